@@ -1,0 +1,29 @@
+#include "support/project_folders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace rvde {
+
+std::filesystem::path sourceFolder() {
+  return RVDE_SOURCE_DIR;
+}
+
+std::filesystem::path programFolder() {
+  return RVDE_BINARY_DIR;
+}
+
+ScratchFolder::ScratchFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "rvde-test-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), pattern);
+  path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace rvde
