@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/decimal.h"
+
+namespace rvde {
+
+enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
+enum class Choices { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { None, Stop, Question, Warning, Information };
+
+/// A message box. Carriage returns in the text start new lines.
+struct Message {
+  std::string title;
+  std::string text;
+  Icon icon = Icon::None;
+  Choices choices = Choices::Ok;
+
+  /// The button that Enter presses; the first when none is named.
+  std::optional<Answer> preset;
+
+  /// When above 0, the box answers its preset by itself after this many seconds.
+  Decimal timeout;
+};
+
+/// A request for a file, to open or to write.
+struct FileRequest {
+  std::string title;
+  std::filesystem::path start;
+  std::vector<std::string> extensions;
+  bool toSave = false;
+};
+
+/// A progress window, shown for as long as this lives.
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  virtual void show(std::string_view step, int done, int total) = 0;
+};
+
+/// How a rule tells or asks the user something. The forms layer implements it, and tests read it.
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  virtual Answer show(const Message& message) = 0;
+
+  /// A message with an OK button.
+  void tell(std::string title, std::string text, Icon icon = Icon::Information) {
+    show({std::move(title), std::move(text), icon});
+  }
+
+  /// A question with Yes and No. True for Yes.
+  bool confirm(std::string title, std::string text, Answer preset = Answer::Yes, Icon icon = Icon::Question) {
+    return show({std::move(title), std::move(text), icon, Choices::YesNo, preset}) == Answer::Yes;
+  }
+
+  /// Asks for one line of text. Cancel gives nothing.
+  virtual std::optional<std::string> askText(std::string_view title, std::string_view prompt,
+                                             std::string_view preset) = 0;
+
+  /// Shows a small notice that needs no answer and holds nothing up. The next notice, `clearNotice` or a
+  /// key takes it away.
+  virtual void notice(std::string_view text) = 0;
+  virtual void clearNotice() = 0;
+
+  /// Shows a notice and waits for a key, a click or, when they are above 0, that many seconds.
+  virtual void waitWithNotice(std::string_view text, Decimal seconds) = 0;
+
+  [[nodiscard]] virtual std::unique_ptr<Progress> startProgress(std::string_view title) = 0;
+
+  /// Cancel gives nothing.
+  virtual std::optional<std::filesystem::path> chooseFile(const FileRequest& request) = 0;
+  virtual std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                            const std::filesystem::path& start) = 0;
+
+  /// Colours are red + 256 * green + 65536 * blue, as the tables store them.
+  virtual std::optional<int> chooseColour(int preset) = 0;
+
+  /// The name of a printer.
+  virtual std::optional<std::string> choosePrinter() = 0;
+
+  /// Forgets keys typed ahead, so that they cannot answer the next message unseen.
+  virtual void discardTypeAhead() = 0;
+
+  /// Writes a line to the program's own log file, unseen by the user.
+  virtual void log(std::string_view line) = 0;
+};
+
+}  // namespace rvde

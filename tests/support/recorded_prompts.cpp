@@ -1,0 +1,41 @@
+#include "support/recorded_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace rvde {
+namespace {
+
+class RecordedProgress : public Progress {
+ public:
+  explicit RecordedProgress(std::vector<std::string>& steps) : steps_(steps) {}
+  void show(std::string_view step, int, int) override { steps_.emplace_back(step); }
+
+ private:
+  std::vector<std::string>& steps_;
+};
+
+}  // namespace
+
+std::vector<std::string> RecordedPrompts::titles() const {
+  std::vector<std::string> titles;
+  for (const Message& message : messages) titles.push_back(message.title);
+  return titles;
+}
+
+Answer RecordedPrompts::show(const Message& message) {
+  messages.push_back(message);
+  if (message.choices == Choices::Ok) return Answer::Ok;
+  if (answers.empty()) {
+    ADD_FAILURE() << "Unexpected question \"" << message.title << "\": " << message.text;
+    return message.choices == Choices::YesNo ? Answer::No : Answer::Cancel;
+  }
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::unique_ptr<Progress> RecordedPrompts::startProgress(std::string_view) {
+  return std::make_unique<RecordedProgress>(progressSteps);
+}
+
+}  // namespace rvde

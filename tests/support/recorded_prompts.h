@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/base/prompts.h"
+
+namespace rvde {
+
+/// Stands in for the user of a rule: keeps what was shown, and answers as the test has arranged.
+class RecordedPrompts : public Prompts {
+ public:
+  std::vector<Message> messages;
+  std::vector<std::string> notices;
+  std::vector<std::string> progressSteps;
+  std::vector<std::string> logLines;
+
+  /// For the coming questions, in order. A question without an answer fails the test.
+  std::deque<Answer> answers;
+
+  /// What the choosers give; nothing means Cancel.
+  std::optional<std::string> typedText;
+  std::optional<std::filesystem::path> chosenPath;
+  std::optional<int> chosenColour;
+  std::optional<std::string> chosenPrinter;
+
+  std::vector<std::string> titles() const;
+
+  Answer show(const Message& message) override;
+  std::optional<std::string> askText(std::string_view, std::string_view, std::string_view) override {
+    return typedText;
+  }
+  void notice(std::string_view text) override { notices.emplace_back(text); }
+  void clearNotice() override {}
+  void waitWithNotice(std::string_view text, Decimal) override { notice(text); }
+  std::unique_ptr<Progress> startProgress(std::string_view title) override;
+  std::optional<std::filesystem::path> chooseFile(const FileRequest&) override { return chosenPath; }
+  std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
+    return chosenPath;
+  }
+  std::optional<int> chooseColour(int) override { return chosenColour; }
+  std::optional<std::string> choosePrinter() override { return chosenPrinter; }
+  void discardTypeAhead() override {}
+  void log(std::string_view line) override { logLines.emplace_back(line); }
+};
+
+}  // namespace rvde
