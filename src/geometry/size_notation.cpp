@@ -1,0 +1,77 @@
+#include "geometry/size_notation.h"
+
+#include <numeric>
+
+#include "platform/base/format.h"
+#include "platform/base/number_text.h"
+#include "platform/base/text.h"
+
+namespace rvde {
+namespace {
+
+constexpr int kFinestStep = static_cast<int>(InchStep::ThirtySecond);
+
+std::string fractionText(int thirtySeconds) {
+  const int common = std::gcd(thirtySeconds, kFinestStep);
+  return fmt::format("{}/{}", thirtySeconds / common, kFinestStep / common);
+}
+
+}  // namespace
+
+Decimal kes1a(Decimal packed) {
+  const Decimal written = round(packed, 2);
+  return truncate(written) + fraction(written) * 100 / 16;
+}
+
+Decimal kes1b(Decimal inches) {
+  const Decimal written = round(inches, 4);
+  return truncate(written) + fraction(written) * 16 / 100;
+}
+
+Decimal kes1j(Decimal size, Decimal parts, InchStep step) {
+  const Decimal quotient = size / parts;
+  if (quotient < 0) return truncate(quotient);
+  const Decimal::Units stepUnits = Decimal::kUnitsInOne / static_cast<int>(step);
+  return Decimal::fromUnits(quotient.units() - quotient.units() % stepUnits);
+}
+
+bool isOnInchGrid(Decimal inches) {
+  return fraction(inches * kFinestStep) == 0;
+}
+
+std::string comtofraction(Decimal inches, OddFraction odd) {
+  if (inches < 0) return "-" + trim(comtofraction(-inches, odd));
+
+  const bool asFraction = odd == OddFraction::NextLower || isOnInchGrid(inches);
+  const Decimal size = asFraction ? kes1j(inches, 1, InchStep::ThirtySecond) : round(inches, 3);
+  if (!asFraction) return size < 1 ? size.text(3).substr(1) : size.text(3);
+  if (fraction(size) == 0) return size.text();
+
+  const std::string whole = size < 1 ? "" : truncate(size).text();
+  return whole + " " + fractionText((fraction(size) * kFinestStep).toInt());
+}
+
+std::optional<Decimal> inchFraction(std::string_view text) {
+  for (int thirtySeconds = 1; thirtySeconds < kFinestStep; ++thirtySeconds) {
+    if (text == fractionText(thirtySeconds)) return Decimal(thirtySeconds) / kFinestStep;
+  }
+  return std::nullopt;
+}
+
+SizeNotation notationOf(int numericEntryMode) {
+  const auto notation = static_cast<SizeNotation>(numericEntryMode);
+  const bool known = notation == SizeNotation::DecimalInches || notation == SizeNotation::Sixteenths;
+  return known ? notation : SizeNotation::Fractions;
+}
+
+std::string shownSize(Decimal inches, SizeNotation notation) {
+  if (notation == SizeNotation::DecimalInches) return str(inches, 8, 4);
+  if (notation == SizeNotation::Sixteenths) return str(kes1b(inches), 6, 2);
+  return comtofraction(inches);
+}
+
+std::string shownPackedSize(Decimal packed, SizeNotation notation) {
+  return notation == SizeNotation::Sixteenths ? str(packed, 6, 2) : shownSize(kes1a(packed), notation);
+}
+
+}  // namespace rvde
