@@ -1,0 +1,73 @@
+#pragma once
+
+// User names, passwords, mail and FTP settings pass between a table and memory only through here.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/tables/table.h"
+#include "session/settings.h"
+
+namespace rvde {
+
+/// It must be the same at every installation that works on the same tables.
+inline constexpr TextSetting kCredentialKeyPhrase{"gcredentialkeyphrase"};
+
+/// What `rvdeini.fupw` holds for an account that needs no passwords. When empty, every account needs them.
+inline constexpr TextSetting kNoPasswordsMarker{"gnopasswordsmarker"};
+
+/// The FTP server that EDT orders go to.
+inline constexpr TextSetting guseftpservername{"guseftpservername"};
+
+/// The protected form of a text, and back. Both trim first, and an empty value stays empty. The same text
+/// always gives the same protected one, of the same length.
+std::string encryptdata(const Settings& settings, std::string_view text);
+std::string decryptdata(const Settings& settings, std::string_view stored);
+
+/// A row of `rvaccount` or `rvedt`, read and written in clear text. Rows from before protection was in use
+/// are plain, and which form a row has is settled when this is made.
+class CredentialRow {
+ public:
+  /// A login row is plain when its authority is one of the six words.
+  static CredentialRow ofLogin(const Settings& settings, Row row);
+
+  /// An EDT settings row is plain when its server begins with `guseftpservername`.
+  static CredentialRow ofEdt(const Settings& settings, Row row);
+
+  /// The login of that account and user in `logins`: by the protected name, then by the name as typed.
+  static std::optional<CredentialRow> findLogin(const Settings& settings, const Table& logins,
+                                                std::string_view account, std::string_view user);
+
+  /// For its fields that are never protected.
+  Row& row() { return row_; }
+  const Row& row() const { return row_; }
+  bool isPlain() const { return plain_; }
+
+  std::string operator[](const TextField& field) const;
+
+  /// Stores `text` protected. A plain row is first protected whole, so that no row is half plain.
+  void set(const TextField& field, std::string_view text);
+  void protect();
+
+  /// Whether a login's password is `typed`, trimmed. Letter case counts.
+  bool hasPassword(std::string_view typed) const;
+
+ private:
+  CredentialRow(const Settings& settings, Row row, std::span<const TextField> fields, bool plain);
+
+  const Settings* settings_;
+  Row row_;
+  std::span<const TextField> fields_;
+  bool plain_;
+};
+
+/// Whether the account must give passwords, by its row of `accountSettings` (`rvdeini`). Without a row it
+/// must.
+bool passwordsRequired(const Settings& settings, const Table& accountSettings, std::string_view account);
+bool passwordsRequired(const Settings& settings, const Row& accountSettings);
+
+/// Stores the requirement in an `rvdeini` row. Without a marker in the settings, passwords stay required.
+void setPasswordsRequired(const Settings& settings, Row& accountSettings, bool required);
+
+}  // namespace rvde

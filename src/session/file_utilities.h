@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rvde {
+
+class Session;
+class Table;
+
+/// Whether the file was deleted. It never throws.
+bool deletefile(const std::filesystem::path& file);
+
+enum class BlanksBecome { Underscores, Hyphens };
+
+/// A job name or the like as the stem of a file name. Points are dropped, so add the extension afterwards.
+std::string comvalidatename(std::string_view name, BlanksBecome blanks = BlanksBecome::Underscores);
+
+enum class TemporaryFile { Table, Index, Other };
+
+/// A name in the installation's TEMP folder that no file has and no earlier call gave. Nothing is created.
+std::filesystem::path kes1h(const Session& session, TemporaryFile kind = TemporaryFile::Other);
+
+/// Copies the parts, the bills of materials and, when given, the material transactions into time-stamped
+/// tables in the data directory's Backup folder, which must exist. True when every copy was made.
+[[nodiscard]] bool combackupkxitmkxwtxn(const Session& session, const Table& parts, const Table& bills,
+                                        const Table* transactions = nullptr);
+
+}  // namespace rvde

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace rvde {
+
+/// Where the configured data directory lies.
+enum class DataConnection {
+  /// "LOCALROOT": it is this installation's own DATA folder.
+  LocalRoot,
+  /// "REMOTEAPP": beside another installation of the program.
+  RemoteApp,
+  /// "REMOTEDATAONLY": somewhere without program files.
+  RemoteDataOnly,
+};
+
+/// A picture or logo, as the local configuration stores it.
+struct ImageChoice {
+  /// For the home-screen logo 1 is wide, 2 tall, 3 square and 4 none. For the others 1 is shown.
+  int mode = -1;
+
+  /// 0 clipped, 1 proportions kept, 2 stretched to the frame.
+  int stretch = -1;
+
+  /// 0 none, 1 a single line.
+  int border = -1;
+  std::filesystem::path name;
+};
+
+/// The folders and pictures of this installation, as start-up found them.
+struct Installation {
+  /// The program folder, and what a drive letter or a leading backslash in a stored path stands for.
+  std::filesystem::path gkesdir;
+  std::filesystem::path driveRoot;
+
+  /// The local configuration table.
+  std::filesystem::path guserkes;
+
+  std::filesystem::path gedtdir;
+  std::filesystem::path gtempdir;
+  std::filesystem::path gexportsdir;
+  std::filesystem::path gbackupdir;
+  std::filesystem::path gdefaultpdfdirectory;
+
+  /// The configured primary data directory, and the local one. `Session::gdatadir` is the one in use.
+  std::filesystem::path gsysdatadir;
+  std::filesystem::path gsyslocaldir;
+  DataConnection gdataconnectiontype = DataConnection::LocalRoot;
+  bool gusebothdatabases = false;
+  bool gprimaryavailable = false;
+  bool gprimarydbf = false;
+
+  /// "Primary Database" or "Local Database" when both exist, else empty.
+  std::string gdatadirsel;
+
+  // These follow the database in use.
+
+  /// The folder above its Data folder.
+  std::filesystem::path dataRoot;
+  std::filesystem::path greportdir;
+  std::filesystem::path gshipdir;
+
+  /// Where an outside program leaves the orders that a plant has received. It lies beside KTR, and is not
+  /// the EDT/HOLD under the data directory.
+  std::filesystem::path gedtholddir;
+
+  /// For glass and screen purchase orders; empty except at a plant.
+  std::filesystem::path gigudir;
+  std::filesystem::path gscndir;
+
+  ImageChoice ghomescreenlogo;
+  ImageChoice ghomescreenpic;
+  ImageChoice gorderlogo;
+  ImageChoice gsmallorderlogo;
+
+  /// The real path of one that a table or a setting holds as text.
+  std::filesystem::path resolve(std::string_view storedPath) const;
+};
+
+}  // namespace rvde

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace rvde {
+
+inline constexpr std::string_view gprogramversion = "1.5.200";
+inline constexpr std::string_view gversionstring = "Order Entry Version 1.5.200";
+static_assert(gversionstring.ends_with(gprogramversion));
+
+/// The first version that prices with the current books, and the last that priced with the ones before.
+inline constexpr std::string_view gpricetablestartversion = "1.5.150";
+inline constexpr std::string_view gpricetablepriorversion = "1.5.149";
+
+/// Whether two versions "a.b.c" stand in `relation`: "<", "<=", ">" or ">=". A missing part counts 0. The
+/// earliest orders carry "ORDER ENTRY", which as `first` stands for 1.0.0.
+bool compareprogramversions(std::string_view first, std::string_view relation, std::string_view second);
+
+}  // namespace rvde

@@ -1,0 +1,66 @@
+#pragma once
+
+// The installation's settings, from configktr/rvde.ini. A setting is a constant, declared where it is used:
+//
+//     constexpr AccountList kPreferredPricingDealers{"gpreferredpricingdealers"};
+//     if (session.settings().lists(kPreferredPricingDealers, header[fdealerno])) ...
+//
+// Each also gets a commented line in sample/rvde.ini. Keys are found in any letter case.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/decimal.h"
+
+namespace rvde {
+
+struct TextSetting {
+  std::string_view key;
+  std::string_view preset;
+};
+
+struct NumberSetting {
+  std::string_view key;
+  Decimal preset;
+};
+
+/// Account codes, separated by commas. An empty list matches nobody, and an empty account is in no list.
+struct AccountList {
+  std::string_view key;
+  std::string_view preset;
+};
+
+class Settings {
+ public:
+  /// A missing file leaves every setting at its preset.
+  static Settings read(const std::filesystem::path& file);
+
+  /// For this run only; the file is never written.
+  void set(std::string_view key, std::string_view value);
+
+  /// The preset stands in for a key that the file lacks, not for an empty value.
+  std::string operator[](const TextSetting& setting) const;
+  Decimal operator[](const NumberSetting& setting) const;
+  std::vector<std::string> operator[](const AccountList& list) const;
+
+  // Three tests of an account, all blind to letter case and to blanks around it.
+
+  /// Whether it is one of the list.
+  bool lists(const AccountList& list, std::string_view account) const;
+
+  /// Whether it occurs anywhere in the list as written, so that part of a listed code passes too.
+  bool occursInList(const AccountList& list, std::string_view account) const;
+
+  /// Whether it begins with one of the list.
+  bool listsBeginningOf(const AccountList& list, std::string_view account) const;
+
+ private:
+  std::string_view textOf(std::string_view key, std::string_view preset) const;
+
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace rvde

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <list>
+
+namespace rvde {
+
+class Session;
+class Table;
+
+enum class Shutdown { WithMessage, Quietly };
+
+/// Ends the program when it cannot safely go on, or for the night. First it commits, as far as it can, the
+/// open edits of orders, batches, invoices, transfers and scans.
+[[noreturn]] void fatal_shutdown(const Session& session, Shutdown manner = Shutdown::WithMessage);
+
+/// For as long as this lives, a fatal shutdown commits `table`. OrderTables sees to its own.
+class SavedAtShutdown {
+ public:
+  SavedAtShutdown(const Session& session, Table& table);
+  ~SavedAtShutdown();
+  SavedAtShutdown(const SavedAtShutdown&) = delete;
+  SavedAtShutdown& operator=(const SavedAtShutdown&) = delete;
+
+ private:
+  std::list<Table*>& tables_;
+  std::list<Table*>::iterator place_;
+};
+
+}  // namespace rvde
