@@ -63,6 +63,7 @@ constexpr Tag kHeaderTags[] = {kxwom::FWKORDERNO, kxwom::FDLORDERNO, kxwom::FDEA
 constexpr Tag kLineTags[] = {kxwot::FSERIALNO, kxwot::FWKORDERNO, kxwot::FWKOSERNO};
 constexpr Tag kUnitTags[] = {kxwow::FSERIALNO2, kxwow::FSERIALNO, kxwow::FWKORDERNO};
 constexpr Tag kAccessoryTags[] = {kxwac::FWKORDERNO, kxwac::FSERIALNO};
+constexpr Tag kPanelTags[] = {kxwott::FSERIALNO};
 
 }  // namespace
 
@@ -70,6 +71,8 @@ constinit const TableDefinition kxwom::table{"kxwom", kHeader, kHeaderTags};
 constinit const TableDefinition kxwot::table{"kxwot", kLine, kLineTags};
 constinit const TableDefinition kxwow::table{"kxwow", kUnit, kUnitTags};
 constinit const TableDefinition kxwac::table{"kxwac", kAccessory, kAccessoryTags};
+constinit const TableDefinition kxwott::table{"kxwott", kUnit, kPanelTags};
+constinit const TableDefinition kxwowt::table{"kxwowt", kUnit, kPanelTags};
 
 constinit const TableDefinition kxqtm::table{"kxqtm", kHeader, kHeaderTags};
 constinit const TableDefinition kxqtt::table{"kxqtt", kLine, kLineTags};

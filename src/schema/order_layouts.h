@@ -49,7 +49,16 @@ inline constexpr Tag FSERIALNO{"FSERIALNO", "fserialno"};
 extern const TableDefinition table;
 }  // namespace kxwac
 
+/// The panels of T-bar lines. Their fields are a sub-unit's, but `fserialno` is the line's.
+namespace kxwott {
+inline constexpr Tag FSERIALNO{"FSERIALNO", "fserialno"};
+extern const TableDefinition table;
+}  // namespace kxwott
+
 // clang-format off
+// The same for sub-units that have T-bars.
+namespace kxwowt { extern const TableDefinition table; }
+
 // Quotes.
 namespace kxqtm { extern const TableDefinition table; }
 namespace kxqtt { extern const TableDefinition table; }

@@ -1,0 +1,35 @@
+#include "schema/production.h"
+
+#include "schema/field_list.h"
+
+namespace rvde::kxbat {
+
+constexpr auto kFields = fieldList(
+    fbatchdate, fbatchno, fbinno, fbatched, fserialno, fserialno2, fwkorderno, fdealerno, fmodelno, ftbar,
+    fadded, fschddate, fschdshift);
+constexpr Tag kTags[] = {FSERIALNO, FSERIALNO2, FWKORDERNO, FBATCHDATE, BATCHNO, BATCHNOBIN};
+constinit const TableDefinition table{"kxbat", kFields, kTags};
+
+}  // namespace rvde::kxbat
+
+namespace rvde::kxwowd {
+
+constexpr auto kFields = fieldList(
+    fwkorderno, fitemno, fserialno, fserialno2, fdealerno, fmodelno, fcolor, fhormfsize, fvermfsize, ftbar,
+    fbatchdate, fbatchno, fbinno, frectype, fscancode, fbccomp, fbctoship, fbcatship, fbcshipped, fdelvsent,
+    fbcdeliver, fshipbin, fcartloc, fcompdate, fshipdate, fshipfname, fshiplist, finvno, fbackord);
+constexpr Tag kTags[] = {FWKORDERNO, FSERIALNO, FSERIALNO2, WOSERSER2, BATCHNO, BATCHNOBIN};
+constinit const TableDefinition table{"kxwowd", kFields, kTags};
+
+}  // namespace rvde::kxwowd
+
+namespace rvde::kxbacklog {
+
+constexpr auto kFields = fieldList(
+    fbatchdate, fbatchno, fbinno, fshipfname, fboroute, fbccomp, fbctoship, fbcatship, fbcshipped);
+constexpr Tag kTags[] = {BATCHNOBIN};
+constinit const TableDefinition table{"kxbacklog", kFields, kTags};
+
+}  // namespace rvde::kxbacklog
+
+constinit const rvde::TableDefinition rvde::kxbacklogm::table{"kxbacklogm", kxbacklog::kFields, kxbacklog::kTags};

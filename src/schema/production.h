@@ -1,0 +1,101 @@
+#pragma once
+
+// What the shop-floor program records of production.
+
+#include "platform/tables/layout.h"
+
+/// Batches. A row puts `fbatched` units of one serial number into consecutive bins.
+namespace rvde::kxbat {
+
+inline constexpr DateField fbatchdate{"fbatchdate"};
+inline constexpr IntegerField fbatchno{"fbatchno", 3};
+inline constexpr IntegerField fbinno{"fbinno", 3};  // the first
+inline constexpr IntegerField fbatched{"fbatched", 4};
+inline constexpr TextField fserialno{"fserialno", 10};  // of the line or unit
+inline constexpr TextField fserialno2{"fserialno2", 10};  // of the line
+inline constexpr TextField fwkorderno{"fwkorderno", 10};
+inline constexpr TextField fdealerno{"fdealerno", 12};
+inline constexpr TextField fmodelno{"fmodelno", 15};
+inline constexpr LogicalField ftbar{"ftbar"};
+inline constexpr LogicalField fadded{"fadded"};  // set while it is cancelled
+inline constexpr DateField fschddate{"fschddate"};
+inline constexpr TextField fschdshift{"fschdshift", 10};  // "Standard" or "CANCELLED"
+
+inline constexpr Tag FSERIALNO{"FSERIALNO", "fserialno"};
+inline constexpr Tag FSERIALNO2{"FSERIALNO2", "fserialno2"};
+inline constexpr Tag FWKORDERNO{"FWKORDERNO", "fwkorderno"};
+inline constexpr Tag FBATCHDATE{"FBATCHDATE", "DTOS(fbatchdate)"};
+inline constexpr Tag BATCHNO{"BATCHNO", "DTOS(fbatchdate)+STR(fbatchno,3,0)"};
+inline constexpr Tag BATCHNOBIN{"BATCHNOBIN", "DTOS(fbatchdate)+STR(fbatchno,3,0)+STR(fbinno,3,0)"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::kxbat
+
+/// Each unit of production, from its bin to its delivery.
+namespace rvde::kxwowd {
+
+inline constexpr TextField fwkorderno{"fwkorderno", 10};
+inline constexpr IntegerField fitemno{"fitemno", 4};
+inline constexpr TextField fserialno{"fserialno", 10};
+inline constexpr TextField fserialno2{"fserialno2", 10};
+inline constexpr TextField fdealerno{"fdealerno", 12};
+inline constexpr TextField fmodelno{"fmodelno", 15};
+inline constexpr TextField fcolor{"fcolor", 2};
+inline constexpr NumberField fhormfsize{"fhormfsize", 8, 4};
+inline constexpr NumberField fvermfsize{"fvermfsize", 8, 4};
+inline constexpr LogicalField ftbar{"ftbar"};
+inline constexpr DateField fbatchdate{"fbatchdate"};  // blank until it is batched
+inline constexpr IntegerField fbatchno{"fbatchno", 3};
+inline constexpr IntegerField fbinno{"fbinno", 3};
+inline constexpr TextField frectype{"frectype", 4};  // "SCHD" or "CANX"
+inline constexpr TextField fscancode{"fscancode", 20};  // the last scan
+inline constexpr DateTimeField fbccomp{"fbccomp"};
+inline constexpr DateTimeField fbctoship{"fbctoship"};
+inline constexpr DateTimeField fbcatship{"fbcatship"};
+inline constexpr DateTimeField fbcshipped{"fbcshipped"};
+inline constexpr DateTimeField fdelvsent{"fdelvsent"};
+inline constexpr DateTimeField fbcdeliver{"fbcdeliver"};
+inline constexpr TextField fshipbin{"fshipbin", 10};
+inline constexpr TextField fcartloc{"fcartloc", 10};
+inline constexpr DateField fcompdate{"fcompdate"};
+inline constexpr DateField fshipdate{"fshipdate"};
+inline constexpr TextField fshipfname{"fshipfname", 13};  // the route's ship file
+inline constexpr LogicalField fshiplist{"fshiplist"};
+inline constexpr TextField finvno{"finvno", 10};  // "CANX" for a cancelled unit
+inline constexpr LogicalField fbackord{"fbackord"};  // ticked for cancelling
+
+inline constexpr Tag FWKORDERNO{"FWKORDERNO", "fwkorderno"};
+inline constexpr Tag FSERIALNO{"FSERIALNO", "fserialno"};
+inline constexpr Tag FSERIALNO2{"FSERIALNO2", "fserialno2"};
+inline constexpr Tag WOSERSER2{"WOSERSER2", "fwkorderno+fserialno+fserialno2"};
+inline constexpr Tag BATCHNO{"BATCHNO", "DTOS(fbatchdate)+STR(fbatchno,3,0)"};
+inline constexpr Tag BATCHNOBIN{"BATCHNOBIN", "DTOS(fbatchdate)+STR(fbatchno,3,0)+STR(fbinno,3,0)"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::kxwowd
+
+/// The backlog, one row a bin. Only the shop-floor program uses `kxbacklogm`.
+namespace rvde::kxbacklog {
+
+inline constexpr DateField fbatchdate{"fbatchdate"};
+inline constexpr IntegerField fbatchno{"fbatchno", 3};
+inline constexpr IntegerField fbinno{"fbinno", 3};
+inline constexpr TextField fshipfname{"fshipfname", 13};  // its route's ship file
+inline constexpr TextField fboroute{"fboroute", 13};  // the one before
+inline constexpr DateTimeField fbccomp{"fbccomp"};
+inline constexpr DateTimeField fbctoship{"fbctoship"};
+inline constexpr DateTimeField fbcatship{"fbcatship"};
+inline constexpr DateTimeField fbcshipped{"fbcshipped"};
+
+inline constexpr Tag BATCHNOBIN{"BATCHNOBIN", "DTOS(fbatchdate)+STR(fbatchno,3,0)+STR(fbinno,3,0)"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::kxbacklog
+
+namespace rvde::kxbacklogm {
+using namespace kxbacklog;
+extern const TableDefinition table;
+}  // namespace rvde::kxbacklogm
