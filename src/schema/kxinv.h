@@ -9,7 +9,14 @@ inline constexpr TextField finvno{"finvno", 10};  // a credit memo's begins with
 inline constexpr DateField finvdate{"finvdate"};
 inline constexpr TextField fwkorderno{"fwkorderno", 10};
 inline constexpr TextField frefno{"frefno", 21};  // the original invoice's number stands before its "/"
+inline constexpr TextField fwkoinvno{"fwkoinvno", 21};  // order and invoice number together
+inline constexpr DateField fshipdate{"fshipdate"};
+inline constexpr TextField freascode{"freascode", 50};
+inline constexpr TextField fcomment{"fcomment", 80};
 inline constexpr LogicalField fprinted{"fprinted"};
+inline constexpr LogicalField fvoid{"fvoid"};
+inline constexpr LogicalField ftrans{"ftrans"};  // transferred to the accounting package
+inline constexpr LogicalField fallowtrf{"fallowtrf"};  // may be
 
 // Amounts.
 inline constexpr NumberField finvamt{"finvamt", 9, 2};
@@ -21,6 +28,8 @@ inline constexpr NumberField ftaxrate3{"ftaxrate3", 6, 3};
 inline constexpr NumberField ftaxamt1{"ftaxamt1", 9, 2};
 inline constexpr NumberField ftaxamt2{"ftaxamt2", 9, 2};
 inline constexpr NumberField ftaxamt3{"ftaxamt3", 9, 2};
+inline constexpr NumberField ffreight{"ffreight", 9, 2};
+inline constexpr NumberField fboxing{"fboxing", 9, 2};
 inline constexpr LogicalField fdelchg{"fdelchg"};
 inline constexpr NumberField fdelchgamt{"fdelchgamt", 8, 2};
 inline constexpr LogicalField fdelchgtax{"fdelchgtax"};

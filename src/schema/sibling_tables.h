@@ -1,6 +1,6 @@
 #pragma once
 
-// Tables of our other programs, which this one only ships and upgrades. Just the fields that takes are declared.
+// Tables of our other programs, which this one only ships and upgrades. Only the fields it needs for that are here.
 
 #include "platform/tables/layout.h"
 
