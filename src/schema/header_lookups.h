@@ -10,8 +10,8 @@ namespace rvde::rvroutes {
 inline constexpr TextField fdistrib{"fdistrib", 3};
 inline constexpr TextField fdesc{"fdesc", 40};
 inline constexpr LogicalField fsuspend{"fsuspend"};  // takes no orders
-inline constexpr TextField ffreq{"ffreq", 2};  // code of how often it runs
-inline constexpr TextField fdelday{"fdelday", 20};  // weekdays from Sunday: "/2/5" is Monday and Thursday
+inline constexpr TextField ffreq{"ffreq", 2};        // code of how often it runs
+inline constexpr TextField fdelday{"fdelday", 20};   // weekdays from Sunday: "/2/5" is Monday and Thursday
 
 inline constexpr Tag FDISTRIB{"FDISTRIB", "fdistrib"};
 

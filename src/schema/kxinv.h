@@ -8,21 +8,21 @@ namespace rvde::kxinv {
 inline constexpr TextField finvno{"finvno", 10};  // a credit memo's begins with "C"
 inline constexpr DateField finvdate{"finvdate"};
 inline constexpr TextField fwkorderno{"fwkorderno", 10};
-inline constexpr TextField frefno{"frefno", 21};  // the original invoice's number stands before its "/"
+inline constexpr TextField frefno{"frefno", 21};        // the original invoice's number stands before its "/"
 inline constexpr TextField fwkoinvno{"fwkoinvno", 21};  // order and invoice number together
 inline constexpr DateField fshipdate{"fshipdate"};
 inline constexpr TextField freascode{"freascode", 50};
 inline constexpr TextField fcomment{"fcomment", 80};
 inline constexpr LogicalField fprinted{"fprinted"};
 inline constexpr LogicalField fvoid{"fvoid"};
-inline constexpr LogicalField ftrans{"ftrans"};  // transferred to the accounting package
+inline constexpr LogicalField ftrans{"ftrans"};        // transferred to the accounting package
 inline constexpr LogicalField fallowtrf{"fallowtrf"};  // may be
 
 // Amounts.
 inline constexpr NumberField finvamt{"finvamt", 9, 2};
 inline constexpr NumberField finvamtntx{"finvamtntx", 9, 2};  // not taxed
-inline constexpr NumberField finvamttx{"finvamttx", 9, 2};  // taxable
-inline constexpr NumberField ftaxrate1{"ftaxrate1", 6, 3};  // percent
+inline constexpr NumberField finvamttx{"finvamttx", 9, 2};    // taxable
+inline constexpr NumberField ftaxrate1{"ftaxrate1", 6, 3};    // percent
 inline constexpr NumberField ftaxrate2{"ftaxrate2", 6, 3};
 inline constexpr NumberField ftaxrate3{"ftaxrate3", 6, 3};
 inline constexpr NumberField ftaxamt1{"ftaxamt1", 9, 2};

@@ -5,10 +5,10 @@
 /// The parts master.
 namespace rvde::kxitm {
 
-inline constexpr TextField fpartno{"fpartno", 20};  // the manufacturer's number
+inline constexpr TextField fpartno{"fpartno", 20};    // the manufacturer's number
 inline constexpr TextField faltcode{"faltcode", 15};  // our own, which several vendors' parts may share
-inline constexpr TextField fpri{"fpri", 2};  // rank among those
-inline constexpr LogicalField fcycle{"fcycle"};  // the one of them that is costed
+inline constexpr TextField fpri{"fpri", 2};           // rank among those
+inline constexpr LogicalField fcycle{"fcycle"};       // the one of them that is costed
 inline constexpr TextField fdesc{"fdesc", 120};
 inline constexpr TextField fprivendor{"fprivendor", 20};
 inline constexpr TextField fcategory{"fcategory", 10};
@@ -16,8 +16,8 @@ inline constexpr TextField fsubcat{"fsubcat", 10};
 inline constexpr TextField fcostcat{"fcostcat", 10};
 
 // Selling.
-inline constexpr TextField fforsale{"fforsale", 1};  // "T" when it may be sold
-inline constexpr NumberField fprice{"fprice", 9, 2};  // list
+inline constexpr TextField fforsale{"fforsale", 1};       // "T" when it may be sold
+inline constexpr NumberField fprice{"fprice", 9, 2};      // list
 inline constexpr NumberField flistpct{"flistpct", 7, 2};  // markup
 inline constexpr TextField flistui{"flistui", 10};
 
@@ -27,11 +27,11 @@ inline constexpr NumberField forderqt{"forderqt", 14, 4};
 inline constexpr NumberField fordersz{"fordersz", 14, 4};
 inline constexpr TextField fissueunit{"fissueunit", 10};  // inventory piece
 inline constexpr NumberField fissuefctr{"fissuefctr", 14, 4};
-inline constexpr TextField fusageai{"fusageai", 10};  // usage unit
+inline constexpr TextField fusageai{"fusageai", 10};           // usage unit
 inline constexpr NumberField fpicktouse{"fpicktouse", 14, 4};  // usage units in a piece
-inline constexpr NumberField fusetoord{"fusetoord", 14, 4};  // usage units in an order unit
-inline constexpr NumberField fcost{"fcost", 11, 4};  // of an order unit
-inline constexpr NumberField funitcost{"funitcost", 11, 4};  // base cost
+inline constexpr NumberField fusetoord{"fusetoord", 14, 4};    // usage units in an order unit
+inline constexpr NumberField fcost{"fcost", 11, 4};            // of an order unit
+inline constexpr NumberField funitcost{"funitcost", 11, 4};    // base cost
 inline constexpr NumberField funitper{"funitper", 14, 4};
 inline constexpr TextField funitname{"funitname", 10};
 inline constexpr NumberField fburnin{"fburnin", 9, 4};
@@ -45,9 +45,9 @@ inline constexpr NumberField fmaximum{"fmaximum", 14, 4};
 inline constexpr NumberField ftargetqty{"ftargetqty", 14, 4};
 inline constexpr TextField flocation{"flocation", 25};
 inline constexpr LogicalField fnonstock{"fnonstock"};
-inline constexpr TextField fccday{"fccday", 20};  // cycle-count day
+inline constexpr TextField fccday{"fccday", 20};          // cycle-count day
 inline constexpr DateTimeField flastupdat{"flastupdat"};  // last edit
-inline constexpr TextField fsysname{"fsysname", 60};  // who made it, and where
+inline constexpr TextField fsysname{"fsysname", 60};      // who made it, and where
 
 inline constexpr Tag FPARTNO{"FPARTNO", "fpartno"};
 inline constexpr Tag FALTCODE{"FALTCODE", "faltcode+fpri"};

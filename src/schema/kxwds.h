@@ -8,14 +8,14 @@ namespace rvde::kxwds {
 inline constexpr TextField fwkorderno{"fwkorderno", 10};
 inline constexpr NumberField fitemno{"fitemno", 7, 2};  // a unit's number stands after the point
 inline constexpr IntegerField funitno{"funitno", 2};
-inline constexpr TextField fserialno{"fserialno", 10};  // of the line or unit
+inline constexpr TextField fserialno{"fserialno", 10};    // of the line or unit
 inline constexpr TextField fserialno2{"fserialno2", 10};  // of the line
-inline constexpr TextField fwkoitm{"fwkoitm", 24};  // order, item and "-BX", "-DS" or "-NO"
+inline constexpr TextField fwkoitm{"fwkoitm", 24};        // order, item and "-BX", "-DS" or "-NO"
 inline constexpr TextField fdealerno{"fdealerno", 12};
 inline constexpr TextField fprodtype{"fprodtype", 4};  // "DOOR" or "WIND"
 inline constexpr TextField fmodelno{"fmodelno", 15};
 inline constexpr TextField fmodelunit{"fmodelunit", 30};  // as shown: "2842(2) (1of2)"
-inline constexpr IntegerField fqty{"fqty", 4};  // always 1
+inline constexpr IntegerField fqty{"fqty", 4};            // always 1
 inline constexpr IntegerField fscreencnt{"fscreencnt", 4};
 inline constexpr LogicalField fcheckbox{"fcheckbox"};  // selected on a form
 
@@ -76,7 +76,7 @@ inline constexpr TextField fedifname{"fedifname", 40};  // the purchase order's 
 inline constexpr DateField fedidate{"fedidate"};
 inline constexpr DateField fedireqrd{"fedireqrd"};
 inline constexpr DateField fedircvd{"fedircvd"};
-inline constexpr TextField fediinv{"fediinv", 15};  // the vendor's invoice
+inline constexpr TextField fediinv{"fediinv", 15};        // the vendor's invoice
 inline constexpr IntegerField fedireord{"fedireord", 2};  // times it was ordered again
 inline constexpr TextField fprevorder{"fprevorder", 40};
 

@@ -4,8 +4,7 @@
 
 namespace rvde::kxbom {
 
-constexpr auto kFields = fieldList(
-    fmodelno, fcolor, fbillofmat);
+constexpr auto kFields = fieldList(fmodelno, fcolor, fbillofmat);
 constexpr Tag kTags[] = {FMODELNO};
 constinit const TableDefinition table{"kxbom", kFields, kTags};
 
@@ -13,12 +12,13 @@ constinit const TableDefinition table{"kxbom", kFields, kTags};
 
 namespace rvde::kxwtxn {
 
-constexpr auto kFields = fieldList(
-    fwkorderno, fitemno, fserialno, fserialno2, fline, fmodelno, fcolor, fhormfsize, fvermfsize, fqty,
-    fusedqty, faltcode, fpartno, fdescript, fcostcat, fbomui, frtg, fprivendor, fusageai, fusetoord,
-    fpicktouse, fcost, fuseper, fusetot, fused, fwastenet, fcostper, fcosttot, fcostused, fvalidated,
-    fexpired, fmachineid);
-constexpr Tag kTags[] = {FWKORDERNO, FSERIALNO, FSERIALNO2, WO_SERIAL, WO_SERIAL2, WKOSERALTC, WKOSERPTUI, WKOITEMNO, VALWO};
+constexpr auto kFields =
+    fieldList(fwkorderno, fitemno, fserialno, fserialno2, fline, fmodelno, fcolor, fhormfsize, fvermfsize,
+              fqty, fusedqty, faltcode, fpartno, fdescript, fcostcat, fbomui, frtg, fprivendor, fusageai,
+              fusetoord, fpicktouse, fcost, fuseper, fusetot, fused, fwastenet, fcostper, fcosttot, fcostused,
+              fvalidated, fexpired, fmachineid);
+constexpr Tag kTags[] = {FWKORDERNO, FSERIALNO,  FSERIALNO2, WO_SERIAL, WO_SERIAL2,
+                         WKOSERALTC, WKOSERPTUI, WKOITEMNO,  VALWO};
 constinit const TableDefinition table{"kxwtxn", kFields, kTags};
 
 }  // namespace rvde::kxwtxn
@@ -27,8 +27,7 @@ constinit const rvde::TableDefinition rvde::kxqtxn::table{"kxqtxn", kxwtxn::kFie
 
 namespace rvde::kxgla {
 
-constexpr auto kFields = fieldList(
-    fglasstype, fgloption, fvcanld, fvctmpr);
+constexpr auto kFields = fieldList(fglasstype, fgloption, fvcanld, fvctmpr);
 constexpr Tag kTags[] = {FGLASSTYPE};
 constinit const TableDefinition table{"kxgla", kFields, kTags};
 
@@ -36,8 +35,7 @@ constinit const TableDefinition table{"kxgla", kFields, kTags};
 
 namespace rvde::ztstkpds {
 
-constexpr auto kFields = fieldList(
-    fvendor, fmodelno, fhormfsize, fvermfsize, fscreen, fcolor, faltcode);
+constexpr auto kFields = fieldList(fvendor, fmodelno, fhormfsize, fvermfsize, fscreen, fcolor, faltcode);
 constexpr Tag kTags[] = {PRICING};
 constinit const TableDefinition table{"ztstkpds", kFields, kTags};
 

@@ -22,7 +22,7 @@ namespace rvde::kxwtxn {
 
 inline constexpr TextField fwkorderno{"fwkorderno", 10};
 inline constexpr IntegerField fitemno{"fitemno", 4};
-inline constexpr TextField fserialno{"fserialno", 10};  // of the line or unit
+inline constexpr TextField fserialno{"fserialno", 10};    // of the line or unit
 inline constexpr TextField fserialno2{"fserialno2", 10};  // of the line
 inline constexpr TextField fline{"fline", 5};
 inline constexpr TextField fmodelno{"fmodelno", 15};
@@ -54,7 +54,7 @@ inline constexpr NumberField fcostper{"fcostper", 14, 4};
 inline constexpr NumberField fcosttot{"fcosttot", 14, 4};
 inline constexpr NumberField fcostused{"fcostused", 14, 4};
 inline constexpr TextField fvalidated{"fvalidated", 10};  // the costing run that last checked it
-inline constexpr LogicalField fexpired{"fexpired"};  // no longer in the bill of material
+inline constexpr LogicalField fexpired{"fexpired"};       // no longer in the bill of material
 inline constexpr TextField fmachineid{"fmachineid", 60};
 
 inline constexpr Tag FWKORDERNO{"FWKORDERNO", "fwkorderno"};
@@ -81,8 +81,8 @@ namespace rvde::kxgla {
 
 inline constexpr TextField fglasstype{"fglasstype", 4};
 inline constexpr TextField fgloption{"fgloption", 1};  // "L" for a coating
-inline constexpr TextField fvcanld{"fvcanld", 4};  // annealed
-inline constexpr TextField fvctmpr{"fvctmpr", 4};  // tempered
+inline constexpr TextField fvcanld{"fvcanld", 4};      // annealed
+inline constexpr TextField fvctmpr{"fvctmpr", 4};      // tempered
 
 inline constexpr Tag FGLASSTYPE{"FGLASSTYPE", "fglasstype"};
 
@@ -101,7 +101,8 @@ inline constexpr TextField fscreen{"fscreen", 1};
 inline constexpr TextField fcolor{"fcolor", 2};
 inline constexpr TextField faltcode{"faltcode", 15};  // the screen's part
 
-inline constexpr Tag PRICING{"PRICING", "fvendor+fmodelno+STR(fhormfsize,8,4)+STR(fvermfsize,8,4)+fscreen+fcolor"};
+inline constexpr Tag PRICING{"PRICING",
+                             "fvendor+fmodelno+STR(fhormfsize,8,4)+STR(fvermfsize,8,4)+fscreen+fcolor"};
 
 extern const TableDefinition table;
 

@@ -4,9 +4,8 @@
 
 namespace rvde::kxclm {
 
-constexpr auto kFields = fieldList(
-    fdealerno, fclaimno, fclaim_dte, forg_clmno, forg_wkrd, fdisp_wkrd, fclaimty, fsubcat, forig_rmk1,
-    foccur);
+constexpr auto kFields = fieldList(fdealerno, fclaimno, fclaim_dte, forg_clmno, forg_wkrd, fdisp_wkrd,
+                                   fclaimty, fsubcat, forig_rmk1, foccur);
 constexpr Tag kTags[] = {FCLAIMNO, FORG_CLMNO};
 constinit const TableDefinition table{"kxclm", kFields, kTags};
 
@@ -14,8 +13,7 @@ constinit const TableDefinition table{"kxclm", kFields, kTags};
 
 namespace rvde::kxwebsync {
 
-constexpr auto kFields = fieldList(
-    fid, fwkorderno, fserialno, fserialno2, fcontime, fcompldate, fdelete);
+constexpr auto kFields = fieldList(fid, fwkorderno, fserialno, fserialno2, fcontime, fcompldate, fdelete);
 constexpr Tag kTags[] = {FID};
 constinit const TableDefinition table{"kxwebsync", kFields, kTags};
 

@@ -11,10 +11,10 @@ inline constexpr TextField fdealerno{"fdealerno", 12};
 inline constexpr TextField fclaimno{"fclaimno", 10};  // the warranty order
 inline constexpr DateField fclaim_dte{"fclaim_dte"};
 inline constexpr TextField forg_clmno{"forg_clmno", 10};  // serial number of its line
-inline constexpr TextField forg_wkrd{"forg_wkrd", 10};  // the order on which the unit was made
+inline constexpr TextField forg_wkrd{"forg_wkrd", 10};    // the order on which the unit was made
 inline constexpr TextField fdisp_wkrd{"fdisp_wkrd", 10};  // serial number of the failed unit
-inline constexpr TextField fclaimty{"fclaimty", 1};  // "G" glass, "W" windows, "P" patio doors
-inline constexpr TextField fsubcat{"fsubcat", 20};  // the fault
+inline constexpr TextField fclaimty{"fclaimty", 1};       // "G" glass, "W" windows, "P" patio doors
+inline constexpr TextField fsubcat{"fsubcat", 20};        // the fault
 inline constexpr TextField forig_rmk1{"forig_rmk1", 72};
 inline constexpr IntegerField foccur{"foccur", 4};
 

@@ -4,9 +4,8 @@
 
 namespace rvde::kxbat {
 
-constexpr auto kFields = fieldList(
-    fbatchdate, fbatchno, fbinno, fbatched, fserialno, fserialno2, fwkorderno, fdealerno, fmodelno, ftbar,
-    fadded, fschddate, fschdshift);
+constexpr auto kFields = fieldList(fbatchdate, fbatchno, fbinno, fbatched, fserialno, fserialno2, fwkorderno,
+                                   fdealerno, fmodelno, ftbar, fadded, fschddate, fschdshift);
 constexpr Tag kTags[] = {FSERIALNO, FSERIALNO2, FWKORDERNO, FBATCHDATE, BATCHNO, BATCHNOBIN};
 constinit const TableDefinition table{"kxbat", kFields, kTags};
 
@@ -25,11 +24,12 @@ constinit const TableDefinition table{"kxwowd", kFields, kTags};
 
 namespace rvde::kxbacklog {
 
-constexpr auto kFields = fieldList(
-    fbatchdate, fbatchno, fbinno, fshipfname, fboroute, fbccomp, fbctoship, fbcatship, fbcshipped);
+constexpr auto kFields =
+    fieldList(fbatchdate, fbatchno, fbinno, fshipfname, fboroute, fbccomp, fbctoship, fbcatship, fbcshipped);
 constexpr Tag kTags[] = {BATCHNOBIN};
 constinit const TableDefinition table{"kxbacklog", kFields, kTags};
 
 }  // namespace rvde::kxbacklog
 
-constinit const rvde::TableDefinition rvde::kxbacklogm::table{"kxbacklogm", kxbacklog::kFields, kxbacklog::kTags};
+constinit const rvde::TableDefinition rvde::kxbacklogm::table{"kxbacklogm", kxbacklog::kFields,
+                                                              kxbacklog::kTags};

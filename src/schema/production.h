@@ -11,7 +11,7 @@ inline constexpr DateField fbatchdate{"fbatchdate"};
 inline constexpr IntegerField fbatchno{"fbatchno", 3};
 inline constexpr IntegerField fbinno{"fbinno", 3};  // the first
 inline constexpr IntegerField fbatched{"fbatched", 4};
-inline constexpr TextField fserialno{"fserialno", 10};  // of the line or unit
+inline constexpr TextField fserialno{"fserialno", 10};    // of the line or unit
 inline constexpr TextField fserialno2{"fserialno2", 10};  // of the line
 inline constexpr TextField fwkorderno{"fwkorderno", 10};
 inline constexpr TextField fdealerno{"fdealerno", 12};
@@ -48,7 +48,7 @@ inline constexpr LogicalField ftbar{"ftbar"};
 inline constexpr DateField fbatchdate{"fbatchdate"};  // blank until it is batched
 inline constexpr IntegerField fbatchno{"fbatchno", 3};
 inline constexpr IntegerField fbinno{"fbinno", 3};
-inline constexpr TextField frectype{"frectype", 4};  // "SCHD" or "CANX"
+inline constexpr TextField frectype{"frectype", 4};     // "SCHD" or "CANX"
 inline constexpr TextField fscancode{"fscancode", 20};  // the last scan
 inline constexpr DateTimeField fbccomp{"fbccomp"};
 inline constexpr DateTimeField fbctoship{"fbctoship"};
@@ -62,7 +62,7 @@ inline constexpr DateField fcompdate{"fcompdate"};
 inline constexpr DateField fshipdate{"fshipdate"};
 inline constexpr TextField fshipfname{"fshipfname", 13};  // the route's ship file
 inline constexpr LogicalField fshiplist{"fshiplist"};
-inline constexpr TextField finvno{"finvno", 10};  // "CANX" for a cancelled unit
+inline constexpr TextField finvno{"finvno", 10};     // "CANX" for a cancelled unit
 inline constexpr LogicalField fbackord{"fbackord"};  // ticked for cancelling
 
 inline constexpr Tag FWKORDERNO{"FWKORDERNO", "fwkorderno"};
@@ -83,7 +83,7 @@ inline constexpr DateField fbatchdate{"fbatchdate"};
 inline constexpr IntegerField fbatchno{"fbatchno", 3};
 inline constexpr IntegerField fbinno{"fbinno", 3};
 inline constexpr TextField fshipfname{"fshipfname", 13};  // its route's ship file
-inline constexpr TextField fboroute{"fboroute", 13};  // the one before
+inline constexpr TextField fboroute{"fboroute", 13};      // the one before
 inline constexpr DateTimeField fbccomp{"fbccomp"};
 inline constexpr DateTimeField fbctoship{"fbctoship"};
 inline constexpr DateTimeField fbcatship{"fbcatship"};

@@ -4,8 +4,8 @@
 
 namespace rvde::contemp {
 
-constexpr auto kFields = fieldList(
-    fdealerno, fconaction, fto, fcc, fbc, fsubj, fbody, ffaxnumber, ftxtnumber);
+constexpr auto kFields =
+    fieldList(fdealerno, fconaction, fto, fcc, fbc, fsubj, fbody, ffaxnumber, ftxtnumber);
 constexpr Tag kTags[] = {FDEALERNO};
 constinit const TableDefinition table{"contemp", kFields, kTags};
 

@@ -6,8 +6,9 @@
 namespace rvde::contemp {
 
 inline constexpr TextField fdealerno{"fdealerno", 12};
-inline constexpr IntegerField fconaction{"fconaction", 3};  // the sum of 1 e-mail, 10 fax and 100 text message
-inline constexpr MemoField fto{"fto"};  // one address a line
+inline constexpr IntegerField fconaction{"fconaction",
+                                         3};  // the sum of 1 e-mail, 10 fax and 100 text message
+inline constexpr MemoField fto{"fto"};        // one address a line
 inline constexpr MemoField fcc{"fcc"};
 inline constexpr MemoField fbc{"fbc"};
 inline constexpr TextField fsubj{"fsubj", 120};  // blank for the usual one

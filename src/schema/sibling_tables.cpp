@@ -4,8 +4,7 @@
 
 namespace rvde::rvglass {
 
-constexpr auto kFields = fieldList(
-    fglselect);
+constexpr auto kFields = fieldList(fglselect);
 constexpr Tag kTags[] = {FGLSELECT};
 constinit const TableDefinition table{"rvglass", kFields, kTags};
 
@@ -13,8 +12,7 @@ constinit const TableDefinition table{"rvglass", kFields, kTags};
 
 namespace rvde::rvglasssq {
 
-constexpr auto kFields = fieldList(
-    fglstr);
+constexpr auto kFields = fieldList(fglstr);
 constexpr Tag kTags[] = {FGLSTR};
 constinit const TableDefinition table{"rvglasssq", kFields, kTags};
 
@@ -22,8 +20,7 @@ constinit const TableDefinition table{"rvglasssq", kFields, kTags};
 
 namespace rvde::rvgloaor {
 
-constexpr auto kFields = fieldList(
-    fmodelno, fglstr);
+constexpr auto kFields = fieldList(fmodelno, fglstr);
 constexpr Tag kTags[] = {MODSTR};
 constinit const TableDefinition table{"rvgloaor", kFields, kTags};
 
@@ -31,16 +28,14 @@ constinit const TableDefinition table{"rvgloaor", kFields, kTags};
 
 namespace rvde::kxpnf {
 
-constexpr auto kFields = fieldList(
-    fprodser, fcpd);
+constexpr auto kFields = fieldList(fprodser, fcpd);
 constinit const TableDefinition table{"kxpnf", kFields, {}};
 
 }  // namespace rvde::kxpnf
 
 namespace rvde::kxrptj {
 
-constexpr auto kFields = fieldList(
-    fdealerno);
+constexpr auto kFields = fieldList(fdealerno);
 constinit const TableDefinition table{"kxrptj", kFields, {}};
 
 }  // namespace rvde::kxrptj

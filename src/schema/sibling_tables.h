@@ -1,6 +1,7 @@
 #pragma once
 
-// Tables of our other programs, which this one only ships and upgrades. Only the fields it needs for that are here.
+// Tables of our other programs, which this one only ships and upgrades. Only the fields it needs for that are
+// here.
 
 #include "platform/tables/layout.h"
 
