@@ -1,0 +1,176 @@
+#pragma once
+
+#include "platform/forms/lists.h"
+
+namespace rvde {
+class Rows;
+class Table;
+}  // namespace rvde
+
+namespace rvde::forms {
+
+/// One column of a grid, written with the names of the members it needs:
+///
+///     {.heading = "Model", .field = fmodelno},
+///     {.heading = "Sell $", .field = fnetprice, .editable = true, .onEdited = [this](Row& row) {...}},
+///     {.heading = "Size", .value = sizeText, .width = 18},
+struct DataColumn {
+  std::string heading;
+
+  /// What is shown: a field, or a computed value. With both, `value` is shown and `field` is edited.
+  std::optional<Field> field;
+  std::function<Value(const Row&)> value;
+
+  /// In characters; a field's own width unless given. Spare room is shared out among the text columns.
+  int width = 0;
+
+  /// Numbers stand right and all else left, unless given.
+  std::optional<Align> align;
+
+  /// Of a number; a field's own unless given.
+  std::optional<int> decimals;
+
+  /// A logical field is a check box, and a column with `choices` a list, without saying so.
+  CellKind kind = CellKind::Text;
+  bool editable = false;
+  std::function<bool(const Row&)> editableIf;
+  bool upperCase = false;
+
+  /// Of a list cell: the text shown first, and the value stored last.
+  TextRows choices;
+
+  /// Of a button cell.
+  std::string caption;
+  std::string tooltip;
+  bool visible = true;
+  std::function<CellColours(const Row&)> colours;
+
+  /// Sees what was entered before it is stored. False keeps the cell open.
+  std::function<bool(Row&, const Value&)> validate;
+
+  /// Stores what was entered, in place of writing it to `field`.
+  std::function<void(Row&, const Value&)> store;
+
+  /// The cell was edited or ticked, and stored.
+  std::function<void(Row&)> onEdited;
+
+  /// The user moved into the cell, or out of it, edited or not.
+  std::function<void(Row&)> onEnter;
+  std::function<void(Row&)> onLeave;
+
+  /// A button cell was clicked, or Space was pressed on it.
+  std::function<void(Row&)> onPress;
+  std::function<void(Click)> onHeadingClick;
+};
+
+/// Rows of a table, of which it reads only those in view.
+///
+/// Typing in an editable cell edits it, and Esc takes that back; in any other it seeks a row by that column.
+/// Enter goes to the next cell, unless there is an activate handler. Tab goes through the cells of a grid
+/// that can be edited, and out of any other. The change event tells of another current row.
+class DataGrid : public Chained<DataGrid, RowBrowser> {
+ public:
+  DataGrid();
+  ~DataGrid() override;
+
+  DataGrid& columns(std::vector<DataColumn> columns);
+
+  /// To change one; `refresh` then shows the change.
+  DataColumn& column(int index) { return columns_.at(index); }
+  int columnCount() const { return static_cast<int>(columns_.size()); }
+
+  /// So many rows high. Without this it takes the room it is given.
+  DataGrid& lines(int count) { return show(lines_, count); }
+
+  /// Shows these rows of a table that outlives their showing. The current row stays current if it is among
+  /// them; otherwise the first is. Call it again after rows were added, deleted or re-keyed.
+  void setRows(const Table& table, const Rows& rows);
+  void setRows(std::vector<Row> rows);
+
+  int rowCount() const override;
+  Row rowAt(int index) const;
+  std::optional<Row> currentRow() const;
+
+  /// False when the row is not shown.
+  bool setCurrentRow(const Row& row);
+
+  int currentColumn() const override { return column_; }
+  void setCurrentColumn(int column);
+
+  /// As shown.
+  std::string cellText(int row, int column) const;
+
+  DataGrid& rowColours(std::function<CellColours(const Row&)> colours) {
+    return show(rowColours_, std::move(colours));
+  }
+
+  /// Marks the column that the rows are sorted by, and tints it. `kNoRow` marks none.
+  enum class Sorted { Ascending, Descending };
+  void markSorted(int column, Sorted direction = Sorted::Ascending);
+
+  /// Enter or a double click on a cell that cannot be edited.
+  DataGrid& onActivate(Action handler) { return assign(onActivate_, std::move(handler)); }
+
+  /// The user moved to another cell, in the same row or not.
+  DataGrid& onCellChange(Action handler) { return assign(onCellChange_, std::move(handler)); }
+
+  /// A left click on any heading.
+  DataGrid& onHeadingClick(std::function<void(int column)> handler) {
+    return assign(onHeadingClick_, std::move(handler));
+  }
+
+  /// Replaces the search through the cells' texts, as with a seek in a tag. It gets all typed so far.
+  DataGrid& onSearch(std::function<void(const std::string& typed)> handler) {
+    return assign(onSearch_, std::move(handler));
+  }
+
+  /// Shows the rows' values as they are now.
+  void refresh() override { changed(); }
+
+  /// What its view shows and reports.
+  Input* editor() const { return editor_.get(); }
+  std::vector<Heading> headings() const override;
+  std::vector<Cell> cellsOf(int row) const override;
+  bool userClickedCell(int row, int column, Click click) override;
+  void userClickedHeading(int column, Click click) override;
+
+ protected:
+  bool claims(KeyStroke stroke) const override;
+  bool handleKey(KeyStroke stroke) override;
+  bool hasEntry() const override { return editor_ != nullptr; }
+  bool acceptEntry() override;
+  bool announceArrival() override;
+
+ private:
+  using RowEvent = std::function<void(Row&)> DataColumn::*;
+
+  bool canEditCell() const;
+  bool handleEditorKey(KeyStroke stroke);
+  bool handleMovingKey(KeyStroke stroke);
+  bool operateCell();
+  void search(char typed);
+  void startEditing();
+  void stopEditing();
+  bool finishEditing();
+  bool storeInCell(const Value& value);
+  bool fireForCell(RowEvent event);
+  bool moveTo(int row, int column);
+  bool moveAlong(int step);
+  std::optional<int> columnBeside(int column, int step) const;
+  void showFrom(const std::optional<Row>& current);
+
+  std::vector<DataColumn> columns_;
+  const Table* table_ = nullptr;
+  std::vector<RowNumber> numbers_;
+  std::vector<Row> rows_;
+  int column_ = 0;
+  int sortedColumn_ = kNoRow;
+  Sorted sorted_ = Sorted::Ascending;
+  std::unique_ptr<Input> editor_;
+  std::function<CellColours(const Row&)> rowColours_;
+  Action onCellChange_;
+  std::function<void(int)> onHeadingClick_;
+  std::function<void(const std::string&)> onSearch_;
+};
+
+}  // namespace rvde::forms

@@ -1,0 +1,101 @@
+#pragma once
+
+// Controls that only show something. They take clicks, but never the focus.
+
+#include <filesystem>
+
+#include "platform/forms/control.h"
+
+namespace rvde::forms {
+
+enum class TextStyle { Plain, Caption, Hint, Heading, Title };
+
+/// A text; carriage returns start new lines.
+class Label : public Chained<Label> {
+ public:
+  explicit Label(std::string text = {}, TextStyle style = TextStyle::Plain);
+
+  std::string text() const { return caption(); }
+  void setText(std::string text) { setCaption(std::move(text)); }
+
+  Label& styled(TextStyle style) { return show(style_, style); }
+
+  /// Breaks its lines to fit the room it is given.
+  Label& wraps() { return show(wraps_, true); }
+
+  /// In the accent colour and under a pointing hand, as something to click.
+  Label& link(bool on = true) { return show(link_, on); }
+
+  TextStyle style() const { return style_; }
+  bool isWrapping() const { return wraps_; }
+  bool isLink() const { return link_; }
+
+ protected:
+  std::unique_ptr<View> makeView() override;
+  bool takesFocus() const override { return false; }
+
+ private:
+  TextStyle style_;
+  bool wraps_ = false;
+  bool link_ = false;
+};
+
+/// An image file. One that cannot be read shows as nothing.
+class Picture : public Chained<Picture> {
+ public:
+  enum class Fit { Clip, KeepProportions, Stretch };
+
+  struct Style {
+    std::filesystem::path file;
+    Fit fit = Fit::KeepProportions;
+    int width = 0;
+    int height = 0;
+    bool border = false;
+  };
+
+  Picture& file(std::filesystem::path file) { return show(style_.file, std::move(file)); }
+  Picture& fit(Fit fit) { return show(style_.fit, fit); }
+  Picture& border(bool on = true) { return show(style_.border, on); }
+
+  /// In pixels. Without this it takes the room it is given.
+  Picture& size(int width, int height);
+
+  const Style& style() const { return style_; }
+
+ protected:
+  std::unique_ptr<View> makeView() override;
+  bool takesFocus() const override { return false; }
+
+ private:
+  Style style_;
+};
+
+/// Shows a drawing, as large as its room allows.
+class Canvas : public Chained<Canvas> {
+ public:
+  const Drawing& drawing() const { return drawing_; }
+  void setDrawing(Drawing drawing) { show(drawing_, std::move(drawing)); }
+
+ protected:
+  std::unique_ptr<View> makeView() override;
+  bool takesFocus() const override { return false; }
+
+ private:
+  Drawing drawing_;
+};
+
+class ProgressBar : public Chained<ProgressBar> {
+ public:
+  /// Paints at once, since the work it reports keeps the event loop waiting.
+  void setProgress(int done, int total);
+  int percent() const { return percent_; }
+
+ protected:
+  std::unique_ptr<View> makeView() override;
+  bool takesFocus() const override { return false; }
+
+ private:
+  int percent_ = 0;
+};
+
+}  // namespace rvde::forms

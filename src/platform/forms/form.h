@@ -1,0 +1,148 @@
+#pragma once
+
+#include "platform/forms/containers.h"
+
+namespace rvde::forms {
+
+enum class Placement {
+  /// A card in the middle of the main window, as large as its content needs.
+  Dialog,
+  /// Fills the main window.
+  Screen,
+  /// A window of its own on the desktop.
+  OwnWindow,
+};
+
+/// What a form's key does about an entry that is half typed.
+enum class HalfTyped { Accept, Ignore };
+
+/// A screen or a dialog. Derive from it, keep the controls as members and call `layOut` in the constructor.
+///
+/// A key goes to the form's `onKey`, then to its `key`s and its buttons' keys, then to the focused control.
+class Form {
+ public:
+  explicit Form(std::string caption, Placement placement = Placement::Dialog);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  void layOut(const Element& content);
+
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption);
+
+  /// The least size of a dialog, in pixels; 0 leaves a side to its content.
+  void setSize(int width, int height = 0);
+
+  /// Shows the form and waits until it is closed. The forms behind it take no input meanwhile.
+  /// True when it was closed by `accept`.
+  bool run();
+
+  /// Shows the form in front, and returns at once. It also brings a hidden form back.
+  void show();
+
+  /// Takes it out of view but leaves it open, so that `run` goes on waiting.
+  void hide();
+
+  /// Neither validates nor fires focus events. The object lives on, so its results can be read.
+  void close();
+  void accept();
+
+  bool isOpen() const { return open_; }
+  bool isVisible() const { return visible_; }
+
+  /// Reads every binding again.
+  void refresh() { body_.refresh(); }
+
+  /// Runs an action on a key that has no button.
+  void key(KeyStroke stroke, Action action, HalfTyped entry = HalfTyped::Accept);
+  void onKey(KeyHandler handler) { onKey_ = std::move(handler); }
+
+  /// It has been shown for the first time since it was closed, and waits for no input yet.
+  void onOpened(Action handler) { onOpened_ = std::move(handler); }
+
+  /// It is in front, at first or again after another form. A message box in between does not count.
+  void onActivated(Action handler) { onActivated_ = std::move(handler); }
+
+  /// Runs once the event that closed it is over, so it may destroy the form.
+  void onClosed(Action handler) { onClosed_ = std::move(handler); }
+
+  /// Its close box was clicked, or the desktop asked to close the main window while this form was in front.
+  /// Without a handler its cancel button is pressed. A dialog with neither has no close box.
+  void onCloseRequest(Action handler);
+
+  /// Lets Esc and the close box close it.
+  void closeOnEscape();
+
+  /// All its controls lie in this, and clicks on the background are its clicks.
+  Panel& body() { return body_; }
+
+  Control* focused() const { return focused_.get(); }
+
+  /// Move on as Tab and Shift+Tab do, with their events.
+  bool focusNext() { return moveAlong(1); }
+  bool focusPrevious() { return moveAlong(-1); }
+
+  /// Finishes an entry that is half typed: validate, store, focus lost and focus gained again. False when it
+  /// is refused, or its handlers closed the form.
+  [[nodiscard]] bool acceptEntry();
+
+  /// For the layer itself and its test driver.
+  Placement placement() const { return placement_; }
+  bool canBeClosed();
+  void requestClose();
+
+ private:
+  friend class Control;
+  friend class Desktop;
+  friend class FormFrame;
+  friend class Tabs;
+
+  enum class Arrival { Quiet, ByKey, ByClick };
+  struct Move {
+    ControlRef target;
+    Arrival arrival;
+  };
+  struct KeyAction {
+    KeyStroke stroke;
+    Action action;
+    HalfTyped entry;
+  };
+
+  bool moveFocus(Control& target, Arrival arrival);
+  bool moveAlong(int step);
+  bool leaveFocused();
+  bool arrive(const Move& move);
+  void setFocused(Control* control);
+  void settleFocus(Arrival arrival);
+  Control* tabStopBeside(Control* from, int step);
+
+  void dispatch(KeyStroke stroke);
+  bool runFormKey(KeyStroke stroke);
+  bool offerToControls(KeyStroke stroke);
+  void runDefaultKey(KeyStroke stroke);
+  Control* usableButton(const std::function<bool(const class Button&)>& wanted);
+
+  std::string caption_;
+  Placement placement_;
+  int leastWidth_ = 0;
+  int leastHeight_ = 0;
+  bool open_ = false;
+  bool visible_ = false;
+  bool modal_ = false;
+  bool accepted_ = false;
+  bool leaving_ = false;
+  ControlRef focused_;
+  ControlRef lastFocusParent_;
+  std::optional<Move> redirected_;
+  std::vector<KeyAction> keys_;
+  KeyHandler onKey_;
+  Action onOpened_;
+  Action onActivated_;
+  Action onClosed_;
+  Action onCloseRequest_;
+  std::unique_ptr<class FormFrame> frame_;
+  Panel body_;
+};
+
+}  // namespace rvde::forms

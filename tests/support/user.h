@@ -1,0 +1,141 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+
+namespace rvde {
+
+/// Works the real screens with real key and mouse events, on no display:
+///
+///     User user;
+///     user.start([&] { LoginForm(session).run(); });
+///     user.type("Account", "DEMO");
+///     user.press(Key::F4);
+///     user.answer("Sorry!", Answer::Ok);
+///     user.shot("login");
+///
+/// The program runs on a stack of its own. Each step returns when the program waits for input again, however
+/// deep in dialogs, and between steps the test may read its data and its controls.
+///
+/// Controls are sought in the front form, by name or caption. Letter case, outer blanks, a leading "[F4]"
+/// and a closing colon do not count, and "City#2" is the second of its kind. A step that cannot be taken, as
+/// when an unexpected message is up, ends the test and says what is on the screen; one that never returns
+/// ends the test program.
+class User {
+ public:
+  /// Makes the Application, so it comes before any form.
+  User();
+
+  /// Calls `stop`.
+  ~User();
+
+  forms::Application& application();
+  Prompts& prompts() { return application().prompts(); }
+
+  /// Runs `program` until it waits or ends. After it has ended another may be started.
+  void start(forms::Action program);
+
+  /// Runs one form. The form may be destroyed before the user is.
+  void open(forms::Form& form);
+
+  /// Unwinds a program that still waits, and fails the test if a message is unanswered. Call it before
+  /// destroying what the program uses, if that is not made by the program itself or before the user.
+  void stop();
+  bool hasEnded() const;
+
+  // Keys.
+
+  void press(forms::KeyStroke stroke, int times = 1);
+
+  /// Into whatever has the focus.
+  void type(std::string_view text);
+
+  /// Clicks into a box and types over its text. The focus stays there.
+  void type(std::string_view control, std::string_view text);
+
+  /// `type`, and then Tab.
+  void fill(std::string_view control, std::string_view text);
+
+  // The mouse. `click` also takes the caption of a tab page or of a radio button.
+
+  void click(std::string_view control, forms::Click click = forms::Click::Left);
+  void click(forms::Control& control, forms::Click click = forms::Click::Left);
+  void clickLabel(std::string_view text, forms::Click click = forms::Click::Left);
+  void clickBackground(forms::Click click);
+
+  /// Clicks a check box unless it is already so.
+  void check(std::string_view control, bool checked = true);
+
+  /// Picks the row of a drop-down, list or grid that has a cell with that text, or a radio group's choice.
+  /// Here and below, "" stands for the form's only list or grid, and a column goes by its heading.
+  void pick(std::string_view control, std::string_view text);
+  void pickRow(std::string_view control, int row);
+  void clickCell(std::string_view grid, int row, std::string_view column,
+                 forms::Click click = forms::Click::Left);
+  void clickHeading(std::string_view grid, std::string_view column, forms::Click click = forms::Click::Left);
+  void dragRow(std::string_view list, int from, int to);
+
+  /// The close button of the main window.
+  void closeWindow();
+
+  // Messages and choosers.
+
+  /// The message box in front, if there is one.
+  std::optional<Message> message() const;
+
+  /// Expects a message with that title, or with those words in its text, presses the button and answers the
+  /// message's text.
+  std::string answer(std::string_view titleOrWords, Answer button = Answer::Ok);
+
+  /// Answers the file or folder chooser, and the colour chooser. Nothing cancels.
+  void choosePath(const std::optional<std::filesystem::path>& path);
+  void chooseColour(std::optional<Colour> colour);
+
+  /// Every notice so far. One that waits for some seconds takes no time here.
+  const std::vector<std::string>& notices() const;
+
+  /// Time stands still for timers, but for this.
+  void wait(Decimal seconds);
+
+  // Looking.
+
+  /// Its caption, trimmed; empty when no form is in view.
+  std::string frontForm() const;
+  forms::Form& form() const;
+
+  /// The name or caption of the focused control, bare of key and colon.
+  std::string focused() const;
+
+  /// What a control shows. A check box gives "Y" or "N", and a list or grid its current row's first cell.
+  std::string text(std::string_view control) const;
+  std::string cell(std::string_view grid, int row, std::string_view column) const;
+
+  /// The rows of a drop-down, list or grid.
+  forms::TextRows rows(std::string_view control) const;
+
+  /// Whether such a control is in view, and whether any label, box or cell in view holds those words.
+  bool has(std::string_view control) const;
+  bool sees(std::string_view words) const;
+
+  /// Whether it is in view, enabled and not read-only.
+  bool canUse(std::string_view control) const;
+
+  forms::Control& control(std::string_view name) const;
+  template <class Kind>
+  Kind& the(std::string_view name) const {
+    return dynamic_cast<Kind&>(control(name));
+  }
+
+  /// Saves the window as build/shots/NAME.png, and fails the test on clipped or overlapping controls.
+  void shot(std::string_view name);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace rvde
