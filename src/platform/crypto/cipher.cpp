@@ -6,8 +6,8 @@
 #include <span>
 #include <stdexcept>
 
-// A Feistel network over keyed BLAKE2b. Its two halves are the high and the low four bits of every byte, which
-// serves any length down to one. Stored login rows rely on every constant here.
+// A Feistel network over keyed BLAKE2b. Its two halves are the high and the low four bits of every byte,
+// which serves any length down to one. Stored login rows rely on every constant here.
 
 namespace rvde {
 namespace {
@@ -21,8 +21,9 @@ constexpr std::string_view kBarredAtEnds{" \t\r\n\0", 5};
 enum class Direction { Forward, Back };
 
 void hash(std::span<unsigned char> digest, std::string_view message, Key key) {
-  crypto_generichash_blake2b(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(message.data()),
-                             message.size(), key.data(), key.size());
+  crypto_generichash_blake2b(digest.data(), digest.size(),
+                             reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                             key.data(), key.size());
 }
 
 std::string_view stripped(std::string_view text) {

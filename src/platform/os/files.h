@@ -1,0 +1,59 @@
+#pragma once
+
+// Whole files. Each name is found in any letter case, so writing "RVDE.LOG" replaces an "rvde.log".
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/date.h"
+
+namespace rvde {
+
+/// A file that could not be read or written. `what()` is fit to show, and names the file.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::filesystem::path file, std::string_view problem);
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+};
+
+bool fileExists(const std::filesystem::path& file);
+bool folderExists(const std::filesystem::path& folder);
+
+/// When a file or folder was last written, in local time; nothing when it is missing.
+std::optional<DateTime> fileDate(const std::filesystem::path& file);
+
+/// The files of a folder whose names match a pattern such as "rv*.dbf", in the order of their names. A folder
+/// that is missing has none.
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder,
+                                           std::string_view pattern = "*");
+std::vector<std::filesystem::path> foldersIn(const std::filesystem::path& folder,
+                                             std::string_view pattern = "*");
+
+// These throw FileError.
+
+std::string readFile(const std::filesystem::path& file);
+
+/// Written aside and swapped in, so that a failure leaves the old file whole. It is on the disk on return.
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Makes the file when it is missing. What several workstations append is not interleaved.
+void appendToFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// Replaces `to` as `writeFile` does, and gives it the date and the permissions of `from`.
+void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// A missing file is no fault.
+void eraseFile(const std::filesystem::path& file);
+
+/// Makes the folder and those above it where they are missing, and answers it as the disk spells it.
+std::filesystem::path makeFolder(const std::filesystem::path& folder);
+
+}  // namespace rvde

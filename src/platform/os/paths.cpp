@@ -1,0 +1,118 @@
+#include "platform/os/paths.h"
+
+#include <algorithm>
+
+#include "platform/base/encoding.h"
+#include "platform/base/text.h"
+
+namespace rvde {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isThere(const fs::path& path) {
+  std::error_code unreadable;
+  return fs::exists(path, unreadable);
+}
+
+/// Characters that Windows-1252 lacks all read as question marks, so they must agree as they stand.
+bool sameName(const fs::path& a, const fs::path& b) {
+  const std::string first = textOfPath(a);
+  if (a.native().size() != b.native().size() || upper(first) != upper(textOfPath(b))) return false;
+  return !contains(first, "?") || a == b;
+}
+
+/// Of several spellings the lowest is taken, so that every workstation takes the same.
+fs::path spellingIn(const fs::path& folder, const fs::path& name) {
+  if (isThere(folder / name)) return name;
+  std::optional<fs::path> found;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; entry != end;
+       entry.increment(error)) {
+    const fs::path candidate = entry->path().filename();
+    if (sameName(candidate, name) && (!found || candidate < *found)) found = candidate;
+  }
+  return found.value_or(name);
+}
+
+/// Without "." and "..", and without a closing separator.
+fs::path tidied(const fs::path& path) {
+  const fs::path normal = path.lexically_normal();
+  return normal.has_filename() ? normal : normal.parent_path();
+}
+
+bool hasDriveLetter(std::string_view text) {
+  return text.size() >= 2 && isLetter(text[0]) && text[1] == ':';
+}
+
+}  // namespace
+
+fs::path pathOfText(std::string_view text) {
+  return toUtf8(replaceAll(text, "\\", "/"));
+}
+
+std::string textOfPath(const fs::path& path) {
+  return fromUtf8(path.native());
+}
+
+fs::path inAnyCase(const fs::path& path) {
+  if (isThere(path)) return path;
+  fs::path spelled;
+  for (const fs::path& name : path) spelled /= spellingIn(spelled, name);
+  return spelled;
+}
+
+std::optional<fs::path> findInAnyCase(const fs::path& path) {
+  fs::path spelled = inAnyCase(path);
+  return isThere(spelled) ? std::optional(std::move(spelled)) : std::nullopt;
+}
+
+std::optional<fs::path> upToFolder(const fs::path& path, std::string_view folder) {
+  for (fs::path part = tidied(path); part.has_filename(); part = part.parent_path()) {
+    if (sameName(part.filename(), pathOfText(folder))) return part;
+  }
+  return std::nullopt;
+}
+
+fs::path cutAtData(const fs::path& dataDirectory) {
+  return upToFolder(dataDirectory, "Data").value_or(tidied(dataDirectory)).parent_path();
+}
+
+bool isPlainFileName(std::string_view text) {
+  const auto isBarred = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == ':'; };
+  return text.find_first_not_of(". ") != std::string_view::npos &&
+         std::none_of(text.begin(), text.end(), isBarred);
+}
+
+PathResolver::PathResolver(const fs::path& installation, const fs::path& driveRoot)
+    : installation_(tidied(fs::absolute(installation))),
+      driveRoot_(tidied(installation_ / (driveRoot.empty() ? ".." : driveRoot))) {}
+
+fs::path PathResolver::resolve(std::string_view stored, const fs::path& base) const {
+  std::string_view text = trimmedView(stored);
+  if (text.empty()) return {};
+  if (!hasDriveLetter(text) && !text.starts_with('\\')) {
+    return inAnyCase(tidied(installation_ / base / pathOfText(text)));
+  }
+  if (hasDriveLetter(text)) text.remove_prefix(2);
+  // Tidied from a root of its own, ".." cannot climb out of the drive.
+  const fs::path onDrive = tidied("/" / pathOfText(text)).relative_path();
+  return inAnyCase(tidied(driveRoot_ / onDrive));
+}
+
+std::optional<std::string> PathResolver::storedText(const fs::path& path, size_t width) const {
+  if (path.empty()) return "";
+  const fs::path whole = inAnyCase(tidied(installation_ / path));
+  const fs::path onDrive = whole.lexically_relative(driveRoot_);
+  const bool isOnDrive = *onDrive.begin() != "..";
+  const std::string text =
+      isOnDrive ? replaceAll(textOfPath(tidied("/" / onDrive)), "/", "\\") : textOfPath(whole);
+  if (text.size() > width || resolve(text) != whole) return std::nullopt;
+  return text;
+}
+
+fs::path PathResolver::cutAtKtr(const fs::path& path) const {
+  return upToFolder(path, "KTR").value_or(installation_).parent_path();
+}
+
+}  // namespace rvde

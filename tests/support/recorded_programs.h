@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/os/programs.h"
+
+namespace rvde {
+
+/// Starts nothing, and remembers what it was asked to start.
+class RecordedPrograms final : public Programs {
+ public:
+  StartResult start(const ProgramCall& call) override { return note(calls, call); }
+  StartResult run(const ProgramCall& call) override { return note(calls, call); }
+  StartResult openDocument(const std::filesystem::path& document) override {
+    return note(documents, document);
+  }
+  StartResult openAddress(std::string_view address) override { return note(addresses, address); }
+
+  std::vector<ProgramCall> calls;
+  std::vector<std::filesystem::path> documents;
+  std::vector<std::string> addresses;
+
+  /// When it is not empty, every request fails with it.
+  std::string problem;
+
+ private:
+  StartResult note(auto& list, const auto& request) {
+    list.emplace_back(request);
+    return {problem};
+  }
+};
+
+}  // namespace rvde
