@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace rvde::sample {
+
+enum class Kind { Dealer, Sales, Plant };
+
+/// "dealer", "sales" and "plant".
+std::string_view nameOf(Kind kind);
+std::optional<Kind> kindNamed(std::string_view name);
+
+/// Makes an installation in `root`/KTR. A plant also gets the second plant in ZIRUZ, and EDT/HOLD. No table
+/// holds the path of `root`, so it can be moved or copied. Throws when `root` exists and is not an empty
+/// folder.
+void makeInstallation(Kind kind, const std::filesystem::path& root);
+
+}  // namespace rvde::sample
