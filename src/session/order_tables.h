@@ -25,7 +25,8 @@ class OrderTables {
   /// The work orders or the quotes of the database in use. A fatal shutdown commits their open edits.
   static OrderTables open(Session& session, OrderKind kind);
 
-  /// The same of another database, with that database's counters and companions.
+  /// The same of any database, with that database's counters and companions. It is for copies in the making,
+  /// so a fatal shutdown leaves its pending rows uncommitted.
   static OrderTables openIn(Session& session, OrderKind kind, const std::filesystem::path& dataDirectory);
 
   /// The work orders that a plant has received and not yet posted.

@@ -1,0 +1,60 @@
+#include "session/commit.h"
+
+#include "platform/base/format.h"
+#include "session/error_log.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+constexpr int kSecondsBetweenAttempts = 2;
+
+bool userWantsAnotherSeries(Prompts& prompts, int attempts) {
+  return prompts.confirm(
+      "Post Live Data",
+      fmt::format("{} attempts where made to store your changes to the Data Server, but all were unsucessful.\r\r"
+                  "Please select \"Yes\" to try and save your data again. You should try at least one or two more "
+                  "times. If the problem persists then please contact IT for resolution.\r\r"
+                  "If you choose to notify IT, please let them know what program area you were working in and "
+                  "what activity to attempting to save.\r\r\r"
+                  "Do you want try and save your data again?",
+                  attempts),
+      Answer::Yes, Icon::Information);
+}
+
+/// Answers the first success, or the last failure once the user has given up.
+CommitResult commitPatiently(const Session& session, int attempts, const std::function<CommitResult()>& commit) {
+  if (attempts < 1 || attempts > kMostCommitAttempts) attempts = 1;
+  for (int attempt = 1;; ++attempt) {
+    CommitResult result = commit();
+    if (result) return result;
+    session.clock().pause(kSecondsBetweenAttempts);
+    if (attempt % attempts != 0) continue;
+    session.prompts().log(result.failures.front().error.what());
+    if (!userWantsAnotherSeries(session.prompts(), attempts)) return result;
+  }
+}
+
+void logFailedRows(const Session& session, const CommitResult& result) {
+  std::string narrative;
+  for (const CommitResult::Failure& failure : result.failures) {
+    narrative += fmt::format("{}\r", failure.row.number());
+  }
+  logError(session, "POSTBUFFEREDDATA", narrative);
+}
+
+}  // namespace
+
+bool postbuffereddata(const Session& session, Table& table, OnFailure onFailure, int attempts) {
+  if (!table.isBuffered()) return true;
+  const CommitResult result = commitPatiently(session, attempts, [&] { return table.commit(onFailure); });
+  if (!result && onFailure == OnFailure::GoOn) logFailedRows(session, result);
+  return static_cast<bool>(result);
+}
+
+bool postbuffereddata(const Session& session, Table& table, Row& row, int attempts) {
+  if (!table.isBuffered()) return true;
+  return static_cast<bool>(commitPatiently(session, attempts, [&] { return table.commit(row); }));
+}
+
+}  // namespace rvde

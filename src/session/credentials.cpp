@@ -1,0 +1,101 @@
+#include "session/credentials.h"
+
+#include "platform/base/text.h"
+#include "platform/crypto/cipher.h"
+#include "schema/accounts.h"
+#include "schema/settings_tables.h"
+
+namespace rvde {
+namespace {
+
+constexpr TextField kLoginCredentials[] = {
+    rvaccount::fusername, rvaccount::fauthority, rvaccount::fpassword, rvaccount::fusername2,
+    rvaccount::fpassword2, rvaccount::fccemail, rvaccount::fbcemail, rvaccount::fsmtp,
+    rvaccount::fsmtpport, rvaccount::fproxyport};
+
+constexpr TextField kEdtCredentials[] = {rvedt::fnumber,    rvedt::fftpserver, rvedt::fftpuser, rvedt::fftppass,
+                                         rvedt::fftplocdir, rvedt::fftpserdir, rvedt::fftpdiag, rvedt::fdefport};
+
+/// The tag joins account and name with nothing between, so AB with CDE and ABC with DE share a key.
+std::optional<Row> loginWithStoredName(const Table& logins, const std::string& account,
+                                       const std::string& storedName) {
+  return logins.rowsBeginning(rvaccount::PRIMARY, account)
+      .where([&](const Row& login) {
+        return trim(login[rvaccount::facctname]) == account && trim(login[rvaccount::fusername]) == storedName;
+      })
+      .first();
+}
+
+}  // namespace
+
+std::string encryptdata(const Settings& settings, std::string_view text) {
+  return Cipher(settings[kCredentialKeyPhrase]).encrypt(trim(text));
+}
+
+std::string decryptdata(const Settings& settings, std::string_view stored) {
+  return Cipher(settings[kCredentialKeyPhrase]).decrypt(trim(stored));
+}
+
+CredentialRow::CredentialRow(const Settings& settings, Row row, std::span<const TextField> fields, bool plain)
+    : settings_(&settings), row_(std::move(row)), fields_(fields), plain_(plain) {}
+
+CredentialRow CredentialRow::ofLogin(const Settings& settings, Row row) {
+  const bool plain =
+      sameAsOneOf(trim(row[rvaccount::fauthority]), {"SUPER", "STAFF", "PLANT", "ADMIN", "DEALER", "VIEW"});
+  return {settings, std::move(row), kLoginCredentials, plain};
+}
+
+CredentialRow CredentialRow::ofEdt(const Settings& settings, Row row) {
+  const std::string host = settings[guseftpservername];
+  const bool plain = !host.empty() && beginsWith(trim(row[rvedt::fftpserver]), host);
+  return {settings, std::move(row), kEdtCredentials, plain};
+}
+
+std::optional<CredentialRow> CredentialRow::findLogin(const Settings& settings, const Table& logins,
+                                                      std::string_view account, std::string_view user) {
+  if (isBlank(account) || isBlank(user)) return std::nullopt;
+  if (const auto row = loginWithStoredName(logins, trim(account), encryptdata(settings, user))) {
+    return ofLogin(settings, *row);
+  }
+  if (const auto row = loginWithStoredName(logins, trim(account), trim(user))) {
+    return CredentialRow(settings, *row, kLoginCredentials, true);
+  }
+  return std::nullopt;
+}
+
+std::string CredentialRow::operator[](const TextField& field) const {
+  return plain_ ? trim(row_[field]) : decryptdata(*settings_, row_[field]);
+}
+
+void CredentialRow::set(const TextField& field, std::string_view text) {
+  protect();
+  // Cut before it is protected: a protected value that lost its end could not be read at all.
+  row_.set(field, encryptdata(*settings_, left(trim(text), row_.layout().field(field).width)));
+}
+
+void CredentialRow::protect() {
+  if (!plain_) return;
+  for (const TextField& field : fields_) row_.set(field, encryptdata(*settings_, row_[field]));
+  plain_ = false;
+}
+
+bool CredentialRow::hasPassword(std::string_view typed) const {
+  return trim(row_[rvaccount::fpassword]) == (plain_ ? trim(typed) : encryptdata(*settings_, typed));
+}
+
+bool passwordsRequired(const Settings& settings, const Table& accountSettings, std::string_view account) {
+  const auto row = accountSettings.find(rvdeini::FDEALERNO, trim(account));
+  return !row || passwordsRequired(settings, *row);
+}
+
+bool passwordsRequired(const Settings& settings, const Row& accountSettings) {
+  const std::string marker = settings[kNoPasswordsMarker];
+  const std::string stored = trim(accountSettings[rvdeini::fupw]);
+  return marker.empty() || !(beginsWith(stored, marker) || beginsWith(decryptdata(settings, stored), marker));
+}
+
+void setPasswordsRequired(const Settings& settings, Row& accountSettings, bool required) {
+  accountSettings.set(rvdeini::fupw, required ? "" : encryptdata(settings, settings[kNoPasswordsMarker]));
+}
+
+}  // namespace rvde
