@@ -5,7 +5,8 @@
 
 #include "platform/base/text.h"
 #include "schema/order_layouts.h"
-#include "schema/production.h"
+#include "schema/kxwds.h"
+#include "schema/materials.h"
 #include "session/counters.h"
 #include "session/installation.h"
 #include "session/session.h"

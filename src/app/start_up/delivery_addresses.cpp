@@ -1,0 +1,64 @@
+#include "app/start_up/delivery_addresses.h"
+
+#include "app/start_up/update_files.h"
+#include "platform/base/text.h"
+#include "schema/accounts.h"
+#include "schema/dealer_lists.h"
+#include "schema/kxdlr.h"
+#include "session/data_directory.h"
+#include "session/database.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+constexpr std::string_view kUpdateFile = "xxdelivfee";
+
+void rebuildExemptions(Session& session) {
+  const Table& dealers = session.table(kxdlr::table);
+  const std::string account = upper(installationAccount(session.table(rvaccount::table).rows()));
+  // Read whole before anything is emptied, so that a damaged file costs no address.
+  const Table update = session.data().open(kUpdateFile);
+  const std::vector<Row> addresses = update.rows(nodelivfee::FDEALERNO).toVector();
+
+  session.data().close(nodelivfee::table.name);
+  Table exemptions = session.open(nodelivfee::table, {.buffered = true, .exclusive = true});
+  exemptions.zap();
+  for (const Row& address : addresses) {
+    if (upper(trim(address[nodelivfee::fdealerno])) == account) exemptions.append(address);
+  }
+  for (const Row& dealer : dealers.rows()) {
+    const std::string number = trim(dealer[kxdlr::fdealerno]);
+    if (number == account) continue;
+    for (const Row& address : addresses) {
+      if (trim(address[nodelivfee::fdealerno]) == number) exemptions.append(address);
+    }
+  }
+  commitOrThrow(exemptions);
+}
+
+}  // namespace
+
+void validatenodelivfee(Session& session) {
+  if (session.database().isPlantOrSecondFirm() || !session.data().has(kUpdateFile)) return;
+  rebuildExemptions(session);
+  purgeUpdateFile(session, kUpdateFile);
+}
+
+void fixvorhandshiptoaddresses(Session& session) {
+  if (!session.database().isDealer()) return;
+  const std::string account = installationAccount(session.table(rvaccount::table).rows(rvaccount::PRIMARY));
+  if (!sameAsOneOf(account, {"VORHAND", "VORH009", "VORH013", "VORH014", "VORH015", "VORH017"})) return;
+
+  Table dealers = session.open(kxdlr::table, {.buffered = true});
+  const std::optional<Row> own = dealers.find(kxdlr::FDEALERNO, account);
+  if (!own) return;
+  for (Row& dealer : dealers.rows()) {
+    if (trim(dealer[kxdlr::fdealerno]) == account) continue;
+    dealer.set(kxdlr::fshiptodlr, true);
+    for (const TextField& field : kDealerShipToFields) dealer.copyField(field, *own);
+  }
+  commitOrThrow(dealers);
+}
+
+}  // namespace rvde
