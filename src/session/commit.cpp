@@ -12,18 +12,20 @@ constexpr int kSecondsBetweenAttempts = 2;
 bool userWantsAnotherSeries(Prompts& prompts, int attempts) {
   return prompts.confirm(
       "Post Live Data",
-      fmt::format("{} attempts where made to store your changes to the Data Server, but all were unsucessful.\r\r"
-                  "Please select \"Yes\" to try and save your data again. You should try at least one or two more "
-                  "times. If the problem persists then please contact IT for resolution.\r\r"
-                  "If you choose to notify IT, please let them know what program area you were working in and "
-                  "what activity to attempting to save.\r\r\r"
-                  "Do you want try and save your data again?",
-                  attempts),
+      fmt::format(
+          "{} attempts where made to store your changes to the Data Server, but all were unsucessful.\r\r"
+          "Please select \"Yes\" to try and save your data again. You should try at least one or two more "
+          "times. If the problem persists then please contact IT for resolution.\r\r"
+          "If you choose to notify IT, please let them know what program area you were working in and "
+          "what activity to attempting to save.\r\r\r"
+          "Do you want try and save your data again?",
+          attempts),
       Answer::Yes, Icon::Information);
 }
 
 /// Answers the first success, or the last failure once the user has given up.
-CommitResult commitPatiently(const Session& session, int attempts, const std::function<CommitResult()>& commit) {
+CommitResult commitPatiently(const Session& session, int attempts,
+                             const std::function<CommitResult()>& commit) {
   if (attempts < 1 || attempts > kMostCommitAttempts) attempts = 1;
   for (int attempt = 1;; ++attempt) {
     CommitResult result = commit();

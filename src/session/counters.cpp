@@ -47,7 +47,8 @@ Table openKes(const Session& session, KesUse use, const std::filesystem::path& d
   const DateTime firstTry = clock.now();
   while (true) {
     try {
-      return Table::open(dataDirectory / kes::table.name, {.exclusive = use == KesUse::Exclusive, .clock = &clock});
+      return Table::open(dataDirectory / kes::table.name,
+                         {.exclusive = use == KesUse::Exclusive, .clock = &clock});
     } catch (const TableError& fault) {
       if (clock.now() - firstTry > session.database().gwaitforlock) giveUp(session, fault);
     }
@@ -65,7 +66,8 @@ std::string comwono(const Session& session, OrderKind kind, const std::filesyste
   return takeNumber(session, dataDirectory, kind == OrderKind::Quote ? kes::fquoteno : kes::fwkorderno);
 }
 
-std::string comnewserialno(const Session& session, OrderKind kind, const std::filesystem::path& dataDirectory) {
+std::string comnewserialno(const Session& session, OrderKind kind,
+                           const std::filesystem::path& dataDirectory) {
   return takeNumber(session, dataDirectory, kind == OrderKind::Quote ? kes::fqserialno : kes::fserialno);
 }
 

@@ -8,20 +8,22 @@
 namespace rvde {
 namespace {
 
-constexpr TextField kLoginCredentials[] = {
-    rvaccount::fusername, rvaccount::fauthority, rvaccount::fpassword, rvaccount::fusername2,
-    rvaccount::fpassword2, rvaccount::fccemail, rvaccount::fbcemail, rvaccount::fsmtp,
-    rvaccount::fsmtpport, rvaccount::fproxyport};
+constexpr TextField kLoginCredentials[] = {rvaccount::fusername,  rvaccount::fauthority, rvaccount::fpassword,
+                                           rvaccount::fusername2, rvaccount::fpassword2, rvaccount::fccemail,
+                                           rvaccount::fbcemail,   rvaccount::fsmtp,      rvaccount::fsmtpport,
+                                           rvaccount::fproxyport};
 
-constexpr TextField kEdtCredentials[] = {rvedt::fnumber,    rvedt::fftpserver, rvedt::fftpuser, rvedt::fftppass,
-                                         rvedt::fftplocdir, rvedt::fftpserdir, rvedt::fftpdiag, rvedt::fdefport};
+constexpr TextField kEdtCredentials[] = {rvedt::fnumber,  rvedt::fftpserver, rvedt::fftpuser,
+                                         rvedt::fftppass, rvedt::fftplocdir, rvedt::fftpserdir,
+                                         rvedt::fftpdiag, rvedt::fdefport};
 
 /// The tag joins account and name with nothing between, so AB with CDE and ABC with DE share a key.
 std::optional<Row> loginWithStoredName(const Table& logins, const std::string& account,
                                        const std::string& storedName) {
   return logins.rowsBeginning(rvaccount::PRIMARY, account)
       .where([&](const Row& login) {
-        return trim(login[rvaccount::facctname]) == account && trim(login[rvaccount::fusername]) == storedName;
+        return trim(login[rvaccount::facctname]) == account &&
+               trim(login[rvaccount::fusername]) == storedName;
       })
       .first();
 }
@@ -29,11 +31,11 @@ std::optional<Row> loginWithStoredName(const Table& logins, const std::string& a
 }  // namespace
 
 std::string encryptdata(const Settings& settings, std::string_view text) {
-  return Cipher(settings[kCredentialKeyPhrase]).encrypt(trim(text));
+  return Cipher(settings[kCredentialKeyPhrase]).protect(text);
 }
 
 std::string decryptdata(const Settings& settings, std::string_view stored) {
-  return Cipher(settings[kCredentialKeyPhrase]).decrypt(trim(stored));
+  return Cipher(settings[kCredentialKeyPhrase]).unprotect(stored);
 }
 
 CredentialRow::CredentialRow(const Settings& settings, Row row, std::span<const TextField> fields, bool plain)

@@ -3,7 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/os/paths.h"
+
 namespace rvde {
+
+class Row;
+class Session;
+struct TextField;
 
 /// Where the configured data directory lies.
 enum class DataConnection {
@@ -74,8 +80,19 @@ struct Installation {
   ImageChoice gorderlogo;
   ImageChoice gsmallorderlogo;
 
-  /// The real path of one that a table or a setting holds as text.
-  std::filesystem::path resolve(std::string_view storedPath) const;
+  /// Between the paths that tables and settings hold as text and the real ones.
+  PathResolver paths() const { return PathResolver(gkesdir, driveRoot); }
 };
+
+/// Reads the settings of the installation in `programFolder`, and names its own folders. It makes none.
+void useInstallation(Session& session, const std::filesystem::path& programFolder);
+
+/// Reads from `userkes` where the data lies and which pictures are shown. What is missing or out of range
+/// there is corrected and stored back.
+void readLocalConfiguration(Session& session);
+
+/// Stores a path in a field of `userkes`. One that is too long is refused, and the field is left blank.
+[[nodiscard]] bool storePath(const Installation& installation, Row& configuration, const TextField& field,
+                             const std::filesystem::path& path);
 
 }  // namespace rvde

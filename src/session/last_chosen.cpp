@@ -8,7 +8,8 @@ namespace {
 constexpr std::string_view kTextOptions =
     "fcolor fscreenclr fscreentyp fscreensiz fmeshtype fscreenbar fblind fflattrim fmeasurety fglspacer "
     "fsflange ffoam fvstop fvcb fpackname fcatyp fcaclr fargon fkargon fshelf frfin flowe fglassty fglovride "
-    "flock flcktyp flckclr patiodoorflckclr faccy fglstr fglstr1 fglstr2 fglstrpd fglstr1pd fglstr2pd fscreenpd";
+    "flock flcktyp flckclr patiodoorflckclr faccy fglstr fglstr1 fglstr2 fglstrpd fglstr1pd fglstr2pd "
+    "fscreenpd";
 constexpr std::string_view kOptionsThatStartFalse = "fjchannel fkframe filt fhardware fgloa color";
 constexpr std::string_view kOptionsThatStartNull = "fcoastal fvntl fplunglock fbreather";
 

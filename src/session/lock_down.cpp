@@ -23,7 +23,8 @@ bool isAllAvailableToBatch(const Row& line) {
 
 bool somearebatched(const OpenOrder& order, const Row& line, BatchWarning warning) {
   const Session& session = order.session();
-  if (isAddMull(line) || session.work().gbypassbatchwarning || !session.database().gplantdatabase) return false;
+  if (isAddMull(line) || session.work().gbypassbatchwarning || !session.database().gplantdatabase)
+    return false;
   if (line[fbdate].isBlank() || isAllAvailableToBatch(line)) return false;
   if (warning == BatchWarning::Shown) {
     session.prompts().tell(" Sorry!",

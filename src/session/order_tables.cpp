@@ -4,9 +4,9 @@
 #include <list>
 
 #include "platform/base/text.h"
-#include "schema/order_layouts.h"
 #include "schema/kxwds.h"
 #include "schema/materials.h"
+#include "schema/order_layouts.h"
 #include "session/counters.h"
 #include "session/installation.h"
 #include "session/session.h"
@@ -106,12 +106,14 @@ OrderTables OrderTables::open(Session& session, OrderKind kind) {
   return OrderTables(std::make_unique<State>(session, kind, Purpose::Editing, session.gdatadir()));
 }
 
-OrderTables OrderTables::openIn(Session& session, OrderKind kind, const std::filesystem::path& dataDirectory) {
+OrderTables OrderTables::openIn(Session& session, OrderKind kind,
+                                const std::filesystem::path& dataDirectory) {
   return OrderTables(std::make_unique<State>(session, kind, Purpose::Copying, dataDirectory));
 }
 
 OrderTables OrderTables::held(Session& session) {
-  return OrderTables(std::make_unique<State>(session, OrderKind::WorkOrder, Purpose::Held, session.gdatadir()));
+  return OrderTables(
+      std::make_unique<State>(session, OrderKind::WorkOrder, Purpose::Held, session.gdatadir()));
 }
 
 OrderTables OrderTables::scratch(Session& session, OrderKind kind) {

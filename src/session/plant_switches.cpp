@@ -15,7 +15,9 @@ void applyconfigpro(Session& session, std::string_view program) {
     const auto row = table.findBeginning(configpro::KEYWORD, keyword);
     return row ? trim(withoutChars((*row)[field], "\r\n")) : std::string();
   };
-  const auto isOn = [&](std::string_view keyword) { return valueOf(keyword, configpro::setting).starts_with('1'); };
+  const auto isOn = [&](std::string_view keyword) {
+    return valueOf(keyword, configpro::setting).starts_with('1');
+  };
   const auto number = [&](std::string_view keyword) { return val(valueOf(keyword, configpro::setting)); };
 
   session.plantSwitches() = {

@@ -18,7 +18,7 @@ namespace rvde {
 struct Session::State {
   Prompts& prompts;
   Clock& clock;
-  Launcher& launcher;
+  Programs& programs;
   DataDirectory data{clock};
   Settings settings;
   StartParameters startParameters;
@@ -33,8 +33,8 @@ struct Session::State {
   std::function<void()> endHook;
 };
 
-Session::Session(Prompts& prompts, Clock& clock, Launcher& launcher)
-    : state_(new State{prompts, clock, launcher}) {}
+Session::Session(Prompts& prompts, Clock& clock, Programs& programs)
+    : state_(new State{prompts, clock, programs}) {}
 
 Session::~Session() = default;
 
@@ -46,8 +46,8 @@ Clock& Session::clock() const {
   return state_->clock;
 }
 
-Launcher& Session::launcher() const {
-  return state_->launcher;
+Programs& Session::programs() const {
+  return state_->programs;
 }
 
 Settings& Session::settings() const {

@@ -14,7 +14,7 @@
 namespace rvde {
 
 class DataDirectory;
-class Launcher;
+class Programs;
 class Settings;
 struct Database;
 struct Installation;
@@ -36,14 +36,14 @@ struct ProgramEnded {};
 class Session {
  public:
   /// The three services must outlive it. It starts with empty settings and no database.
-  Session(Prompts& prompts, Clock& clock, Launcher& launcher);
+  Session(Prompts& prompts, Clock& clock, Programs& programs);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   Prompts& prompts() const;
   Clock& clock() const;
-  Launcher& launcher() const;
+  Programs& programs() const;  // platform/os/programs.h
   Settings& settings() const;  // session/settings.h
 
   StartParameters& startParameters() const;  // session/start_parameters.h

@@ -8,12 +8,12 @@
 // Each also gets a commented line in sample/rvde.ini. Keys are found in any letter case.
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/decimal.h"
+#include "platform/os/ini_file.h"
 
 namespace rvde {
 
@@ -35,7 +35,7 @@ struct AccountList {
 
 class Settings {
  public:
-  /// A missing file leaves every setting at its preset.
+  /// A missing file leaves every setting at its preset. One that makes no sense throws FileError.
   static Settings read(const std::filesystem::path& file);
 
   /// For this run only; the file is never written.
@@ -58,9 +58,7 @@ class Settings {
   bool listsBeginningOf(const AccountList& list, std::string_view account) const;
 
  private:
-  std::string_view textOf(std::string_view key, std::string_view preset) const;
-
-  std::map<std::string, std::string> values_;
+  IniFile file_;
 };
 
 }  // namespace rvde

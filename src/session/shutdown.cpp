@@ -8,8 +8,8 @@
 namespace rvde {
 namespace {
 
-constexpr std::string_view kSavedTables[] = {"kxwom", "kxwot",  "kxwow", "kxwac", "kxqtm",
-                                             "kxqtt", "kxqtw",  "kxqac", "kxbat", "kxbschd",
+constexpr std::string_view kSavedTables[] = {"kxwom",  "kxwot", "kxwow", "kxwac", "kxqtm",
+                                             "kxqtt",  "kxqtw", "kxqac", "kxbat", "kxbschd",
                                              "kxwowd", "kxinv", "kxtrs", "kxiac", "scaninput"};
 
 struct TablesToSave {
@@ -31,12 +31,12 @@ void commitIfPossible(const Session& session, Table& table) {
 void fatal_shutdown(const Session& session, Shutdown manner) {
   if (manner == Shutdown::WithMessage) {
     session.prompts().discardTypeAhead();
-    session.prompts().tell(
-        "Fatal Error",
-        "A fatal error has caused KTR to shut down. An attempt has been made to save data, where possible. The "
-        "program will now terminate, please report this error for investigation.\r\r"
-        "Please select \"Ok\" or \"Cancel\" if prompted during this shutdown process",
-        Icon::None);
+    session.prompts().tell("Fatal Error",
+                           "A fatal error has caused KTR to shut down. An attempt has been made to save "
+                           "data, where possible. The "
+                           "program will now terminate, please report this error for investigation.\r\r"
+                           "Please select \"Ok\" or \"Cancel\" if prompted during this shutdown process",
+                           Icon::None);
   }
   for (Table* const table : session.group<TablesToSave>().tables) commitIfPossible(session, *table);
   for (const std::string_view name : kSavedTables) {

@@ -29,7 +29,8 @@ void postwomtranlog(Row& header, const LogEntry& entry) {
   constexpr size_t kUserColumnWidth = 12;
   std::string user = trim(entry.user);
   if (user.size() < kUserColumnWidth) user.resize(kUserColumnWidth, ' ');
-  header.append(ftranlog, fmt::format("{}    {}{}  {}\r", entry.time, user, entry.reference, trim(entry.text)));
+  header.append(ftranlog,
+                fmt::format("{}    {}{}  {}\r", entry.time, user, entry.reference, trim(entry.text)));
 }
 
 std::string logReference(const Row& header) {

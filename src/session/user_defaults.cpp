@@ -98,7 +98,8 @@ std::string userDefaultsMemo(const UserDefaults& defaults) {
   memo += flagLine("printtotalonly", defaults.printtotalonly);
   memo += flagLine("printavenfrc", defaults.printavenfrc);
   memo += flagLine("netaddoninmarkup", defaults.netaddoninmarkup);
-  if (defaults.controlstyle != UserDefaults::kUnknownStyle) memo += numberLine("3dcontrols", defaults.controlstyle);
+  if (defaults.controlstyle != UserDefaults::kUnknownStyle)
+    memo += numberLine("3dcontrols", defaults.controlstyle);
   memo += numberLine("gridcallout", defaults.gridcallout);
   memo += flagLine("quotesonly", defaults.quotesonly);
   memo += numberLine("defaultmeasuretype", defaults.defaultmeasuretype, " ");
@@ -118,7 +119,8 @@ void userdefaults(const Session& session, const UserDefaults& defaults) {
   take(preferences.ggridcallout, defaults.gridcallout);
   take(session.login().gquotesonly, defaults.quotesonly);
   if (defaults.controlstyle) preferences.g3dcontrols = std::max(*defaults.controlstyle, 0);
-  if (defaults.defaultmeasuretype) preferences.gdefaultmeasuretype = fmt::format("{} ", *defaults.defaultmeasuretype);
+  if (defaults.defaultmeasuretype)
+    preferences.gdefaultmeasuretype = fmt::format("{} ", *defaults.defaultmeasuretype);
 }
 
 }  // namespace rvde

@@ -54,10 +54,11 @@ constexpr Percents kProductLines[] = {
     {kxdlr::fqarn68dis, kxdlr::fqarn68who}, {kxdlr::ftevko4dis, kxdlr::ftevko4who},
 };
 
-constexpr FieldName kDeliveryTerms[] = {kxdlr::fdelchgreq, kxdlr::fdelchg, kxdlr::fdelchgamt, kxdlr::fdelchgtax,
-                                        kxdlr::fdeltaxamt};
-constexpr FieldName kAddresses[] = {kxdlr::faddr1,  kxdlr::faddr2,  kxdlr::fcity,  kxdlr::fstate,  kxdlr::fzip,
-                                    kxdlr::fsaddr1, kxdlr::fsaddr2, kxdlr::fscity, kxdlr::fsstate, kxdlr::fszip};
+constexpr FieldName kDeliveryTerms[] = {kxdlr::fdelchgreq, kxdlr::fdelchg, kxdlr::fdelchgamt,
+                                        kxdlr::fdelchgtax, kxdlr::fdeltaxamt};
+constexpr FieldName kAddresses[] = {kxdlr::faddr1,  kxdlr::faddr2,  kxdlr::fcity,   kxdlr::fstate,
+                                    kxdlr::fzip,    kxdlr::fsaddr1, kxdlr::fsaddr2, kxdlr::fscity,
+                                    kxdlr::fsstate, kxdlr::fszip};
 
 void copyFields(Row& dealer, std::span<const FieldName> fields, const Row& source) {
   for (const FieldName field : fields) dealer.copyField(field, source);
@@ -72,7 +73,8 @@ void adjustWholesale(Row& dealer, const Percents& line, Decimal wholesale) {
 
 void followWholesale(Row& dealer, const Row& leader) {
   for (const Percents& line : kProductLines) {
-    if (dealer[line.wholesale] != leader[line.wholesale]) adjustWholesale(dealer, line, leader[line.wholesale]);
+    if (dealer[line.wholesale] != leader[line.wholesale])
+      adjustWholesale(dealer, line, leader[line.wholesale]);
   }
 }
 

@@ -6,8 +6,8 @@ namespace rvde {
 
 class Session;
 
-/// Rebuilds the addresses without a delivery fee from `xxdelivfee`, which comes with a program update, keeping
-/// those of this installation's dealers. Then it removes that file.
+/// Rebuilds the addresses without a delivery fee from `xxdelivfee`, which comes with a program update,
+/// keeping those of this installation's dealers. Then it removes that file.
 void validatenodelivfee(Session& session);
 
 /// At an installation of the Vorhand group, makes every account ship to the installation's own address.

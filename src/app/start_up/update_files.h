@@ -12,7 +12,8 @@ namespace rvde {
 
 class Session;
 
-inline constexpr TextField kDealerShipToFields[] = {kxdlr::fscompany, kxdlr::fsaddr1, kxdlr::fsaddr2, kxdlr::fscity, kxdlr::fsstate, kxdlr::fszip};
+inline constexpr TextField kDealerShipToFields[] = {kxdlr::fscompany, kxdlr::fsaddr1, kxdlr::fsaddr2,
+                                                    kxdlr::fscity,    kxdlr::fsstate, kxdlr::fszip};
 
 /// The installation's own account, trimmed: that of the first of `logins`. Empty when there is none.
 std::string installationAccount(const Rows& logins);
