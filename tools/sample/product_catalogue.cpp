@@ -1,0 +1,60 @@
+#include "sample/product_catalogue.h"
+
+#include <fmt/core.h>
+
+#include <numeric>
+
+#include "sample/catalogue_rows.h"
+#include "sample/text_table.h"
+#include "schema/glass_tables.h"
+#include "schema/kxwin.h"
+#include "schema/option_tables.h"
+#include "schema/price_book.h"
+#include "schema/price_tables.h"
+#include "schema/size_tables.h"
+
+namespace rvde::sample {
+namespace {
+
+// clang-format off
+constexpr const TableDefinition* kWrittenOut[] = {
+    &rvcallout::table, &kxmma::table, &rvminsize::table, &rvbayworks::table, &rvglmax::table,
+    &ztstkglass::table, &rvcolors::table, &rvgrid::table, &rvgridpattn::table, &rvaccy::table,
+    &rvdoorlite::table, &rvoptpack::table, &rvdealopt::table, &promotrack::table, &pricebook::kxmprstd,
+    &kxmprspec::table, &rvprtbar::table, &rvglassadj::table, &rvglassred::table, &rvcstscrpt::table,
+};
+// clang-format on
+
+std::vector<Row> fractionRows() {
+  constexpr int kSteps = 32;
+  const Layout layout = kxfra::table.layout();
+  std::vector<Row> rows;
+  for (int step = 0; step <= kSteps; ++step) {
+    const int common = std::gcd(step, kSteps);
+    Row& row = rows.emplace_back(layout);
+    row.set(kxfra::ffrac, Decimal(step) / kSteps);
+    // No text for 0 and 1: "1/1" would be found first when "1/1" of "1/16" is typed.
+    if (common < kSteps) row.set(kxfra::ffracstr, fmt::format("{}/{}", step / common, kSteps / common));
+    row.set(kxfra::f16point, step % 2 == 0);
+  }
+  return rows;
+}
+
+}  // namespace
+
+void addProductCatalogue(const std::filesystem::path& dataDirectory) {
+  for (const TableDefinition* definition : kWrittenOut) writeSampleTable(dataDirectory, *definition);
+
+  const std::vector<Row> models = sampleRows(kxwin::table);
+  writeTable(dataDirectory, kxwin::table, models);
+  writeTable(dataDirectory, kxnfrc::table, ratingRows(models));
+  writeTable(dataDirectory, kxfra::table, fractionRows());
+  writeTable(dataDirectory, igagrid::table, glassGridRows(2));
+  writeTable(dataDirectory, igagrid3::table, glassGridRows(3));
+
+  writeTable(dataDirectory, pricebook::kxmprmcn, priceBookRows({}));
+  writeTable(dataDirectory, pricebook::s1mprmcn, priceBookRows({.markup = 1.25, .largestTripleGlazed = 30}));
+  writeTable(dataDirectory, pricebook::p1mprmcn, priceBookRows({.markup = 1.5, .largestTripleGlazed = 30}));
+}
+
+}  // namespace rvde::sample
