@@ -69,7 +69,8 @@ std::vector<Row> glassGridRows(int panes) {
   std::vector<Row> rows;
   for (const Row& glass : glassTypes) {
     for (const Row& coating : coatings) {
-      if (coating[kPanes] == panes && goTogether(glass, coating)) rows.push_back(gridRow(layout, glass, coating));
+      if (coating[kPanes] == panes && goTogether(glass, coating))
+        rows.push_back(gridRow(layout, glass, coating));
     }
   }
   return rows;

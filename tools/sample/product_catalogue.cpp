@@ -33,7 +33,7 @@ std::vector<Row> fractionRows() {
     const int common = std::gcd(step, kSteps);
     Row& row = rows.emplace_back(layout);
     row.set(kxfra::ffrac, Decimal(step) / kSteps);
-    // No text for 0 and 1: "1/1" would be found first when "1/1" of "1/16" is typed.
+    // 0 and 1 are no fractions, so they have no text to show or to match.
     if (common < kSteps) row.set(kxfra::ffracstr, fmt::format("{}/{}", step / common, kSteps / common));
     row.set(kxfra::f16point, step % 2 == 0);
   }

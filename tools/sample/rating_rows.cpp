@@ -17,7 +17,8 @@ struct Choice {
 };
 
 constexpr Choice kCoatings[] = {{"270  CL", 0.29, 0.30, 0.56}, {"366  CL", 0.28, 0.22, 0.51}};
-constexpr Choice kPanes[] = {{"22"}, {"30"}, {"39", 0, 0, -0.01}, {"47", 0.01, -0.01, -0.01}, {"57", 0.01, -0.01, -0.02}};
+constexpr Choice kPanes[] = {
+    {"22"}, {"30"}, {"39", 0, 0, -0.01}, {"47", 0.01, -0.01, -0.01}, {"57", 0.01, -0.01, -0.02}};
 constexpr Choice kGrids[] = {{"N"}, {"Y", 0, -0.03, -0.06}};
 
 // The vent of a 3800 door calls plain air N.
@@ -44,7 +45,8 @@ std::span<const Choice> stiffenersOf(std::string_view series) {
 }
 
 /// Each of `rows` with each of the choices.
-std::vector<Row> varied(const std::vector<Row>& rows, const TextField& field, std::span<const Choice> choices) {
+std::vector<Row> varied(const std::vector<Row>& rows, const TextField& field,
+                        std::span<const Choice> choices) {
   std::vector<Row> result;
   for (const Row& row : rows) {
     for (const Choice& choice : choices) {

@@ -94,7 +94,10 @@ class TextTableReader {
   }
 
   void addFields(const std::vector<std::string>& cells) {
-    const std::string& key = cells.front();
+    for (const std::string& key : split(cells.front(), ',')) addFields(trim(key), cells);
+  }
+
+  void addFields(const std::string& key, const std::vector<std::string>& cells) {
     bool found = false;
     for (Row& row : rows_) {
       if (key != "*" && !sameText(row.value(columns_.front()).shown(), key)) continue;

@@ -11,7 +11,8 @@
 //
 // The first line names the fields. An empty or missing cell leaves its field blank. A line of names that
 // begins with "+" adds fields to the rows above: each line below it goes to the rows that have its first
-// cell, or to all rows for "*". In a cell, `\r` is a line end, `\s` a blank, `\|` a bar and `\\` a backslash.
+// cell (or any of several, with commas between), or to all rows for "*".
+// In a cell, `\r` is a line end, `\s` a blank, `\|` a bar and `\\` a backslash.
 
 #include <filesystem>
 #include <span>
