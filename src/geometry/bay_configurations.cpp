@@ -1,0 +1,33 @@
+#include "geometry/bay_configurations.h"
+
+#include "platform/base/number_text.h"
+#include "platform/script/expression.h"
+#include "schema/order_fields.h"
+#include "schema/size_tables.h"
+#include "session/session.h"
+
+namespace rvde {
+
+bool BayConfiguration::matches(const Row& line) const {
+  return jamb == line[fbayjamb] && projection == line[fproject] && angle == line[fbaydegree];
+}
+
+std::vector<BayConfiguration> standardBays(Session& session, std::string_view bayGroup) {
+  std::vector<BayConfiguration> bays;
+  for (const Row& row : session.reference(rvbayworks::table).rowsBeginning(rvbayworks::SEEKORD, bayGroup)) {
+    const auto valueOf = [&](const TextField& expression) {
+      return evaluateArithmetic(row[expression], Syntax::ArithmeticWithPowers).value_or(0);
+    };
+    bays.push_back({.projection = round(val(row[rvbayworks::fproject]), fproject.decimals),
+                    .jamb = round(val(row[rvbayworks::fbayjamb]), fbayjamb.decimals),
+                    .angle = val(row[rvbayworks::fdegree]).toInt(),
+                    .flankerWidth = row[rvbayworks::fhorflank],
+                    .flankerHeight = round(valueOf(rvbayworks::fverflank), 4),
+                    .centreWidth = round(valueOf(rvbayworks::fhorcenter), 4),
+                    .centreHeight = round(valueOf(rvbayworks::fvercenter), 4),
+                    .centrePercent = round(valueOf(rvbayworks::fpercent) * 100, 2)});
+  }
+  return bays;
+}
+
+}  // namespace rvde

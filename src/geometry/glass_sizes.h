@@ -1,0 +1,14 @@
+#pragma once
+
+#include "session/line_unit.h"
+
+namespace rvde {
+
+class Session;
+
+/// Writes the glass sizes and areas of a line or sub-unit from its sash and frame sizes, and then whether
+/// each lite is stock glass, by the strength and thickness that the row holds at this moment. A row whose
+/// model is not in the model table keeps its sizes.
+void comglassizes(Session& session, LineUnit rows);
+
+}  // namespace rvde

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+#include "geometry/lites.h"
+#include "session/line_unit.h"
+
+namespace rvde {
+
+/// The overall thickness of a lite's insulated unit, in inches: 0 for a series without a rule, and nothing
+/// for a row without a model or of glass alone, whose thickness is typed. `header` is that of the row's
+/// order.
+std::optional<Decimal> comiguoa(const Row& header, const LineUnit& rows, Lite lite);
+
+}  // namespace rvde

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the splits of a line among its units have in common.
+
+#include <vector>
+
+#include "geometry/size_notation.h"
+#include "platform/tables/row.h"
+
+namespace rvde {
+
+/// The size fields along a line's split and across it. Units side by side split the width, and any others the
+/// height.
+struct SplitAxis {
+  NumberField entered;
+  NumberField net;
+  NumberField enteredAcross;
+  NumberField netAcross;
+
+  static SplitAxis of(const Row& line);
+};
+
+/// Writes a net frame size, and the same size as entered.
+void setNetAndEntered(Row& unit, const NumberField& net, const NumberField& entered, Decimal inches);
+
+/// Shares a size among two or three units in whole steps. What does not divide goes to the second.
+std::vector<Decimal> equalShares(Decimal size, int units, InchStep step);
+
+}  // namespace rvde
