@@ -289,7 +289,8 @@ inline constexpr IntegerField fhorgrid1{"fhorgrid1", 3};  // bars
 inline constexpr IntegerField fvergrid1{"fvergrid1", 3};
 inline constexpr IntegerField fhorgrid2{"fhorgrid2", 3};
 inline constexpr IntegerField fvergrid2{"fvergrid2", 3};
-inline constexpr IntegerField fgridcount{"fgridcount", 4};
+inline constexpr NumberField fgridcount{"fgridcount", 5,
+                                        2};                 // the share of the glass with grids: 1, 0.5, 0.25
 inline constexpr NumberField fgridhght{"fgridhght", 7, 4};  // of a valance
 inline constexpr MemoField fgnotch{"fgnotch"};              // custom notches, one "V=" or "H=" line each
 
