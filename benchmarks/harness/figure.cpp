@@ -1,0 +1,84 @@
+#include "harness/figure.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <map>
+
+namespace rvde::bench {
+namespace {
+
+struct Measurement {
+  double limit;
+  std::function<double()> measure;
+};
+
+std::multimap<std::string, Measurement>& figures() {
+  static std::multimap<std::string, Measurement> byName;
+  return byName;
+}
+
+bool isChosen(const std::string& name, const std::vector<std::string>& prefixes) {
+  const auto begins = [&](const std::string& prefix) { return name.starts_with(prefix); };
+  return prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(), begins);
+}
+
+bool report(const std::string& name, const Measurement& figure) {
+  double value = std::numeric_limits<double>::quiet_NaN();
+  try {
+    value = figure.measure();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", name, error.what());
+  }
+  const bool isMet = value <= figure.limit;
+  fmt::print("{} {:.3f} {} {}\n", name, value, figure.limit, isMet ? "ok" : "MISS");
+  std::fflush(stdout);
+  return isMet;
+}
+
+}  // namespace
+
+Figure::Figure(std::string name, double limit, std::function<double()> measure) {
+  figures().emplace(std::move(name), Measurement{limit, std::move(measure)});
+}
+
+bool measureFigures(const std::vector<std::string>& prefixes) {
+  bool anyChosen = false;
+  bool allMet = true;
+  for (const auto& [name, figure] : figures()) {
+    if (!isChosen(name, prefixes)) continue;
+    anyChosen = true;
+    allMet = report(name, figure) && allMet;
+  }
+  if (!anyChosen) fmt::print(stderr, "No figure has such a name.\n");
+  return anyChosen && allMet;
+}
+
+Timings::Timings(std::vector<double> milliseconds) : sorted_(std::move(milliseconds)) {
+  std::sort(sorted_.begin(), sorted_.end());
+}
+
+double Timings::percentile(size_t percent) const {
+  const size_t rank = (sorted_.size() * percent + 99) / 100;
+  return sorted_.at(rank - 1);
+}
+
+double millisecondsOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Timings timeRuns(int runs, const std::function<void()>& work, const std::function<void()>& prepare) {
+  std::vector<double> milliseconds;
+  for (int run = 0; run < runs; ++run) {
+    if (prepare) prepare();
+    milliseconds.push_back(millisecondsOf(work));
+  }
+  return Timings(std::move(milliseconds));
+}
+
+}  // namespace rvde::bench

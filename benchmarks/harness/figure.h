@@ -1,0 +1,53 @@
+#pragma once
+
+// A benchmark is a constant in any file of benchmarks/:
+//
+//     const bench::Figure kLine("pricing.line_ms", 2, [] {
+//       Quote quote = sampleQuote();
+//       return bench::timeRuns(200, [&] { bench::keep(price(quote)); }).median();
+//     });
+//
+// Figures that need one costly fixture share it as a static inside a function.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rvde::bench {
+
+/// Lists a figure, which is met when what `measure` answers does not exceed `limit`.
+struct Figure {
+  Figure(std::string name, double limit, std::function<double()> measure);
+};
+
+/// Measures the figures whose names begin with one of `prefixes`, or all of them when there is none, and prints
+/// "name value limit ok|MISS" for each. False when one was missed or threw, or when none matched.
+bool measureFigures(const std::vector<std::string>& prefixes);
+
+/// The times of several runs, in milliseconds. There must be at least one.
+class Timings {
+ public:
+  explicit Timings(std::vector<double> milliseconds);
+
+  double median() const { return percentile(50); }
+  double percentile95() const { return percentile(95); }
+  double slowest() const { return percentile(100); }
+
+ private:
+  double percentile(size_t percent) const;
+
+  std::vector<double> sorted_;
+};
+
+double millisecondsOf(const std::function<void()>& work);
+
+/// Times each of `runs` calls. `prepare` goes before each and is not timed.
+Timings timeRuns(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+/// Stops the compiler from dropping work whose result nothing reads.
+template <class Result>
+void keep(const Result& result) {
+  asm volatile("" : : "r"(&result) : "memory");
+}
+
+}  // namespace rvde::bench
