@@ -20,8 +20,8 @@ struct Figure {
   Figure(std::string name, double limit, std::function<double()> measure);
 };
 
-/// Measures the figures whose names begin with one of `prefixes`, or all of them when there is none, and prints
-/// "name value limit ok|MISS" for each. False when one was missed or threw, or when none matched.
+/// Measures the figures whose names begin with one of `prefixes`, or all of them when there is none, and
+/// prints "name value limit ok|MISS" for each. False when one was missed or threw, or when none matched.
 bool measureFigures(const std::vector<std::string>& prefixes);
 
 /// The times of several runs, in milliseconds. There must be at least one.
