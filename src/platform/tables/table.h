@@ -170,6 +170,10 @@ class Table {
   /// Deletes a table's files, unless it is in use. A missing table is no fault.
   static void erase(const std::filesystem::path& file);
 
+  /// Takes every tag off a table that nobody has open, so that one whose index is lost or unreadable opens
+  /// again and can be given its tags anew.
+  static void dropIndex(const std::filesystem::path& file);
+
   struct State;
 
  private:

@@ -1,0 +1,151 @@
+#include "platform/tables/storage/byte_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/tables/table_error.h"
+
+namespace rvde::storage {
+namespace {
+
+using Kind = TableError::Kind;
+
+[[noreturn]] void failWithErrno(Kind kind, const std::filesystem::path& table) {
+  const int error = errno;
+  if (error == ENOSPC || error == EDQUOT) throw TableError(Kind::DiskFull, table);
+  throw TableError(kind, table, std::generic_category().message(error));
+}
+
+class MemoryFile final : public ByteFile {
+ public:
+  bool read(Offset offset, std::span<char> bytes) const override {
+    if (offset + std::ssize(bytes) > size()) return false;
+    bytes_.copy(bytes.data(), bytes.size(), offset);
+    return true;
+  }
+
+  void write(Offset offset, std::string_view bytes) override {
+    if (offset + std::ssize(bytes) > size()) bytes_.resize(offset + bytes.size());
+    bytes.copy(bytes_.data() + offset, bytes.size());
+  }
+
+  Offset size() const override { return std::ssize(bytes_); }
+  void truncate(Offset size) override { bytes_.resize(size); }
+
+ private:
+  std::string bytes_;
+};
+
+class DiskFile final : public ByteFile {
+ public:
+  DiskFile(int descriptor, std::filesystem::path table) : descriptor_(descriptor), table_(std::move(table)) {}
+  ~DiskFile() override { ::close(descriptor_); }
+
+  bool read(Offset offset, std::span<char> bytes) const override {
+    while (!bytes.empty()) {
+      const ssize_t count = ::pread(descriptor_, bytes.data(), bytes.size(), offset);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) failWithErrno(Kind::ReadFailed, table_);
+      if (count == 0) return false;
+      bytes = bytes.subspan(count);
+      offset += count;
+    }
+    return true;
+  }
+
+  void write(Offset offset, std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t count = ::pwrite(descriptor_, bytes.data(), bytes.size(), offset);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) failToWrite();
+      bytes.remove_prefix(count);
+      offset += count;
+    }
+  }
+
+  Offset size() const override { return status().st_size; }
+
+  void truncate(Offset size) override {
+    if (::ftruncate(descriptor_, size) != 0) failToWrite();
+  }
+
+  void sync() override {
+    if (::fdatasync(descriptor_) != 0) failToWrite();
+  }
+
+  // These locks belong to the opener and not to the process, so one process can open a table twice.
+  bool tryLock(Offset offset, LockMode mode) override {
+    flock range{.l_whence = SEEK_SET, .l_start = offset, .l_len = 1};
+    range.l_type = mode == LockMode::Alone ? F_WRLCK : mode == LockMode::Shared ? F_RDLCK : F_UNLCK;
+    if (::fcntl(descriptor_, F_OFD_SETLK, &range) == 0) return true;
+    if (errno == EAGAIN || errno == EACCES || mode == LockMode::Released) return false;
+    failToWrite();
+  }
+
+  bool isAt(const std::filesystem::path& file) const override {
+    const struct stat ours = status();
+    struct stat theirs {};
+    return ::stat(file.c_str(), &theirs) == 0 && theirs.st_dev == ours.st_dev && theirs.st_ino == ours.st_ino;
+  }
+
+ private:
+  struct stat status() const {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) failWithErrno(Kind::ReadFailed, table_);
+    return status;
+  }
+
+  [[noreturn]] void failToWrite() const {
+    if (errno == EBADF) throw TableError(Kind::WriteFailed, table_, "it is read-only");
+    failWithErrno(Kind::WriteFailed, table_);
+  }
+
+  int descriptor_;
+  std::filesystem::path table_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteFile> newMemoryFile() {
+  return std::make_unique<MemoryFile>();
+}
+
+std::unique_ptr<ByteFile> openDiskFile(const std::filesystem::path& file, const std::filesystem::path& table,
+                                       IfMissing ifMissing) {
+  const bool creating = ifMissing == IfMissing::Create;
+  int descriptor = ::open(file.c_str(), O_RDWR | O_CLOEXEC | (creating ? O_CREAT : 0), 0666);
+  if (descriptor < 0 && creating) failWithErrno(Kind::WriteFailed, table);
+  if (descriptor < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  }
+  if (descriptor >= 0) return std::make_unique<DiskFile>(descriptor, table);
+  if (errno == ENOENT || errno == ENOTDIR) return nullptr;
+  failWithErrno(Kind::ReadFailed, table);
+}
+
+void syncFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  // Some network shares cannot sync a folder, and do not need to.
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+void copyBytes(const ByteFile& from, ByteFile& to) {
+  constexpr Offset kPiece = 1 << 18;
+  const Offset size = from.size();
+  std::string piece;
+  for (Offset offset = 0; offset < size; offset += kPiece) {
+    piece.resize(std::min(kPiece, size - offset));
+    if (!from.read(offset, piece)) return;
+    to.write(offset, piece);
+  }
+}
+
+}  // namespace rvde::storage

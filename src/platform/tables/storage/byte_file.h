@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace rvde::storage {
+
+using Offset = std::int64_t;
+
+enum class LockMode { Released, Shared, Alone };
+
+/// The bytes of one file, on the disk or in memory. Faults throw TableError.
+class ByteFile {
+ public:
+  virtual ~ByteFile() = default;
+
+  /// False when the file ends before `bytes` is full.
+  [[nodiscard]] virtual bool read(Offset offset, std::span<char> bytes) const = 0;
+  virtual void write(Offset offset, std::string_view bytes) = 0;
+  virtual Offset size() const = 0;
+  virtual void truncate(Offset size) = 0;
+
+  /// Returns once all that was written is on the disk.
+  virtual void sync() {}
+
+  /// Sets this opener's lock on one byte, without waiting. False when another opener's lock is in the way.
+  virtual bool tryLock(Offset /*offset*/, LockMode /*mode*/) { return true; }
+
+  /// Whether this is the file that now goes by that name.
+  virtual bool isAt(const std::filesystem::path& /*file*/) const { return true; }
+};
+
+std::unique_ptr<ByteFile> newMemoryFile();
+
+enum class IfMissing { AnswerNothing, Create };
+
+/// Faults name `table`. A file that may not be written is opened for reading.
+std::unique_ptr<ByteFile> openDiskFile(const std::filesystem::path& file, const std::filesystem::path& table,
+                                       IfMissing ifMissing = IfMissing::AnswerNothing);
+
+/// Makes the renames in a file's folder last.
+void syncFolderOf(const std::filesystem::path& file);
+
+/// Writes `from` over the start of `to`.
+void copyBytes(const ByteFile& from, ByteFile& to);
+
+}  // namespace rvde::storage

@@ -1,0 +1,304 @@
+#include "platform/tables/storage/table_store.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace rvde::storage {
+namespace {
+
+std::unique_ptr<ByteFile> memoryCopyOf(const ByteFile& file) {
+  std::unique_ptr<ByteFile> copy = newMemoryFile();
+  copyBytes(file, *copy);
+  return copy;
+}
+
+bool overwritesRows(std::span<const RowWrite> writes) {
+  return !writes.front().isNew();
+}
+
+}  // namespace
+
+TableStore::TableStore(TableFiles files, LockMode use)
+    : rows_(std::move(files.rows)), memos_(std::move(files.memos)), isShared_(use == LockMode::Shared) {
+  rows_.file().tryLock(kUseLock, use);
+  std::optional<HeaderLock> lock(std::in_place, rows_, LockMode::Shared);
+  if (rows_.readHeader().hasIndex) {
+    index_ = std::make_unique<IndexFile>(std::move(files.index), layout(), rows_.table());
+  }
+  noteKeyedColumns();
+  lock.reset();
+  catchUpAsReader(lock);
+}
+
+TableStore::~TableStore() {
+  try {
+    if (isCaughtUp_ && !isInMemory()) settle();
+  } catch (const TableError&) {
+    // The mark stays on the header, so the next opener rebuilds the index.
+  }
+}
+
+void TableStore::noteKeyedColumns() {
+  keyed_.assign(layout().fields().size() + 1, false);
+  for (const TagKeys& tag : tags()) {
+    for (const int column : tag.columnsRead()) keyed_[column] = true;
+  }
+}
+
+// Keeping up with other openers.
+
+void TableStore::readHeader() {
+  isCaughtUp_ = false;
+  ++version_;
+  if (index_) index_->forget();
+  header_ = rows_.readHeader();
+  rows_.requireRows(header_.rowCount);
+}
+
+bool TableStore::isSound() const {
+  return header_.unfinished == Unfinished::Nothing && (!index_ || index_->stamp() == header_.indexStamp);
+}
+
+void TableStore::catchUpAsWriter() {
+  if (isCaughtUp_ && (!isShared_ || isAsLastRead())) return;
+  readHeader();
+  if (!isSound()) repair();
+  isCaughtUp_ = true;
+}
+
+void TableStore::catchUpAsReader(std::optional<HeaderLock>& lock) {
+  lock.emplace(rows_, LockMode::Shared);
+  readHeader();
+  isCaughtUp_ = isSound();
+  if (isCaughtUp_) return;
+  lock.emplace(rows_, LockMode::Alone);
+  catchUpAsWriter();
+}
+
+bool TableStore::tryLockRow(std::int32_t number, LockMode mode) {
+  return !isShared_ || rows_.file().tryLock(lockOfRow(number), mode);
+}
+
+// Writing.
+
+void TableStore::write(Durability durability, const std::function<std::span<const RowWrite>()>& plan) {
+  std::optional<HeaderLock> lock;
+  if (isShared_) lock.emplace(rows_, LockMode::Alone);
+  catchUpAsWriter();
+  const std::span<const RowWrite> writes = plan();
+  if (writes.empty()) return;
+  const std::vector<EntryChange> changes = entryChangesOf(tags(), writes);
+
+  if (isInMemory()) durability = Durability::Cached;
+  const bool synced = durability == Durability::Synced;
+  const std::uint32_t rowCount = std::max(header_.rowCount, writes.back().number);
+  if (synced || header_.unfinished == Unfinished::Nothing) {
+    markUnfinished(synced && overwritesRows(writes) ? rowCount : 0);
+  }
+
+  ++version_;
+  const TableHeader marked = header_;
+  bool indexChanged = false;
+  try {
+    writeRows(writes, durability);
+    TableHeader next = marked;
+    next.rowCount = rowCount;
+    indexChanged = !changes.empty();
+    if (indexChanged) updateIndex(changes, next);
+    if (synced || isShared_) {
+      finish(next, durability);
+    } else if (next != header_) {
+      writeHeader(next);
+    }
+  } catch (...) {
+    undo(writes, marked, indexChanged);
+    throw;
+  }
+}
+
+bool TableStore::tryOverwrite(std::uint32_t number, std::string_view before, std::string_view after) {
+  if (isShared_ || !isCaughtUp_ || header_.unfinished == Unfinished::Nothing) return false;
+  ++version_;
+  try {
+    rows_.write(number, after);
+  } catch (const TableError&) {
+    undo(std::vector<RowWrite>{{number, std::string(before)}}, TableHeader(header_), false);
+    throw;
+  }
+  return true;
+}
+
+void TableStore::writeHeader(const TableHeader& header) {
+  rows_.writeHeader(header);
+  header_ = header;
+}
+
+void TableStore::markUnfinished(std::uint32_t rowsBeforeUndo) {
+  TableHeader marked = header_;
+  marked.unfinished = Unfinished::Write;
+  marked.rowsBeforeUndo = rowsBeforeUndo;
+  ++marked.stamp;
+  writeHeader(marked);
+}
+
+void TableStore::writeRows(std::span<const RowWrite> writes, Durability durability) {
+  std::string added;
+  for (const RowWrite& row : writes) {
+    if (row.isNew()) added += row.after;
+  }
+  if (!added.empty()) rows_.writeAtEnd(header_.rowCount + 1, std::move(added));
+
+  // All that can be taken back by cutting the file reaches the disk before anything is overwritten.
+  const bool synced = durability == Durability::Synced;
+  if (synced && overwritesRows(writes)) rows_.writeUndo(header_, writes);
+  if (synced && memos_) memos_->sync();
+  if (synced) rows_.file().sync();
+
+  for (const RowWrite& row : writes) {
+    if (!row.isNew()) rows_.write(row.number, row.after);
+  }
+  if (synced && overwritesRows(writes)) rows_.file().sync();
+}
+
+void TableStore::updateIndex(std::span<const EntryChange> changes, TableHeader& next) {
+  try {
+    applyEntryChanges(*index_, changes, rows_, next.rowCount);
+  } catch (const TableError& error) {
+    if (error.kind() != TableError::Kind::DamagedIndex) throw;
+    rebuildIndex(next);
+  }
+}
+
+void TableStore::finish(TableHeader next, Durability durability) {
+  if (index_ && index_->hasChanges()) {
+    indexNeedsSync_ = true;
+    index_->flush(++next.indexStamp);
+  }
+  const bool synced = durability == Durability::Synced;
+  if (synced && indexNeedsSync_) {
+    index_->file().sync();
+    indexNeedsSync_ = false;
+  }
+
+  const bool hadUndo = std::exchange(next.rowsBeforeUndo, 0) > 0;
+  next.unfinished = Unfinished::Nothing;
+  writeHeader(next);
+  if (synced) rows_.file().sync();
+  try {
+    if (hadUndo) rows_.cutAfter(next.rowCount);
+  } catch (const TableError&) {
+    // The write counts by now, and what lies past the end mark is never read.
+  }
+}
+
+void TableStore::settle() {
+  if (isShared_) return;
+  catchUpAsWriter();
+  if (header_.unfinished != Unfinished::Nothing) finish(header_, Durability::Cached);
+}
+
+// Mending.
+
+void TableStore::undo(std::span<const RowWrite> writes, const TableHeader& marked,
+                      bool indexChanged) noexcept {
+  try {
+    if (header_ != marked) writeHeader(marked);
+    putBack(writes);
+    TableHeader next = marked;
+    if (indexChanged) rebuildIndex(next);
+    if (isShared_ || indexChanged) finish(next, Durability::Synced);
+  } catch (...) {
+    // The mark is still on the header, so whoever next uses the table mends it.
+    isCaughtUp_ = false;
+  }
+}
+
+void TableStore::putBack(std::span<const RowWrite> writes) {
+  for (const RowWrite& row : writes) {
+    if (!row.isNew() && rows_.read(row.number) != row.before) rows_.write(row.number, row.before);
+  }
+  if (header_.rowsBeforeUndo > 0) rows_.file().sync();
+  rows_.cutAfter(header_.rowCount);
+}
+
+void TableStore::repair() {
+  if (header_.unfinished == Unfinished::Nothing) markUnfinished(0);
+  putBack(rows_.readUndo(header_));
+  TableHeader next = header_;
+  if (index_) rebuildIndex(next);
+  finish(next, Durability::Synced);
+}
+
+void TableStore::rebuildIndex(TableHeader& next) {
+  indexNeedsSync_ = true;
+  index_->rewrite(entriesOf(tags(), next.rowCount), ++next.indexStamp);
+}
+
+std::vector<EntryList> TableStore::entriesOf(std::span<const TagKeys> tags, std::uint32_t rowCount) const {
+  EntryGatherer entries(tags);
+  if (!tags.empty())
+    rows_.forEach(1, rowCount, [&](std::string_view row, Rank rank) { entries.add(row, rank); });
+  return entries.finish();
+}
+
+// The table as a whole.
+
+void TableStore::replaceIndex(std::span<const TagDescription> tags) {
+  settle();
+  const std::filesystem::path& table = rows_.table();
+  std::unique_ptr<IndexFile> index;
+  if (!tags.empty()) {
+    const std::vector<TagKeys> bound = bindTags(tags, layout(), table);
+    const std::string image = IndexFile::imageOf(bound, entriesOf(bound, rowCount()), header_.indexStamp);
+    std::unique_ptr<ByteFile> file = createAside(table, kIndexExtension);
+    file->write(0, image);
+    file->sync();
+    index = std::make_unique<IndexFile>(std::move(file), layout(), table);
+    if (!isInMemory()) moveIn(companionOf(table, kIndexExtension), table);
+  }
+  if (header_.hasIndex == tags.empty()) {
+    TableHeader next = header_;
+    next.hasIndex = !tags.empty();
+    writeHeader(next);
+  }
+
+  ++version_;
+  index_ = std::move(index);
+  indexNeedsSync_ = false;
+  noteKeyedColumns();
+  if (!index_ && !isInMemory()) removeFile(companionOf(table, kIndexExtension), table);
+}
+
+TableFiles TableStore::copyIntoMemory() {
+  settle();
+  std::unique_ptr<ByteFile> rows;
+  std::unique_ptr<ByteFile> memos;
+  std::unique_ptr<ByteFile> index;
+  read([&] {
+    rows = memoryCopyOf(rows_.file());
+    if (memos_) memos = memoryCopyOf(memos_->file());
+    if (index_) index = memoryCopyOf(index_->file());
+  });
+  return {RowFile(std::move(rows), {}), memos ? std::make_shared<MemoFile>(std::move(memos), "") : nullptr,
+          std::move(index)};
+}
+
+void TableStore::verify() {
+  const auto readMemos = [this](std::string_view row, Rank) {
+    for (const Column& column : layout().columns().all) {
+      if (column.isMemo()) memos_->read(readLittle<std::uint32_t>(&row[column.offset]));
+    }
+  };
+  read([&] {
+    rows_.forEach(1, rowCount(), readMemos);
+    if (index_ && !index_->hasChanges()) index_->forget();
+    const std::vector<EntryList> expected = entriesOf(tags(), rowCount());
+    for (size_t tag = 0; tag < expected.size(); ++tag) {
+      if (tree(tag).allEntries() == expected[tag]) continue;
+      throw TableError(TableError::Kind::DamagedIndex, rows_.table(),
+                       "tag " + tags()[tag].description().name);
+    }
+  });
+}
+
+}  // namespace rvde::storage
