@@ -1,0 +1,40 @@
+#pragma once
+
+// Where a line's discount comes from: its series or its dealer's script, then the dealer's rules by model and
+// by option. A manual discount, `fdiscadj`, wins over all of them.
+
+#include <string_view>
+
+#include "platform/tables/row.h"
+
+namespace rvde {
+
+class OpenOrder;
+
+struct DiscountOptions {
+  /// Sets the discount although the line has a manual one.
+  bool bypassManualDiscount = false;
+
+  /// Takes the dealer's values where the header's would apply.
+  bool forceWholesale = false;
+};
+
+/// What `comspecialoptiondiscount` answers for a line that keeps its manual discount.
+inline constexpr Decimal kManualDiscountStands = -99.99;
+
+/// Writes the line's `fdiscount` from the dealer's option-discount script, or else from its series, and
+/// answers it. A garden window is left alone and answers 0.
+Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options = {});
+
+/// The discount that the dealer's rules give a model on this kind of order, or 0. Writes nothing.
+Decimal checkpricingdiscounts(const OpenOrder& order, std::string_view productLine, std::string_view model);
+
+/// Applies the dealer's override for one option of a line, and answers the discount written, or 0. A sub-unit
+/// takes none.
+Decimal comoptionpriceoverride(const OpenOrder& order, Row line, std::string_view option);
+
+/// Takes the package discount from a line of package NP that no longer has the package's glass. Answers the
+/// discount written, or 0.
+Decimal validatenpdiscount(const OpenOrder& order, Row line);
+
+}  // namespace rvde
