@@ -1,0 +1,114 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/base/text.h"
+#include "schema/accounts.h"
+#include "schema/all_tables.h"
+#include "schema/header_lookups.h"
+#include "schema/kes.h"
+#include "schema/kxdlr.h"
+#include "schema/order_layouts.h"
+#include "session/credentials.h"
+#include "support/sample_installation.h"
+
+namespace rvde {
+namespace {
+
+namespace fs = std::filesystem;
+using sample::Kind;
+
+/// The line that independent_readers.py wants for a table, which must have its declared fields and tags.
+std::string expectationOf(const fs::path& file) {
+  const TableDefinition* definition = definitionOf(file.stem().string());
+  if (definition == nullptr) throw std::runtime_error(file.string() + " is not declared.");
+  std::string line = fmt::format("{}|{}|", file.string(), Table::open(file).rowCount());
+  for (const Field& field : definition->fields) line += field.name() + " ";
+  line += "|";
+  for (const Tag& tag : definition->tags) line += upper(tag.name) + " ";
+  return line;
+}
+
+class EachSample : public testing::TestWithParam<Kind> {
+ protected:
+  SampleInstallation installation{GetParam()};
+};
+
+TEST_P(EachSample, OpensInIndependentReaders) {
+  const fs::path list = installation.root() / "tables.txt";
+  std::ofstream expectations(list);
+  for (const fs::path& file : fs::recursive_directory_iterator(installation.root())) {
+    if (file.extension() == ".dbf") expectations << expectationOf(file) << '\n';
+  }
+  expectations.close();
+  const fs::path readers = sourceFolder() / "tests/schema/independent_readers.py";
+  EXPECT_EQ(std::system(fmt::format("/usr/bin/python3 '{}' < '{}'", readers.string(), list.string()).c_str()),
+            0);
+}
+
+TEST_P(EachSample, HasADealerAndSettingsForEachProtectedLogin) {
+  const Settings settings = Settings::read(installation.folder() / "configktr/rvde.ini");
+  const Table logins = installation.open(rvaccount::table);
+  const Table dealers = installation.open(kxdlr::table);
+  const Table accounts = installation.open(rvdeini::table);
+  EXPECT_EQ(logins.row(1)[rvaccount::facctname], GetParam() == Kind::Dealer ? "DEMO" : "PLANT");
+
+  for (const Row& row : logins.rows()) {
+    const CredentialRow login = CredentialRow::ofLogin(settings, row);
+    const std::string account = row[rvaccount::facctname];
+    SCOPED_TRACE(account + " " + login[rvaccount::fusername]);
+    EXPECT_FALSE(login.isPlain());
+    EXPECT_TRUE(CredentialRow::findLogin(settings, logins, account, login[rvaccount::fusername]));
+    EXPECT_THAT(account == "PLANT" ? words("SUPER STAFF PLANT") : words("ADMIN DEALER VIEW"),
+                testing::Contains(login[rvaccount::fauthority]));
+    EXPECT_EQ(dealers.find(kxdlr::FDEALERNO, account).has_value(), account != "PLANT");
+    EXPECT_EQ(passwordsRequired(settings, accounts, account), !login[rvaccount::fpassword].empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachSample, testing::Values(Kind::Dealer, Kind::Sales, Kind::Plant),
+                         [](const auto& test) { return std::string(sample::nameOf(test.param)); });
+
+TEST(Sample, DealersNameOnlyRowsThatExist) {
+  const SampleInstallation installation;
+  const Table dealers = installation.open(kxdlr::table);
+  const auto has = [&](const TableDefinition& table, const Tag& tag, const std::string& key) {
+    return key.empty() || installation.open(table).find(tag, key);
+  };
+  for (const Row& dealer : dealers.rows()) {
+    SCOPED_TRACE(dealer[kxdlr::fdealerno]);
+    const bool taxed = !dealer[kxdlr::ftaxexempt] && dealer[kxdlr::ftaxrate1] > 0;
+    EXPECT_TRUE(has(rvdeini::table, rvdeini::FDEALERNO, dealer[kxdlr::fdealerno]));
+    EXPECT_TRUE(has(kxdlr::table, kxdlr::FDEALERNO, dealer[kxdlr::fmstracct]));
+    EXPECT_TRUE(has(rvroutes::table, rvroutes::FDISTRIB, dealer[kxdlr::fdistrib]));
+    EXPECT_TRUE(
+        has(lqsalesaccounts::table, lqsalesaccounts::STATETAX, dealer[kxdlr::fsstate] + (taxed ? "T" : "F")));
+  }
+  const Row customer = installation.open(dealertran::table).find(dealertran::FKTR, "DEMO").value();
+  EXPECT_TRUE(has(qmt_ar_bal::table, qmt_ar_bal::FLQ, customer[dealertran::flq]));
+}
+
+TEST(Sample, PlantsLieSideBySideWithOneHoldFolder) {
+  const fs::path root = masterSample(Kind::Plant);
+  EXPECT_EQ(Table::open(root / "KTR/DATA/kes").row(1)[kes::fplantcode], "VLM");
+  EXPECT_EQ(Table::open(root / "ZIRUZ/DATA/kes").row(1)[kes::fplantcode], "CRV");
+  EXPECT_TRUE(Table::exists(root / "EDT/HOLD/hrwds"));
+}
+
+TEST(Sample, IsNotMadeOverAFolderThatHoldsSomething) {
+  const ScratchFolder folder;
+  std::ofstream(folder / "orders.txt") << "precious";
+  EXPECT_THROW(sample::makeInstallation(Kind::Dealer, folder.path()), std::runtime_error);
+  EXPECT_FALSE(fs::exists(folder / "KTR"));
+}
+
+TEST(OrderLayouts, AUnitKeepsItsIdentityInItsFirstSevenFields) {
+  std::string names;
+  for (const Field& field : kxwow::table.fields.first(7)) names += field.name() + " ";
+  EXPECT_EQ(names, "fwkorderno fserialno fserialno2 favailbat favailinv fstandard fwarranty ");
+}
+
+}  // namespace
+}  // namespace rvde
