@@ -1,0 +1,150 @@
+#include "session/credentials.h"
+
+#include <gtest/gtest.h>
+
+#include "schema/accounts.h"
+#include "schema/settings_tables.h"
+#include "session/key_code.h"
+#include "session/login.h"
+#include "session/preferences.h"
+#include "session/user_defaults.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using namespace rvaccount;
+
+class Credentials : public testing::Test {
+ protected:
+  Credentials() {
+    settings.set(kCredentialKeyPhrase.key, "PHRASE");
+    settings.set(kNoPasswordsMarker.key, "!Unneeded");
+  }
+
+  CredentialRow addPlainLogin(std::string_view account, std::string_view user) {
+    Row row = logins.append();
+    row.set(facctname, account);
+    row.set(fusername, user);
+    row.set(fauthority, "DEALER");
+    row.set(fpassword, "Secret");
+    row.set(fccemail, "copy@dealer.example");
+    return CredentialRow::ofLogin(settings, row);
+  }
+
+  Settings settings;
+  Table logins = Table::inMemory(table);
+};
+
+TEST_F(Credentials, ALoginReadsAlikeInBothFormsAndIsNeverHalfPlain) {
+  CredentialRow login = addPlainLogin("DEMO", "TWELVE CHARS");
+  for (const bool plain : {true, false}) {
+    const CredentialRow found = CredentialRow::findLogin(settings, logins, "DEMO ", " TWELVE CHARS").value();
+    EXPECT_EQ(found.isPlain(), plain);
+    EXPECT_EQ(found.row()[fccemail] == "copy@dealer.example", plain);
+    EXPECT_EQ(found[fccemail], "copy@dealer.example");
+    EXPECT_EQ(found[fauthority], "DEALER");
+    EXPECT_TRUE(found.hasPassword(" Secret "));
+    EXPECT_FALSE(found.hasPassword("SECRET"));
+    EXPECT_FALSE(found.hasPassword("Secre"));
+    EXPECT_FALSE(found.hasPassword(""));
+    login.set(fsmtpport, "12345678901234");
+  }
+  EXPECT_EQ(login[fsmtpport], "1234567890");
+  EXPECT_EQ(login.row()[fsmtp], "");
+}
+
+TEST_F(Credentials, AccountAndUserMatchSeparately) {
+  addPlainLogin("AB", "CDE");
+  EXPECT_FALSE(CredentialRow::findLogin(settings, logins, "ABC", "DE"));
+  EXPECT_FALSE(CredentialRow::findLogin(settings, logins, "AB", "CD"));
+  addPlainLogin("ABC", "DE");
+  EXPECT_EQ(CredentialRow::findLogin(settings, logins, "ABC", "DE").value().row()[facctname], "ABC");
+}
+
+TEST_F(Credentials, ARowFoundByItsTypedNameIsPlainWhateverItsAuthority) {
+  CredentialRow login = addPlainLogin("DEMO", "PAT");
+  login.row().set(fauthority, "");
+  EXPECT_FALSE(CredentialRow::ofLogin(settings, login.row()).isPlain());
+  EXPECT_TRUE(CredentialRow::findLogin(settings, logins, "DEMO", "PAT").value().hasPassword("Secret"));
+}
+
+TEST_F(Credentials, AnEdtRowIsPlainOnlyByANamedServer) {
+  Row row(rvedt::table.layout());
+  row.set(rvedt::fftpserver, "ftp.plant.example:21");
+  EXPECT_FALSE(CredentialRow::ofEdt(settings, row).isPlain());
+  settings.set(guseftpservername.key, "ftp.plant.example");
+  EXPECT_TRUE(CredentialRow::ofEdt(settings, row).isPlain());
+}
+
+TEST_F(Credentials, OnlyTheMarkerLiftsThePasswordRequirement) {
+  Table accounts = Table::inMemory(rvdeini::table);
+  Row account = accounts.append();
+  account.set(rvdeini::fdealerno, "DEMO");
+  const std::pair<std::string, bool> cases[] = {
+      {"", true}, {"!Unneede", true}, {"!Unneeded", false}, {"!Unneeded2", false}, {encryptdata(settings, "!Unneeded"), false}};
+  for (const auto& [stored, required] : cases) {
+    account.set(rvdeini::fupw, stored);
+    EXPECT_EQ(passwordsRequired(settings, accounts, "DEMO"), required) << stored;
+  }
+  EXPECT_TRUE(passwordsRequired(settings, accounts, "DEM"));
+  settings.set(kNoPasswordsMarker.key, "");
+  EXPECT_TRUE(passwordsRequired(settings, accounts, "DEMO"));
+}
+
+TEST(KeyCodeGate, AsksAtEveryThirdDoubleClickAndMatchesByBeginning) {
+  Workstation desk;
+  desk.session.settings().set(gmaintenancepasscode.key, "opensash1");
+  std::string typed;
+  int asked = 0;
+  KeyCodeGate gate(desk.session, [&] { return ++asked, typed; });
+  const auto admits = [&](std::string code) {
+    typed = std::move(code);
+    EXPECT_FALSE(gate.doubleClicked());
+    EXPECT_FALSE(gate.doubleClicked());
+    return gate.doubleClicked();
+  };
+  EXPECT_TRUE(admits(" OpenSash1xyz"));
+  EXPECT_FALSE(admits("opensash"));
+  desk.session.settings().set(gmaintenancepasscode.key, "");
+  EXPECT_FALSE(admits(""));
+  EXPECT_EQ(asked, 3);
+}
+
+TEST(KeyCodeGate, AtAPlantMostEntriesAskAtOnce) {
+  Workstation plant(sample::Kind::Plant);
+  KeyCodeGate gate(plant.session, [&] { return plant.session.settings()[gmaintenancepasscode]; });
+  EXPECT_FALSE(gate.doubleClicked(KeyCodeGate::AtPlant::ThirdDoubleClick));
+  EXPECT_TRUE(gate.doubleClicked());
+}
+
+TEST(UserDefaults, OnlyTheirSectionCountsAndWhatItOmitsStays) {
+  Workstation desk;
+  userdefaults(desk.session, readUserDefaults("printpictures=F\r[editdefaults]\r\rNumericEntryMode = 16\r"
+                                              "seemslikealot=\rautodrop=true\r3dcontrols=5\r256colors=F\r"
+                                              " [END]\rgridcallout=2\r[EDITDEFAULTS]\rquotesonly=T\r"
+                                              "defaultmeasuretype=3"));
+  const Preferences& preferences = desk.session.preferences();
+  EXPECT_TRUE(preferences.gprintpictures);
+  EXPECT_EQ(preferences.gnumericentrymode, 16);
+  EXPECT_EQ(preferences.gseemslikealot, 5);
+  EXPECT_TRUE(preferences.gautodrop);
+  EXPECT_EQ(preferences.g3dcontrols, 0);
+  EXPECT_FALSE(preferences.gincludenetaddoninmarkup);
+  EXPECT_EQ(preferences.ggridcallout, 1);
+  EXPECT_EQ(preferences.gdefaultmeasuretype, "1 ");
+  EXPECT_TRUE(desk.session.login().gquotesonly);
+}
+
+TEST(UserDefaults, AreWrittenAsTheyAreRead) {
+  const std::string memo =
+      "[EDITDEFAULTS]\rnumericentrymode=10\rseemslikealot=12\rautodrop=T\rprintpictures=F\rprintsubunits=T\r"
+      "printtotalonly=F\rprintavenfrc=T\rnetaddoninmarkup=F\r3dcontrols=2\rgridcallout=2\rquotesonly=F\r"
+      "defaultmeasuretype=1 \r[END]\r";
+  EXPECT_EQ(userDefaultsMemo(readUserDefaults(memo)), memo);
+  EXPECT_EQ(userDefaultsMemo(readUserDefaults("[EDITDEFAULTS]\r3dcontrols=5\rnumericentrymode=6")),
+            "[EDITDEFAULTS]\rnumericentrymode=1\rseemslikealot=\r[END]\r");
+}
+
+}  // namespace
+}  // namespace rvde
