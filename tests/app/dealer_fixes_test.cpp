@@ -69,7 +69,12 @@ TEST_F(DealerFixes, ADealersAccountsAreLinkedRemovedOrBroughtIntoLine) {
   dealer("CUSTOM").set(fnopresv, true);
   setPercents("CUSTOM", 40, 40);
   setPercents("DEMO2", 40, 45);
-  list({{fdealerno, "DEMO"}, {fcompany, "NEW NAME"}, {faddr1, "ELSEWHERE"}, {ftevko4who, 58}, {rc, "@disc"}, {fdelchgamt, 75}});
+  list({{fdealerno, "DEMO"},
+        {fcompany, "NEW NAME"},
+        {faddr1, "ELSEWHERE"},
+        {ftevko4who, 58},
+        {rc, "@disc"},
+        {fdelchgamt, 75}});
   list({{fdealerno, "DEMO2"}, {fdefscramt, 12}});
   list({{fdealerno, "CASH-1"}, {fmstracct, "demo"}, {ftevko4who, 30}});
   list({{fdealerno, "BRANCH"}, {fmstracct, "DEMO"}, {fcity, "ELKHOLLOW"}});
@@ -135,22 +140,25 @@ TEST_F(DealerFixes, KeldrowanGetsItsYardAndItsSettingsOnceTheirTableIsFree) {
   {
     const Table elsewhere = desk.files().open(rvdeini::table);
     EXPECT_THROW(validatexdlr(session), TableError);
+    EXPECT_EQ(dealer("KELDROWAN")[fsaddr1], "9 YARD ROAD");
   }
+  dealer("KELDROWANLV").set(fscity, "VELMORA");
   validatexdlr(session);
-  EXPECT_EQ(dealer("KELDROWAN")[fsaddr1], "9 YARD ROAD");
-  EXPECT_TRUE(dealers.find(FDEALERNO, "KELDROWANLV"));
+  EXPECT_EQ(dealer("KELDROWANLV")[fscity], "CORVANE");
   const Table& accounts = session.table(rvdeini::table);
   EXPECT_EQ(accounts.rowCount(), 6);
   EXPECT_FALSE(passwordsRequired(session.settings(), accounts, "KELDROWANTUT"));
 }
 
 TEST_F(DealerFixes, OnlyKnownDealersKeepExemptAddressesAndTheOwnComeFirst) {
-  for (const auto& [number, street] : {std::pair{"CASH-1", "A"}, {"STRANGER", "B"}, {"demo", "C"}, {"cash-1", "D"}}) {
+  for (const auto& [number, street] :
+       {std::pair{"CASH-1", "A"}, {"STRANGER", "B"}, {"demo", "C"}, {"cash-1", "D"}}) {
     deliver("xxdelivfee", nodelivfee::table, {{nodelivfee::fdealerno, number}, {nodelivfee::faddr1, street}});
   }
   validatenodelivfee(session);
   std::vector<std::string> streets;
-  for (const Row& address : session.table(nodelivfee::table).rows()) streets.push_back(address[nodelivfee::faddr1]);
+  for (const Row& address : session.table(nodelivfee::table).rows())
+    streets.push_back(address[nodelivfee::faddr1]);
   EXPECT_THAT(streets, ElementsAre("C", "A"));
   EXPECT_FALSE(session.data().has("xxdelivfee"));
 }

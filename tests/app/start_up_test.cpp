@@ -81,7 +81,8 @@ TEST_F(StartUp, LeadsToTheHomeScreenOnlyThroughAValidLogin) {
   EXPECT_EQ(installation.gdataconnectiontype, DataConnection::LocalRoot);
   EXPECT_EQ(installation.gedtholddir, files.root() / "EDT" / "HOLD");
   EXPECT_EQ(installation.gbackupdir, files.root() / "KtrBak");
-  for (const char* made : {"EDT/Archive", "EXPORTS", "TEMP", "DATA/Ship"}) EXPECT_TRUE(is_directory(folder / made));
+  for (const char* made : {"EDT/Archive", "EXPORTS", "TEMP", "DATA/Ship"})
+    EXPECT_TRUE(is_directory(folder / made));
 }
 
 TEST_F(StartUp, TouchesNothingInAFolderThatIsNoInstallation) {
@@ -161,11 +162,21 @@ TEST_F(StartUp, ClearsOutOnlyWhatHasHadItsTime) {
     const char* name;
     int daysOld;
     bool stays;
-  } cases[] = {{"work.TMP", 0, false},          {"_list.dbf", 0, false},          {"DESETUP.EXE", 0, false},
-               {"list.dbf", 99, true},          {"TEMP/a.bmp", 0, false},         {"TEMP/inner/a.bmp", 0, false},
-               {"DATA/EDT/a.txt", 31, false},   {"DATA/EDT/b.txt", 30, true},     {"DATA/EDT/Archive/a.txt", 31, false},
-               {"EDT/Archive/a.txt", 11, false}, {"EDT/Archive/b.txt", 10, true}, {"EDT/unsent.txt", 99, true},
-               {"EDT/old/a.txt", 0, false},     {"EDT/recent/a.txt", 99, true},   {"EDT/MyArchive/a.txt", 99, true}};
+  } cases[] = {{"work.TMP", 0, false},
+               {"_list.dbf", 0, false},
+               {"DESETUP.EXE", 0, false},
+               {"list.dbf", 99, true},
+               {"TEMP/a.bmp", 0, false},
+               {"TEMP/inner/a.bmp", 0, false},
+               {"DATA/EDT/a.txt", 31, false},
+               {"DATA/EDT/b.txt", 30, true},
+               {"DATA/EDT/Archive/a.txt", 31, false},
+               {"EDT/Archive/a.txt", 11, false},
+               {"EDT/Archive/b.txt", 10, true},
+               {"EDT/unsent.txt", 99, true},
+               {"EDT/old/a.txt", 0, false},
+               {"EDT/recent/a.txt", 99, true},
+               {"EDT/MyArchive/a.txt", 99, true}};
   for (const auto& c : cases) addFile(folder / c.name, c.daysOld);
   age(folder / "EDT/old", 31);
   age(folder / "EDT/MyArchive", 31);

@@ -81,8 +81,11 @@ TEST_F(Credentials, OnlyTheMarkerLiftsThePasswordRequirement) {
   Table accounts = Table::inMemory(rvdeini::table);
   Row account = accounts.append();
   account.set(rvdeini::fdealerno, "DEMO");
-  const std::pair<std::string, bool> cases[] = {
-      {"", true}, {"!Unneede", true}, {"!Unneeded", false}, {"!Unneeded2", false}, {encryptdata(settings, "!Unneeded"), false}};
+  const std::pair<std::string, bool> cases[] = {{"", true},
+                                                {"!Unneede", true},
+                                                {"!Unneeded", false},
+                                                {"!Unneeded2", false},
+                                                {encryptdata(settings, "!Unneeded"), false}};
   for (const auto& [stored, required] : cases) {
     account.set(rvdeini::fupw, stored);
     EXPECT_EQ(passwordsRequired(settings, accounts, "DEMO"), required) << stored;

@@ -48,7 +48,8 @@ TEST(Counters, WorkstationsTakingAtOnceNeverGetTheSameNumber) {
         SystemClock clock;
         RecordedPrograms programs;
         const Session session(prompts, clock, programs);
-        for (int i = 0; i < 20; ++i) numbers.push_back(comnewserialno(session, OrderKind::Quote, files.dataDirectory()));
+        for (int i = 0; i < 20; ++i)
+          numbers.push_back(comnewserialno(session, OrderKind::Quote, files.dataDirectory()));
       });
     }
   }
@@ -142,17 +143,19 @@ TEST(ErrorLog, TellsTheStoryAndEndsWithoutACommit) {
   desk.save(order);
   order.header().set(fjobname, "UNSAVED");
   const FatalFault fault{12, "No such part.", "costing a line", "cost", 40};
-  EXPECT_THROW(posterror_rvde(desk.session, fault, {.tableName = "kxitm", .rowNumber = 3, .header = order.header()}),
-               ProgramEnded);
+  EXPECT_THROW(
+      posterror_rvde(desk.session, fault, {.tableName = "kxitm", .rowNumber = 3, .header = order.header()}),
+      ProgramEnded);
   EXPECT_TRUE(order.header().isPending());
-  EXPECT_EQ(desk.session.table(rvde_err::table).rows().last().value()[rvde_err::fnarrative],
-            "System Error Code: 12\r\nSystem Error Code Message: No such part.\r\n"
-            "Syntax where the error occured: costing a line\r\nProgram Name where the error occured: cost\r\n"
-            "Program Line Number where the error occured: 40\r\n\r\n"
-            "Currently selected Alias at time of error: KXITM\r\n"
-            "Currently selected record in Alias at time of error: 3\r\n"
-            "KXWOM Work Order Number at time of error: 1000\r\nKXWOM active record number at time of error: 1\r\n"
-            "\r\nGood Luck!");
+  EXPECT_EQ(
+      desk.session.table(rvde_err::table).rows().last().value()[rvde_err::fnarrative],
+      "System Error Code: 12\r\nSystem Error Code Message: No such part.\r\n"
+      "Syntax where the error occured: costing a line\r\nProgram Name where the error occured: cost\r\n"
+      "Program Line Number where the error occured: 40\r\n\r\n"
+      "Currently selected Alias at time of error: KXITM\r\n"
+      "Currently selected record in Alias at time of error: 3\r\n"
+      "KXWOM Work Order Number at time of error: 1000\r\nKXWOM active record number at time of error: 1\r\n"
+      "\r\nGood Luck!");
 
   EXPECT_THROW(posterror_rvpoinv(desk.session, fault, {}), ProgramEnded);
   EXPECT_EQ(desk.session.table(rvpoinv_err::table).rows().last().value()[rvde_err::fprogram], "RVPOINV.EXE");

@@ -70,8 +70,10 @@ TEST(SystemSettings, OnlyAPlantHasACityFoldersAndSwitches) {
   Workstation desk;
   Table& switches = desk.session.table(configpro::table);
   for (Row& row : switches.rows()) row.remove();
-  for (const auto& [keyword, value] : {std::pair{"gPrintNonTested", "10"}, {"gUseSqlKTR", "0"},
-                                       {"gDeferredScreenLeadTime", "5\r\n"}, {"gEdtRestrictedList2", " x1\r\n"}}) {
+  for (const auto& [keyword, value] : {std::pair{"gPrintNonTested", "10"},
+                                       {"gUseSqlKTR", "0"},
+                                       {"gDeferredScreenLeadTime", "5\r\n"},
+                                       {"gEdtRestrictedList2", " x1\r\n"}}) {
     Row row = switches.append();
     row.set(configpro::keyword, keyword);
     row.set(configpro::setting, value);
@@ -99,7 +101,9 @@ TEST(SystemSettings, OnlyAPlantHasACityFoldersAndSwitches) {
 
 TEST(DataDirectory, AReferenceStaysAsItWasReadUntilItIsClosed) {
   Workstation desk;
-  const auto noteOf = [](const Table& dealers) { return dealers.find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fmsg3]; };
+  const auto noteOf = [](const Table& dealers) {
+    return dealers.find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fmsg3];
+  };
   const std::string before = noteOf(desk.session.reference(kxdlr::table));
   desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO")->set(kxdlr::fmsg3, "MOVED");
   EXPECT_EQ(noteOf(desk.session.reference("KXDLR.DBF ")), before);

@@ -212,9 +212,8 @@ class DealerUpdate {
 };
 
 /// False when the file is not for this installation, and stays.
-bool applyUpdateFile(Session& session, Table& dealers) {
+bool applyUpdateFile(Session& session, Table& dealers, const std::string& account) {
   const Table update = session.data().open(kUpdateFile);
-  const std::string account = installationAccount(session.table(rvaccount::table).rows());
   if (account.empty() || account == kMakersAccount) return false;
 
   if (session.settings().occursInList(kSalesOffices, account)) {
@@ -227,7 +226,6 @@ bool applyUpdateFile(Session& session, Table& dealers) {
   const std::optional<Row> ownListing = update.find(kxdlr::FDEALERNO, upper(account));
   if (!ownListing) return false;
   DealerUpdate(session.settings(), dealers, update, *ownListing).apply();
-  if (upper(account) == kKeldrowan) rebuildKeldrowanSettings(session);
   return true;
 }
 
@@ -240,9 +238,12 @@ void validatexdlr(Session& session) {
   for (Row& dealer : dealers.rows()) {
     if (dealer[kxdlr::fnopresv]) dealer.set(kxdlr::fnopresv, false);
   }
-  const bool applied = applyUpdateFile(session, dealers);
+  const std::string account = installationAccount(session.table(rvaccount::table).rows());
+  const bool applied = applyUpdateFile(session, dealers, account);
   commitOrThrow(dealers);
-  if (applied) purgeUpdateFile(session, kUpdateFile);
+  if (!applied) return;
+  if (upper(account) == kKeldrowan) rebuildKeldrowanSettings(session);
+  purgeUpdateFile(session, kUpdateFile);
 }
 
 }  // namespace rvde
