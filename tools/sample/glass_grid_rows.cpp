@@ -24,11 +24,12 @@ bool goTogether(const Row& glass, const Row& coating) {
   return onlyOn.empty() ? glass[igagrid::fprompt] == "G" : onlyOn == glass[igagrid::fglassty];
 }
 
-/// Each glass type is listed once, uncoated, and each coating once, on its own glass or else on clear.
+/// Each glass type is listed once, uncoated, and each coating once, on clear glass. Valtis glass is listed
+/// with the coatings, in its Neat form only.
 std::string_view listedAs(const Row& glass, const Row& coating) {
   if (coating[igagrid::flowe] == "NO") return "G";
-  if (glass[igagrid::fglassty] == "CL" || !coating[igagrid::fglassty].empty()) return "L";
-  return "";
+  const bool isValtisNeat = glass[igagrid::fprompt].empty() && coating[igagrid::flowe].ends_with('N');
+  return glass[igagrid::fglassty] == "CL" || isValtisNeat ? "L" : "";
 }
 
 void setCosts(Row& row, Decimal extra, int thinnest) {
