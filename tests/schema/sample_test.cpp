@@ -31,22 +31,25 @@ std::string expectationOf(const fs::path& file) {
   return line;
 }
 
+TEST(Sample, OpensInIndependentReaders) {
+  const ScratchFolder scratch;
+  const fs::path list = scratch / "tables.txt";
+  std::ofstream expectations(list);
+  for (const Kind kind : {Kind::Dealer, Kind::Sales, Kind::Plant}) {
+    for (const fs::path& file : fs::recursive_directory_iterator(masterSample(kind))) {
+      if (file.extension() == ".dbf") expectations << expectationOf(file) << '\n';
+    }
+  }
+  expectations.close();
+  const fs::path readers = sourceFolder() / "tests/schema/independent_readers.py";
+  const std::string command = fmt::format("/usr/bin/python3 '{}' < '{}'", readers.string(), list.string());
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 class EachSample : public testing::TestWithParam<Kind> {
  protected:
   SampleInstallation installation{GetParam()};
 };
-
-TEST_P(EachSample, OpensInIndependentReaders) {
-  const fs::path list = installation.root() / "tables.txt";
-  std::ofstream expectations(list);
-  for (const fs::path& file : fs::recursive_directory_iterator(installation.root())) {
-    if (file.extension() == ".dbf") expectations << expectationOf(file) << '\n';
-  }
-  expectations.close();
-  const fs::path readers = sourceFolder() / "tests/schema/independent_readers.py";
-  EXPECT_EQ(std::system(fmt::format("/usr/bin/python3 '{}' < '{}'", readers.string(), list.string()).c_str()),
-            0);
-}
 
 TEST_P(EachSample, HasADealerAndSettingsForEachProtectedLogin) {
   const Settings settings = Settings::read(installation.folder() / "configktr/rvde.ini");
