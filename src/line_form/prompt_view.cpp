@@ -1,0 +1,222 @@
+#include "line_form/prompt_view.h"
+
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "platform/forms/forms.h"
+#include "session/preferences.h"
+#include "session/session.h"
+
+namespace rvde {
+
+using namespace forms;
+
+namespace {
+
+std::optional<PromptKey> promptKeyOf(KeyStroke stroke) {
+  static constexpr std::pair<Key, PromptKey> kKeys[] = {
+      {Key::Enter, PromptKey::Enter}, {Key::Tab, PromptKey::Tab},   {Key::Escape, PromptKey::Escape},
+      {Key::Up, PromptKey::Up},       {Key::Down, PromptKey::Down}, {Key::Left, PromptKey::Left},
+      {Key::Right, PromptKey::Right}, {Key::F2, PromptKey::F2},
+  };
+  for (const auto& [key, promptKey] : kKeys) {
+    if (stroke == key) return promptKey;
+  }
+  return std::nullopt;
+}
+
+class ListView : public PromptView {
+ public:
+  ListView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+      : PromptView(std::move(prompt), std::move(runEvent)) {
+    connect(list_);
+    list_.arrowsMoveFocus().shownColumns(2);
+    list_.opensOnFocus(this->prompt().control().dropsOnFocus &&
+                       this->prompt().session().preferences().gautodrop);
+    list_.onPick([this] { run(&Prompt::change); });
+  }
+
+  Control& control() override { return list_; }
+
+  void show() override {
+    TextRows rows;
+    for (const Choice& choice : prompt().choices) {
+      rows.push_back({choice.caption, sameText(choice.code, choice.caption) ? "" : choice.code});
+    }
+    if (rows != list_.rows()) list_.setRows(std::move(rows));
+    list_.setIndex(prompt().chosenIndex().value_or(kNoRow));
+    dress(list_);
+  }
+
+ private:
+  void takeEntry() override { prompt().selectAt(list_.index()); }
+
+  DropDown list_;
+};
+
+class TextView : public PromptView {
+ public:
+  TextView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+      : PromptView(std::move(prompt), std::move(runEvent)) {
+    connect(box_);
+    box_.maxLength(this->prompt().look.maxLength);
+    box_.onValidate([this] {
+      bool accepted = true;
+      if (!this->prompt().readOnly) run([&accepted](Prompt& entry) { accepted = entry.change(); });
+      return accepted;
+    });
+  }
+
+  Control& control() override { return box_; }
+
+  void show() override {
+    if (prompt().text != known_) {
+      known_ = prompt().text;
+      box_.setText(trim(known_));
+    }
+    dress(box_);
+  }
+
+ private:
+  void takeEntry() override {
+    if (box_.text() != trim(known_)) prompt().text = known_ = box_.text();
+  }
+
+  TextBox box_;
+
+  /// The text that prompt and box last agreed on.
+  std::string known_;
+};
+
+class CheckView : public PromptView {
+ public:
+  CheckView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+      : PromptView(std::move(prompt), std::move(runEvent)) {
+    connect(box_);
+    box_.onChange([this] { run(&Prompt::change); });
+  }
+
+  Control& control() override { return box_; }
+
+  void show() override {
+    box_.setCaption(prompt().look.caption);
+    box_.setChecked(prompt().ticked);
+    dress(box_);
+  }
+
+ private:
+  void takeEntry() override { prompt().ticked = box_.isChecked(); }
+
+  CheckBox box_;
+};
+
+class ButtonView : public PromptView {
+ public:
+  ButtonView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+      : PromptView(std::move(prompt), std::move(runEvent)) {
+    connect(button_);
+    button_.onRun([this] { run(&Prompt::change); });
+  }
+
+  Control& control() override { return button_; }
+
+  void show() override {
+    const std::string& caption = prompt().look.caption;
+    const std::string marked = textAfter(caption, "&");
+    button_.setCaption(textBefore(caption, "&") + marked);
+    button_.accessKey(marked.empty() ? '\0' : marked.front());
+    dress(button_);
+  }
+
+ private:
+  Button button_;
+};
+
+/// A caption, or a note, which wraps and may take a click.
+class LabelView : public PromptView {
+ public:
+  LabelView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+      : PromptView(std::move(prompt), std::move(runEvent)) {
+    connect(label_);
+    if (!isNote()) return;
+    label_.styled(TextStyle::Plain).wraps().align(Align::Centre);
+    if (this->prompt().control().change) label_.onClick([this] { run(&Prompt::change); });
+  }
+
+  Control& control() override { return label_; }
+
+  void show() override {
+    label_.setText(isNote() ? prompt().text : trim(prompt().look.caption));
+    dress(label_);
+  }
+
+ private:
+  bool isNote() const { return prompt().control().kind == PromptKind::Note; }
+
+  Label label_{"", TextStyle::Caption};
+};
+
+}  // namespace
+
+std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, EventRunner runEvent) {
+  switch (prompt->control().kind) {
+    case PromptKind::List:
+      return std::make_shared<ListView>(std::move(prompt), std::move(runEvent));
+    case PromptKind::TextBox:
+      return std::make_shared<TextView>(std::move(prompt), std::move(runEvent));
+    case PromptKind::CheckBox:
+      return std::make_shared<CheckView>(std::move(prompt), std::move(runEvent));
+    case PromptKind::Button:
+      return std::make_shared<ButtonView>(std::move(prompt), std::move(runEvent));
+    case PromptKind::Label:
+    case PromptKind::Note:
+      break;
+  }
+  return std::make_shared<LabelView>(std::move(prompt), std::move(runEvent));
+}
+
+PromptView::PromptView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+    : prompt_(std::move(prompt)), runEvent_(std::move(runEvent)) {}
+
+Element PromptView::element() {
+  return Element(std::shared_ptr<Control>(shared_from_this(), &control()));
+}
+
+void PromptView::run(const std::function<void(Prompt&)>& event) {
+  if (prompt_->isRemoved()) return;
+  const std::shared_ptr<PromptView> keptAlive = shared_from_this();
+  takeEntry();
+  runEvent_([&] { event(*prompt_); });
+}
+
+bool PromptView::offerKey(KeyStroke stroke) {
+  const std::optional<PromptKey> key = promptKeyOf(stroke);
+  bool taken = false;
+  if (key) run([&](Prompt& prompt) { taken = prompt.control().key(prompt, *key); });
+  return taken;
+}
+
+template <class Kind>
+void PromptView::connect(Kind& control) {
+  const OptionControl& behaviour = prompt_->control();
+  control.named(prompt_->name());
+  control.onFocusGained([this] { run(&Prompt::focus); });
+  control.onFocusLost([this] { run(&Prompt::leave); });
+  if (behaviour.doubleClick) control.onDoubleClick([this] { run(prompt_->control().doubleClick); });
+  if (behaviour.rightClick) control.onRightClick([this] { run(prompt_->control().rightClick); });
+  if (behaviour.key) control.onKey([this](KeyStroke stroke) { return offerKey(stroke); });
+}
+
+template <class Kind>
+void PromptView::dress(Kind& control) {
+  const PromptLook& look = prompt_->look;
+  const Look& shown = control.look();
+  if (shown.text != look.colour) control.colour(look.colour);
+  if (shown.bold != look.bold) control.bold(look.bold);
+  if (shown.width != look.width) control.width(look.width);
+  if (shown.tooltip != look.tooltip) control.tooltip(look.tooltip);
+  control.tabStop(look.tabStop);
+  control.visible(prompt_->visible).enabled(prompt_->isEnabled()).readOnly(prompt_->readOnly);
+}
+
+}  // namespace rvde

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "option_controls/option_control.h"
+#include "platform/forms/arrangement.h"
+
+namespace rvde {
+
+/// Runs what the user has set off, and then brings all views up to date. The form that holds them gives it.
+using EventRunner = std::function<void(const forms::Action& event)>;
+
+/// The control that shows one Prompt, and runs that prompt's events for the user. Journeys find it by the
+/// prompt's name or by its caption.
+class PromptView : public std::enable_shared_from_this<PromptView> {
+ public:
+  static std::shared_ptr<PromptView> of(std::shared_ptr<Prompt> prompt, EventRunner runEvent);
+  virtual ~PromptView() = default;
+
+  Prompt& prompt() const { return *prompt_; }
+  virtual forms::Control& control() = 0;
+
+  /// The control, for a layout. The view lives as long as it stays placed.
+  forms::Element element();
+
+  /// Shows the prompt's state. It leaves alone what the user is typing, unless the prompt's text has changed.
+  virtual void show() = 0;
+
+ protected:
+  PromptView(std::shared_ptr<Prompt> prompt, EventRunner runEvent);
+
+  /// Hands the prompt what the user has made of the control, and runs one of its events.
+  void run(const std::function<void(Prompt&)>& event);
+  virtual void takeEntry() {}
+
+  /// What all kinds of control share.
+  template <class Kind>
+  void connect(Kind& control);
+  template <class Kind>
+  void dress(Kind& control);
+
+ private:
+  bool offerKey(forms::KeyStroke stroke);
+
+  std::shared_ptr<Prompt> prompt_;
+  EventRunner runEvent_;
+};
+
+}  // namespace rvde

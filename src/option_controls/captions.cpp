@@ -1,0 +1,96 @@
+#include "option_controls/captions.h"
+
+#include <algorithm>
+
+#include "option_controls/line_workspace.h"
+#include "option_controls/size_checks.h"
+#include "packages/global_update.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+
+namespace rvde {
+namespace {
+
+struct GlobalOption {
+  /// How the name of its caption begins.
+  std::string_view caption;
+  std::string_view key;
+};
+
+constexpr GlobalOption kGlobalOptions[] = {
+    {"lblFlowe", "FLOWE"},         {"lblFgrid", "FGRID"},           {"lblFglstr", "FGLSTR"},
+    {"lblFgloa", "FGLOA"},         {"lblFrfin", "FRFIN"},           {"lblFmfstiff", "FMFSTIFF"},
+    {"lblFilt", "FILT"},           {"lblFvntl", "FVNTL"},           {"lblFhardware", "FHARDWARE"},
+    {"lblCaLock", "CALOCK"},       {"lblFscreen", "FSCREEN"},       {"lblFsflange", "FSFLANGE"},
+    {"lblFSashLock", "FLCKTYP"},   {"lblFargon", "FARGON"},         {"lblFbreather", "FBREATHER"},
+    {"lblFglspacer", "FGLSPACER"}, {"lblFfoam", "FFOAM"},           {"lblFpreserve", "FPRESERVE"},
+    {"lblFcoastal", "FCOASTAL"},   {"lblFglovride", "FGLOVRIDE"},   {"lblFvstop", "FVSTOP"},
+    {"lblDecor", "DECOR"},         {"lblFplunglock", "FPLUNGLOCK"},
+};
+
+/// Their two units are alike.
+constexpr std::string_view kTwinModels =
+    "2020 2030 2040 2050 1020 1030 1040 1050 1320 1330 1340 1350 3020 3030 3040 3050 3320 3330 3340 3350 "
+    "4020 4030 4040 4050 6020 6030 6040 6050 6320 6330 6340 6350";
+
+bool mayChangeLine(const LineWorkspace& form) {
+  return form.isEditing() && !form.isBatched();
+}
+
+std::string_view lowEWarning(const Row& row) {
+  if (occursIn(row[fglassty1], "81 84 85 87") && !occursIn(row[fpackname], "P1N SS1 R4 BEST")) {
+    return "When globally changing Low-E the Product Package could change to the package selected when "
+           "performing the global update. This is to ensure the new Low-E selection is available for as many "
+           "lines as possible (Qualified Lines or Model Numbers only).\r\rDo you want to continue?";
+  }
+  if (row[fig_lites] == 3) {
+    return "Doing a Global Change for Low-E, when Triple Glaze is selected, will only update other Triple "
+           "Glaze units. Any remaining Dual Glaze units will need to be updated with another Global Update."
+           "\r\rDo you want to continue?\r";
+  }
+  return "Doing a Global Change for Low-E, when Dual Glaze is selected, will only update other Dual Glaze "
+         "units. Any remain Triple Glaze units will need to be updated with another Global Update."
+         "\r\rDo you want to continue?\r";
+}
+
+void applyToWholeOrder(Prompt& caption, std::string_view key) {
+  LineWorkspace& form = caption.form();
+  if (key == "FLOWE" &&
+      !form.session().prompts().confirm("Global Updates", std::string(lowEWarning(caption.row()))))
+    return;
+  comglobalupdate(form.order(), caption.lineUnit(), key);
+
+  Prompt* glazing = form.linePage().find("optFglovride1");
+  if (key == "FGLOVRIDE" && glazing != nullptr && mayChangeLine(form)) glazing->update();
+}
+
+void startGlobalUpdate(Prompt& caption) {
+  const auto* option = std::ranges::find_if(kGlobalOptions, [&caption](const GlobalOption& row) {
+    return beginsWithAnyCase(caption.name(), row.caption);
+  });
+  if (option != std::end(kGlobalOptions)) applyToWholeOrder(caption, option->key);
+  caption.form().refreshRatings();
+}
+
+bool hasUnitsToSwap(const Row& line) {
+  if (line[fwindows] != 9 || !line[ftbar] || line[fnumunits] != 2) return false;
+  const std::string model = line[fmodelno];
+  return !occursIn(model, kTwinModels) && charAt(model, 2) != '8' && !containsAnyCase(model, "T");
+}
+
+void swapUnits(Prompt& caption) {
+  LineWorkspace& form = caption.form();
+  if (!form.onAccessory() && mayChangeLine(form) && hasUnitsToSwap(form.line())) {
+    swapdualcombounits(form);
+    form.drawWindow();
+  }
+  form.refreshRatings();
+}
+
+}  // namespace
+
+const OptionControl labeloption{.kind = PromptKind::Label, .doubleClick = swapUnits};
+const OptionControl globalCaption{.kind = PromptKind::Label, .doubleClick = startGlobalUpdate};
+const OptionControl plainNote{.kind = PromptKind::Note};
+
+}  // namespace rvde

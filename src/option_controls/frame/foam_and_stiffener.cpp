@@ -1,0 +1,82 @@
+#include "option_controls/frame/foam_and_stiffener.h"
+
+#include "option_controls/line_workspace.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/last_chosen.h"
+
+namespace rvde {
+namespace {
+
+ChoiceList foamChoices(Prompt& list) {
+  const Choice none{"No", "F"};
+  const Choice frame{"Main Frame Sides & Head Only", "M"};
+  const Choice frameAndSash{"Frame and Sash", "T"};
+
+  const std::string model = list.row()[fmodelno];
+  if (list.row()[fpackname] == "SS1" || beginsWithOneOf(model, {"11", "12", "31", "32", "OM", "NM"})) {
+    return {none, frame, frameAndSash};
+  }
+  if (beginsWithOneOf(model, {"46", "47"})) return {frame, frameAndSash};
+  return {none, frame};
+}
+
+void initFoam(Prompt& list) {
+  Row& row = list.row();
+  if (row.isBlank(ffoam)) row.set(ffoam, beginsWithOneOf(row[fmodelno], {"46", "47"}) ? "M" : "F");
+  list.choices = foamChoices(list);
+  if (!list.offers(row[ffoam])) row.set(ffoam, list.choices.front().code);
+  showStored(list);
+
+  list.locked = row[ffoam] != "F" && sameAsOneOf(charsAt(row[faccy], 3, 2), {"LO", "MA", "CH"});
+  if (list.locked) list.form().linePage().init({"optDecor"});
+}
+
+/// The next line starts with the foam picked, also when this one had it already.
+void updatefoam(Prompt& list) {
+  list.order().lastChosen().set("ffoam", list.value());
+  applyValue(list);
+}
+
+bool needsStiffener(const Row& row) {
+  if (beginsWithOneOf(row[fmodelno], {"31", "11"})) return row[fvermfsize] > 35.49;
+  return beginsWithOneOf(row[fmodelno], {"32", "12"}) && row[fhormfsize] > 31.49;
+}
+
+void initStiffener(Prompt& list) {
+  const Choice steel{"Steel", "S"};
+  const Choice fiberglass{"Fiberglass", "G"};
+  Row& row = list.row();
+  const std::string model = row[fmodelno];
+  if (row[fmfstiff] == "F") row.set(fmfstiff, "N");
+
+  if (beginsWithOneOf(model, {"46", "47"})) {
+    row.set(fmfstiff, "G");
+    list.choices = {fiberglass};
+    list.selectAt(0);
+  } else if (beginsWith(model, "6") || needsStiffener(row)) {
+    if (row[fmfstiff] == "N") row.set(fmfstiff, "S");
+    list.choices = beginsWith(model, "6") ? ChoiceList{steel} : ChoiceList{steel, fiberglass};
+    if (!list.select(row[fmfstiff])) list.select(list.choices.back().code);
+  } else {
+    list.choices = contains(model, "MULL") ? ChoiceList{} : ChoiceList{{"No", "N"}, steel, fiberglass};
+    showStored(list);
+  }
+}
+
+}  // namespace
+
+const OptionControl lstffoam{
+    .field = ffoam,
+    .then = Then::PushDown | Then::Reprice | Then::Reword,
+    .init = initFoam,
+    .update = updatefoam,
+};
+
+const OptionControl lstfmfstiff{
+    .field = fmfstiff,
+    .then = Then::Reprice | Then::Reword,
+    .init = initStiffener,
+};
+
+}  // namespace rvde

@@ -1,0 +1,142 @@
+#pragma once
+
+// How a kind of prompt behaves. Most controls name a field, their rows and a few switches:
+//
+//     const OptionControl lstfhardware{
+//         .field = fhardware,
+//         .choices = noOrYes,
+//         .logTitle = "Egress Value",
+//         .remembers = true,
+//         .then = Then::Reprice | Then::Reword,
+//     };
+//
+// One that departs from the common cycle replaces only that step, and can call the common one from its own.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "option_controls/prompt.h"
+
+namespace rvde {
+
+enum class PromptKind {
+  List,
+  TextBox,
+  CheckBox,
+  Button,
+  Label,
+  /// Read-only text of several lines.
+  Note,
+};
+
+/// The record that an option belongs to, whichever page it stands on.
+enum class Target { PageRecord, Line };
+
+/// What a change does on an order with batched lines.
+enum class WhenBatched {
+  /// Refuses, and shows the stored value again.
+  ShowStored,
+  /// Refuses, and shows the value that the control had when it got the focus.
+  ShowAsAtFocus,
+  Allow,
+};
+
+/// What follows a change. Those chosen run in this order.
+enum class Then : unsigned {
+  Nothing = 0,
+  /// Copies the options that the sub-units share from the line.
+  PushDown = 1,
+  /// Checks the line's size, works out the record's sash, glass and screen sizes again, and shows them.
+  Resize = 2,
+  CountBars = 4,
+  /// Prices the line, and shows the price.
+  Reprice = 8,
+  ShowPrice = 16,
+  /// Rebuilds the option text.
+  Reword = 32,
+  Redraw = 64,
+};
+constexpr Then operator|(Then a, Then b) {
+  return Then{static_cast<unsigned>(a) | static_cast<unsigned>(b)};
+}
+
+/// The keys that a control can take for itself.
+enum class PromptKey { Enter, Tab, Escape, Up, Down, Left, Right, F2 };
+
+struct OptionControl {
+  using Step = void (*)(Prompt&);
+
+  PromptKind kind = PromptKind::List;
+
+  /// What the common steps show and write. A flag is shown as the codes "No" and "Yes".
+  std::optional<FieldName> field;
+  Target target = Target::PageRecord;
+
+  /// The rows of a list. It may write the record, to bring it within them.
+  ChoiceList (*choices)(Prompt&) = nullptr;
+
+  WhenBatched whenBatched = WhenBatched::ShowStored;
+
+  /// When given, a change is logged as "Modified <title> from <old> to <new>.".
+  std::string_view logTitle;
+
+  /// Whether the next new line starts with the value chosen here.
+  bool remembers = false;
+
+  /// Runs once a changed value is written: dependent fields, other controls, messages.
+  Step consequences = nullptr;
+  Then then = Then::Nothing;
+
+  // In place of the common steps below.
+
+  Step show = nullptr;    // showStored
+  Step init = nullptr;    // buildAndShow
+  Step update = nullptr;  // applyValue
+  Step change = nullptr;  // refuseOrUpdate
+
+  // Further events.
+
+  Step focus = nullptr;
+
+  /// Without one, leaving a text box rebuilds the option text.
+  Step leave = nullptr;
+  Step doubleClick = nullptr;
+  Step rightClick = nullptr;
+
+  /// True when it has taken the key.
+  bool (*key)(Prompt&, PromptKey) = nullptr;
+
+  /// Whether a list opens on getting the focus, for users who like that.
+  bool dropsOnFocus = true;
+  bool worksInViewMode = false;
+};
+
+// The common steps.
+
+/// The record that the control's field is in.
+Row& recordOf(const Prompt& prompt);
+
+/// Shows the value of the control's field. A list that lacks it shows no row.
+void showStored(Prompt& prompt);
+
+/// Builds a list's rows, and shows the record's value.
+void buildAndShow(Prompt& prompt);
+
+/// When the value shown differs from the field's: logs, writes, remembers, and runs all that follows.
+void applyValue(Prompt& prompt);
+
+/// On a batched order, takes the change back as the control says and answers true. No message is shown.
+bool refusedWhenBatched(Prompt& prompt);
+void refuseOrUpdate(Prompt& prompt);
+
+/// Logs "Modified <title> from <before> to <after>.".
+void logChange(const Prompt& prompt, std::string_view title, std::string_view before, std::string_view after);
+
+void followUp(const Prompt& prompt, Then steps);
+
+/// The rows "No" and "Yes", whose codes are the same.
+ChoiceList noOrYes(Prompt& list);
+std::string yesOrNo(bool flag);
+
+}  // namespace rvde

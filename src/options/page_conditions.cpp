@@ -1,0 +1,148 @@
+#include "options/page_conditions.h"
+
+#include "platform/base/text.h"
+#include "schema/kxwin.h"
+#include "schema/order_fields.h"
+#include "session/database.h"
+#include "session/plant_switches.h"
+
+namespace rvde::when {
+namespace {
+
+std::string model(const PageBuild& build) {
+  return trim(build.row[fmodelno]);
+}
+
+std::string lineModel(const PageBuild& build) {
+  return trim(build.line[fmodelno]);
+}
+
+/// The second character of a model number: 5 for awnings, 6 for double hungs, 8 for patio doors.
+char style(const PageBuild& build) {
+  return charAt(model(build), 2);
+}
+
+bool isBayOrBow(const Row& line) {
+  return between(line[fwindows], 3, 8);
+}
+
+bool isMulled(const Row& line) {
+  return line[fwindows] == 9;
+}
+
+/// The record is one window or door, and not the line that holds several.
+bool isOneUnit(const PageBuild& build) {
+  return onUnitPage(build) || build.line[fnumunits] <= 0;
+}
+
+bool isRetractableScreenDoor(const PageBuild& build) {
+  return beginsWithOneOf(model(build), {"6832", "6843"});
+}
+
+bool atPlant(const PageBuild& build) {
+  return build.session.database().gplantdatabase;
+}
+
+}  // namespace
+
+bool onLinePage(const PageBuild& build) {
+  return build.page.isLinePage();
+}
+
+bool onUnitPage(const PageBuild& build) {
+  return !onLinePage(build);
+}
+
+bool mulled(const PageBuild& build) {
+  return onLinePage(build) && isMulled(build.line);
+}
+
+bool bayOrBow(const PageBuild& build) {
+  return onLinePage(build) && isBayOrBow(build.line);
+}
+
+bool atPlantOnLinePage(const PageBuild& build) {
+  return onLinePage(build) && atPlant(build);
+}
+
+bool hasGlass(const PageBuild& build) {
+  return build.row[fglass] > 0;
+}
+
+bool hasTwoLites(const PageBuild& build) {
+  return build.row[fglass] > 1;
+}
+
+bool hasGlassType(const PageBuild& build) {
+  return !isBlank(build.row[fglassty1]);
+}
+
+bool setsGlass(const PageBuild& build) {
+  return hasGlass(build) || mulled(build) || bayOrBow(build);
+}
+
+bool isGlassOnly(const PageBuild& build) {
+  return containsAnyCase(model(build), "IG");
+}
+
+bool glazingIsPrompted(const PageBuild& build) {
+  return onLinePage(build) && build.lCreateFglovride;
+}
+
+bool takesAccessories(const PageBuild& build) {
+  return onLinePage(build) && !beginsWithOneOf(lineModel(build), {"1", "34", "35", "RM"});
+}
+
+bool takesFoam(const PageBuild& build) {
+  return onLinePage(build) && !beginsWith(lineModel(build), "68");
+}
+
+bool takesVentStops(const PageBuild& build) {
+  return isOneUnit(build) && !beginsWithOneOf(model(build), {"46", "47"});
+}
+
+bool takesPlungeLock(const PageBuild& build) {
+  if (onLinePage(build)) return isOneUnit(build) && !beginsWith(lineModel(build), "68");
+  return style(build) == '8' || beginsWith(model(build), "SMULL");
+}
+
+bool takesVentilator(const PageBuild& build) {
+  return style(build) != '5';
+}
+
+bool takesOpening(const PageBuild& build) {
+  return style(build) != '6';
+}
+
+bool takesVentSide(const PageBuild& build) {
+  if (isRetractableScreenDoor(build)) return true;
+  if (build.row[fwindows] > 1) return false;
+  return atPlant(build) || (build.row[fglass] != 4 && build.row[foperate] != 2);
+}
+
+bool takesSashHardware(const PageBuild& build) {
+  if (onLinePage(build)) return build.row[fwindows] == 1;
+  if (isBayOrBow(build.line)) return true;
+  return isMulled(build.line) && !beginsWith(lineModel(build), "SMULL") && style(build) != '8';
+}
+
+bool takesDoorLock(const PageBuild& build) {
+  return build.row[fwindows] == 0 && !occursInAnyCase(trim(build.win[kxwin::fclass]), "LITE ");
+}
+
+bool takesScreenRollers(const PageBuild& build) {
+  return isOneUnit(build) && style(build) == '8' && build.row[foperate] > 0 &&
+         !isRetractableScreenDoor(build);
+}
+
+bool takesBlinds(const PageBuild& build) {
+  return onLinePage(build) &&
+         beginsWithOneOf(model(build), {"4622", "4722", "3411", "3410", "3511", "3821", "6821"});
+}
+
+bool takesCustomerComment(const PageBuild& build) {
+  return build.order.isQuote() ||
+         (atPlant(build) && build.session.plantSwitches().gexposecustomercommentstoplant);
+}
+
+}  // namespace rvde::when

@@ -1,0 +1,50 @@
+#include "packages/account_option_defaults.h"
+
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "session/database.h"
+#include "session/open_order.h"
+
+namespace rvde {
+namespace {
+
+bool namesModel(std::string_view list, std::string_view model) {
+  const std::string keys[] = {left(model, 1) + "*", left(model, 2) + "*", left(model, 3) + "*",
+                              left(model, 4), "*"};
+  return std::ranges::any_of(
+      keys, [list](const std::string& key) { return occursInAnyCase("," + key + ",", list); });
+}
+
+bool applies(const OptionDefault& entry, std::string_view option, std::string_view productLine) {
+  if (!beginsWithAnyCase(trim(option), trim(entry.option))) return false;
+  return contains(entry.line, ",*,") || beginsWithAnyCase(trim(productLine), trim(entry.line));
+}
+
+/// The second plant glazes its patio doors with 366 for accounts that have no defaults of their own.
+std::string plantDefault(const Session& session, std::string_view option, std::string_view model) {
+  const bool secondPlant = beginsWith(session.database().gplantcode, "CRV");
+  return secondPlant && sameTextAnyCase(trim(option), "flowe") && charAt(model, 2) == '8' ? "366" : "";
+}
+
+}  // namespace
+
+std::string comsetdefaultoption(const OpenOrder& order, std::string_view option, std::string_view productLine,
+                                std::string_view model) {
+  model = trimmedView(model);
+  const std::vector<OptionDefault>& entries = order.group<OptionDefaults>().goptiondefaults;
+  if (entries.empty() || isBlank(entries.front().option)) return plantDefault(order.session(), option, model);
+
+  std::string result;
+  for (const OptionDefault& entry : entries) {
+    if (!applies(entry, option, productLine)) continue;
+    if (namesModel(entry.excluded, model)) {
+      result.clear();
+    } else if (isBlank(entry.included) || namesModel(entry.included, model)) {
+      result = upper(trim(entry.value));
+    }
+  }
+  return result;
+}
+
+}  // namespace rvde
