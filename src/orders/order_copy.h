@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "session/order_tables.h"
+
+namespace rvde {
+
+/// A copy of an order in the making, under a new number and new serials, with each sub-unit under the copy of
+/// its line. Its rows are pending in the target tables, where they can be changed before they are stored.
+///
+/// A copy that is not kept takes its rows away again, stored or not, so no way out leaves half an order.
+class OrderCopy {
+ public:
+  /// `target` may be `source`. Accessories that `takesAccessory` refuses stay behind.
+  OrderCopy(const OrderTables& source, const Row& header, const OrderTables& target, std::string_view number,
+            const Rows::Filter& takesAccessory = {});
+  OrderCopy(const OrderCopy&) = delete;
+  OrderCopy& operator=(const OrderCopy&) = delete;
+
+  Row& header() { return header_; }
+
+  /// Has `commit` store each table, up to the first that fails. The header goes last, so that nobody finds
+  /// the order before it is whole.
+  [[nodiscard]] bool store(const std::function<bool(Table&)>& commit);
+
+  void keep() { added_.clear(); }
+
+ private:
+  struct Added {
+    Table* table;
+    Row row;
+  };
+
+  /// Takes away whatever is still listed when it ends.
+  struct AddedRows : std::vector<Added> {
+    ~AddedRows();
+  };
+
+  Row add(Table& table, const Row& values, std::string_view number);
+
+  const OrderTables& target_;
+  AddedRows added_;
+  Row header_;
+};
+
+}  // namespace rvde

@@ -1,0 +1,28 @@
+#pragma once
+
+// The one test of whether the plant has put a line into a production batch. The shop floor dates a line as it
+// batches it and counts its available quantity down, so a line is batched when less than all is available.
+
+namespace rvde {
+
+class Row;
+
+/// The screens differ in how strictly they read that.
+struct BatchTest {
+  /// A line without a batch date is not batched, whatever its counters say.
+  bool needsBatchDate = true;
+
+  /// A T-bar line goes by its quantity, as the one frame that it is, and not by its count of units.
+  bool tbarAsOneFrame = false;
+
+  /// Add-mull items count like windows. Otherwise they are never batched.
+  bool countsAddMulls = false;
+};
+
+/// A mull that is added between two windows on site: a model that begins "ADDM" or "MULL".
+bool isAddMull(const Row& unit);
+
+/// `unit` is a line, or a sub-unit. A sub-unit has no batch date, and is tested without.
+bool isBatched(const Row& unit, const BatchTest& test = {});
+
+}  // namespace rvde
