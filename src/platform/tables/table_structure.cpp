@@ -46,8 +46,16 @@ struct Remake {
   std::optional<Layout> readAs;
 };
 
+/// A detached row knows no file to name in its errors.
+Row converted(const Row& old, const Layout& layout, const fs::path& file) try {
+  return old.copyAs(layout);
+} catch (const TableError& error) {
+  if (error.kind() != Kind::NumberTooWide) throw;
+  throw TableError(Kind::NumberTooWide, file, "a stored number does not fit its field's new width");
+}
+
 void addRow(TableBuilder& builder, const Row& old, const Layout& layout) {
-  const Row row = old.copyAs(layout);
+  const Row row = converted(old, layout, builder.table());
   std::string& bytes = row.state().bytes;
   if (old.isDeleted()) bytes[0] = storage::kDeletedMark;
   row.state().storeMemos(builder.memos(), bytes);

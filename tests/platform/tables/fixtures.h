@@ -27,7 +27,7 @@ constexpr Tag kByPrice{"FPRICE", "fprice"};
 constexpr Tag kRushByDue{.name = "RUSH", .key = "DTOS(fdue)+STR(fquantity,6)", .filter = "frush"};
 constexpr Tag kFirstOfOrder{.name = "FIRST", .key = "forder", .oneRowAKey = true};
 constexpr Tag kNewestOrder{.name = "NEWEST", .key = "forder", .descending = true};
-constexpr std::array kTags{kByOrder, kByName, kByPrice, kRushByDue, kFirstOfOrder, kNewestOrder};
+inline constexpr std::array kTags{kByOrder, kByName, kByPrice, kRushByDue, kFirstOfOrder, kNewestOrder};
 
 inline Layout lineLayout() {
   return {forder, fname, fquantity, fprice, frush.orNull(), fdue, fsaved, fnotes};

@@ -8,17 +8,13 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/tables/table_error.h"
-
 namespace rvde::storage {
 namespace {
 
 using Kind = TableError::Kind;
 
 [[noreturn]] void failWithErrno(Kind kind, const std::filesystem::path& table) {
-  const int error = errno;
-  if (error == ENOSPC || error == EDQUOT) throw TableError(Kind::DiskFull, table);
-  throw TableError(kind, table, std::generic_category().message(error));
+  throw tableErrorOf({errno, std::generic_category()}, kind, table);
 }
 
 class MemoryFile final : public ByteFile {
@@ -110,6 +106,11 @@ class DiskFile final : public ByteFile {
 };
 
 }  // namespace
+
+TableError tableErrorOf(std::error_code error, Kind otherwise, const std::filesystem::path& table) {
+  if (error.value() == ENOSPC || error.value() == EDQUOT) return {Kind::DiskFull, table};
+  return {otherwise, table, error.message()};
+}
 
 std::unique_ptr<ByteFile> newMemoryFile() {
   return std::make_unique<MemoryFile>();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/tables/table_error.h"
+
 namespace rvde::storage {
 
 using Offset = std::int64_t;
@@ -33,6 +35,9 @@ class ByteFile {
   /// Whether this is the file that now goes by that name.
   virtual bool isAt(const std::filesystem::path& /*file*/) const { return true; }
 };
+
+/// An error of the operating system as ours: a full disk is told apart, and all else is of the given kind.
+TableError tableErrorOf(std::error_code error, TableError::Kind otherwise, const std::filesystem::path& table);
 
 std::unique_ptr<ByteFile> newMemoryFile();
 

@@ -34,6 +34,7 @@ class TableBuilder {
   TableBuilder(std::filesystem::path table, const Layout& layout, std::span<const TagDescription> tags);
   ~TableBuilder();
 
+  const std::filesystem::path& table() const { return table_; }
   MemoFile* memos() const { return memos_.get(); }
   void addRow(std::string_view row);
 

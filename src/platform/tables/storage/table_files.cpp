@@ -73,14 +73,14 @@ void moveIn(const fs::path& file, const fs::path& table) {
   if (fs::exists(old)) fs::permissions(asideOf(file), old.permissions(), error);
   fs::rename(asideOf(file), file, error);
   if (error && error != std::errc::no_such_file_or_directory) {
-    throw TableError(Kind::WriteFailed, table, error.message());
+    throw tableErrorOf(error, Kind::WriteFailed, table);
   }
 }
 
 void removeFile(const fs::path& file, const fs::path& table) {
   std::error_code error;
   fs::remove(file, error);
-  if (error) throw TableError(Kind::WriteFailed, table, error.message());
+  if (error) throw tableErrorOf(error, Kind::WriteFailed, table);
 }
 
 void finishSwap(RowFile& rows) {

@@ -90,10 +90,10 @@ void TableStore::write(Durability durability, const std::function<std::span<cons
   const std::vector<EntryChange> changes = entryChangesOf(tags(), writes);
 
   if (isInMemory()) durability = Durability::Cached;
-  const bool synced = durability == Durability::Synced;
+  const bool finishesNow = isShared_ || durability == Durability::Synced;
   const std::uint32_t rowCount = std::max(header_.rowCount, writes.back().number);
-  if (synced || header_.unfinished == Unfinished::Nothing) {
-    markUnfinished(synced && overwritesRows(writes) ? rowCount : 0);
+  if (finishesNow || header_.unfinished == Unfinished::Nothing) {
+    markUnfinished(finishesNow && overwritesRows(writes) ? rowCount : 0);
   }
 
   ++version_;
@@ -105,13 +105,16 @@ void TableStore::write(Durability durability, const std::function<std::span<cons
     next.rowCount = rowCount;
     indexChanged = !changes.empty();
     if (indexChanged) updateIndex(changes, next);
-    if (synced || isShared_) {
+    if (finishesNow) {
       finish(next, durability);
     } else if (next != header_) {
       writeHeader(next);
     }
   } catch (...) {
-    undo(writes, marked, indexChanged);
+    // Only the very last sync can have failed once the mark is off. If the mark cannot be put on again, the
+    // write stands and everyone sees it, and calling it failed would have its new rows stored twice.
+    if (header_ != marked && !tryToWriteHeader(marked)) return;
+    undo(writes, indexChanged);
     throw;
   }
 }
@@ -122,7 +125,7 @@ bool TableStore::tryOverwrite(std::uint32_t number, std::string_view before, std
   try {
     rows_.write(number, after);
   } catch (const TableError&) {
-    undo(std::vector<RowWrite>{{number, std::string(before)}}, TableHeader(header_), false);
+    undo(std::vector<RowWrite>{{number, std::string(before)}}, false);
     throw;
   }
   return true;
@@ -131,6 +134,13 @@ bool TableStore::tryOverwrite(std::uint32_t number, std::string_view before, std
 void TableStore::writeHeader(const TableHeader& header) {
   rows_.writeHeader(header);
   header_ = header;
+}
+
+bool TableStore::tryToWriteHeader(const TableHeader& header) try {
+  writeHeader(header);
+  return true;
+} catch (const TableError&) {
+  return false;
 }
 
 void TableStore::markUnfinished(std::uint32_t rowsBeforeUndo) {
@@ -150,7 +160,7 @@ void TableStore::writeRows(std::span<const RowWrite> writes, Durability durabili
 
   // All that can be taken back by cutting the file reaches the disk before anything is overwritten.
   const bool synced = durability == Durability::Synced;
-  if (synced && overwritesRows(writes)) rows_.writeUndo(header_, writes);
+  if (header_.rowsBeforeUndo > 0) rows_.writeUndo(header_, writes);
   if (synced && memos_) memos_->sync();
   if (synced) rows_.file().sync();
 
@@ -199,14 +209,12 @@ void TableStore::settle() {
 
 // Mending.
 
-void TableStore::undo(std::span<const RowWrite> writes, const TableHeader& marked,
-                      bool indexChanged) noexcept {
+void TableStore::undo(std::span<const RowWrite> writes, bool indexChanged) noexcept {
   try {
-    if (header_ != marked) writeHeader(marked);
     putBack(writes);
-    TableHeader next = marked;
+    TableHeader next = header_;
     if (indexChanged) rebuildIndex(next);
-    if (isShared_ || indexChanged) finish(next, Durability::Synced);
+    if (isShared_ || indexChanged || next.rowsBeforeUndo > 0) finish(next, Durability::Synced);
   } catch (...) {
     // The mark is still on the header, so whoever next uses the table mends it.
     isCaughtUp_ = false;

@@ -71,11 +71,12 @@ class TableStore {
   void noteKeyedColumns();
 
   void writeHeader(const TableHeader& header);
+  bool tryToWriteHeader(const TableHeader& header);
   void markUnfinished(std::uint32_t rowsBeforeUndo);
   void writeRows(std::span<const RowWrite> writes, Durability durability);
   void updateIndex(std::span<const EntryChange> changes, TableHeader& next);
   void finish(TableHeader next, Durability durability);
-  void undo(std::span<const RowWrite> writes, const TableHeader& marked, bool indexChanged) noexcept;
+  void undo(std::span<const RowWrite> writes, bool indexChanged) noexcept;
   void putBack(std::span<const RowWrite> writes);
   void repair();
   void rebuildIndex(TableHeader& next);
