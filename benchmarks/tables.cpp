@@ -113,7 +113,8 @@ class Contest {
   Contest() {
     createLines(file(), kRows);
     sqlite3_open((folder_ / "lines.db").c_str(), &database_);
-    run("CREATE TABLE lines (serial TEXT, orderno TEXT, model TEXT, price REAL, glass, grids, frame, remarks)");
+    run("CREATE TABLE lines (serial TEXT, orderno TEXT, model TEXT, price REAL, glass, grids, frame, "
+        "remarks)");
     run("CREATE INDEX by_serial ON lines (serial)");
     run("CREATE INDEX by_order ON lines (orderno)");
     insertLines(0, kRows);
@@ -128,7 +129,8 @@ class Contest {
     Statement insert = prepare("INSERT INTO lines VALUES (?1, ?2, ?3, ?4, ?5, ?5, ?5, ?5)");
     run("BEGIN");
     for (int line = from; line < to; ++line) {
-      insert.run({serialOf(line), orderOf(line), modelOf(line), (Decimal(line % 4000) / 4).text(), optionText()});
+      insert.run(
+          {serialOf(line), orderOf(line), modelOf(line), (Decimal(line % 4000) / 4).text(), optionText()});
     }
     run("COMMIT");
   }
@@ -166,7 +168,8 @@ Work forRandomLines(const std::function<void(int)>& work) {
 const bench::Figure kSeek("table.seek", 0.5, [] {
   const Table table = Table::open(contest().file());
   Statement select = contest().prepare("SELECT * FROM lines WHERE serial = ?");
-  return ratioOf(21, forRandomLines([&](int line) { readWhole(table.find(kBySerial, serialOf(line)).value()); }),
+  return ratioOf(21,
+                 forRandomLines([&](int line) { readWhole(table.find(kBySerial, serialOf(line)).value()); }),
                  forRandomLines([&](int line) { select.run({serialOf(line)}); }));
 });
 
@@ -176,7 +179,8 @@ const bench::Figure kRange("table.range", 1.0, [] {
   const auto readOrder = [&](int line) {
     for (const Row& row : table.rowsWith(kByOrder, orderOf(line))) readWhole(row);
   };
-  return ratioOf(11, forRandomLines(readOrder), forRandomLines([&](int line) { select.run({orderOf(line)}); }));
+  return ratioOf(11, forRandomLines(readOrder),
+                 forRandomLines([&](int line) { select.run({orderOf(line)}); }));
 });
 
 const bench::Figure kScan("table.scan", 1.0, [] {
@@ -208,7 +212,8 @@ const bench::Figure kIndex("table.index", 1.0, [] {
     contest().run("DROP INDEX by_model");
   };
   return ratioOf(
-      5, [&] { table.addTag(kByModel); }, [] { contest().run("CREATE INDEX by_model ON lines (model)"); }, dropBoth);
+      5, [&] { table.addTag(kByModel); }, [] { contest().run("CREATE INDEX by_model ON lines (model)"); },
+      dropBoth);
 });
 
 /// Ours alone: a million rows against a thousand.

@@ -1,5 +1,5 @@
-// The shop floor and the accounts read our files with programs of their own. Here two readers that share no code
-// with ours are held against a plain list of lines that had the same random changes.
+// The shop floor and the accounts read our files with programs of their own. Here two readers that share no
+// code with ours are held against a plain list of lines that had the same random changes.
 
 #include <fmt/core.h>
 
@@ -106,7 +106,8 @@ class OtherReaders : public testing::TestWithParam<OpenOptions> {
     std::ranges::sort(keyed);
     std::vector<int> numbers;
     for (size_t i = 0; i < keyed.size(); ++i) {
-      if (!tag.oneRowAKey || i == 0 || keyed[i].first != keyed[i - 1].first) numbers.push_back(keyed[i].second);
+      if (!tag.oneRowAKey || i == 0 || keyed[i].first != keyed[i - 1].first)
+        numbers.push_back(keyed[i].second);
     }
     return numbers;
   }
@@ -140,9 +141,9 @@ class OtherReaders : public testing::TestWithParam<OpenOptions> {
   void expectTheirOrder() const {
     for (const Tag& tag : kTags) {
       std::vector<int> numbers;
-      for (const std::string& entry :
-           outputOf(fmt::format("index_dump --type={} --tag={} '{}'", tag.name == kByPrice.name ? "num" : "char",
-                                tag.name, (folder_ / "lines.cdx").string()))) {
+      for (const std::string& entry : outputOf(fmt::format("index_dump --type={} --tag={} '{}'",
+                                                           tag.name == kByPrice.name ? "num" : "char",
+                                                           tag.name, (folder_ / "lines.cdx").string()))) {
         numbers.push_back(std::stoi(entry.substr(entry.rfind(' '))));
       }
       EXPECT_EQ(numbers, treeOf(tag)) << tag.name;
@@ -159,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(, OtherReaders,
                          testing::Values(OpenOptions{}, OpenOptions{.buffered = true},
                                          OpenOptions{.exclusive = true}),
                          [](const auto& options) {
-                           return options.param.buffered ? "Buffered" : options.param.exclusive ? "Exclusive" : "Shared";
+                           return options.param.buffered    ? "Buffered"
+                                  : options.param.exclusive ? "Exclusive"
+                                                            : "Shared";
                          });
 
 TEST_P(OtherReaders, ReadTheSameRowsAndTagsAfterRandomChanges) {
@@ -200,8 +203,9 @@ TEST(ForeignTable, OpensWithTheOlderHeaderAndBinaryNumbers) {
     return padRight(padRight(padRight(name, 11, 0) + type, 16, 0) + width, 32, 0);
   };
   using namespace std::string_literals;
-  const std::string header = padRight("\x03\x1A\x01\x01\x01\0\0\0\xA1\0\x16\0"s, 32, 0) + descriptor("COUNT", 'I', 4) +
-                             descriptor("TOTAL", 'Y', 8) + descriptor("RATE", 'B', 8) + descriptor("PAID", 'L', 1);
+  const std::string header = padRight("\x03\x1A\x01\x01\x01\0\0\0\xA1\0\x16\0"s, 32, 0) +
+                             descriptor("COUNT", 'I', 4) + descriptor("TOTAL", 'Y', 8) +
+                             descriptor("RATE", 'B', 8) + descriptor("PAID", 'L', 1);
   const ScratchFolder folder;
   writeFile(folder / "LEDGER.DBF", header + "\r \xFE\xFF\xFF\xFF\x39\x30\0\0\0\0\0\0\0\0\0\0\0\0\xF8\x3Fy"s);
 

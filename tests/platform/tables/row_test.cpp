@@ -7,8 +7,8 @@ using Kind = TableError::Kind;
 
 TEST(Row, RoundsNumbersAndGivesUpDecimalsBeforeRefusing) {
   const std::pair<Decimal, Decimal> cases[] = {
-      {2.345, 2.35},           {-2.345, -2.35},         {-0.004, 0},     {99999.994, 99999.99},
-      {99999.995, 100000},     {123456.78, 123456.8},   {0.5, 0.5},      {-12345.67, -12345.7},
+      {2.345, 2.35},          {-2.345, -2.35},        {-0.004, 0}, {99999.994, 99999.99},
+      {99999.995, 100000},    {123456.78, 123456.8},  {0.5, 0.5},  {-12345.67, -12345.7},
       {12345678.4, 12345678}, {-1234567.4, -1234567},
   };
   Row row(lineLayout());
@@ -37,7 +37,8 @@ TEST(Row, PadsAndCutsText) {
 }
 
 TEST(Row, KeepsBlankNullAndZeroApartThroughCopyingAndSaving) {
-  const Layout other{fdue, fprice.resized(12, 4).orNull(), fquantity.resized(9), frush.orNull(), fnotes.orNull()};
+  const Layout other{fdue, fprice.resized(12, 4).orNull(), fquantity.resized(9), frush.orNull(),
+                     fnotes.orNull()};
   Row values(lineLayout());
   values.set(fquantity, 0);
   values.setNull(frush);

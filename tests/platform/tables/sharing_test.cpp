@@ -71,7 +71,9 @@ TEST_F(TwoOpeners, ACommitStopsAtOrGoesPastALockedRow) {
   Row held = theirs.row(2);
   ASSERT_TRUE(theirs.lock(held));
   for (Row& row : ours.rows()) row.set(fquantity, 5);
-  const auto stored = [&] { return namesOf(theirs.rows().where([](auto& row) { return row[fquantity] == 5; })); };
+  const auto stored = [&] {
+    return namesOf(theirs.rows().where([](auto& row) { return row[fquantity] == 5; }));
+  };
 
   const CommitResult stopped = ours.commit(OnFailure::Stop);
   ASSERT_EQ(stopped.failures.size(), 1U);

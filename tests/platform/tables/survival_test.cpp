@@ -86,7 +86,8 @@ class Mishap : public testing::Test {
   Mishap() {
     Table table = Table::create(sound / "lines", lineLayout(), kTags, {.exclusive = true});
     for (int i = 0; i < 30; ++i) {
-      addLine(table, std::to_string(i % 9), std::string(50, static_cast<char>('a' + i % 26))).set(fnotes, "old");
+      addLine(table, std::to_string(i % 9), std::string(50, static_cast<char>('a' + i % 26)))
+          .set(fnotes, "old");
     }
     table.row(4).remove();
   }
@@ -127,7 +128,11 @@ constexpr Work kWorks[] = {
     {"ExclusiveSet", {.exclusive = true}, [](Table& table) { table.row(1).set(forder, "moved"); }},
     {"Pack", {.exclusive = true}, [](Table& table) { table.pack(); }},
     {"Retype", {.exclusive = true}, [](Table& table) { table.retypeField(fname.resized(20)); }},
-    {"AddTag", {.exclusive = true}, [](Table& table) { table.addTag({"DUE", "fdue"}); }},
+    {"AddTag",
+     {.exclusive = true},
+     [](Table& table) {
+       table.addTag({"DUE", "fdue"});
+     }},
 };
 
 /// Goes through every write that one piece of work makes.
@@ -169,14 +174,16 @@ TEST_P(AtEveryWrite, AKilledWriterLeavesAllOfItsWorkOrNone) {
 }
 
 TEST_P(AtEveryWrite, AFailedWriteIsReportedAndCanBeTriedAgain) {
-  const bool restructures = GetParam().name == std::string("Pack") || GetParam().name == std::string("Retype");
+  const bool restructures =
+      GetParam().name == std::string("Pack") || GetParam().name == std::string("Retype");
   for (const Fault fault : {Fault::DiskFull, Fault::Hiccup}) {
     for (int writes = 0, struck = true; struck; ++writes) {
       SCOPED_TRACE(writes);
       restore();
       std::optional<Table> table = open();
       bool failed = false;
-      std::optional<FailingWrites> failing(std::in_place, FailingWrites::Plan{.after = writes, .fault = fault});
+      std::optional<FailingWrites> failing(std::in_place,
+                                           FailingWrites::Plan{.after = writes, .fault = fault});
       try {
         GetParam().run(*table);
       } catch (const TableError& error) {
@@ -221,9 +228,9 @@ TEST_F(Mishap, EachKindOfDamageHasItsOwnError) {
     std::optional<size_t> cutTo;
     Kind kind;
   } cases[] = {
-      {"lines.dbf", {}, Kind::Missing},      {"lines.dbf", 0, Kind::NotATable},
-      {"lines.dbf", 2000, Kind::NotATable},  {"lines.fpt", {}, Kind::BadMemo},
-      {"lines.fpt", 700, Kind::BadMemo},     {"lines.cdx", {}, Kind::DamagedIndex},
+      {"lines.dbf", {}, Kind::Missing},       {"lines.dbf", 0, Kind::NotATable},
+      {"lines.dbf", 2000, Kind::NotATable},   {"lines.fpt", {}, Kind::BadMemo},
+      {"lines.fpt", 700, Kind::BadMemo},      {"lines.cdx", {}, Kind::DamagedIndex},
       {"lines.cdx", 900, Kind::DamagedIndex},
   };
   for (const auto& [name, cutTo, kind] : cases) {
@@ -246,7 +253,8 @@ TEST_F(Mishap, CutAndGarbledFilesGiveAnErrorOrAnAnswerButNoCrashOrHang) {
   std::mt19937 random(11);
   for (int round = 0; round < 900; ++round) {
     restore();
-    const fs::path damaged = folder / std::array{"lines.dbf", "lines.cdx", "lines.cdx", "lines.fpt"}[round % 4];
+    const fs::path damaged =
+        folder / std::array{"lines.dbf", "lines.cdx", "lines.cdx", "lines.fpt"}[round % 4];
     std::string bytes = readFile(damaged);
     for (int flips = 0; flips <= round % 5; ++flips) {
       // Most bytes are padding or text; what steers the reader lies at the start of a file or a page.

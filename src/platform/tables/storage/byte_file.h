@@ -37,7 +37,8 @@ class ByteFile {
 };
 
 /// An error of the operating system as ours: a full disk is told apart, and all else is of the given kind.
-TableError tableErrorOf(std::error_code error, TableError::Kind otherwise, const std::filesystem::path& table);
+TableError tableErrorOf(std::error_code error, TableError::Kind otherwise,
+                        const std::filesystem::path& table);
 
 std::unique_ptr<ByteFile> newMemoryFile();
 
