@@ -3,6 +3,7 @@
 // Where a line's discount comes from: its series or its dealer's script, then the dealer's rules by model and
 // by option. A manual discount, `fdiscadj`, wins over all of them.
 
+#include <optional>
 #include <string_view>
 
 #include "platform/tables/row.h"
@@ -10,6 +11,7 @@
 namespace rvde {
 
 class OpenOrder;
+class Session;
 
 struct DiscountOptions {
   /// Sets the discount although the line has a manual one.
@@ -26,12 +28,25 @@ inline constexpr Decimal kManualDiscountStands = -99.99;
 /// answers it. A garden window is left alone and answers 0.
 Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options = {});
 
+/// A dealer's quote discount for a model, or what its script gives `line`, from the live tables or from their
+/// dated copies with a suffix such as "15140". It is 0 when the dealer or the copies are not there.
+Decimal comgetversiondiscount(const Session& session, std::string_view dealerNumber, std::string_view model,
+                              std::string_view version, const Row& line);
+
 /// The discount that the dealer's rules give a model on this kind of order, or 0. Writes nothing.
 Decimal checkpricingdiscounts(const OpenOrder& order, std::string_view productLine, std::string_view model);
 
 /// Applies the dealer's override for one option of a line, and answers the discount written, or 0. A sub-unit
 /// takes none.
 Decimal comoptionpriceoverride(const OpenOrder& order, Row line, std::string_view option);
+
+/// The test of `comoptionpriceoverride` for any window line, whatever its model and manual discount. Only the
+/// option's first override counts: it is marked as applied or not, and when it applies its discount is
+/// written and answered.
+std::optional<Decimal> applyOptionOverride(const OpenOrder& order, Row line, std::string_view option);
+
+/// Garden windows are sold at list, whatever the dealer's discounts.
+bool isGardenModel(std::string_view model);
 
 /// Takes the package discount from a line of package NP that no longer has the package's glass. Answers the
 /// discount written, or 0.

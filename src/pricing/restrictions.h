@@ -23,4 +23,7 @@ bool compassesrestrictions(Session& session, std::string_view area);
 /// The same for "@PACKALLOW" and "@PACKRESTR": whether the account's list was applied to `packages`.
 bool compassesrestrictions(Session& session, std::string_view area, std::vector<OfferedPackage>& packages);
 
+/// The name that the user knows a package by. Empty for an unknown code.
+std::string postfriendlyname(const Session& session, std::string_view packageCode);
+
 }  // namespace rvde

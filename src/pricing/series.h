@@ -15,6 +15,9 @@ struct Series {
   std::string_view label;
   std::string_view productLine;
 
+  /// What a markup formula may call it, whole or in part: "3000 QAR".
+  std::string_view markupNames;
+
   /// The dealer's discount, and under the same name the order header's.
   NumberField discount;
 
@@ -29,8 +32,14 @@ struct Series {
 /// 1000, 2000, 3000, 4000, 5000, 6000, 6800, IGU and Sovra.
 std::span<const Series> allSeries();
 
+/// By its label, which must be one of them.
+const Series& seriesLabelled(std::string_view label);
+
 /// The series whose discount a line takes. A product line of no series takes that of IGU.
 const Series& seriesOf(std::string_view productLine, std::string_view model);
+
+/// The same, but null for a product line of no series.
+const Series* findSeries(std::string_view productLine, std::string_view model);
 
 /// What stands in for the discount of a line that has none; 0 for a product line of no series.
 Decimal pseudoDiscountOf(const PseudoDiscounts& discounts, std::string_view productLine);

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the settings memo of an order's dealer says about options and prices: `order.group<DealerRules>()`.
+// What the settings memo of an order's dealer says about prices: `order.group<DealerRules>()`.
 // The header form loads it. Each list is sorted by its first member and keeps the memo's order among equals.
 
 #include <string>
@@ -9,19 +9,6 @@
 #include "platform/base/decimal.h"
 
 namespace rvde {
-
-/// "flowe=270{qarn3}[4010,4121](41*)". All of it is in lower case.
-struct OptionDefault {
-  std::string option;
-  std::string value;
-
-  /// Empty for every product line.
-  std::string productLine;
-
-  /// Each model stands between commas: ",4010,4121,". No included model means every model.
-  std::string includedModels;
-  std::string excludedModels;
-};
 
 /// "flowe=-2500p.tevr2,tevr4{qarn1}". The option is in lower case, and the rest in capitals.
 struct PricingAdjustment {
@@ -61,7 +48,6 @@ struct OptionPriceOverride {
 };
 
 struct DealerRules {
-  std::vector<OptionDefault> goptiondefaults;
   std::vector<PricingAdjustment> gpricingadjustments;
   std::vector<PricingDiscount> gpricingdiscounts;
   std::vector<OptionPriceOverride> goptionpriceoverride;
