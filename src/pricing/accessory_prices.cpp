@@ -67,7 +67,8 @@ Decimal priceTrimLine(PricingRun& run) {
   const std::optional<CostScript> script = run.makerScript(line[fmodelno]);
   if (!script) return 0;
 
-  const Decimal net = script->amount("laccycost", {{"laccyqty", line[fqty]}, {"lcolor", line[fcolor]}}).value_or(0);
+  const Decimal net =
+      script->amount("laccycost", {{"laccyqty", line[fqty]}, {"lcolor", line[fcolor]}}).value_or(0);
   run.show(line.padded(fmodelno), line[fqty], run.seriesFactor().list(net));
   return storeListOf(run, net);
 }

@@ -4,9 +4,9 @@
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
 #include "pricing/option_codes.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "schema/price_book.h"
-#include "schema/kxwin.h"
 #include "session/one_time_alerts.h"
 
 namespace rvde::pricing {
@@ -188,7 +188,8 @@ class RowSearch {
   }
 
   BookPlace turnedRow(const PriceGrid& grid, BookPlace start) const {
-    if (sameAsOneOf(trim(model_[kxwin::fclass]), {"ABAY", "DBAY", "SBAY", "AMULL", "DMULL", "SMULL", "RMULL"})) {
+    if (sameAsOneOf(trim(model_[kxwin::fclass]),
+                    {"ABAY", "DBAY", "SBAY", "AMULL", "DMULL", "SMULL", "RMULL"})) {
       return {};
     }
     if (model_[kxwin::fseek]) {
@@ -222,7 +223,8 @@ class RowSearch {
   std::string unitedInchText(const Row& row) const {
     const auto [width, height] = unit_.netFrame();
     return fmt::format(" ( Used United Inch {} + {} = {} ){}", width.text(4), height.text(4),
-                       trimmedStr(width + height, 4), sizesText(row[pricebook::fwidth], row[pricebook::fheight]));
+                       trimmedStr(width + height, 4),
+                       sizesText(row[pricebook::fwidth], row[pricebook::fheight]));
   }
 
   [[noreturn]] void failForModel() const {

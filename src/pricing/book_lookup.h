@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "pricing/working_unit.h"
 
 namespace rvde::pricing {

@@ -21,12 +21,13 @@ constexpr Decimal k452PerSquareFoot = 3.65;
 /// Writes a note where the net is not the book's.
 Decimal preserveNet(WorkingUnit& unit, Decimal listed) {
   PricingRun& run = unit.run;
-  const Decimal increase =
-      run.terms.noPreserveIncrease
-          ? Decimal()
-          : roundToCents(unit[fhormfsize] * unit[fvermfsize] * kPreserveIncreasePerSquareFoot / kSquareInchesInFoot);
+  const Decimal increase = run.terms.noPreserveIncrease
+                               ? Decimal()
+                               : roundToCents(unit[fhormfsize] * unit[fvermfsize] *
+                                              kPreserveIncreasePerSquareFoot / kSquareInchesInFoot);
   const auto noted = [&](std::string_view heading, std::string_view arithmetic, Decimal net) {
-    run.note(fmt::format("{} ( {} {} = {} )", heading, trimmedStr(listed, 7, 2), arithmetic, trimmedStr(net, 7, 2)));
+    run.note(fmt::format("{} ( {} {} = {} )", heading, trimmedStr(listed, 7, 2), arithmetic,
+                         trimmedStr(net, 7, 2)));
     return net;
   };
 
@@ -55,7 +56,7 @@ Decimal glassAreaOfSubUnits(const PricingRun& run) {
 
 void creditMissingNeat(WorkingUnit& unit) {
   const PricingRun& run = unit.run;
-  const std::optional<CostScript> script = run.vendorScript( "ADDFORNEAT");
+  const std::optional<CostScript> script = run.vendorScript("ADDFORNEAT");
   if (!script || isBlank(script->text())) return;
 
   const bool byPanels = unit[ftbar] && unit[fnumunits] > 0 && !run.subUnits.empty();
@@ -71,7 +72,8 @@ void creditMissingNeat(WorkingUnit& unit) {
 
 void reduceFromNeat366(WorkingUnit& unit, const BookEntry& entry) {
   const Decimal reduction270 = entry.prices[pricebook::fpr270ded];
-  if (unit[flowe] == "270N" && reduction270 != 0) unit.charge("Low-E 270 with Neat - Reduction", reduction270);
+  if (unit[flowe] == "270N" && reduction270 != 0)
+    unit.charge("Low-E 270 with Neat - Reduction", reduction270);
   if (sameAsOneOf(unit[flowe], {"366", "270", "340", "240", "180"})) creditMissingNeat(unit);
 }
 
@@ -109,7 +111,8 @@ void addPreserveFilm(WorkingUnit& unit, const BookEntry& entry) {
 
   const Decimal net = preserveNet(unit, entry.prices[pricebook::fprpresv]);
   const OnFactor factor = unit.factor();
-  unit.charge(fmt::format("Preserve ( {} Net / {} )", trimmedStr(net, 7, 2), factor.text()), factor.list(net));
+  unit.charge(fmt::format("Preserve ( {} Net / {} )", trimmedStr(net, 7, 2), factor.text()),
+              factor.list(net));
   if (unit[fpreserve]) unit.copy.set(fpresvcost, net);
 }
 
@@ -119,8 +122,8 @@ void addLowe366(WorkingUnit& unit, const BookEntry& entry) {
 
   const bool fixedCoatable = isCoatable(unit, fglassty1);
   const bool ventCoatable = isCoatable(unit, fglassty2);
-  if (fixedCoatable && ventCoatable && contains(unit[flowe], "366") && sameAsOneOf(unit[flowe1], {"", "366"}) &&
-      isBlank(unit[flowe2])) {
+  if (fixedCoatable && ventCoatable && contains(unit[flowe], "366") &&
+      sameAsOneOf(unit[flowe1], {"", "366"}) && isBlank(unit[flowe2])) {
     return unit.charge("Low-E 366", price);
   }
   const auto chargeHalf = [&](std::string_view lite) {
@@ -152,8 +155,9 @@ Decimal calc452addon(WorkingUnit& unit) {
   if (!codeIn(unit[flowe], "452N")) return 0;
   const Decimal area = unit.run.isTbarLine() ? glassAreaOfSubUnits(unit.run) : glassArea(unit.copy);
   const Decimal amount = roundToCents(area * k452PerSquareFoot / kSquareInchesInFoot);
-  unit.show(fmt::format("LowE 452 Add On ( {}SF x {} )", (area / kSquareInchesInFoot).text(2), k452PerSquareFoot),
-            amount);
+  unit.show(
+      fmt::format("LowE 452 Add On ( {}SF x {} )", (area / kSquareInchesInFoot).text(2), k452PerSquareFoot),
+      amount);
   return amount;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "platform/base/decimal.h"
 
 namespace rvde {

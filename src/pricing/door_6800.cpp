@@ -35,7 +35,8 @@ constexpr struct {
   std::string_view models;
   Decimal adobe;
   Decimal otherColours;
-} kSquareFootRates[] = {{"6821,6831,6842", 82.68, 79.50}, {"6832,", 114.40, 110.00}, {"6843", 161.20, 155.00}};
+} kSquareFootRates[] = {
+    {"6821,6831,6842", 82.68, 79.50}, {"6832,", 114.40, 110.00}, {"6843", 161.20, 155.00}};
 
 constexpr Decimal kCapstockPerSquareFoot = 31.00;
 constexpr Decimal kTripleGlazePerSquareFoot = 25.00;
@@ -51,13 +52,16 @@ bool fits(Size size, Size largest) {
 bool isStockConfiguration(const WorkingUnit& unit, std::string_view strongestGlass) {
   return !strongestGlass.empty() && strengthOf(unit.copy, Lite::Fixed) <= strongestGlass &&
          unit[fglassty1] == "CL" && !codeIn(unit[flowe], "31N,340N,452N") &&
-         sameAsOneOf(unit[fglovride1], {"", "N"}) && unit[fargon] && !unit[fbreather] && unit[fglspacer] == "SS" &&
-         sameAsOneOf(unit[fgrid], {"", "N"}) && sameAsOneOf(unit[fblind], {"", "F"});
+         sameAsOneOf(unit[fglovride1], {"", "N"}) && unit[fargon] && !unit[fbreather] &&
+         unit[fglspacer] == "SS" && sameAsOneOf(unit[fgrid], {"", "N"}) &&
+         sameAsOneOf(unit[fblind], {"", "F"});
 }
 
 /// Paint on the inside alone has no price of its own.
 std::optional<Decimal> priceInFinish(const WorkingUnit& unit, const FixedPrices& prices) {
-  const auto painted = [&](int position) { return !occursInAnyCase(charsAt(unit[faccy], position, 2), "NN,NO,--,  "); };
+  const auto painted = [&](int position) {
+    return !occursInAnyCase(charsAt(unit[faccy], position, 2), "NN,NO,--,  ");
+  };
   const std::string colour = trim(unit[fcolor]);
   if (painted(1)) {
     if (!codeIn(colour, "AD,WH")) return {};
@@ -72,7 +76,8 @@ std::optional<Decimal> priceInFinish(const WorkingUnit& unit, const FixedPrices&
 std::optional<Decimal> fixedPrice(const WorkingUnit& unit, Size entered) {
   for (const auto& size : kFixedSizes) {
     if (!beginsWith(unit[fmodelno], size.model) || !fits(entered, size.largest)) continue;
-    return priceInFinish(unit, isStockConfiguration(unit, size.strongestStockGlass) ? size.stock : size.usual);
+    return priceInFinish(unit,
+                         isStockConfiguration(unit, size.strongestStockGlass) ? size.stock : size.usual);
   }
   return {};
 }
@@ -99,7 +104,9 @@ Decimal priceBySquareFoot(WorkingUnit& unit, Decimal area, Decimal baseRate) {
   if (unit[flock]) {
     const OnFactor factor(max(unit.run.statedDiscount(), 0));
     const Decimal list = factor.list(kMultiPointLockNet);
-    unit.show(fmt::format("Multi 4 Point Lock  ( {} / {} )", kMultiPointLockNet.text(4), factor.value().text(2)), list);
+    unit.show(
+        fmt::format("Multi 4 Point Lock  ( {} / {} )", kMultiPointLockNet.text(4), factor.value().text(2)),
+        list);
     total += list;
   }
   return total + comn31addon(unit);
@@ -123,18 +130,22 @@ Decimal getpaintaddon6800(WorkingUnit& unit, const Paint& paint) {
     if (beginsWith(unit[fmodelno], size.model) && fits(frame, size.largest)) return 0;
   }
 
-  const bool eightFootDoor =
-      trim(unit[fmodelno]) == "6821" && frame.width == kEightFootDoorFrame && frame.height == kEightFootDoorFrame;
+  const bool eightFootDoor = trim(unit[fmodelno]) == "6821" && frame.width == kEightFootDoorFrame &&
+                             frame.height == kEightFootDoorFrame;
   const Decimal area = frame.width * frame.height;
-  const Decimal each = eightFootDoor ? kEightFootDoorPaint : roundToCents(area * kPaintPerSquareFoot / kSquareInchesInFoot);
+  const Decimal each =
+      eightFootDoor ? kEightFootDoorPaint : roundToCents(area * kPaintPerSquareFoot / kSquareInchesInFoot);
   const std::string arithmetic =
-      eightFootDoor ? each.text(2)
-                    : fmt::format("{} SF  x {}", (area / kSquareInchesInFoot).text(4), kPaintPerSquareFoot.text(2));
+      eightFootDoor
+          ? each.text(2)
+          : fmt::format("{} SF  x {}", (area / kSquareInchesInFoot).text(4), kPaintPerSquareFoot.text(2));
 
   Decimal total;
   const auto add = [&](std::string_view side, std::string_view colour, std::string_view ending) {
     if (isBlank(colour)) return;
-    unit.show(fmt::format("Paint {} {} ( {}{}", side, unit.run.paintcolorlongname(colour), arithmetic, ending), each);
+    unit.show(
+        fmt::format("Paint {} {} ( {}{}", side, unit.run.paintcolorlongname(colour), arithmetic, ending),
+        each);
     total += each;
   };
   if (paint.onExterior) add("Exterior", paint.exterior, " )");

@@ -7,7 +7,8 @@
 
 namespace rvde::pricing {
 
-/// The fixed price of a common size, or else a price by the square foot. Writes its rows and answers their sum.
+/// The fixed price of a common size, or else a price by the square foot. Writes its rows and answers their
+/// sum.
 [[nodiscard]] Decimal getlistprice6800(WorkingUnit& unit);
 
 /// Paint on a door that is larger than those whose fixed price includes it.

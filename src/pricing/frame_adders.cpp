@@ -19,8 +19,8 @@ void chargeFoam(WorkingUnit& unit, const Row& prices, std::string_view label, De
   const Decimal rate = prices[pricebook::fprfoam] * multiplier / 100;
   const Decimal amount = round(white * round(rate, 4), 0);
   if (amount <= 0) return;
-  unit.charge(fmt::format("Foam Fill {} ( White Book List Price: {} x {} = {} (Rounded) )", label, white.text(2),
-                          trimmedStr(rate, 4, 3), amount.text(2)),
+  unit.charge(fmt::format("Foam Fill {} ( White Book List Price: {} x {} = {} (Rounded) )", label,
+                          white.text(2), trimmedStr(rate, 4, 3), amount.text(2)),
               amount);
 }
 
@@ -62,8 +62,8 @@ void addFinOrChannel(WorkingUnit& unit) {
   const OnFactor factor = unit.factor();
   const auto addByTheFoot = [&](std::string_view label, Decimal rate, int decimalsAdded) {
     const Decimal net = feet * rate;
-    unit.show(fmt::format("{} ( {} x {} LF Main Frame = {} Net / {} )", label, rate.text(2), feet, net.text(2),
-                          factor.text()),
+    unit.show(fmt::format("{} ( {} x {} LF Main Frame = {} Net / {} )", label, rate.text(2), feet,
+                          net.text(2), factor.text()),
               factor.list(net, 4));
     unit.run.price += factor.list(net, decimalsAdded);
   };

@@ -1,6 +1,7 @@
 #include "pricing/glass_adders.h"
 
 #include <algorithm>
+
 #include "geometry/lites.h"
 #include "geometry/pane_specs.h"
 #include "platform/base/format.h"
@@ -45,11 +46,13 @@ void addSpecialtyLite(PricingRun& run, const Row& panel, const LiteFields& lite,
   const std::string type = trim(panel[lite.glassType]);
   for (const auto& glass : kSpecialtyGlasses) {
     if (type != glass.type) continue;
-    if (!containsAnyCase(panel[lite.outerPane], glass.pane) && !containsAnyCase(panel[lite.innerPane], glass.pane)) {
+    if (!containsAnyCase(panel[lite.outerPane], glass.pane) &&
+        !containsAnyCase(panel[lite.innerPane], glass.pane)) {
       continue;
     }
-    return run.charge(fmt::format("{} ( {} x {} )", glass.name, trimmedStr(area, 7, 2), glass.perSquareFoot.text(4)),
-                      panel[fqty], roundToCents(area * glass.perSquareFoot));
+    return run.charge(
+        fmt::format("{} ( {} x {} )", glass.name, trimmedStr(area, 7, 2), glass.perSquareFoot.text(4)),
+        panel[fqty], roundToCents(area * glass.perSquareFoot));
   }
 }
 
@@ -89,7 +92,8 @@ void addSoundGlass(WorkingUnit& unit, const BookEntry& entry) {
     share += kHalf;
   }
   const Decimal price = entry.prices[pricebook::fprtdgl];
-  unit.charge(fmt::format("Sound Glass - ( {} x {} )", price.text(4), share.text(2)), roundToCents(price * share));
+  unit.charge(fmt::format("Sound Glass - ( {} x {} )", price.text(4), share.text(2)),
+              roundToCents(price * share));
 }
 
 void addColouredSpacer(WorkingUnit& unit, const BasePrices& base) {
@@ -112,7 +116,8 @@ void addLaminatedGlass(WorkingUnit& unit, const BookEntry& entry) {
     return panel[fglassty1] == "L9" || panel[fglassty2] == "L9";
   });
   const Decimal price = entry.prices[pricebook::fprlelam] * (heavy ? kHeavyLaminateFactor : 1);
-  unit.charge(fmt::format("Laminated Glass IGU's ( {} x {}% )", trimmedStr(price, 7, 2), trimmedStr(share.of(100), 7, 2)),
+  unit.charge(fmt::format("Laminated Glass IGU's ( {} x {}% )", trimmedStr(price, 7, 2),
+                          trimmedStr(share.of(100), 7, 2)),
               share.of(price));
   unit.run.price += unit.priceadjustment("fglassty1", price);
 }
@@ -124,8 +129,9 @@ void addValtisGlass(WorkingUnit& unit, const BookEntry& entry) {
 
   const Decimal price = entry.prices[pricebook::fpri81le];
   if (fixed && (vent || unit[fglass] == 1)) return unit.charge("Valtis Glass", price);
-  unit.charge(fmt::format("Valtis Glass - {} Only ( {} / 2 )", fixed ? "Fixed" : "Vent", trimmedStr(price, 7, 2)),
-              price / 2);
+  unit.charge(
+      fmt::format("Valtis Glass - {} Only ( {} / 2 )", fixed ? "Fixed" : "Vent", trimmedStr(price, 7, 2)),
+      price / 2);
 }
 
 void addObscureGlass(WorkingUnit& unit, const BookEntry& entry) {
@@ -133,16 +139,19 @@ void addObscureGlass(WorkingUnit& unit, const BookEntry& entry) {
   if (share.part == 0) return;
 
   const Decimal price = entry.prices[pricebook::fprsobc];
-  unit.charge(fmt::format("Special Obscure Glass ( {} x {} )", trimmedStr(price, 7, 2), trimmedStr(share.value(), 4, 2)),
+  unit.charge(fmt::format("Special Obscure Glass ( {} x {} )", trimmedStr(price, 7, 2),
+                          trimmedStr(share.value(), 4, 2)),
               share.of(price));
   unit.run.price += unit.priceadjustment("fglassty1", price);
 }
 
 void addSpecialtyGlass(WorkingUnit& unit) {
   for (const Row& panel : unit.panels()) {
-    if (panel[fglass] > 0) addSpecialtyLite(unit.run, panel, fieldsOf(Lite::Fixed), squareFeet(panel[fglsqinch1]));
+    if (panel[fglass] > 0)
+      addSpecialtyLite(unit.run, panel, fieldsOf(Lite::Fixed), squareFeet(panel[fglsqinch1]));
     if (panel[fglass] > 1) {
-      addSpecialtyLite(unit.run, panel, fieldsOf(Lite::Vent), squareFeet(panel[fglsqinch2]) * panel[foperate]);
+      addSpecialtyLite(unit.run, panel, fieldsOf(Lite::Vent),
+                       squareFeet(panel[fglsqinch2]) * panel[foperate]);
     }
   }
 }

@@ -16,7 +16,8 @@ void addObscureGlass(WorkingUnit& unit, const BookEntry& entry);
 void addSpecialtyGlass(WorkingUnit& unit);
 void addBlinds(WorkingUnit& unit);
 
-/// How much of a unit's glass is of the listed types: each of two lites is a half, and a single lite the whole.
+/// How much of a unit's glass is of the listed types: each of two lites is a half, and a single lite the
+/// whole.
 Share shareOfGlassTypes(const WorkingUnit& unit, std::string_view types);
 
 }  // namespace rvde::pricing

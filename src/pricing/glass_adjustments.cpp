@@ -41,8 +41,8 @@ bool paysForStrength(const Row& glass, Lite lite) {
 /// Neat 270 is made in thick glass only, and pays for it as plain 270 would.
 std::string standardStrength(Session& session, const Row& glass, Lite lite) {
   const LiteFields& fields = fieldsOf(lite);
-  const bool neat270 =
-      glass[flowe] == "270N" || glass[fields.lowE] == "270N" || (lite == Lite::Vent && glass[flowe] == "3C1N");
+  const bool neat270 = glass[flowe] == "270N" || glass[fields.lowE] == "270N" ||
+                       (lite == Lite::Vent && glass[flowe] == "3C1N");
   if (neat270 && max(val(glass[fglstr]), val(glass[fields.strength])) >= 30) {
     Row plain = glass.copy();
     plain.set(flowe, "270");
@@ -59,12 +59,14 @@ void chargeStrength(WorkingUnit& unit, const Row& glass, Lite lite, const std::s
   const Decimal area = ceiling(chargedArea(glass, lite));
   const Decimal each = roundToCents(area * rate);
   const std::string label = fmt::format("{} Glass Strength Increase - ", nameOf(lite));
-  const std::string arithmetic = fmt::format("{} ( {} x {} SF", column, trimmedStr(rate, 7, 2), trimmedStr(area, 7, 2));
+  const std::string arithmetic =
+      fmt::format("{} ( {} x {} SF", column, trimmedStr(rate, 7, 2), trimmedStr(area, 7, 2));
   if (isDoubleVentModel(glass[fmodelno])) return unit.charge(label + arithmetic + " )", each);
 
   int lites = glass[foperate];
   if (lite == Lite::Fixed) lites = isCrankModel(unit[fmodelno]) ? 1 : glass[fglass] - glass[foperate];
-  unit.charge(label + arithmetic + (lite == Lite::Fixed ? " )" : fmt::format(" x {} Vents )", lites)), each * lites);
+  unit.charge(label + arithmetic + (lite == Lite::Fixed ? " )" : fmt::format(" x {} Vents )", lites)),
+              each * lites);
   if (unit[fline] == "QARN6" && unit[fig_lites] == 3) {
     unit.charge(label + "6000 Series Adder - " + arithmetic + (lite == Lite::Fixed ? " x .50 )" : " x .50)"),
                 each * lites / 2);
@@ -83,8 +85,9 @@ void adjustforglasssizeincrease(WorkingUnit& unit, const BookEntry& entry, const
     // A fixed lite of standard strength lets the vent go free as well.
     if (val(ordered) <= val(standard)) return;
 
-    const std::optional<Row> rates = session.reference(rvglassadj::table)
-                                         .find(rvglassadj::PRICING, padRight(standard, 2) + temperingKey(glass, lite));
+    const std::optional<Row> rates =
+        session.reference(rvglassadj::table)
+            .find(rvglassadj::PRICING, padRight(standard, 2) + temperingKey(glass, lite));
     if (!rates) continue;
     const std::string column =
         glass[fieldsOf(lite).tempered] ? "t" + (ordered == "30" ? "31" : ordered) : annealedForm(ordered);
@@ -106,7 +109,8 @@ void adjustForPanes(WorkingUnit& unit, const Row& glass, Lite lite) {
   const std::optional<PaneSpec> inner = PaneSpec::read(glass[fields.innerPane]);
   if (!outer || !inner) return;
 
-  std::string strength = glass[fields.tempered] ? strengthOf(glass, lite) : annealedForm(strengthOf(glass, lite));
+  std::string strength =
+      glass[fields.tempered] ? strengthOf(glass, lite) : annealedForm(strengthOf(glass, lite));
   if (isValtisGlass(glass[fields.glassType])) strength = std::to_string(inner->strength);
   const std::optional<Row> rates =
       unit.run.session.reference(rvglassred::table)
@@ -121,18 +125,19 @@ void adjustForPanes(WorkingUnit& unit, const Row& glass, Lite lite) {
   if (!rates->has("F" + pair)) return;
 
   const Decimal rate = priceColumn(*rates, "F" + pair);
-  unit.run.note(fmt::format("{} Glass Adjustment - {} ( {} x SF )", nameOf(lite), pair, trimmedStr(rate, 7, 2)));
+  unit.run.note(
+      fmt::format("{} Glass Adjustment - {} ( {} x SF )", nameOf(lite), pair, trimmedStr(rate, 7, 2)));
   if (rate == 0) return;
   const Decimal area = round(chargedArea(glass, lite), 0);
-  unit.charge(
-      fmt::format("{} Glass Adjustment Total ( {} x {} )", nameOf(lite), trimmedStr(rate, 7, 2), trimmedStr(area, 7, 2)),
-      roundToCents(area * rate));
+  unit.charge(fmt::format("{} Glass Adjustment Total ( {} x {} )", nameOf(lite), trimmedStr(rate, 7, 2),
+                          trimmedStr(area, 7, 2)),
+              roundToCents(area * rate));
 }
 
 /// The premium series, and the glasses that have adders of their own, take no adjustment by pane.
 bool isAdjustedByPanes(const Row& line) {
-  return !codeIn(line[fline], "TEVR4 QARN5") && !isValtisGlass(line[fglassty1]) && !isValtisGlass(line[fglassty2]) &&
-         !codeIn(line[flowe], "270N 366N");
+  return !codeIn(line[fline], "TEVR4 QARN5") && !isValtisGlass(line[fglassty1]) &&
+         !isValtisGlass(line[fglassty2]) && !codeIn(line[flowe], "270N 366N");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 namespace rvde::pricing {
 
-/// Glass types and strengths of a unit, or of each panel of a T-bar line. Package books include both, and a bay
-/// is left to its own step.
+/// Glass types and strengths of a unit, or of each panel of a T-bar line. Package books include both, and a
+/// bay is left to its own step.
 void adjustForGlass(WorkingUnit& unit, const BookEntry& entry);
 
 /// The pairs of panes of `glass`, which is the unit's working copy or one of the line's sub-units.

@@ -2,8 +2,8 @@
 
 #include "costing/part_cost.h"
 #include "platform/base/format.h"
-#include "pricing/option_codes.h"
 #include "pricing/book_lookup.h"
+#include "pricing/option_codes.h"
 #include "pricing/triple_glaze.h"
 #include "schema/price_book.h"
 
@@ -33,16 +33,18 @@ void creditMissingPreserve(PricingRun& run, Decimal area) {
   if (cost <= 0) return;
   const Decimal net = roundToCents(area * roundToCents(cost / 2));
   const OnFactor factor = run.statedFactor();
-  run.charge(fmt::format("Preserve Reduction - No Preserve - {} / {}", net.text(2), factor.text()), -factor.list(net));
+  run.charge(fmt::format("Preserve Reduction - No Preserve - {} / {}", net.text(2), factor.text()),
+             -factor.list(net));
 }
 
 void addDrawing(PricingRun& run) {
   const Row& line = run.line;
   const std::optional<Row> model = run.findModel(line[fmodelno]);
-  const bool required =
-      beginsWith(line[fgridpattn], "SP") || trim(line[fgridcode]) == "????" || (model && isSpecialShape(*model));
-  const std::string_view reason = required ? "Special Grid Pattern or Special Shape Window - AutoCAD Drawing Required"
-                                           : "AutoCAD Drawing Requested";
+  const bool required = beginsWith(line[fgridpattn], "SP") || trim(line[fgridcode]) == "????" ||
+                        (model && isSpecialShape(*model));
+  const std::string_view reason =
+      required ? "Special Grid Pattern or Special Shape Window - AutoCAD Drawing Required"
+               : "AutoCAD Drawing Requested";
   // The row shows the manual discount's factor, although the charge does not go by it.
   run.charge(fmt::format("{} - {} / {}", reason, kDrawingNet.text(2), run.statedFactor().text()),
              run.seriesFactor().list(kDrawingNet, 4));
@@ -53,8 +55,8 @@ void addPacking(PricingRun& run, Decimal area) {
   const bool crated = area > 40;
   const Decimal net = crated ? 50.00 : 15.00;
   const OnFactor factor = run.statedFactor();
-  run.charge(fmt::format("Packing Charge - {} - {} / {}", crated ? "Greater than 40 SF" : "Between 16+ & 40 SF",
-                         net.text(2), factor.text()),
+  run.charge(fmt::format("Packing Charge - {} - {} / {}",
+                         crated ? "Greater than 40 SF" : "Between 16+ & 40 SF", net.text(2), factor.text()),
              factor.list(net));
 }
 
@@ -67,7 +69,8 @@ Coating coatingOf(const WorkingUnit& unit) {
 
 void addAnnealedGlass(WorkingUnit& unit, const Row& prices) {
   Coating coating = coatingOf(unit);
-  if (unit.run.terms.glassOnlyLoweAsClear) coating = coating == Coating::Solar ? Coating::LowE : Coating::Clear;
+  if (unit.run.terms.glassOnlyLoweAsClear)
+    coating = coating == Coating::Solar ? Coating::LowE : Coating::Clear;
 
   if (coating == Coating::Solar) return unit.addOption("floweslr", prices[pricebook::fsolar]);
   if (coating == Coating::LowE) return unit.addOption("flowe", prices[pricebook::flowe]);
@@ -77,7 +80,7 @@ void addAnnealedGlass(WorkingUnit& unit, const Row& prices) {
 void addTemperedGlass(WorkingUnit& unit, const Row& prices) {
   PricingRun& run = unit.run;
   const Coating coating = coatingOf(unit);
-  const Decimal listed = prices[coating == Coating::Clear   ? pricebook::ftempclr
+  const Decimal listed = prices[coating == Coating::Clear  ? pricebook::ftempclr
                                 : coating == Coating::LowE ? pricebook::ftemplowe
                                                            : pricebook::ftempsolar];
   if (run.terms.glassOnlyTemperedReduced) {

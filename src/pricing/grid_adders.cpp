@@ -30,9 +30,10 @@ Decimal flatGridPrice(PricingRun& run, const BookEntry& entry, const Row& grid) 
 /// Simulated divided lites are a percentage of the flat price, and do not pay that price itself.
 void addDividedLites(WorkingUnit& unit, Decimal flat, Share lites, Decimal fraction) {
   if (fraction <= 0) return;
-  const std::string count = unit.run.isTbarLine() ? fmt::format(" x {} )", trimmedStr(lites.value(), 4, 2)) : "";
-  unit.charge(fmt::format("{} SDL Grids ( Flat Grids {}{} x {} Percent )", trim(unit[fgridcode]), flat.text(2),
-                          count, (fraction * 100).text(2)),
+  const std::string count =
+      unit.run.isTbarLine() ? fmt::format(" x {} )", trimmedStr(lites.value(), 4, 2)) : "";
+  unit.charge(fmt::format("{} SDL Grids ( Flat Grids {}{} x {} Percent )", trim(unit[fgridcode]),
+                          flat.text(2), count, (fraction * 100).text(2)),
               roundToCents(lites.of(flat * fraction)));
 }
 

@@ -72,13 +72,15 @@ void addDatedIncreases(PricingRun& run) {
                amount);
   }
   if (beginsWithOneOf(model, {"38", "58"})) {
-    run.chargeNet("Oct 4 2021 Patio Door Net Increase - $50 per panel", kDoorPanelNet * panels, factor, quantity);
+    run.chargeNet("Oct 4 2021 Patio Door Net Increase - $50 per panel", kDoorPanelNet * panels, factor,
+                  quantity);
   }
   if (beginsWithOneOf(model, {"3842", "5842", "6842"})) {
     run.chargeNet("Oct 4 2021 Patio Door Net Increase - $75 for Astragal", kAstragalNet, factor, quantity);
   }
   if (beginsWithOneOf(model, {"3842", "4842"})) {
-    run.charge("Nov 15 2021 3842 Patio Door List Increase - " + kFourPanelDoorList.text(2), kFourPanelDoorList);
+    run.charge("Nov 15 2021 3842 Patio Door List Increase - " + kFourPanelDoorList.text(2),
+               kFourPanelDoorList);
   }
 }
 
@@ -103,8 +105,8 @@ void raiseToMinimumNet(PricingRun& run, Decimal minimum, OnFactor factor) {
   if (net <= 0 || net >= minimum) return;
   const Decimal shortfall = minimum - net;
   const Decimal raise = factor.list(shortfall);
-  run.charge(fmt::format("List Adjustment ( Net will be < ${0} minimum) ( ${0} - {1} = {2} / {3} = {4} ) ", minimum,
-                         net.text(2), shortfall.text(2), factor.value().text(2), raise.text(2)),
+  run.charge(fmt::format("List Adjustment ( Net will be < ${0} minimum) ( ${0} - {1} = {2} / {3} = {4} ) ",
+                         minimum, net.text(2), shortfall.text(2), factor.value().text(2), raise.text(2)),
              raise);
 }
 

@@ -56,7 +56,8 @@ void substitute(WorkingUnit& unit) {
 
 /// Coating, gas, film, package and discount are chosen for the line as a whole.
 void takeLineOptions(WorkingUnit& unit) {
-  for (const FieldName field : std::initializer_list<FieldName>{flowe, fargon, fkargon, fpreserve, fppackage}) {
+  for (const FieldName field :
+       std::initializer_list<FieldName>{flowe, fargon, fkargon, fpreserve, fppackage}) {
     unit.copy.copyField(field, unit.run.line);
   }
   unit.copy.set(fdiscount, unit.run.statedDiscount());
@@ -95,7 +96,8 @@ void addMullCharges(PricingRun& run) {
              factor.list(each * sizeFactor * mulls));
 
   const auto chargeEachMull = [&](std::string_view label, Decimal net) {
-    run.charge(fmt::format("{} ( {} x {} / {} )", label, net.text(2), mulls, factor.text()), factor.list(net * mulls));
+    run.charge(fmt::format("{} ( {} x {} / {} )", label, net.text(2), mulls, factor.text()),
+               factor.list(net * mulls));
   };
   chargeEachMull("Mull Increase Apr 18 2022 - $10 net per mull", kMullIncreaseNet);
   if (isFlushFin(line[fsflange])) chargeEachMull("Flush Fin Mull Charge", kFlushFinMullNet);

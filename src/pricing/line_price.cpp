@@ -82,7 +82,8 @@ bool keepsStoredPrice(const OpenOrder& order, const PricingOptions& options) {
   if (!options.force && isPlant(order) && header[fackreq]) return true;
   const std::string version = trim(header[fversion]);
   return version == "ORDER ENTRY" &&
-         compareprogramversions(version, "<", isPlant(order) ? gpricetablepriorversion : gpricetablestartversion);
+         compareprogramversions(version, "<",
+                                isPlant(order) ? gpricetablepriorversion : gpricetablestartversion);
 }
 
 Decimal priceFromDealerBook(PricingRun& run) {
@@ -94,8 +95,9 @@ Decimal priceFromDealerBook(PricingRun& run) {
 
 void setDiscount(PricingRun& run) {
   const bool bypass = run.line[fdiscount] == run.line[fdiscadj];
-  comspecialoptiondiscount(run.order, run.line,
-                           {.bypassManualDiscount = bypass, .forceWholesale = !bypass && run.options.wholesaleDiscount});
+  comspecialoptiondiscount(
+      run.order, run.line,
+      {.bypassManualDiscount = bypass, .forceWholesale = !bypass && run.options.wholesaleDiscount});
   const Decimal byRule = checkpricingdiscounts(run.order, run.line[fline], run.line[fmodelno]);
   if (byRule > 0) run.post(run.line, fdiscount, byRule);
 }

@@ -15,9 +15,11 @@ constexpr Decimal kAdaLockNet = 7.00;
 constexpr struct {
   std::string_view code;
   std::string_view name;
-} kLockKinds[] = {{"CM", " Cam Lock"}, {"AT", " Auto Lock"}, {"AN", " Zinc Lock"}, {"PA", " Positive Action Lock"}};
+} kLockKinds[] = {
+    {"CM", " Cam Lock"}, {"AT", " Auto Lock"}, {"AN", " Zinc Lock"}, {"PA", " Positive Action Lock"}};
 
-Decimal netByScript(const PricingRun& run, std::string_view part, std::string_view result, NamedValues inputs = {}) {
+Decimal netByScript(const PricingRun& run, std::string_view part, std::string_view result,
+                    NamedValues inputs = {}) {
   const std::optional<CostScript> script = run.makerScript(part);
   return script ? run.terms.preferredPrice(script->amount(result, std::move(inputs)).value_or(0)) : 0;
 }
@@ -29,8 +31,8 @@ bool isTwoLockType(std::string_view lockType) {
 void addSecondLock(WorkingUnit& unit, const Row& panel) {
   PricingRun& run = unit.run;
   const bool isPanel = run.isTbarLine();
-  const bool chosen =
-      isTwoLockType(panel[flcktyp]) || (!isPanel && run.terms.secondLockType && isTwoLockType(panel[flcktyp1]));
+  const bool chosen = isTwoLockType(panel[flcktyp]) ||
+                      (!isPanel && run.terms.secondLockType && isTwoLockType(panel[flcktyp1]));
   if (!chosen || isBlank(panel[flcktyp]) || panel[fglass] <= 1) return;
   const Decimal net = netByScript(run, "TWOLOCKS", "l2v");
   if (net == 0) return;
@@ -38,8 +40,8 @@ void addSecondLock(WorkingUnit& unit, const Row& panel) {
   const bool oneSash = isDoubleVentModel(panel[fmodelno]) || (isPanel && panel[foperate] >= panel[fglass]);
   const int sashes = oneSash ? 1 : panel[foperate];
   const OnFactor factor = unit.factor();
-  run.charge(fmt::format("2 Locks - User Selected ( {} / {} x {} {} )", trimmedStr(net, 7, 2), factor.text(), sashes,
-                         sashes > 1 ? "Sashes" : "Sash"),
+  run.charge(fmt::format("2 Locks - User Selected ( {} / {} x {} {} )", trimmedStr(net, 7, 2), factor.text(),
+                         sashes, sashes > 1 ? "Sashes" : "Sash"),
              panel[fqty], factor.list(net) * sashes);
 }
 
@@ -48,7 +50,8 @@ void addHandleUpgrade(WorkingUnit& unit, const Row& panel) {
   const Decimal net = netByScript(unit.run, "CALOCKCOLOR", "lcachg", {{"lcaclr", panel[fcaclr]}});
   if (net <= 0) return;
   const OnFactor factor = unit.factor();
-  unit.charge(fmt::format("Handle Upgrade {} ({} Net / {} )", panel.padded(fcaclr), trimmedStr(net, 5, 2), factor.text()),
+  unit.charge(fmt::format("Handle Upgrade {} ({} Net / {} )", panel.padded(fcaclr), trimmedStr(net, 5, 2),
+                          factor.text()),
               factor.list(net));
 }
 
@@ -65,8 +68,9 @@ std::string lockDescription(const Row& panel) {
 
 void addLockUpgrade(WorkingUnit& unit, const Row& panel) {
   if (isBlank(panel[flckclr]) || panel[fglass] <= 1) return;
-  const Decimal net = netByScript(unit.run, "LOCKUPGRADE", "lav",
-                                  {{"lline", panel[fline]}, {"llcktyp", panel[flcktyp]}, {"llckclr", panel[flckclr]}});
+  const Decimal net =
+      netByScript(unit.run, "LOCKUPGRADE", "lav",
+                  {{"lline", panel[fline]}, {"llcktyp", panel[flcktyp]}, {"llckclr", panel[flckclr]}});
   if (net == 0) return;
 
   const bool isPanel = unit.run.isTbarLine();
@@ -96,8 +100,8 @@ int lockCount(const Row& unit, bool oneSash) {
 }
 
 void lockaddoncharges(WorkingUnit& unit, const Row& model) {
-  const bool twoLocksStandard =
-      sameAsOneOf(upper(trim(model[kxwin::fclass])), {"SINGLEH", "DOUBLEH"}) && unit[fhormfsize] > kWidestWithOneLock;
+  const bool twoLocksStandard = sameAsOneOf(upper(trim(model[kxwin::fclass])), {"SINGLEH", "DOUBLEH"}) &&
+                                unit[fhormfsize] > kWidestWithOneLock;
   if (!twoLocksStandard) {
     for (const Row& panel : unit.panels()) addSecondLock(unit, panel);
   }

@@ -18,7 +18,8 @@ struct NamedNet {
 };
 
 /// For each operating sash.
-constexpr NamedNet kVentStops[] = {{"T", "Vent Stops", 4.00}, {"H", "Plunge Locks", 7.00}, {"S", "WOCD Locks", 18.00}};
+constexpr NamedNet kVentStops[] = {
+    {"T", "Vent Stops", 4.00}, {"H", "Plunge Locks", 7.00}, {"S", "WOCD Locks", 18.00}};
 
 /// For any door handle that is not in the frame's colour.
 constexpr Decimal kOtherHandleNet = 25.00;
@@ -56,15 +57,17 @@ void addVentStops(WorkingUnit& unit) {
   const NamedNet* stop = lookUp(kVentStops, unit[fvstop]);
   if (!stop) return;
   const OnFactor factor = unit.factor();
-  unit.charge(fmt::format("{} ( {} / {} x {} )", stop->name, stop->net.text(2), factor.text(), unit[foperate]),
-              factor.list(stop->net) * unit[foperate]);
+  unit.charge(
+      fmt::format("{} ( {} / {} x {} )", stop->name, stop->net.text(2), factor.text(), unit[foperate]),
+      factor.list(stop->net) * unit[foperate]);
 }
 
 void addBreatherTubes(WorkingUnit& unit, Decimal net) {
   if (!unit[fbreather] || unit[fwindows] == kCombination) return;
   const OnFactor factor = unit.factor();
   const int lites = unit[fglass];
-  unit.charge(fmt::format("Breather Tubes ( {} / {} x {} IGU{} )", net.text(2), factor.text(), lites, lites > 1 ? "s" : ""),
+  unit.charge(fmt::format("Breather Tubes ( {} / {} x {} IGU{} )", net.text(2), factor.text(), lites,
+                          lites > 1 ? "s" : ""),
               factor.list(net * lites));
   unit.run.price += unit.priceadjustment("fbreather", net);
 }
@@ -110,8 +113,8 @@ void addKrypton(WorkingUnit& unit, Decimal netPerSquareFoot) {
   const Decimal area = squareFeet(glassArea(unit.copy));
   const Decimal net = roundToCents(area * netPerSquareFoot);
   const OnFactor factor = unit.factor();
-  const std::string arithmetic =
-      fmt::format(" ( {} IGU SF x {}) = {} / {} )", area.text(2), netPerSquareFoot.text(2), net.text(2), factor.text());
+  const std::string arithmetic = fmt::format(" ( {} IGU SF x {}) = {} / {} )", area.text(2),
+                                             netPerSquareFoot.text(2), net.text(2), factor.text());
   // "Kyrpton" is how stored breakdowns spell it.
   unit.charge("Kyrpton" + arithmetic, factor.list(net));
   if (unit[fline] == "QARN6") unit.charge("Krypton 6000 Series Adder" + arithmetic, factor.list(net));

@@ -3,6 +3,7 @@
 // What the codes of a line mean to its price.
 
 #include <string_view>
+
 #include "platform/base/text.h"
 #include "platform/tables/row.h"
 #include "schema/order_fields.h"
@@ -31,7 +32,7 @@ inline bool isCrankModel(std::string_view model) {
   return charAt(model, 2) == '4' || charAt(model, 2) == '5';
 }
 
-/// Double-hung and double-slider units, whose two sashes meet at one lock rail.
+/// Double-hung windows and double sliders, whose two vents lock to each other.
 inline bool isDoubleVentModel(std::string_view model) {
   return sameAsOneOf(charsAt(model, 2, 3), {"622", "722"});
 }
@@ -83,7 +84,8 @@ inline std::string vinylUnder(std::string_view colour) {
 
 /// Whether `faccy` begins with an exterior or an interior finish. The blanks of the list count.
 inline bool hasDecor(std::string_view decor) {
-  return !occursInAnyCase(firstChars(decor, 4), "    ,--  ,  --,NN--,--NN,NNNN,NONO,--NO,NO--,--NE,NONE,----");
+  return !occursInAnyCase(firstChars(decor, 4),
+                          "    ,--  ,  --,NN--,--NN,NNNN,NONO,--NO,NO--,--NE,NONE,----");
 }
 
 constexpr Decimal kSquareInchesInFoot = 144;

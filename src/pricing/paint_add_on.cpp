@@ -41,7 +41,8 @@ Decimal priceHandling(WorkingUnit& unit) {
   if (unit[fcolor] == "BC" || unit.run.terms.noPaintHandling) return 0;
   const OnFactor factor = unit.factor();
   const Decimal list = factor.list(kHandlingNet);
-  unit.show(fmt::format("Paint Handling Assessment ( {} Net / {})", kHandlingNet.text(2), factor.text()), list);
+  unit.show(fmt::format("Paint Handling Assessment ( {} Net / {})", kHandlingNet.text(2), factor.text()),
+            list);
   return list;
 }
 
@@ -76,8 +77,8 @@ Decimal getpaintaddon(WorkingUnit& unit, const Paint& paint, Decimal basePrice) 
 
   Decimal total = pricePaintedSide(
       unit, {"Exterior", paint.exterior, outsideRate, trimmedStr(outsideRate, 6, 4), minimumAt}, basePrice);
-  total += pricePaintedSide(unit, {"Interior", paint.interior, insideRate, trimmedStr(insideRate, 3, 2), minimumAt},
-                            basePrice);
+  total += pricePaintedSide(
+      unit, {"Interior", paint.interior, insideRate, trimmedStr(insideRate, 3, 2), minimumAt}, basePrice);
   if (outside.setupFee || inside.setupFee) {
     unit.show("Paint Setup Fee  =  " + kSetupFee.text(2), kSetupFee);
     total += kSetupFee;

@@ -7,7 +7,7 @@
 #include "schema/option_tables.h"
 #include "schema/price_tables.h"
 #include "session/business_constants.h"
-#include "session/dealer_rules.h"
+#include "session/option_defaults.h"
 
 namespace rvde::pricing {
 
@@ -60,8 +60,10 @@ void PricingRun::charge(std::string text, Decimal amount) {
   charge(std::move(text), line[fqty], amount);
 }
 
-void PricingRun::chargeNet(std::string_view label, Decimal net, OnFactor factor, int quantity, int netDecimals) {
-  charge(fmt::format("{} ( {} Net / {})", label, net.text(netDecimals), factor.text()), quantity, factor.list(net));
+void PricingRun::chargeNet(std::string_view label, Decimal net, OnFactor factor, int quantity,
+                           int netDecimals) {
+  charge(fmt::format("{} ( {} Net / {})", label, net.text(netDecimals), factor.text()), quantity,
+         factor.list(net));
 }
 
 bool PricingRun::alertOnce(bool& armed, std::string title, std::string text, Icon icon) {
@@ -91,10 +93,10 @@ std::string PricingRun::paintcolorlongname(std::string_view code) const {
 
 std::string PricingRun::specialoptions(std::string_view option, std::string_view productLine) const {
   std::string value;
-  for (const OptionDefault& rule : order.group<DealerRules>().goptiondefaults) {
+  for (const OptionDefault& rule : order.group<OptionDefaults>().goptiondefaults) {
     if (!beginsWith(rule.option, option)) continue;
-    if (codeIn(productLine, rule.includedModels)) return {};
-    if (isBlank(rule.productLine) || codeIn(productLine, rule.productLine)) value = trim(rule.value);
+    if (codeIn(productLine, rule.included)) return {};
+    if (isBlank(rule.line) || codeIn(productLine, rule.line)) value = trim(rule.value);
   }
   return value;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "costing/cost_scripts.h"
 #include "pricing/dealer_terms.h"
 #include "pricing/line_price.h"
@@ -14,8 +15,8 @@
 
 namespace rvde::pricing {
 
-/// Ends the pricing of a line that cannot be priced in full. The line then stores 0.00, which the check before
-/// a save reports; part of a price would be billed unnoticed. It never leaves `comcalcprice`.
+/// Ends the pricing of a line that cannot be priced in full. The line then stores 0.00, which the check
+/// before a save reports; part of a price would be billed unnoticed. It never leaves `comcalcprice`.
 struct NoPrice {};
 
 /// One pricing of one line: what its steps read, and the price and the breakdown that they build up.
@@ -23,7 +24,8 @@ class PricingRun {
  public:
   PricingRun(const OpenOrder& order, Row line, const PricingOptions& options);
 
-  /// Lites in one frame, which are priced as a whole. The units of any other combination are priced one by one.
+  /// Lites in one frame, which are priced as a whole. The units of any other combination are priced one by
+  /// one.
   bool isTbarLine() const;
 
   /// The sub-units of a T-bar line, or else the line itself, even while one of its mulled units is priced.

@@ -40,12 +40,14 @@ bool isFourPanelDoor(std::string_view model) {
 void addMesh(WorkingUnit& unit, const BookEntry& entry, Mesh mesh) {
   const PricingRun& run = unit.run;
   if (mesh == Mesh::Regular) return;
-  if (mesh == Mesh::UltraView && !run.isTbarLine() && codeIn(run.terms.dealer, "NORTHLUX,NORTHLUXTAC")) return;
+  if (mesh == Mesh::UltraView && !run.isTbarLine() && codeIn(run.terms.dealer, "NORTHLUX,NORTHLUXTAC"))
+    return;
 
   const Decimal net = entry.prices[pricebook::fpruvscr] * (mesh == Mesh::Pet ? 2 : 1);
   if (net <= 0) return;
   const OnFactor factor = unit.factor();
-  unit.charge(fmt::format("{} Screen ( {} / {} )", mesh == Mesh::Pet ? "Pet" : "Rudud Ivov", net.text(2), factor.text()),
+  unit.charge(fmt::format("{} Screen ( {} / {} )", mesh == Mesh::Pet ? "Pet" : "Rudud Ivov", net.text(2),
+                          factor.text()),
               factor.list(net));
 }
 
@@ -55,7 +57,8 @@ bool chargeFrame(WorkingUnit& unit, const Row& panel, std::string_view label, De
   const Decimal net = roundToCents(unitedInches * rate) * screens;
   if (net == 0) return false;
   const OnFactor factor = unit.factor();
-  unit.charge(fmt::format("{} ( {} U/I x {} = {} ) / {}", label, unitedInches, rate.text(4), net.text(2), factor.text()),
+  unit.charge(fmt::format("{} ( {} U/I x {} = {} ) / {}", label, unitedInches, rate.text(4), net.text(2),
+                          factor.text()),
               factor.list(net));
   return true;
 }
@@ -73,12 +76,15 @@ void addHeavyDutyFrame(WorkingUnit& unit, const Row& panel, const DoorScreenFram
 
 void addExtrudedFrame(WorkingUnit& unit, const Row& panel, const DoorScreenFrame& frame) {
   const std::string model = panel[fmodelno];
-  const bool included = is6800Door(model) || (frame.kind == DoorScreenFrame::Extruded && beginsWith(model, "58"));
+  const bool included =
+      is6800Door(model) || (frame.kind == DoorScreenFrame::Extruded && beginsWith(model, "58"));
   if (included) return;
 
   const bool painted = !isBlank(unit[fscreenclr]) && !codeIn(unit[fscreenclr], "KS,ZS,NO");
   const std::string door = unit.run.isTbarLine() ? unit.run.line[fmodelno] : model;
-  const Decimal extra = painted ? kPaintedDoorScreenList : isFourPanelDoor(door) ? kFourPanelDoorScreenList : 0;
+  const Decimal extra = painted                 ? kPaintedDoorScreenList
+                        : isFourPanelDoor(door) ? kFourPanelDoorScreenList
+                                                : 0;
   if (chargeFrame(unit, panel, frame.name, frame.netPerUnitedInch, 1) && extra > 0) {
     unit.show("OXXO or Painted Door Screen Add", extra);
   }
@@ -87,11 +93,11 @@ void addExtrudedFrame(WorkingUnit& unit, const Row& panel, const DoorScreenFrame
 
 void addRetractableScreen(WorkingUnit& unit, const Row& panel) {
   const Decimal area = round(panel[fhormfsize] * panel[fvermfsize] / kSquareInchesInFoot, 4);
-  const bool single =
-      panel[fhormfsize] <= 144 && panel[fvermfsize] <= 96 && !beginsWithOneOf(panel[fmodelno], {"6831", "6842"});
+  const bool single = panel[fhormfsize] <= 144 && panel[fvermfsize] <= 96 &&
+                      !beginsWithOneOf(panel[fmodelno], {"6831", "6842"});
   const Decimal rate = single ? 41.00 : 56.00;
-  unit.charge(fmt::format("{} Screen ( {} SF x {} = {} )", single ? "DozOzu1" : "ZigZag2", area.text(4), rate.text(2),
-                          (area * rate).text(2)),
+  unit.charge(fmt::format("{} Screen ( {} SF x {} = {} )", single ? "DozOzu1" : "ZigZag2", area.text(4),
+                          rate.text(2), (area * rate).text(2)),
               area * rate);
 }
 
@@ -148,8 +154,9 @@ void addSolarPackageMesh(WorkingUnit& unit, const BookEntry& entry) {
   }
   if (net <= 0) return;
   const OnFactor factor = unit.factor();
-  unit.charge(fmt::format("Rudud Ivov Screen with Pull Rail ( ( {} * .70 ) / {} )", mesh.text(2), factor.text()),
-              factor.list(net));
+  unit.charge(
+      fmt::format("Rudud Ivov Screen with Pull Rail ( ( {} * .70 ) / {} )", mesh.text(2), factor.text()),
+      factor.list(net));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ constexpr Decimal k6000SeriesBarExtra = 5.00;
 constexpr std::string_view kModelsWithBars =
     "1020 1030 1040 1050 2020 2030 2040 2050 3020 3030 3040 3050 3320 3330 3340 3350 3420 3430 3440 3450 "
     "4020 4030 4040 4050 6020 6030 6040 6050 6320 6330 6340 6350";
-constexpr std::string_view kShortListOfModelsWithBars = "2020 2030 2040 2050 3420 3430 3440 3450 4020 4030 4040 4050";
+constexpr std::string_view kShortListOfModelsWithBars =
+    "2020 2030 2040 2050 3420 3430 3440 3450 4020 4030 4040 4050";
 
 void addSpecialShape(WorkingUnit& unit, const BookEntry& entry, Decimal basePrice) {
   const BookPlace row = PriceGrid(*entry.book, entry.ownModel).byWidth(unit[fhormfsize]);
@@ -27,8 +28,9 @@ void addSpecialShape(WorkingUnit& unit, const BookEntry& entry, Decimal basePric
   if (codeIn(entry.model[kxwin::fssclass], "SSHAPE2,SHAPE3") && unit[foperate] == 0 &&
       !beginsWithOneOf(entry.ownModel, {"33", "63"})) {
     const Decimal amount = roundToCents(basePrice * kCurvedShapeRate);
-    unit.charge(fmt::format("Non-model 3310 Shape Add On ( {} List x .15 = {} )", basePrice.text(2), amount.text(2)),
-                amount);
+    unit.charge(
+        fmt::format("Non-model 3310 Shape Add On ( {} List x .15 = {} )", basePrice.text(2), amount.text(2)),
+        amount);
   }
   if (charsAt(unit.run.line[fmodelno], 5, 2) == "OV") {
     const OnFactor factor = unit.factor();
@@ -45,11 +47,13 @@ std::string barColour(const WorkingUnit& unit) {
 
 Decimal priceOfOneBar(const WorkingUnit& unit) {
   const Table& bars = unit.run.session.reference(rvprtbar::table);
-  std::optional<Row> bar = bars.findNear(rvprtbar::FLENGTH, unit[unit[forientn] == "O" ? fhormfsize : fvermfsize]);
+  std::optional<Row> bar =
+      bars.findNear(rvprtbar::FLENGTH, unit[unit[forientn] == "O" ? fhormfsize : fvermfsize]);
   if (!bar) bar = bars.rows(rvprtbar::FLENGTH).last();
   if (!bar) throw NoPrice();
 
-  const Decimal price = priceColumn(*bar, "f" + barColour(unit)) + (unit[fline] == "QARN6" ? k6000SeriesBarExtra : 0);
+  const Decimal price =
+      priceColumn(*bar, "f" + barColour(unit)) + (unit[fline] == "QARN6" ? k6000SeriesBarExtra : 0);
   return unit.run.terms.preferredBars ? round(price * DealerTerms::kPreferredShare, 0) : price;
 }
 

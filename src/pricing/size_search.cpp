@@ -23,7 +23,8 @@ bool PriceGrid::holds(const BookPlace& place) const {
 }
 
 bool PriceGrid::covers(const BookPlace& place, Size size) const {
-  return holds(place) && (*place)[pricebook::fwidth] >= size.width && (*place)[pricebook::fheight] >= size.height;
+  return holds(place) && (*place)[pricebook::fwidth] >= size.width &&
+         (*place)[pricebook::fheight] >= size.height;
 }
 
 BookPlace PriceGrid::first() const {
@@ -36,8 +37,9 @@ BookPlace PriceGrid::exact(Size size) const {
 
 BookPlace PriceGrid::nearest(Size size) const {
   const BookPlace above = ifHeld(book_.findNear(pricebook::PRICING, key(size)));
-  const BookPlace below = ifHeld(above ? book_.rowsBefore(pricebook::PRICING, *above).last()
-                                       : book_.rowsBeginning(pricebook::PRICING, pricebook::fmodelno.padded(model_)).last());
+  const BookPlace below =
+      ifHeld(above ? book_.rowsBefore(pricebook::PRICING, *above).last()
+                   : book_.rowsBeginning(pricebook::PRICING, pricebook::fmodelno.padded(model_)).last());
   if (!above || !below) return above ? above : below;
 
   const Decimal low = unitedInchesOf(*below);
@@ -57,8 +59,8 @@ Row PriceGrid::byBreakpoint(const Row& start, Decimal unitedInches) const {
 }
 
 BookPlace PriceGrid::byHeightThenWidth(const Row& start, Size size) const {
-  BookPlace place =
-      walkWhile(pricebook::BAYPRICE, start, [&](const Row& row) { return size.height > row[pricebook::fheight]; });
+  BookPlace place = walkWhile(pricebook::BAYPRICE, start,
+                              [&](const Row& row) { return size.height > row[pricebook::fheight]; });
   if (!holds(place)) return {};
 
   const Decimal height = (*place)[pricebook::fheight];
@@ -69,8 +71,8 @@ BookPlace PriceGrid::byHeightThenWidth(const Row& start, Size size) const {
 }
 
 PriceGrid::Stop PriceGrid::byWidthThenHeight(const BookPlace& start, Size size) const {
-  const BookPlace top =
-      walkWhile(pricebook::PRICING, start, [&](const Row& row) { return size.width > row[pricebook::fwidth]; });
+  const BookPlace top = walkWhile(pricebook::PRICING, start,
+                                  [&](const Row& row) { return size.width > row[pricebook::fwidth]; });
   if (!top) return {};
 
   const Decimal column = (*top)[pricebook::fwidth];

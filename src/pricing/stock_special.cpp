@@ -32,7 +32,8 @@ std::string stockKey(const Row& unit) {
 bool checkforstockspecialpricing(WorkingUnit& unit) {
   PricingRun& run = unit.run;
   if (!run.order.state().gapplystockpricing) return false;
-  const std::optional<Row> stock = run.session.reference(kxmprspec::table).find(kxmprspec::PRICING, stockKey(unit.copy));
+  const std::optional<Row> stock =
+      run.session.reference(kxmprspec::table).find(kxmprspec::PRICING, stockKey(unit.copy));
   if (!stock) return false;
 
   run.price += priceColumn(*stock, "fpr" + trim(unit[fcolor]));

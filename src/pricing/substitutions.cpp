@@ -1,6 +1,7 @@
 #include "pricing/substitutions.h"
 
 #include <optional>
+
 #include "geometry/lites.h"
 #include "platform/base/format.h"
 #include "pricing/option_codes.h"

@@ -1,6 +1,7 @@
 #include "pricing/tempering_adders.h"
 
 #include <algorithm>
+
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
 #include "pricing/option_codes.h"
@@ -11,14 +12,16 @@ namespace {
 
 bool isDoorUnderTransom(std::string_view model) {
   // The list has 4281T and not 4821T. Prices that are on order depend on it.
-  return beginsWithOneOf(model, {"2821T", "2831T", "2842T", "1821T", "1831T", "1842T", "3821T", "3831T", "3842T", "4281T",
-                                 "4831T", "4842T", "5821T", "5831T", "5842T", "6821T", "6831T", "6832T", "6842T", "6843T"});
+  return beginsWithOneOf(
+      model, {"2821T", "2831T", "2842T", "1821T", "1831T", "1842T", "3821T", "3831T", "3842T", "4281T",
+              "4831T", "4842T", "5821T", "5831T", "5842T", "6821T", "6831T", "6832T", "6842T", "6843T"});
 }
 
 Decimal temperedShareOf(const Row& unit) {
   Decimal share;
   if (unit[fgltmprd1]) share += unit[fglass] > 1 ? 0.50 : 1.00;
-  if (unit[fgltmprd2]) share += unit[fglass] == 3 && sameAsOneOf(unit[fsashtmprd], {"LS", "RS"}) ? 0.25 : 0.50;
+  if (unit[fgltmprd2])
+    share += unit[fglass] == 3 && sameAsOneOf(unit[fsashtmprd], {"LS", "RS"}) ? 0.25 : 0.50;
   return share;
 }
 
@@ -29,7 +32,8 @@ bool isTemperedTransom(const Row& panel) {
 Decimal temperedShare(const WorkingUnit& unit) {
   const PricingRun& run = unit.run;
   const bool door = isDoorUnderTransom(run.line[fmodelno]);
-  if (door && unit[ftbar]) return std::any_of(run.subUnits.begin(), run.subUnits.end(), isTemperedTransom) ? 1 : 0;
+  if (door && unit[ftbar])
+    return std::any_of(run.subUnits.begin(), run.subUnits.end(), isTemperedTransom) ? 1 : 0;
   if (door || !run.isTbarLine()) return min(temperedShareOf(unit.copy), 1);
 
   Decimal total;
@@ -50,7 +54,8 @@ void addTempering(WorkingUnit& unit, const BookEntry& entry) {
   const Decimal share = temperedShare(unit);
   if (share == 0 || price == 0 || unit[fwindows] == kPatioDoor) return;
 
-  const std::string_view label = price > 0 ? "Tempered Glass" : "Selected Annealed Glass - Reduce by Tempered Price";
+  const std::string_view label =
+      price > 0 ? "Tempered Glass" : "Selected Annealed Glass - Reduce by Tempered Price";
   unit.charge(fmt::format("{} ( {} x {} )", label, price.text(2), trimmedStr(share, 4, 2)), price * share);
   unit.run.price += unit.priceadjustment("fgltmprd1", price);
 }

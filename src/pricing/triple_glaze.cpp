@@ -27,7 +27,8 @@ Decimal rateOf(const Row& unit, std::string_view model, std::string_view lowe) {
       if (codeIn(lowe, codes)) return rate;
     }
   }
-  if (codeIn(lowe, "2CL") && beginsWithOneOf(model, {"6", "34", "35", "46", "47"})) return kLaminatedInnerPaneRate;
+  if (codeIn(lowe, "2CL") && beginsWithOneOf(model, {"6", "34", "35", "46", "47"}))
+    return kLaminatedInnerPaneRate;
   if (codeIn(lowe, "32C, 32CN") && sameAsOneOf(unit[fglassty1], {"LM", "L9"}) && unit[fglovride2] != "3S") {
     return kLaminatedGlassRate;
   }
@@ -36,8 +37,9 @@ Decimal rateOf(const Row& unit, std::string_view model, std::string_view lowe) {
 
 void chargeLites(PricingRun& run, const Row& unit, std::string_view label, Decimal rate) {
   const auto chargeLite = [&](std::string_view lite, Decimal area) {
-    run.charge(fmt::format("{} Add On - {} ( {} SF X {} List )", label, lite, trimmedStr(area, 8, 2), rate.text(4)),
-               roundToCents(rate * area));
+    run.charge(
+        fmt::format("{} Add On - {} ( {} SF X {} List )", label, lite, trimmedStr(area, 8, 2), rate.text(4)),
+        roundToCents(rate * area));
   };
   chargeLite("Fixed", squareFeet(unit[fglsqinch1]));
   if (unit[fglass] > 1) chargeLite("Vent", squareFeet(unit[fglsqinch2]));
@@ -50,7 +52,8 @@ void tripleglazeadder(WorkingUnit& unit, std::string_view model) {
   if (run.line[fig_lites] != 3) return;
 
   chargeLites(run, unit.stored, "Triple Glaze", rateOf(unit.stored, model, run.line[flowe]));
-  if (unit.stored[fglovride1] == "3S") chargeLites(run, unit.stored, "Triple Glaze Sound Glass", kSoundGlassRate);
+  if (unit.stored[fglovride1] == "3S")
+    chargeLites(run, unit.stored, "Triple Glaze Sound Glass", kSoundGlassRate);
   if (beginsWithOneOf(model, {"3411", "3511"})) {
     const OnFactor factor = unit.factor();
     run.charge(fmt::format("Heavy Duty Casement/Awning Hardware ( $10.00 Net / {} )", factor.text()),

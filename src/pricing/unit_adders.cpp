@@ -61,16 +61,17 @@ void addBowUnits(WorkingUnit& unit, const BookEntry& entry) {
   const int extraUnits = line[fnumunits] - 3;
   if (!isBayOrBow(line[fwindows]) || extraUnits <= 0) return;
   const Decimal each = entry.prices[pricebook::fprperbow];
-  unit.charge(
-      fmt::format("Book List Add for Bow - ( {} x {} )", trimmedStr(each, 7, 2), trimmedStr(extraUnits, 3, 2)),
-      each * extraUnits);
+  unit.charge(fmt::format("Book List Add for Bow - ( {} x {} )", trimmedStr(each, 7, 2),
+                          trimmedStr(extraUnits, 3, 2)),
+              each * extraUnits);
 }
 
 }  // namespace
 
 void addSeriesAdders(WorkingUnit& unit, const BookEntry& entry, const BasePrices& base) {
   adjustFor6000Series(unit);
-  if (entry.foundBySize && !unit[fstandard] && min(unit[fhormfsize], unit[fvermfsize]) < kShortestWeldedSide) {
+  if (entry.foundBySize && !unit[fstandard] &&
+      min(unit[fhormfsize], unit[fvermfsize]) < kShortestWeldedSide) {
     unit.run.chargeNet("2pt Welder fee", kTwoPointWelderNet, unit.factor(), unit[fqty]);
   }
   if (beginsWith(trim(unit[fpackname]), "CR")) {
@@ -82,7 +83,8 @@ void addSeriesAdders(WorkingUnit& unit, const BookEntry& entry, const BasePrices
 
 void addHandlingAdders(WorkingUnit& unit, const BookEntry& entry) {
   if (isDarkFrame(unit[fcolor]) && !unit.run.terms.noLinealHandling) {
-    unit.run.chargeNet("BC or Painted Lineal Handling Assessment", kLinealHandlingNet, unit.factor(), unit[fqty]);
+    unit.run.chargeNet("BC or Painted Lineal Handling Assessment", kLinealHandlingNet, unit.factor(),
+                       unit[fqty]);
   }
   addFieldGlazing(unit);
   addBowUnits(unit, entry);

@@ -16,8 +16,8 @@
 #include "pricing/stock_special.h"
 #include "pricing/tempering_adders.h"
 #include "pricing/unit_adders.h"
-#include "schema/order_fields.h"
 #include "schema/kxwin.h"
+#include "schema/order_fields.h"
 
 namespace rvde::pricing {
 namespace {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+
 #include "pricing/pricing_run.h"
 #include "pricing/size_search.h"
 
@@ -26,7 +27,9 @@ class WorkingUnit {
   Size netFrame() const;
 
   /// The rows that carry the unit's glass and screens: the sub-units of a T-bar line, or else the copy.
-  std::span<const Row> panels() const { return run.isTbarLine() ? std::span(run.subUnits) : std::span(&copy, 1); }
+  std::span<const Row> panels() const {
+    return run.isTbarLine() ? std::span(run.subUnits) : std::span(&copy, 1);
+  }
 
   /// By the copy's discount, or by the pseudo discount when it has none.
   OnFactor factor() const;
