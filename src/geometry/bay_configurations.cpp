@@ -1,6 +1,7 @@
 #include "geometry/bay_configurations.h"
 
 #include "platform/base/number_text.h"
+#include "platform/base/text.h"
 #include "platform/script/expression.h"
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
@@ -10,6 +11,24 @@ namespace rvde {
 
 bool BayConfiguration::matches(const Row& line) const {
   return jamb == line[fbayjamb] && projection == line[fproject] && angle == line[fbaydegree];
+}
+
+std::string setbaygroup(const Row& line) {
+  struct BayGroup {
+    std::string_view productLine;
+    bool box;
+    std::string_view code;
+  };
+  static constexpr BayGroup kGroups[] = {
+      {"2000", false, "2000BAY"},   {"SOVR", false, "SOVRBAY"}, {"TEVR", false, "TEVRBAY"},
+      {"QARN", false, "QARNBAY"},   {"QAR1", false, "QAR1BAY"}, {"2000", true, "2000BOXBAY"},
+      {"TEVR", true, "TEVRBOXBAY"},
+  };
+  const bool box = containsAnyCase(line[fmodelno], "X");
+  for (const BayGroup& group : kGroups) {
+    if (group.box == box && containsAnyCase(line[fline], group.productLine)) return std::string(group.code);
+  }
+  return "2000BAY";
 }
 
 std::vector<BayConfiguration> standardBays(Session& session, std::string_view bayGroup) {

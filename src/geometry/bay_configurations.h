@@ -2,6 +2,7 @@
 
 // The standard bays that the plant has laid out. Nothing is computed here: every value is the table's.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct BayConfiguration {
   /// Whether the line has this jamb, projection and angle.
   bool matches(const Row& line) const;
 };
+
+/// The group of standard bays that a line chooses from, such as "QARNBAY". An X in the model marks a box bay.
+std::string setbaygroup(const Row& line);
 
 /// Those of the groups that begin with `bayGroup`, by jamb, projection and angle. An expression in the table
 /// that is not plain arithmetic counts as 0.

@@ -63,14 +63,18 @@ std::vector<MarkupFormula> parseMarkupFormulas(std::string_view memo) {
   return formulas;
 }
 
+Row accountSettingsOf(const OpenOrder& order) {
+  const Table& accounts = order.session().table(rvdeini::table);
+  if (order.dealerNumber().empty()) return Row(accounts.layout());
+  return accounts.find(rvdeini::FDEALERNO, order.dealerNumber()).value_or(Row(accounts.layout()));
+}
+
 void comsetmarkups(const OpenOrder& order, MarkupSource source) {
   if (source == MarkupSource::Order) {
     order.group<Markups>() = markupsOf(order.header());
     return;
   }
-  const Table& accounts = order.session().table(rvdeini::table);
-  const Row account =
-      accounts.find(rvdeini::FDEALERNO, order.dealerNumber()).value_or(Row(accounts.layout()));
+  const Row account = accountSettingsOf(order);
   order.group<Markups>() = markupsOf(account);
   order.header().set(flinemu, withoutComments(account[rvdeini::flinemu]));
   order.header().set(flinemu2, withoutComments(account[rvdeini::flinemu2]));

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/decimal.h"
+#include "platform/tables/row.h"
 
 namespace rvde {
 
@@ -48,6 +48,9 @@ struct Markups {
   std::string gwomu2;
   std::string gwomudesc2;
 };
+
+/// The `rvdeini` row of the order's dealer, or a blank one when it has none.
+Row accountSettingsOf(const OpenOrder& order);
 
 enum class MarkupSource {
   /// The settings of the order's dealer, whose line formulas also replace those in the header.

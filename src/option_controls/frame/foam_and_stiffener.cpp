@@ -8,6 +8,10 @@
 namespace rvde {
 namespace {
 
+bool hasWoodInterior(const Row& row) {
+  return sameAsOneOf(charsAt(row[faccy], 3, 2), {"LO", "MA", "CH"});
+}
+
 ChoiceList foamChoices(Prompt& list) {
   const Choice none{"No", "F"};
   const Choice frame{"Main Frame Sides & Head Only", "M"};
@@ -28,7 +32,7 @@ void initFoam(Prompt& list) {
   if (!list.offers(row[ffoam])) row.set(ffoam, list.choices.front().code);
   showStored(list);
 
-  list.locked = row[ffoam] != "F" && sameAsOneOf(charsAt(row[faccy], 3, 2), {"LO", "MA", "CH"});
+  list.locked = row[ffoam] != "F" && hasWoodInterior(row);
   if (list.locked) list.form().linePage().init({"optDecor"});
 }
 
@@ -72,6 +76,19 @@ const OptionControl lstffoam{
     .init = initFoam,
     .update = updatefoam,
 };
+
+void matchfoamtodecor(LineWorkspace& form) {
+  Row& line = form.line();
+  const bool wood = hasWoodInterior(line);
+  if (wood && sameAsOneOf(line[ffoam], {"", "F"})) return;
+
+  // The prompt locks and unlocks itself by the decor.
+  if (form.linePage().has("optFfoam")) {
+    form.linePage().init({"optFfoam"});
+  } else if (!wood) {
+    line.set(ffoam, "F");
+  }
+}
 
 const OptionControl lstfmfstiff{
     .field = fmfstiff,

@@ -7,6 +7,9 @@ namespace rvde {
 /// Foam fill: "F" none, "M" main frame, "T" frame and sash. A wood interior locks foam that is set.
 extern const OptionControl lstffoam;
 
+/// Keeps the foam of the line in hand in step with a decor that has just been chosen.
+void matchfoamtodecor(LineWorkspace& form);
+
 /// Frame stiffener: "N" none, "S" steel, "G" fiberglass. Large sliders and single hungs must have one.
 extern const OptionControl lstfmfstiff;
 

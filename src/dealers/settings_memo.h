@@ -1,0 +1,41 @@
+#pragma once
+
+// Reads an account's settings memo, `rvdeini.finidata`: one entry to a line, under headings such as
+// "[OPTIONDEFAULTS]". People type it, so nothing here fails: a malformed entry gives the parts that it has.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "packages/account_option_defaults.h"
+#include "session/dealer_rules.h"
+#include "session/model_condition.h"
+
+namespace rvde {
+
+class SettingsMemo {
+ public:
+  explicit SettingsMemo(std::string_view text);
+
+  /// The entries under every line that holds `section`, up to the next "[": trimmed, and in lower case.
+  std::vector<std::string> entries(std::string_view section) const;
+
+  /// Whether patio doors are priced from the stock tables. Nothing when the memo does not say.
+  std::optional<bool> systemdefaults() const;
+
+  /// The models that the account may order. Without entries it is empty, and lets all through.
+  ModelCondition productsavailable() const;
+
+  // Each list is sorted by its first member, and keeps the memo's order among equals.
+
+  std::vector<OptionDefault> optiondefaults() const;
+  std::vector<PricingAdjustment> pricingadjustments() const;
+  std::vector<PricingDiscount> pricingdiscounts() const;
+  std::vector<OptionPriceOverride> optionpriceoverride() const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace rvde
