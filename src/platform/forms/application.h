@@ -53,7 +53,7 @@ class Application {
   /// The desktop asks to close the main window, and the form in front has no answer to that.
   void onCloseRequest(Action handler);
 
-  /// Runs once the event in hand is over.
+  /// Runs when the program next waits for input, but not while a message box is up.
   void later(Action action);
 
   /// Queues a key as if the user had typed it ahead.

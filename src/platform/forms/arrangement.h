@@ -23,7 +23,8 @@ namespace rvde::forms {
 struct Element {
   // clang-format off
   enum class Kind {
-    Control, Column, Across, Fields, Matrix, Group, Buttons, Scroll, Splitter, Layers, Centred, Grow, Width, Space,
+    Control, Column, Across, Fields, Captioned, Matrix, Group, Buttons, Banner,
+    Scroll, Splitter, Layers, Centred, Grow, Width, Space,
   };
   // clang-format on
 

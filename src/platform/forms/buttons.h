@@ -71,6 +71,8 @@ class CheckBox : public ChainedInput<CheckBox> {
   void setChecked(bool checked) { setValue(checked); }
   Value value() const override { return checked_; }
 
+  /// What its view shows and reports.
+  const std::string& ownCaption() const { return *caption_; }
   void userToggled();
 
  protected:

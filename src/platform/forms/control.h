@@ -135,6 +135,7 @@ class Control {
 
   /// Validates and stores. False keeps the focus here.
   virtual bool acceptEntry();
+  virtual void dropEntry() {}
   virtual void focusArrived() {}
   virtual void focusLeft() {}
 
@@ -161,20 +162,22 @@ class Control {
   template <class, class>
   friend class Chained;
   friend class Arranger;
+  friend class Button;
   friend class ControlRef;
   friend class DataGrid;
   friend class Desktop;
   friend class Form;
   friend class Panel;
 
-  void changedThroughout();
-
   std::shared_ptr<Control*> self_;
   Control* parent_ = nullptr;
   Form* rootOf_ = nullptr;
   std::vector<Control*> children_;
   std::unique_ptr<View> view_;
+
+  /// The label that stands before it, and the same again where that is to hide with it.
   ControlRef label_;
+  ControlRef follower_;
   std::string name_;
   std::string tag_;
   bool enabled_ = true;

@@ -139,6 +139,7 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   bool handleKey(KeyStroke stroke) override;
   bool hasEntry() const override { return editor_ != nullptr; }
   bool acceptEntry() override;
+  void dropEntry() override { stopEditing(); }
   bool announceArrival() override;
 
  private:
@@ -157,13 +158,14 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   bool moveTo(int row, int column);
   bool moveAlong(int step);
   std::optional<int> columnBeside(int column, int step) const;
-  void showFrom(const std::optional<Row>& current);
+  void showFrom(std::ptrdiff_t index);
 
   std::vector<DataColumn> columns_;
   const Table* table_ = nullptr;
   std::vector<RowNumber> numbers_;
   std::vector<Row> rows_;
   int column_ = 0;
+  int editedRow_ = kNoRow;
   int sortedColumn_ = kNoRow;
   Sorted sorted_ = Sorted::Ascending;
   std::unique_ptr<Input> editor_;

@@ -4,6 +4,9 @@
 
 namespace rvde::forms {
 
+class Button;
+class FormFrame;
+
 enum class Placement {
   /// A card in the middle of the main window, as large as its content needs.
   Dialog,
@@ -89,6 +92,7 @@ class Form {
 
   /// For the layer itself and its test driver.
   Placement placement() const { return placement_; }
+  FormFrame& frame() { return *frame_; }
   bool canBeClosed();
   void requestClose();
 
@@ -112,16 +116,18 @@ class Form {
   bool moveFocus(Control& target, Arrival arrival);
   bool moveAlong(int step);
   bool leaveFocused();
+  bool leaveFor(const std::function<Move()>& destination);
   bool arrive(const Move& move);
   void setFocused(Control* control);
   void settleFocus(Arrival arrival);
   Control* tabStopBeside(Control* from, int step);
 
+  void display();
   void dispatch(KeyStroke stroke);
   bool runFormKey(KeyStroke stroke);
   bool offerToControls(KeyStroke stroke);
   void runDefaultKey(KeyStroke stroke);
-  Control* usableButton(const std::function<bool(const class Button&)>& wanted);
+  Button* usableButton(const std::function<bool(const Button&)>& wanted);
 
   std::string caption_;
   Placement placement_;
@@ -141,7 +147,7 @@ class Form {
   Action onActivated_;
   Action onClosed_;
   Action onCloseRequest_;
-  std::unique_ptr<class FormFrame> frame_;
+  std::unique_ptr<FormFrame> frame_;
   Panel body_;
 };
 

@@ -38,6 +38,7 @@ class Input : public Control {
 
   bool hasEntry() const override { return edited_; }
   bool acceptEntry() override;
+  void dropEntry() override;
   void store();
 
   /// Stores a tick or a pick, and fires its events. Answers as `fire` does.
@@ -49,6 +50,8 @@ class Input : public Control {
   Action onEntered_;
 
  private:
+  friend class DataGrid;
+
   Binding binding_;
 };
 

@@ -61,15 +61,18 @@ class RowBrowser : public Control {
   /// The row that an arrow, page or Ctrl+Home/End key leads to.
   std::optional<int> rowAfter(KeyStroke stroke) const;
 
-  /// The next row whose text in that column begins with what the user has been typing.
+  /// Adds a character to what the user has been typing, which a pause starts afresh.
+  const std::string& seek(char typed);
+
+  /// The next row whose text begins with what the user has been typing.
   std::optional<int> rowSought(char typed, const std::function<std::string(int row)>& textOf);
 
   int index_ = kNoRow;
   int lines_ = 0;
   Action onActivate_;
+  std::string sought_;
 
  private:
-  std::string sought_;
   long long soughtAt_ = 0;
 };
 
@@ -195,8 +198,6 @@ class DropDown : public ChainedInput<DropDown> {
   void focusLeft() override { close(); }
 
  private:
-  friend class DataGrid;
-
   bool handleKeyWhileOpen(KeyStroke stroke);
   void findWanted();
 

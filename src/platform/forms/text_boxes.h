@@ -36,6 +36,7 @@ class LineBox : public Input {
   bool handleKey(KeyStroke stroke) override;
   bool acceptEntry() override;
   void focusArrived() override { selectAll(); }
+  void focusLeft() override;
 
   std::string text_;
   Style style_;

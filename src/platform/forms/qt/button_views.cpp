@@ -1,0 +1,170 @@
+#include "platform/forms/buttons.h"
+#include "platform/forms/qt/painted_view.h"
+
+namespace rvde::forms {
+namespace {
+
+using namespace theme;
+
+class ButtonView : public PaintedView<Button> {
+ public:
+  explicit ButtonView(Button& button) : PaintedView(button) { widget().setAttribute(Qt::WA_Hover); }
+
+  bool focusesOnPress() const override { return false; }
+
+  bool pressed(const QPoint&, Click click) override {
+    down_ = click == Click::Left;
+    widget().update();
+    return true;
+  }
+
+  void released(const QPoint& at) override {
+    widget().update();
+    if (std::exchange(down_, false) && widget().rect().contains(at)) shown_.userClicked();
+  }
+
+ private:
+  KeyedCaption caption() const {
+    KeyedCaption caption = splitCaption(shown_.caption());
+    if (caption.key.isEmpty() && shown_.stroke()) caption.key = qt(shown_.stroke()->name());
+    return caption;
+  }
+
+  QFont wordFont() const { return font(shown_.look().bold || shown_.isLarge(), shown_.isLarge() ? 17 : 13); }
+
+  int contentWidth(const KeyedCaption& text) const {
+    return keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + textWidth(text.words, wordFont());
+  }
+
+  QSize leastSize() const override { return {contentWidth(caption()) + 14, usualSize().height()}; }
+
+  QSize usualSize() const override {
+    const int content = contentWidth(caption());
+    if (shown_.isLarge()) return {std::max(200, content + 48), 72};
+    const bool isSign = shown_.caption().size() <= 3 && shown_.caption() != "OK" && content < 14;
+    return isSign ? QSize(kControlHeight + 2, kControlHeight) : QSize(std::max(84, content + 26), 30);
+  }
+
+  void paint(QPainter& painter, const QRect& area) override {
+    const bool filled = shown_.isPrimary() && isEnabled();
+    const bool focused = shown_.hasFocus() && isEnabled();
+    QColor fill = !isEnabled() ? kQuietFill : filled ? kAccent : colourOr(shown_.look().background, kCard);
+    if (isEnabled() && (down_ || widget().underMouse())) fill = fill.darker(down_ ? 112 : 104);
+    const QColor border = focused || filled ? kAccent : isEnabled() ? kBorder : kLine;
+    drawPanel(painter, area, fill, border, shown_.isLarge() ? 8 : 5, focused ? 2 : 1);
+    if (filled && focused) drawPanel(painter, area.adjusted(2, 2, -2, -2), Qt::transparent, kCard, 3);
+
+    const KeyedCaption text = caption();
+    QRect room = area.adjusted((area.width() - contentWidth(text)) / 2, 0, 0, 0);
+    const QColor capText = !isEnabled() ? kFaint : filled ? kCard : kAccent;
+    drawKeyCap(painter, room, text.key, capText, filled ? QColor(255, 255, 255, 48) : isEnabled() ? kIdleSelection : kBand);
+    if (!text.key.isEmpty()) room.setLeft(room.left() + keyCapWidth(text.key) + 7);
+    painter.setFont(wordFont());
+    painter.setPen(!isEnabled() ? kFaint : filled ? kCard : colourOr(shown_.look().text, kText));
+    painter.drawText(room, Qt::AlignVCenter | Qt::TextShowMnemonic, withAccessMark(text.words));
+  }
+
+  QString withAccessMark(QString words) const {
+    words.replace('&', "&&");
+    const qsizetype at = words.indexOf(QLatin1Char(shown_.accessLetter()), 0, Qt::CaseInsensitive);
+    return at < 0 ? words : words.insert(at, '&');
+  }
+
+  bool down_ = false;
+};
+
+constexpr int kMarkWidth = 26;
+
+int optionWidth(const std::string& caption, const Look& look) {
+  return kMarkWidth + (caption.empty() ? 0 : textWidth(qt(caption), font(look.bold)) + 8);
+}
+
+/// The words beside a check box or a radio button, and the focus ring around both.
+void drawOption(QPainter& painter, const QRect& area, const std::string& caption, const Look& look, bool enabled,
+                bool focused) {
+  const QRect ring(area.topLeft(), QSize(optionWidth(caption, look), area.height()));
+  if (focused) drawPanel(painter, ring, kIdleSelection, kAccent);
+  painter.setFont(font(look.bold));
+  painter.setPen(enabled ? colourOr(look.text, kText) : kFaint);
+  painter.drawText(area.adjusted(kMarkWidth, 0, 0, 0), Qt::AlignVCenter, qt(caption));
+}
+
+class CheckBoxView : public PaintedView<CheckBox> {
+ public:
+  explicit CheckBoxView(CheckBox& box) : PaintedView(box) {}
+
+  bool pressed(const QPoint&, Click click) override {
+    if (click == Click::Left || click == Click::Double) shown_.userToggled();
+    return true;
+  }
+
+ private:
+  QSize usualSize() const override { return {optionWidth(shown_.ownCaption(), shown_.look()), kRowHeight}; }
+
+  void paint(QPainter& painter, const QRect& area) override {
+    drawOption(painter, area, shown_.ownCaption(), shown_.look(), isEnabled(), shown_.hasFocus());
+    drawCheckBox(painter, {0, 0, kMarkWidth, area.height()}, shown_.isChecked(), isEnabled() && !shown_.isReadOnly());
+  }
+};
+
+class RadioGroupView : public PaintedView<RadioGroup> {
+ public:
+  explicit RadioGroupView(RadioGroup& group) : PaintedView(group) {}
+
+  QRect placeOf(int row, int) override { return places().at(row); }
+
+  bool pressed(const QPoint& at, Click click) override {
+    const std::vector<QRect> all = places();
+    const auto hit = std::ranges::find_if(all, [&](const QRect& place) { return place.contains(at); });
+    if (click == Click::Left && hit != all.end()) shown_.userChose(static_cast<int>(hit - all.begin()) + 1);
+    return true;
+  }
+
+ private:
+  std::vector<QRect> places() const {
+    std::vector<QRect> places;
+    QPoint corner;
+    for (const RadioGroup::Option& option : shown_.options()) {
+      places.emplace_back(corner, QSize(optionWidth(option.caption, shown_.look()), kRowHeight));
+      corner += shown_.isAcross() ? QPoint(places.back().width() + kGap, 0) : QPoint(0, kRowHeight);
+    }
+    return places;
+  }
+
+  QSize usualSize() const override {
+    QRect all(0, 0, 1, 1);
+    for (const QRect& place : places()) all |= place;
+    return all.size();
+  }
+
+  void paint(QPainter& painter, const QRect&) override {
+    int choice = 0;
+    for (const QRect& place : places()) {
+      const RadioGroup::Option& option = shown_.options()[choice++];
+      const bool enabled = isEnabled() && option.enabled;
+      const bool focused = shown_.hasFocus() && choice == std::max(1, shown_.choice());
+      drawOption(painter, place, option.caption, shown_.look(), enabled, focused);
+      const QRect dot(place.left() + 5, place.top() + 4, 16, 16);
+      const bool chosen = choice == shown_.choice();
+      const QColor ink = enabled && !shown_.isReadOnly() ? kAccent : kFaint;
+      drawPanel(painter, dot, chosen ? ink : enabled ? kCard : kBand, chosen ? ink : kBorder, 8);
+      if (chosen) drawPanel(painter, dot.adjusted(5, 5, -5, -5), kCard, kCard, 3);
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<View> Button::makeView() {
+  return std::make_unique<ButtonView>(*this);
+}
+
+std::unique_ptr<View> CheckBox::makeView() {
+  return std::make_unique<CheckBoxView>(*this);
+}
+
+std::unique_ptr<View> RadioGroup::makeView() {
+  return std::make_unique<RadioGroupView>(*this);
+}
+
+}  // namespace rvde::forms

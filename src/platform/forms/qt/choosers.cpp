@@ -1,0 +1,77 @@
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPrinterInfo>
+
+#include "platform/forms/desktop.h"
+#include "platform/forms/qt/theme.h"
+#include "platform/forms/qt/window_system.h"
+
+namespace rvde::forms {
+namespace {
+
+QWidget* mainWindow() {
+  Desktop::current().windows().showMainWindow();
+  return &Desktop::current().windows().mainWindow();
+}
+
+/// In our own loop, so that timers go on and the program can end meanwhile.
+bool runChooser(QDialog& chooser) {
+  chooser.setWindowModality(Qt::ApplicationModal);
+  chooser.show();
+  chooser.activateWindow();
+  Desktop::current().waitUntil([&] { return !chooser.isVisible(); });
+  mainWindow()->activateWindow();
+  return chooser.result() == QDialog::Accepted;
+}
+
+std::optional<std::filesystem::path> runPathChooser(QFileDialog& chooser, const std::filesystem::path& start) {
+  chooser.setOption(QFileDialog::DontUseNativeDialog);
+  std::error_code unreadable;
+  const bool isFolder = std::filesystem::is_directory(start, unreadable);
+  chooser.setDirectory(QFile::decodeName((isFolder ? start : start.parent_path()).c_str()));
+  if (!isFolder) chooser.selectFile(QFile::decodeName(start.filename().c_str()));
+  if (!runChooser(chooser) || chooser.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(chooser.selectedFiles().front()).toStdString();
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> runFileChooser(const FileRequest& request) {
+  QFileDialog chooser(mainWindow(), theme::qt(request.title));
+  chooser.setAcceptMode(request.toSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  chooser.setFileMode(request.toSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  QStringList patterns;
+  for (const std::string& extension : request.extensions) {
+    const QString bare = theme::qt(extension).remove('*').remove('.');
+    if (patterns.isEmpty() && request.toSave) chooser.setDefaultSuffix(bare);
+    patterns.append("*." + bare);
+  }
+  if (!patterns.isEmpty()) chooser.setNameFilters({patterns.join(' '), "All files (*)"});
+  return runPathChooser(chooser, request.start);
+}
+
+std::optional<std::filesystem::path> runFolderChooser(std::string_view title, const std::filesystem::path& start) {
+  QFileDialog chooser(mainWindow(), theme::qt(title));
+  chooser.setFileMode(QFileDialog::Directory);
+  chooser.setOption(QFileDialog::ShowDirsOnly);
+  return runPathChooser(chooser, start);
+}
+
+std::optional<Colour> runColourChooser(Colour preset) {
+  QColorDialog chooser(theme::qt(preset), mainWindow());
+  chooser.setOption(QColorDialog::DontUseNativeDialog);
+  if (!runChooser(chooser)) return std::nullopt;
+  const QColor chosen = chooser.selectedColor();
+  return Colour{chosen.red(), chosen.green(), chosen.blue()};
+}
+
+std::vector<std::string> installedPrinters() {
+  std::vector<std::string> names;
+  const QString usual = QPrinterInfo::defaultPrinterName();
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) {
+    names.insert(name == usual ? names.begin() : names.end(), theme::fromQt(name));
+  }
+  return names;
+}
+
+}  // namespace rvde::forms

@@ -1,0 +1,185 @@
+#include <QFile>
+#include <QLabel>
+
+#include "platform/forms/displays.h"
+#include "platform/forms/qt/painted_view.h"
+#include "platform/forms/qt/shape_painter.h"
+#include "platform/forms/screen_prompts.h"
+
+namespace rvde::forms {
+namespace {
+
+using namespace theme;
+
+constexpr int kWidestWrappedText = 560;
+
+/// Wrapping, it asks for the width of its longest line, up to one that is still easy to read.
+class TextLabel : public QLabel {
+ public:
+  QSize sizeHint() const override {
+    if (!wordWrap()) return QLabel::sizeHint();
+    const int width = std::min(kWidestWrappedText, fontMetrics().size(Qt::TextExpandTabs, text()).width() + 4);
+    return {width, heightForWidth(width)};
+  }
+};
+
+class LabelView : public View {
+ public:
+  explicit LabelView(Label& label) : View(label, new TextLabel), label_(label) {
+    text().setTextFormat(Qt::PlainText);
+  }
+
+  Growth growth() const override {
+    return {label_.isWrapping() ? Growth::Across::Grows : Growth::Across::Fills};
+  }
+
+ private:
+  struct Type {
+    QColor colour;
+    bool bold;
+    int pixels;
+  };
+  static constexpr Type kTypes[] = {
+      {kText, false, 13}, {kCaption, false, 13}, {kCaption, false, 12}, {kText, true, 14}, {kAccent, true, 26}};
+
+  QLabel& text() const { return static_cast<QLabel&>(widget()); }
+
+  void update() override {
+    const Look& look = label_.look();
+    const Type& type = kTypes[static_cast<int>(label_.style())];
+    QPalette palette = text().palette();
+    palette.setColor(QPalette::WindowText, colourOr(look.text, label_.isLink() ? kAccent : type.colour));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, kFaint);
+    if (look.background) palette.setColor(QPalette::Window, qt(*look.background));
+    text().setPalette(palette);
+    text().setAutoFillBackground(look.background.has_value());
+    text().setMargin(look.background ? 4 : 0);
+    text().setFont(font(type.bold || look.bold, type.pixels));
+    text().setAlignment(qt(look.align));
+    text().setWordWrap(label_.isWrapping());
+    text().setText(qt(label_.text()));
+    label_.isLink() ? text().setCursor(Qt::PointingHandCursor) : text().unsetCursor();
+  }
+
+  Label& label_;
+};
+
+class PictureView : public PaintedView<Picture> {
+ public:
+  explicit PictureView(Picture& picture) : PaintedView(picture) {}
+
+  Growth growth() const override { return isSized() ? Growth() : Growth{Growth::Across::Grows, true}; }
+
+ private:
+  bool isSized() const { return shown_.style().width > 0; }
+
+  QSize usualSize() const override {
+    return isSized() ? QSize(shown_.style().width, shown_.style().height) : QSize(240, 160);
+  }
+  QSize leastSize() const override { return isSized() ? usualSize() : QSize(16, 16); }
+
+  void update() override {
+    const auto policy = isSized() ? QSizePolicy::Fixed : QSizePolicy::Expanding;
+    widget().setSizePolicy(policy, policy);
+    if (std::exchange(file_, shown_.style().file) != shown_.style().file) {
+      image_ = QImage(QFile::decodeName(file_.c_str()));
+    }
+    PaintedView::update();
+  }
+
+  void paint(QPainter& painter, const QRect& area) override {
+    const Picture::Fit fit = shown_.style().fit;
+    QRect target = fit == Picture::Fit::Stretch ? area : image_.rect();
+    if (fit == Picture::Fit::KeepProportions) {
+      target.setSize(image_.size().scaled(area.size(), Qt::KeepAspectRatio));
+      target.moveCenter(area.center());
+    }
+    if (shown_.look().background) painter.fillRect(area, qt(*shown_.look().background));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image_);
+    if (shown_.style().border) drawPanel(painter, area, Qt::transparent, kBorder, 0);
+  }
+
+  std::filesystem::path file_;
+  QImage image_;
+};
+
+class CanvasView : public PaintedView<Canvas> {
+ public:
+  explicit CanvasView(Canvas& canvas) : PaintedView(canvas) {
+    widget().setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+
+  Growth growth() const override { return {Growth::Across::Grows, true}; }
+
+ private:
+  QSize usualSize() const override { return {280, 280}; }
+  QSize leastSize() const override { return {80, 80}; }
+
+  void paint(QPainter& painter, const QRect& area) override {
+    drawPanel(painter, area, qt(shown_.drawing().background), kLine);
+    paintDrawing(painter, shown_.drawing(), area.adjusted(3, 3, -3, -3));
+  }
+};
+
+class ProgressBarView : public PaintedView<ProgressBar> {
+ public:
+  explicit ProgressBarView(ProgressBar& bar) : PaintedView(bar) {}
+
+  Growth growth() const override { return {Growth::Across::Grows}; }
+
+ private:
+  QSize usualSize() const override { return {120, 10}; }
+
+  void paint(QPainter& painter, const QRect& area) override {
+    drawPanel(painter, area, kLine, kLine, 5);
+    const QRect done(0, 0, std::max(area.height(), area.width() * shown_.percent() / 100), area.height());
+    if (shown_.percent() > 0) drawPanel(painter, done, kAccent, kAccent, 5);
+  }
+};
+
+class MessageIconView : public PaintedView<MessageIcon> {
+ public:
+  explicit MessageIconView(MessageIcon& icon) : PaintedView(icon) {}
+
+ private:
+  QSize usualSize() const override { return {42, 34}; }
+
+  void paint(QPainter& painter, const QRect&) override {
+    const std::pair<QColor, QChar> signs[] = {{kAccent, u' '},
+                                              {qt(kAlertColour), u'\u00D7'},
+                                              {kAccent, u'?'},
+                                              {QColor(214, 128, 0), u'!'},
+                                              {kAccent, u'i'}};
+    const auto& [colour, sign] = signs[static_cast<int>(shown_.icon())];
+    const QRect circle(0, 0, 34, 34);
+    drawPanel(painter, circle, colour, colour, 17);
+    painter.setFont(font(true, 21));
+    painter.setPen(kCard);
+    painter.drawText(circle, Qt::AlignCenter, sign);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<View> Label::makeView() {
+  return std::make_unique<LabelView>(*this);
+}
+
+std::unique_ptr<View> Picture::makeView() {
+  return std::make_unique<PictureView>(*this);
+}
+
+std::unique_ptr<View> Canvas::makeView() {
+  return std::make_unique<CanvasView>(*this);
+}
+
+std::unique_ptr<View> ProgressBar::makeView() {
+  return std::make_unique<ProgressBarView>(*this);
+}
+
+std::unique_ptr<View> MessageIcon::makeView() {
+  return std::make_unique<MessageIconView>(*this);
+}
+
+}  // namespace rvde::forms

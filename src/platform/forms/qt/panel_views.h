@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QGridLayout>
+#include <QWidget>
+
+#include "platform/forms/containers.h"
+#include "platform/forms/qt/view.h"
+
+namespace rvde::forms {
+
+/// A white card, or the band along the bottom of a form.
+class Surface : public QWidget {
+ public:
+  enum class Kind { Card, Footer };
+  explicit Surface(Kind kind) : kind_(kind) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  Kind kind_;
+};
+
+/// Holds what the Arranger builds for a panel: one column, and for a form's body the footer below it.
+class PanelView : public View {
+ public:
+  explicit PanelView(Panel& panel);
+
+  Growth growth() const override { return {Growth::Across::Grows, tall}; }
+
+  /// Its last item takes the height that nothing else wants.
+  QBoxLayout& column() const { return *column_; }
+  void setFooter(QWidget* footer);
+  void startAfresh();
+
+  /// Whether its content can use spare height.
+  bool tall = false;
+
+  /// The fields at the end of the column, which further fields join.
+  QGridLayout* lastFields = nullptr;
+
+ private:
+  void update() override;
+
+  QWidget* content_ = nullptr;
+  QBoxLayout* column_ = nullptr;
+};
+
+}  // namespace rvde::forms

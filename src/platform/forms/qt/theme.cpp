@@ -1,0 +1,173 @@
+#include "platform/forms/qt/theme.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+#include "platform/base/encoding.h"
+
+namespace rvde::forms::theme {
+namespace {
+
+/// Slim scroll bars, and splitter handles that are only a gap.
+class Style : public QProxyStyle {
+ public:
+  Style() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    return metric == PM_ScrollBarExtent ? 12 : QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return '*';
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element != CE_Splitter) QProxyStyle::drawControl(element, option, painter, widget);
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    if (control != CC_ScrollBar) return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(3, 3, -3, -3);
+    const QColor colour = option->state & (State_MouseOver | State_Sunken) ? kFaint : kBorder;
+    painter->fillRect(option->rect, kQuietFill);
+    drawPanel(*painter, handle, colour, colour, 3);
+  }
+};
+
+bool looksEditable(const Control& control, bool enabled) {
+  return enabled && !control.isReadOnly();
+}
+
+}  // namespace
+
+void apply() {
+  QApplication::setStyle(new Style);
+  QPalette palette(kCard, kWindow);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
+    palette.setColor(role, kText);
+    palette.setColor(QPalette::Disabled, role, kFaint);
+  }
+  palette.setColor(QPalette::Base, kCard);
+  palette.setColor(QPalette::AlternateBase, kQuietFill);
+  palette.setColor(QPalette::Highlight, kSelection);
+  palette.setColor(QPalette::PlaceholderText, kFaint);
+  QApplication::setPalette(palette);
+  QApplication::setFont(font());
+}
+
+QFont font(bool bold, int pixels) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+int textWidth(const QString& text, const QFont& font) {
+  return QFontMetrics(font).horizontalAdvance(text);
+}
+
+int charactersWide(int count) {
+  // Short texts are codes in capitals, which run wider than words.
+  return count * 8 + std::min(count, 6);
+}
+
+QString qt(std::string_view text) {
+  return QString::fromStdU16String(toUtf16(text)).replace("\r\n", "\n").replace('\r', '\n');
+}
+
+std::string fromQt(const QString& text) {
+  return fromUtf16(text.toStdU16String());
+}
+
+QColor qt(Colour colour) {
+  return {colour.red, colour.green, colour.blue};
+}
+
+QColor colourOr(const std::optional<Colour>& colour, const QColor& otherwise) {
+  return colour ? qt(*colour) : otherwise;
+}
+
+Qt::Alignment qt(Align align) {
+  const Qt::Alignment sides[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  return sides[static_cast<int>(align)] | Qt::AlignVCenter;
+}
+
+KeyedCaption splitCaption(std::string_view caption) {
+  const QString text = qt(caption).simplified();
+  const qsizetype end = text.indexOf(']');
+  if (!text.startsWith('[') || end < 2 || end > 10) return {{}, text};
+  return {text.mid(1, end - 1), text.mid(end + 1).trimmed()};
+}
+
+void drawPanel(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border, int radius,
+               int borderWidth) {
+  const qreal inset = borderWidth / 2.0;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(border, borderWidth));
+  painter.setBrush(fill);
+  painter.drawRoundedRect(QRectF(area).adjusted(inset, inset, -inset, -inset), radius, radius);
+  painter.restore();
+}
+
+void drawField(QPainter& painter, const QRect& area, const Control& control, bool enabled) {
+  const bool editable = looksEditable(control, enabled);
+  // A control without a form is the editor of a grid's cell.
+  const bool focused = enabled && (control.hasFocus() || !control.form());
+  const QColor fill = colourOr(control.look().background, editable ? kCard : kBand.lighter(102));
+  drawPanel(painter, area, fill, focused ? kAccent : editable ? kBorder : kLine, 4, focused ? 2 : 1);
+}
+
+QColor fieldTextColour(const Control& control, bool enabled) {
+  return colourOr(control.look().text, enabled ? kText : kCaption);
+}
+
+void drawCheckBox(QPainter& painter, const QRect& area, bool checked, bool enabled) {
+  const QColor ink = enabled ? kAccent : kFaint;
+  QRect box(0, 0, 16, 16);
+  box.moveCenter(area.center());
+  drawPanel(painter, box, checked ? ink : enabled ? kCard : kBand, checked ? ink : kBorder, 3);
+  if (!checked) return;
+  const QPointF corner = box.topLeft();
+  const QPointF tick[] = {corner + QPointF(4, 8.3), corner + QPointF(7, 11.2), corner + QPointF(12, 5.2)};
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(kCard, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(tick, 3);
+  painter.restore();
+}
+
+void drawChevron(QPainter& painter, const QRect& area, bool down, const QColor& colour) {
+  const QPointF middle = QRectF(area).center();
+  const qreal rise = down ? 2 : -2;
+  const QPointF points[] = {middle + QPointF(-3.5, -rise), middle + QPointF(0, rise), middle + QPointF(3.5, -rise)};
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPolyline(points, 3);
+  painter.restore();
+}
+
+int keyCapWidth(const QString& key) {
+  return key.isEmpty() ? 0 : textWidth(key, font(true, 11)) + 10;
+}
+
+void drawKeyCap(QPainter& painter, const QRect& area, const QString& key, const QColor& text, const QColor& fill) {
+  if (key.isEmpty()) return;
+  const QRect cap(area.left(), area.top() + (area.height() - 18) / 2, keyCapWidth(key), 18);
+  drawPanel(painter, cap, fill, Qt::transparent, 3);
+  painter.save();
+  painter.setFont(font(true, 11));
+  painter.setPen(text);
+  painter.drawText(cap, Qt::AlignCenter, key);
+  painter.restore();
+}
+
+}  // namespace rvde::forms::theme

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/base/prompts.h"
+#include "platform/forms/form.h"
+
+class QWidget;
+
+namespace rvde::forms {
+
+class Desktop;
+
+/// Makes the QApplication with our theme, unless there is one. Throws NoDisplay.
+void startQt();
+
+/// The main window, and the source of all input, which it hands to the desktop's queue.
+class WindowSystem {
+ public:
+  explicit WindowSystem(Desktop& desktop);
+  ~WindowSystem();
+
+  QWidget& mainWindow();
+  void showMainWindow();
+  void setTitle(const std::string& title);
+  void bringForward();
+
+  /// Lays out, paints and collects input, without waiting.
+  void pump();
+
+  /// The same, but sleeps until something happens or the time is up.
+  void await(std::optional<long long> milliseconds);
+
+  /// Empty text takes the notice away.
+  void showNotice(std::string_view text);
+
+  std::string clipboardText() const;
+  void setClipboardText(std::string_view text);
+
+ private:
+  class MainWindow;
+  class InputFilter;
+
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<InputFilter> filter_;
+};
+
+/// What stands around a form's body: a card with a title bar, the whole main window, or a window.
+class FormFrame {
+ public:
+  explicit FormFrame(Form& form);
+  ~FormFrame();
+
+  /// The form that a widget lies in, if any.
+  static Form* formOf(const QWidget* widget);
+
+  QWidget& widget();
+
+  void show();
+  void hide();
+
+  /// Follows the form's caption and size, and the main window's.
+  void arrange();
+
+ private:
+  class Card;
+  class Backdrop;
+
+  Form& form_;
+  std::unique_ptr<QWidget> outermost_;
+  Card* card_;
+};
+
+// Qt's own choosers. Cancel gives nothing.
+std::optional<std::filesystem::path> runFileChooser(const FileRequest& request);
+std::optional<std::filesystem::path> runFolderChooser(std::string_view title,
+                                                      const std::filesystem::path& start);
+std::optional<Colour> runColourChooser(Colour preset);
+
+/// The default printer comes first.
+std::vector<std::string> installedPrinters();
+
+}  // namespace rvde::forms

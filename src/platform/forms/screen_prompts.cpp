@@ -1,0 +1,202 @@
+#include "platform/forms/screen_prompts.h"
+
+#include <fstream>
+
+#include "platform/base/clock.h"
+#include "platform/base/encoding.h"
+#include "platform/base/text.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/qt/window_system.h"
+#include "platform/forms/text_boxes.h"
+
+namespace rvde::forms {
+namespace {
+
+constexpr int kLeastDialogWidth = 380;
+
+/// A longer message scrolls, so that its buttons stay within the window.
+constexpr int kMostMessageLines = 32;
+
+struct ButtonSet {
+  std::vector<Answer> answers;
+
+  /// What Esc and the close box answer. A plain Yes or No must be chosen.
+  std::optional<Answer> escape;
+};
+
+ButtonSet buttonsOf(Choices choices) {
+  using enum Answer;
+  const ButtonSet sets[] = {{{Ok}, Ok},
+                            {{Ok, Cancel}, Cancel},
+                            {{Yes, No}},
+                            {{Yes, No, Cancel}, Cancel},
+                            {{Retry, Cancel}, Cancel},
+                            {{Abort, Retry, Ignore}}};
+  return sets[static_cast<int>(choices)];
+}
+
+/// A dialog around one control, with OK and Cancel.
+class Question : public Interruption {
+ public:
+  Question(std::string_view title, const Element& content) : Interruption(std::string(title)) {
+    setSize(kLeastDialogWidth);
+    layOut(Column{content, Buttons{ok_, cancel_}});
+    ok_.byDefault().onRun([this] { accept(); });
+    cancel_.cancels().onRun([this] { close(); });
+  }
+
+ private:
+  Button ok_{"OK"};
+  Button cancel_{"Cancel"};
+};
+
+class ProgressWindow final : public Progress {
+ public:
+  ProgressWindow(Desktop& desktop, std::string_view title) : desktop_(desktop), form_(std::string(title)) {
+    form_.setSize(460);
+    form_.layOut(Column{step_.wraps(), bar_});
+    form_.show();
+    desktop_.repaint();
+  }
+
+  void show(std::string_view step, int done, int total) override {
+    step_.setText(std::string(step));
+    bar_.setProgress(done, total);
+    // Work that reports thousands of steps a second is not to be slowed by painting each.
+    if (desktop_.now() - paintedAt_ < 40) return;
+    desktop_.repaint();
+    paintedAt_ = desktop_.now();
+  }
+
+ private:
+  Desktop& desktop_;
+  Interruption form_;
+  Label step_{" "};
+  ProgressBar bar_;
+  long long paintedAt_ = 0;
+};
+
+Element textOfMessage(Panel& owner, std::string_view message) {
+  const std::string text(message.substr(0, message.find_last_not_of(" \r\n") + 1));
+  if (std::ssize(memoLines(text)) <= kMostMessageLines) return owner.make<Label>(text).wraps();
+  MemoBox& memo = owner.make<MemoBox>().lines(kMostMessageLines).width(70).readOnly();
+  memo.setText(text);
+  return memo;
+}
+
+}  // namespace
+
+std::string captionOf(Answer answer) {
+  constexpr const char* kCaptions[] = {"OK", "Cancel", "Yes", "No", "Abort", "Retry", "Ignore"};
+  return kCaptions[static_cast<int>(answer)];
+}
+
+MessageBox::MessageBox(const Message& message) : Interruption(message.title), message_(message) {
+  const ButtonSet set = buttonsOf(message.choices);
+  const Answer preset = message.preset.value_or(set.answers.front());
+  std::vector<Element> buttons;
+  Button* presetButton = nullptr;
+  for (const Answer answer : set.answers) {
+    Button& button = body().make<Button>(captionOf(answer)).onRun([this, answer] { finish(answer); });
+    if (answer != Answer::Ok && answer != Answer::Cancel) button.accessKey(captionOf(answer).front());
+    if (answer == set.escape) button.cancels();
+    if (answer == preset) presetButton = &button.byDefault();
+    buttons.push_back(button);
+  }
+
+  std::vector<Element> content;
+  if (message.icon != Icon::None) content.push_back(Column{body().make<MessageIcon>(message.icon)});
+  content.push_back(Grow(textOfMessage(body(), message.text)));
+  setSize(kLeastDialogWidth);
+  layOut(Column{Across(content), Buttons(buttons)});
+  if (presetButton) presetButton->focus();
+  if (message.timeout > 0) timeout_.once(message.timeout, [this, preset] { finish(preset); });
+}
+
+Answer MessageBox::ask() {
+  run();
+  return answer_;
+}
+
+void MessageBox::finish(Answer answer) {
+  answer_ = answer;
+  close();
+}
+
+Answer ScreenPrompts::show(const Message& message) {
+  return MessageBox(message).ask();
+}
+
+std::optional<std::string> ScreenPrompts::askText(std::string_view title, std::string_view prompt,
+                                                  std::string_view preset) {
+  TextBox box;
+  box.setText(preset);
+  Question question(title, Captioned{std::string(prompt), box});
+  return question.run() ? std::optional(box.text()) : std::nullopt;
+}
+
+void ScreenPrompts::notice(std::string_view text) {
+  if (desktop_.onNotice) desktop_.onNotice(text);
+  desktop_.windows().showNotice(text);
+  desktop_.windows().pump();
+}
+
+void ScreenPrompts::clearNotice() {
+  desktop_.windows().showNotice({});
+}
+
+void ScreenPrompts::waitWithNotice(std::string_view text, Decimal seconds) {
+  notice(text);
+  desktop_.awaitInput(seconds);
+  clearNotice();
+}
+
+std::unique_ptr<Progress> ScreenPrompts::startProgress(std::string_view title) {
+  return std::make_unique<ProgressWindow>(desktop_, title);
+}
+
+std::optional<std::filesystem::path> ScreenPrompts::chooseFile(const FileRequest& request) {
+  return runFileChooser(request);
+}
+
+std::optional<std::filesystem::path> ScreenPrompts::chooseFolder(std::string_view title,
+                                                                 const std::filesystem::path& start) {
+  return runFolderChooser(title, start);
+}
+
+std::optional<int> ScreenPrompts::chooseColour(int preset) {
+  const std::optional<Colour> colour = runColourChooser(Colour::fromNumber(preset));
+  return colour ? std::optional(colour->number()) : std::nullopt;
+}
+
+std::optional<std::string> ScreenPrompts::choosePrinter() {
+  ListBox printers;
+  printers.lines(8).setRows(oneColumn(installedPrinters()));
+  if (printers.rows().empty()) {
+    tell("Printer", "No printer is installed on this computer.");
+    return std::nullopt;
+  }
+  printers.setIndex(0);
+  Question question("Printer", printers);
+  printers.onActivate([&] { question.accept(); });
+  return question.run() ? std::optional(printers.text()) : std::nullopt;
+}
+
+void ScreenPrompts::setLogFile(std::filesystem::path file) {
+  logFile_ = std::move(file);
+  writeLog();
+}
+
+void ScreenPrompts::log(std::string_view line) {
+  unwrittenLog_ += SystemClock().now().text() + "  " + toUtf8(join(words(line, "\r\n"), " ")) + "\n";
+  writeLog();
+}
+
+void ScreenPrompts::writeLog() {
+  if (logFile_.empty() || unwrittenLog_.empty()) return;
+  // What cannot be written now, as on a full disk, is kept for the next try.
+  std::ofstream file(logFile_, std::ios::app);
+  if (file << unwrittenLog_ << std::flush) unwrittenLog_.clear();
+}
+
+}  // namespace rvde::forms
