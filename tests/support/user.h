@@ -91,6 +91,9 @@ class User {
   /// message's text.
   std::string answer(std::string_view titleOrWords, Answer button = Answer::Ok);
 
+  /// A key for the message box in front, which `press` would take for unexpected.
+  void pressInMessage(forms::KeyStroke stroke);
+
   /// Answers the file or folder chooser, and the colour chooser. Nothing cancels.
   void choosePath(const std::optional<std::filesystem::path>& path);
   void chooseColour(std::optional<Colour> colour);

@@ -11,7 +11,8 @@ std::shared_ptr<Control> wrappingHint(std::string text) {
 
 }  // namespace
 
-Element::Element(std::string text, TextStyle style) : Element(std::make_shared<Label>(std::move(text), style)) {}
+Element::Element(std::string text, TextStyle style)
+    : Element(std::make_shared<Label>(std::move(text), style)) {}
 
 Fields::Fields(const std::vector<Entry>& entries) : Element(Kind::Fields, std::vector<Element>()) {
   for (const Entry& entry : entries) {

@@ -41,7 +41,8 @@ void Panel::removeContent() {
 
 void Panel::retire(std::vector<std::shared_ptr<Control>> controls) {
   const auto isBusy = [](const std::shared_ptr<Control>& control) {
-    return std::ranges::any_of(control->family(), [](Control* member) { return member->runningHandlers_ > 0; });
+    return std::ranges::any_of(control->family(),
+                               [](Control* member) { return member->runningHandlers_ > 0; });
   };
   std::erase_if(retiredControls_, [&](const Retired& batch) {
     return batch.event.expired() && std::ranges::none_of(batch.controls, isBusy);

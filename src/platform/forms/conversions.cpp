@@ -37,7 +37,8 @@ Value asValueOf(const Field& field, const Value& value) {
   if (holdsNumbers(field)) return asNumber(value);
   if (field.type == FieldType::Logical) return asLogical(value);
   if (field.type == FieldType::Date) return asDate(value);
-  if (field.type == FieldType::DateTime) return value.type() == Type::DateTime ? value : DateTime(asDate(value));
+  if (field.type == FieldType::DateTime)
+    return value.type() == Type::DateTime ? value : DateTime(asDate(value));
   return asText(value);
 }
 

@@ -158,7 +158,8 @@ std::vector<RowBrowser::Heading> DataGrid::headings() const {
   std::vector<Heading> headings;
   for (const DataColumn& column : columns_) {
     const int sorted = std::ssize(headings) != sortedColumn_ ? 0 : sorted_ == Sorted::Ascending ? 1 : -1;
-    headings.push_back({column.heading, widthOf(column), alignOf(column), column.tooltip, column.visible, sorted});
+    headings.push_back(
+        {column.heading, widthOf(column), alignOf(column), column.tooltip, column.visible, sorted});
   }
   return headings;
 }
@@ -353,7 +354,8 @@ bool DataGrid::announceArrival() {
 
 bool DataGrid::fireForCell(RowEvent event) {
   if (index_ == kNoRow || columns_.empty() || !(columns_[column_].*event)) return true;
-  if (!fire([row = rowAt(index_), handler = columns_[column_].*event]() mutable { handler(row); })) return false;
+  if (!fire([row = rowAt(index_), handler = columns_[column_].*event]() mutable { handler(row); }))
+    return false;
   changed();
   return true;
 }
@@ -365,7 +367,8 @@ bool DataGrid::moveTo(int row, int column) {
   const bool otherRow = row != index_;
   column_ = column;
   setIndex(row);
-  const bool lives = (!otherRow || fire(onChange_)) && fire(onCellChange_) && fireForCell(&DataColumn::onEnter);
+  const bool lives =
+      (!otherRow || fire(onChange_)) && fire(onCellChange_) && fireForCell(&DataColumn::onEnter);
   return lives && index_ != kNoRow;
 }
 

@@ -93,7 +93,8 @@ void Form::onCloseRequest(Action handler) {
 }
 
 void Form::closeOnEscape() {
-  key(Key::Escape, [this] { close(); }, HalfTyped::Ignore);
+  key(
+      Key::Escape, [this] { close(); }, HalfTyped::Ignore);
   onCloseRequest([this] { close(); });
 }
 
@@ -126,7 +127,8 @@ bool Form::runFormKey(KeyStroke stroke) {
     return true;
   }
   Button* button = usableButton([&](const Button& candidate) {
-    return candidate.stroke() == stroke || (candidate.accessLetter() && alt(candidate.accessLetter()) == stroke);
+    return candidate.stroke() == stroke ||
+           (candidate.accessLetter() && alt(candidate.accessLetter()) == stroke);
   });
   if (button) button->press();
   return button != nullptr;
@@ -151,7 +153,8 @@ void Form::runDefaultKey(KeyStroke stroke) {
   const bool onButton = dynamic_cast<Button*>(focused()) != nullptr;
   // A bare letter presses a button only from another button, where it cannot be a slip in typing.
   if (button && (!stroke.types() || onButton)) return button->press();
-  if (stroke == Key::Tab || stroke == Key::Enter || stroke == Key::Down || (onButton && stroke == Key::Right)) {
+  if (stroke == Key::Tab || stroke == Key::Enter || stroke == Key::Down ||
+      (onButton && stroke == Key::Right)) {
     focusNext();
   } else if (stroke == shift(Key::Tab) || stroke == Key::Up || (onButton && stroke == Key::Left)) {
     focusPrevious();

@@ -39,7 +39,8 @@ bool Form::moveAlong(int step) {
   // Where Tab leads is settled only after leaving, since validation may enable or build the next control.
   return leaveFor([&]() -> Move {
     const bool isGone = !focused() || focused()->form() != this;
-    return {isGone && lastFocusParent_ ? lastFocusParent_.get() : tabStopBeside(focused(), step), Arrival::ByKey};
+    return {isGone && lastFocusParent_ ? lastFocusParent_.get() : tabStopBeside(focused(), step),
+            Arrival::ByKey};
   });
 }
 
@@ -80,8 +81,9 @@ bool Form::arrive(const Move& move) {
   for (Control* inner = target; inner->parent_; inner = inner->parent_) inner->parent_->reveal(*inner);
   if (!target->takesFocus()) {
     const std::vector<Control*> inside = target->family();
-    const auto stop = std::ranges::find_if(
-        inside, [](Control* control) { return control->takesFocus() && control->tabStop_ && control->isUsable(); });
+    const auto stop = std::ranges::find_if(inside, [](Control* control) {
+      return control->takesFocus() && control->tabStop_ && control->isUsable();
+    });
     target = stop == inside.end() ? nullptr : *stop;
   }
   if (!target || !target->isUsable()) return false;

@@ -84,7 +84,8 @@ Binding bindingOf(int& number) {
 }
 
 Binding bindingOf(bool& logical) {
-  return {[&logical] { return Value(logical); }, [&logical](const Value& value) { logical = asLogical(value); }};
+  return {[&logical] { return Value(logical); },
+          [&logical](const Value& value) { logical = asLogical(value); }};
 }
 
 Binding bindingOf(Date& date) {

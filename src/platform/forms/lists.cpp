@@ -34,7 +34,7 @@ void RowBrowser::setIndex(int index) {
 std::optional<int> RowBrowser::rowAfter(KeyStroke stroke) const {
   const int page = viewIfAny() ? std::max(1, viewIfAny()->rowsInView() - 1) : 10;
   const std::pair<KeyStroke, int> moves[] = {
-      {Key::Up, index_ - 1},        {Key::Down, index_ + 1}, {Key::PageUp, index_ - page},
+      {Key::Up, index_ - 1},          {Key::Down, index_ + 1}, {Key::PageUp, index_ - page},
       {Key::PageDown, index_ + page}, {ctrl(Key::Home), 0},    {ctrl(Key::End), rowCount() - 1},
   };
   for (const auto& [key, row] : moves) {
@@ -132,9 +132,9 @@ bool ListBox::handleKey(KeyStroke stroke) {
   }
   if (!stroke.types()) sought_.clear();
   const bool toEdge = stroke == Key::Home || stroke == Key::End;
-  const std::optional<int> row = stroke.types()
-                                     ? rowSought(stroke.character, [this](int at) { return cellOf(rows_, at, 0); })
-                                     : rowAfter(toEdge ? ctrl(stroke) : stroke);
+  const std::optional<int> row =
+      stroke.types() ? rowSought(stroke.character, [this](int at) { return cellOf(rows_, at, 0); })
+                     : rowAfter(toEdge ? ctrl(stroke) : stroke);
   if (row && *row != index_) pick(*row);
   return row.has_value();
 }

@@ -186,7 +186,9 @@ std::optional<std::string> NumberBox::filtered(const std::string& typed) const {
   const std::string text = withoutChars(typed, grouped_ ? ", " : " ");
   const std::string whole = textBefore(text, ".");
   const std::string part = textAfter(text, ".");
-  const auto allDigits = [](std::string_view piece) { return std::all_of(piece.begin(), piece.end(), isDigit); };
+  const auto allDigits = [](std::string_view piece) {
+    return std::all_of(piece.begin(), piece.end(), isDigit);
+  };
   const bool isNumber = allDigits(whole.starts_with('-') ? whole.substr(1) : whole) && allDigits(part);
   // Deleting the point may leave too many digits for a while; `complaint` has the last word.
   const bool shortened = typed.size() < text_.size() && typed.size() > 1;
@@ -244,7 +246,8 @@ void YesNoBox::load(const Value& value) {
 
 std::optional<std::string> YesNoBox::filtered(const std::string& typed) const {
   // The new letter takes the old one's place, on whichever side of it the cursor stood.
-  const std::string letter = upper(typed.size() == 2 && typed[0] == text_[0] ? typed.substr(1) : left(typed, 1));
+  const std::string letter =
+      upper(typed.size() == 2 && typed[0] == text_[0] ? typed.substr(1) : left(typed, 1));
   if (occursIn(letter, "YT")) return "Y";
   return letter.empty() || occursIn(letter, "NF") ? std::optional<std::string>("N") : std::nullopt;
 }
@@ -266,11 +269,13 @@ void MemoBox::load(const Value& value) {
 }
 
 void MemoBox::fitTo(const Field& field) {
-  if (field.type == FieldType::Text && (maxLength_ == 0 || maxLength_ > field.width)) maxLength_ = field.width;
+  if (field.type == FieldType::Text && (maxLength_ == 0 || maxLength_ > field.width))
+    maxLength_ = field.width;
 }
 
 bool MemoBox::handleKey(KeyStroke stroke) {
-  if (stroke.key == Key::Tab || stroke.key == Key::Escape || (stroke == Key::Enter && isReadOnly())) return false;
+  if (stroke.key == Key::Tab || stroke.key == Key::Escape || (stroke == Key::Enter && isReadOnly()))
+    return false;
   return view().sendKey(stroke);
 }
 

@@ -35,7 +35,8 @@ class ScrollArea : public QScrollArea {
 };
 
 Control* firstControlOf(const Element& element) {
-  if (element.control) return dynamic_cast<Label*>(element.control) && element.owned ? nullptr : element.control;
+  if (element.control)
+    return dynamic_cast<Label*>(element.control) && element.owned ? nullptr : element.control;
   for (const Element& inner : element.elements) {
     if (Control* control = firstControlOf(inner)) return control;
   }
@@ -91,7 +92,8 @@ void Arranger::startAfresh() {
 void Arranger::append(const Element& element) {
   if (element.kind == Kind::Column) {
     for (const Element& inner : element.elements) {
-      const bool isFooter = panel_.rootOf_ && inner.kind == Kind::Buttons && &inner == &element.elements.back();
+      const bool isFooter =
+          panel_.rootOf_ && inner.kind == Kind::Buttons && &inner == &element.elements.back();
       if (isFooter) return appendFooter(inner);
       view_.lastFields = nullptr;
       appendOne(inner);
@@ -183,16 +185,21 @@ Arranger::Built Arranger::column(const std::vector<Element>& elements, int spaci
 
 Arranger::Built Arranger::across(const std::vector<Element>& elements) {
   auto* box = bare(new QHBoxLayout, kGap);
-  const auto isBlock = [](const Element& element) { return element.kind == Kind::Fields || element.kind == Kind::Matrix; };
-  const bool hasCaptions = std::ranges::any_of(elements, [](const Element& e) { return e.kind == Kind::Captioned; });
+  const auto isBlock = [](const Element& element) {
+    return element.kind == Kind::Fields || element.kind == Kind::Matrix;
+  };
+  const bool hasCaptions =
+      std::ranges::any_of(elements, [](const Element& e) { return e.kind == Kind::Captioned; });
   if (std::ranges::any_of(elements, isBlock)) box->setSpacing(2 * kMargin);
   Growth growth{Sideways::Fills};
   for (const Element& element : elements) {
     const Built built = isBlock(element) ? column({element}, 0) : build(element);
     built.addTo(*box, -1);
-    if (hasCaptions && element.control && !built.growth.tall) box->setAlignment(built.widget, Qt::AlignBottom);
+    if (hasCaptions && element.control && !built.growth.tall)
+      box->setAlignment(built.widget, Qt::AlignBottom);
     // `Grow` and `Space` in a row speak of width alone.
-    const bool sidewaysOnly = element.kind == Kind::Space || (element.kind == Kind::Grow && !built.tallByItself);
+    const bool sidewaysOnly =
+        element.kind == Kind::Space || (element.kind == Kind::Grow && !built.tallByItself);
     growth.tall |= built.growth.tall && !sidewaysOnly;
     if (built.grows()) growth.across = Sideways::Grows;
   }
@@ -322,7 +329,8 @@ Arranger::Built Arranger::layers(const Element& element) {
   auto* grid = bare(new QGridLayout(holder), 0);
   holder->setObjectName(kLayersName);
   for (const Element& layer : element.elements) {
-    grid->addWidget(build(layer).asWidget(), 0, 0, grid->count() == 0 ? Qt::Alignment() : Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(build(layer).asWidget(), 0, 0,
+                    grid->count() == 0 ? Qt::Alignment() : Qt::AlignLeft | Qt::AlignTop);
   }
   return {.widget = holder, .growth = {Sideways::Grows, true}};
 }
@@ -344,7 +352,8 @@ Arranger::Built Arranger::wrapped(const Element& element) {
   auto* box = bare(new QVBoxLayout, 0);
   built.growth.across = Sideways::Grows;
   built.addTo(*box, -1);
-  if (element.elements.front().kind == Kind::Fields || element.elements.front().kind == Kind::Matrix) box->addStretch(1);
+  if (element.elements.front().kind == Kind::Fields || element.elements.front().kind == Kind::Matrix)
+    box->addStretch(1);
   QWidget* holder = Built{.layout = box}.asWidget();
   holder->setFixedWidth(element.amount);
   return {.widget = holder, .growth = {Sideways::Fixed, built.growth.tall}};

@@ -57,7 +57,10 @@ class ButtonView : public PaintedView<Button> {
     const KeyedCaption text = caption();
     QRect room = area.adjusted((area.width() - contentWidth(text)) / 2, 0, 0, 0);
     const QColor capText = !isEnabled() ? kFaint : filled ? kCard : kAccent;
-    drawKeyCap(painter, room, text.key, capText, filled ? QColor(255, 255, 255, 48) : isEnabled() ? kIdleSelection : kBand);
+    drawKeyCap(painter, room, text.key, capText,
+               filled        ? QColor(255, 255, 255, 48)
+               : isEnabled() ? kIdleSelection
+                             : kBand);
     if (!text.key.isEmpty()) room.setLeft(room.left() + keyCapWidth(text.key) + 7);
     painter.setFont(wordFont());
     painter.setPen(!isEnabled() ? kFaint : filled ? kCard : colourOr(shown_.look().text, kText));
@@ -80,8 +83,8 @@ int optionWidth(const std::string& caption, const Look& look) {
 }
 
 /// The words beside a check box or a radio button, and the focus ring around both.
-void drawOption(QPainter& painter, const QRect& area, const std::string& caption, const Look& look, bool enabled,
-                bool focused) {
+void drawOption(QPainter& painter, const QRect& area, const std::string& caption, const Look& look,
+                bool enabled, bool focused) {
   const QRect ring(area.topLeft(), QSize(optionWidth(caption, look), area.height()));
   if (focused) drawPanel(painter, ring, kIdleSelection, kAccent);
   painter.setFont(font(look.bold));
@@ -103,7 +106,8 @@ class CheckBoxView : public PaintedView<CheckBox> {
 
   void paint(QPainter& painter, const QRect& area) override {
     drawOption(painter, area, shown_.ownCaption(), shown_.look(), isEnabled(), shown_.hasFocus());
-    drawCheckBox(painter, {0, 0, kMarkWidth, area.height()}, shown_.isChecked(), isEnabled() && !shown_.isReadOnly());
+    drawCheckBox(painter, {0, 0, kMarkWidth, area.height()}, shown_.isChecked(),
+                 isEnabled() && !shown_.isReadOnly());
   }
 };
 

@@ -24,7 +24,8 @@ bool runChooser(QDialog& chooser) {
   return chooser.result() == QDialog::Accepted;
 }
 
-std::optional<std::filesystem::path> runPathChooser(QFileDialog& chooser, const std::filesystem::path& start) {
+std::optional<std::filesystem::path> runPathChooser(QFileDialog& chooser,
+                                                    const std::filesystem::path& start) {
   chooser.setOption(QFileDialog::DontUseNativeDialog);
   std::error_code unreadable;
   const bool isFolder = std::filesystem::is_directory(start, unreadable);
@@ -50,7 +51,8 @@ std::optional<std::filesystem::path> runFileChooser(const FileRequest& request) 
   return runPathChooser(chooser, request.start);
 }
 
-std::optional<std::filesystem::path> runFolderChooser(std::string_view title, const std::filesystem::path& start) {
+std::optional<std::filesystem::path> runFolderChooser(std::string_view title,
+                                                      const std::filesystem::path& start) {
   QFileDialog chooser(mainWindow(), theme::qt(title));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly);

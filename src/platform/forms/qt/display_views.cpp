@@ -18,7 +18,8 @@ class TextLabel : public QLabel {
  public:
   QSize sizeHint() const override {
     if (!wordWrap()) return QLabel::sizeHint();
-    const int width = std::min(kWidestWrappedText, fontMetrics().size(Qt::TextExpandTabs, text()).width() + 4);
+    const int width =
+        std::min(kWidestWrappedText, fontMetrics().size(Qt::TextExpandTabs, text()).width() + 4);
     return {width, heightForWidth(width)};
   }
 };
@@ -39,8 +40,11 @@ class LabelView : public View {
     bool bold;
     int pixels;
   };
-  static constexpr Type kTypes[] = {
-      {kText, false, 13}, {kCaption, false, 13}, {kCaption, false, 12}, {kText, true, 14}, {kAccent, true, 26}};
+  static constexpr Type kTypes[] = {{kText, false, 13},
+                                    {kCaption, false, 13},
+                                    {kCaption, false, 12},
+                                    {kText, true, 14},
+                                    {kAccent, true, 26}};
 
   QLabel& text() const { return static_cast<QLabel&>(widget()); }
 

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 #include "platform/forms/desktop.h"
 #include "platform/forms/qt/theme.h"
@@ -26,7 +27,8 @@ class FormFrame::Card : public QWidget {
   explicit Card(Form& shown) : form(shown) {
     const int edge = isDialog() ? 1 : 0;
     auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(edge, form.placement_ == Placement::OwnWindow ? 0 : kTitleHeight, edge, isDialog() ? kRadius : 0);
+    box->setContentsMargins(edge, form.placement_ == Placement::OwnWindow ? 0 : kTitleHeight, edge,
+                            isDialog() ? kRadius : 0);
     box->addWidget(&form.body().view().widget());
     setAttribute(Qt::WA_OpaquePaintEvent, !isDialog());
     if (form.placement_ == Placement::Screen) box->setSizeConstraint(QLayout::SetNoConstraint);
@@ -61,15 +63,19 @@ class FormFrame::Card : public QWidget {
     if (!isDialog()) painter.fillRect(0, 0, width(), kTitleHeight, kAccent);
     painter.setFont(theme::font(true, 14));
     painter.setPen(kCard);
-    painter.drawText(QRect(isDialog() ? 18 : kMargin + 2, 0, width(), kTitleHeight), Qt::AlignVCenter, qt(title_).trimmed());
+    painter.drawText(QRect(isDialog() ? 18 : kMargin + 2, 0, width(), kTitleHeight), Qt::AlignVCenter,
+                     qt(title_).trimmed());
     painter.setFont(theme::font(false, 22));
     if (closable_) painter.drawText(closeBox(), Qt::AlignCenter, QChar(u'\u00D7'));
   }
 
-  void mousePressEvent(QMouseEvent* event) override { grabbedAt_ = event->globalPosition().toPoint() - offset; }
+  void mousePressEvent(QMouseEvent* event) override {
+    grabbedAt_ = event->globalPosition().toPoint() - offset;
+  }
 
   void mouseMoveEvent(QMouseEvent* event) override {
-    if (isDialog() && !closeBox().contains(event->pos())) offset = event->globalPosition().toPoint() - grabbedAt_;
+    if (isDialog() && !closeBox().contains(event->pos()))
+      offset = event->globalPosition().toPoint() - grabbedAt_;
   }
 
   void mouseReleaseEvent(QMouseEvent* event) override {
@@ -124,7 +130,8 @@ class FormFrame::Backdrop : public QWidget {
     if (card_.form.modal_) painter.fillRect(rect(), QColor(20, 30, 46, 56));
     for (int spread = kShadow - 4; spread > 0; --spread) {
       const QRect shade = card_.geometry().adjusted(-spread, 3 - spread, spread, 3 + spread);
-      drawPanel(painter, shade, Qt::transparent, QColor(20, 30, 46, (kShadow - 3 - spread) * 2), kRadius + spread, 4);
+      drawPanel(painter, shade, Qt::transparent, QColor(20, 30, 46, (kShadow - 3 - spread) * 2),
+                kRadius + spread, 4);
     }
   }
 
@@ -133,7 +140,8 @@ class FormFrame::Backdrop : public QWidget {
 };
 
 FormFrame::FormFrame(Form& form) : form_(form), card_(new Card(form)) {
-  outermost_.reset(form.placement_ == Placement::Dialog ? static_cast<QWidget*>(new Backdrop(*card_)) : card_);
+  outermost_.reset(form.placement_ == Placement::Dialog ? static_cast<QWidget*>(new Backdrop(*card_))
+                                                        : card_);
 }
 
 FormFrame::~FormFrame() = default;
@@ -177,10 +185,12 @@ void FormFrame::arrange() {
 
   QRect place({}, card_->sizeWithin(room.size() - QSize(16, 16)));
   // A little above the middle is where the eye takes the middle to be.
-  const QPoint corner = QPoint((room.width() - place.width()) / 2, (room.height() - place.height()) * 9 / 20) + card_->offset;
+  const QPoint corner =
+      QPoint((room.width() - place.width()) / 2, (room.height() - place.height()) * 9 / 20) + card_->offset;
   place.moveTo(std::max(80 - place.width(), std::min(corner.x(), room.width() - 80)),
                std::max(0, std::min(corner.y(), room.height() - kTitleHeight)));
-  const QRegion mask = form_.modal_ ? QRegion() : QRegion(place.adjusted(-kShadow, -kShadow, kShadow, kShadow + 3));
+  const QRegion mask =
+      form_.modal_ ? QRegion() : QRegion(place.adjusted(-kShadow, -kShadow, kShadow, kShadow + 3));
   if (place == card_->geometry() && mask == outermost_->mask()) return;
   card_->setGeometry(place);
   outermost_->setMask(mask);

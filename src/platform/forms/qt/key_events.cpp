@@ -49,7 +49,8 @@ std::optional<KeyStroke> strokeOf(const QKeyEvent& event) {
   KeyStroke stroke = named ? KeyStroke(*named) : KeyStroke(static_cast<char>(event.key()));
   stroke.ctrl = withCtrl;
   stroke.alt = withAlt;
-  stroke.shift = event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier && named != Key::Space);
+  stroke.shift =
+      event.key() == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier && named != Key::Space);
   return stroke;
 }
 

@@ -43,8 +43,8 @@ class RowsWidget : public QAbstractScrollArea {
   /// In the viewport. Row `kNoRow` is the headings.
   QRect cellArea(int row, int column) const {
     const int top = row == kNoRow ? 0 : headingHeight() + (row - verticalScrollBar()->value()) * kRowHeight;
-    return {edges_.at(column) - horizontalScrollBar()->value(), top, edges_.at(column + 1) - edges_.at(column),
-            row == kNoRow ? headingHeight() : kRowHeight};
+    return {edges_.at(column) - horizontalScrollBar()->value(), top,
+            edges_.at(column + 1) - edges_.at(column), row == kNoRow ? headingHeight() : kRowHeight};
   }
 
   int rowAt(int y) const {
@@ -61,12 +61,14 @@ class RowsWidget : public QAbstractScrollArea {
     if (row != kNoRow) down.setValue(std::clamp(down.value(), row - rowsInView() + 1, row));
     if (column == kNoRow || column >= std::ssize(headings_)) return;
     QScrollBar& along = *horizontalScrollBar();
-    along.setValue(std::min(edges_[column], std::max(along.value(), edges_[column + 1] - viewport()->width())));
+    along.setValue(
+        std::min(edges_[column], std::max(along.value(), edges_[column + 1] - viewport()->width())));
   }
 
   QSize sizeHint() const override {
     int width = gripWidth() + 2 * kFrame + 14;
-    for (const auto& heading : headings_) width += heading.width > 0 ? usualWidth(heading) : 200 * heading.visible;
+    for (const auto& heading : headings_)
+      width += heading.width > 0 ? usualWidth(heading) : 200 * heading.visible;
     return {std::min(width, 1280), heightOf(rows_.lineCount() > 0 ? rows_.lineCount() : 10)};
   }
   QSize minimumSizeHint() const override { return {80, heightOf(1)}; }
@@ -103,7 +105,8 @@ class RowsWidget : public QAbstractScrollArea {
     QPainter painter(viewport());
     if (headings_.empty()) return;
     const int first = verticalScrollBar()->value();
-    for (int row = first; row < std::min(rows_.rowCount(), first + rowsInView() + 1); ++row) paintRow(painter, row);
+    for (int row = first; row < std::min(rows_.rowCount(), first + rowsInView() + 1); ++row)
+      paintRow(painter, row);
     if (hasHeadings_) paintHeadings(painter);
     if (dropRow == kNoRow) return;
     const QRect target = cellArea(dropRow, 0);
@@ -123,13 +126,16 @@ class RowsWidget : public QAbstractScrollArea {
   }
 
   static int usualWidth(const Heading& heading) {
-    return heading.visible ? std::max(leastWidth(heading), charactersWide(heading.width) + 2 * kCellPadding) : 0;
+    return heading.visible ? std::max(leastWidth(heading), charactersWide(heading.width) + 2 * kCellPadding)
+                           : 0;
   }
 
   /// Spare room goes to the columns without a width, or else to the texts. A lack of it narrows them all.
   std::vector<int> columnWidths() const {
-    const bool anyOpen = std::ranges::any_of(headings_, [](const Heading& h) { return h.visible && h.width == 0; });
-    const bool anyText = std::ranges::any_of(headings_, [](const Heading& h) { return h.align == Align::Left && h.width > 10; });
+    const bool anyOpen =
+        std::ranges::any_of(headings_, [](const Heading& h) { return h.visible && h.width == 0; });
+    const bool anyText = std::ranges::any_of(
+        headings_, [](const Heading& h) { return h.align == Align::Left && h.width > 10; });
     int spare = viewport()->width() - gripWidth();
     for (const Heading& heading : headings_) spare -= usualWidth(heading);
     const auto shareOf = [&, lacking = spare < 0](const Heading& heading) {
@@ -202,10 +208,12 @@ class RowsWidget : public QAbstractScrollArea {
       const auto& background = cells[column].colours.background;
       if (background && !current) painter.fillRect(area, qt(*background));
       paintCell(painter, area, cells[column], headings_[column].align);
-      if (current && active && column == rows_.currentColumn()) drawPanel(painter, area, Qt::transparent, kAccent, 2);
+      if (current && active && column == rows_.currentColumn())
+        drawPanel(painter, area, Qt::transparent, kAccent, 2);
     }
     if (hasHeadings_) painter.fillRect(band.left(), band.bottom(), band.width(), !current, kBand);
-    for (int line = 0; gripWidth() > 0 && line < 3; ++line) painter.fillRect(5, band.top() + 8 + 3 * line, 7, 1, kFaint);
+    for (int line = 0; gripWidth() > 0 && line < 3; ++line)
+      painter.fillRect(5, band.top() + 8 + 3 * line, 7, 1, kFaint);
   }
 
   void paintCell(QPainter& painter, const QRect& area, const RowBrowser::Cell& cell, Align align) const {
@@ -218,7 +226,8 @@ class RowsWidget : public QAbstractScrollArea {
     }
     painter.setFont(theme::font(rows_.look().bold));
     painter.setPen(colourOr(cell.colours.text, isEnabled() ? colourOr(rows_.look().text, kText) : kCaption));
-    const QString text = painter.fontMetrics().elidedText(qt(cell.text).replace('\n', ' '), Qt::ElideRight, room.width() + 4);
+    const QString text =
+        painter.fontMetrics().elidedText(qt(cell.text).replace('\n', ' '), Qt::ElideRight, room.width() + 4);
     painter.drawText(room, qt(align) | Qt::TextSingleLine | Qt::TextDontClip, text);
   }
 
@@ -255,7 +264,8 @@ class RowsView : public View {
   void dragged(const QPoint& at) override {
     if (draggedRow_ == kNoRow || rows_.rowCount() == 0) return;
     const int row = area().rowAt(at.y() - kFrame);
-    const int target = std::clamp(row == kNoRow ? area().verticalScrollBar()->value() - 1 : row, 0, rows_.rowCount() - 1);
+    const int target =
+        std::clamp(row == kNoRow ? area().verticalScrollBar()->value() - 1 : row, 0, rows_.rowCount() - 1);
     area().dropRow = target == draggedRow_ ? kNoRow : target;
     area().reveal(target, kNoRow);
     area().viewport()->update();
@@ -324,7 +334,8 @@ class DropDownView : public PaintedView<DropDown> {
   void drop(QWidget& list) const {
     QWidget& window = *widget().window();
     const QRect field(widget().mapTo(&window, QPoint()), widget().size());
-    QRect place(field.bottomLeft() + QPoint(0, 2), list.sizeHint().expandedTo({field.width(), 0}).boundedTo(window.size()));
+    QRect place(field.bottomLeft() + QPoint(0, 2),
+                list.sizeHint().expandedTo({field.width(), 0}).boundedTo(window.size()));
     if (place.bottom() >= window.height()) place.moveTop(std::max(0, field.top() - 1 - place.height()));
     if (place.right() >= window.width()) place.moveRight(window.width() - 1);
     list.setParent(&window);
@@ -340,7 +351,8 @@ class DropDownView : public PaintedView<DropDown> {
     const QRect room = area.adjusted(7, 0, -kArrowWidth, 0);
     painter.setFont(font(shown_.look().bold));
     painter.setPen(fieldTextColour(shown_, isEnabled()));
-    const QString text = painter.fontMetrics().elidedText(qt(shown_.text(0)).trimmed(), Qt::ElideRight, room.width());
+    const QString text =
+        painter.fontMetrics().elidedText(qt(shown_.text(0)).trimmed(), Qt::ElideRight, room.width());
     painter.drawText(room, qt(shown_.look().align) | Qt::TextSingleLine, text);
   }
 

@@ -40,7 +40,8 @@ class TabsView : public PaintedView<Tabs> {
       QWidget& page = shown_.page(index).view().widget();
       if (pages_->indexOf(&page) < 0) pages_->addWidget(&page);
     }
-    if (shown_.index() < shown_.pageCount()) pages_->setCurrentWidget(&shown_.page(shown_.index()).view().widget());
+    if (shown_.index() < shown_.pageCount())
+      pages_->setCurrentWidget(&shown_.page(shown_.index()).view().widget());
   }
 
   /// Tabs that do not fit share the lack, but for the current one.
@@ -49,7 +50,8 @@ class TabsView : public PaintedView<Tabs> {
     int total = 0;
     for (int index = 0; index < shown_.pageCount(); ++index) {
       const KeyedCaption text = splitCaption(shown_.page(index).caption());
-      const int content = keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + textWidth(text.words, font(true));
+      const int content =
+          keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + textWidth(text.words, font(true));
       widths.push_back(shown_.page(index).isVisible() ? content + 2 * kTabPadding + 2 : 0);
       total += widths.back();
     }
@@ -57,7 +59,8 @@ class TabsView : public PaintedView<Tabs> {
     const int current = widths.empty() ? 0 : widths[shown_.index()];
     for (int left = 0; const int width : widths) {
       const bool keeps = total <= widget().width() || std::ssize(places) == shown_.index();
-      const int fitted = keeps ? width : width * std::max(0, widget().width() - current) / std::max(1, total - current);
+      const int fitted =
+          keeps ? width : width * std::max(0, widget().width() - current) / std::max(1, total - current);
       places.emplace_back(left, 0, fitted, kTabHeight);
       left += fitted;
     }
@@ -80,8 +83,11 @@ class TabsView : public PaintedView<Tabs> {
     drawKeyCap(painter, room, text.key, enabled ? kAccent : kFaint, kIdleSelection);
     if (!text.key.isEmpty()) room.setLeft(room.left() + keyCapWidth(text.key) + 7);
     painter.setFont(font(current));
-    painter.setPen(!enabled ? kFaint : current ? kAccent : colourOr(shown_.page(index).look().text, kCaption));
-    painter.drawText(room, Qt::AlignCenter, painter.fontMetrics().elidedText(text.words, Qt::ElideRight, room.width()));
+    painter.setPen(!enabled  ? kFaint
+                   : current ? kAccent
+                             : colourOr(shown_.page(index).look().text, kCaption));
+    painter.drawText(room, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(text.words, Qt::ElideRight, room.width()));
     if (current) painter.fillRect(tab.left() + 8, kTabHeight - 2, tab.width() - 16, 3, kAccent);
   }
 

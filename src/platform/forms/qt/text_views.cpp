@@ -84,7 +84,8 @@ class LineBoxView : public View {
   }
 
   bool sendKey(KeyStroke stroke) override {
-    if (stroke != alt(Key::Down) || box_.style().attachment != Attachment::Calendar) return forwardKey(stroke);
+    if (stroke != alt(Key::Down) || box_.style().attachment != Attachment::Calendar)
+      return forwardKey(stroke);
     openCalendar();
     return true;
   }
@@ -201,9 +202,11 @@ class MemoBoxView : public View {
     if (box_.style().fixedPitch) type.setFamily(QStringLiteral("Liberation Mono"));
     editor().setFont(type);
     colourText(editor(), box_);
-    editor().setSizePolicy(QSizePolicy::Expanding, growth().tall ? QSizePolicy::Expanding : QSizePolicy::Fixed);
-    editor().setTextInteractionFlags(box_.isReadOnly() ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                                       : Qt::TextEditorInteraction);
+    editor().setSizePolicy(QSizePolicy::Expanding,
+                           growth().tall ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    editor().setTextInteractionFlags(box_.isReadOnly()
+                                         ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                         : Qt::TextEditorInteraction);
     showText(qt(box_.text()));
     syncing_ = false;
   }

@@ -50,7 +50,8 @@ bool looksEditable(const Control& control, bool enabled) {
 void apply() {
   QApplication::setStyle(new Style);
   QPalette palette(kCard, kWindow);
-  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
+  for (const auto role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
     palette.setColor(role, kText);
     palette.setColor(QPalette::Disabled, role, kFaint);
   }
@@ -147,7 +148,8 @@ void drawCheckBox(QPainter& painter, const QRect& area, bool checked, bool enabl
 void drawChevron(QPainter& painter, const QRect& area, bool down, const QColor& colour) {
   const QPointF middle = QRectF(area).center();
   const qreal rise = down ? 2 : -2;
-  const QPointF points[] = {middle + QPointF(-3.5, -rise), middle + QPointF(0, rise), middle + QPointF(3.5, -rise)};
+  const QPointF points[] = {middle + QPointF(-3.5, -rise), middle + QPointF(0, rise),
+                            middle + QPointF(3.5, -rise)};
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -159,7 +161,8 @@ int keyCapWidth(const QString& key) {
   return key.isEmpty() ? 0 : textWidth(key, font(true, 11)) + 10;
 }
 
-void drawKeyCap(QPainter& painter, const QRect& area, const QString& key, const QColor& text, const QColor& fill) {
+void drawKeyCap(QPainter& painter, const QRect& area, const QString& key, const QColor& text,
+                const QColor& fill) {
   if (key.isEmpty()) return;
   const QRect cap(area.left(), area.top() + (area.height() - 18) / 2, keyCapWidth(key), 18);
   drawPanel(painter, cap, fill, Qt::transparent, 3);

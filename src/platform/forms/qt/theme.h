@@ -66,6 +66,7 @@ void drawCheckBox(QPainter& painter, const QRect& area, bool checked, bool enabl
 void drawChevron(QPainter& painter, const QRect& area, bool down, const QColor& colour);
 
 int keyCapWidth(const QString& key);
-void drawKeyCap(QPainter& painter, const QRect& area, const QString& key, const QColor& text, const QColor& fill);
+void drawKeyCap(QPainter& painter, const QRect& area, const QString& key, const QColor& text,
+                const QColor& fill);
 
 }  // namespace rvde::forms::theme

@@ -67,7 +67,10 @@ void View::prepareToPlace() {
 void View::showFocus(bool arrived) {
   // With this reason a text box keeps its selection while a message has the keyboard.
   if (widget_->window()->focusWidget() != &focusWidget()) focusWidget().setFocus(Qt::PopupFocusReason);
-  if (!arrived) return;
+  if (arrived) scrollIntoView();
+}
+
+void View::scrollIntoView() {
   for (QWidget* outer = widget_->parentWidget(); outer; outer = outer->parentWidget()) {
     auto* area = qobject_cast<QScrollArea*>(outer);
     if (!area) continue;

@@ -38,6 +38,7 @@ class View {
 
   /// Gives it the text cursor, and scrolls it into view when it has just arrived.
   void showFocus(bool arrived);
+  void scrollIntoView();
   void repaintNow();
 
   virtual void childChanged() {}

@@ -44,7 +44,8 @@ bool isChooserOpen() {
 void startQt() {
   if (qApp) return;
   const auto isSet = [](const char* name) { return !qEnvironmentVariableIsEmpty(name); };
-  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) throw NoDisplay(kNoDisplay);
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM"))
+    throw NoDisplay(kNoDisplay);
   static char name[] = "rvde";
   static char* arguments[] = {name, nullptr};
   static int count = 1;
@@ -141,7 +142,8 @@ class WindowSystem::InputFilter : public QObject {
     const bool hovers = event.type() == QEvent::MouseMove && !(event.buttons() & Qt::LeftButton);
     if (hovers) return false;
     queueMouse(*view, event);
-    const bool editsText = qobject_cast<QLineEdit*>(&widget) || qobject_cast<QPlainTextEdit*>(widget.parent());
+    const bool editsText =
+        qobject_cast<QLineEdit*>(&widget) || qobject_cast<QPlainTextEdit*>(widget.parent());
     const bool byLeftButton = event.button() == Qt::LeftButton || event.type() == QEvent::MouseMove;
     return !(editsText && byLeftButton && widget.isEnabled());
   }
@@ -154,18 +156,19 @@ class WindowSystem::InputFilter : public QObject {
 
   void queueMouse(View& view, const QMouseEvent& event) {
     const QPoint at = view.widget().mapFromGlobal(event.globalPosition().toPoint());
-    desktop_.queueMouse([this, control = ControlRef(&view.control()), type = event.type(), click = clickOf(event), at] {
-      if (!control) return;
-      View& view = control->view();
-      if (type == QEvent::MouseMove) return view.dragged(at);
-      if (type != QEvent::MouseButtonRelease) {
-        if (click) desktop_.press(*control.get(), *click, [&] { return view.pressed(at, *click); });
-        return;
-      }
-      // A button that was let go behind a message counts as let go outside.
-      const bool blocked = control->form() && desktop_.isBlocked(*control->form());
-      view.released(blocked ? QPoint(-1, -1) : at);
-    });
+    desktop_.queueMouse(
+        [this, control = ControlRef(&view.control()), type = event.type(), click = clickOf(event), at] {
+          if (!control) return;
+          View& view = control->view();
+          if (type == QEvent::MouseMove) return view.dragged(at);
+          if (type != QEvent::MouseButtonRelease) {
+            if (click) desktop_.press(*control.get(), *click, [&] { return view.pressed(at, *click); });
+            return;
+          }
+          // A button that was let go behind a message counts as let go outside.
+          const bool blocked = control->form() && desktop_.isBlocked(*control->form());
+          view.released(blocked ? QPoint(-1, -1) : at);
+        });
   }
 
   Desktop& desktop_;

@@ -1,0 +1,32 @@
+#pragma once
+
+// How the driver finds and reads what is on a form.
+
+#include "platform/forms/forms.h"
+
+namespace rvde {
+
+/// Without a leading "[F4]", a closing colon and doubled or outer blanks.
+std::string bareCaption(std::string_view caption);
+bool sameCaption(std::string_view a, std::string_view b);
+
+/// A control's name, or else its bare caption.
+std::string nameOf(const forms::Control& control);
+
+std::vector<forms::Control*> controlsInView(forms::Form& form);
+
+/// A label is found only where no other control goes by that name.
+forms::Control* findControl(forms::Form& form, std::string_view name);
+
+std::string shownText(forms::Control& control);
+
+/// Empty for a control that has no rows.
+forms::TextRows rowsOf(forms::Control& control);
+
+/// The form's controls by name, for the text of a failure.
+std::string describe(forms::Form& form);
+
+/// Captions that are cut off, and controls that are partly out of view or lie over each other.
+std::vector<std::string> layoutFaults(forms::Form& form);
+
+}  // namespace rvde
