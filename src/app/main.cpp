@@ -1,3 +1,52 @@
-int main() {
-  return 0;
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/program.h"
+#include "app/start_up/command_line.h"
+#include "platform/base/clock.h"
+#include "platform/forms/application.h"
+#include "platform/os/machine.h"
+#include "platform/os/programs.h"
+#include "platform/os/single_instance.h"
+
+namespace rvde {
+namespace {
+
+/// `claim` is empty for a copy that may run beside others.
+bool runInMainWindow(const StartParameters& parameters, std::optional<SingleInstance>& claim) {
+  forms::Application application(kMainWindowTitle);
+  std::optional<forms::ReadWatch> laterCopies;
+  if (claim && claim->descriptor() >= 0) {
+    laterCopies.emplace(claim->descriptor(), [&] {
+      if (claim->takeRequests()) application.bringForward();
+    });
+  }
+  SystemClock clock;
+  SystemPrograms programs;
+  return application.run(
+      [&] { runRvde(application, clock, programs, std::filesystem::current_path(), parameters); });
+}
+
+int run(const std::vector<std::string>& words) {
+  const StartParameters parameters = readStartParameters(words, isatty(STDIN_FILENO) ? nullptr : &std::cin);
+  std::optional<SingleInstance> claim;
+  if (mustBeOnlyCopy(parameters, runningProgram())) {
+    claim = SingleInstance::claim(runningProgram().stem().native());
+    if (!claim) return EXIT_SUCCESS;
+  }
+  return runInMainWindow(parameters, claim) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace rvde
+
+int main(int count, char** arguments) {
+  try {
+    return rvde::run({arguments + 1, arguments + count});
+  } catch (const std::exception& fault) {
+    std::cerr << fault.what() << '\n';
+    return EXIT_FAILURE;
+  }
 }
