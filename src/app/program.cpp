@@ -30,7 +30,8 @@ class Screens final : public StartUpScreens {
 
 void runRvde(forms::Application& application, Clock& clock, Programs& programs,
              const std::filesystem::path& programFolder, const StartParameters& parameters) {
-  if (const auto folder = findInAnyCase(programFolder / "configktr")) application.setLogFile(*folder / "rvde.log");
+  if (const auto folder = findInAnyCase(programFolder / "configktr"))
+    application.setLogFile(*folder / "rvde.log");
 
   Session session(application.prompts(), clock, programs);
   session.startParameters() = parameters;

@@ -67,6 +67,7 @@ TEST_F(DealerFixes, TheOwnDiscountFollowsTheMakersWholesalePercent) {
 TEST_F(DealerFixes, ADealersAccountsAreLinkedRemovedOrBroughtIntoLine) {
   dealer("DEMO").set(rc, "@DISC @USERS");
   dealer("CUSTOM").set(fnopresv, true);
+  dealer("CUSTOM").set(fsovrawho, 11);
   setPercents("CUSTOM", 40, 40);
   setPercents("DEMO2", 40, 45);
   list({{fdealerno, "DEMO"},
@@ -93,6 +94,7 @@ TEST_F(DealerFixes, ADealersAccountsAreLinkedRemovedOrBroughtIntoLine) {
   EXPECT_EQ(dealer("BRANCH")[fcity], "ELKHOLLOW");
   EXPECT_FALSE(dealers.find(FDEALERNO, "EXEMPT"));
   EXPECT_THAT(percents("CUSTOM"), Pair(58, 58));
+  EXPECT_EQ(dealer("CUSTOM")[fsovrawho], 11);
   EXPECT_EQ(dealer("CUSTOM")[fdelchgamt], 75);
   EXPECT_FALSE(dealer("CUSTOM")[fnopresv]);
 }

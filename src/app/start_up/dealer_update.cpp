@@ -2,6 +2,7 @@
 
 #include "app/start_up/update_files.h"
 #include "platform/base/text.h"
+#include "pricing/series.h"
 #include "schema/accounts.h"
 #include "schema/kes.h"
 #include "schema/kxdlr.h"
@@ -41,38 +42,30 @@ constexpr std::string_view kKeldrowanSettings =
     "[SYSTEMDEFAULTS]\r[PRODUCTSAVAILABLE]\r[PRICINGDISCOUNTS]\r[OPTIONPRICEOVERRIDE]\r[PRICINGADJUSTMENTS]\r"
     "[END]\r";
 
-struct Percents {
-  NumberField discount;
-  NumberField wholesale;
-};
-
-/// Sovra is not among them: the update leaves its percents to the dealer.
-constexpr Percents kProductLines[] = {
-    {kxdlr::fqarn5dis, kxdlr::fqarn5who},   {kxdlr::f2000dis, kxdlr::f2000who},
-    {kxdlr::ftevkondis, kxdlr::ftevkonwho}, {kxdlr::ftevko2dis, kxdlr::ftevko2who},
-    {kxdlr::fqarn1dis, kxdlr::fqarn1who},   {kxdlr::fqarn6dis, kxdlr::fqarn6who},
-    {kxdlr::fqarn68dis, kxdlr::fqarn68who}, {kxdlr::ftevko4dis, kxdlr::ftevko4who},
-};
-
 constexpr FieldName kDeliveryTerms[] = {kxdlr::fdelchgreq, kxdlr::fdelchg, kxdlr::fdelchgamt,
                                         kxdlr::fdelchgtax, kxdlr::fdeltaxamt};
 constexpr FieldName kAddresses[] = {kxdlr::faddr1,  kxdlr::faddr2,  kxdlr::fcity,   kxdlr::fstate,
                                     kxdlr::fzip,    kxdlr::fsaddr1, kxdlr::fsaddr2, kxdlr::fscity,
                                     kxdlr::fsstate, kxdlr::fszip};
 
+/// All but Sovra, the last, whose percents the update leaves to the dealer.
+std::span<const Series> updatedSeries() {
+  return allSeries().first(allSeries().size() - 1);
+}
+
 void copyFields(Row& dealer, std::span<const FieldName> fields, const Row& source) {
   for (const FieldName field : fields) dealer.copyField(field, source);
 }
 
 /// A discount that was the whole wholesale percent follows it, and no discount may exceed it.
-void adjustWholesale(Row& dealer, const Percents& line, Decimal wholesale) {
+void adjustWholesale(Row& dealer, const Series& line, Decimal wholesale) {
   const bool follows = dealer[line.discount] == dealer[line.wholesale];
   dealer.set(line.discount, follows ? wholesale : min(dealer[line.discount], wholesale));
   dealer.set(line.wholesale, wholesale);
 }
 
 void followWholesale(Row& dealer, const Row& leader) {
-  for (const Percents& line : kProductLines) {
+  for (const Series& line : updatedSeries()) {
     if (dealer[line.wholesale] != leader[line.wholesale])
       adjustWholesale(dealer, line, leader[line.wholesale]);
   }
@@ -141,7 +134,7 @@ class DealerUpdate {
   void updateOwnRow(Row& own) const {
     own.copyField(kxdlr::fcompany, ownListing_);
     if (settings_.lists(kDealersTakingAddresses, account_)) copyFields(own, kAddresses, ownListing_);
-    for (const Percents& line : kProductLines) {
+    for (const Series& line : updatedSeries()) {
       if (ownListing_[line.wholesale] > 0) adjustWholesale(own, line, ownListing_[line.wholesale]);
     }
     own.copyField(kxdlr::fdefscramt, ownListing_);
