@@ -11,7 +11,7 @@ std::string comcallout(const OpenOrder& order) {
   if (order.state().gsomearebatched) return "";
 
   std::string chosen;
-  forms::Form picker("");
+  forms::Form picker("Call-Out Sizes");
   CallOutList list(order.session(), "5050", [&](std::string code) {
     chosen = std::move(code);
     picker.close();
