@@ -1,10 +1,10 @@
 #include "line_form/pricing_panel.h"
 
 #include "costing/order_costing.h"
+#include "platform/forms/form.h"
 #include "price_books/ui/breakdown_viewers.h"
 #include "pricing/net_price.h"
 #include "pricing/price_entry.h"
-#include "platform/forms/form.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
 #include "session/database.h"
@@ -41,23 +41,22 @@ PricingPanel::PricingPanel(LineWorkspace& workspace, EventRunner runEvent)
 }
 
 void PricingPanel::arrange() {
-  layOut(Group{"Pricing",
-               Column{
-                   Across{
-                       Fields{{"List Retail:", listPrice_},
-                              {"List Add-on:", listAddOn_},
-                              {"List Discount  (%):", discount_},
-                              {netAddOnLabel_, netAddOn_}},
-                       Space{},
-                       Fields{{materialCostLabel_, materialCost_},
-                              {"Supplemental Costs:", supplementalCost_},
-                              {"Gross Profit:", grossProfit_}},
-                   },
-                   netPriceRow(),
-                   Fields{{"Zero Price Reason:", zeroPriceReason_}},
-                   actualCosts_,
-                   billOfMaterialsCosts_,
-               }});
+  layOut(Group{"Pricing", Column{
+                              Across{
+                                  Fields{{"List Retail:", listPrice_},
+                                         {"List Add-on:", listAddOn_},
+                                         {"List Discount  (%):", discount_},
+                                         {netAddOnLabel_, netAddOn_}},
+                                  Space{},
+                                  Fields{{materialCostLabel_, materialCost_},
+                                         {"Supplemental Costs:", supplementalCost_},
+                                         {"Gross Profit:", grossProfit_}},
+                              },
+                              netPriceRow(),
+                              Fields{{"Zero Price Reason:", zeroPriceReason_}},
+                              actualCosts_,
+                              billOfMaterialsCosts_,
+                          }});
 }
 
 Element PricingPanel::netPriceRow() {
@@ -221,7 +220,8 @@ bool PricingPanel::workOutCosts(CostSource source) {
   if (!atPlant() || workspace_.onAccessory()) return false;
   const bool actual = source == CostSource::Actual;
   if (actual) order().currentLine().gmat_cost = 0;
-  comcalccost(order(), actual ? CostAction::BuildCostArray : CostAction::UnrecordedCostArray, workspace_.line()[fserialno]);
+  comcalccost(order(), actual ? CostAction::BuildCostArray : CostAction::UnrecordedCostArray,
+              workspace_.line()[fserialno]);
   return true;
 }
 

@@ -17,8 +17,9 @@ enum class CostSource;
 /// The price of the line in hand, from list to extended net, and for the maker's own staff its costs.
 ///
 /// What is typed is stored in the line at once. The panel decides by itself what the user may see and change,
-/// so its form only has to call `loadLineFigures` (pricing/net_price.h) when it takes another line in hand, and
-/// `refresh` whenever the line or the edit mode has changed. It starts hidden except for a dealer's users.
+/// so its form only has to call `loadLineFigures` (pricing/net_price.h) when it takes another line in hand,
+/// and `refresh` whenever the line or the edit mode has changed. It starts hidden except for a dealer's
+/// users.
 class PricingPanel : public forms::Panel {
  public:
   /// The workspace must outlive it. Without `runEvent` the panel brings only itself up to date.
@@ -33,8 +34,8 @@ class PricingPanel : public forms::Panel {
   /// For the button that shows and hides it, whose access key is W.
   std::string buttonCaption() const { return isVisible() ? "[F4]  Show Detail" : "[F4]   Show Pricing"; }
 
-  /// A free-hand item has no price but its net add-on. From now on a dealer's user at a plant sees that box on a
-  /// work order too.
+  /// A free-hand item has no price but its net add-on. From now on a dealer's user at a plant sees that box
+  /// on a work order too.
   void revealNetAddOn();
 
   /// At a plant, shows the zero-price reason only while the line is free, and takes a stale one off it.

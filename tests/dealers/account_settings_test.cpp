@@ -20,19 +20,20 @@ using testing::IsEmpty;
 
 TEST(SettingsMemo, ReadsEachSectionInItsOwnForm) {
   const SettingsMemo memo(
-      "stray=line\r\n[PRICINGADJUSTMENTS]\r\nflowe=1000n.tevr2,tevr4{qarn1}\r\nfgrid=-2500p\r\nflowe=15.50p\r\n"
+      "stray=line\r\n[PRICINGADJUSTMENTS]\r\nflowe=1000n.tevr2,tevr4{qarn1}\r\nfgrid=-2500p\r\nflowe=15."
+      "50p\r\n"
       "[PRICINGDISCOUNTS]\rTEVR4=12\r\r  qarn1=67.50~1*{1021,1031}(62.00) \r[END]\r"
       "OptionDefaults\rflowe=366N{qarn3}[4010,41*](*)\rffoam=t\rflowe=270{}[]()\r"
       "[optionpriceoverride]\rfig_lites=3,71.00,qarn6,,6810 6811\rfgrid=c,52");
 
-  EXPECT_THAT(memo.pricingadjustments(),
-              ElementsAre(FieldsAre("fgrid", -25, "P", "", ""), FieldsAre("flowe", 10, "N", "TEVR2,TEVR4", "QARN1"),
-                          FieldsAre("flowe", 0.01, "5", "50P", "")));
-  EXPECT_THAT(memo.pricingdiscounts(),
-              ElementsAre(FieldsAre("qarn1", 67.5, "1*", "1021,1031", 62), FieldsAre("tevr4", 12, "", "", 0)));
-  EXPECT_THAT(memo.optiondefaults(),
-              ElementsAre(FieldsAre("ffoam", "", "", "", ""), FieldsAre("flowe", "366n", "qarn3", ",4010,41*,", ",*,"),
-                          FieldsAre("flowe", "270", "", "", "")));
+  EXPECT_THAT(memo.pricingadjustments(), ElementsAre(FieldsAre("fgrid", -25, "P", "", ""),
+                                                     FieldsAre("flowe", 10, "N", "TEVR2,TEVR4", "QARN1"),
+                                                     FieldsAre("flowe", 0.01, "5", "50P", "")));
+  EXPECT_THAT(memo.pricingdiscounts(), ElementsAre(FieldsAre("qarn1", 67.5, "1*", "1021,1031", 62),
+                                                   FieldsAre("tevr4", 12, "", "", 0)));
+  EXPECT_THAT(memo.optiondefaults(), ElementsAre(FieldsAre("ffoam", "", "", "", ""),
+                                                 FieldsAre("flowe", "366n", "qarn3", ",4010,41*,", ",*,"),
+                                                 FieldsAre("flowe", "270", "", "", "")));
   EXPECT_THAT(memo.optionpriceoverride(),
               ElementsAre(FieldsAre("fgrid", "C", 52, "", "", "", false),
                           FieldsAre("fig_lites", "3", 71, "QARN6", "", "6810 6811", false)));
@@ -49,7 +50,8 @@ TEST(SettingsMemo, SaysWhichModelsAreAvailable) {
     Row model(kxwin::table.layout());
     model.set(kxwin::fline, productLine);
     model.set(kxwin::fmodelno, number);
-    return ModelFilter{SettingsMemo(std::string("[PRODUCTSAVAILABLE]\r") + entries).productsavailable()}.admits(model);
+    return ModelFilter{SettingsMemo(std::string("[PRODUCTSAVAILABLE]\r") + entries).productsavailable()}
+        .admits(model);
   };
   EXPECT_TRUE(admits("qarn3", "TEVR4", "4110"));
   EXPECT_FALSE(admits("qarn3=", "TEVR4", "4110"));

@@ -111,10 +111,10 @@ TEST(DiscountRules, MatchModelsByPattern) {
     bool applies;
   };
   const Case cases[] = {
-      {"1*", "", "1021", true},       {"1*", "", "3121", false},     {"*21", "", "4021", true},
-      {"*21", "", "2121", false},     {"*02*", "", "1021", true},    {"1*", "*31*", "1031", false},
+      {"1*", "", "1021", true},       {"1*", "", "3121", false},        {"*21", "", "4021", true},
+      {"*21", "", "2121", false},     {"*02*", "", "1021", true},       {"1*", "*31*", "1031", false},
       {"1021,1031", "", "102", true}, {"1021,1031", "", "1041", false}, {"", "", "1021", false},
-      {"*", "", "1021", false},       {"1*1", "", "1", false},       {"1*", "", "1garden", false},
+      {"*", "", "1021", false},       {"1*1", "", "1", false},          {"1*", "", "1garden", false},
   };
   Workstation desk;
   const OpenOrder& quote = desk.newOrder();
@@ -205,8 +205,8 @@ TEST(PackageDiscount, GoesWithThePackagesGlass) {
     bool reverts;
   };
   const Case cases[] = {
-      {fglassty2, "P5", false}, {flowe, "270N", true},    {flowe, "", true},       {fkargon, true, true},
-      {flowe2, "366N", true},   {fglassty2, "OB", true},  {fglovride1, "TS", true}, {fnumunits, 2, true},
+      {fglassty2, "P5", false}, {flowe, "270N", true},   {flowe, "", true},        {fkargon, true, true},
+      {flowe2, "366N", true},   {fglassty2, "OB", true}, {fglovride1, "TS", true}, {fnumunits, 2, true},
   };
   Workstation desk;
   const OpenOrder& quote = desk.newOrder();

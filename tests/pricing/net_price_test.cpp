@@ -100,7 +100,8 @@ TEST(PriceEntry, RefusesWhatTheUserMayNotGive) {
   EXPECT_EQ(plants.figures().gnetaddon, -8);
 
   plants.order.state().gsomearebatched = true;
-  for (const auto enter : {enterListAddOn, enterDiscount, enterNetAddOn}) enter(plants.order, plants.line, 11);
+  for (const auto enter : {enterListAddOn, enterDiscount, enterNetAddOn})
+    enter(plants.order, plants.line, 11);
   EXPECT_EQ(plants.figures().gpriceperwindow, 592);
 }
 
@@ -115,8 +116,9 @@ TEST(PriceFloor, HoldsAListedDealersQuoteAtAThirdOfList) {
   EXPECT_EQ(quote.figures().gpriceperwindow, 330);
   EXPECT_EQ(quote.line[fdiscadj], 67);
   ASSERT_THAT(quote.desk.prompts.titles(), ElementsAre("Invalid Price"));
-  EXPECT_THAT(quote.desk.prompts.messages[0].text, HasSubstr("less than 330.00\r\rThe \"book\" net price for this "
-                                                             "line item is 600.00"));
+  EXPECT_THAT(quote.desk.prompts.messages[0].text,
+              HasSubstr("less than 330.00\r\rThe \"book\" net price for this "
+                        "line item is 600.00"));
 
   // The refused discount must not live on where the dealer's own is the floor's.
   quote.order.dealer()->set(kxdlr::ftevko4dis, 67);

@@ -47,7 +47,8 @@ TEST(Restrictions, NarrowThePackageList) {
 
   desk.session.login().gdealeraccessrestrictions = "@PACKALLOW{SD,Q,MR} @PACKRESTR{m,TORVA}";
   EXPECT_TRUE(compassesrestrictions(desk.session, "@PACKALLOW", packages));
-  EXPECT_THAT(packages, ElementsAre(FieldsAre("Standard", "SD"), FieldsAre("", "Q"), FieldsAre("270/Argon", "MR")));
+  EXPECT_THAT(packages,
+              ElementsAre(FieldsAre("Standard", "SD"), FieldsAre("", "Q"), FieldsAre("270/Argon", "MR")));
   EXPECT_TRUE(compassesrestrictions(desk.session, "@PACKRESTR", packages));
   EXPECT_THAT(packages, ElementsAre(FieldsAre("Standard", "SD"), FieldsAre("", "Q")));
 }
