@@ -246,7 +246,8 @@ bool DataGrid::handleMovingKey(KeyStroke stroke) {
   } else if (stroke == Key::Enter && onActivate_) {
     fire(onActivate_);
   } else if (stroke == Key::Enter || stroke == Key::Tab || stroke == shift(Key::Tab)) {
-    const bool editable = !isReadOnly() && std::ranges::any_of(columns_, &DataColumn::editable);
+    const auto isEditable = [](const DataColumn& column) { return column.editable || column.editableIf; };
+    const bool editable = !isReadOnly() && std::ranges::any_of(columns_, isEditable);
     return editable && moveAlong(stroke.shift ? -1 : 1);
   } else {
     return false;

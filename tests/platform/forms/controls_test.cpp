@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "platform/tables/table.h"
+#include "support/user.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+using testing::ElementsAre;
+
+constexpr TextField kName{"name", 6};
+constexpr NumberField kPrice{"price", 6, 2};
+constexpr LogicalField kTaxed{"taxed"};
+constexpr TextField kColour{"colour", 2};
+
+class Controls : public testing::Test {
+ protected:
+  void open(Control& control) {
+    form.layOut(Fields{{"It", control}, {"Next", next}});
+    if (user.hasEnded()) user.open(form);
+  }
+
+  User user;
+  Form form{"Controls"};
+  TextBox next;
+  Table table = Table::inMemory({kName, kPrice, kTaxed, kColour});
+};
+
+TEST_F(Controls, BoxesShapeWhatIsTyped) {
+  TextBox code, phone, digits, accented;
+  NumberBox price, grouped;
+  DateBox date;
+  YesNoBox yes;
+  const struct {
+    LineBox& box;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {code.upperCase().maxLength(4), "ab12cd", "AB12"},
+      {phone.mask("(999) 999-9999"), "555x010-22889", "(555) 010-2288"},
+      {digits.digitsOnly(), "1a2", "12"},
+      {accented, "90\xB0 caf\xE9", "90\xB0 caf\xE9"},
+      {price.digits(3).decimals(2), "-1x23.456", "-12.45"},
+      {grouped.mask("9,999.99"), "1234.5", "1,234.50"},
+      {date, "122626", "12/26/2026"},
+      {yes, "yxny", "Y"},
+  };
+  for (const auto& [box, typed, shown] : cases) {
+    open(box);
+    user.fill("It", typed);
+    EXPECT_EQ(box.text(), shown);
+  }
+}
+
+TEST_F(Controls, WrongDateOrNumberKeepsTheFocus) {
+  DateBox date;
+  open(date);
+  user.fill("It", "2/30/2026");
+  EXPECT_EQ(user.focused(), "It");
+  NumberBox count;
+  open(count.range(1, 9).spinner());
+  user.fill("It", "10");
+  EXPECT_EQ(user.focused(), "It");
+  EXPECT_THAT(user.notices(), ElementsAre("Invalid Date", "Range: 1 to 9"));
+  user.press(Key::Down, 2);
+  EXPECT_EQ(count.number(), 8);
+}
+
+TEST_F(Controls, CalendarPicksADate) {
+  DateBox date;
+  date.setDate({2026, 3, 14});
+  open(date);
+  user.press(alt(Key::Down));
+  user.press(Key::Right);
+  user.press(Key::Enter);
+  EXPECT_EQ(date.date(), Date(2026, 3, 15));
+}
+
+TEST_F(Controls, BoundFieldIsWrittenOnlyByAnEntry) {
+  Row row = table.append();
+  NumberBox price;
+  open(price.bind(row, kPrice));
+  user.press(Key::Tab);
+  EXPECT_TRUE(row.isBlank(kPrice));
+  user.fill("It", "12345.678");
+  EXPECT_EQ(row[kPrice], 123.67);
+  row.set(kPrice, 5);
+  form.refresh();
+  EXPECT_EQ(price.text(), "5.00");
+  price.readOnly();
+  user.click("It");
+  user.type("7\n");
+  EXPECT_EQ(row[kPrice], 5);
+}
+
+TEST_F(Controls, MemoKeepsItsLineEndsUntilItIsEdited) {
+  std::string text = "one\rtwo";
+  MemoBox memo;
+  open(memo.bind(text));
+  user.press(Key::Tab);
+  EXPECT_EQ(text, "one\rtwo");
+  user.fill("It", "a\nb");
+  EXPECT_EQ(text, "a\r\nb");
+}
+
+TEST_F(Controls, DropDownTellsAChangeFromAPick) {
+  std::string code = "??";
+  std::string events;
+  DropDown colour;
+  colour.bind(code).setRows({{"White", "WH"}, {"Almond", "AL"}, {"Adobe", "AD"}}).boundColumn(1);
+  open(colour.onChange([&] { events += "c"; }).onPick([&] { events += "p"; }));
+  EXPECT_EQ(colour.index(), kNoRow);
+  user.pick("It", "Almond");
+  user.pick("It", "Almond");
+  EXPECT_EQ(events, "cpp");
+  user.type("a");
+  EXPECT_EQ(code, "AD");
+
+  form.closeOnEscape();
+  user.press(Key::Space);
+  user.press(Key::Up);
+  user.press(Key::Escape);
+  EXPECT_EQ(code, "AD");
+  user.press(Key::Space);
+  user.press(Key::Home);
+  user.press(Key::Enter);
+  EXPECT_EQ(code, "WH");
+  EXPECT_EQ(user.focused(), "Next");
+}
+
+TEST_F(Controls, ListRowsMoveOnlyWhenAllowed) {
+  bool allowed = true;
+  ListBox list;
+  list.onMove([&](int, int) { return allowed; }).setRows(oneColumn({"a", "b", "c"}));
+  open(list);
+  user.dragRow("It", 0, 2);
+  EXPECT_EQ(list.rows(), oneColumn({"b", "c", "a"}));
+  user.press(ctrl(Key::Up));
+  allowed = false;
+  user.press(ctrl(Key::Up));
+  EXPECT_EQ(list.rows(), oneColumn({"b", "a", "c"}));
+  EXPECT_EQ(list.text(), "a");
+}
+
+TEST_F(Controls, GridEditsItsCells) {
+  Row row = table.append();
+  table.append();
+  std::string events;
+  DataGrid grid;
+  grid.columns({
+      {.heading = "Price",
+       .field = kPrice,
+       .editable = true,
+       .validate = [](Row&, const Value& price) { return price != 13; },
+       .onEdited = [&](Row&) { events += "edited "; },
+       .onLeave = [&](Row&) { events += "left "; }},
+      {.heading = "Taxed", .field = kTaxed, .editable = true},
+      {.heading = "Colour", .field = kColour, .editable = true, .choices = {{"White", "WH"}, {"Almond", "AL"}}},
+      {.heading = "Do", .kind = CellKind::Button, .caption = "Reset", .onPress = [](Row& it) { it.set(kPrice, 0); }},
+  });
+  grid.setRows(table, table.rows());
+  open(grid);
+  form.key(Key::F5, [&] { events += row[kPrice].text(); });
+
+  user.type("13\n");
+  user.press(Key::Down);
+  EXPECT_EQ(grid.index(), 0);
+  user.press(Key::Escape);
+  EXPECT_TRUE(row.isBlank(kPrice));
+  user.type("7.5");
+  user.press(Key::F5);
+  EXPECT_EQ(events, "edited left 7.5");
+
+  user.type("\n \na\n");
+  EXPECT_TRUE(row[kTaxed]);
+  EXPECT_EQ(row[kColour], "AL");
+  user.clickCell("It", 0, "Do");
+  EXPECT_EQ(user.cell("It", 0, "Price"), "0.00");
+}
+
+TEST_F(Controls, GridReadsOnlyWhatItShowsAndKeepsItsRow) {
+  for (int number = 0; number < 5000; ++number) table.append().set(kName, "N" + std::to_string(number));
+  int reads = 0;
+  int opened = 0;
+  DataGrid grid;
+  grid.columns({{.heading = "Name", .value = [&](const Row& row) { return ++reads, row.value(kName); }}});
+  grid.onHeadingClick([&](int) { grid.setRows(table, table.rows().backwards()); }).onActivate([&] { ++opened; });
+  grid.setRows(table, table.rows());
+  open(grid);
+  user.press(ctrl(Key::End));
+  EXPECT_EQ(user.text("It"), "N4999");
+  EXPECT_LT(reads, 200);
+
+  user.type("n42");
+  user.clickHeading("It", "Name");
+  EXPECT_EQ(user.text("It"), "N42");
+  EXPECT_EQ(grid.index(), 4957);
+  user.clickCell("It", 3, "Name", Click::Double);
+  user.press(Key::Enter);
+  EXPECT_EQ(opened, 2);
+}
+
+}  // namespace
+}  // namespace rvde
