@@ -101,12 +101,19 @@ void Desktop::reportFault(const std::exception& fault) {
 void Desktop::repaint() {
   Form* form = front();
   if (form) form->settleFocus(Form::Arrival::Quiet);
-  windows_->pump();
-  for (Form* open : forms_) open->frame_->arrange();
+  arrangeForms();
   Control* focused = form ? form->focused() : nullptr;
   if (focused) focused->view().showFocus(shownFocus_.get() != focused);
   shownFocus_ = focused;
   windows_->pump();
+  // The user may just have resized the window or dragged a dialog.
+  arrangeForms();
+}
+
+void Desktop::arrangeForms() {
+  windows_->layOut();
+  for (Form* form : forms_) form->frame_->arrange();
+  windows_->layOut();
 }
 
 bool Desktop::isInterrupted() const {

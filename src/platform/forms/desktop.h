@@ -98,6 +98,7 @@ class Desktop {
   void step();
   void handle(const Action& event);
   void reportFault(const std::exception& fault);
+  void arrangeForms();
   bool isInterrupted() const;
   bool announceFrontForm();
   bool fireDueTimer();

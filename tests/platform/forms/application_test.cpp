@@ -38,7 +38,8 @@ TEST_F(Program, ShowsAndLogsAFaultAndKeepsTheEdit) {
   user.fill("Text", "half");
   user.answer("The disk is full.");
   EXPECT_EQ(user.text("Text"), "half");
-  EXPECT_THAT(readFile(folder / "errors.log"), testing::AllOf(HasSubstr("before the"), HasSubstr("disk is full")));
+  EXPECT_THAT(readFile(folder / "errors.log"),
+              testing::AllOf(HasSubstr("before the"), HasSubstr("disk is full")));
   box.onValidate([] { return false; });
   run([] { FAIL() << "The entry is still to be validated."; });
 }
@@ -90,11 +91,14 @@ TEST_F(Program, FormsHandOverToOneAnother) {
 TEST_F(Program, MessagesAnswerToKeysAndTime) {
   std::optional<Answer> answer;
   const auto ask = [&](Choices choices, Decimal timeout = 0) {
-    run([&, choices, timeout] { answer = prompts.show({"Ask", "Sure?", Icon::Question, choices, Answer::No, timeout}); });
+    run([&, choices, timeout] {
+      answer = prompts.show({"Ask", "Sure?", Icon::Question, choices, Answer::No, timeout});
+    });
   };
-  const std::tuple<Choices, KeyStroke, Answer> cases[] = {{Choices::YesNo, Key::Enter, Answer::No},
-                                                          {Choices::YesNo, 'y', Answer::Yes},
-                                                          {Choices::YesNoCancel, Key::Escape, Answer::Cancel}};
+  const std::tuple<Choices, KeyStroke, Answer> cases[] = {
+      {Choices::YesNo, Key::Enter, Answer::No},
+      {Choices::YesNo, 'y', Answer::Yes},
+      {Choices::YesNoCancel, Key::Escape, Answer::Cancel}};
   for (const auto& [choices, key, expected] : cases) {
     ask(choices);
     user.pressInMessage(key);
@@ -169,7 +173,8 @@ TEST_F(Program, ProgressWindowComesAndGoes) {
 
 TEST_F(Program, DriverObjectsToSurprisesAndToClippedCaptions) {
   run([&] { prompts.tell("Surprise", "Not expected."); });
-  EXPECT_THAT([&] { user.press(Key::Tab); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("Not expected.")));
+  EXPECT_THAT([&] { user.press(Key::Tab); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("Not expected.")));
   user.answer("Surprise");
   home.layOut(Width{40, "A caption that has no room"});
   EXPECT_NONFATAL_FAILURE(user.shot("clipped_on_purpose"), "is clipped");

@@ -156,8 +156,14 @@ TEST_F(Controls, GridEditsItsCells) {
        .onEdited = [&](Row&) { events += "edited "; },
        .onLeave = [&](Row&) { events += "left "; }},
       {.heading = "Taxed", .field = kTaxed, .editable = true},
-      {.heading = "Colour", .field = kColour, .editable = true, .choices = {{"White", "WH"}, {"Almond", "AL"}}},
-      {.heading = "Do", .kind = CellKind::Button, .caption = "Reset", .onPress = [](Row& it) { it.set(kPrice, 0); }},
+      {.heading = "Colour",
+       .field = kColour,
+       .editable = true,
+       .choices = {{"White", "WH"}, {"Almond", "AL"}}},
+      {.heading = "Do",
+       .kind = CellKind::Button,
+       .caption = "Reset",
+       .onPress = [](Row& it) { it.set(kPrice, 0); }},
   });
   grid.setRows(table, table.rows());
   open(grid);
@@ -185,7 +191,9 @@ TEST_F(Controls, GridReadsOnlyWhatItShowsAndKeepsItsRow) {
   int opened = 0;
   DataGrid grid;
   grid.columns({{.heading = "Name", .value = [&](const Row& row) { return ++reads, row.value(kName); }}});
-  grid.onHeadingClick([&](int) { grid.setRows(table, table.rows().backwards()); }).onActivate([&] { ++opened; });
+  grid.onHeadingClick([&](int) { grid.setRows(table, table.rows().backwards()); }).onActivate([&] {
+    ++opened;
+  });
   grid.setRows(table, table.rows());
   open(grid);
   user.press(ctrl(Key::End));

@@ -175,7 +175,8 @@ TEST_F(Events, TurningATabValidatesAndEntersThePage) {
   Tabs& tabs = page.make<Tabs>();
   tabs.addPage("Line", "Nothing here");
   tabs.addPage("Unit");
-  tabs.onChange([&] { tabs.page(1).addField("Unit Width", tabs.page(1).make<TextBox>().onFocusGained(note("unit"))); });
+  tabs.onChange(
+      [&] { tabs.page(1).addField("Unit Width", tabs.page(1).make<TextBox>().onFocusGained(note("unit"))); });
   page.add(tabs);
   user.type("bad");
   user.click("Unit");

@@ -33,8 +33,10 @@ class PaintedView : public View {
   class Surface : public QWidget {
    public:
     explicit Surface(PaintedView& view) : view_(view) {}
-    QSize sizeHint() const override { return view_.usualSize(); }
-    QSize minimumSizeHint() const override { return view_.leastSize(); }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(view_.usualSize()); }
+    QSize minimumSizeHint() const override {
+      return QWidget::minimumSizeHint().expandedTo(view_.leastSize());
+    }
 
    protected:
     void paintEvent(QPaintEvent*) override {

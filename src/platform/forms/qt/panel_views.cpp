@@ -1,5 +1,7 @@
 #include "platform/forms/qt/panel_views.h"
 
+#include <numeric>
+
 #include <QStackedLayout>
 
 #include "platform/forms/form.h"
@@ -33,9 +35,15 @@ class TabsView : public PaintedView<Tabs> {
   }
 
  private:
-  QSize usualSize() const override { return {}; }
+  QSize leastSize() const override { return {}; }
+
+  QSize usualSize() const override {
+    const std::vector<int> widths = tabWidths();
+    return {std::accumulate(widths.begin(), widths.end(), 0), kTabHeight};
+  }
 
   void update() override {
+    PaintedView::update();
     for (int index = 0; index < shown_.pageCount(); ++index) {
       QWidget& page = shown_.page(index).view().widget();
       if (pages_->indexOf(&page) < 0) pages_->addWidget(&page);
@@ -44,17 +52,21 @@ class TabsView : public PaintedView<Tabs> {
       pages_->setCurrentWidget(&shown_.page(shown_.index()).view().widget());
   }
 
-  /// Tabs that do not fit share the lack, but for the current one.
-  std::vector<QRect> places() const {
+  std::vector<int> tabWidths() const {
     std::vector<int> widths;
-    int total = 0;
     for (int index = 0; index < shown_.pageCount(); ++index) {
       const KeyedCaption text = splitCaption(shown_.page(index).caption());
       const int content =
           keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + textWidth(text.words, font(true));
       widths.push_back(shown_.page(index).isVisible() ? content + 2 * kTabPadding + 2 : 0);
-      total += widths.back();
     }
+    return widths;
+  }
+
+  /// Tabs that do not fit share the lack, but for the current one.
+  std::vector<QRect> places() const {
+    const std::vector<int> widths = tabWidths();
+    const int total = usualSize().width();
     std::vector<QRect> places;
     const int current = widths.empty() ? 0 : widths[shown_.index()];
     for (int left = 0; const int width : widths) {

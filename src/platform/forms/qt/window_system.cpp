@@ -19,6 +19,7 @@ namespace rvde::forms {
 namespace {
 
 constexpr QSize kMainWindowSize{1400, 850};
+constexpr int kMostLayoutRounds = 32;
 constexpr char kNoDisplay[] = "rvde needs a display, and none could be opened.";
 
 /// Qt answers a display that cannot be opened with a page of text and an abort.
@@ -104,8 +105,13 @@ class WindowSystem::InputFilter : public QObject {
  public:
   explicit InputFilter(Desktop& desktop) : desktop_(desktop) { qApp->installEventFilter(this); }
 
+  bool sawLayoutRequest = false;
+
   bool eventFilter(QObject* receiver, QEvent* event) override {
     switch (event->type()) {
+      case QEvent::LayoutRequest:
+        sawLayoutRequest = true;
+        return false;
       case QEvent::KeyPress:
         return takeKey(static_cast<QKeyEvent&>(*event));
       case QEvent::MouseButtonPress:
@@ -199,10 +205,18 @@ void WindowSystem::bringForward() {
   window_->activateWindow();
 }
 
+void WindowSystem::layOut() {
+  // New widgets are shown by a queued call, and each layout that changes then asks for its parent's.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  for (int round = 0; round < kMostLayoutRounds; ++round) {
+    filter_->sawLayoutRequest = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (!filter_->sawLayoutRequest) return;
+  }
+}
+
 void WindowSystem::pump() {
-  // Showing asks for a layout, and that for a repaint.
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents();
+  layOut();
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

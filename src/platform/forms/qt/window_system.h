@@ -25,6 +25,9 @@ class WindowSystem {
   void setTitle(const std::string& title);
   void bringForward();
 
+  /// Lets every change of size run its course, so that nothing is painted half arranged.
+  void layOut();
+
   /// Lays out, paints and collects input, without waiting.
   void pump();
 
