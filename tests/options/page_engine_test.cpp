@@ -94,8 +94,8 @@ TEST(OptionPages, AChangeIsLoggedOnceAndRefusedOnABatchedOrder) {
 TEST(OptionPages, AUnitsPageIsBuiltOnItsFirstEntryAndWritesThatUnit) {
   OptionDesk desk;
   Row line = desk.addLine(desk.order, {"NMULL", 60.5, 30});
-  const Row first = desk.addUnit(desk.order, line, {"3010", 30, 30});
-  const Row second = desk.addUnit(desk.order, line, {"3010", 30, 30});
+  const Row first = desk.addUnit(desk.order, line, {"3121", 30, 30});
+  const Row second = desk.addUnit(desk.order, line, {"3121", 30, 30});
   desk.show(line);
   ASSERT_EQ(desk.form.pageCount(), 3);
   EXPECT_FALSE(desk.form.findPage(3)->isBuilt());
