@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
 #include "session/preferences.h"
@@ -60,11 +61,8 @@ class TextView : public PromptView {
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(box_);
     box_.maxLength(this->prompt().look.maxLength);
-    box_.onValidate([this] {
-      bool accepted = true;
-      if (!this->prompt().readOnly) run([&accepted](Prompt& entry) { accepted = entry.change(); });
-      return accepted;
-    });
+    if (this->prompt().look.upperCase) box_.upperCase();
+    box_.onValidate([this] { return validate(); });
   }
 
   Control& control() override { return box_; }
@@ -86,6 +84,30 @@ class TextView : public PromptView {
 
   /// The text that prompt and box last agreed on.
   std::string known_;
+};
+
+class SpinnerView : public PromptView {
+ public:
+  SpinnerView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+      : PromptView(std::move(prompt), std::move(runEvent)) {
+    connect(box_);
+    box_.digits(this->prompt().look.maxLength).spinner();
+    if (const OptionControl::Step typed = this->prompt().control().typed)
+      box_.onChange([=, this] { run(typed); });
+    box_.onValidate([this] { return validate(); });
+  }
+
+  Control& control() override { return box_; }
+
+  void show() override {
+    if (val(prompt().text) != box_.number()) box_.setNumber(val(prompt().text));
+    dress(box_);
+  }
+
+ private:
+  void takeEntry() override { prompt().text = trimmedStr(box_.number()); }
+
+  NumberBox box_;
 };
 
 class CheckView : public PromptView {
@@ -164,6 +186,8 @@ std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, Event
       return std::make_shared<ListView>(std::move(prompt), std::move(runEvent));
     case PromptKind::TextBox:
       return std::make_shared<TextView>(std::move(prompt), std::move(runEvent));
+    case PromptKind::Spinner:
+      return std::make_shared<SpinnerView>(std::move(prompt), std::move(runEvent));
     case PromptKind::CheckBox:
       return std::make_shared<CheckView>(std::move(prompt), std::move(runEvent));
     case PromptKind::Button:
@@ -187,6 +211,12 @@ void PromptView::run(const std::function<void(Prompt&)>& event) {
   const std::shared_ptr<PromptView> keptAlive = shared_from_this();
   takeEntry();
   runEvent_([&] { event(*prompt_); });
+}
+
+bool PromptView::validate() {
+  bool accepted = true;
+  if (!prompt_->readOnly) run([&accepted](Prompt& entry) { accepted = entry.change(); });
+  return accepted;
 }
 
 bool PromptView::offerKey(KeyStroke stroke) {

@@ -35,6 +35,9 @@ class PromptView : public std::enable_shared_from_this<PromptView> {
   void run(const std::function<void(Prompt&)>& event);
   virtual void takeEntry() {}
 
+  /// Runs the change of a box that is being left. False when the focus must stay.
+  bool validate();
+
   /// What all kinds of control share.
   template <class Kind>
   void connect(Kind& control);

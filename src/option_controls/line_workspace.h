@@ -13,6 +13,7 @@ namespace rvde {
 
 /// The names of the entry fields across the top of the line form, on `LineWorkspace::entries`.
 namespace entry {
+inline constexpr std::string_view kModel = "txtFmodelno";
 inline constexpr std::string_view kPackage = "cmbFpackname";
 inline constexpr std::string_view kColour = "cmbFcolor";
 inline constexpr std::string_view kQuantity = "txtFqty";
@@ -106,6 +107,9 @@ class LineWorkspace {
 
   /// Offers the frame colours that the line's model and package allow.
   virtual void setframecolors() {}
+
+  /// As a click on the "Sz" button.
+  virtual void offerStockDoorSizes() {}
 
   /// Shows the order's weighted energy ratings, worked out anew.
   virtual void refreshRatings() {}

@@ -23,6 +23,8 @@ namespace rvde {
 enum class PromptKind {
   List,
   TextBox,
+  /// A box for a whole number, with two small arrows.
+  Spinner,
   CheckBox,
   Button,
   Label,
@@ -98,6 +100,9 @@ struct OptionControl {
   // Further events.
 
   Step focus = nullptr;
+
+  /// Each keystroke or step in a spinner.
+  Step typed = nullptr;
 
   /// Without one, leaving a text box rebuilds the option text.
   Step leave = nullptr;

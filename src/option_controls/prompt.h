@@ -57,6 +57,7 @@ struct PromptLook {
 
   /// The most that can be typed; 0 for no limit.
   int maxLength = 0;
+  bool upperCase = false;
 
   std::optional<Colour> colour;
   bool bold = false;

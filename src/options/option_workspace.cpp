@@ -11,6 +11,7 @@
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
+#include "session/database.h"
 #include "session/last_chosen.h"
 
 namespace rvde {
@@ -129,6 +130,11 @@ void captionUnit(const PageBuild& build) {
   build.page.caption = hasUnits ? caption : fmt::format("#{}", build.form.activePage().number());
 }
 
+bool showsScreenPage(const PageBuild& build) {
+  if (build.line[fpartno] == "SCRN") return true;
+  return build.session.database().gplantdatabase && build.order.header()[fordercat] == "D";
+}
+
 void displayWindow(PageBuild& build) {
   if (!build.page.isLinePage()) captionUnit(build);
   if (build.order.header()[fpriority] == kWarrantyPriority) addWarrantyButton(build);
@@ -152,7 +158,7 @@ void OptionWorkspace::displayoptions(int number) {
 
   PageBuild build(*page);
   if (onAccessory()) {
-    displaymisc(build);
+    (showsScreenPage(build) ? displayds : displaymisc)(build);
   } else if (beginsWith(linePage().win()[kxwin::fline], "DR")) {
     displaydooroptions(build);
   } else {

@@ -12,6 +12,10 @@ void displaymisc(PageBuild& build) {
   notBuilt(build.session.prompts(), "the options of an accessory line", Missing::BackgroundStep);
 }
 
+void displayds(PageBuild& build) {
+  notBuilt(build.session.prompts(), "the options of a screen", Missing::BackgroundStep);
+}
+
 void display_add_mull(PageBuild& build) {
   notBuilt(build.session.prompts(), "the options of an added mull", Missing::BackgroundStep);
 }

@@ -12,6 +12,9 @@ void displaydooroptions(PageBuild& build);
 /// Of an accessory line.
 void displaymisc(PageBuild& build);
 
+/// Of a screen, and of every accessory of an order of deferred screens.
+void displayds(PageBuild& build);
+
 /// Of an ADDMULL line; of jamb extenders and flat trim; and of the screen boxes.
 void display_add_mull(PageBuild& build);
 void display_add_accy(PageBuild& build);
