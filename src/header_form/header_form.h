@@ -1,0 +1,17 @@
+#pragma once
+
+namespace rvde {
+
+class OpenOrder;
+
+/// The list that an order was picked from. Only one from the cash-in-advance list offers its release.
+enum class OpenedFrom { Lookup, CashInAdvanceList };
+
+/// Runs the order header form, and returns when it has closed. A new order comes with `ginputaction` and
+/// `geditmode` set. Nothing of the order is left pending or locked.
+///
+/// An order that the user may not open returns at once. To go on to a converted quote's work order, the form
+/// leaves "PUT" and the number in `gconvertedworkordernumber`.
+void rvdlrprof(OpenOrder& order, OpenedFrom origin = OpenedFrom::Lookup);
+
+}  // namespace rvde

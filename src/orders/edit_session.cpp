@@ -1,0 +1,237 @@
+#include "orders/edit_session.h"
+
+#include <fmt/core.h>
+
+#include "costing/order_costing.h"
+#include "deferred_screens/screen_tracking.h"
+#include "orders/acknowledgement_fields.h"
+#include "orders/dealer_balance.h"
+#include "orders/invoice_refresh.h"
+#include "orders/order_amounts.h"
+#include "orders/order_commit.h"
+#include "orders/order_owner.h"
+#include "orders/recalculation.h"
+#include "orders/scheduling.h"
+#include "plant/order_standing.h"
+#include "plant/reporting_mirror.h"
+#include "platform/base/clock.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/commit.h"
+#include "session/database.h"
+#include "session/login.h"
+#include "session/open_order.h"
+#include "session/order_state.h"
+#include "session/plant_switches.h"
+#include "session/session.h"
+#include "session/transaction_log.h"
+
+namespace rvde {
+namespace {
+
+/// Workstations' clocks differ, so a save is also known by a stamp that has changed since the opening.
+struct StampAtOpening {
+  std::optional<DateTime> flastedit;
+};
+
+struct Wording {
+  std::string_view opened;
+  std::string_view messageEnd;
+  std::string_view creditAlertEnd;
+  std::string_view caller;
+};
+
+Wording wordingOf(EditingForm form) {
+  if (form == EditingForm::Header) return {"openned", "", "", "RVDLRPROF.CMDEDITSAVE.CLICK"};
+  return {"opened", "\r", "\r\r", "RVWINDETAIL.CMDEDITSAVE.CLICK"};
+}
+
+void tellLocked(const OpenOrder& order, const Wording& wording) {
+  order.session().prompts().tell(
+      "Record Lock",
+      fmt::format(
+          "This Work Order is being edited by another operator and is locked.\r\rYou can view this Work "
+          "Order, but you cannot edit it until the operator actively editing it has finished.{}",
+          wording.messageEnd),
+      Icon::Stop);
+}
+
+void tellSavedElsewhere(const OpenOrder& order, const Wording& wording) {
+  const Row stored = order.tables().headers().stored(order.header()).value_or(order.header());
+  order.session().prompts().tell(
+      "Record Lock",
+      fmt::format(
+          "\"{0}\" has {1} this {2} in \"Edit\" mode and then \"Saved\" it since you have {1} it.\r\rIn "
+          "order to maintain data integrity, please exit this order and reopen it to ensure you are "
+          "viewing the latest changes.{3}",
+          trim(stored[fmachuser]), wording.opened, properCase(order.gdoctype()), wording.messageEnd),
+      Icon::Stop);
+}
+
+bool screenOrderCanBePosted(const OpenOrder& order) {
+  const Row& header = order.header();
+  if (!header[feshpdate].isBlank() && !isBlank(header[fdistrib])) return true;
+  order.session().prompts().tell("Deferred Screens",
+                                 "You must assign both a Distribution Code and the Estimated Delivery Date "
+                                 "before you poast a Deferred Screeen order.");
+  return false;
+}
+
+void settleHeader(const OpenOrder& order) {
+  Row& header = order.header();
+  if (isAtPlant(order)) {
+    if (const std::string owner = checkforownerexception(order); !owner.empty()) header.set(fowner, owner);
+  }
+  header.set(femailcon, removeblanklines(header[femailcon]));
+  header.set(ffaxcon, removeblanklines(header[ffaxcon]));
+  header.set(flastedit, order.session().clock().now());
+  header.set(fmachuser, workstationIdentity());
+}
+
+void repriceQuoteIfDue(const OpenOrder& order, EditingForm form) {
+  const Session& session = order.session();
+  if (!order.isQuote() || session.login().gauthority != "ADMIN") return;
+  if (!session.database().gupdatediscountchanges) return;
+  if (form == EditingForm::Header && isAtPlant(order)) return;
+  // What it could not store stays pending, and the save's own commit reports that.
+  static_cast<void>(validatecalcs(order, {.caller = std::string(wordingOf(form).caller)}));
+}
+
+void passDeliveryToScreens(const OpenOrder& order) {
+  constexpr FieldName kDelivery[] = {fsccustreq, fscaddr,  fsccity,   fsczip,  fscpocnote,
+                                     fscdistrib, fsccompl, fspecscrn, fscstate};
+  for (Row& screen : screenRowsOf(order.tables(), order.number())) {
+    for (const FieldName field : kDelivery) screen.copyField(field, order.header());
+  }
+}
+
+bool commitOrder(const OpenOrder& order) {
+  if (!isPlantScreenOrder(order)) return postupdates(order);
+  if (postupdates_ds(order)) return true;
+  order.session().prompts().tell(
+      "Deferred Screens", fmt::format("Work Order {} could not be saved.", order.number()), Icon::Stop);
+  return false;
+}
+
+bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request) {
+  const Session& session = order.session();
+  session.prompts().notice("Please wait while updating database . . .");
+  settleHeader(order);
+  if (isAtPlant(order)) applySchedulingRules(order, request.form);
+  if (request.finishLine) request.finishLine();
+  repriceQuoteIfDue(order, request.form);
+  if (isAtPlant(order)) {
+    if (session.plantSwitches().gdocostinginorderentry) comcalccost(order, CostAction::Validate);
+    passDeliveryToScreens(order);
+  }
+  const bool stored = commitOrder(order);
+  session.prompts().clearNotice();
+  return stored;
+}
+
+void bringAccountsIntoLine(const OpenOrder& order, EditingForm form) {
+  if (!isPlantWorkOrder(order) || isPlantScreenOrder(order)) return;
+  postDealerBalance(order, form);
+  comcheckinvoicetaxamounts(order);
+  if (form == EditingForm::Header) updatekxinvdeliverycharge(order);
+}
+
+}  // namespace
+
+bool mayEdit(const OpenOrder& order) {
+  const Login& login = order.session().login();
+  if (!sameAsOneOf(login.gauthority, {"SUPER", "STAFF", "ADMIN", "DEALER"})) return false;
+  if (order.state().ginterplantlockheader) return false;
+  if (!isPlantWorkOrder(order) || login.gauthority == "SUPER") return true;
+  return awaitsScheduling(order.header()) || order.header()[fpriority] == priority::kScreensPending;
+}
+
+void noteOpening(const OpenOrder& order) {
+  order.state().gopenstartdatetime = order.session().clock().now();
+  order.group<StampAtOpening>().flastedit = order.header()[flastedit];
+}
+
+bool wasSavedElsewhere(const OpenOrder& order) {
+  const std::optional<Row> stored = order.tables().headers().stored(order.header());
+  if (!stored) return false;
+  const DateTime saved = (*stored)[flastedit];
+  const std::string savedBy = trim((*stored)[fmachuser]);
+  if (saved.isBlank() || savedBy.empty()) return false;
+  if (savedBy == trim(fmachuser.padded(workstationIdentity()))) return false;
+
+  if (const std::optional<DateTime>& seen = order.group<StampAtOpening>().flastedit) return saved != *seen;
+  const DateTime opened = order.state().gopenstartdatetime;
+  return !opened.isBlank() && saved > opened;
+}
+
+EditStart beginEdit(const OpenOrder& order, EditingForm form) {
+  if (!mayEdit(order)) return EditStart::NoRight;
+  if (!passedrecordlock(order)) {
+    tellLocked(order, wordingOf(form));
+    return EditStart::Locked;
+  }
+  OrderState& state = order.state();
+  if (order.header().isDeleted() || wasSavedElsewhere(order)) {
+    order.tables().headers().unlock(order.header());
+    tellSavedElsewhere(order, wordingOf(form));
+    state.gexittoupdatechanges = true;
+    return EditStart::SavedElsewhere;
+  }
+  if (isAtPlant(order)) state.gstartbal = compullorderamounts(order, Invoiced::No);
+  state.gdirtydata = true;
+  state.geditmode = true;
+  return EditStart::Started;
+}
+
+bool saveOrder(const OpenOrder& order, const SaveRequest& request) {
+  if (isPlantScreenOrder(order) && !screenOrderCanBePosted(order)) return false;
+  if (!prepareAndCommit(order, request)) return false;
+  order.group<StampAtOpening>().flastedit = order.header()[flastedit];
+  bringAccountsIntoLine(order, request.form);
+
+  if (!request.closingLogLine.empty()) postwomtranlog(order, request.closingLogLine);
+  // Only log lines are still pending, so the order is saved whatever comes of this.
+  static_cast<void>(postbuffereddata(order.session(), order.tables().headers(), order.header()));
+  endEdit(order);
+  order.state().gnotaudited = false;
+
+  const ReportingMirror mirror(order);
+  mirror.postWorkOrder();
+  mirror.commit();
+  return true;
+}
+
+void abandonEdit(const OpenOrder& order) {
+  revertupdates(order);
+  ReportingMirror(order).rollBack();
+  endEdit(order);
+}
+
+void endEdit(const OpenOrder& order) {
+  order.tables().headers().unlock(order.header());
+  OrderState& state = order.state();
+  state.geditmode = false;
+  state.gdirtydata = false;
+  state.gdirtyindex = false;
+}
+
+void postDealerBalance(const OpenOrder& order, EditingForm form) {
+  if (!isAtPlant(order) || !order.dealer()) return;
+  const Session& session = order.session();
+  OrderState& state = order.state();
+  state.gstopbal = compullorderamounts(order, Invoiced::No);
+  if (moveDealerBalance(session, order.dealerNumber(), state.gstopbal - state.gstartbal)) {
+    state.gstartbal = state.gstopbal;
+  }
+
+  const Decimal excess = comcheckbalance(session, order.dealerNumber());
+  if (excess <= 0) return;
+  session.prompts().tell(
+      "Over Credit Limit",
+      fmt::format("ALERT! {} is currently ${} over their Credit Limit.\r\rContact the "
+                  "Accounting Department for advice on processing this Order.{}",
+                  upper(trim(order.dealerNumber())), excess.text(2), wordingOf(form).creditAlertEnd));
+}
+
+}  // namespace rvde
