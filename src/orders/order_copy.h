@@ -39,7 +39,7 @@ class OrderCopy {
     ~AddedRows();
   };
 
-  Row add(Table& table, const Row& values, std::string_view number);
+  Row add(Table& table, const Row& values);
 
   const OrderTables& target_;
   AddedRows added_;

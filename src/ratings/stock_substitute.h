@@ -12,8 +12,6 @@ class Session;
 struct StockGlazing {
   std::string glassType;
   std::string strength;
-
-  /// Five characters, or empty.
   std::string lowE;
 };
 

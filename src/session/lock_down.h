@@ -7,8 +7,11 @@
 namespace rvde {
 
 class OpenOrder;
+class Prompts;
 
 enum class BatchWarning { Shown, Quiet };
+
+void warnOfBatchedLine(Prompts& prompts);
 
 /// Whether some of this line of a plant's order is batched. An add-mull line never is.
 bool somearebatched(const OpenOrder& order, const Row& line, BatchWarning warning = BatchWarning::Shown);

@@ -1,0 +1,110 @@
+#include "orders/order_deletion.h"
+
+#include "costing/order_costing.h"
+#include "orders/dealer_balance.h"
+#include "orders/order_amounts.h"
+#include "orders/order_removal.h"
+#include "plant/batched_order.h"
+#include "plant/ship_files.h"
+#include "platform/base/format.h"
+#include "platform/base/text.h"
+#include "schema/kxitm.h"
+#include "schema/order_fields.h"
+#include "session/commit.h"
+#include "session/database.h"
+#include "session/plant_switches.h"
+
+namespace rvde {
+namespace {
+
+bool isAtPlant(const OpenOrder& order) {
+  return order.session().database().gplantdatabase;
+}
+
+bool userIsSure(const OpenOrder& order) {
+  const std::string question = fmt::format("Delete {} number {}.\r", properCase(order.gdoctype()), order.number());
+  return order.session().prompts().confirm(" Are you sure?", question, Answer::No);
+}
+
+bool hasLeftThePlant(const Row& accessory) {
+  return accessory[finvoiced] || !accessory[fshipdate].isBlank() || !accessory[finvno].empty();
+}
+
+/// Why the order must stay, if it must.
+std::optional<std::string> refusalOf(const OpenOrder& order) {
+  if (!order.header()[fshipdate].isBlank()) {
+    return "This Work Order has already been shipped\rand cannot be deleted.\r\r";
+  }
+  if (!isAtPlant(order) || order.isQuote()) return std::nullopt;
+  if (!order.accessories().where(hasLeftThePlant).empty()) {
+    return "There are some miscellaneous items that have already shipped\r"
+           "This work order cannot be deleted. You may delete individual\r"
+           "windows or miscellaneous items.\r\r";
+  }
+  if (hasBatchedUnits(order)) {
+    return "There are batched windows for this work order. These windows\r"
+           "must be cancelled. This work order cannot be deleted.\r\r";
+  }
+  return std::nullopt;
+}
+
+/// The order whose screens this one delivers.
+std::optional<Row> parentOf(const OpenOrder& order) {
+  if (order.header()[fordercat] != "D") return std::nullopt;
+  return order.tables().header(order.header()[fdsorderno]);
+}
+
+/// All that must be stored for the deletion to count. After a failure the rows are back.
+bool removeAndSettle(const OpenOrder& order) {
+  const Session& session = order.session();
+  const OrderTables& tables = order.tables();
+  const auto commit = [&](Table& table) { return postbuffereddata(session, table); };
+  const Decimal uninvoiced = isAtPlant(order) ? compullorderamounts(order, Invoiced::No) : 0;
+
+  OrderRemoval removal(order, commit);
+  if (!removal.removeDetails()) return false;
+  if (order.isWorkOrder() && !removal.removeScreens()) return false;
+  if (!removal.removeHeader()) return false;
+  if (!commit(tables.materials()) || !commit(tables.companion(kxitm::table))) return false;
+  if (!moveDealerBalance(session, order.dealerNumber(), -uninvoiced)) return false;
+  removal.keep();
+  return true;
+}
+
+/// The order is gone by now, so a fault here is only told.
+void tidyUpAfter(const OpenOrder& order) {
+  const Session& session = order.session();
+  try {
+    if (std::optional<Row> parent = parentOf(order)) {
+      order.tables().headers().update(*parent, [](Row& header) { header.set(fdsorderno, ""); });
+    }
+    if (isAtPlant(order)) removeFromShipFile(session, order.header()[fclaimno], order.number());
+  } catch (const std::runtime_error& error) {
+    session.prompts().tell(
+        " Sorry!", fmt::format("{} was deleted, but is still named elsewhere.\r\r{}", order.number(), error.what()),
+        Icon::Warning);
+  }
+}
+
+}  // namespace
+
+bool comdeleteworkorder(const OpenOrder& order) {
+  if (!userIsSure(order)) return false;
+  if (const std::optional<std::string> refusal = refusalOf(order)) {
+    order.session().prompts().tell(" Sorry!", *refusal);
+    return false;
+  }
+  if (isAtPlant(order) && order.session().plantSwitches().gdocostinginorderentry) {
+    comcalccost(order, CostAction::DeleteOrder);
+    postCommittedQuantities(order);
+  }
+  if (!removeAndSettle(order)) {
+    order.tables().materials().revert();
+    order.tables().companion(kxitm::table).revert();
+    return false;
+  }
+  tidyUpAfter(order);
+  return true;
+}
+
+}  // namespace rvde

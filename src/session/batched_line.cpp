@@ -1,0 +1,24 @@
+#include "session/batched_line.h"
+
+#include "platform/base/text.h"
+#include "platform/tables/row.h"
+#include "schema/order_fields.h"
+
+namespace rvde {
+
+bool isAddMull(const Row& unit) {
+  return occursInAnyCase(firstChars(unit[fmodelno], 4), "ADDMULL");
+}
+
+bool isBatched(const Row& unit, const BatchTest& test) {
+  if (!test.countsAddMulls && isAddMull(unit)) return false;
+
+  const bool isLine = unit.has(fnumunits);
+  if (isLine && test.needsBatchDate && unit[fbdate].isBlank()) return false;
+
+  const bool goesByUnits = isLine && unit[fnumunits] > 0 && !(test.tbarAsOneFrame && unit[ftbar]);
+  if (goesByUnits) return unit[favailbat2] != unit[fqty] * unit[fnumunits];
+  return unit[favailbat] != unit[fqty];
+}
+
+}  // namespace rvde
