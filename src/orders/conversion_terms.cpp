@@ -72,7 +72,8 @@ void setDiscountsAndTaxes(const OpenOrder& order, const ConversionTerms& terms) 
     }
   }
   if (!terms.replacesTaxRates) return;
-  for (size_t tax = 0; tax < terms.taxRates.size(); ++tax) order.header().set(kTaxRates[tax], terms.taxRates[tax]);
+  for (size_t tax = 0; tax < terms.taxRates.size(); ++tax)
+    order.header().set(kTaxRates[tax], terms.taxRates[tax]);
 }
 
 void dropAddOns(Row& line) {

@@ -26,7 +26,8 @@ struct ConversionTerms {
 /// Nothing when the quote's dealer is not an active one.
 std::optional<ConversionTerms> conversionTermsOf(const OpenOrder& quote);
 
-/// Gives a work order that was copied from a quote its dealer, route, discounts and taxes, and prices its lines.
+/// Gives a work order that was copied from a quote its dealer, route, discounts and taxes, and prices its
+/// lines.
 void applyConversionTerms(const OpenOrder& workOrder, const ConversionTerms& terms);
 
 }  // namespace rvde

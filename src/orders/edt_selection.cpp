@@ -15,7 +15,8 @@ Table openedOrMade(const Session& session, const TableDefinition& copies) {
 
 /// The copy tables are small, and have no tags.
 Rows rowsWhere(const Table& table, const TextField& key, std::string_view value) {
-  return table.rows().where([key, value = std::string(value)](const Row& row) { return sameText(row[key], value); });
+  return table.rows().where(
+      [key, value = std::string(value)](const Row& row) { return sameText(row[key], value); });
 }
 
 void removeAll(const Rows& rows) {

@@ -24,7 +24,8 @@ bool isOfferedUnder(const std::string& restrictions, const Row& model) {
 }
 
 Rows admitted(const OpenOrder& order, const Rows& models) {
-  return models.where([filter = order.group<ModelFilter>()](const Row& model) { return filter.admits(model); });
+  return models.where(
+      [filter = order.group<ModelFilter>()](const Row& model) { return filter.admits(model); });
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ Rows availableModels(const OpenOrder& order) {
 }
 
 std::optional<Row> availableModel(const OpenOrder& order, std::string_view modelNumber) {
-  return admitted(order, order.session().reference(kxwin::table).rowsWith(kxwin::FMODELNO, modelNumber)).first();
+  return admitted(order, order.session().reference(kxwin::table).rowsWith(kxwin::FMODELNO, modelNumber))
+      .first();
 }
 
 std::string productRestrictionsOf(const Session& session, std::string_view dealerNumber) {

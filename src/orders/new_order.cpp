@@ -131,7 +131,8 @@ class HeaderDefaults {
 
   void shipToAddress() {
     const std::initializer_list<TextField> address = {fsaddr1, fsaddr2, fscity, fsstate, fszip};
-    if (std::ranges::any_of(address, [this](const TextField& part) { return !header_[part].empty(); })) return;
+    if (std::ranges::any_of(address, [this](const TextField& part) { return !header_[part].empty(); }))
+      return;
     take({fshiptodlr, fsaddr1, fsaddr2, fscity, fsstate, fszip});
   }
 

@@ -44,9 +44,10 @@ std::optional<Row> activeDealer(const Session& session, std::string_view dealerN
 }
 
 void reportMissingDealer(Prompts& prompts, std::string_view dealerNumber) {
-  prompts.tell(" Sorry!",
-               fmt::format("Cannot locate Account Name:\r\r{}\r\rIn the Dealer Master File!\r\r", trim(dealerNumber)),
-               Icon::Stop);
+  prompts.tell(
+      " Sorry!",
+      fmt::format("Cannot locate Account Name:\r\r{}\r\rIn the Dealer Master File!\r\r", trim(dealerNumber)),
+      Icon::Stop);
 }
 
 bool isOnHold(const Row& header) {

@@ -32,7 +32,8 @@ int accessoriesCounted(const Row& accessory, Invoiced part) {
 
 Decimal amountOf(const OrderTables& tables, const Row& header, Invoiced part) {
   Decimal amount;
-  if (tables.isQuotes() || header[fdealerno].empty() || val(header[fwkorderno]) <= kLastUncountedOrder) return amount;
+  if (tables.isQuotes() || header[fdealerno].empty() || val(header[fwkorderno]) <= kLastUncountedOrder)
+    return amount;
   for (const Row& line : tables.linesOf(header)) {
     amount += std::max(windowsCounted(line, part), 0) * netPrice(line, line[fretail]);
   }

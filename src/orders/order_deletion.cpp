@@ -22,7 +22,8 @@ bool isAtPlant(const OpenOrder& order) {
 }
 
 bool userIsSure(const OpenOrder& order) {
-  const std::string question = fmt::format("Delete {} number {}.\r", properCase(order.gdoctype()), order.number());
+  const std::string question =
+      fmt::format("Delete {} number {}.\r", properCase(order.gdoctype()), order.number());
   return order.session().prompts().confirm(" Are you sure?", question, Answer::No);
 }
 
@@ -81,7 +82,8 @@ void tidyUpAfter(const OpenOrder& order) {
     if (isAtPlant(order)) removeFromShipFile(session, order.header()[fclaimno], order.number());
   } catch (const std::runtime_error& error) {
     session.prompts().tell(
-        " Sorry!", fmt::format("{} was deleted, but is still named elsewhere.\r\r{}", order.number(), error.what()),
+        " Sorry!",
+        fmt::format("{} was deleted, but is still named elsewhere.\r\r{}", order.number(), error.what()),
         Icon::Warning);
   }
 }

@@ -32,7 +32,8 @@ std::string checkforownerexception(const OpenOrder& order) {
       keyPart(header[fscity], dealer[kxdlr::fcity]) + keyPart(header[fsstate], dealer[kxdlr::fstate]);
   if (!key.empty()) {
     const std::optional<Row> exception = session.open(ownover::table).findBeginning(ownover::PRIMARY, key);
-    if (exception && isInForce(*exception, session.clock().today())) return upper(trim((*exception)[ownover::fowner]));
+    if (exception && isInForce(*exception, session.clock().today()))
+      return upper(trim((*exception)[ownover::fowner]));
   }
   const std::string dealersOwner = upper(trim(dealer[kxdlr::fowner]));
   return beginsWith(dealersOwner, upper(trim(header[fowner]))) ? "" : dealersOwner;

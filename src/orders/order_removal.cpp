@@ -35,7 +35,8 @@ OrderRemoval::~OrderRemoval() {
 bool OrderRemoval::removeDetails() {
   const OrderTables& tables = order_.tables();
   return remove(tables.units(), allUnitsOf(order_)) && remove(tables.lines(), order_.lines().toVector()) &&
-         remove(tables.accessories(), tables.accessories().rowsWith(kxwac::FWKORDERNO, order_.number()).toVector());
+         remove(tables.accessories(),
+                tables.accessories().rowsWith(kxwac::FWKORDERNO, order_.number()).toVector());
 }
 
 bool OrderRemoval::removeScreens() {

@@ -7,8 +7,8 @@
 
 namespace rvde {
 
-/// Takes an order's rows out of its tables. A removal that is not kept puts them back, so that one which fails
-/// halfway does not leave an order without its lines.
+/// Takes an order's rows out of its tables. A removal that is not kept puts them back, so that one which
+/// fails halfway does not leave an order without its lines.
 class OrderRemoval {
  public:
   using Commit = std::function<bool(Table&)>;

@@ -76,7 +76,8 @@ class Conversion {
 
   /// These lines name no order, since they stand between the quote's and the work order's.
   void log(Row& header, std::string_view text) const {
-    header.append(ftranlog, fmt::format("{}    {}{}\r", now_, padRight(session_.login().gusername, 12), text));
+    header.append(ftranlog,
+                  fmt::format("{}    {}{}\r", now_, padRight(session_.login().gusername, 12), text));
   }
 
   void startAfresh(Row& header) const {
@@ -86,8 +87,8 @@ class Conversion {
     header.set(fdelchgmup, 0);
     if (!session_.database().gplantdatabase) return;
     header.set(fordtime, now_);
-    log(header,
-        fmt::format("**** Converted From Quote {} - Initial Order Date is {}.", quote_.number(), now_.date()));
+    log(header, fmt::format("**** Converted From Quote {} - Initial Order Date is {}.", quote_.number(),
+                            now_.date()));
   }
 
   void linkToQuote(Row& header) const {
@@ -119,7 +120,8 @@ class Conversion {
     header.set(fedtstatus, "TO W/O " + workOrderNumber);
     if (postbuffereddata(session_, quote_.tables().headers())) return true;
 
-    for (const FieldName mark : std::initializer_list<FieldName>{ftransqte, frefno, fedt, fedtstamp, fedtstatus}) {
+    for (const FieldName mark :
+         std::initializer_list<FieldName>{ftransqte, frefno, fedt, fedtstamp, fedtstatus}) {
       header.copyField(mark, before);
     }
     return false;

@@ -35,7 +35,8 @@ std::string nextInFamily(const OrderTables& quotes, std::string_view number) {
 bool userAgrees(Prompts& prompts, const std::string& number, ReplicaNumber numbering) {
   const std::string_view consequence =
       numbering == ReplicaNumber::LetterSuffix
-          ? "The new replicated quote will be associated with the original Quote Number by using the same base "
+          ? "The new replicated quote will be associated with the original Quote Number by using the same "
+            "base "
             "Quote Number followed by a unique Alpha identifier.\r\r"
             "Do you want to continue with Quote Replication?"
           : "The new replicated quote will lose its association with the original Quote number. It is being "
@@ -90,12 +91,14 @@ std::vector<Row> quoteFamily(const OrderTables& quotes, std::string_view number)
 std::optional<Row> comreplica(const OrderTables& quotes, const Row& header, ReplicaNumber numbering) {
   if (!quotes.isQuotes()) return std::nullopt;
   Prompts& prompts = quotes.session().prompts();
-  const std::string number = numbering == ReplicaNumber::LetterSuffix ? nextInFamily(quotes, header[fwkorderno])
-                                                                      : trim(quotes.comwono());
+  const std::string number = numbering == ReplicaNumber::LetterSuffix
+                                 ? nextInFamily(quotes, header[fwkorderno])
+                                 : trim(quotes.comwono());
   if (std::ssize(number) > fwkorderno.width) {
-    return refuse(prompts, fmt::format("Quote # {} would be longer than {} characters. Use the next available "
-                                       "system assigned Quote Number instead.",
-                                       number, fwkorderno.width));
+    return refuse(prompts,
+                  fmt::format("Quote # {} would be longer than {} characters. Use the next available "
+                              "system assigned Quote Number instead.",
+                              number, fwkorderno.width));
   }
   if (!userAgrees(prompts, number, numbering)) return std::nullopt;
   return storeReplica(quotes, header, number);

@@ -36,8 +36,9 @@ struct DoorWidth {
 };
 
 constexpr DoorWidth kDoorWidths[] = {
-    {"831", 88.08, 88, 89, 88.5},       {"831", 106.08, 106, 107, 106.5},    {"831", 142.08, 142, 143, 142.5},
-    {"842", 118.12, 118.25, 119, 118.5}, {"842", 142.12, 142.25, 143, 142.5}, {"842", 190.12, 190.25, 191, 190.5},
+    {"831", 88.08, 88, 89, 88.5},        {"831", 106.08, 106, 107, 106.5},
+    {"831", 142.08, 142, 143, 142.5},    {"842", 118.12, 118.25, 119, 118.5},
+    {"842", 142.12, 142.25, 143, 142.5}, {"842", 190.12, 190.25, 191, 190.5},
 };
 
 void validatePatioDoorWidths(const Row& header, Row& unit) {
@@ -55,7 +56,8 @@ void validatePatioDoorWidths(const Row& header, Row& unit) {
 void validateWinSettings(const Session& session, Row& unit) {
   const std::optional<Row> model = session.reference(kxwin::table).find(kxwin::FMODELNO, unit[fmodelno]);
   if (!model) return;
-  for (const FieldName setting : std::initializer_list<FieldName>{fline, fwindows, fglass, fsashes, forientn, foperate}) {
+  for (const FieldName setting :
+       std::initializer_list<FieldName>{fline, fwindows, fglass, fsashes, forientn, foperate}) {
     if (unit.value(setting) != model->value(setting)) unit.copyField(setting, *model);
   }
 }
@@ -98,7 +100,8 @@ void rebuildLine(const OpenOrder& order, Row& line, bool forceFoam) {
 bool isPricingExempt(const OpenOrder& order) {
   const Session& session = order.session();
   if (!session.database().gplantdatabase || order.tables().isHeld()) return false;
-  if (!order.state().gsomearebatched && order.header()[forddate].digits() >= glastpriceincreasedate) return false;
+  if (!order.state().gsomearebatched && order.header()[forddate].digits() >= glastpriceincreasedate)
+    return false;
   for (const std::string& name : session.settings()[kPricingExemptWorkstations]) {
     if (containsAnyCase(machineName(), name)) return true;
   }
@@ -112,7 +115,8 @@ bool awaitsProduction(const OpenOrder& order, const Row& line) {
 
 /// The quote takes the dealer's wholesale percents, and the dealer never quotes at more off than it buys.
 void refreshQuoteDiscounts(const OpenOrder& quote) {
-  std::optional<Row> dealer = quote.tables().companion(kxdlr::table).find(kxdlr::FDEALERNO, quote.dealerNumber());
+  std::optional<Row> dealer =
+      quote.tables().companion(kxdlr::table).find(kxdlr::FDEALERNO, quote.dealerNumber());
   if (!dealer) return;
   for (const Series& series : allSeries()) {
     const Decimal wholesale = (*dealer)[series.wholesale];

@@ -18,7 +18,8 @@ void warnOfBatchedLine(Prompts& prompts) {
 
 bool somearebatched(const OpenOrder& order, const Row& line, BatchWarning warning) {
   const Session& session = order.session();
-  if (session.work().gbypassbatchwarning || !session.database().gplantdatabase || !isBatched(line)) return false;
+  if (session.work().gbypassbatchwarning || !session.database().gplantdatabase || !isBatched(line))
+    return false;
   if (warning == BatchWarning::Shown) warnOfBatchedLine(session.prompts());
   return true;
 }

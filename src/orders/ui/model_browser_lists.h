@@ -30,8 +30,8 @@ class ModelBrowserLists : public forms::Panel {
 
   /// Each starts at its first row and asks the browser nothing. A model's row is its description and number.
   void showSeries(const std::vector<std::string>& captions);
-  void showStyles(const std::vector<std::string>& styles);
-  void showModels(forms::TextRows models);
+  void showStyles(const std::vector<std::string>& captions);
+  void showModels(forms::TextRows rows);
 
   /// The number of the highlighted model; empty when none is listed.
   std::string selectedModel() const;

@@ -1,0 +1,53 @@
+#include "orders/ui/model_browser_lists.h"
+
+#include "platform/base/text.h"
+#include "platform/forms/arrangement.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+
+void leadSideways(ListBox& list, Control& toLeft, Control& toRight) {
+  list.onKey([&toLeft, &toRight](KeyStroke stroke) {
+    if (stroke != Key::Left && stroke != Key::Right) return false;
+    (stroke == Key::Left ? toLeft : toRight).enter();
+    return true;
+  });
+}
+
+void showFromTop(ListBox& list, TextRows rows) {
+  list.setRows(std::move(rows));
+  list.setIndex(0);
+}
+
+}  // namespace
+
+ModelBrowserLists::ModelBrowserLists(Browser browser, Control& cancel, Control& accept)
+    : browser_(std::move(browser)) {
+  series.named("series").onChange([this] { browser_.queryClass(trim(series.text())); });
+  styles.named("styles").onChange([this] { browser_.queryModel(trim(styles.text())); });
+  models.named("models").columns({{}, {.width = 15}}).onChange(browser_.modelChanged).onActivate(browser_.modelChosen);
+  leadSideways(series, cancel, styles);
+  leadSideways(styles, series, models);
+  leadSideways(models, styles, accept);
+  layOut(Across{Grow{series, 2}, Grow{styles, 2}, Grow{models, 3}});
+}
+
+void ModelBrowserLists::showSeries(const std::vector<std::string>& captions) {
+  showFromTop(series, oneColumn(captions));
+}
+
+void ModelBrowserLists::showStyles(const std::vector<std::string>& captions) {
+  showFromTop(styles, oneColumn(captions));
+}
+
+void ModelBrowserLists::showModels(TextRows rows) {
+  showFromTop(models, std::move(rows));
+}
+
+std::string ModelBrowserLists::selectedModel() const {
+  return models.text(1);
+}
+
+}  // namespace rvde

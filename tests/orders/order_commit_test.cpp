@@ -1,0 +1,165 @@
+#include "orders/order_commit.h"
+
+#include <gtest/gtest.h>
+
+#include "orders/edt_selection.h"
+#include "orders/grid_lock_check.h"
+#include "orders/new_order.h"
+#include "platform/base/text.h"
+#include "schema/kxitm.h"
+#include "schema/option_tables.h"
+#include "schema/order_layouts.h"
+#include "support/failing_writes.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+Row addScreen(const OpenOrder& order, std::string_view lineSerial) {
+  Row screen = order.tables().screens().append();
+  screen.set(fwkorderno, order.number());
+  screen.set(fserialno2, lineSerial);
+  return screen;
+}
+
+TEST(OrderCommit, StoresTheOrderAndLeavesItsLastLogLinePending) {
+  Workstation desk;
+  OpenOrder& quote = desk.newOrder();
+  desk.addLine(quote);
+  ASSERT_TRUE(postupdates(quote));
+  EXPECT_TRUE(quote.header()[ftranlog].ends_with("QUOTE 1000 has been Updated/Saved\r"));
+
+  Workstation other = desk.another();
+  const OpenOrder& stored = other.openOrder(OrderKind::Quote, "1000");
+  EXPECT_EQ(stored.lines().count(), 1);
+  EXPECT_EQ(stored.header()[fmachuser], workstationIdentity());
+  EXPECT_EQ(stored.header()[ftranlog], "");
+}
+
+TEST(OrderCommit, ThatFailsSaysSoAndCanBeTriedAgain) {
+  Workstation desk;
+  OpenOrder& quote = desk.newOrder();
+  const Row line = desk.addLine(quote);
+  const Row labour = desk.addAccessory(quote, "LABOR", 100);
+  {
+    const FailingWrites failing({.file = "kxqtt"});
+    desk.prompts.answers = {Answer::No};
+    EXPECT_FALSE(postupdates(quote));
+  }
+  EXPECT_TRUE(line.isPending());
+  EXPECT_FALSE(labour.isPending());
+  EXPECT_EQ(quote.header()[ftranlog], "");
+  EXPECT_TRUE(postupdates(quote));
+  EXPECT_FALSE(line.isPending());
+}
+
+TEST(OrderCommit, WithdrawsAnEdtSelectionAndItsCopies) {
+  Workstation desk;
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row line = desk.addLine(order);
+  const Row unit = desk.addUnit(order, line, {});
+  order.header().set(fedt, true);
+  order.header().set(fedtstatus, "SELECTED");
+  checkandpurgeedtdupes(desk.session, "1");
+  desk.session.open(edtwom::table).append(order.header());
+  desk.session.open(edtwom::table).append().set(fwkorderno, "77");
+  desk.session.open(edtwot::table).append(line);
+  desk.session.open(edtwow::table).append(unit);
+
+  ASSERT_TRUE(postupdates(order));
+  ASSERT_TRUE(postupdates(order));
+  EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>{" Advisory!"});
+  EXPECT_FALSE(order.header()[fedt]);
+  EXPECT_EQ(order.header()[fedtstatus], "");
+  EXPECT_EQ(desk.session.open(edtwom::table).rows().count(), 1);
+  EXPECT_EQ(desk.session.open(edtwow::table).rows().count(), 0);
+}
+
+TEST(OrderCommit, ASupervisorsSaveDropsScreenRowsThatNothingNeeds) {
+  Workstation desk(sample::Kind::Plant);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  const Row needed = addScreen(order, desk.addLine(order)[fserialno]);
+  const Row stray = addScreen(order, "404");
+  desk.save(order);
+  ASSERT_TRUE(postupdates(order));
+  EXPECT_FALSE(needed.isDeleted());
+  EXPECT_TRUE(stray.isDeleted());
+
+  OpenOrder& screensOrder = desk.newOrder(OrderKind::WorkOrder);
+  screensOrder.header().set(fdsorderno, order.number());
+  screensOrder.header().set(fspecscrn, "");
+  ASSERT_TRUE(postupdates_ds(screensOrder));
+  EXPECT_TRUE(needed.isDeleted() && !needed.isPending());
+  EXPECT_EQ(screensOrder.header()[ftranlog], "");
+}
+
+TEST(OrderCommit, ARevertLeavesNothingForTheNextOrdersSave) {
+  Workstation desk(sample::Kind::Plant);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  addScreen(order, desk.addLine(order)[fserialno]);
+  order.tables().materials().append();
+  order.tables().companion(kxitm::table).rows().first()->set(kxitm::fcommitted, 5);
+  revertupdates(order);
+  for (const Table* table : order.tables().openTables()) EXPECT_FALSE(table->hasPendingChanges());
+  EXPECT_TRUE(cleanemptywoms(order));
+}
+
+TEST(OrderCommit, AnOrderLeftWithoutADealerIsDeleted) {
+  Workstation desk;
+  OpenOrder& kept = desk.newOrder();
+  const OpenOrder nameless = startNewOrder(desk.tables());
+  Row line = desk.addLine(nameless);
+  desk.addUnit(nameless, line, {});
+  desk.save(kept);
+  EXPECT_TRUE(cleanemptywoms(kept));
+  EXPECT_TRUE(cleanemptywoms(nameless));
+
+  Workstation other = desk.another();
+  EXPECT_EQ(other.tables().headers().rows().count(), 1);
+  EXPECT_TRUE(other.tables().lines().rows().empty() && other.tables().units().rows().empty());
+}
+
+TEST(OrderCommit, OnlyOneWorkstationHoldsAHeader) {
+  Workstation desk;
+  OpenOrder& quote = desk.newOrder();
+  EXPECT_TRUE(passedrecordlock(quote)) << "although it is not stored yet";
+  desk.save(quote);
+  Workstation other = desk.another();
+  EXPECT_TRUE(passedrecordlock(quote));
+  EXPECT_FALSE(passedrecordlock(other.openOrder(OrderKind::Quote, quote.number())));
+}
+
+TEST(GridLockCheck, MendsGridsAndLocksAndStoresThemAtOnce) {
+  Workstation desk;
+  Row known = desk.emptyTable(rvgrid::table).append();
+  known.set(rvgrid::fgrid, "L");
+  known.set(rvgrid::m_code, "900");
+  OpenOrder& quote = desk.newOrder();
+  const auto with = [](Row unit, std::string_view grid, std::string_view code, std::string_view lock) {
+    unit.set(fgrid, grid);
+    unit.set(fgridcode, code);
+    unit.set(flcktyp, lock);
+    return unit;
+  };
+  const Row retired = with(desk.addLine(quote), "F", "601", "AT1");
+  const Row unknown = with(desk.addLine(quote), "L", "90", "AT1");
+  Row mulled = with(desk.addLine(quote), "L", "900", "AT1");
+  const Row left = with(desk.addUnit(quote, mulled, {}), "L", "900", "AT2");
+  Row right = with(desk.addUnit(quote, mulled, {}), "L", "900", "CM1");
+  right.set(flcktyp1, "AT1");
+
+  EXPECT_TRUE(comsdllockcheck(quote));
+  EXPECT_EQ(retired[fgridcode], "196");
+  EXPECT_EQ(unknown[fgrid] + unknown[fgridcode] + unknown[flcktyp], "NAT1");
+  EXPECT_EQ(mulled[flcktyp] + left[flcktyp] + right[flcktyp1], "AT1CM2CM1");
+  EXPECT_FALSE(left.isPending() || quote.header().isPending());
+  ASSERT_EQ(desk.prompts.messages.size(), 1);
+  EXPECT_TRUE(desk.prompts.messages[0].text.ends_with("\r\r3, 3"));
+
+  right.set(flcktyp, "AT1");
+  const FailingWrites failing({.file = "kxqtw"});
+  EXPECT_FALSE(comsdllockcheck(quote));
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "dealers/item_import.h"
+#include "orders/acknowledgement_fields.h"
+#include "orders/model_filter.h"
+#include "orders/order_owner.h"
+#include "platform/os/files.h"
+#include "ratings/stock_substitute.h"
+#include "schema/dealer_lists.h"
+#include "schema/glass_tables.h"
+#include "schema/header_lookups.h"
+#include "schema/kxdlr.h"
+#include "schema/kxitm.h"
+#include "schema/kxwin.h"
+#include "schema/order_fields.h"
+#include "session/order_state.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+TEST(OrderOwner, AnOverrideInForceComesBeforeTheDealersOwner) {
+  Workstation desk(sample::Kind::Plant);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  order.dealer()->set(kxdlr::fowner, "Ines");
+  order.header().set(fowner, "OTTO");
+  order.header().set(fscity, "Fort-Elm.");
+  order.header().set(fsstate, "ID");
+  Table overrides = desk.session.open(ownover::table);
+  Row store = overrides.append();
+  store.set(ownover::fcity, "FORTELM");
+  store.set(ownover::fstate, "ID");
+  store.set(ownover::fowner, "Rae");
+
+  const Date today = desk.clock.today();
+  for (const auto& [first, last, owner] : {std::tuple{today, Date(), "RAE"},
+                                           {today - 9, today, "RAE"},
+                                           {today - 9, today - 1, "INES"},
+                                           {today + 1, Date(), "INES"},
+                                           {Date(), today, "INES"}}) {
+    store.set(ownover::feffective, first);
+    store.set(ownover::fterminate, last);
+    EXPECT_EQ(checkforownerexception(order), owner) << first << " to " << last;
+  }
+  order.header().set(fowner, "INES");
+  EXPECT_EQ(checkforownerexception(order), "");
+}
+
+TEST(Contacts, LoseTheirBlankLines) {
+  EXPECT_EQ(removeblanklines(" a@x.example \r\r\n   \rb@x.example\r\n"), "a@x.example\rb@x.example");
+  EXPECT_EQ(removeblanklines(" \r "), "");
+}
+
+TEST(ModelFilter, HidesThePlantsOwnModelsAndTheRestrictedLines) {
+  Workstation desk;
+  OpenOrder& quote = desk.newOrder();
+  Table& models = desk.emptyTable(kxwin::table);
+  for (const char* number : {"1121", "3121", "3121*MS", "3433", "4410", "am10"}) {
+    Row model = models.append();
+    model.set(kxwin::fmodelno, number);
+    model.set(kxwin::fline, number[0] == '1' ? "QARN1" : "QARN3");
+  }
+  const auto availableUnder = [&](std::string_view restrictions) {
+    quote.dealer()->set(kxdlr::fprodrestr, restrictions);
+    setproductfilter(quote);
+    std::string numbers;
+    for (const Row& model : availableModels(quote)) numbers += model[kxwin::fmodelno] + " ";
+    return numbers;
+  };
+  EXPECT_EQ(availableUnder(""), "1121 3121 ");
+  EXPECT_EQ(availableUnder("QARN"), "1121 3121 3433 ");
+  EXPECT_EQ(availableUnder("qarn1,qarn5"), "3121 3433 ");
+  EXPECT_EQ(quote.state().gprodrestr, "QARN1,QARN5");
+  EXPECT_FALSE(availableModel(quote, "1121"));
+}
+
+TEST(StockSubstitute, GivesTheGlassOfThePartItselfAndOnlyForAStockLite) {
+  Workstation desk;
+  Row line = desk.addLine(desk.newOrder());
+  line.set(fstkgl1, true);
+  line.set(figusub1, "IG77");
+  line.set(figusub2, "IG77");
+  Table& stock = desk.emptyTable(ztstkglass::table);
+  for (const auto& [glass, isSubstitute] : {std::pair{"OB", true}, {"CL", false}}) {
+    Row row = stock.append();
+    row.set(ztstkglass::fpartno, "IG77");
+    row.set(ztstkglass::fglassty, glass);
+    row.set(ztstkglass::fglstr, "31");
+    row.set(ztstkglass::figusub, isSubstitute);
+  }
+  EXPECT_EQ(comcheckigusub(desk.session, line, Lite::Fixed).glassType, "") << "not in the parts master";
+
+  desk.session.table(kxitm::table).append().set(kxitm::faltcode, "IG77");
+  const StockGlazing glazing = comcheckigusub(desk.session, line, Lite::Fixed);
+  EXPECT_EQ(glazing.glassType + glazing.strength, "CL30");
+  EXPECT_EQ(comcheckigusub(desk.session, line, Lite::Vent).glassType, "");
+}
+
+TEST(ItemImport, ReplacesOnlyTheAccountsItemsAndUndoublesQuotesOnce) {
+  Workstation desk;
+  Table items = desk.session.open(dealeritems::table);
+  Row foreign = items.append();
+  foreign.set(dealeritems::facctname, "OTHER");
+  foreign.set(dealeritems::fdesc, R"(2"" trim)");
+  const auto ownItems = [&] {
+    return items.rows()
+        .where([](const Row& item) { return item[dealeritems::facctname] == "DEMO"; })
+        .toVector();
+  };
+  const size_t before = ownItems().size();
+  const std::filesystem::path file = desk.files().root() / "items.csv";
+  EXPECT_THROW(importDealerItemFile(desk.session, file, ExistingItems::Remove), FileError);
+  EXPECT_EQ(ownItems().size(), before);
+
+  const std::string lines = "Labor,l1,\"Sill, 4\"\" or \"\"\"\"\",12.5\r\nLABOR,L2,6\" stop,3\r\n\r\n";
+  writeFile(file, lines);
+  importDealerItemFile(desk.session, file, ExistingItems::Remove);
+  EXPECT_EQ(readFile(file), "FCATEGORY,FCODE,FDESC,FPRICE\r" + lines);
+  ASSERT_EQ(ownItems().size(), 2);
+  EXPECT_EQ(ownItems()[0][dealeritems::fcode], "l1");
+  EXPECT_EQ(ownItems()[0][dealeritems::fdesc], R"(Sill, 4" or "")");
+  EXPECT_EQ(ownItems()[0][dealeritems::fprice], 12.5);
+  EXPECT_EQ(ownItems()[1][dealeritems::fprice], 3);
+
+  importDealerItemFile(desk.session, file, ExistingItems::Keep);
+  EXPECT_EQ(ownItems().size(), 4);
+  items.refresh(foreign);
+  EXPECT_EQ(foreign[dealeritems::fdesc], R"(2"" trim)");
+}
+
+}  // namespace
+}  // namespace rvde
