@@ -20,7 +20,8 @@ bool belongsHere(const OrderTables& tables, const Row& header) {
   return !tables.isHeld() || trim(header[fplantcode]) == trim(tables.session().database().gplantcode);
 }
 
-OrderSearch::OrderSearch(const OrderTables& tables) : tables_(tables), access_(tables.session(), tables.kind()) {}
+OrderSearch::OrderSearch(const OrderTables& tables)
+    : tables_(tables), access_(tables.session(), tables.kind()) {}
 
 void OrderSearch::keepToDealer(std::string_view dealerNumber) {
   dealer_ = trim(dealerNumber);
@@ -37,7 +38,8 @@ std::optional<Row> OrderSearch::match(const SearchColumn& column, std::string_vi
 }
 
 std::optional<Row> OrderSearch::nearest(const SearchColumn& column, std::string_view text) const {
-  const std::optional<Row> next = listed(tables_.headers().rowsFrom(column.seekTag, keyOf(column, text))).first();
+  const std::optional<Row> next =
+      listed(tables_.headers().rowsFrom(column.seekTag, keyOf(column, text))).first();
   return next ? next : sortedBy(column.sortTag).last();
 }
 

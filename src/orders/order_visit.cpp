@@ -33,7 +33,8 @@ OrderVisit::~OrderVisit() {
   login.gdealerno = ownDealerNumber_;
   login.gdealername = ownDealerName_;
 
-  // Other held orders may have had their dealer corrected in the search window, and keep that until their save.
+  // Other held orders may have had their dealer corrected in the search window, and keep that until their
+  // save.
   const OrderTables& tables = order_.tables();
   for (Table* table : tables.openTables()) {
     table == &tables.headers() && tables.isHeld() ? table->revert(order_.header()) : table->revert();

@@ -47,15 +47,17 @@ class ItemImportForm : public Form {
 
  private:
   void browse() {
-    file_ = prompts_.chooseFile({"Select Import Items file", documentsFolder(session_), {"csv"}}).value_or("");
+    file_ =
+        prompts_.chooseFile({"Select Import Items file", documentsFolder(session_), {"csv"}}).value_or("");
     fileName_.setText(fromUtf8(file_.string()));
   }
 
   void warnOfRemoval() const {
     if (!removeExisting_.isChecked()) return;
-    prompts_.tell("Import Dealer Items",
-                  "Selecting this option will permanently delete all existing dealer items and then import the new "
-                  "items.\r\rLeave this unchecked to append all new items to the existing Dealer Items.");
+    prompts_.tell(
+        "Import Dealer Items",
+        "Selecting this option will permanently delete all existing dealer items and then import the new "
+        "items.\r\rLeave this unchecked to append all new items to the existing Dealer Items.");
   }
 
   bool userAcceptsRemoval() const {

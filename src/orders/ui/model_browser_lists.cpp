@@ -27,7 +27,10 @@ ModelBrowserLists::ModelBrowserLists(Browser browser, Control& cancel, Control& 
     : browser_(std::move(browser)) {
   series.named("series").onChange([this] { browser_.queryClass(trim(series.text())); });
   styles.named("styles").onChange([this] { browser_.queryModel(trim(styles.text())); });
-  models.named("models").columns({{}, {.width = 15}}).onChange(browser_.modelChanged).onActivate(browser_.modelChosen);
+  models.named("models")
+      .columns({{}, {.width = 15}})
+      .onChange(browser_.modelChanged)
+      .onActivate(browser_.modelChosen);
   leadSideways(series, cancel, styles);
   leadSideways(styles, series, models);
   leadSideways(models, styles, accept);

@@ -96,7 +96,8 @@ void OrderBrowser::setUpKeys() {
   key(Key::F10, [this] { goTop_.enter(); });
   key(ctrl('I'), [this] { showSummary(); });
   key(ctrl('D'), [this] { select(); });
-  key(Key::F12, [this] { close(); }, HalfTyped::Ignore);
+  key(
+      Key::F12, [this] { close(); }, HalfTyped::Ignore);
   closeOnEscape();
 }
 
@@ -111,7 +112,8 @@ void OrderBrowser::startAt(std::string_view value, int column) {
 
 void OrderBrowser::list() {
   const bool newestEditFirst = byEditDate_.isChecked();
-  const Rows rows = search_.sortedBy(newestEditFirst ? kxwom::FLASTEDIT : kSearchColumns[sort_.column].sortTag);
+  const Rows rows =
+      search_.sortedBy(newestEditFirst ? kxwom::FLASTEDIT : kSearchColumns[sort_.column].sortTag);
   grid_.setRows(tables_.headers(), sort_.descending || newestEditFirst ? rows.backwards() : rows);
   grid_.markSorted(newestEditFirst ? kNoRow : sort_.column,
                    sort_.descending ? DataGrid::Sorted::Descending : DataGrid::Sorted::Ascending);
@@ -250,8 +252,8 @@ void OrderBrowser::showSummary() {
 
 void OrderBrowser::trackScreens() {
   const std::optional<Row> header = grid_.currentRow();
-  processdeferredscreens(
-      session_, header ? ScreenTrackingStart{(*header)[fwkorderno], "RVDLRPROF", "OE-EDIT"} : ScreenTrackingStart());
+  processdeferredscreens(session_, header ? ScreenTrackingStart{(*header)[fwkorderno], "RVDLRPROF", "OE-EDIT"}
+                                          : ScreenTrackingStart());
 }
 
 std::optional<Row> combrowwom(const OrderTables& tables, std::string_view startValue) {

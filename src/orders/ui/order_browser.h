@@ -16,7 +16,8 @@ class OrderBrowser : public forms::Form {
   enum ListColumn { kDealer, kCompany, kNumber, kDealersNumber, kPurchaseOrder, kJobName, kJobAddress };
 
   /// It starts sorted by `column`, at `startValue` or as near to it as it can.
-  explicit OrderBrowser(const OrderTables& tables, std::string_view startValue = {}, ListColumn column = kNumber);
+  explicit OrderBrowser(const OrderTables& tables, std::string_view startValue = {},
+                        ListColumn column = kNumber);
 
   /// The header that was selected, once it has closed.
   const std::optional<Row>& selection() const { return selection_; }

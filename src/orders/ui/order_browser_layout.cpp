@@ -25,8 +25,11 @@ bool listsCustomers(const OrderTables& tables) {
 
 std::array<std::string, kSearchColumns.size()> headingsOf(const OrderTables& tables) {
   const bool atPlant = tables.session().database().gplantdatabase;
-  const std::string dealer = atPlant ? "[F4] Dealer #" : tables.isQuotes() ? "[F4]  Cust. #" : "[F4]  Dealer #";
-  const std::string number = std::string(atPlant ? "Plant" : "Dealer") + (tables.isQuotes() ? " Quote #" : " W/O #");
+  const std::string dealer = atPlant             ? "[F4] Dealer #"
+                             : tables.isQuotes() ? "[F4]  Cust. #"
+                                                 : "[F4]  Dealer #";
+  const std::string number =
+      std::string(atPlant ? "Plant" : "Dealer") + (tables.isQuotes() ? " Quote #" : " W/O #");
   const std::string dealersNumber = tables.isQuotes() ? "" : atPlant ? "Dealer W/O #" : "Dealer Quote #";
   const std::string company = listsCustomers(tables) ? "Customer" : "Company";
   return {dealer, company, number, dealersNumber, "P.O. #", "Job Name", "Job Address"};
@@ -60,7 +63,8 @@ std::vector<DataColumn> columnsOf(const OrderTables& tables) {
     columns.push_back(
         {.heading = headings[column], .field = kSearchColumns[column].field, .width = kColumnWidths[column]});
   }
-  columns.push_back({.heading = "Replication References", .field = frepnotes, .width = 22, .visible = tables.isQuotes()});
+  columns.push_back(
+      {.heading = "Replication References", .field = frepnotes, .width = 22, .visible = tables.isQuotes()});
 
   // A received order may name a dealer that the plant knows under another number.
   columns[OrderBrowser::kDealer].editable = tables.isHeld();
@@ -73,7 +77,8 @@ Element helpLines(const OrderTables& tables) {
       "Use the Arrow Keys, [Page Up], [Page Down], [Ctrl-Home] or. [Ctrl-End] to move inside the grid. \r"
       "Press [Ctrl+I] or Right-Click on a grid line to display Order Header Information.   "
       "Press [Esc], [F12] or click the Close Box [X] to escape.\r"
-      "Press [Ctrl-D] anywhere on this window, or press [Enter] or double click on a grid line, to select and "
+      "Press [Ctrl-D] anywhere on this window, or press [Enter] or double click on a grid line, to select "
+      "and "
       "open a " +
       properCase(doctypeOf(tables.kind()))};
 }
@@ -87,7 +92,8 @@ void OrderBrowser::arrange() {
   dealers_.named("dealers").shownColumns(3).setRows(dealerList(session_, search_.access())).width(18);
   grid_.named("orders").columns(columnsOf(tables_));
   if (session_.database().gplantdatabase) {
-    grid_.rowColours([](const Row& header) { return isOnHold(header) ? CellColours{kOnHoldColour} : CellColours(); });
+    grid_.rowColours(
+        [](const Row& header) { return isOnHold(header) ? CellColours{kOnHoldColour} : CellColours(); });
   }
 
   const auto headings = headingsOf(tables_);
@@ -100,8 +106,9 @@ void OrderBrowser::arrange() {
 
   layOut(Column{
       Across{
-          Grow{Group{"[F2]  Enter a key word or search string, then press \"Find\"  -  \"Find Next\"  -  \"Go Top\"",
-                     Across{Grow{findText_.named("find text")}, find_, findNext_, goTop_}}},
+          Grow{Group{
+              "[F2]  Enter a key word or search string, then press \"Find\"  -  \"Find Next\"  -  \"Go Top\"",
+              Across{Grow{findText_.named("find text")}, find_, findNext_, goTop_}}},
           Group{"", Column{Across{"[F5]", oneDealer_, dealers_}, byEditDate_}},
       },
       Group{"[F3]  Begin typing in any of the following fields to start an incremental search. ",

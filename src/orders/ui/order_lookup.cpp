@@ -43,13 +43,17 @@ class PlantWork : public Panel {
  public:
   PlantWork(const OrderTables& tables, const RunHeaderForm& runHeaderForm) {
     Session& session = tables.session();
-    code999_.key(Key::F4).accessKey('P').onRun([&] { code999display(tables, WaitingOrders::New, runHeaderForm); });
-    code9_.accessKey('P').onRun([&] { code999display(tables, WaitingOrders::DeferredScreens, runHeaderForm); });
+    code999_.key(Key::F4).accessKey('P').onRun(
+        [&] { code999display(tables, WaitingOrders::New, runHeaderForm); });
+    code9_.accessKey('P').onRun(
+        [&] { code999display(tables, WaitingOrders::DeferredScreens, runHeaderForm); });
     acknowledgements_.key(Key::F7).accessKey('A').onRun([&] { processpendingconfirmations(session); });
     confirmations_.key(Key::F8).accessKey('C').onRun([&] { comsendconfirmations(session); });
     assignment_.onRun([&] { assignmanufacturing(session); });
     cashInAdvance_.onRun([&] { cashinadvancesales(tables, runHeaderForm); });
-    layOut(Group{"Plant", Matrix{2, {code999_, code9_, acknowledgements_, confirmations_, cashInAdvance_, assignment_}}});
+    layOut(
+        Group{"Plant",
+              Matrix{2, {code999_, code9_, acknowledgements_, confirmations_, cashInAdvance_, assignment_}}});
 
     for (Button* supervisors : {&code999_, &code9_, &acknowledgements_, &confirmations_, &assignment_}) {
       supervisors->visible(session.login().gauthority == "SUPER");
@@ -91,8 +95,9 @@ class OrderLookup : public Form {
         Captioned{prompt_, number_},
         help_,
     });
-    newPanel_.layOut(Group{"", Column{Across{new_, newLabel_},
-                                      Hint{"Click the \"[F5]  New\" button to create a new " + kind_ + "."}}});
+    newPanel_.layOut(
+        Group{"", Column{Across{new_, newLabel_},
+                         Hint{"Click the \"[F5]  New\" button to create a new " + kind_ + "."}}});
     layOut(Column{
         Centred{Width{720, Column{Group{heading_, numberPanel_}, newPanel_,
                                   Group{"", Across{transfer_, transferLabel_}}, plantWork_}}},
@@ -104,11 +109,15 @@ class OrderLookup : public Form {
     const Action search = [this] { browse(trim(number_.text())); };
     search_.key(Key::F2).accessKey('S').onRun(search);
     open_.key(Key::F3).accessKey('O').primary().onRun([this] { openTypedNumber(); });
-    number_.upperCase().maxLength(fwkorderno.width).width(16).onDoubleClick(search).onKey([this](KeyStroke stroke) {
-      if (stroke != Key::Enter || isBlank(number_.text())) return false;
-      openTypedNumber();
-      return true;
-    });
+    number_.upperCase()
+        .maxLength(fwkorderno.width)
+        .width(16)
+        .onDoubleClick(search)
+        .onKey([this](KeyStroke stroke) {
+          if (stroke != Key::Enter || isBlank(number_.text())) return false;
+          openTypedNumber();
+          return true;
+        });
     for (Panel* panel : {&body(), &numberPanel_}) panel->onDoubleClick(search);
     for (Label* label : {&heading_, &prompt_, &help_.wraps()}) label->onDoubleClick(search);
   }
@@ -155,14 +164,16 @@ class OrderLookup : public Form {
   /// The two plants number apart, so the number that the other one asks for may be another dealer's here.
   bool isWrongOrderForOtherPlant(const Row& header) const {
     const StartParameters& start = session_.startParameters();
-    return !isBlank(start.gautodisplaydocument) && !beginsWith(trim(header[fdealerno]), trim(start.gcallingdealerno));
+    return !isBlank(start.gautodisplaydocument) &&
+           !beginsWith(trim(header[fdealerno]), trim(start.gcallingdealerno));
   }
 
   void refuseToOtherPlant(const std::string& number) const {
-    session_.prompts().tell("Interplant Transfer",
-                            "Requested work order number does not match the calling work order number Dealer Code"
-                            "\r\rWork Order Number " +
-                                number + " will not be displayed.");
+    session_.prompts().tell(
+        "Interplant Transfer",
+        "Requested work order number does not match the calling work order number Dealer Code"
+        "\r\rWork Order Number " +
+            number + " will not be displayed.");
   }
 
   void browse(const std::string& startValue) {
@@ -198,9 +209,12 @@ class OrderLookup : public Form {
     const bool isWanted = session_.prompts().confirm(
         "Export / Import",
         "DO NOT use the option to send work orders via EDT ( Electronic Data Transfer).\r\r"
-        "This option is used to export or import Quote or Work Order data between databases, such as a removable "
-        "device or a Primary Database. If you are wanting to send a Work Order via EDT to the Window Plant, then "
-        "mark the Work Order for EDT transfer in the Dealer Profile screen, then select the \"EDT\" option from "
+        "This option is used to export or import Quote or Work Order data between databases, such as a "
+        "removable "
+        "device or a Primary Database. If you are wanting to send a Work Order via EDT to the Window Plant, "
+        "then "
+        "mark the Work Order for EDT transfer in the Dealer Profile screen, then select the \"EDT\" option "
+        "from "
         "the Main Window.\r\r"
         "Do you want to start the Export/Import process?");
     if (isWanted) combrowimportstext(tables_, TransferDirection::Out);
@@ -217,10 +231,11 @@ class OrderLookup : public Form {
   Button open_{"[F3]  Open " + kind_};
   Label prompt_{"Enter a " + kind_ + " Number", TextStyle::Caption};
   TextBox number_;
-  Label help_{"(Enter a " + kind_ +
-                  " Number and press [ENTER] to display it, press [F2] or double-click to open the Search Window, "
-                  "or click one of the buttons above.)",
-              TextStyle::Hint};
+  Label help_{
+      "(Enter a " + kind_ +
+          " Number and press [ENTER] to display it, press [F2] or double-click to open the Search Window, "
+          "or click one of the buttons above.)",
+      TextStyle::Hint};
   Panel numberPanel_;
   Button new_{"[F5]    New"};
   Label newLabel_{"Create a new " + kind_};

@@ -33,7 +33,8 @@ struct AddressFields {
 std::string addressOf(const Row& row, const AddressFields& fields) {
   std::vector<std::string> lines;
   for (const TextField& line : fields.lines) lines.push_back(row[line]);
-  lines.push_back(joinFilled({joinFilled({row[fields.city], row[fields.state]}, ", "), row[fields.zip]}, " "));
+  lines.push_back(
+      joinFilled({joinFilled({row[fields.city], row[fields.state]}, ", "), row[fields.zip]}, " "));
   return joinFilled(lines, "\r");
 }
 
@@ -65,22 +66,27 @@ std::string screenHandlingOf(const Row& header) {
 class OrderSummary : public Form {
  public:
   OrderSummary(const OrderTables& tables, const Row& header)
-      : Form(tables.session().caption("Quick Work Order Header Display")), session_(tables.session()), header_(header) {
+      : Form(tables.session().caption("Quick Work Order Header Display")),
+        session_(tables.session()),
+        header_(header) {
     const DealerTexts dealer = textsOf(OrderAccess(session_, tables.kind()).dealer(header[fdealerno]));
     setSize(960);
     layOut(Column{
         Matrix{3,
                {block("Dealer Billing Address", dealer.billingAddress),
-                block("Dealer Shipping Address", addressOf(header, {{fcompany, fsaddr1, fsaddr2}, fscity, fsstate, fszip})),
-                block("Job Name & Address", addressOf(header, {{fjobname, fjobaddr1}, fjobcity, fjobstate, fjobzip}))}},
+                block("Dealer Shipping Address",
+                      addressOf(header, {{fcompany, fsaddr1, fsaddr2}, fscity, fsstate, fszip})),
+                block("Job Name & Address",
+                      addressOf(header, {{fjobname, fjobaddr1}, fjobcity, fjobstate, fjobzip}))}},
         block("Dealer Account Notes & Remarks", dealer.notes, 3),
         Across{Grow{Group{"", Fields{{"PO #", box(header[fpono])},
                                      {"Email Address", box(dealer.email)},
                                      {"Wood Corners:", box(header[fbox] ? "Yes" : "No")},
                                      {"Screen Handling", box(screenHandlingOf(header))},
                                      screenCharge()}}},
-               Column{discounts(), Group{"Order/EDT Status", Fields{{"Time/Transmit Stamp:", box(header[fedtstamp])},
-                                                                    {"Status:", box(header[fedtstatus])}}}}},
+               Column{discounts(),
+                      Group{"Order/EDT Status", Fields{{"Time/Transmit Stamp:", box(header[fedtstamp])},
+                                                       {"Status:", box(header[fedtstatus])}}}}},
         Buttons{close_},
     });
     close_.cancels().onRun([this] { close(); });

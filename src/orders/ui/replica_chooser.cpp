@@ -14,12 +14,15 @@ using namespace forms;
 class ReplicaChooser : public Form {
  public:
   ReplicaChooser(const OpenOrder& quote, std::vector<Row> family)
-      : Form(quote.session().caption("Quote Replication")), family_(std::move(family)), choice_{family_.front()} {
+      : Form(quote.session().caption("Quote Replication")),
+        family_(std::move(family)),
+        choice_{family_.front()} {
     listFamily(quote.header());
     layOut(Column{quotes_, numbering_, Buttons{replicate_}});
 
     quotes_.onDoubleClick([this] { choose(std::nullopt); }).onRightClick([this] { focusNext(); });
-    quotes_.onKey([this](KeyStroke stroke) { return (stroke == Key::Enter || stroke == Key::Space) && focusNext(); });
+    quotes_.onKey(
+        [this](KeyStroke stroke) { return (stroke == Key::Enter || stroke == Key::Space) && focusNext(); });
     replicate_.key(Key::F10).accessKey('R').primary().onRightClick([this] { close(); }).onRun([this] {
       choose(numbering_.choice() == 1 ? ReplicaNumber::LetterSuffix : ReplicaNumber::NextQuoteNumber);
     });
