@@ -9,6 +9,7 @@
 #include "session/database.h"
 #include "session/dealer_rules.h"
 #include "session/login.h"
+#include "session/option_defaults.h"
 #include "session/order_state.h"
 #include "session/transaction_log.h"
 
@@ -105,6 +106,7 @@ class Conversion {
   OpenOrder withQuotesRules(const OrderTables& workOrders, const Row& header) const {
     OpenOrder workOrder(workOrders, header);
     workOrder.group<DealerRules>() = quote_.group<DealerRules>();
+    workOrder.group<OptionDefaults>() = quote_.group<OptionDefaults>();
     workOrder.state().goutsidesalesorder = quote_.state().goutsidesalesorder;
     workOrder.state().gapplystockpricing = quote_.state().gapplystockpricing;
     return workOrder;

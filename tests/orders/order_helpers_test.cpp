@@ -4,6 +4,7 @@
 #include "orders/acknowledgement_fields.h"
 #include "orders/model_filter.h"
 #include "orders/order_owner.h"
+#include "orders/waiting_orders.h"
 #include "platform/os/files.h"
 #include "ratings/stock_substitute.h"
 #include "schema/dealer_lists.h"
@@ -44,6 +45,25 @@ TEST(OrderOwner, AnOverrideInForceComesBeforeTheDealersOwner) {
   }
   order.header().set(fowner, "INES");
   EXPECT_EQ(checkforownerexception(order), "");
+}
+
+TEST(WaitingOrders, AreListedOldestFirstWithTheHoursSinceTheirAcknowledgement) {
+  Workstation desk(sample::Kind::Plant);
+  desk.newOrder(OrderKind::WorkOrder).header().set(facktime, desk.clock.now() - 5580);
+  desk.newOrder(OrderKind::WorkOrder).header().set(forddate, desk.clock.today() - 1);
+  Row screens = desk.newOrder(OrderKind::WorkOrder).header();
+  screens.set(fpriority, 2);
+  screens.set(fdspri, 9);
+  const auto listed = [&](WaitingFor what) {
+    const WaitingOrders list = listWaitingOrders(desk.tables(OrderKind::WorkOrder), what);
+    std::string text;
+    for (const Row& row : list.rows.rows(WaitingOrders::kOldestFirst)) {
+      text += row[fwkorderno] + ":" + row[WaitingOrders::felapsed].text() + " ";
+    }
+    return text;
+  };
+  EXPECT_EQ(listed(WaitingFor::Production), "200001:0 200000:1.6 ");
+  EXPECT_EQ(listed(WaitingFor::DeferredScreens), "200002:0 ");
 }
 
 TEST(Contacts, LoseTheirBlankLines) {

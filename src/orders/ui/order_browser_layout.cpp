@@ -17,6 +17,7 @@ constexpr Colour kOnHoldColour{160, 32, 240};
 
 /// In characters, in the order of the columns.
 constexpr int kColumnWidths[] = {13, 24, 14, 14, 15, 24, 24};
+constexpr int kReferenceWidth = 22;
 
 /// On a dealer's database the accounts that it quotes to are its customers.
 bool listsCustomers(const OrderTables& tables) {
@@ -63,8 +64,10 @@ std::vector<DataColumn> columnsOf(const OrderTables& tables) {
     columns.push_back(
         {.heading = headings[column], .field = kSearchColumns[column].field, .width = kColumnWidths[column]});
   }
-  columns.push_back(
-      {.heading = "Replication References", .field = frepnotes, .width = 22, .visible = tables.isQuotes()});
+  columns.push_back({.heading = "Replication References",
+                     .field = frepnotes,
+                     .width = kReferenceWidth,
+                     .visible = tables.isQuotes()});
 
   // A received order may name a dealer that the plant knows under another number.
   columns[OrderBrowser::kDealer].editable = tables.isHeld();
@@ -100,23 +103,24 @@ void OrderBrowser::arrange() {
   std::vector<Element> boxes;
   for (size_t column = 0; column < boxes_.size(); ++column) {
     const std::string& heading = headings[column];
-    const std::string caption = heading.empty() ? "Original #" : trim(replaceAll(heading, "[F4]", ""));
+    const std::string caption = heading.empty() ? "Source #" : trim(replaceAll(heading, "[F4]", ""));
     boxes.push_back(Grow{Captioned{caption, boxes_[column].width(0)}, kColumnWidths[column]});
   }
+  if (tables_.isQuotes()) boxes.push_back(Grow{Hint{""}, kReferenceWidth});
 
   layOut(Column{
+      Across{Grow{helpLines(tables_)}, screens_},
       Across{
           Grow{Group{
               "[F2]  Enter a key word or search string, then press \"Find\"  -  \"Find Next\"  -  \"Go Top\"",
               Across{Grow{findText_.named("find text")}, find_, findNext_, goTop_}}},
-          Group{"", Column{Across{"[F5]", oneDealer_, dealers_}, byEditDate_}},
+          Group{"", Column{Across{oneDealer_, dealers_, "[F5]"}, Across{byEditDate_}}},
       },
       Group{"[F3]  Begin typing in any of the following fields to start an incremental search. ",
             Column{Across(std::move(boxes)),
                    Hint{"Press [Tab] or [Shift+Tab] or the Mouse to move between search fields.\r"
                         "Press [F4] or [Enter] or the Mouse to move to the grid. "}}},
       grid_,
-      Across{Grow{helpLines(tables_)}, screens_},
   });
 }
 

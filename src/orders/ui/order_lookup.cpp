@@ -7,6 +7,7 @@
 #include "orders/order_visit.h"
 #include "orders/ui/order_browser.h"
 #include "orders/ui/plant_lists.h"
+#include "orders/waiting_orders.h"
 #include "plant/ui/plant_assignment.h"
 #include "platform/base/format.h"
 #include "platform/forms/forms.h"
@@ -43,10 +44,11 @@ class PlantWork : public Panel {
  public:
   PlantWork(const OrderTables& tables, const RunHeaderForm& runHeaderForm) {
     Session& session = tables.session();
-    code999_.key(Key::F4).accessKey('P').onRun(
-        [&] { code999display(tables, WaitingOrders::New, runHeaderForm); });
-    code9_.accessKey('P').onRun(
-        [&] { code999display(tables, WaitingOrders::DeferredScreens, runHeaderForm); });
+    const auto list = [&](WaitingFor what) -> Action {
+      return [&, what] { code999display(tables, listWaitingOrders(tables, what), runHeaderForm); };
+    };
+    code999_.key(Key::F4).accessKey('P').onRun(list(WaitingFor::Production));
+    code9_.accessKey('P').onRun(list(WaitingFor::DeferredScreens));
     acknowledgements_.key(Key::F7).accessKey('A').onRun([&] { processpendingconfirmations(session); });
     confirmations_.key(Key::F8).accessKey('C').onRun([&] { comsendconfirmations(session); });
     assignment_.onRun([&] { assignmanufacturing(session); });

@@ -110,12 +110,13 @@ class OrderSummary : public Form {
     const Decimal amount = header_[fdefscramt];
     const bool isInternal = session_.settings().lists(kInternalAccounts, session_.login().gaccountname);
     const std::string_view tax = header_[fdsdcnotax] ? "Non-Taxable" : "Taxable";
-    TextBox& charge = box(amount == 0 ? "" : amount.text(2), 10).align(Align::Right).named("screen charge");
-    return {isInternal ? "Screen Delivery Charge" : "", Across{charge, box(amount == 0 ? "" : tax, 14)}};
+    TextBox& charge = box(amount == 0 ? "" : amount.text(2), 10).align(Align::Right);
+    return {isInternal ? "Screen Delivery Charge" : "",
+            Across{charge.visible(isInternal || amount != 0), box(tax, 14).visible(amount != 0)}};
   }
 
   Element discounts() {
-    std::vector<Element> cells{"Discounts", "QMT", "MRD", "270", "IGU", "Quotes:"};
+    std::vector<Element> cells{"Discounts", "QMT", "MRD", "270", {"IGU", TextStyle::Caption}, "Quotes:"};
     for (const NumberField& discount : {fqarn5dis, ftevkondis, ftevko2dis, ftevkondis}) {
       cells.push_back(box(header_[discount].text(2), 7).align(Align::Right));
     }

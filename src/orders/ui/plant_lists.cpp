@@ -6,7 +6,7 @@
 
 namespace rvde {
 
-void code999display(const OrderTables& tables, WaitingOrders, const RunHeaderForm&) {
+void code999display(const OrderTables& tables, const WaitingOrders&, const RunHeaderForm&) {
   notBuilt(tables.session().prompts(), "listing the Code 999 and Code 9 orders");
 }
 

@@ -7,11 +7,9 @@
 namespace rvde {
 
 class OrderTables;
+struct WaitingOrders;
 
-/// "Code 999" and "Code 9".
-enum class WaitingOrders { New, DeferredScreens };
-
-void code999display(const OrderTables& tables, WaitingOrders which, const RunHeaderForm& runHeaderForm);
+void code999display(const OrderTables& tables, const WaitingOrders& list, const RunHeaderForm& runHeaderForm);
 
 /// The orders that wait for their payment.
 void cashinadvancesales(const OrderTables& tables, const RunHeaderForm& runHeaderForm);

@@ -1,0 +1,37 @@
+#include "orders/waiting_orders.h"
+
+#include "orders/order_priority.h"
+#include "schema/order_layouts.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+constexpr int kScreensPending = 9;
+constexpr int kSecondsInHour = 3600;
+
+Rows headersWaitingFor(const Table& headers, WaitingFor what) {
+  if (what == WaitingFor::Production) return headers.rowsWith(kxwom::FPRIORITY, kNewAtPlantPriority);
+  return headers.rows().where([](const Row& header) { return header[fdspri] == kScreensPending; });
+}
+
+}  // namespace
+
+WaitingOrders listWaitingOrders(const OrderTables& tables, WaitingFor what) {
+  const Session& session = tables.session();
+  session.prompts().notice(
+      what == WaitingFor::Production
+          ? "Please wait while locating all Work Orders with a Priority of 999 ......"
+          : "Please wait while locating all Deferred Screen Work Orders with a Priority of 9 ......");
+  const Layout layout{
+      fwkorderno, fdealerno, forddate, fjobname, fpono, fedt, fordtime, facktime, WaitingOrders::felapsed};
+  WaitingOrders list{what, session.clock().now(), Table::inMemory(layout, {&WaitingOrders::kOldestFirst, 1})};
+  for (const Row& header : headersWaitingFor(tables.headers(), what)) {
+    const Decimal seconds = list.g999sessiontime - header[facktime];
+    list.rows.append(header).set(WaitingOrders::felapsed, seconds / kSecondsInHour);
+  }
+  session.prompts().clearNotice();
+  return list;
+}
+
+}  // namespace rvde
