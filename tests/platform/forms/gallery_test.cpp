@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "platform/tables/table.h"
+#include "support/screen_reading.h"
 #include "support/user.h"
 
 namespace rvde {
@@ -152,6 +155,27 @@ TEST(Gallery, ShowsEveryControlUnclipped) {
   user.press(Key::F1);
   user.shot("gallery_message");
   user.answer("Convert Models", Answer::No);
+}
+
+TEST(Gallery, WithstandsRandomHands) {
+  User user;
+  Gallery gallery;
+  user.open(gallery);
+  std::mt19937 random(7);
+  const auto below = [&](size_t count) { return static_cast<int>(random() % count); };
+  const std::string_view characters = "aA09-./ \"\xE9";
+  for (int step = 0; step < 600; ++step) {
+    const std::vector<Control*> controls = controlsInView(gallery);
+    const KeyStroke key = static_cast<Key>(1 + below(static_cast<size_t>(Key::Right)));
+    const Action moves[] = {
+        [&] { user.press(key); },
+        [&] { user.press(below(2) ? ctrl(key) : shift(key)); },
+        [&] { user.press(characters[below(characters.size())]); },
+        [&] { user.click(*controls[below(controls.size())], static_cast<Click>(below(4))); },
+        [&] { user.clickCell("Lines", below(7), below(2) ? "Colour" : "Qty", static_cast<Click>(below(4))); },
+    };
+    moves[below(std::size(moves))]();
+  }
 }
 
 }  // namespace
