@@ -18,6 +18,11 @@
 #include "support/project_folders.h"
 #include "support/screen_reading.h"
 
+/// For the leak sanitizer: the font library keeps its configuration until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig";
+}
+
 namespace rvde {
 
 using namespace forms;

@@ -45,6 +45,7 @@ std::vector<Row> Rows::toVector() const {
 }
 
 std::vector<RowNumber> Rows::numbers() const {
+  if (auto stored = Walk(*selection_, kRowsExpected).storedNumbers()) return std::move(*stored);
   std::vector<RowNumber> numbers;
   for (const Row& row : *this) numbers.push_back(row.number());
   return numbers;

@@ -59,6 +59,31 @@ std::optional<Row> Rows::Walk::next() {
   return std::nullopt;
 }
 
+std::optional<std::vector<RowNumber>> Rows::Walk::storedNumbers() {
+  if (table_.isInMemory() || !selection_.filters.empty() || !table_.pending.empty()) return std::nullopt;
+  std::vector<RowNumber> numbers;
+  table_.store().read([&] {
+    numbers.clear();
+    for (std::string entry = position_; step(entry);)
+      numbers.push_back(static_cast<RowNumber>(rankOf(entry)));
+    if (!selection_.includesDeleted) dropDeleted(numbers);
+  });
+  return numbers;
+}
+
+/// For much of a table, one pass over the file is quicker than a read for each row.
+void Rows::Walk::dropDeleted(std::vector<RowNumber>& numbers) const {
+  const storage::TableStore& store = table_.store();
+  if (numbers.size() < store.rowCount() / 4) {
+    std::erase_if(numbers, [&](RowNumber number) { return storage::isDeleted(store.rows().read(number)); });
+    return;
+  }
+  std::vector<bool> deleted(store.rowCount() + 1);
+  store.rows().forEach(1, store.rowCount(),
+                       [&](std::string_view row, Rank rank) { deleted[rank] = storage::isDeleted(row); });
+  std::erase_if(numbers, [&](RowNumber number) { return deleted[number]; });
+}
+
 bool Rows::Walk::admits(const Row& row) const {
   if (row.isDeleted() && !selection_.includesDeleted) return false;
   return std::ranges::all_of(selection_.filters, [&](const Filter& filter) { return filter(row); });

@@ -34,6 +34,10 @@ struct Rows::Walk {
 
   std::optional<Row> next();
 
+  /// The numbers of all its rows without making a Row of each, as a long list on the screen needs them.
+  /// Nothing where rows must be looked at one by one: in memory, under a filter or with changes pending.
+  std::optional<std::vector<RowNumber>> storedNumbers();
+
   /// Keeps the selection alive for a walk that outlives its Rows.
   std::shared_ptr<const Selection> owner;
 
@@ -44,6 +48,7 @@ struct Rows::Walk {
   void readAhead();
   void readEntries(size_t count);
   void readRows();
+  void dropDeleted(std::vector<RowNumber>& numbers) const;
   bool step(std::string& entry);
   std::string_view nextInTag(std::string_view entry);
   std::string_view neighbour(std::string_view entry, storage::Direction direction);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/tables/table.h"
+#include "support/project_folders.h"
 #include "support/user.h"
 
 namespace rvde {
@@ -207,6 +208,23 @@ TEST_F(Controls, GridReadsOnlyWhatItShowsAndKeepsItsRow) {
   user.clickCell("It", 3, "Name", Click::Double);
   user.press(Key::Enter);
   EXPECT_EQ(opened, 2);
+}
+
+TEST_F(Controls, GridLeavesOutTheDeletedRowsOfAFile) {
+  const ScratchFolder folder;
+  constexpr Tag kByName[] = {{"NAME", "name"}};
+  Table file = Table::create(folder / "names", {kName}, kByName);
+  DataGrid grid;
+  grid.columns({{"Name", kName}}).setRows(file, file.rows());
+  open(grid);
+  for (const char* name : {"D", "B1", "A", "B2", "C", "E", "F", "G", "H", "I", "J", "K"})
+    file.append().set(kName, name);
+  file.row(2).remove();
+  grid.setRows(file, file.rows(kByName[0]));
+  EXPECT_EQ(grid.rowCount(), 11);
+  EXPECT_EQ(user.cell("It", 1, "Name"), "B2");
+  grid.setRows(file, file.rowsBeginning(kByName[0], "B"));
+  EXPECT_EQ(user.rows("It"), oneColumn({"B2"}));
 }
 
 }  // namespace
