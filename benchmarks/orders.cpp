@@ -69,15 +69,17 @@ class Plant {
 
   double millisecondsToSearch() {
     User user;
-    user.start([&] { rvnewedit(desk_.session, [](OpenOrder&) {}); });
     const auto search = [&] {
       user.press(forms::Key::F2);
       user.clickHeading("orders", "Job Name");
     };
-    const auto leave = [&] {
-      if (user.has("orders")) user.press(forms::Key::Escape);
+
+    // A lookup that has searched before knows more of the table, so each run starts a new one.
+    const auto startLookup = [&] {
+      user.stop();
+      user.start([&] { rvnewedit(desk_.session, [](OpenOrder&) {}); });
     };
-    return bench::timeRuns(9, search, leave).median();
+    return bench::timeRuns(9, search, startLookup).median();
   }
 
  private:

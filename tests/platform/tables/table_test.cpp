@@ -29,6 +29,26 @@ INSTANTIATE_TEST_SUITE_P(, AnyTable,
                                          Setting{"Pending", true, {.buffered = true}}),
                          [](const auto& setting) { return setting.param.name; });
 
+TEST_P(AnyTable, RowNumbersLeaveOutWhatIsDeletedSince) {
+  const auto listed = [&] {
+    std::string names;
+    for (const RowNumber number : table.rows(kByOrder).backwards().numbers())
+      names += table.row(number)[fname];
+    return names;
+  };
+  EXPECT_EQ(listed(), "edfcab");
+  table.rows().first()->remove();
+  EXPECT_EQ(listed(), "edfcb");
+  ASSERT_TRUE(table.commit());
+  table.rows().last()->remove();
+  EXPECT_EQ(listed(), "edcb");
+
+  if (!GetParam().onDisk || GetParam().options.exclusive) return;
+  const Table other = Table::open(table.file());
+  other.find(kByOrder, "10")->remove();
+  EXPECT_EQ(listed(), "edc");
+}
+
 TEST_P(AnyTable, SeeksExactlyByBeginningAndNear) {
   EXPECT_EQ(table.find(kByOrder, "20").value()[fname], "a");
   EXPECT_FALSE(table.find(kByOrder, "2"));
