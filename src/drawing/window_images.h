@@ -13,7 +13,8 @@ class OpenOrder;
 
 /// Makes a new folder in `parent`, or else in the installation's TEMP folder, and keeps it in the order's
 /// `gprintdirectory`. Writes the images there and each one's path into its row's `fcaddraw2`, uncommitted.
-/// An order without a number gets nothing. Throws FileError when an image cannot be written.
+/// `PathResolver::resolve` reads those paths. An order without a number gets nothing. Throws FileError when
+/// an image cannot be written.
 void printwindowimages(const OpenOrder& order, const std::filesystem::path& parent = {});
 
 /// Removes the folder of the order's last run, if there was one. The paths stay in the rows. It never throws.

@@ -14,19 +14,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string lettersOf(std::int64_t number, size_t count) {
+  constexpr std::string_view kCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string letters;
+  for (; letters.size() < count; number /= std::ssize(kCharacters)) {
+    letters += kCharacters[number % std::ssize(kCharacters)];
+  }
+  return letters;
+}
+
 /// Starts from the time and the process, so that two programs of one installation keep out of each other's
 /// way.
 struct TemporaryNames {
   std::int64_t last = 0;
 
   std::string next(DateTime now) {
-    constexpr std::string_view kCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     if (last == 0) last = now.secondOfDay() * std::int64_t{691} + getpid() * std::int64_t{7919};
-    std::string name;
-    for (std::int64_t rest = ++last; name.size() < 5; rest /= std::ssize(kCharacters)) {
-      name += kCharacters[rest % std::ssize(kCharacters)];
-    }
-    return name;
+    return lettersOf(++last, 5);
   }
 };
 
@@ -66,6 +70,11 @@ fs::path kes1h(const Session& session, TemporaryFile kind) {
     fs::path file = session.installation().gtempdir / ("tmp" + name + extensionOf(kind));
     if (!fileExists(file)) return file;
   }
+}
+
+std::string uniqueName(const Session& session) {
+  const DateTime now = session.clock().now();
+  return "_" + lettersOf(now.date().julianDay(), 4) + session.group<TemporaryNames>().next(now);
 }
 
 bool combackupkxitmkxwtxn(const Session& session, const Table& parts, const Table& bills,

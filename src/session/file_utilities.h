@@ -22,6 +22,9 @@ enum class TemporaryFile { Table, Index, Other };
 /// A name in the installation's TEMP folder that no file has and no earlier call gave. Nothing is created.
 std::filesystem::path kes1h(const Session& session, TemporaryFile kind = TemporaryFile::Other);
 
+/// An underscore and nine letters and digits from the date and time, never the same twice in one run.
+std::string uniqueName(const Session& session);
+
 /// Copies the parts, the bills of materials and, when given, the material transactions into time-stamped
 /// tables in the data directory's Backup folder, which must exist. True when every copy was made.
 [[nodiscard]] bool combackupkxitmkxwtxn(const Session& session, const Table& parts, const Table& bills,

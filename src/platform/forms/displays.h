@@ -26,7 +26,10 @@ class Label : public Chained<Label> {
   /// In the accent colour and under a pointing hand, as something to click.
   Label& link(bool on = true) { return show(link_, on); }
 
+  Label& italic(bool on = true) { return show(italic_, on); }
+
   TextStyle style() const { return style_; }
+  bool isItalic() const { return italic_; }
   bool isWrapping() const { return wraps_; }
   bool isLink() const { return link_; }
 
@@ -38,6 +41,7 @@ class Label : public Chained<Label> {
   TextStyle style_;
   bool wraps_ = false;
   bool link_ = false;
+  bool italic_ = false;
 };
 
 /// An image file. One that cannot be read shows as nothing.
@@ -76,12 +80,17 @@ class Canvas : public Chained<Canvas> {
   const Drawing& drawing() const { return drawing_; }
   void setDrawing(Drawing drawing) { show(drawing_, std::move(drawing)); }
 
+  /// So many pixels each way, whatever the room. Set it before the canvas is placed.
+  Canvas& square(int pixels) { return assign(side_, pixels); }
+  int side() const { return side_; }
+
  protected:
   std::unique_ptr<View> makeView() override;
   bool takesFocus() const override { return false; }
 
  private:
   Drawing drawing_;
+  int side_ = 0;
 };
 
 class ProgressBar : public Chained<ProgressBar> {

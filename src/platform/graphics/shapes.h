@@ -90,6 +90,7 @@ struct Text {
 
   /// Counter-clockwise.
   double degrees = 0;
+  bool bold = false;
 };
 
 using Shape = std::variant<Line, Rectangle, Arc, Circle, Ellipse, Text>;

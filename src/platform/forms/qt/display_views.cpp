@@ -58,7 +58,9 @@ class LabelView : public View {
     text().setPalette(palette);
     text().setAutoFillBackground(look.background.has_value());
     text().setMargin(look.background ? 4 : 0);
-    text().setFont(font(type.bold || look.bold, type.pixels));
+    QFont letters = font(type.bold || look.bold, type.pixels);
+    letters.setItalic(label_.isItalic());
+    text().setFont(letters);
     text().setAlignment(qt(look.align));
     text().setWordWrap(label_.isWrapping());
     text().setText(qt(label_.text()));
@@ -111,14 +113,19 @@ class PictureView : public PaintedView<Picture> {
 class CanvasView : public PaintedView<Canvas> {
  public:
   explicit CanvasView(Canvas& canvas) : PaintedView(canvas) {
-    widget().setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    const auto policy = isSquare() ? QSizePolicy::Fixed : QSizePolicy::Expanding;
+    widget().setSizePolicy(policy, policy);
   }
 
-  Growth growth() const override { return {Growth::Across::Grows, true}; }
+  Growth growth() const override { return isSquare() ? Growth() : Growth{Growth::Across::Grows, true}; }
 
  private:
-  QSize usualSize() const override { return {280, 280}; }
-  QSize leastSize() const override { return {80, 80}; }
+  bool isSquare() const { return shown_.side() > 0; }
+
+  QSize usualSize() const override {
+    return isSquare() ? QSize(shown_.side(), shown_.side()) : QSize(280, 280);
+  }
+  QSize leastSize() const override { return isSquare() ? usualSize() : QSize(80, 80); }
 
   void paint(QPainter& painter, const QRect& area) override {
     drawPanel(painter, area, qt(shown_.drawing().background), kLine);

@@ -88,6 +88,7 @@ class ShapePainter {
     if (!(text.height > 0)) return;
     QFont font("Liberation Sans");
     font.setPixelSize(kFontPixels);
+    font.setBold(text.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     const QString letters = QString::fromStdU16String(toUtf16(text.text));
     const QFontMetricsF metrics(font);

@@ -1,0 +1,247 @@
+#include "drawing/grid_patterns.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "geometry/grid_notches.h"
+#include "platform/base/number_text.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/preferences.h"
+#include "session/session.h"
+
+namespace rvde::drawing {
+namespace {
+
+/// In inches.
+constexpr Decimal kUsualValance = 10;
+constexpr Decimal kNarrowGlass = 30;
+
+struct BarColour {
+  std::string_view codes;
+  Colour colour;
+};
+
+constexpr BarColour kBarColours[] = {
+    {"WH LO CH", {248, 248, 255}}, {"AD AL", {230, 199, 135}}, {"BR BZ BW", {75, 46, 46}},
+    {"BK KW KA", kBlack},          {"PT", {142, 146, 148}},
+};
+
+bool isGlassUnitModel(const Row& row) {
+  return containsAnyCase(row[fmodelno], "IGU");
+}
+
+/// Bars match the frame. A glass unit has none, so its bars show their own colour.
+Colour barColourOf(const DrawingStyle& style, const Row& line) {
+  if (style.print || !isGlassUnitModel(line) || !hasGrids(line)) return style.colours.frame;
+  for (const BarColour& listed : kBarColours) {
+    if (occursInAnyCase(line[fgridclr], listed.codes)) return listed.colour;
+  }
+  return style.colours.frame;
+}
+
+/// Where the user has put the bars of one direction, in inches from the left or from the top.
+class CustomPositions {
+ public:
+  CustomPositions() = default;
+  explicit CustomPositions(std::string_view notches) : pieces_(split(textAfter(notches, "="), ';')) {}
+
+  /// Bars count from 1. One without a position stays where its pattern puts it.
+  std::optional<Decimal> ofBar(int bar) const {
+    if (bar > std::ssize(pieces_) || isBlank(pieces_[bar - 1])) return std::nullopt;
+    return val(pieces_[bar - 1]);
+  }
+
+ private:
+  std::vector<std::string> pieces_;
+};
+
+/// The end of so many equal parts of the clear span between two edges.
+double divide(const GlassEdge& from, const GlassEdge& to, int part, int parts) {
+  return from.inner + (to.inner - from.inner) * part / parts;
+}
+
+/// Narrow glass shows a part fewer, with its last bar against the next member.
+int partsOf(int bars, Decimal glassWidth) {
+  return bars > 1 && glassWidth < kNarrowGlass ? bars : bars + 1;
+}
+
+class GridDrawer {
+ public:
+  GridDrawer(Sketch& sketch, const Session& session, const LineUnit& rows)
+      : sketch_(sketch),
+        unit_(rows.unit),
+        colour_(barColourOf(sketch.style(), rows.line)),
+        firstInset_(sketch.scaled(session.preferences().gqagridspacing)),
+        isCustom_(isGlassUnitModel(unit_) && unit_[fsashgrid] == "CM") {
+    if (!isCustom_) return;
+    const GridNotches notches = customNotchesOf(unit_);
+    fromLeft_ = CustomPositions(notches.vertical);
+    fromTop_ = CustomPositions(notches.horizontal);
+  }
+
+  void standard(const GlassArea& area) {
+    for (int bar = 1; bar <= area.verticalBars; ++bar) {
+      const double even = divide(area.left, area.right, bar, area.verticalBars + 1);
+      vertical(area, customX(area, bar, area.left.inner).value_or(even));
+    }
+    for (int bar = 1; bar <= area.horizontalBars; ++bar) {
+      const double even = divide(area.bottom, area.top, bar, area.horizontalBars + 1);
+      horizontal(area, customY(area, bar).value_or(even));
+    }
+  }
+
+  void valance(const GlassArea& area) { drawValance(area, Valance::Single); }
+  void doubleValance(const GlassArea& area) { drawValance(area, Valance::Double); }
+
+  // Lines stored before these two became the double and the single valance still carry their codes.
+  void halfValance(const GlassArea& area) { drawQuarters(area, 2); }
+  void quarterValance(const GlassArea& area) { drawQuarters(area, 3); }
+
+  void queenAnne(const GlassArea& area) { drawInsets(area, Along::EveryEdge); }
+  void perimeter(const GlassArea& area) { drawInsets(area, Along::FrameOnly); }
+
+ private:
+  enum class Valance { Single, Double };
+  enum class Along { EveryEdge, FrameOnly };
+
+  void drawValance(const GlassArea& area, Valance valance) {
+    if (area.kind == GlassKind::BottomSash) return;
+    const double foot = valanceBars(area, valance);
+    const int bars = area.verticalBars;
+    const int parts = area.kind == GlassKind::DoorSash ? partsOf(bars, unit_[fhorgl2]) : bars + 1;
+    for (int bar = 1; bar <= bars; ++bar) {
+      const double even = divide(area.left, area.right, bar, parts);
+      hanging(area, customX(area, bar, sketch_.frame().left).value_or(even), foot);
+    }
+  }
+
+  /// Draws the level bars, and answers how far down the vertical ones come.
+  double valanceBars(const GlassArea& area, Valance valance) {
+    const double height = sketch_.scaled(valanceHeight());
+    if (height <= 0) return area.bottom.centre;
+
+    // The pen's width in pixels is taken off as it stands, as a length.
+    const double head = area.top.centre - sketch_.style().framePen;
+    horizontal(area, head - height);
+    if (valance == Valance::Single) return head - height;
+
+    const std::optional<double> second = customY(area, 2);
+    horizontal(area, second.value_or(head - height / 2));
+    return second.value_or(head - height);
+  }
+
+  Decimal valanceHeight() const {
+    if (isCustom_) return fromTop_.ofBar(1).value_or(kUsualValance);
+    return unit_[fgridhght] > 0 ? unit_[fgridhght] : kUsualValance;
+  }
+
+  /// Level bars at the quarters of the glass's height, from the lowest one named.
+  void drawQuarters(const GlassArea& area, int lowest) {
+    if (area.kind == GlassKind::BottomSash) return;
+    for (int quarter = lowest; quarter < 4; ++quarter)
+      horizontal(area, divide(area.bottom, area.top, quarter, 4));
+
+    const int bars = area.verticalBars;
+    const bool canBeNarrow = area.kind == GlassKind::TopSash || area.kind == GlassKind::CentreLite;
+    const int parts = canBeNarrow ? partsOf(bars, unit_[fhorgl1]) : bars + 1;
+    const double foot = divide(area.bottom, area.top, lowest, 4);
+    for (int bar = 1; bar <= bars; ++bar) hanging(area, divide(area.left, area.right, bar, parts), foot);
+  }
+
+  void drawInsets(const GlassArea& area, Along along) {
+    int bar = 0;
+    for (const double x : insetBars(area.left, area.right, area.verticalBars, along)) {
+      vertical(area, customX(area, ++bar, sketch_.frame().left).value_or(x));
+    }
+    bar = 0;
+    for (const double y : insetBars(area.top, area.bottom, area.horizontalBars, along)) {
+      horizontal(area, customY(area, ++bar).value_or(y));
+    }
+  }
+
+  /// The bars are shared out between the edges that take any, and each lies half as far in again as the one
+  /// before it.
+  std::vector<double> insetBars(const GlassEdge& first, const GlassEdge& second, int bars,
+                                Along along) const {
+    const bool alongFirst = along == Along::EveryEdge || first.isFrame;
+    const bool alongSecond = along == Along::EveryEdge || second.isFrame;
+    const int passes = alongFirst && alongSecond ? bars / 2 : bars;
+    double inset = first.inner > first.centre ? firstInset_ : -firstInset_;
+
+    std::vector<double> positions;
+    for (int pass = 0; pass < passes; ++pass, inset *= 1.5) {
+      if (alongFirst) positions.push_back(first.inner + inset);
+      if (alongSecond) positions.push_back(second.inner - inset);
+    }
+    return positions;
+  }
+
+  std::optional<double> customX(const GlassArea& area, int bar, double origin) const {
+    const std::optional<Decimal> inches = fromLeft_.ofBar(bar);
+    if (!inches || area.kind != GlassKind::Whole) return std::nullopt;
+    return origin + sketch_.scaled(*inches);
+  }
+
+  std::optional<double> customY(const GlassArea& area, int bar) const {
+    const std::optional<Decimal> inches = fromTop_.ofBar(bar);
+    if (!inches || area.kind != GlassKind::Whole) return std::nullopt;
+    return sketch_.frame().top - sketch_.scaled(*inches);
+  }
+
+  void horizontal(const GlassArea& area, double y) {
+    sketch_.bar({area.left.centre, y}, {area.right.centre, y}, colour_);
+  }
+
+  void vertical(const GlassArea& area, double x) { hanging(area, x, area.bottom.centre); }
+
+  /// From the top of the area down to `foot`, but never out of the area.
+  void hanging(const GlassArea& area, double x, double foot) {
+    sketch_.bar({x, std::max(foot, area.bottom.centre)}, {x, area.top.centre}, colour_);
+  }
+
+  Sketch& sketch_;
+  const Row& unit_;
+  Colour colour_;
+  double firstInset_;
+  bool isCustom_;
+  CustomPositions fromLeft_;
+  CustomPositions fromTop_;
+};
+
+struct Pattern {
+  std::string_view code;
+  void (GridDrawer::*draw)(const GlassArea&);
+  Sections sections = Sections::Usual;
+};
+
+/// A double queen anne or perimeter differs from the single one only in its counts.
+constexpr Pattern kPatterns[] = {
+    {"SD", &GridDrawer::standard},
+    {"VA", &GridDrawer::valance},
+    {"DV", &GridDrawer::doubleValance},
+    {"2V", &GridDrawer::halfValance, Sections::OfHalfValance},
+    {"4V", &GridDrawer::quarterValance, Sections::OfHalfValance},
+    {"QA", &GridDrawer::queenAnne},
+    {"DQ", &GridDrawer::queenAnne},
+    {"PR", &GridDrawer::perimeter},
+    {"DP", &GridDrawer::perimeter},
+};
+
+}  // namespace
+
+bool hasGrids(const Row& row) {
+  return !sameAsOneOf(row[fgrid], {"", "N"});
+}
+
+void grids(Sketch& sketch, const Session& session, const LineUnit& rows, const PlacedUnit& placed) {
+  const bool isDiamond = containsAnyCase(rows.unit[fgrid], "D");
+  const Pattern* pattern = std::ranges::find(kPatterns, rows.unit[fgridpattn], &Pattern::code);
+  if (!hasGrids(rows.unit) || isDiamond || pattern == std::end(kPatterns)) return;
+
+  GridDrawer drawer(sketch, session, rows);
+  for (const GlassArea& area : glassAreas(sketch, rows, placed, pattern->sections))
+    (drawer.*pattern->draw)(area);
+}
+
+}  // namespace rvde::drawing

@@ -1,0 +1,91 @@
+#include "drawing/window_drawing.h"
+
+#include "drawing/combinations.h"
+#include "drawing/grid_patterns.h"
+#include "drawing/operating_marks.h"
+#include "drawing/special_shapes.h"
+#include "platform/base/text.h"
+#include "schema/kxwin.h"
+#include "schema/order_fields.h"
+#include "session/order_tables.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+using namespace drawing;
+
+/// The product lines of framed windows and patio doors.
+constexpr std::string_view kStandardLines = "TEVR2 QARN1 QARN3 QARN5 QARN6 TEVR4";
+
+enum class Picture { None, CasementTransom, Mull, StandardUnit, SpecialShape, GlassUnit };
+
+Picture pictureOf(const Session& session, const LineUnit& rows) {
+  const Row& unit = rows.unit;
+  const std::string number = unit[fmodelno];
+  if (containsAnyCase(number, "SO")) return Picture::None;
+  const std::optional<Row> model = session.reference(kxwin::table).find(kxwin::FMODELNO, number);
+  if (!model) return Picture::None;
+
+  if (beginsWithOneOf(number, {"3421T", "3521T", "3422T", "3522T"})) return Picture::CasementTransom;
+  if (beginsWithAnyCase(trim((*model)[kxwin::fclass]), "SPECIAL")) return Picture::SpecialShape;
+  if (!rows.isSubUnit() && unit[fnumunits] > 0) return Picture::Mull;
+  if (occursInAnyCase(trim(unit[fline]), kStandardLines)) return Picture::StandardUnit;
+  return isInsulatedGlass(unit) ? Picture::GlassUnit : Picture::None;
+}
+
+void drawStandardUnit(Sketch& sketch, const Session& session, const LineUnit& rows) {
+  const double pen = standardMainFrame(sketch, rows.unit);
+  const SashLines lines = sashes(sketch, rows.unit, sketch.frame());
+  grids(sketch, session, rows, {sketch.frame(), pen, lines});
+  arrows(sketch, rows.unit, lines);
+}
+
+void drawGlassUnit(Sketch& sketch, const Session& session, const LineUnit& rows) {
+  const double pen = standardMainFrame(sketch, rows.unit);
+  grids(sketch, session, rows, {sketch.frame(), pen});
+}
+
+}  // namespace
+
+DrawingStyle DrawingStyle::onScreen(DrawingColours colours, Colour background, int pixels) {
+  return {.colours = colours,
+          .background = background,
+          .world = 2000,
+          .pixels = pixels,
+          .framePen = 5,
+          .flushFramePen = 7,
+          .sashPen = 3};
+}
+
+DrawingStyle DrawingStyle::inPrint() {
+  return {.colours = {.frame = kBlack, .accent = kBlack},
+          .background = kWhite,
+          .world = 1500,
+          .pixels = kWindowImagePixels,
+          .framePen = 3,
+          .flushFramePen = 4,
+          .sashPen = 2,
+          .print = true};
+}
+
+Drawing drawWindow(const OrderTables& tables, const LineUnit& rows, const DrawingStyle& style) {
+  const Session& session = tables.session();
+  const Picture picture = pictureOf(session, rows);
+  const Row& framed = picture == Picture::CasementTransom ? rows.line : rows.unit;
+  if (picture == Picture::None || longerSide(framed) <= 0) return emptyDrawing(style);
+
+  Sketch sketch(style, framed);
+  if (picture == Picture::CasementTransom) drawCasementTransom(sketch, tables, rows.line);
+  if (picture == Picture::Mull) drawMull(sketch, tables, rows.line);
+  if (picture == Picture::StandardUnit) drawStandardUnit(sketch, session, rows);
+  if (picture == Picture::SpecialShape) specialShapes(sketch, rows.unit);
+  if (picture == Picture::GlassUnit) drawGlassUnit(sketch, session, rows);
+  return std::move(sketch).finish();
+}
+
+Drawing emptyDrawing(const DrawingStyle& style) {
+  return {{0, 0}, {style.world, style.world}, style.background, {}};
+}
+
+}  // namespace rvde

@@ -1,0 +1,173 @@
+#include "drawing_desk.h"
+
+namespace rvde {
+namespace {
+
+using WindowDrawing = DrawingDesk;
+
+TEST_F(WindowDrawing, CentresTheFrameAndChoosesItsPen) {
+  Row picture = window("3010", 36, 48);
+  picture.set(fsflange, "T");
+  const auto frames = all<shapes::Rectangle>(draw(picture));
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].corner, (shapes::Point{437.5, 250}));
+  EXPECT_EQ(frames[0].opposite, (shapes::Point{1562.5, 1750}));
+  EXPECT_EQ(frames[0].pen.width, 7);
+  EXPECT_EQ(frames[1].pen.colour, kColours.accent);
+
+  const auto glass =
+      all<shapes::Rectangle>(drawWindow(order.tables(), window("IGU"), DrawingStyle::inPrint()));
+  ASSERT_EQ(glass.size(), 1u);
+  EXPECT_EQ(glass[0].pen.colour, (Colour{124, 124, 124}));
+}
+
+TEST_F(WindowDrawing, IsEmptyForWhatHasNoPicture) {
+  Row unknown = window("3010");
+  unknown.set(fmodelno, "3999");
+  for (const Row& line : {unknown, window("3010", 0, 0), window("ADDMULL"), variantOf("3010", "3010so", 9, 9),
+                          variantOf("3010OV", "3010X", 9, 9)}) {
+    EXPECT_TRUE(draw(line).shapes.empty()) << line[fmodelno];
+  }
+}
+
+TEST_F(WindowDrawing, PutsSashLinesAndArrowsWhereThePanelsMove) {
+  struct Case {
+    std::string model;
+    int operating;
+    std::string vent;
+    std::vector<double> sashLines;
+    EndsList shafts;
+  };
+  const Case cases[] = {
+      {"3221", 1, "", {700}, {{1850, 280, 1850, 670}}},
+      {"4622", 2, "", {700}, {{1850, 280, 1850, 670}, {1850, 1720, 1850, 730}}},
+      {"3121", 0, "L", {}, {}},
+      {"3121", 1, "L", {850}, {{280, 150, 820, 150}}},
+      {"3121", 1, "R", {1150}, {{1720, 150, 1180, 150}}},
+      {"4722", 2, "", {1150}, {{280, 150, 1120, 150}, {1720, 150, 1180, 150}}},
+      {"3132", 2, "", {850, 1150}, {{280, 150, 820, 150}, {1720, 150, 1180, 150}}},
+      {"6832", 1, "R", {550, 1150}, {{1720, 150, 1180, 150}}},
+      {"6832", 1, "1", {550, 1450}, {{1420, 150, 580, 150}}},
+      {"6832", 2, "L", {850, 1450}, {{280, 150, 1420, 150}}},
+      {"6832", 2, "2", {550, 1450}, {}},
+      {"3842", 2, "", {550, 1000, 1450}, {{970, 150, 580, 150}, {1030, 150, 1420, 150}}},
+      {"3842", 3, "R", {550, 1000, 1450}, {{1750, 150, 580, 150}}},
+      {"3842", 3, "L", {550, 1000, 1450}, {{280, 150, 1450, 150}}},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.model + " " + given.vent);
+    Row line = window(given.model);
+    line.set(foperate, given.operating);
+    line.set(fventopn, given.vent);
+    const Drawing drawing = draw(line);
+
+    std::vector<double> sashLines;
+    for (const Ends& ends : linesIn(drawing, kSash))
+      sashLines.push_back(ends[0] == ends[2] ? ends[0] : ends[1]);
+    EXPECT_EQ(sashLines, given.sashLines);
+
+    const EndsList marks = linesIn(drawing, kMark);
+    EndsList shafts;
+    for (size_t shaft = 0; shaft < marks.size(); shaft += 3) shafts.push_back(marks[shaft]);
+    EXPECT_EQ(shafts, given.shafts);
+  }
+}
+
+TEST_F(WindowDrawing, MarksTheHingeAndPrintsItBlueWithoutTheWord) {
+  Row casement = window("3411");
+  casement.set(fventopn, "R");
+  EXPECT_EQ(linesIn(draw(casement), kMark), (EndsList{{825, 1950, 1175, 1950},
+                                                      {840, 1880, 1175, 1950},
+                                                      {725, 1950, 725, 1850},
+                                                      {725, 1850, 700, 1910},
+                                                      {725, 1850, 750, 1910}}));
+  EXPECT_EQ(all<shapes::Text>(draw(casement)).at(0).text, "Hinge");
+
+  const Drawing printed = drawWindow(order.tables(), casement, DrawingStyle::inPrint());
+  EXPECT_EQ(linesIn(printed, kMark).size(), 5u);
+  EXPECT_TRUE(all<shapes::Text>(printed).empty());
+  EXPECT_EQ(all<shapes::Rectangle>(printed).at(0).pen.colour, kBlack);
+}
+
+TEST_F(WindowDrawing, GivesEachUnitOfAMullItsPartAndNoArrows) {
+  Row mull = window("N7MULL", 100, 50);
+  mull.set(forient, "S");
+  addUnit(order, mull, {"3010", 30, 50});
+  Row hung = addUnit(order, mull, {"3221", 39, 50});
+  addUnit(order, mull, {"3010", 30, 50});
+  hung.set(fopening, "2");
+  setGrids(hung, "SD", {1, 0, 0, 0}, "");
+
+  const Drawing whole = draw(mull);
+  EXPECT_EQ(linesIn(whole, kFrame), (EndsList{{703.75, 625, 703.75, 1375}, {1296.25, 625, 1296.25, 1375}}));
+  EXPECT_EQ(linesIn(whole, kSash), (EndsList{{703.75, 1000, 1296.25, 1000}}));
+  EXPECT_EQ(linesIn(whole, kBar), (EndsList{{1000, 1000, 1000, 1375}}));
+  EXPECT_TRUE(linesIn(whole, kMark).empty());
+  EXPECT_EQ(linesIn(draw({mull, hung}), kMark).size(), 3u);
+
+  hung.set(fgrid, "L");
+  hung.set(fgridcode, "NO-SUCH");
+  EXPECT_TRUE(linesIn(draw(mull), kBar).empty());
+  hung.set(fgridcode, "SCM34-WH");
+  EXPECT_EQ(linesIn(draw(mull), kBar).size(), 1u);
+
+  mull.set(ftbar, true);
+  EXPECT_EQ(linesIn(draw(mull), kFrame).at(0)[0], 700);
+}
+
+TEST_F(WindowDrawing, PutsATransomOverItsCasements) {
+  Row line = window("3421T", 60, 80);
+  line.set(ftbar, false);
+  addUnit(order, line, {"3010", 60, 20});
+  addUnit(order, line, {"3411", 29.75, 59});
+  addUnit(order, line, {"3411", 29.75, 59});
+  const EndsList mulls{{437.5, 1370.3125, 1562.5, 1370.3125}, {1004.6875, 250, 1004.6875, 1370.3125}};
+  EXPECT_EQ(linesIn(draw(line), kFrame), mulls);
+}
+
+TEST_F(WindowDrawing, TakesTheShapeFromTheEndOfTheModelNumber) {
+  struct Case {
+    std::string model;
+    size_t straightSides;
+    size_t arcs;
+  };
+  const Case cases[] = {{"3010TRI", 3, 0}, {"3010P", 4, 0},   {"3010lr", 3, 1},         {"3010LH", 3, 1},
+                        {"3010L", 3, 1},   {"3010R", 1, 1},   {"3010E", 1, 3},          {"3010Q", 2, 1},
+                        {"3010TRA", 4, 0}, {"3871", 5, 0},    {"3010APN", 5, 0},        {"3010OCT", 8, 0},
+                        {"3010H", 6, 0},   {"3010PEN", 5, 0}, {"301000000000TRI", 0, 0}};
+  for (const Case& given : cases) {
+    const Drawing drawing = draw(variantOf("3010OV", given.model, 40, 50));
+    EXPECT_EQ(linesIn(drawing, kFrame).size(), given.straightSides) << given.model;
+    EXPECT_EQ(all<shapes::Arc>(drawing).size(), 2 * given.arcs) << given.model;
+  }
+  EXPECT_EQ(all<shapes::Circle>(draw(variantOf("3010OV", "3010C", 30, 20))).at(0).radius, 750);
+}
+
+TEST_F(WindowDrawing, HangsTheSashOfARoundTopAtItsHeight) {
+  Row line = variantOf("3010LR", "3221LR", 40, 50);
+  line.set(fglass, 2);
+  line.set(forientn, "O");
+  const Drawing drawing = draw(line);
+  EXPECT_EQ(
+      linesIn(drawing, kFrame),
+      (EndsList{
+          {400, 250, 1600, 250}, {400, 250, 400, 1150}, {1600, 250, 1600, 1150}, {400, 700, 1600, 700}}));
+  EXPECT_EQ(linesIn(drawing, {kColours.text, 1}).at(0), (Ends{1700, 280, 1700, 670}));
+}
+
+TEST_F(WindowDrawing, WritesGridsOnlyOnAShapeThatHasThem) {
+  const auto saysGrids = [&](const std::string& model, std::string_view type, std::string_view pattern) {
+    Row line = variantOf("3010OV", model, 40, 50);
+    line.set(fgrid, type);
+    line.set(fgridpattn, pattern);
+    return !all<shapes::Text>(draw(line)).empty();
+  };
+  EXPECT_TRUE(saysGrids("3010TRA", "F", "SD"));
+  EXPECT_FALSE(saysGrids("3010TRA", "F", ""));
+  EXPECT_TRUE(saysGrids("3010P", "F", ""));
+  EXPECT_FALSE(saysGrids("3010P", "N", "SD"));
+  EXPECT_FALSE(saysGrids("3871", "F", "SD"));
+}
+
+}  // namespace
+}  // namespace rvde
