@@ -1,6 +1,6 @@
 #include "drawing/window_drawing.h"
 #include "harness/figure.h"
-#include "platform/forms/drawing_image.h"
+#include "platform/reports/drawing_image.h"
 #include "schema/order_fields.h"
 #include "support/workstation.h"
 

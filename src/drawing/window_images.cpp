@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "drawing/window_drawing.h"
-#include "platform/forms/drawing_image.h"
 #include "platform/os/files.h"
+#include "platform/reports/drawing_image.h"
 #include "schema/order_fields.h"
 #include "session/file_utilities.h"
 #include "session/installation.h"

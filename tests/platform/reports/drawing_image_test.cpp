@@ -1,4 +1,4 @@
-#include "platform/forms/drawing_image.h"
+#include "platform/reports/drawing_image.h"
 
 #include <gtest/gtest.h>
 
