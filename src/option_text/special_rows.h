@@ -1,0 +1,34 @@
+#pragma once
+
+// Rows that are not windows, and have short texts of their own.
+
+#include "option_text/description.h"
+
+namespace rvde::option_text {
+
+enum class SpecialModel {
+  None,
+  AddMull,
+  JambExtender,
+  FlatTrim,
+  BoxAndHold,
+  BoxAndShip,
+  /// Such as "TRIM" or "BX": no window, and nothing that can be named either.
+  PartOfAName,
+  LooseLite,
+};
+
+SpecialModel specialModelOf(const Row& unit);
+
+/// The whole text of such a row. On the screen most of them push out the promotion.
+void describeSpecialModel(Description& text, SpecialModel model);
+
+/// Whether the row is an entry door, which swings. Patio doors are described as windows are.
+bool isHingedDoor(const Row& unit);
+void describeHingedDoor(Description& text);
+
+/// Of an accessory line. Each adds nothing for a part of another kind.
+void describeScreenPart(Description& text);
+void describeCharge(Description& text);
+
+}  // namespace rvde::option_text
