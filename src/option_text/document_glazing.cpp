@@ -52,8 +52,9 @@ void valtisPackageLites(Description& text) {
   const std::string which = litesInPackage(line);
   const std::string gas = gasAndSpacer(line, "  / ");
   if (!isTripleGlazed(line)) return text.add(fmt::format("Dual Glaze{}: ( {}", which, gas));
-  text.add(fmt::format("Valtis Glass Package{}: ( Neat / {} / Triple Glaze IGU's / LoE 366 / 180 / Valtis / {}",
-                       which, preserveWords(line), gas));
+  text.add(
+      fmt::format("Valtis Glass Package{}: ( Neat / {} / Triple Glaze IGU's / LoE 366 / 180 / Valtis / {}",
+                  which, preserveWords(line), gas));
 }
 
 /// "IGU's", "Top  IGU" or "Vent IGU"; nothing when no lite has left the package.

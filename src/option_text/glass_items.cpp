@@ -42,7 +42,8 @@ constexpr Term kFrosts[] = {
 };
 // clang-format on
 
-constexpr Term kBlindColours[] = {{"W", {"White "}}, {"A", {"Tan "}}, {"B", {"Slate "}}, {"E", {"Espresso "}}};
+constexpr Term kBlindColours[] = {
+    {"W", {"White "}}, {"A", {"Tan "}}, {"B", {"Slate "}}, {"E", {"Espresso "}}};
 constexpr Term kBlindHands[] = {{"L", {"-Hdwr Left"}}, {"R", {"-Hdwr Right"}}};
 
 /// A lite without a name holds its place with a blank, and shows only once its thickness stands in front.

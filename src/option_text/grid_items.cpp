@@ -212,7 +212,8 @@ std::string notches(const Description& text) {
 std::optional<Placement> placementOf(const Description& text) {
   const Row& unit = text.unit;
   const std::string code = unit[fsashgrid];
-  if (code == "CM" && (text.is(Wording::Plant) || !containsAnyCase(unit[fmodelno], "IGU"))) return std::nullopt;
+  if (code == "CM" && (text.is(Wording::Plant) || !containsAnyCase(unit[fmodelno], "IGU")))
+    return std::nullopt;
   for (Placement placement : kPlacements) {
     if (placement.code != code) continue;
     // Both end panels of a four-lite patio door are fixed.
@@ -226,7 +227,8 @@ std::vector<std::string> countedPhrases(const Description& text, const std::stri
   const std::optional<Placement> placement = placementOf(text);
   if (!placement) return {};
   std::string first = kind + panelsWithCounts(text, placement->first);
-  if (placement->code == "CM") first += fmt::format("{}{}", breaksLines(text) ? kNextLine : " ", notches(text));
+  if (placement->code == "CM")
+    first += fmt::format("{}{}", breaksLines(text) ? kNextLine : " ", notches(text));
   if (!placement->second.words) return {first};
 
   const std::string joint = text.say(placement->joint);

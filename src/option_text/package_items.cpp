@@ -58,9 +58,9 @@ void solarSummary(Description& text) {
 void bestSummary(Description& text) {
   const Row& line = text.line;
   text.add(trim(line[fpackname]) + " Package:");
-  addIndented(text, {preserveWords(line),
-                     hasLiteOf(line, Glass::Other) ? "Obscure / LoE i89" : "LoE 366 / LoE i89",
-                     gasFilledWords(line)});
+  addIndented(text,
+              {preserveWords(line), hasLiteOf(line, Glass::Other) ? "Obscure / LoE i89" : "LoE 366 / LoE i89",
+               gasFilledWords(line)});
 }
 
 }  // namespace
@@ -87,8 +87,8 @@ void sentencePackages(Description& text) {
   const std::string gas = gasFilledWords(line);
   if (hasPackage(line, "P1N")) {
     text.add("Valtis Performance Package");
-    addIndented(text,
-                {"Neat / " + film, "Triple Glaze IGU's", "LoE 366 / LoE 180 / Valtis", gas, "Endur-IG Spacer"});
+    addIndented(
+        text, {"Neat / " + film, "Triple Glaze IGU's", "LoE 366 / LoE 180 / Valtis", gas, "Endur-IG Spacer"});
   }
   if (hasPackage(line, "SS1")) {
     text.add("Zadav Eruviv Package");

@@ -71,8 +71,8 @@ constexpr Step kItemsBeforeGlass[] = {
     grids,
 };
 
-constexpr Step kGlassItems[] = {gasFill,      spacer,          frost,            coating,
-                                bentFlatTrim, inLiteTempering, glassAndTempering};
+constexpr Step kGlassItems[] = {gasFill,         spacer,           frost, coating, bentFlatTrim,
+                                inLiteTempering, glassAndTempering};
 constexpr Step kGlassItemsOfBatchSheet[] = {spacer, frost, bentFlatTrim, inLiteTempering};
 constexpr Step kItemsAfterGlass[] = {ofLine(warranty), comment, ofLine(labels)};
 

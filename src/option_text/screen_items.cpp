@@ -84,7 +84,8 @@ bool fits(const Description& text, On on) {
 }
 
 bool unlistedMeansRegular(const Description& text) {
-  if (text.is(Wording::Document)) return text.isLine() && text.isOneUnit() && text.unit[foperate] != kOpensByUnit;
+  if (text.is(Wording::Document))
+    return text.isLine() && text.isOneUnit() && text.unit[foperate] != kOpensByUnit;
   return text.is(Wording::Summary) ? text.isOneUnit() : text.is(Wording::Sentence);
 }
 

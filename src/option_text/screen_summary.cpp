@@ -1,0 +1,142 @@
+// The text beside the drawing, an item a line.
+
+#include <fmt/core.h>
+
+#include "geometry/size_notation.h"
+#include "option_text/finish_items.h"
+#include "option_text/frame_items.h"
+#include "option_text/glass_items.h"
+#include "option_text/grid_items.h"
+#include "option_text/hardware_items.h"
+#include "option_text/option_text.h"
+#include "option_text/package_items.h"
+#include "option_text/rating_item.h"
+#include "option_text/remark_items.h"
+#include "option_text/screen_items.h"
+#include "option_text/special_rows.h"
+#include "option_text/vent_items.h"
+
+namespace rvde::option_text {
+namespace {
+
+bool isMulledLine(const Description& text) {
+  return text.isLine() && text.line[fwindows] == 9;
+}
+
+bool hasOwnGasAndFilm(const Row& line) {
+  return !occursInAnyCase(trim(line[fpackname]), "P1N SS1 XV4");
+}
+
+void orientation(Description& text) {
+  if (!isMulledLine(text)) return;
+  text.add(text.line[forient] == "O" ? "Over/Under Orientation" : "Side by Side Orientation", kEndsLine);
+}
+
+void bayFittings(Description& text) {
+  const Row& line = text.line;
+  if (line[focm]) text.add("Oak Mullion", kEndsLine);
+  if (line[fcables]) text.add("Cables", kEndsLine);
+  if (line[fshelf]) text.add(line[fcables] && !text.wraps() ? ", Shelf" : "Shelf");
+}
+
+/// In a mulled line the opening code says how the units share the width or the height.
+void openingOrDistribution(Description& text) {
+  const Row& line = text.line;
+  if (isMulledLine(text) && line[fopening] == "2") {
+    text.add("Even Distribution");
+  } else if (isMulledLine(text) && line[fopening] == "S") {
+    text.add("Special Distribrution");
+    text.add(fmt::format("{}\" {} - Unit #{}", comtofraction(line[fspcsize]),
+                         line[forient] == "O" ? "Height" : "Width", line[fliteno]),
+             kIndented);
+  } else {
+    ventOpening(text);
+  }
+}
+
+void gas(Description& text) {
+  if (hasOwnGasAndFilm(text.line)) gasFill(text);
+}
+
+void breatherAndPreserve(Description& text) {
+  if (hasOwnGasAndFilm(text.line))
+    text.add((text.line[fbreather] ? "Breather, " : "") + preserveWords(text.line));
+}
+
+constexpr Step kFrameItems[] = {
+    cadDrawing,
+    wendmoorSeries,
+    onSiteGlazing,
+    dealerPackage,
+    ofLine(warranty),
+    ofLine(woodCorners),
+    frameDepth,
+    darkFrame,
+    egressOpening,
+    ofLine(vinylBrickmold),
+    ofLine(paint),
+    ofLine(frameAccessory),
+    ofLine(orientation),
+    ofLine(bayMeasures),
+    ofLine(bayFittings),
+    shapeLegs,
+    woodBuck,
+    brickMold,
+    fin,
+    removedFin,
+    ofLine(reinforcement),
+    ventilatorBar,
+    windowPlunger,
+    openingOrDistribution,
+    ventSide,
+    egressHinge,
+    ventStops,
+    plungeLock,
+    locks,
+    casementHardware,
+    handles,
+    screen,
+    ofLine(screenOnlyModel),
+};
+
+constexpr Step kGlassItems[] = {
+    summaryGlazing,
+    lSupport,
+    ofLine(glazingUpgrade),
+    ofLine(summaryPackages),
+    bentFlatTrim,
+    inLiteTempering,
+    liteByLite,
+    ofLine(gas),
+    frost,
+    ofLine(spacer),
+    ofLine(breatherAndPreserve),
+    ofLine(blinds),
+};
+
+constexpr Step kClosingItems[] = {ofLine(labels), energyRating, comment, quoteComment, grids};
+
+void describe(Description& text) {
+  if (text.isAccessory()) return describeCharge(text);
+  promotion(text);
+  const SpecialModel special = specialModelOf(text.unit);
+  if (special != SpecialModel::None) return describeSpecialModel(text, special);
+  if (isHingedDoor(text.unit)) return describeHingedDoor(text);
+  addItems(text, kFrameItems);
+  addItems(text, kGlassItems);
+  addItems(text, kClosingItems);
+  if (text.wraps()) text.addFullStop();
+}
+
+}  // namespace
+}  // namespace rvde::option_text
+
+namespace rvde {
+
+std::string comoewinopts(const OpenOrder& order, const LineUnit& row) {
+  option_text::Description text(option_text::Wording::Summary, order, row);
+  option_text::describe(text);
+  return text.written();
+}
+
+}  // namespace rvde

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/base/decimal.h"
+#include "session/line_unit.h"
+
+namespace rvde {
+
+class OpenOrder;
+class Session;
+
+/// The values of one row of the rating table. All are 0 for glass that is not rated.
+struct EnergyRating {
+  Decimal emissivity;
+
+  /// U-value, solar heat gain and visible light: residential, which is the one shown, and non-residential.
+  Decimal uValue;
+  Decimal uValueNonResidential;
+  Decimal solarHeatGain;
+  Decimal solarHeatGainNonResidential;
+  Decimal visibleLight;
+  Decimal visibleLightNonResidential;
+
+  Decimal condensationResistance;
+  Decimal gap;
+};
+
+/// The rating of a line without sub-units, or of one sub-unit.
+EnergyRating rvshpla(const Session& session, const LineUnit& row);
+
+/// A T-bar line is rated as its worst unit: the highest U-value, and of those the highest solar heat gain.
+/// All is 0 when no unit has a U-value.
+EnergyRating ratingOfTBarLine(const OpenOrder& order, const Row& line);
+
+}  // namespace rvde
