@@ -1,12 +1,367 @@
 #include "line_form/line_form.h"
 
-#include "platform/base/not_built.h"
-#include "session/open_order.h"
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "line_form/drawing_panel.h"
+#include "line_form/entry_bar.h"
+#include "line_form/line_commands.h"
+#include "line_form/line_list_view.h"
+#include "line_form/line_saving.h"
+#include "line_form/model_field.h"
+#include "line_form/option_pages_view.h"
+#include "line_form/pricing_panel.h"
+#include "line_form/size_panel.h"
+#include "plant/order_standing.h"
+#include "plant/ui/work_order_status.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/on_leaving.h"
+#include "pricing/restrictions.h"
+#include "schema/order_fields.h"
+#include "session/database.h"
+#include "session/installation.h"
+#include "session/login.h"
+#include "session/order_state.h"
+#include "session/start_parameters.h"
+#include "session/work_in_hand.h"
 
 namespace rvde {
+namespace {
+
+using namespace forms;
+
+constexpr int kOptionsWidth = 420;
+constexpr int kDrawingWidth = 500;
+
+std::string captionFor(const OpenOrder& order) {
+  const Session& session = order.session();
+  const Row& header = order.header();
+  std::string caption = session.caption("Detail");
+  if (isAtPlant(order) && !isBlank(header[foever])) caption += " " + header[foever];
+  if (isBlank(header[fdlorderno])) {
+    caption += fmt::format(" - {} - Primary {} # {}", properCase(session.login().gdealername),
+                           properCase(order.gdoctype()), order.number());
+  } else {
+    caption += fmt::format(" - {} - {} / {}", order.dealerNumber(), order.number(), trim(header[fdlorderno]));
+  }
+  if (const std::string& choice = session.installation().gdatadirsel; !choice.empty()) {
+    caption += " - " + properCase(choice);
+  }
+  return session.work().gviewedt ? caption + " - EDT Review" : caption;
+}
+
+/// Places the panes around a LineEditor, runs what the user sets off, and then shows the editor again.
+class LineForm : public Form {
+ public:
+  explicit LineForm(OpenOrder& order) : Form(captionFor(order), Placement::Screen), editor_(order) {
+    layOut(Column{
+        entries_,
+        Grow{Across{
+            Width{kOptionsWidth, pages_},
+            Width{kDrawingWidth, Column{Grow{drawing_}, pricing_}},
+            Grow{Column{Across{Heading{"Line Items"}, Space{}, Element("[F10]", TextStyle::Hint)}, lines_,
+                        sizes_}},
+        }},
+        Buttons{showPricing_, editSave_, calculator_, next_, print_, dupe_, delete_, exit_},
+    });
+    setUpButtons();
+    if (editor_.hidesPricing()) pricing_.hide();
+    lines_.onKey([this](KeyStroke stroke) { return handleListKey(stroke); });
+    onKey([this](KeyStroke stroke) { return keytrap(stroke); });
+    onCloseRequest([this] { press(exit_, exitLineForm); });
+    onOpened([this] { open(); });
+  }
+
+  void finish() { editor_.finish(); }
+
+ private:
+  using Command = std::function<void(LineEditor&)>;
+
+  const OpenOrder& order() const { return editor_.order(); }
+
+  void open() {
+    runEvent([this] { editor_.open(); });
+    tabThroughCommands(!editor_.isEditing());
+  }
+
+  // Events.
+
+  /// One event can set off others. The screen is brought up to date when the first is over.
+  void runEvent(const Action& event) {
+    {
+      ++runningEvents_;
+      const OnLeaving over([this] { --runningEvents_; });
+      event();
+    }
+    if (runningEvents_ > 0) return;
+
+    const ScreenRequests requests = std::exchange(editor_.requests(), {});
+    if (requests.close) return close();
+    showEditor(requests);
+    editor_.settle();
+    moveFocus(requests);
+  }
+
+  void showEditor(const ScreenRequests& requests) {
+    if (requests.revealNetAddOn) pricing_.revealNetAddOn();
+    if (requests.showPricing) pricing_.show();
+    if (requests.redraw) showDrawing();
+    entries_.show();
+    pages_.show();
+    lines_.show();
+    sizes_.show();
+    pricing_.refresh();
+    showButtons();
+  }
+
+  void showDrawing() {
+    if (editor_.hasLine()) return drawing_.showLine();
+    drawing_.clearLine();
+    editor_.refreshRatings();
+  }
+
+  void moveFocus(const ScreenRequests& requests) {
+    using enum ScreenRequests::Focus;
+    if (requests.focus == Stay) return;
+    Control* target = nullptr;
+    if (requests.focus == Prompt) target = controlNamed(requests.promptName);
+    if (requests.focus == ActivePage) target = pages_.firstControl();
+    if (target != nullptr && target->isUsable()) {
+      target->enter();
+    } else if (requests.focus != ActivePage && lines_.isUsable()) {
+      lines_.enter();
+    }
+  }
+
+  Control* controlNamed(std::string_view name) const {
+    if (Control* field = entries_.controlNamed(name)) return field;
+    const rvde::Prompt* prompt = editor_.activePage().find(name);
+    return prompt != nullptr ? pages_.controlOf(*prompt) : nullptr;
+  }
+
+  /// Focus events carry rules, so the field in use is left before a command runs, and may refuse that. The
+  /// focus returns to it unless the command sends it elsewhere.
+  void press(Button& button, const Command& command) {
+    Button& parking = button.isUsable() ? button : exit_;
+    const ControlRef before(focused());
+    if (!(dropsModelEntry(button) ? parking.focus() : parking.enter())) return;
+    runEvent([&] { command(editor_); });
+    if (isOpen() && parking.hasFocus() && before && before->isUsable()) before->focus();
+  }
+
+  /// An empty model box would hold on to the focus, and a number typed before Esc is not meant to be judged.
+  bool dropsModelEntry(const Button& pressed) {
+    TextBox& box = entries_.modelBox();
+    const bool abandons = &pressed == &exit_ && editor_.isStartingLine();
+    if (!box.hasFocus() || !(isBlank(box.text()) || abandons)) return false;
+    editor_.field(entry::kModel).text = modelOrPart(editor_.line());
+    box.setText(editor_.field(entry::kModel).text);
+    return true;
+  }
+
+  // Buttons.
+
+  void setUpButtons() {
+    const auto offer = [this](Button& button, char accessKey, const Command& command) {
+      button.accessKey(accessKey).skipsValidation().onRun(
+          [this, &button, command] { press(button, command); });
+      button.onKey([this, &button](KeyStroke stroke) { return leaveButton(button, stroke); });
+    };
+    offer(showPricing_, 'w', [this](LineEditor&) { swapPricing(); });
+    offer(editSave_, 'E', editOrSave);
+    offer(calculator_, '6', openCalculator);
+    offer(next_, 'N', startNewLine);
+    offer(print_, 'P', printFromLineForm);
+    offer(dupe_, 'u', duplicateLineInHand);
+    offer(delete_, 'D', deleteLineInHand);
+    offer(exit_, 'x', exitLineForm);
+    dupe_.tooltip("You can also \"Right Click\" on an Index Line Item\rto duplicate that window");
+    lines_.onRightClick([this] { dupe_.press(); });
+
+    for (Button* button : {&showPricing_, &editSave_, &next_, &dupe_, &delete_})
+      button->visible(!editor_.isOnlooker());
+    calculator_.visible(offersCalculator(editor_));
+  }
+
+  void showButtons() {
+    const bool editing = editor_.isEditing();
+    const bool free = !editor_.isLockedToOtherPlant();
+    const bool onLine = free && !editor_.isStartingLine();
+    showPricing_.setCaption(pricing_.buttonCaption());
+    editSave_.setCaption(editing ? "[F5] Save" : "[F5]  Edit");
+    editSave_.primary(editing).enabled(free && (editing || !editor_.isReadOnlyOrder()));
+    calculator_.enabled(onLine);
+    print_.enabled(!editor_.isStartingLine());
+    for (Button* button : {&next_, &dupe_, &delete_}) button->enabled(editing && onLine);
+    if (std::exchange(shownEditing_, editing) != editing) tabThroughCommands(editing);
+  }
+
+  void tabThroughCommands(bool on) {
+    lines_.tabStop(on);
+    for (Button* button : {&showPricing_, &editSave_, &next_, &dupe_, &delete_, &exit_}) button->tabStop(on);
+  }
+
+  /// Enter moves on, so that one Enter too many cannot save or delete.
+  bool leaveButton(const Button& button, KeyStroke stroke) {
+    if (stroke != Key::Enter && stroke != Key::Tab) return false;
+    if (&button == &calculator_ && entries_.modelBox().isUsable()) {
+      entries_.modelBox().enter();
+    } else {
+      focusNext();
+    }
+    return true;
+  }
+
+  /// A plant's pricing panel is tall, and takes the drawing's place.
+  void swapPricing() {
+    if (pricing_.isVisible()) {
+      pricing_.hide();
+    } else {
+      pricing_.show();
+    }
+    if (isAtPlant(order())) drawing_.visible(!pricing_.isVisible());
+    editor_.focusOnActivePage();
+  }
+
+  // Keys.
+
+  bool keytrap(KeyStroke stroke) {
+    if (entries_.modelBox().hasFocus() && handleModelKey(stroke)) return true;
+    if (stroke == Key::F5) return pressIfFree(editSave_, editOrSave);
+    if (editor_.isStartingLine()) return handleNewLineKey(stroke);
+    return handleCommandKey(stroke) || handlePaneKey(stroke);
+  }
+
+  bool handleModelKey(KeyStroke stroke) {
+    if (stroke == Key::F2) {
+      runEvent([this] { browseModels(editor_); });
+    } else if (stroke == ctrl(Key::F2)) {
+      runEvent([this] { browseParts(editor_); });
+    } else if (stroke == shift(Key::Tab) && !editor_.isStartingLine()) {
+      (calculator_.isUsable() ? calculator_ : print_).enter();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool handleNewLineKey(KeyStroke stroke) {
+    if (stroke == Key::F4) {
+      runEvent([this] { pricing_.visible(!pricing_.isVisible()); });
+    } else if (stroke == Key::Escape || stroke == Key::F12) {
+      exit_.press();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool handleCommandKey(KeyStroke stroke) {
+    if (stroke == Key::F6) return !hasCalculatorKey() || pressIfFree(calculator_, openCalculator);
+    if (stroke == Key::F7)
+      return !(editor_.isEditing() || isAtPlant(order())) || pressIfFree(next_, startNewLine);
+    if (stroke == Key::F9) return !editor_.isEditing() || pressIfFree(dupe_, duplicateLineInHand);
+    if (stroke == Key::F11) return !editor_.isEditing() || pressIfFree(delete_, deleteLineInHand);
+    if (stroke == Key::F4) {
+      showPricing_.press();
+    } else if (stroke == Key::F8) {
+      print_.press();
+    } else if (stroke == Key::F12 || stroke == Key::Escape) {
+      if (stroke == Key::F12 || !insistsOnThickness()) exit_.press();
+    } else if (stroke == ctrl('W') && isPlantWorkOrder(order())) {
+      comwindetstat(order());
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool handlePaneKey(KeyStroke stroke) {
+    if (stroke == Key::F1) {
+      if (drawing_.isVisible()) drawing_.focusOptionText();
+    } else if (stroke == Key::F2) {
+      if (entries_.modelBox().isUsable()) entries_.modelBox().enter();
+    } else if (stroke == Key::F3) {
+      pages_.enterPage(0);
+    } else if (stroke == ctrl(Key::Tab)) {
+      pages_.enterPage((pages_.index() + 1) % pages_.pageCount());
+    } else if (stroke == Key::F10) {
+      if (lines_.isUsable()) lines_.enter();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool pressIfFree(Button& button, const Command& command) {
+    if (!order().state().ginterplantlockdetail) press(button, command);
+    return true;
+  }
+
+  /// A dealer's work order has the button, but not the key.
+  bool hasCalculatorKey() const {
+    Session& session = editor_.session();
+    const bool allowed = order().isQuote() ? !session.login().gquotesonly : !session.database().isDealer();
+    return allowed && compassesrestrictions(session, "@CALC");
+  }
+
+  bool insistsOnThickness() const {
+    const rvde::Prompt* thickness = editor_.linePage().find("optFgloa");
+    const Control* control = thickness != nullptr ? pages_.controlOf(*thickness) : nullptr;
+    if (control == nullptr || !control->hasFocus() || !isBlank(thickness->value())) return false;
+    editor_.session().prompts().tell("Overall Thickness",
+                                     "You must select the IGU Overall Thickness before proceeding.");
+    return true;
+  }
+
+  bool handleListKey(KeyStroke stroke) {
+    if (refusesConversion(editor_)) return false;
+    if (stroke == shift(Key::Tab) && drawing_.isVisible()) {
+      drawing_.focusOptionText();
+      return true;
+    }
+    return (stroke == Key::Enter || stroke == Key::Tab) && editSave_.isUsable() && editSave_.enter();
+  }
+
+  LineEditor editor_;
+  const EventRunner runEvent_ = [this](const Action& event) { runEvent(event); };
+  int runningEvents_ = 0;
+  bool shownEditing_ = false;
+
+  EntryBar entries_{editor_, runEvent_};
+  OptionPagesView pages_{editor_, runEvent_};
+  DrawingPanel drawing_{editor_, [this] { lines_.enter(); }};
+  PricingPanel pricing_{editor_, runEvent_};
+  LineListView lines_{editor_, runEvent_};
+  SizePanel sizes_{editor_, runEvent_};
+
+  Button showPricing_{"[F4]   Show Detail"};
+  Button editSave_{"[F5]  Edit"};
+  Button calculator_{"[F6]  Calculator"};
+  Button next_{"[F7]  Next"};
+  Button print_{"[F8]    Print"};
+  Button dupe_{"[F9]  Dupe"};
+  Button delete_{"[F11] Del"};
+  Button exit_{"[F12]  Exit"};
+};
+
+void warnOfRemoteSession(const Session& session) {
+  if (!session.database().gplantdatabase || session.startParameters().gautodisplaydocument.empty()) return;
+  session.prompts().tell(
+      "Remotely Called Sessions",
+      "Please fully close and exit this session of the Order Entry Program.\r\r"
+      "Failure to exit will result in multiple session of the same program, resulting in slower "
+      "overall performance of your KTR applications.\r");
+}
+
+}  // namespace
 
 void runLineForm(OpenOrder& order) {
-  notBuilt(order.session().prompts(), "editing the lines of an order");
+  LineForm form(order);
+  form.run();
+  warnOfRemoteSession(order.session());
+  form.finish();
 }
 
 }  // namespace rvde

@@ -77,6 +77,14 @@ void OptionPagesView::show() {
   if (control != nullptr && !control->hasFocus() && control->isUsable()) control->focus();
 }
 
+void OptionPagesView::enterPage(int index) {
+  if (index != this->index()) {
+    turnTo(index);
+  } else if (Control* first = firstControl()) {
+    first->enter();
+  }
+}
+
 Control* OptionPagesView::controlOf(const Prompt& prompt) const {
   const std::shared_ptr<PromptView> view = viewOf(activeViews(), prompt);
   return view ? &view->control() : nullptr;

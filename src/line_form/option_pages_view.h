@@ -18,6 +18,9 @@ class OptionPagesView : public forms::Tabs {
   /// focus.
   void show();
 
+  /// Turns to a page as the user does, and gives its first control the focus.
+  void enterPage(int index);
+
   /// Null for a prompt that is not in view.
   forms::Control* controlOf(const Prompt& prompt) const;
 

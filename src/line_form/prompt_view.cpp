@@ -42,7 +42,8 @@ class ListView : public PromptView {
   void show() override {
     TextRows rows;
     for (const Choice& choice : prompt().choices) {
-      rows.push_back({choice.caption, sameText(choice.code, choice.caption) ? "" : choice.code});
+      const std::string code = sameText(choice.code, choice.caption) ? "" : choice.code;
+      rows.push_back({choice.caption, choice.remark.empty() ? code : choice.remark});
     }
     if (rows != list_.rows()) list_.setRows(std::move(rows));
     list_.setIndex(prompt().chosenIndex().value_or(kNoRow));

@@ -36,7 +36,7 @@ class LineWorkspace {
 
   OpenOrder& order() const { return order_; }
   Session& session() const { return order_.session(); }
-  bool isEditing() const;
+  virtual bool isEditing() const;
 
   /// Whether some line of the order is batched, so that changes to price or configuration are refused.
   bool isBatched() const;

@@ -24,6 +24,9 @@ struct Choice {
 
   /// Whatever else the list needs to know of the row when it is picked.
   std::vector<std::string> details;
+
+  /// Stands beside the caption while the list is open, in place of the code.
+  std::string remark;
 };
 using ChoiceList = std::vector<Choice>;
 

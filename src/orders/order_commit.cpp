@@ -12,7 +12,7 @@
 #include "schema/kxdlr.h"
 #include "schema/kxwds.h"
 #include "schema/order_extras.h"
-#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
 #include "schema/production.h"
 #include "session/commit.h"
 #include "session/database.h"
@@ -79,6 +79,7 @@ bool updateAllTables(const OpenOrder& order, Patience patience) {
       commit.companionIfOpen(*companion);
     }
   }
+  commit.companionIfOpen(kxwowt::table);
   commit.companionIfOpen(kxdlr::table);
   commit.shipFile();
   return commit.succeeded();

@@ -24,6 +24,7 @@ std::vector<std::string> RecordedPrompts::titles() const {
 
 Answer RecordedPrompts::show(const Message& message) {
   messages.push_back(message);
+  if (screen != nullptr) return screen->show(message);
   if (message.choices == Choices::Ok) return Answer::Ok;
   if (answers.empty()) {
     ADD_FAILURE() << "Unexpected question \"" << message.title << "\": " << message.text;

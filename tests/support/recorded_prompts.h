@@ -17,6 +17,9 @@ class RecordedPrompts : public Prompts {
   /// For the coming questions, in order. A question without an answer fails the test.
   std::deque<Answer> answers;
 
+  /// When set, messages are shown and answered there instead.
+  Prompts* screen = nullptr;
+
   /// What the choosers give; nothing means Cancel.
   std::optional<std::string> typedText;
   std::optional<std::filesystem::path> chosenPath;

@@ -6,6 +6,8 @@ namespace rvde::forms {
 
 /// Part of a form that is shown, hidden, enabled or rebuilt as one. A reusable pane derives from it.
 ///
+/// Its focus-lost event fires when the user goes from a control in it to one outside it.
+///
 /// It takes spare height when its content can use it at the time it is placed, or when it stands in `Grow`.
 class Panel : public Chained<Panel> {
  public:

@@ -116,6 +116,7 @@ class Form {
   bool moveFocus(Control& target, Arrival arrival);
   bool moveAlong(int step);
   bool leaveFocused();
+  void leavePanels(const Control* left, const Control* target);
   bool leaveFor(const std::function<Move()>& destination);
   bool arrive(const Move& move);
   void setFocused(Control* control);

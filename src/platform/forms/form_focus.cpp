@@ -50,9 +50,12 @@ bool Form::leaveFor(const std::function<Move()>& destination) {
   const ControlRef self(&body_);
   redirected_.reset();
   if (!leaving_ && !leaveFocused()) return false;
-  const std::optional<Move> redirected = std::exchange(redirected_, std::nullopt);
+  const ControlRef left = focused_;
+  std::optional<Move> redirected = std::exchange(redirected_, std::nullopt);
   const Move move = destination();
+  if (self && open_ && !leaving_) leavePanels(left.get(), redirected.value_or(move).target.get());
   if (!self || !open_) return false;
+  if (redirected_) redirected = std::exchange(redirected_, std::nullopt);
   if (!redirected || redirected->target.get() == move.target.get()) return arrive(move);
   arrive(*redirected);
   return false;
@@ -73,6 +76,24 @@ bool Form::leaveFocused() {
   if (!self || !open_) return false;
   if (control) control->fire(control->onFocusLost_);
   return self && open_;
+}
+
+/// Tells the panels that hold the control just left, but not the target, that they have lost the focus.
+void Form::leavePanels(const Control* left, const Control* target) {
+  const auto holdsTarget = [target = ControlRef(target)](const Control* panel) {
+    const Control* inner = target.get();
+    while (inner && inner != panel) inner = inner->parent_;
+    return inner != nullptr;
+  };
+  const ControlRef self(&body_);
+  leaving_ = true;
+  const OnLeaving done([this, self] {
+    if (self) leaving_ = false;
+  });
+  for (Control* panel = left && target ? left->parent_ : nullptr; panel && !holdsTarget(panel);
+       panel = panel->parent_) {
+    if (!panel->fire(panel->onFocusLost_)) return;
+  }
 }
 
 bool Form::arrive(const Move& move) {

@@ -1,0 +1,54 @@
+#include "line_form/line_list_view.h"
+
+#include "line_form/line_commands.h"
+
+namespace rvde {
+
+using namespace forms;
+
+namespace {
+
+constexpr int kModelColumn = 1;
+
+}  // namespace
+
+LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
+    : editor_(editor), runEvent_(std::move(runEvent)) {
+  named("Lines");
+  columns({
+      {"Ln#", 3, Align::Right},
+      {"Model", 10, Align::Left, "Double-Click to change the Model to a different series."},
+      {"Clr", 3},
+      {"Mfg Size or Desc"},
+      {"Qty", 3, Align::Right},
+      {"Mfg", 3},
+  });
+  tooltip(
+      "Hold down the \"Ctrl\" key and use the Up or Down Arrow keys to change the Line Item #. Or  "
+      "Double-Click on a "
+      "line to change the Model number to a different series.");
+
+  onPick([this] { runEvent_([this] { editor_.selectRow(index()); }); });
+  onMove([this](int from, int to) { return editor_.moveRow(from, to); });
+  onDoubleClick([this] {
+    if (editor_.hasLine()) runEvent_([this] { convertLineInHand(editor_); });
+  });
+  onHeadingClick([this](int column, Click click) {
+    if (column == kModelColumn && click == Click::Double) runEvent_([this] { convertChosenLines(editor_); });
+  });
+}
+
+void LineListView::show() {
+  TextRows shown;
+  for (ListedLine& line : editor_.listedLines()) {
+    shown.push_back({std::to_string(line.item), std::move(line.model), std::move(line.colour),
+                     std::move(line.sizeOrDescription), std::to_string(line.quantity),
+                     std::move(line.plant)});
+  }
+  if (shown != rows()) setRows(std::move(shown));
+  const int current = editor_.hasLine() ? editor_.currentRow().value_or(kNoRow) : kNoRow;
+  if (current != index()) setIndex(current);
+  setEnabled(editor_.isPriced() && !editor_.isStartingLine());
+}
+
+}  // namespace rvde

@@ -1,0 +1,87 @@
+#include "line_form/line_saving.h"
+
+#include <fmt/core.h>
+
+#include "line_form/line_editor.h"
+#include "orders/edit_session.h"
+#include "packages/push_down.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/order_state.h"
+#include "validation/order_checks.h"
+
+namespace rvde {
+namespace {
+
+bool mayEnterEditMode(const LineEditor& editor) {
+  return !editor.isOnlooker() && !editor.isReadOnlyOrder() && mayEdit(editor.order());
+}
+
+bool save(LineEditor& editor) {
+  const auto finishLine = [&editor] {
+    if (editor.onWindow()) comupdateedit(editor.order(), editor.line());
+  };
+  const bool saved = saveOrder(
+      editor.order(),
+      {.form = EditingForm::Lines, .finishLine = finishLine, .closingLogLine = editor.endOfEditLine()});
+  if (!saved) return false;
+  editor.showPage(1);
+  editor.refreshdetailindex();
+  editor.rvwindetailreadedit();
+  return true;
+}
+
+}  // namespace
+
+void editOrSave(LineEditor& editor) {
+  const bool editing = editor.order().state().geditmode;
+  if (!editing && !mayEnterEditMode(editor)) return;
+  if (!qa_check(editor.order())) return;
+  if (editing && lacksGlassThickness(editor, "saving")) return;
+  if (!editor.isPriced()) return;
+
+  if (editing) {
+    if (save(editor)) editor.focusOnField(entry::kModel);
+  } else if (enterEditMode(editor) && editor.order().state().gnotaudited) {
+    // A received order is saved as soon as it is taken in hand, and the review goes on in edit mode.
+    saveAndGoOnEditing(editor);
+  }
+}
+
+bool ensureEditing(LineEditor& editor) {
+  if (!editor.order().state().geditmode) editOrSave(editor);
+  return editor.isEditing();
+}
+
+bool enterEditMode(LineEditor& editor) {
+  if (!mayEnterEditMode(editor)) return false;
+  const EditStart start = beginEdit(editor.order(), EditingForm::Lines);
+  if (start == EditStart::SavedElsewhere) editor.requests().close = true;
+  if (start != EditStart::Started) return false;
+
+  editor.log(fmt::format("Begin Window Detail editing session. Edit Mode is now on. Serial # {}.",
+                         editor.line()[fserialno]));
+  editor.rvwindetailreadedit();
+  editor.focusOnField(entry::kModel);
+  return true;
+}
+
+void saveAndGoOnEditing(LineEditor& editor) {
+  if (!editor.order().state().geditmode) return;
+  editOrSave(editor);
+  // A refusal leaves the form in view mode, with everything saved.
+  if (!editor.order().state().geditmode) static_cast<void>(enterEditMode(editor));
+}
+
+bool lacksGlassThickness(LineEditor& editor, std::string_view doing) {
+  Prompt* thickness = editor.linePage().find("optFgloa");
+  if (!editor.onWindow() || thickness == nullptr) return false;
+  if (!containsAnyCase(editor.line()[fmodelno], "IGU") || editor.line()[fgloa1] > 0) return false;
+
+  editor.session().prompts().tell("Overall Thickness",
+                                  fmt::format("You must select the IGU Overall Thickness before {}.", doing));
+  editor.focusOn(*thickness);
+  return true;
+}
+
+}  // namespace rvde

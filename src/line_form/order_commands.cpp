@@ -1,0 +1,183 @@
+// The commands of the line form that reach beyond the line in hand.
+
+#include <fmt/core.h>
+
+#include "deferred_screens/ui/screen_tracking_form.h"
+#include "documents/ui/print_run.h"
+#include "line_form/line_commands.h"
+#include "line_form/line_editor.h"
+#include "line_form/line_saving.h"
+#include "line_form/series_conversion_dialog.h"
+#include "option_controls/entry_controls.h"
+#include "orders/order_amounts.h"
+#include "packages/global_update.h"
+#include "packages/series_conversion.h"
+#include "plant/order_standing.h"
+#include "platform/base/number_text.h"
+#include "price_books/ui/pricing_calculator.h"
+#include "pricing/net_price.h"
+#include "pricing/restrictions.h"
+#include "schema/order_fields.h"
+#include "session/commit.h"
+#include "session/current_line.h"
+#include "session/lock_down.h"
+#include "session/login.h"
+#include "session/order_state.h"
+#include "session/settings.h"
+
+namespace rvde {
+namespace {
+
+constexpr AccountList kCalculatorAccounts{"gcalculatoraccounts"};
+
+/// The calculator works on the order as it is stored. False when the user would rather not edit.
+bool prepareForCalculator(LineEditor& editor) {
+  if (editor.isEditing()) {
+    saveAndGoOnEditing(editor);
+    return true;
+  }
+  const bool wanted = editor.session().prompts().confirm(
+      "Calculator",
+      "Please click the \"[F5] Edit\" button to enter Edit Mode before using the Calculator\r\r"
+      "Do you want to enter Edit Mode and open the Calclulator now?");
+  if (wanted) editOrSave(editor);
+  return wanted && !editor.requests().close;
+}
+
+void reloadFigures(LineEditor& editor) {
+  CurrentLine& current = editor.order().currentLine();
+  const Decimal optionDiscount = current.goptiondiscountoverride;
+  loadLineFigures(editor.order(), editor.line());
+  if (editor.onWindow()) current.goptiondiscountoverride = optionDiscount;
+  editor.refreshPricing();
+}
+
+/// What the calculator changed is not saved by this, so the order stays marked as changed.
+void stopEditingIfPricesLocked(LineEditor& editor) {
+  OrderState& state = editor.order().state();
+  if (!isPlantWorkOrder(editor.order()) || !state.gackreq || !state.geditmode) return;
+  editor.log(editor.endOfEditLine());
+  state.geditmode = false;
+  editor.rvwindetailreadedit();
+}
+
+bool isConvertible(const Row& line) {
+  if (isAccessoryLine(line) || line[fwindows] == 0) return false;
+  return !beginsWithOneOf(line[fmodelno], {"38", "SM", "34", "35"}) &&
+         !sameAsOneOf(line[fline], {"ADDM", "MISC", "ACCY", "GRDN", "IGU", "TEVR2", "TEVR4", "QARN6"}) &&
+         !sameAsOneOf(line[fpackname], {"P1N", "SS1", "XV1", "XV2", "XV3", "XV4", "R4", "NP", "CR", "PAVEN"});
+}
+
+std::string conversionQuestion(const std::string& model) {
+  static constexpr std::pair<std::string_view, std::string_view> kCounterparts[] = {
+      {"1", "3"}, {"33", "10"}, {"3", "1"}, {"O", "N"}, {"N", "O"}};
+  for (const auto& [from, to] : kCounterparts) {
+    if (!model.starts_with(from)) continue;
+    return fmt::format("Convert this model {} to new model {}{}", model, to, model.substr(from.size()));
+  }
+  return "";
+}
+
+bool mayConvert(LineEditor& editor) {
+  if (refusesConversion(editor)) return false;
+  if (isAtPlant(editor.order()) && editor.order().state().ginterplantlockdetail) return false;
+  return editor.isPriced() && ensureEditing(editor);
+}
+
+}  // namespace
+
+bool offersCalculator(const LineEditor& editor) {
+  Session& session = editor.session();
+  const Login& login = session.login();
+  const bool atPlant = isAtPlant(editor.order());
+  if (login.isDealerSide() && !atPlant) return compassesrestrictions(session, "@CALC");
+  if (editor.isOnlooker()) return false;
+  return atPlant || session.settings().lists(kCalculatorAccounts, login.gaccountname) ||
+         (editor.order().isQuote() && !login.gquotesonly && compassesrestrictions(session, "@CALC"));
+}
+
+void openCalculator(LineEditor& editor) {
+  if (checklockdownstatus(editor.order(), editor.line()) || editor.isBatched()) return;
+  if (!editor.isPriced() || !prepareForCalculator(editor)) return;
+  editor.reselectLine();
+  if (editor.isOnlooker()) return;
+
+  compricecalculator(editor.order());
+  reloadFigures(editor);
+  stopEditingIfPricesLocked(editor);
+}
+
+void printFromLineForm(LineEditor& editor) {
+  if (lacksGlassThickness(editor, "printing")) return;
+  editor.justrebuilddetailindex();
+  printOrder(editor.order());
+  editor.refreshmainwindow();
+}
+
+bool refusesConversion(const LineEditor& editor) {
+  if (!isAtPlant(editor.order()) || !editor.isBatched()) return false;
+  editor.session().prompts().tell(
+      "Series Conversion",
+      "This order has been batched in whole or in part. Series conversion cannot be completed.");
+  return true;
+}
+
+void convertLineInHand(LineEditor& editor) {
+  Prompts& prompts = editor.session().prompts();
+  if (!isConvertible(editor.line())) {
+    return prompts.tell(
+        "Convert Models",
+        "3000 series Patio Doors, Awnings, Casements, 4000, 6000, Some Specialy Glass Packages, "
+        "IGU's, and other non-window models cannot be converted.");
+  }
+  if (!mayConvert(editor)) return;
+  if (!prompts.confirm("Convert Models", conversionQuestion(editor.line()[fmodelno]), Answer::Yes,
+                       Icon::Information)) {
+    return;
+  }
+  convertashmeadowto3000(editor.order(), editor.line());
+  editor.reselectLine();
+  editor.focusOnLineList();
+}
+
+void convertChosenLines(LineEditor& editor) {
+  if (!mayConvert(editor)) return;
+  comconvertmodels(editor.order());
+  editor.reselectLine();
+  editor.focusOnLineList();
+}
+
+void applyPackageToAll(LineEditor& editor) {
+  if (!editor.onWindow()) return;
+  comglobalupdate(editor.order(), editor.line(), "FPACKNAME");
+  whatsavailable(editor);
+  editor.refreshmainwindow();
+}
+
+void applyColourToAll(LineEditor& editor) {
+  if (!editor.onWindow()) return;
+  comglobalupdate(editor.order(), editor.line(), "FCOLOR");
+  editor.rebuildPages();
+  editor.refreshdetailindex();
+  editor.refreshmainwindow();
+}
+
+void tellSquareFeet(const LineEditor& editor) {
+  const Decimal area = totalordersquarefeet(editor.order());
+  if (area <= 0) return;
+  editor.session().prompts().tell("Total Order Window Square Feet",
+                                  fmt::format("Total window square feet for this {}:\r\r\t{}",
+                                              properCase(editor.order().gdoctype()), groupedNumber(area)));
+}
+
+void trackScreens(LineEditor& editor) {
+  const OpenOrder& order = editor.order();
+  if (!isPlantWorkOrder(order)) return;
+  processdeferredscreens(
+      editor.session(),
+      {.orderNumber = order.number(), .callingProgram = "DEFORMSET", .displayMode = "OE-EDIT"});
+  if (order.state().geditmode) return;
+  if (!postbuffereddata(editor.session(), order.tables().lines())) order.state().gdirtydata = true;
+}
+
+}  // namespace rvde

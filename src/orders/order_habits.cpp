@@ -1,0 +1,55 @@
+#include "orders/order_habits.h"
+
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/last_chosen.h"
+#include "session/open_order.h"
+
+namespace rvde {
+namespace {
+
+constexpr std::string_view kFramedLines = "TEVR2 QARN1 QARN3 QARN5 QARN6 TEVR4";
+
+/// These are remembered under their field's name.
+constexpr std::string_view kPlainOptions =
+    "fmeasurety fglspacer fsflange fflattrim fvstop ffoam fvcb fpackname fkargon fshelf frfin flowe flock "
+    "flcktyp flckclr fbreather fpreserve fig_lites fcatyp fcaclr filt fplunglock faccy fscreenclr";
+
+bool isFramed(const Row& line) {
+  return occursInAnyCase(trim(line[fline]), kFramedLines);
+}
+
+/// Patio doors and windows each have a memory of their own for these.
+void rememberScreenAndStrengths(LastChosen& last, const Row& line) {
+  const bool isDoor = charAt(line[fmodelno], 2) == '8';
+  last.set(isDoor ? "fscreenpd" : "fscreen", firstChars(line[fscreen], 1));
+  for (const std::string& strength : words("fglstr fglstr1 fglstr2")) {
+    last.set(strength, isDoor ? Value("") : line.value(strength));
+    last.set(strength + "pd", isDoor ? line.value(strength) : Value(""));
+  }
+}
+
+}  // namespace
+
+void setgcurrentvalues(const OpenOrder& order) {
+  const std::optional<Row> first = order.lines().where(isFramed).first();
+  if (!first) return;
+
+  const Row& line = *first;
+  LastChosen& last = order.lastChosen();
+  for (const std::string& option : words(kPlainOptions)) last.set(option, line.value(option));
+  last.set("color", line[fcolor]);
+  last.set("fargon", line[fargon] ? "A" : line[fkargon] ? "K" : "N");
+  last.set("fglassty", line[fglassty1]);
+  last.set("fglovride", line[fglovride1]);
+  last.set("fgloa", line[fgloa1]);
+  rememberScreenAndStrengths(last, line);
+}
+
+void fillEmptyAccessoryCodes(const OpenOrder& order) {
+  for (Row& line : order.lines().where(isFramed)) {
+    if (isBlank(restFrom(line[faccy], 5))) line.set(faccy, firstChars(line[faccy], 4) + "NONE");
+  }
+}
+
+}  // namespace rvde

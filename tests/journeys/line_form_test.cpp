@@ -1,0 +1,182 @@
+#include "journeys/line_form_journey.h"
+#include "option_controls/line_workspace.h"
+#include "orders/edit_session.h"
+#include "platform/base/text.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class LineEntry : public LineFormJourney {
+ protected:
+  using LineFormJourney::LineFormJourney;
+
+  /// "1 3121" for each row of the list.
+  std::vector<std::string> listed() const {
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& row : user.rows("Lines")) lines.push_back(row[0] + " " + row[1]);
+    return lines;
+  }
+};
+
+TEST_F(LineEntry, ADealerEntersAWindowSavesItAndFindsItTheSame) {
+  open();
+  EXPECT_EQ(user.frontForm(),
+            "Detail - " + properCase(order.header()[fmcompany]) + " - Primary Quote # " + order.number());
+  EXPECT_EQ(user.focused(), entry::kModel);
+  user.shot("line_form_empty");
+
+  const Row line = enterWindow("3121", "48", "36", "kitchen");
+  EXPECT_THAT(user.rows("Lines")[0], ElementsAre("1", "3121", "WH", "48 x 36", "1", testing::_));
+  EXPECT_EQ(line[flocation], "KITCHEN");
+  EXPECT_GT(line[fretail], 0);
+  EXPECT_TRUE(user.focused().starts_with("opt")) << user.focused();
+  user.shot("line_form");
+
+  user.fill(entry::kQuantity, "6");
+  user.answer("Verify Quantity Ordered!", Answer::No);
+  EXPECT_EQ(line[fqty], 1);
+  user.fill(entry::kQuantity, "6");
+  user.answer("a quantity of 6 items", Answer::Yes);
+  EXPECT_EQ(user.text("Total Quantity"), "6");
+  const std::string extended = user.text("Extended Net");
+
+  user.press(Key::F5);
+  EXPECT_FALSE(user.canUse(entry::kQuantity));
+  user.shot("line_form_viewing");
+  user.press(Key::F12);
+  ASSERT_TRUE(user.hasEnded());
+
+  Workstation other = desk.another();
+  user.start([&] { runLineForm(other.openOrder(OrderKind::Quote, order.number())); });
+  EXPECT_EQ(user.text(entry::kLocation), "KITCHEN");
+  EXPECT_EQ(user.text("Extended Net"), extended);
+  EXPECT_EQ(user.focused(), "Lines");
+  user.closeWindow();
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(LineEntry, LinesAreCopiedMovedAndDeletedAndStayNumbered) {
+  open();
+  enterWindow("3121", "48", "36");
+  const Row hung = enterWindow("3221", "30", "60");
+  user.press(Key::F9);
+  EXPECT_THAT(listed(), ElementsAre("1 3121", "2 3221", "3 3221"));
+  EXPECT_EQ(user.focused(), entry::kLocation);
+
+  user.pickRow("Lines", 1);
+  user.press(forms::ctrl(Key::Up));
+  EXPECT_THAT(listed(), ElementsAre("1 3221", "2 3121", "3 3221"));
+  EXPECT_EQ(hung[fitemno], 1);
+
+  user.press(Key::F11);
+  user.answer(" Are you sure?", Answer::Yes);
+  EXPECT_THAT(listed(), ElementsAre("1 3121", "2 3221"));
+  EXPECT_EQ(user.text(entry::kModel), "3121");
+  EXPECT_THAT(log(), HasSubstr("Deleted Line Item " + order.number() + ".1."));
+}
+
+TEST_F(LineEntry, AnAbandonedNewLineLosesNothing) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.press(Key::F7);
+  user.type("32");
+  user.press(Key::Escape);
+  EXPECT_EQ(user.text(entry::kModel), "3121");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(order.lines().count(), 1);
+}
+
+TEST_F(LineEntry, AnUnknownNumberBecomesAFreeHandLineAndAPartHasItsPrice) {
+  open();
+  user.fill(entry::kModel, "trim kit");
+  user.answer("Cannot locate TRIM KIT!", Answer::Yes);
+  EXPECT_EQ(user.focused(), entry::kQuantity);
+  user.press(Key::Tab);
+
+  const Row part = enterModel("CAMLOCK-WH");
+  user.fill(entry::kQuantity, "4");
+  EXPECT_EQ(part[famount], 58);
+  EXPECT_THAT(listed(), ElementsAre("1 TRIM KIT", "2 CAMLOCK-WH"));
+  EXPECT_FALSE(user.has(entry::kColour));
+  user.shot("line_form_part");
+}
+
+TEST_F(LineEntry, AnotherModelReplacesALineOnlyWhenTheUserIsSure) {
+  open();
+  const Row slider = enterWindow("3121", "48", "36");
+  user.fill(entry::kModel, "3221");
+  user.answer(" Are You Sure?", Answer::No);
+  EXPECT_EQ(user.text(entry::kModel), "3121");
+  EXPECT_FALSE(slider.isDeleted());
+
+  user.fill(entry::kModel, "3221");
+  user.answer(" Are You Sure?", Answer::Yes);
+  EXPECT_THAT(listed(), ElementsAre("1 3221"));
+  EXPECT_TRUE(slider.isDeleted());
+}
+
+TEST_F(LineEntry, AViewUserCannotReachEditModeByAnyKey) {
+  desk.addLine(order);
+  desk.save(order);
+  desk.logIn("DEMO", "VIEW");
+  order.state() = {};
+  open();
+  for (const Key key : {Key::F4, Key::F5, Key::F7, Key::F9, Key::F11}) user.press(key);
+  user.press(Key::F6);
+  user.answer("Calculator", Answer::Yes);
+  user.clickHeading("Lines", "Model", forms::Click::Double);
+  user.press(forms::ctrl(Key::Down));
+
+  EXPECT_FALSE(order.state().geditmode);
+  EXPECT_FALSE(order.state().gdirtydata);
+  EXPECT_FALSE(user.has("Extended Net"));
+}
+
+class PlantLineEntry : public LineEntry {
+ protected:
+  PlantLineEntry() : LineEntry(sample::Kind::Plant, OrderKind::WorkOrder) {}
+};
+
+TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.press(Key::F5);
+
+  Workstation other = desk.another();
+  ASSERT_EQ(beginEdit(other.openOrder(OrderKind::WorkOrder, order.number()), EditingForm::Lines),
+            EditStart::Started);
+  for (const Key key : {Key::F5, Key::F7}) {
+    user.press(key);
+    user.answer("Record Lock");
+    EXPECT_FALSE(order.state().geditmode);
+    EXPECT_EQ(user.text(entry::kModel), "3121");
+  }
+  user.press(Key::F4);
+  EXPECT_TRUE(user.has("Gross Profit"));
+  user.shot("line_form_plant");
+}
+
+TEST_F(PlantLineEntry, OnABatchedOrderOnlyTheLocationChanges) {
+  open();
+  const Row line = enterWindow("3121", "48", "36");
+  order.state().gsomearebatched = true;
+
+  user.pick(entry::kColour, "Adobe");
+  EXPECT_EQ(user.text(entry::kColour), "WH");
+  user.fill(entry::kQuantity, "3");
+  EXPECT_EQ(user.text(entry::kQuantity), "1");
+  user.fill(entry::kLocation, "DEN");
+  EXPECT_EQ(line[fcolor], "WH");
+  EXPECT_EQ(line[fqty], 1);
+  EXPECT_EQ(line[flocation], "DEN");
+  EXPECT_THAT(log(), Not(HasSubstr("Changed color")));
+}
+
+}  // namespace
+}  // namespace rvde
