@@ -1,0 +1,128 @@
+#include "packages/posted_row.h"
+
+#include "geometry/lites.h"
+#include "packages/account_option_defaults.h"
+#include "packages/valtis.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/current_line.h"
+
+namespace rvde {
+
+PostedRow::PostedRow(const OpenOrder& order, LineUnit rows)
+    : row(rows.unit),
+      isSubUnit(rows.isSubUnit()),
+      isFirst(order.currentLine().ginitialpackageselection),
+      model(trim(row[fmodelno])),
+      order_(order),
+      line_(rows.line) {}
+
+bool PostedRow::takesScreen() const {
+  return between(row[foperate], 1, 8);
+}
+
+std::string PostedRow::lastChosen(std::string_view option) const {
+  return trim(order_.lastChosen().text(option));
+}
+
+std::string PostedRow::accountDefault(std::string_view option) const {
+  return comsetdefaultoption(order_, option, trim(row[fline]), model);
+}
+
+void PostedRow::takePackage(std::string_view code) {
+  row.set(fpackname, code);
+  if (isSubUnit) row.copyField(fbreather, line_);
+  row.set(fpreserve, accountDefault("fpreserve") != "F" && order_.lastChosen().isOn("fpreserve"));
+  row.set(fubrace, false);
+  row.setBlank(ffoam);
+}
+
+void PostedRow::setThickness(Decimal inches) {
+  row.set(fgloa1, inches);
+  row.set(fgloa2, inches);
+}
+
+void PostedRow::resetToClearGlass(std::string_view coatings) {
+  for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
+    const LiteFields& fields = fieldsOf(lite);
+    const std::string type = trim(row[fields.glassType]);
+    const bool exists = row[fglass] >= static_cast<int>(lite);
+    const bool unfit = type.empty() || occursInAnyCase(trim(row[flowe]), coatings);
+    if (!(exists && unfit) && !occursIn(type, "81,84,85,87")) continue;
+
+    row.set(fields.glassType, "CL");
+    row.set(lite == Lite::Fixed ? fgldesc1 : fgldesc2, "CLEAR");
+    for (const TextField& pane : {fields.outerPane, fields.middlePane, fields.innerPane}) row.setBlank(pane);
+    row.setBlank(lite == Lite::Fixed ? fglseleca2 : fglselecb2);
+    if (isFirst) forgetChosenGlass();
+  }
+}
+
+void PostedRow::forgetChosenGlass() {
+  if (!occursInAnyCase(lastChosen("fglassty"), "81N")) order_.lastChosen().set("fglassty", "");
+}
+
+void PostedRow::takeValtis(std::string_view coating) {
+  row.set(flowe, coating);
+  row.set(fglassty1, valtisTypeOf(coating));
+  if (row[fglass] > 1) row.set(fglassty2, valtisTypeOf(coating));
+}
+
+void PostedRow::dropLiteCoatings(std::string_view glassTypes) {
+  for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
+    if (occursInAnyCase(trim(row[fieldsOf(lite).glassType]), glassTypes)) row.setBlank(fieldsOf(lite).lowE);
+  }
+}
+
+void PostedRow::takeDefaultStrength(std::string_view doorFallback) {
+  if (isDoor() && !lastChosen("fglstr").empty()) {
+    const std::string chosen = lastChosen("fglstrpd");
+    row.set(fglstr, chosen.empty() ? doorFallback : chosen);
+  } else {
+    row.set(fglstr, chosenOrDefault("fglstr", "22"));
+  }
+  row.setBlank(fglstr1);
+  row.setBlank(fglstr2);
+}
+
+void PostedRow::takeDefaultLocks(std::string_view typeFallback) {
+  // Pictures, casements, awnings and doors have no sash locks.
+  if (occursIn(charsAt(model, 2, 1), "0 3 4 5 8")) return;
+  row.set(flcktyp, chosenOrDefault("flcktyp", typeFallback));
+  row.set(flckclr, chosenOrDefault("flckclr", "CO"));
+}
+
+void PostedRow::dropLocksAndScreen() {
+  for (const TextField& field : {flcktyp, flckclr, fscreen, fscreensiz}) row.setBlank(field);
+}
+
+bool PostedRow::lacksChosenScreen() const {
+  return isDoor() ? lastChosen("fscreenpd").empty() : takesScreen() && lastChosen("fscreen").empty();
+}
+
+void PostedRow::takeChosenWindowScreen() {
+  // The code last chosen, and then the size last chosen on a model that has two.
+  const std::string chosen = order_.lastChosen().text("fscreen");
+  const std::string code = firstChars(chosen, 1);
+  if (occursIn(firstChars(model, 4), "4622 4722")) {
+    const bool half = upper(charAt(chosen, 2)) == 'H';
+    const bool regularMesh = occursInAnyCase(code, "FSR");
+    row.set(fscreensiz, half ? "H" : "F");
+    row.set(fscreen, half ? (regularMesh ? "R" : "Y") : (regularMesh ? "F" : "V"));
+  } else if (takesScreen()) {
+    row.set(fscreen, code);
+    row.set(fscreensiz, "H");
+  }
+}
+
+bool PostedRow::hasScreenSizes() const {
+  return occursIn(firstChars(model, 4), "46224722");
+}
+
+std::string PostedRow::chosenOrDefault(std::string_view option, std::string_view fallback) const {
+  if (std::string chosen = lastChosen(option); !chosen.empty()) return chosen;
+  const std::string preset = accountDefault(option);
+  return preset.empty() ? std::string(fallback) : preset;
+}
+
+}  // namespace rvde

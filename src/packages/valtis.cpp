@@ -1,0 +1,26 @@
+#include "packages/valtis.h"
+
+#include "platform/base/text.h"
+
+namespace rvde {
+
+const ValtisFamily* valtisFamilyOfCoating(std::string_view coating) {
+  for (const ValtisFamily& family : kValtisFamilies) {
+    if (contains(coating, family.coating)) return &family;
+  }
+  return nullptr;
+}
+
+const ValtisFamily* valtisFamilyOfGlass(std::string_view glassType) {
+  for (const ValtisFamily& family : kValtisFamilies) {
+    if (trimmedView(glassType) == family.glassType) return &family;
+  }
+  return nullptr;
+}
+
+std::string_view valtisTypeOf(std::string_view coating) {
+  const ValtisFamily* family = valtisFamilyOfCoating(coating);
+  return family ? family->glassType : "81";
+}
+
+}  // namespace rvde

@@ -1,0 +1,26 @@
+#pragma once
+
+// Valtis is glass with a coating on its inside face. Each of its four glass types goes with one low-E
+// coating.
+
+#include <string_view>
+
+namespace rvde {
+
+struct ValtisFamily {
+  std::string_view glassType;
+  std::string_view coating;
+};
+
+/// In the order in which a coating is tested against them.
+inline constexpr ValtisFamily kValtisFamilies[] = {
+    {"87", "270"}, {"84", "340"}, {"85", "452"}, {"81", "366"}};
+
+/// The family whose coating occurs in `coating`, and that of a glass type. Null where there is none.
+const ValtisFamily* valtisFamilyOfCoating(std::string_view coating);
+const ValtisFamily* valtisFamilyOfGlass(std::string_view glassType);
+
+/// The glass type for a coating; "81" for one of no family.
+std::string_view valtisTypeOf(std::string_view coating);
+
+}  // namespace rvde

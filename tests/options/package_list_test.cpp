@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "option_controls/entry_controls.h"
+#include "packages/package_entitlement.h"
+#include "schema/option_tables.h"
+#include "schema/order_fields.h"
+#include "session/login.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+
+class PackageList : public testing::Test {
+ protected:
+  PackageList() { desk.form.entries().add(std::string(entry::kPackage), packageList); }
+
+  Row visit(Row line) {
+    desk.form.setLine(line);
+    determinepackageentitlement(desk.order, line);
+    whatsavailable(desk.form);
+    return line;
+  }
+
+  Row enter(std::string model) {
+    Row line = desk.addLine(desk.order, {model});
+    line.setBlank(fpackname);
+    return visit(line);
+  }
+
+  OptionDesk desk;
+};
+
+TEST_F(PackageList, ALineStartsWithItsSeriesDefaultAndThenWithTheLastChoice) {
+  const Row first = enter("3121");
+  EXPECT_EQ(first[fpackname], "MR");
+  EXPECT_GT(first[fretail], 0);
+
+  desk.pick(entry::kPackage, "QM");
+  EXPECT_EQ(first[flowe], "366N");
+  EXPECT_EQ(enter("3221")[fpackname], "QM");
+  EXPECT_EQ(enter("3310T")[fpackname], "MR");
+  EXPECT_THAT(desk.captionsOf(entry::kPackage), ElementsAre("270/Argon"));
+}
+
+TEST_F(PackageList, ADealersOwnRowGivesItsDefault) {
+  desk.session.login().gaccountname = "CUSTOM";
+  EXPECT_EQ(enter("3121")[fpackname], "QM");
+}
+
+TEST_F(PackageList, RestrictionsNarrowTheListAndLeaveAllowedLinesAlone) {
+  desk.session.login().gdealeraccessrestrictions = "@PACKALLOW{QM,MR,R4}";
+  const Row first = enter("3121");
+  EXPECT_THAT(desk.captionsOf(entry::kPackage), ElementsAre("366/Neat", "270/Argon"));
+  enter("3121");
+  desk.pick(entry::kPackage, "QM");
+  EXPECT_EQ(visit(first)[fpackname], "MR");
+
+  desk.session.login().gdealeraccessrestrictions = "@PACKALLOW{R4}";
+  EXPECT_EQ(visit(first)[fpackname], "MR");
+  EXPECT_TRUE(desk.captionsOf(entry::kPackage).empty());
+}
+
+TEST_F(PackageList, ABatchedOrderAndAnUnbuiltPackageLeaveTheLineUnchanged) {
+  Row offer = desk.changeReference(rvoptpack::table).append();
+  offer.set(rvoptpack::fpackcode, "R4");
+  const Row line = enter("3121");
+  desk.pick(entry::kPackage, "R4");
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Not Available"));
+
+  desk.order.state().gsomearebatched = true;
+  desk.pick(entry::kPackage, "QM");
+  EXPECT_EQ(line[fpackname], "MR");
+  EXPECT_EQ(desk.prompt(entry::kPackage).value(), "MR");
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,110 @@
+#include "packages/package_posting.h"
+
+#include <gmock/gmock.h>
+
+#include "packages/account_option_defaults.h"
+#include "packages/grid_colour_conversion.h"
+#include "schema/order_fields.h"
+#include "session/current_line.h"
+#include "session/last_chosen.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+class Packages : public testing::Test {
+ protected:
+  Row post(Row line, std::string_view package, bool first = true) {
+    order.currentLine().ginitialpackageselection = first;
+    postspecialglasspackage(order, line, std::string(package) + "_PACKAGE");
+    return line;
+  }
+  Row postNew(std::string model, std::string_view package) {
+    return post(desk.addLine(order, {model}), package);
+  }
+
+  Workstation desk;
+  OpenOrder& order = desk.newOrder();
+};
+
+TEST_F(Packages, AFirstPostingFillsCoatingThicknessLocksAndScreen) {
+  struct Case {
+    const char* model;
+    const char* package;
+    const char* coating;
+    Decimal thickness;
+    const char* lock;
+    const char* screen;
+    const char* screenSize;
+  };
+  const Case cases[] = {
+      {"3121", "QM", "366N", 0.75, "AT1", "Y", "H"}, {"4622", "QM", "366N", 0.875, "AT1", "V", "F"},
+      {"3821", "QM", "366N", 1.0, "", "E", "H"},     {"5821", "QM", "366N", 1.0, "", "H", "H"},
+      {"3121", "MR", "270N", 0.75, "CM1", "R", ""},  {"4622", "MR", "270N", 0.875, "CM1", "V", ""},
+      {"3411", "MR", "270N", 0.875, "", "R", ""},    {"3310T", "MR", "270", 0.875, "", "", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.model) + " " + test.package);
+    const Row line = postNew(test.model, test.package);
+    EXPECT_EQ(line[flowe], test.coating);
+    EXPECT_EQ(line[fgloa1], test.thickness);
+    EXPECT_EQ(line[flcktyp], test.lock);
+    EXPECT_EQ(line[fscreen], test.screen);
+    EXPECT_EQ(line[fscreensiz], test.screenSize);
+  }
+}
+
+TEST_F(Packages, SubUnitsDifferFromTheirLine) {
+  order.lastChosen().set("flowe", "452N");
+  Row line = desk.addLine(order, {"NMULL"});
+  const Row unit = desk.addUnit(order, line, {"3121"});
+  post(line, "QM");
+  EXPECT_EQ(line[flowe], "366N");
+  EXPECT_EQ(unit[flowe], "452N");
+  post(line, "MR");
+  EXPECT_EQ(unit[fscreen], "V");
+}
+
+TEST_F(Packages, AValtisAccountDefaultBecomesThePackagesOwnValtis) {
+  order.group<OptionDefaults>().goptiondefaults = {{"flowe", "i84n"}};
+  EXPECT_EQ(postNew("3121", "QM")[fglassty2], "81");
+  EXPECT_EQ(postNew("3121", "MR")[fglassty2], "87");
+}
+
+TEST_F(Packages, ARegularHalfScreenStaysAWindowScreen) {
+  order.lastChosen().set("fscreen", "RH ");
+  EXPECT_EQ(postNew("4622", "QM")[fscreen], "R");
+  EXPECT_EQ(postNew("4722", "MR")[fscreen], "R");
+}
+
+TEST_F(Packages, ALaterPostingKeepsTheCoatingAndTripleGlazing) {
+  EXPECT_EQ(post(desk.addLine(order, {"6121"}), "MR", false)[flowe], "270N");
+
+  Row line = desk.addLine(order, {"3121"});
+  line.set(fig_lites, 3);
+  line.set(fglovride1, "TG");
+  EXPECT_EQ(post(line, "MR", false)[fig_lites], 3);
+  EXPECT_EQ(post(line, "", false)[fpackname], "MR");
+}
+
+TEST_F(Packages, AGridFollowsTheFrameColourOrBecomesCustom) {
+  const auto converted = [this](std::string_view code, std::string_view colour, std::string_view decor) {
+    Row line = desk.addLine(order);
+    line.set(fgrid, "F");
+    line.set(fgridcode, code);
+    line.set(fgridclr, "WH");
+    line.set(fcolor, colour);
+    line.set(faccy, decor);
+    comgridcolorcodeconversion(order, line);
+    return line[fgrid] + " " + line[fgridcode];
+  };
+  EXPECT_EQ(converted("", "AD", ""), "F ????");
+  EXPECT_THAT(desk.prompts.titles(), testing::IsEmpty());
+  EXPECT_EQ(converted("110", "AD", "----"), "F 10");
+  EXPECT_EQ(converted("110", "WH", "--NO"), "X ????");
+  EXPECT_EQ(converted("GONE", "AD", "NONO"), "X ????");
+  EXPECT_THAT(desk.prompts.titles(), testing::Each("Grid Selection"));
+}
+
+}  // namespace
+}  // namespace rvde
