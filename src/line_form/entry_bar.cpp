@@ -14,15 +14,12 @@ EntryBar::EntryBar(LineEditor& editor, EventRunner runEvent)
   for (const std::shared_ptr<Prompt>& prompt : editor_.entries().prompts()) {
     views_.push_back(PromptView::of(prompt, runEvent_));
   }
-  size_.layOut(Across{
-      Captioned{"Width:", field(entry::kWidth)},
-      Captioned{" ", field(kSizeSwitchName)},
-      Captioned{"Height:", field(entry::kHeight)},
-  });
+  size_.layOut(Across{Captioned{"Width:", Across{field(entry::kWidth), field(kSizeSwitchName)}},
+ Captioned{"Height:", field(entry::kHeight)}});
   size_.onFocusLost([this] { runEvent_([this] { leaveWidthHeight(editor_); }); });
 
   layOut(Group{"", Across{
-                       Captioned{Across{modelCaption_, Space{}, Element("[F2]", TextStyle::Hint)},
+                       Captioned{Across{modelCaption_, Element("[F2]", TextStyle::Hint)},
                                  field(entry::kModel)},
                        Captioned{"Package:", field(entry::kPackage)},
                        Captioned{colourCaption_, field(entry::kColour)},

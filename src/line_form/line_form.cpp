@@ -34,6 +34,9 @@ using namespace forms;
 constexpr int kOptionsWidth = 420;
 constexpr int kDrawingWidth = 500;
 
+/// Of the spare height. The pricing panel gets any only when it stands alone.
+constexpr int kDrawingShares = 20;
+
 std::string captionFor(const OpenOrder& order) {
   const Session& session = order.session();
   const Row& header = order.header();
@@ -59,7 +62,7 @@ class LineForm : public Form {
         entries_,
         Grow{Across{
             Width{kOptionsWidth, pages_},
-            Width{kDrawingWidth, Column{Grow{drawing_}, pricing_}},
+            Width{kDrawingWidth, Column{Grow{drawing_, kDrawingShares}, pricing_}},
             Grow{Column{Across{Heading{"Line Items"}, Space{}, Element("[F10]", TextStyle::Hint)}, lines_,
                         sizes_}},
         }},

@@ -44,7 +44,7 @@ void editOrSave(LineEditor& editor) {
     if (save(editor)) editor.focusOnField(entry::kModel);
   } else if (enterEditMode(editor) && editor.order().state().gnotaudited) {
     // A received order is saved as soon as it is taken in hand, and the review goes on in edit mode.
-    saveAndGoOnEditing(editor);
+    if (save(editor)) static_cast<void>(enterEditMode(editor));
   }
 }
 

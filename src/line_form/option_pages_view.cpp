@@ -10,6 +10,10 @@ namespace {
 
 using Views = std::vector<std::shared_ptr<PromptView>>;
 
+/// In pixels.
+constexpr int kLineStep = 24;
+constexpr int kPageStep = 250;
+
 std::shared_ptr<PromptView> viewOf(const Views& views, const Prompt& prompt) {
   const auto found =
       std::ranges::find_if(views, [&prompt](const auto& view) { return &view->prompt() == &prompt; });
@@ -22,12 +26,17 @@ struct PageLine {
   std::vector<Element> elements;
 };
 
+bool sharesItsLine(const Prompt& prompt) {
+  const PromptKind kind = prompt.control().kind;
+  return prompt.look.width == 0 && (kind == PromptKind::List || kind == PromptKind::TextBox || kind == PromptKind::Note);
+}
+
 std::vector<PageLine> linesOf(const Views& views) {
   std::vector<PageLine> lines;
   for (const std::shared_ptr<PromptView>& view : views) {
     const Place place = view->prompt().look.place;
     if (place != Place::Beside || lines.empty()) lines.push_back({place, {}});
-    lines.back().elements.push_back(view->element());
+    lines.back().elements.push_back(sharesItsLine(view->prompt()) ? Grow(view->element()) : view->element());
   }
   return lines;
 }
@@ -52,13 +61,14 @@ Element arrangementOf(const Views& views) {
     }
   }
   closeFields();
-  return Scroll(Column(std::move(blocks)));
+  return Column(std::move(blocks));
 }
 
 }  // namespace
 
 OptionPagesView::OptionPagesView(LineWorkspace& workspace, EventRunner runEvent)
     : workspace_(workspace), runEvent_(std::move(runEvent)) {
+  named("Options").tabStop(false);
   onChange([this] { runEvent_([this] { workspace_.showPage(index() + 1); }); });
   show();
 }
@@ -68,7 +78,7 @@ void OptionPagesView::show() {
 
   keepPages(workspace_.pageCount());
   while (pageCount() < workspace_.pageCount()) addPage("");
-  views_.resize(pageCount());
+  sheets_.resize(pageCount());
   for (int index = 0; index < pageCount(); ++index) showPage(index, *workspace_.findPage(index + 1));
   setIndex(workspace_.activePage().number() - 1);
 
@@ -78,11 +88,25 @@ void OptionPagesView::show() {
 }
 
 void OptionPagesView::enterPage(int index) {
-  if (index != this->index()) {
-    turnTo(index);
-  } else if (Control* first = firstControl()) {
-    first->enter();
+  if (!turnTo(index)) return;
+  Control* first = firstControl();
+  (first != nullptr ? first : this)->enter();
+}
+
+bool OptionPagesView::handleKey(KeyStroke stroke) {
+  static constexpr std::pair<Key, int> kScrollKeys[] = {
+      {Key::Up, -kLineStep}, {Key::Down, kLineStep}, {Key::PageUp, -kPageStep}, {Key::PageDown, kPageStep}};
+  if (!hasFocus()) return Tabs::handleKey(stroke);
+  if (stroke == Key::Left || stroke == Key::Right) {
+    enterPage(index() + (stroke == Key::Left ? -1 : 1));
+    return true;
   }
+  for (const auto& [key, pixels] : kScrollKeys) {
+    if (stroke != key) continue;
+    if (const std::shared_ptr<Panel>& panel = sheets_[index()].panel) panel->scrollBy(pixels);
+    return true;
+  }
+  return Tabs::handleKey(stroke);
 }
 
 Control* OptionPagesView::controlOf(const Prompt& prompt) const {
@@ -99,23 +123,31 @@ Control* OptionPagesView::firstControl() const {
 }
 
 std::string OptionPagesView::focusedName() const {
-  if (views_.empty()) return "";
+  if (sheets_.empty()) return "";
   const auto found =
       std::ranges::find_if(activeViews(), [](const auto& view) { return view->control().hasFocus(); });
   return found == activeViews().end() ? "" : (*found)->prompt().name();
 }
 
 void OptionPagesView::showPage(int index, const OptionPage& source) {
+  Sheet& sheet = sheets_[index];
   Views views;
+  bool isAllNew = true;
   for (const std::shared_ptr<Prompt>& prompt : source.prompts()) {
-    const std::shared_ptr<PromptView> known = viewOf(views_[index], *prompt);
+    const std::shared_ptr<PromptView> known = viewOf(sheet.views, *prompt);
+    isAllNew = isAllNew && !known;
     views.push_back(known ? known : PromptView::of(prompt, runEvent_));
     views.back()->show();
   }
   page(index).setCaption(source.caption);
-  if (views == views_[index]) return;
-  page(index).layOut(arrangementOf(views));
-  views_[index] = std::move(views);
+  if (views == sheet.views) return;
+
+  if (isAllNew) {
+    sheet.panel = std::make_shared<Panel>();
+    page(index).layOut(Scroll(Element(sheet.panel)));
+  }
+  sheet.panel->layOut(arrangementOf(views));
+  sheet.views = std::move(views);
 }
 
 }  // namespace rvde

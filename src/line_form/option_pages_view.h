@@ -18,7 +18,8 @@ class OptionPagesView : public forms::Tabs {
   /// focus.
   void show();
 
-  /// Turns to a page as the user does, and gives its first control the focus.
+  /// Turns to a page as the user does, and gives its first control the focus. A page that has none to work,
+  /// as in view mode, takes the focus itself: Left and Right then turn it, and the other arrows scroll it.
   void enterPage(int index);
 
   /// Null for a prompt that is not in view.
@@ -27,10 +28,21 @@ class OptionPagesView : public forms::Tabs {
   /// The first control of the active page that the user can work, if there is one.
   forms::Control* firstControl() const;
 
+ protected:
+  bool takesFocus() const override { return firstControl() == nullptr; }
+  bool handleKey(forms::KeyStroke stroke) override;
+
  private:
   using Views = std::vector<std::shared_ptr<PromptView>>;
 
-  const Views& activeViews() const { return views_[index()]; }
+  struct Sheet {
+    Views views;
+
+    /// Inside the tab's scrolling area, which so keeps its place when a prompt comes or goes.
+    std::shared_ptr<forms::Panel> panel;
+  };
+
+  const Views& activeViews() const { return sheets_[index()].views; }
   std::string focusedName() const;
   void showPage(int index, const OptionPage& page);
 
@@ -38,7 +50,7 @@ class OptionPagesView : public forms::Tabs {
   EventRunner runEvent_;
 
   /// Of each tab.
-  std::vector<Views> views_;
+  std::vector<Sheet> sheets_;
 };
 
 }  // namespace rvde

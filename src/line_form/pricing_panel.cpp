@@ -56,6 +56,7 @@ void PricingPanel::arrange() {
                               Fields{{"Zero Price Reason:", zeroPriceReason_}},
                               actualCosts_,
                               billOfMaterialsCosts_,
+                              Space{},
                           }});
 }
 

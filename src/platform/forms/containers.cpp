@@ -5,6 +5,7 @@
 
 #include "platform/forms/desktop.h"
 #include "platform/forms/qt/arranger.h"
+#include "platform/forms/qt/view.h"
 
 namespace rvde::forms {
 
@@ -30,6 +31,10 @@ void Panel::addField(const Element& caption, const Element& content) {
 void Panel::clear() {
   removeContent();
   retire(std::exchange(made_, {}));
+}
+
+void Panel::scrollBy(int pixels) {
+  view().scrollAreaBy(pixels);
 }
 
 void Panel::removeContent() {

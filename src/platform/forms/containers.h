@@ -33,6 +33,9 @@ class Panel : public Chained<Panel> {
   /// a control may clear its own page.
   void clear();
 
+  /// Moves the `Scroll` that it stands in, downwards for pixels above 0.
+  void scrollBy(int pixels);
+
   bool isEmpty() const { return children().empty(); }
 
  protected:

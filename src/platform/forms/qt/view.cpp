@@ -1,6 +1,7 @@
 #include "platform/forms/qt/view.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVariant>
 
 #include "platform/forms/desktop.h"
@@ -76,6 +77,13 @@ void View::scrollIntoView() {
     if (!area) continue;
     const QPoint middle = widget_->mapTo(area->widget(), widget_->rect().center());
     area->ensureVisible(0, middle.y(), 0, widget_->height() / 2 + 2 * theme::kControlHeight);
+  }
+}
+
+void View::scrollAreaBy(int pixels) {
+  for (QWidget* outer = widget_->parentWidget(); outer; outer = outer->parentWidget()) {
+    auto* area = qobject_cast<QScrollArea*>(outer);
+    if (area) return area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + pixels);
   }
 }
 

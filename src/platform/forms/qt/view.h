@@ -39,6 +39,7 @@ class View {
   /// Gives it the text cursor, and scrolls it into view when it has just arrived.
   void showFocus(bool arrived);
   void scrollIntoView();
+  void scrollAreaBy(int pixels);
   void repaintNow();
 
   virtual void childChanged() {}

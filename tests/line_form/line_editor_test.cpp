@@ -1,0 +1,309 @@
+#include "line_form/editor_desk.h"
+#include "line_form/line_saving.h"
+#include "line_form/size_readouts.h"
+#include "orders/order_commit.h"
+#include "packages/lite_coatings.h"
+#include "schema/glass_tables.h"
+#include "session/last_chosen.h"
+#include "support/failing_writes.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct PlantDesk : EditorDesk {
+  PlantDesk() : EditorDesk(sample::Kind::Plant, OrderKind::WorkOrder) {}
+
+  Row addBatchedLine() {
+    Row line = addLine(order);
+    line.set(fbdate, Date(2026, 3, 9));
+    line.set(favailbat, 0);
+    return line;
+  }
+
+  bool isLockedToOthers() {
+    Workstation other = another();
+    return !passedrecordlock(other.openOrder(OrderKind::WorkOrder, order.number()));
+  }
+};
+
+Row addMull(EditorDesk& desk, const char* unitModel = "3010") {
+  Row line = desk.addLine(desk.order, {"N7MULL", 72, 48});
+  for (int unit = 0; unit < 2; ++unit) desk.addUnit(desk.order, line, {unitModel, 36, 48});
+  return line;
+}
+
+TEST(LineList, DescribesEachKindOfLine) {
+  EditorDesk desk;
+  desk.addLine(desk.order, {"3121", 35.5, 48});
+  desk.addAccessory(desk.order, "LABOR", 40).set(ftaxable, -1);
+  desk.addLine(desk.order, {"JAMBEXT", 12, 0});
+  desk.addAccessory(desk.order, "DOORHANDLE-WH", 68).set(fdescript, std::string(50, 'x'));
+  desk.addLine(desk.order, {"BX/HOLD", 0, 0});
+  desk.editor.open();
+
+  std::vector<std::string> rows;
+  for (const ListedLine& line : desk.editor.listedLines()) rows.push_back(line.model + "|" + line.sizeOrDescription);
+  EXPECT_THAT(rows, ElementsAre("3121|35 1/2 x 48", "LABOR|Taxable", "JAMBEXT|Jamb Extender - 12'",
+                                "DOORHANDLE|" + std::string(35, 'x'), "BX/HOLD|Box & Hold Screens"));
+  EXPECT_EQ(desk.order.state().gtotalwindows, 3);
+}
+
+TEST(LineList, AnAddedMullFollowsTheLinesThatItJoins) {
+  EditorDesk desk;
+  const Row first = desk.addLine(desk.order);
+  const Row second = desk.addLine(desk.order);
+  Row mull = desk.addLine(desk.order, {"ADDMULL", 0, 0});
+  mull.set(fhorsash2, 1);
+  mull.set(fglselecb1, first[fserialno]);
+  mull.set(fversash2, 2);
+  mull.set(fglselecb2, second[fserialno]);
+  desk.editor.open();
+
+  ASSERT_TRUE(desk.editor.moveRow(1, 0));
+  desk.editor.selectRow(0);
+  EXPECT_EQ(second[fitemno], 1);
+  EXPECT_EQ(mull[fhorsash2], 2);
+  EXPECT_EQ(mull[fversash2], 1);
+}
+
+TEST(LineList, ABatchedOrderKeepsItsNumbers) {
+  PlantDesk desk;
+  desk.addLine(desk.order);
+  Row batched = desk.addBatchedLine();
+  batched.set(fitemno, 5);
+  desk.editor.open();
+
+  desk.editor.selectRow(1);
+  EXPECT_FALSE(desk.editor.moveRow(1, 0));
+  desk.editor.selectRow(0);
+  desk.prompts.answers = {Answer::Yes};
+  deleteLineInHand(desk.editor);
+  EXPECT_EQ(desk.editor.line(), batched);
+  EXPECT_EQ(batched[fitemno], 5);
+}
+
+TEST(LineCommands, ACopyHasItsOwnUnitsAndNothingOfItIsInProduction) {
+  PlantDesk desk;
+  Row mull = addMull(desk);
+  mull.set(fqty, 3);
+  mull.set(fbdate, Date(2026, 3, 9));
+  mull.set(figu_po, true);
+  mull.set(fnetaddon, 12);
+  desk.order.unitsOf(mull).first()->set(fscrn_po, true);
+  desk.order.state().gsomearebatched = true;
+  desk.editor.open();
+  duplicateLineInHand(desk.editor);
+
+  const Row copy = desk.editor.line();
+  EXPECT_EQ(copy[fitemno], 2);
+  EXPECT_TRUE(copy[fbdate].isBlank());
+  EXPECT_FALSE(copy[figu_po]);
+  EXPECT_EQ(copy[favailbat2], 6);
+  EXPECT_EQ(desk.order.currentLine().gnetaddon, 12);
+  EXPECT_EQ(desk.order.unitsOf(mull).count(), 2);
+  ASSERT_EQ(desk.order.unitsOf(copy).count(), 2);
+  EXPECT_FALSE((*desk.order.unitsOf(copy).first())[fscrn_po]);
+}
+
+TEST(LineCommands, OfTheAccessoriesOnlyAScreenIsCopied) {
+  EditorDesk desk;
+  desk.addAccessory(desk.order, "LABOR", 40);
+  desk.addAccessory(desk.order, "SCRN", 0).set(finvno, "70001");
+  desk.editor.open();
+  duplicateLineInHand(desk.editor);
+  EXPECT_EQ(desk.editor.lineCount(), 2);
+
+  desk.editor.selectRow(1);
+  duplicateLineInHand(desk.editor);
+  EXPECT_EQ(desk.editor.line()[fitemno], 3);
+  EXPECT_EQ(desk.editor.line()[finvno], "");
+}
+
+TEST(LineCommands, DeletingTheOnlyLineAwaitsANewOneAndCanBeSaved) {
+  EditorDesk desk;
+  desk.addLine(desk.order);
+  desk.save(desk.order);
+  desk.editor.open();
+  desk.prompts.answers = {Answer::Yes};
+  deleteLineInHand(desk.editor);
+  EXPECT_TRUE(desk.editor.isStartingLine());
+
+  editOrSave(desk.editor);
+  Workstation other = desk.another();
+  EXPECT_TRUE(other.openOrder(OrderKind::Quote, desk.order.number()).lines().empty());
+}
+
+TEST(LineSaving, AFailedSaveKeepsEditModeAndTheLock) {
+  PlantDesk desk;
+  desk.addLine(desk.order);
+  desk.editor.open();
+  editOrSave(desk.editor);
+  editOrSave(desk.editor);
+  desk.enter(entry::kLocation, "DEN");
+
+  const FailingWrites failing({.file = "kxwot"});
+  desk.prompts.answers = {Answer::No};
+  editOrSave(desk.editor);
+  EXPECT_TRUE(desk.editor.isEditing());
+  EXPECT_TRUE(desk.isLockedToOthers());
+}
+
+TEST(LineSaving, EveryWayIntoEditModeTakesTheLock) {
+  const std::pair<const char*, void (*)(PlantDesk&)> ways[] = {
+      {"F7 in view mode", [](PlantDesk& desk) { startNewLine(desk.editor); }},
+      {"a received order",
+       [](PlantDesk& desk) {
+         desk.order.state().gnotaudited = true;
+         editOrSave(desk.editor);
+       }},
+      {"the other plant's line",
+       [](PlantDesk& desk) {
+         editOrSave(desk.editor);
+         desk.editor.selectRow(1);
+         EXPECT_FALSE(desk.editor.field(entry::kQuantity).isEnabled());
+         desk.editor.selectRow(0);
+       }},
+  };
+  for (const auto& [name, enter] : ways) {
+    SCOPED_TRACE(name);
+    PlantDesk desk;
+    desk.addLine(desk.order);
+    desk.addLine(desk.order).set(fmfgplant, "CRV");
+    desk.save(desk.order);
+    desk.order.state().geditmode = false;
+    desk.editor.open();
+    enter(desk);
+    EXPECT_TRUE(desk.editor.isEditing());
+    EXPECT_TRUE(desk.isLockedToOthers());
+  }
+}
+
+TEST(LineSaving, AnAcknowledgedOrderOpensAndStaysInViewMode) {
+  PlantDesk desk;
+  desk.addLine(desk.order);
+  desk.order.state().gackreq = true;
+  desk.editor.open();
+  editOrSave(desk.editor);
+  startNewLine(desk.editor);
+  convertLineInHand(desk.editor);
+  EXPECT_FALSE(desk.order.state().geditmode);
+  EXPECT_TRUE(desk.editor.hasLine());
+}
+
+TEST(EntryFields, AQuantityReachesTheUnitsAndAnAccessorysAmount) {
+  EditorDesk desk;
+  const Row mull = addMull(desk);
+  Row part = desk.addAccessory(desk.order, "ROLLER-PD", 10);
+  part.set(fupchgamt, 2);
+  part.set(fdiscount, 25);
+  desk.editor.open();
+
+  desk.enter(entry::kQuantity, "3");
+  EXPECT_EQ(mull[favailship], 6);
+  EXPECT_EQ((*desk.order.unitsOf(mull).last())[favailbat], 3);
+  EXPECT_FALSE(desk.enter(entry::kQuantity, "0"));
+  EXPECT_EQ(mull[fqty], 1);
+
+  desk.editor.selectRow(1);
+  desk.enter(entry::kQuantity, "4");
+  EXPECT_EQ(part[famount], 36);
+}
+
+TEST(EntryFields, ABlackFrameLosesItsPaintAndGetsABlackScreen) {
+  EditorDesk desk;
+  Row line = desk.addLine(desk.order);
+  line.set(faccy, "BZBZNONE");
+  desk.editor.open();
+  desk.enter(entry::kColour, "BC");
+
+  EXPECT_EQ(line[fcolor], "BC");
+  EXPECT_EQ(line[faccy], "NONONONE");
+  EXPECT_EQ(line[fscreenclr], "KS");
+  EXPECT_THAT(desk.log(), HasSubstr("from WH to BC."));
+}
+
+TEST(EntryFields, BlackIsRefusedOnceForUnitsThatAreNotMadeInIt) {
+  EditorDesk desk;
+  const Row mull = addMull(desk, "3310");
+  const Row unit = *desk.order.unitsOf(mull).first();
+  desk.editor.open();
+
+  desk.enter(entry::kColour, "BC");
+  EXPECT_THAT(desk.prompts.titles(), testing::Contains("Color BC Restriction"));
+  EXPECT_EQ(mull[fcolor], "WH");
+  EXPECT_EQ(unit[fmodelno], "3010");
+  desk.enter(entry::kColour, "BC");
+  EXPECT_EQ(unit[fcolor], "BC");
+}
+
+TEST(EntryFields, OpeningRemembersTheFirstFramedWindowAndChangesNothingToSave) {
+  EditorDesk desk;
+  desk.order.state().geditmode = false;
+  desk.addLine(desk.order, {"JAMBEXT", 12, 0});
+  Row line = desk.addLine(desk.order);
+  line.set(fcolor, "AD");
+  line.set(fglstr, "30");
+  line.set(faccy, "BZNO");
+  desk.editor.open();
+
+  EXPECT_EQ(desk.order.lastChosen().text("color"), "AD");
+  EXPECT_EQ(desk.order.lastChosen().text("fglstr"), "30");
+  EXPECT_EQ(line[faccy], "BZNONONE");
+  EXPECT_FALSE(desk.order.state().gdirtydata);
+}
+
+TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {
+  EditorDesk desk;
+  Row line = desk.addLine(desk.order, {"3121", 47.5, 36});
+  line.set(fhorgl1, 21.25);
+  line.set(fhorgl2, 20);
+  line.set(fglass, 3);
+  line.set(foperate, 2);
+  SizeReadouts sizes = sizeReadouts(desk.session, line);
+  EXPECT_EQ(sizes.frame.width, "47 1/2");
+  EXPECT_EQ(sizes.lite1.caption + sizes.lite1.width + sizes.lite1.height, "Center:21 1/4");
+
+  line.set(forientn, "P");
+  line.set(fshelf, true);
+  line.set(fhorshelf, 30);
+  sizes = sizeReadouts(desk.session, line);
+  EXPECT_EQ(sizes.lite1.caption + sizes.lite1.width + sizes.screen.caption, "Glass Shelf:30");
+
+  line.set(fmodelno, "3121-VC");
+  line.set(fvent_exct, true);
+  sizes = sizeReadouts(desk.session, line);
+  EXPECT_EQ(sizes.lite1.width + "|" + sizes.lite2.width, "|20");
+}
+
+TEST(LiteCoatings, ALiteGetsACoatingOfItsOwnOnlyWhereItsGlassNeedsOne) {
+  EditorDesk desk;
+  Table& grid = desk.emptyTable(igagrid::table);
+  for (const auto& [type, coating, standsInFor] :
+       {std::tuple{"42", "366", ""}, {"CL", "366", ""}, {"BZ", "270", "366 340"}}) {
+    Row glass = grid.append();
+    glass.set(igagrid::fglassty, type);
+    glass.set(igagrid::flowe, coating);
+    glass.set(igagrid::fsub_for, standsInFor);
+  }
+  Row line = desk.addLine(desk.order);
+  for (const auto& [type, coating] : {std::pair{"42", "366"}, {"CL", ""}, {"BZ", "270"}, {"XX", "180"}}) {
+    line.set(fglassty2, type);
+    line.set(flowe2, "180");
+    updatelowe(desk.session, line, "366N");
+    EXPECT_EQ(line[flowe2], coating) << type;
+  }
+}
+
+TEST(LiteCoatings, TripleCoatingsHaveDualCounterparts) {
+  for (const auto& [triple, dual] :
+       {std::pair{"3C1N", "366N"}, {"BC1", "340"}, {"BC1N", ""}, {"DC1", ""}, {"I85N", "452N"}, {"I89", "366"}}) {
+    EXPECT_EQ(comconvertlowe(0, triple), dual) << triple;
+  }
+  EXPECT_EQ(comconvertlowe(3, "3C1N"), "");
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,122 @@
+#include "line_form/editor_desk.h"
+#include "session/last_chosen.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(ModelEntry, ATypedNumberIsJudgedByItsFamilyAndByWhereItIsFound) {
+  struct Case {
+    sample::Kind database;
+    const char* typed;
+    std::optional<Answer> answer;
+    std::vector<std::string> messages;
+    /// Empty when the entry is refused.
+    const char* becomes;
+  };
+  using enum sample::Kind;
+  const Case cases[] = {
+      {Dealer, "3121", {}, {}, "3121"},
+      {Dealer, "", {}, {}, ""},
+      {Dealer, "2010", {}, {"2000 Series Discountinued"}, "3010"},
+      {Dealer, "4221", {}, {"4000 Series Discountinued Models"}, "3221"},
+      {Plant, "2999", Answer::No, {" Sorry!"}, ""},
+      {Dealer, "ARD", Answer::No, {"Garden Window"}, ""},
+      {Dealer, "BAL", {}, {"System Model"}, ""},
+      {Dealer, "LABOR", {}, {}, "LABOR"},
+      {Dealer, "XYZ", Answer::Yes, {" Sorry!"}, "XYZ"},
+      {Dealer, "ROLLER-PD", {}, {}, "ROLLER-PD"},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.typed);
+    EditorDesk desk(entry.database);
+    if (entry.answer) desk.prompts.answers = {*entry.answer};
+    const bool accepted = desk.startLine(entry.typed);
+
+    EXPECT_EQ(desk.prompts.titles(), entry.messages);
+    EXPECT_EQ(modelOrPart(desk.editor.line()), entry.becomes);
+    EXPECT_EQ(accepted, desk.editor.hasLine());
+    EXPECT_EQ(desk.editor.lineCount(), accepted ? 1 : 0);
+  }
+}
+
+TEST(ModelEntry, ANewWindowTakesItsModelsBuildAndTheLastChoices) {
+  EditorDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+  desk.addLine(desk.order).set(fitemno, 4);
+  desk.order.lastChosen().set("fmeasurety", "1");
+  desk.order.lastChosen().set("color", "AD");
+  ASSERT_TRUE(desk.startLine("3121"));
+
+  const Row line = desk.editor.line();
+  EXPECT_EQ(line[fitemno], 5) << "after a gap the count of lines would repeat a number";
+  EXPECT_EQ(line[fglass], 2);
+  EXPECT_EQ(line[fopening], "2");
+  EXPECT_EQ(line[fmeasurety], "1");
+  EXPECT_EQ(line[fcolor], "AD");
+  EXPECT_EQ(line[fdiscount], 50);
+  EXPECT_TRUE(line.isNull(fbreather));
+  EXPECT_THAT(desk.log(), HasSubstr("Created KXWOT Record: { W Item 5 - " + line[fserialno] + " - 3121}"));
+}
+
+TEST(ModelEntry, TheFirstMeasurePassBuildsThePagesAndPricesTheLine) {
+  EditorDesk desk;
+  desk.startLine("3121");
+  Row line = desk.editor.line();
+  line.set(fhorsize, 48);
+  line.set(fversize, 36);
+  EXPECT_FALSE(desk.editor.isPriced());
+
+  desk.enter(entry::kMeasureType, "1");
+  EXPECT_EQ(line[fhormfsize], 47.5);
+  EXPECT_GT(line[fretail], 0);
+  EXPECT_TRUE(desk.editor.isPriced());
+  EXPECT_TRUE(desk.editor.linePage().isBuilt());
+  EXPECT_EQ(desk.editor.listedLines()[0].sizeOrDescription, "47 1/2 x 35 1/2");
+}
+
+TEST(ModelEntry, ClosingTakesOnlyTheUnfinishedLineAway) {
+  for (const bool modelEntered : {false, true}) {
+    EditorDesk desk;
+    const Row finished = desk.addLine(desk.order);
+    desk.editor.open();
+    startNewLine(desk.editor);
+    if (modelEntered) desk.enter(entry::kModel, "3221");
+    desk.editor.finish();
+    EXPECT_THAT(desk.order.lines().toVector(), ElementsAre(finished));
+  }
+}
+
+TEST(ModelEntry, AReplacementKeepsTheItemNumberAndDropsTheUnits) {
+  EditorDesk desk;
+  Row mull = desk.addLine(desk.order, {"N7MULL", 72, 48});
+  const Row unit = desk.addUnit(desk.order, mull, {"3010", 36, 48});
+  desk.addLine(desk.order);
+  desk.editor.open();
+  desk.prompts.answers = {Answer::Yes};
+  ASSERT_TRUE(desk.enter(entry::kModel, "ROLLER-PD"));
+
+  EXPECT_TRUE(mull.isDeleted() && unit.isDeleted());
+  EXPECT_EQ(desk.editor.line()[fitemno], 1);
+  EXPECT_EQ(desk.editor.currentRow(), 0);
+}
+
+TEST(ModelEntry, NeitherAShippedAccessoryNorABatchedOrdersLineIsReplaced) {
+  EditorDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+  Row part = desk.addAccessory(desk.order, "ROLLER-PD", 18);
+  part.set(finvno, "70001");
+  desk.editor.open();
+  EXPECT_FALSE(desk.enter(entry::kModel, "3121"));
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("already shipped"));
+
+  part.setBlank(finvno);
+  desk.order.state().gsomearebatched = true;
+  EXPECT_FALSE(desk.enter(entry::kModel, "3121"));
+  EXPECT_THAT(desk.log(), HasSubstr("Attempted to change/replace Item # ROLLER-PD"));
+  EXPECT_EQ(desk.editor.field(entry::kModel).text, "ROLLER-PD");
+  EXPECT_FALSE(part.isDeleted());
+}
+
+}  // namespace
+}  // namespace rvde
