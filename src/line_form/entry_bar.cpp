@@ -9,6 +9,13 @@ namespace rvde {
 
 using namespace forms;
 
+namespace {
+
+/// So many that the spare room all lies to the right of the fields.
+constexpr int kSpareShares = 100;
+
+}  // namespace
+
 EntryBar::EntryBar(LineEditor& editor, EventRunner runEvent)
     : editor_(editor), runEvent_(std::move(runEvent)) {
   for (const std::shared_ptr<Prompt>& prompt : editor_.entries().prompts()) {
@@ -29,7 +36,7 @@ EntryBar::EntryBar(LineEditor& editor, EventRunner runEvent)
                        Captioned{" ", field(kStockSizesName)},
                        Captioned{"Loc:", field(entry::kLocation)},
                        Captioned{" # Units:", field(entry::kUnits)},
-                       Space{},
+                       Grow{"", kSpareShares},
                    }});
   modelBox().onMiddleClick([this] { runEvent_([this] { browseParts(editor_); }); });
   appliesToAll(modelCaption_.tooltip("Double-click to apply this package to the whole order"),

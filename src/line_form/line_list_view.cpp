@@ -17,7 +17,7 @@ LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
   named("Lines");
   columns({
       {"Ln#", 3, Align::Right},
-      {"Model", 10, Align::Left, "Double-Click to change the Model to a different series."},
+      {"Model", 12, Align::Left, "Double-Click to change the Model to a different series."},
       {"Clr", 3},
       {"Mfg Size or Desc"},
       {"Qty", 3, Align::Right},

@@ -25,8 +25,8 @@ SizePanel::SizeLine::SizeLine(const std::string& name) {
   height.named(name + " Height");
 }
 
-Fields::Entry SizePanel::SizeLine::entry() {
-  return {caption, Across{width, "X", height, Space{}}};
+Element SizePanel::SizeLine::boxes() {
+  return Across{width, "X", height, Space{}};
 }
 
 void SizePanel::SizeLine::show(const SizeReadout& size) {
@@ -38,11 +38,10 @@ void SizePanel::SizeLine::show(const SizeReadout& size) {
 SizePanel::SizePanel(LineEditor& editor, EventRunner runEvent)
     : editor_(editor), runEvent_(std::move(runEvent)) {
   layOut(Group{"", Fields{
-                       frame_.entry(),
-                       {glassHeading_, ""},
-                       lite1_.entry(),
-                       lite2_.entry(),
-                       screen_.entry(),
+                       {frame_.caption, frame_.boxes()},
+                       {Across{glassHeading_, Grow{lite1_.caption}}, lite1_.boxes()},
+                       {lite2_.caption, lite2_.boxes()},
+                       {screen_.caption, screen_.boxes()},
                        {totalCaption_, Across{total_, Space{}, ratingCaption_, rating_}},
                    }});
   total_.named("Total Quantity").readOnly().tabStop(false).width(5);
@@ -55,6 +54,8 @@ void SizePanel::show() {
   const SizeReadouts sizes = sizeReadouts(editor_.session(), editor_.activePage().lineUnit());
   frame_.show(sizes.frame);
   glassHeading_.setText(sizes.glassHeading);
+  glassHeading_.visible(!sizes.glassHeading.empty());
+  for (SizeLine* lite : {&lite1_, &lite2_}) lite->caption.align(glassHeading_.isVisible() ? Align::Right : Align::Left);
   lite1_.show(sizes.lite1);
   lite2_.show(sizes.lite2);
   screen_.show(sizes.screen);

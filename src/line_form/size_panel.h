@@ -20,7 +20,7 @@ class SizePanel : public forms::Panel {
   /// A caption, a width and a height.
   struct SizeLine {
     explicit SizeLine(const std::string& name);
-    forms::Fields::Entry entry();
+    forms::Element boxes();
     void show(const SizeReadout& size);
 
     forms::Label caption{"", forms::TextStyle::Caption};

@@ -20,7 +20,7 @@ struct SizeReadout {
 struct SizeReadouts {
   SizeReadout frame{"Manufactured Size:"};
 
-  /// Stands above the two lites, where they have captions of their own.
+  /// Stands before the two lites, where they have captions of their own.
   std::string glassHeading;
   SizeReadout lite1{"Glass Size:"};
   SizeReadout lite2;

@@ -2,6 +2,7 @@
 #include "option_controls/line_workspace.h"
 #include "orders/edit_session.h"
 #include "platform/base/text.h"
+#include "session/preferences.h"
 
 namespace rvde {
 namespace {
@@ -58,6 +59,27 @@ TEST_F(LineEntry, ADealerEntersAWindowSavesItAndFindsItTheSame) {
   EXPECT_EQ(user.focused(), "Lines");
   user.closeWindow();
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(LineEntry, AWholeLineIsEnteredWithEnterAloneWhenListsDropOpen) {
+  desk.session.preferences().gautodrop = true;
+  open();
+  user.type("3221");
+  for (int field = 0; field < 4; ++field) user.press(Key::Enter);
+  EXPECT_EQ(user.focused(), entry::kWidth);
+  user.type("30");
+  user.press(Key::Enter);
+  user.type("60");
+  user.press(Key::Enter);
+  user.type("R");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.text("Manufactured Width"), "29 1/2");
+
+  // A function key takes what is half typed, in either box of the size.
+  user.type(entry::kWidth, "32");
+  user.press(Key::F5);
+  EXPECT_EQ((*order.lines().first())[fhorsize], 32);
+  EXPECT_FALSE(order.tables().lines().hasPendingChanges());
 }
 
 TEST_F(LineEntry, LinesAreCopiedMovedAndDeletedAndStayNumbered) {
