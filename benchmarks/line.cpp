@@ -1,7 +1,7 @@
+#include "geometry/size_chain.h"
 #include "harness/figure.h"
 #include "line_form/line_form.h"
 #include "pricing/line_price.h"
-#include "geometry/size_chain.h"
 #include "session/order_state.h"
 #include "support/user.h"
 #include "support/workstation.h"

@@ -22,22 +22,22 @@ EntryBar::EntryBar(LineEditor& editor, EventRunner runEvent)
     views_.push_back(PromptView::of(prompt, runEvent_));
   }
   size_.layOut(Across{Captioned{"Width:", Across{field(entry::kWidth), field(kSizeSwitchName)}},
- Captioned{"Height:", field(entry::kHeight)}});
+                      Captioned{"Height:", field(entry::kHeight)}});
   size_.onFocusLost([this] { runEvent_([this] { leaveWidthHeight(editor_); }); });
 
-  layOut(Group{"", Across{
-                       Captioned{Across{modelCaption_, Element("[F2]", TextStyle::Hint)},
-                                 field(entry::kModel)},
-                       Captioned{"Package:", field(entry::kPackage)},
-                       Captioned{colourCaption_, field(entry::kColour)},
-                       Captioned{"Qty:", field(entry::kQuantity)},
-                       size_,
-                       Captioned{"Measure:", field(entry::kMeasureType)},
-                       Captioned{" ", field(kStockSizesName)},
-                       Captioned{"Loc:", field(entry::kLocation)},
-                       Captioned{" # Units:", field(entry::kUnits)},
-                       Grow{"", kSpareShares},
-                   }});
+  layOut(
+      Group{"", Across{
+                    Captioned{Across{modelCaption_, Element("[F2]", TextStyle::Hint)}, field(entry::kModel)},
+                    Captioned{"Package:", field(entry::kPackage)},
+                    Captioned{colourCaption_, field(entry::kColour)},
+                    Captioned{"Qty:", field(entry::kQuantity)},
+                    size_,
+                    Captioned{"Measure:", field(entry::kMeasureType)},
+                    Captioned{" ", field(kStockSizesName)},
+                    Captioned{"Loc:", field(entry::kLocation)},
+                    Captioned{" # Units:", field(entry::kUnits)},
+                    Grow{"", kSpareShares},
+                }});
   modelBox().onMiddleClick([this] { runEvent_([this] { browseParts(editor_); }); });
   appliesToAll(modelCaption_.tooltip("Double-click to apply this package to the whole order"),
                applyPackageToAll);

@@ -58,7 +58,9 @@ void present(Prompt& field, bool visible) {
 void showSizes(LineEditor& editor, bool hasSize) {
   const auto show = [&](std::string_view name, const NumberField& size) {
     Prompt& box = editor.field(name);
-    box.text = hasSize ? shownPackedSize(editor.line()[size], entryNotation(editor.session())) : "";
+    box.text = hasSize && editor.hasLine()
+                   ? shownPackedSize(editor.line()[size], entryNotation(editor.session()))
+                   : "";
     box.locked = !hasSize || editor.line()[fmodelno] == kEgressModel;
   };
   show(entry::kWidth, fhorsize);
@@ -87,7 +89,7 @@ void showWindow(LineEditor& editor) {
   const Row& line = editor.line();
   const std::string model = line[fmodelno];
   showColourAndPackage(editor);
-  showSizes(editor, editor.hasLine() && !isSizeless(line));
+  showSizes(editor, !isSizeless(line));
   showMeasureType(editor);
   showUnits(editor);
   present(editor.field(kStockSizesName), charAt(model, 2) == '8' || model == "3310T");

@@ -55,7 +55,8 @@ void SizePanel::show() {
   frame_.show(sizes.frame);
   glassHeading_.setText(sizes.glassHeading);
   glassHeading_.visible(!sizes.glassHeading.empty());
-  for (SizeLine* lite : {&lite1_, &lite2_}) lite->caption.align(glassHeading_.isVisible() ? Align::Right : Align::Left);
+  for (SizeLine* lite : {&lite1_, &lite2_})
+    lite->caption.align(glassHeading_.isVisible() ? Align::Right : Align::Left);
   lite1_.show(sizes.lite1);
   lite2_.show(sizes.lite2);
   screen_.show(sizes.screen);

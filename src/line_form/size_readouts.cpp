@@ -56,7 +56,7 @@ void addCaptions(SizeReadouts& sizes, const LineUnit& shown) {
 SizeReadouts sizeReadouts(const Session& session, const LineUnit& shown) {
   SizeReadouts sizes;
   const auto& [line, unit] = shown;
-  if (isAccessoryLine(line)) return sizes;
+  if (isAccessoryLine(line) || isBlank(line[fmodelno])) return sizes;
 
   const bool isVent = containsAnyCase(line[fmodelno], "-V");
   if (isVent && !line[fvent_exct]) {

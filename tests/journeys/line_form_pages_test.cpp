@@ -35,7 +35,9 @@ const OptionControl kRebuildsItsPage{.choices = longChoices, .change = [](Prompt
 void fill(OptionPage& page) {
   for (int number = 1; number <= kPrompts; ++number) {
     page.addCaption("lbl" + std::to_string(number), "Glazing Upgrade " + std::to_string(number) + ": ");
-    page.add("opt" + std::to_string(number), number == 2 ? kRebuildsItsPage : number == kPrompts ? kAddsAPrompt : kList);
+    page.add("opt" + std::to_string(number), number == 2          ? kRebuildsItsPage
+                                             : number == kPrompts ? kAddsAPrompt
+                                                                  : kList);
   }
   page.add("optTick", kTick, {.place = Place::NewLine, .caption = "Upgraded Screen Rollers"});
   page.add("optButton", kButton, {.caption = "?"});

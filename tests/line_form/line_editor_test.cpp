@@ -45,7 +45,8 @@ TEST(LineList, DescribesEachKindOfLine) {
   desk.editor.open();
 
   std::vector<std::string> rows;
-  for (const ListedLine& line : desk.editor.listedLines()) rows.push_back(line.model + "|" + line.sizeOrDescription);
+  for (const ListedLine& line : desk.editor.listedLines())
+    rows.push_back(line.model + "|" + line.sizeOrDescription);
   EXPECT_THAT(rows, ElementsAre("3121|35 1/2 x 48", "LABOR|Taxable", "JAMBEXT|Jamb Extender - 12'",
                                 "DOORHANDLE|" + std::string(35, 'x'), "BX/HOLD|Box & Hold Screens"));
   EXPECT_EQ(desk.order.state().gtotalwindows, 3);
@@ -298,8 +299,12 @@ TEST(LiteCoatings, ALiteGetsACoatingOfItsOwnOnlyWhereItsGlassNeedsOne) {
 }
 
 TEST(LiteCoatings, TripleCoatingsHaveDualCounterparts) {
-  for (const auto& [triple, dual] :
-       {std::pair{"3C1N", "366N"}, {"BC1", "340"}, {"BC1N", ""}, {"DC1", ""}, {"I85N", "452N"}, {"I89", "366"}}) {
+  for (const auto& [triple, dual] : {std::pair{"3C1N", "366N"},
+                                     {"BC1", "340"},
+                                     {"BC1N", ""},
+                                     {"DC1", ""},
+                                     {"I85N", "452N"},
+                                     {"I89", "366"}}) {
     EXPECT_EQ(comconvertlowe(0, triple), dual) << triple;
   }
   EXPECT_EQ(comconvertlowe(3, "3C1N"), "");
