@@ -25,6 +25,8 @@ bool somearebatched(const OpenOrder& order, const Row& line, BatchWarning warnin
 }
 
 bool checklockdownstatus(const OpenOrder& order, const Row& line) {
+  // Accessories go into no batch.
+  if (!line.has(fmodelno)) return false;
   if (order.isQuote() || order.state().geditmode || order.header()[fallow]) return false;
   return somearebatched(order, line);
 }

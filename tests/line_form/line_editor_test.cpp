@@ -155,6 +155,11 @@ TEST(LineSaving, AFailedSaveKeepsEditModeAndTheLock) {
 TEST(LineSaving, EveryWayIntoEditModeTakesTheLock) {
   const std::pair<const char*, void (*)(PlantDesk&)> ways[] = {
       {"F7 in view mode", [](PlantDesk& desk) { startNewLine(desk.editor); }},
+      {"F7 on an accessory",
+       [](PlantDesk& desk) {
+         desk.editor.makeCurrent(desk.addAccessory(desk.order, "LABOR", 40), PackageStep::None);
+         startNewLine(desk.editor);
+       }},
       {"a received order",
        [](PlantDesk& desk) {
          desk.order.state().gnotaudited = true;
