@@ -5,8 +5,8 @@
 
 namespace rvde {
 
-void convertashmeadowto3000(const OpenOrder& order, Row&) {
-  notBuilt(order.session().prompts(), "converting a line to the other series");
+bool convertashmeadowto3000(const OpenOrder& order, Row&) {
+  return notBuilt(order.session().prompts(), "converting a line to the other series");
 }
 
 }  // namespace rvde

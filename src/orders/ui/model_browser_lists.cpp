@@ -8,8 +8,9 @@ namespace {
 
 using namespace forms;
 
-void leadSideways(ListBox& list, Control& toLeft, Control& toRight) {
-  list.onKey([&toLeft, &toRight](KeyStroke stroke) {
+template <class Kind>
+void leadSideways(Kind& control, Control& toLeft, Control& toRight) {
+  control.onKey([&toLeft, &toRight](KeyStroke stroke) {
     if (stroke != Key::Left && stroke != Key::Right) return false;
     (stroke == Key::Left ? toLeft : toRight).enter();
     return true;
@@ -23,7 +24,7 @@ void showFromTop(ListBox& list, TextRows rows) {
 
 }  // namespace
 
-ModelBrowserLists::ModelBrowserLists(Browser browser, Control& cancel, Control& accept)
+ModelBrowserLists::ModelBrowserLists(Browser browser, Button& cancel, Button& accept)
     : browser_(std::move(browser)) {
   series.named("series").onChange([this] { browser_.queryClass(trim(series.text())); });
   styles.named("styles").onChange([this] { browser_.queryModel(trim(styles.text())); });
@@ -34,7 +35,13 @@ ModelBrowserLists::ModelBrowserLists(Browser browser, Control& cancel, Control& 
   leadSideways(series, cancel, styles);
   leadSideways(styles, series, models);
   leadSideways(models, styles, accept);
-  layOut(Across{Grow{series, 2}, Grow{styles, 2}, Grow{models, 3}});
+  leadSideways(accept, models, cancel);
+  leadSideways(cancel, accept, series);
+  layOut(Across{
+      Grow{Column{Heading{"[F2]  Series"}, series}, 2},
+      Grow{Column{Heading{"[F3]  Styles"}, styles}, 2},
+      Grow{Column{Heading{"[F4]  Models"}, models}, 4},
+  });
 }
 
 void ModelBrowserLists::showSeries(const std::vector<std::string>& captions) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/forms/buttons.h"
 #include "platform/forms/containers.h"
 #include "platform/forms/lists.h"
 
@@ -25,8 +26,8 @@ class ModelBrowserLists : public forms::Panel {
     forms::Action modelChosen;
   };
 
-  /// Left from the series goes to `cancel`, and Right from the models to `accept`.
-  ModelBrowserLists(Browser browser, forms::Control& cancel, forms::Control& accept);
+  /// The two buttons close the ring that Left and Right go round.
+  ModelBrowserLists(Browser browser, forms::Button& cancel, forms::Button& accept);
 
   /// Each starts at its first row and asks the browser nothing. A model's row is its description and number.
   void showSeries(const std::vector<std::string>& captions);
