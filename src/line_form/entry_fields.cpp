@@ -167,10 +167,14 @@ void pickStockSize(LineEditor& editor) {
   const std::optional<StockDoorSize> size = comstockdoorsizes(editor.order(), editor.line());
   if (!size) return;
 
+  // Taking a new size shows the line afresh, which would put its old measure type back in the list.
+  Row& line = editor.line();
+  const bool isNewSize = kes1a(line[fhorsize]) != size->width || kes1a(line[fversize]) != size->height;
+  if (isNewSize && !editor.isBatched()) line.set(fmeasurety, kRoughOpening);
   editor.field(entry::kMeasureType).select(kRoughOpening);
   editor.field(entry::kWidth).text = trimmedStr(size->width, 8, 4);
   editor.field(entry::kHeight).text = trimmedStr(size->height, 8, 4);
-  if (!isDoorWithTransom(editor.line())) return;
+  if (!isDoorWithTransom(line)) return;
 
   // The stock height is the door's alone, and the user must give the whole opening's.
   editor.field(entry::kHeight).text.clear();
