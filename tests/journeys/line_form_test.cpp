@@ -82,6 +82,24 @@ TEST_F(LineEntry, AWholeLineIsEnteredWithEnterAloneWhenListsDropOpen) {
   EXPECT_FALSE(order.tables().lines().hasPendingChanges());
 }
 
+TEST_F(LineEntry, AModelAndAStockSizeArePickedInsteadOfTyped) {
+  open();
+  user.press(Key::F2);
+  user.press(Key::F5);
+  EXPECT_TRUE(user.text(entry::kModel).starts_with("1")) << "the browser opens on the 1000 series";
+  EXPECT_FALSE(user.has("Sz"));
+
+  user.fill(entry::kModel, "3821");
+  user.click("Sz");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.focused(), entry::kWidth);
+  user.fill(entry::kLocation, "DECK");
+  const Row door = *order.lines().first();
+  EXPECT_EQ(door[fmeasurety], "1");
+  EXPECT_EQ(door[fvermfsize], 79.5);
+  EXPECT_GT(door[fretail], 0);
+}
+
 TEST_F(LineEntry, LinesAreCopiedMovedAndDeletedAndStayNumbered) {
   open();
   enterWindow("3121", "48", "36");
