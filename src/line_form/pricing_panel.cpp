@@ -23,6 +23,11 @@ void present(NumberBox& box, FigureAccess access, bool editing) {
   box.visible(access != FigureAccess::Hidden).readOnly(!editable).tabStop(editable);
 }
 
+/// Level with the figures of the captioned boxes on either side.
+Element sign(Element text) {
+  return Column{Space{}, std::move(text), Space{6}};
+}
+
 /// What the user is in the middle of typing stays.
 void showAmount(NumberBox& box, Decimal amount) {
   if (!box.isEdited()) box.setNumber(amount);
@@ -63,11 +68,11 @@ void PricingPanel::arrange() {
 Element PricingPanel::netPriceRow() {
   return Across{
       Captioned{"Net Price", netPrice_},
-      Captioned{" ", plusSign_},
+      sign(plusSign_),
       Captioned{"Net Add-on", separateNetAddOn_},
-      Captioned{" ", "x"},
+      sign("x"),
       Captioned{"Qty", quantity_},
-      Captioned{" ", "="},
+      sign("="),
       Captioned{"Extended Net", extendedNet_},
       Space{},
   };
@@ -122,7 +127,7 @@ void PricingPanel::setUpCosts() {
   materialCostLabel_.onClick([this] { run([this] { workOutCosts(CostSource::Actual); }); });
 
   const auto opensReport = [this](Button& button, CostSource source) {
-    button.onRun([this, source] {
+    button.width(46).onRun([this, source] {
       bool worked = false;
       run([&] { worked = workOutCosts(source); });
       if (worked) comshowcosts(order(), workspace_.line(), source);

@@ -16,7 +16,7 @@ namespace {
 using namespace forms;
 
 constexpr std::string_view kColumnOrder[] = {"6000", "6800", "5000", "4000", "3000", "2000", "1000", "IGU"};
-constexpr int kColumnWidth = 76;
+constexpr int kColumnWidth = 70;
 
 constexpr const char* kAdvice =
     "You can change any of the quote assigned discounts. When you save these changes then the discounts "
@@ -39,10 +39,10 @@ std::string factorText(Decimal discount) {
 struct PercentCell {
   void show(const Series& series, Decimal discount) {
     label.setText(std::string(series.label));
-    label.align(Align::Right);
+    label.align(Align::Centre);
     box.digits(3).setNumber(discount);
     factor.setText(factorText(discount));
-    factor.align(Align::Right);
+    factor.align(Align::Centre);
   }
 
   Element placed() { return Width{kColumnWidth, Column{label, box, factor}}; }
@@ -84,7 +84,7 @@ class AssignedDiscountsForm : public Form {
         Hint{kAdvice},
         Buttons{accept_, cancel_},
     });
-    setSize(720);
+    setSize(680);
     accept_.key(Key::F5).accessKey('A').primary().onRun([this] { store() ? accept() : close(); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
   }

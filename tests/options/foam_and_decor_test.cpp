@@ -1,0 +1,30 @@
+#include "option_controls/frame/foam_and_stiffener.h"
+#include "schema/order_fields.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+TEST(FoamAndDecor, AWoodInteriorHoldsTheFoamUntilItGoes) {
+  OptionDesk desk;
+  Row line = desk.enter();
+  const auto chooseDecor = [&](const char* decor) {
+    line.set(faccy, decor);
+    matchfoamtodecor(desk.form);
+  };
+  desk.pick("optFfoam", "M");
+  chooseDecor("--CH");
+  EXPECT_FALSE(desk.prompt("optFfoam").isEnabled());
+  chooseDecor("----");
+  EXPECT_TRUE(desk.prompt("optFfoam").isEnabled());
+
+  // Without a prompt, only the wood kept the foam.
+  desk.form.linePage().remove({"optFfoam"});
+  chooseDecor("--CH");
+  EXPECT_EQ(line[ffoam], "M");
+  chooseDecor("----");
+  EXPECT_EQ(line[ffoam], "F");
+}
+
+}  // namespace
+}  // namespace rvde
