@@ -25,7 +25,7 @@ void present(NumberBox& box, FigureAccess access, bool editing) {
 
 /// Level with the figures of the captioned boxes on either side.
 Element sign(Element text) {
-  return Column{Space{}, std::move(text), Space{6}};
+  return Column{Space{23}, std::move(text)};
 }
 
 /// What the user is in the middle of typing stays.
