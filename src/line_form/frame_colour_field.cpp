@@ -9,6 +9,7 @@
 #include "packages/grid_colour_conversion.h"
 #include "platform/base/text.h"
 #include "pricing/line_discount.h"
+#include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
@@ -50,7 +51,7 @@ std::string wantedColour(const Prompt& list) {
 
 /// A black frame is not painted, and has a black screen.
 void dressInBlack(Row& row) {
-  row.set(faccy, "NONO" + restFrom(row[faccy], 5));
+  setDecor(row, "NONO");
   if (between(row[foperate], 1, 8)) row.set(fscreenclr, "KS");
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/number_text.h"
+#include "schema/finish_codes.h"
 #include "schema/option_tables.h"
 #include "session/session.h"
 
@@ -65,23 +66,23 @@ void darkFrame(Description& text) {
 }
 
 std::string outsidePaintOf(const Row& unit) {
-  return charsAt(unit[faccy], 1, 2);
+  return FinishCodes::of(unit).outside;
 }
 
 std::string insidePaintOf(const Row& unit) {
-  return charsAt(unit[faccy], 3, 2);
+  return FinishCodes::of(unit).inside;
 }
 
 bool hasNoPaintCodes(const Row& unit) {
-  return isBlank(firstChars(unit[faccy], 4));
+  return isBlank(FinishCodes::of(unit).decor());
 }
 
 bool isPaint(std::string_view codes) {
-  return !occursInAnyCase(codes, "    ,--  ,  --,NN--,--NN,NNNN,NONO,--NO,NO--,--NE,NONE,----");
+  return !occursInAnyCase(codes, no_paint::kEveryForm);
 }
 
 bool isPainted(const Row& unit) {
-  return isPaint(firstChars(unit[faccy], 4));
+  return rvde::isPainted(unit, no_paint::kEveryForm);
 }
 
 void paint(Description& text) {
@@ -90,7 +91,7 @@ void paint(Description& text) {
 }
 
 void frameAccessory(Description& text) {
-  const std::string code = trim(restFrom(text.unit[faccy], 5));
+  const std::string code = FinishCodes::of(text.unit).accessory;
   if (code.empty() || beginsWithAnyCase(code, "NONE")) return;
   const std::optional<Row> accessory = text.session.reference(rvaccy::table).find(rvaccy::FACCY, code);
   if (accessory) text.add(trim((*accessory)[rvaccy::faccydesc]));

@@ -8,6 +8,7 @@
 #include "options/window_pages.h"
 #include "platform/base/not_built.h"
 #include "platform/base/text.h"
+#include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
@@ -35,7 +36,7 @@ void displayCplus(PageBuild& build) {
     build.row.set(fcolor, "BC");
   } else if (beginsWith(model, "38")) {
     build.row.set(fcolor, "bk");
-    build.row.set(faccy, "NONO" + restFrom(build.row[faccy], 5));
+    setDecor(build.row, "NONO");
   }
   if (Prompt* colour = build.form.entries().find(entry::kColour)) colour->select(build.line[fcolor]);
   displayOtherPackage(build);

@@ -1,6 +1,7 @@
 #include "orders/order_habits.h"
 
 #include "platform/base/text.h"
+#include "schema/finish_codes.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "session/open_order.h"
@@ -48,7 +49,7 @@ void setgcurrentvalues(const OpenOrder& order) {
 
 void fillEmptyAccessoryCodes(const OpenOrder& order) {
   for (Row& line : order.lines().where(isFramed)) {
-    if (isBlank(restFrom(line[faccy], 5))) line.set(faccy, firstChars(line[faccy], 4) + "NONE");
+    if (FinishCodes::of(line).accessory.empty()) setAccessory(line, "NONE");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "packages/grid_colour_conversion.h"
 
 #include "platform/base/text.h"
+#include "schema/finish_codes.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/open_order.h"
@@ -18,8 +19,7 @@ constexpr struct {
 /// Nothing where the row needs a custom grid.
 std::optional<std::string> nearestCode(const Table& grids, const Row& row) {
   const std::optional<Row> grid = grids.find(rvgrid::GRID_MCODE, row.padded(fgrid) + row[fgridcode]);
-  const bool painted = !occursInAnyCase(firstChars(row[faccy], 4), "NONO,NONE,NNNN,----,    ");
-  if (!grid || painted) return std::nullopt;
+  if (!grid || isPainted(row, no_paint::kBothSidesOrNone)) return std::nullopt;
   if (occursInAnyCase(row[fgridclr], "PT")) return row[fgridcode];
 
   for (const auto& nearest : kNearest) {

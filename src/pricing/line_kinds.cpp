@@ -10,6 +10,7 @@
 #include "pricing/triple_glaze.h"
 #include "pricing/unit_adders.h"
 #include "pricing/unit_price.h"
+#include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "session/one_time_alerts.h"
 
@@ -31,7 +32,7 @@ void addLSupport(PricingRun& run, const Row& bottom, Decimal widestUnsupported) 
   const Row& line = run.line;
   const bool charged = run.terms.preferredLSupport ? line[fline] == "QARN6"
                                                    : sameAsOneOf(line[fline], {"QARN1", "QARN3", "QARN6"});
-  const bool painted = !occursInAnyCase(firstChars(line[faccy], 4), "NONONNNNNONE----    ");
+  const bool painted = isPainted(line, "NONONNNNNONE----    ");
   const bool sags = bottom[fig_lites] == 3 || isDarkFrame(line[fcolor]) || painted;
   if (!charged || !sags || bottom[fhormfsize] <= widestUnsupported) return;
 
