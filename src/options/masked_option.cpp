@@ -34,6 +34,10 @@ std::string accountDefaultOf(const PageBuild& build, const MaskedOption& option)
 
 }  // namespace
 
+std::string flagOfFirstLetter(std::string_view preset) {
+  return beginsWith(preset, "T") ? "T" : "F";
+}
+
 Offer offerOf(std::string_view mask) {
   if (beginsWith(trim(mask), "DEFAULT")) return Offer::Silently;
   return beginsWith(trim(mask), "PROMPT") ? Offer::Prompted : Offer::None;

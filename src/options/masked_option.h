@@ -65,6 +65,9 @@ struct MaskedOption {
   int width = 0;
 };
 
+/// For `translate`, where any default that begins with "T" means true.
+std::string flagOfFirstLetter(std::string_view preset);
+
 enum class Offer { None, Silently, Prompted };
 Offer offerOf(std::string_view mask);
 

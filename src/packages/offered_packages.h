@@ -15,6 +15,9 @@ class Row;
 /// The dealers who sell the tiers TORVA, ZELKA and PAVEN.
 inline constexpr AccountList kTorvaTierDealers{"gtorvatierdealers"};
 
+/// The dealers who sell the packages XV1 to XV4.
+inline constexpr AccountList kXvPackageDealers{"gxvpackagedealers"};
+
 struct PackageOffer {
   std::vector<OfferedPackage> packages;
 

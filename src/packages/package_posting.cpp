@@ -13,8 +13,6 @@
 namespace rvde {
 namespace {
 
-constexpr AccountList kXvPackageDealers{"gxvpackagedealers"};
-
 /// The actions that the order's dealer has a routine of its own for.
 std::string_view dealersOwnActions(const OpenOrder& order) {
   const Settings& settings = order.session().settings();

@@ -10,8 +10,8 @@ constexpr std::string_view kTextOptions =
     "fsflange ffoam fvstop fvcb fpackname fcatyp fcaclr fargon fkargon fshelf frfin flowe fglassty fglovride "
     "flock flcktyp flckclr patiodoorflckclr faccy fglstr fglstr1 fglstr2 fglstrpd fglstr1pd fglstr2pd "
     "fscreenpd";
-constexpr std::string_view kOptionsThatStartFalse = "fjchannel fkframe filt fhardware fgloa color";
-constexpr std::string_view kOptionsThatStartNull = "fcoastal fvntl fplunglock fbreather";
+constexpr std::string_view kOptionsThatStartFalse = "fjchannel fkframe fhardware fgloa color";
+constexpr std::string_view kOptionsThatStartNull = "fcoastal fvntl fplunglock fbreather filt";
 
 }  // namespace
 

@@ -1,66 +1,233 @@
+#include "option_controls/glass/glass_controls.h"
+#include "option_controls/glass/glass_rules.h"
 #include "options/handlers.h"
-#include "platform/base/not_built.h"
+#include "options/masked_option.h"
+#include "packages/lite_coatings.h"
+#include "packages/valtis.h"
+#include "platform/base/number_text.h"
+#include "platform/base/text.h"
+#include "schema/glass_tables.h"
+#include "schema/order_fields.h"
+#include "session/current_line.h"
+#include "session/last_chosen.h"
 
 namespace rvde {
+namespace {
 
-void do_fgltmprd_default(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fgltmprd_default", Missing::BackgroundStep);
+using namespace glass;
+
+constexpr MaskedOption kFixedGlass{
+    .field = fglassty1, .masks = {kxwin::fglty, kxwin::fglt1_dflt}, .fallback = "CL"};
+constexpr MaskedOption kVentGlass{
+    .field = fglassty2, .masks = {kxwin::fglty, kxwin::fglt2_dflt}, .fallback = "CL"};
+
+constexpr MaskedOption kTempering{
+    .field = ftempered,
+    .masks = kxwin::ftmpr,
+    .accountDefaults = "T F",
+    .translate = flagOfFirstLetter,
+    .promptAsksAccount = true,
+};
+
+constexpr MaskedOption kLowE{.field = flowe, .masks = kxwin::flowe, .caption = "Low-E: ", .control = &lstflowe};
+
+constexpr MaskedOption kGlassStrength{
+    .field = fglstr, .masks = kxwin::fglst, .caption = "Glass Thickness: ", .control = &lstfglstr};
+
+constexpr MaskedOption kOverallThickness{.field = FieldName("fgloa"), .masks = kxwin::fgloa};
+
+constexpr std::string_view kTripleCoatings =
+    "3C1N,32CN,2C1N,BC1,2C2N,3C1N,3C2N,DC1,DC2,2CCN,1CC,3CCN,DCC,1CP,2CP,2CL";
+
+bool isPrompted(const PageBuild& build, const MaskedOption& option) {
+  return resolveOption(build, option).offer == Offer::Prompted;
 }
 
-void do_fglassty1_default(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fglassty1_default", Missing::BackgroundStep);
+std::string lastChosen(const PageBuild& build, std::string_view option) {
+  return trim(build.order.lastChosen().text(option));
 }
 
-void do_fglassty2_default(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fglassty2_default", Missing::BackgroundStep);
+// Glass types.
+
+const MaskedOption& glassOptionOf(Lite lite) {
+  return lite == Lite::Fixed ? kFixedGlass : kVentGlass;
 }
 
-void do_flowe_default(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option flowe_default", Missing::BackgroundStep);
+/// An account's default that the glass grid lacks gives no glass at all.
+std::string defaultGlass(const PageBuild& build, const ResolvedOption& option) {
+  if (option.overridden || option.accountDefault.empty()) return option.preset;
+  return build.session.reference(igagrid::table).find(igagrid::FGLASSTY, option.preset) ? option.preset : "";
 }
 
-void do_fglstr_default(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fglstr_default", Missing::BackgroundStep);
+void matchValtisToCoating(Row& record, Lite lite) {
+  const ValtisFamily* family = valtisFamilyOfCoating(record[flowe]);
+  if (family != nullptr) record.set(fieldsOf(lite).glassType, family->glassType);
 }
 
-void do_fgloa_default(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fgloa_default", Missing::BackgroundStep);
+void fillGlassType(PageBuild& build, Row& record, Lite lite) {
+  const TextField& type = fieldsOf(lite).glassType;
+  const ResolvedOption option = resolveOption(build, glassOptionOf(lite));
+  if (option.offer != Offer::None && isBlank(record[type])) {
+    const bool prompted = option.offer == Offer::Prompted;
+    if (prompted && isValtis(lastChosen(build, "fglassty"))) {
+      matchValtisToCoating(record, lite);
+    } else {
+      record.set(type, defaultGlass(build, option));
+    }
+    if (prompted && lite == Lite::Fixed && record[fglass] == 1) setGlass(record, Lite::Vent, "", "");
+  }
+  if (!isBlank(record[type]) && isBlank(record[descriptionOf(lite)])) {
+    record.set(descriptionOf(lite), glassName(build.session, record[type]));
+  }
 }
 
-void do_fglovride_default(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fglovride_default", Missing::BackgroundStep);
+std::string liteName(const Row& record, Lite lite) {
+  const bool isFirst = lite == Lite::Fixed;
+  if (record[fglass] != 2 || record[foperate] != 2) return isFirst ? "Fixed" : "Vent";
+  if (record[forientn] == "O") return isFirst ? "Top" : "Bottom";
+  return isFirst ? "Left" : "Right";
 }
 
-void do_fgloa_object(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fgloa_object", Missing::BackgroundStep);
+void addLitePrompt(PageBuild& build, FieldName field, std::string caption, const OptionControl& control) {
+  const std::string name = properCase(field.name());
+  build.page.addCaption("lbl" + name, std::move(caption));
+  build.page.add("opt" + name, control);
 }
 
-void do_fglassty1_object(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fglassty1_object", Missing::BackgroundStep);
+void promptForGlassType(PageBuild& build, const Row& record, Lite lite) {
+  if (!isPrompted(build, glassOptionOf(lite)) || containsAnyCase(record[fmodelno], "-VC")) return;
+  addLitePrompt(build, fieldsOf(lite).glassType, liteName(record, lite) + " Glass: ", lstfglassty);
 }
 
-void do_fgltmprd1_object(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fgltmprd1_object", Missing::BackgroundStep);
+void promptForTempering(PageBuild& build, const Row& record, Lite lite) {
+  if (!isPrompted(build, kTempering)) return;
+  addLitePrompt(build, fieldsOf(lite).tempered, liteName(record, lite) + " Temprd: ", lstftempered);
 }
 
-void do_fglassty2_object(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fglassty2_object", Missing::BackgroundStep);
+// Strength.
+
+/// What a prompted strength starts as. Unless one has been chosen in the order, a door's default and an
+/// account's default also replace the strength of a line that is still being entered.
+std::optional<std::string> promptedStrength(const PageBuild& build, const Row& record, std::string preset,
+                                            const std::string& accounts) {
+  const std::string last = lastChosen(build, isPatioDoor(record) ? "fglstrpd" : "fglstr");
+  const bool isBeingSetUp = build.line.isAppended() || build.order.currentLine().ginitialpackageselection;
+  const bool replaces = isBeingSetUp && last.empty() && (isPatioDoor(record) || !accounts.empty());
+  if (!replaces && !isBlank(record[fglstr])) return std::nullopt;
+  if (!last.empty()) return last;
+  return accounts.empty() ? preset : accounts;
 }
 
-void do_fgltmprd2_object(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fgltmprd2_object", Missing::BackgroundStep);
+}  // namespace
+
+void do_fglassty1_default(PageBuild& build, Row& record) {
+  fillGlassType(build, record, Lite::Fixed);
+  if (isValtis(record[fglassty1])) {
+    matchValtisToCoating(record, Lite::Fixed);
+  } else {
+    build.order.lastChosen().set("fglassty", "");
+  }
 }
 
-void do_fglstr_object(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fglstr_object", Missing::BackgroundStep);
+void do_fglassty2_default(PageBuild& build, Row& record) {
+  fillGlassType(build, record, Lite::Vent);
+}
+
+void do_fglassty1_object(PageBuild& build, Row& record) {
+  promptForGlassType(build, record, Lite::Fixed);
+}
+
+void do_fglassty2_object(PageBuild& build, Row& record) {
+  promptForGlassType(build, record, Lite::Vent);
+}
+
+void do_fgltmprd_default(PageBuild& build, Row& record) {
+  if (!record.isBlank(ftempered) || !record.isBlank(fgltmprd1) || !record.isBlank(fgltmprd2)) return;
+  const ResolvedOption option = resolveOption(build, kTempering);
+  if (option.offer == Offer::None) return;
+
+  const bool tempered = option.preset == "T" && record[fglass] > 0;
+  record.set(ftempered, tempered);
+  record.set(fgltmprd1, tempered);
+  record.set(fgltmprd2, tempered && (option.offer == Offer::Silently || record[fglass] > 1));
+}
+
+void do_fgltmprd1_object(PageBuild& build, Row& record) {
+  promptForTempering(build, record, Lite::Fixed);
+}
+
+void do_fgltmprd2_object(PageBuild& build, Row& record) {
+  promptForTempering(build, record, Lite::Vent);
+}
+
+void do_flowe_default(PageBuild& build, Row& record) {
+  if (!isBlank(record[flowe] + record[flowe1] + record[flowe2])) return;
+  const ResolvedOption option = resolveOption(build, kLowE);
+  const bool presetCounts = option.overridden || within(option.accountDefault, "240N 340N 270N 366N I81N");
+  const std::string preset = presetCounts ? option.preset : build.win[kxwin::flowe.dflt];
+
+  const std::string last = lastChosen(build, "flowe");
+  if (option.offer == Offer::Silently && record[fglass] > 0) {
+    record.set(flowe, preset);
+  } else if (option.offer == Offer::Prompted && last.empty()) {
+    record.set(flowe, preset);
+  } else if (option.offer == Offer::Prompted) {
+    const bool hasPaneTooMany = record[fig_lites] == 0 && within(last, kTripleCoatings);
+    record.set(flowe, hasPaneTooMany ? comconvertlowe(0, last) : last);
+  }
 }
 
 void do_flowe_object(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option flowe_object", Missing::BackgroundStep);
+  if (isPrompted(build, kLowE)) addPrompt(build, kLowE);
 }
 
-void do_fglovride_object(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fglovride_object", Missing::BackgroundStep);
+void do_fglstr_default(PageBuild& build, Row& record) {
+  const ResolvedOption option = resolveOption(build, kGlassStrength);
+  const std::string preset = option.overridden ? option.preset : build.win[kxwin::fglst.dflt];
+  std::optional<std::string> strength;
+  if (option.offer == Offer::Prompted) {
+    strength = promptedStrength(build, record, preset, option.accountDefault);
+  } else if (option.offer == Offer::Silently && isBlank(record[fglstr] + record[fglstr1] + record[fglstr2])) {
+    strength = preset;
+  }
+  if (!strength) return;
+  record.set(fglstr, *strength);
+  record.setBlank(fglstr1);
+  record.setBlank(fglstr2);
+}
+
+void do_fglstr_object(PageBuild& build, Row& record) {
+  if (isPrompted(build, kGlassStrength)) addPrompt(build, kGlassStrength).locked = record[fglovride1] == "TS";
+}
+
+void do_fgloa_default(PageBuild& build, Row& record) {
+  // The thickness of an IGU must be chosen by whoever orders it.
+  if (isIgu(record) || record[fgloa1] != 0 || record[fgloa2] != 0) return;
+  const ResolvedOption option = resolveOption(build, kOverallThickness);
+  if (option.offer == Offer::None) return;
+
+  const bool presetCounts = option.overridden || val(option.accountDefault) > 0;
+  Decimal thickness = presetCounts ? val(option.preset) : build.win[kxwin::fgloa.dflt];
+  if (option.offer == Offer::Prompted) {
+    const Value& last = build.order.lastChosen()["fgloa"];
+    if (last.type() == Value::Type::Number && last.number() != 0) {
+      thickness = last.number();
+    } else if (!option.accountDefault.empty()) {
+      thickness = val(option.accountDefault);
+    }
+  }
+  record.set(fgloa1, thickness);
+  if (record[fglass] > 1) record.set(fgloa2, thickness);
+}
+
+void do_fgloa_object(PageBuild& build, Row& record) {
+  if (!isPrompted(build, kOverallThickness)) return;
+  Prompt& caption = build.page.addGlobalCaption("lblFgloa", "OA Thickness: ");
+  if (isIgu(record)) {
+    caption.look.colour = kPromptRed;
+    caption.look.bold = true;
+  }
+  build.page.add(std::string(kThickness), isIgu(record) ? lstfgloa : txtfgloa);
 }
 
 }  // namespace rvde

@@ -1,0 +1,151 @@
+#include "option_controls/glass/glass_controls.h"
+#include "option_controls/glass/glass_rules.h"
+#include "option_controls/line_workspace.h"
+#include "platform/base/text.h"
+#include "schema/kxwin.h"
+#include "schema/order_fields.h"
+#include "session/last_chosen.h"
+
+namespace rvde {
+namespace {
+
+using namespace glass;
+
+constexpr Then kSharedWithUnits = Then::PushDown | Then::Reprice | Then::Reword;
+
+// Gas.
+
+/// Krypton is listed only for the line that has it.
+ChoiceList gasChoices(Prompt& list) {
+  const Choice none{"None", "N"};
+  const Choice argon{"Argon", "A"};
+  const Row& line = list.line();
+  if (line[fbreather]) return {none};
+
+  const bool onlyArgon = trim(line[fmodelno]) == "3310T" && list.win()[kxwin::farg.emsk] == "PROMPT" &&
+                         list.win()[kxwin::fkar.emsk] != "PROMPT";
+  if (onlyArgon) return {argon};
+  if (line[fkargon]) return {none, argon, {"Krypton", "K"}};
+  return {none, argon};
+}
+
+void showGas(Prompt& list) {
+  const Row& line = list.line();
+  if (!list.select(line[fargon] ? "A" : line[fkargon] ? "K" : "N")) list.selectAt(0);
+}
+
+void updateargon(Prompt& list) {
+  Row& line = list.line();
+  const std::string gas = list.value();
+  list.order().lastChosen().set("fargon", gas);
+  if (line[fargon] == (gas == "A") && line[fkargon] == (gas == "K")) return;
+
+  line.set(fargon, gas == "A");
+  line.set(fkargon, gas == "K");
+  list.init();
+  followUp(list, kSharedWithUnits);
+}
+
+// Breather tubes, through which any gas would escape.
+
+void showBreather(Prompt& list) {
+  list.select(yesOrNo(list.line()[fbreather]));
+}
+
+void initBreather(Prompt& list) {
+  buildAndShow(list);
+  if (list.line()[fbreather]) list.line().set(fargon, false);
+}
+
+/// False when the user would rather keep the gas.
+bool warnAboutGas(Prompts& prompts, bool tubes) {
+  if (tubes) {
+    return prompts.confirm("Breather Tubes",
+                           "Selecting Breather Tubes will change the Argon or Krypton setting to \"None\".\r\r"
+                           "Do you want to continue and change the Breather Tube selection to \"Yes\"?.");
+  }
+  prompts.tell("Breather Tubes",
+               "Removing Breather Tubes will change the gas fill setting to \"Argon\".\r\r"
+               "If you need Kryton, you will need to change it manually.");
+  return true;
+}
+
+void updatebreather(Prompt& list) {
+  Row& line = list.line();
+  const bool tubes = list.value() == yesOrNo(true);
+  if (!warnAboutGas(list.session().prompts(), tubes)) return showBreather(list);
+  if (tubes == line[fbreather]) return;
+
+  logChange(list, "Breather Tube setting", yesOrNo(!tubes), yesOrNo(tubes));
+  line.set(fbreather, tubes);
+  list.order().lastChosen().set("fbreather", tubes);
+  if (tubes) list.order().lastChosen().set("fargon", "N");
+  refillGas(line, tubes || line[flowe] == "NO");
+  list.page().init({kGas});
+  followUp(list, kSharedWithUnits);
+}
+
+// The spacer.
+
+/// A colour that is no longer sold is listed only for the line that has it.
+ChoiceList spacerChoices(Prompt& list) {
+  Row& line = list.line();
+  ChoiceList colours{{"Stainless", "SS"}, {"Black", "BK"}};
+  for (const Choice& old : ChoiceList{{"Gray", "GR"}, {"Light Bronze", "LZ"}, {"Dark Bronze", "DZ"}}) {
+    if (line[fglspacer] == old.code) colours.push_back(old);
+  }
+  if (line[fglspacer] != colours.back().code) line.set(fglspacer, "SS");
+  return colours;
+}
+
+// The protective film.
+
+bool isPainted(const Row& line) {
+  return !sameAsOneOf(firstChars(line[faccy], 4), {"", "NONO", "NONE", "----", "????"});
+}
+
+void updatewowpreserve(Prompt& list) {
+  for (Row& unit : list.order().unitsOf(list.line())) unit.set(fpreserve, list.line()[fpreserve]);
+}
+
+ChoiceList preserveChoices(Prompt& list) {
+  const bool painted = isPainted(list.line());
+  if (painted) list.line().set(fpreserve, true);
+  updatewowpreserve(list);
+  return painted ? ChoiceList{{"Yes", "Yes"}} : noOrYes(list);
+}
+
+}  // namespace
+
+const OptionControl lstfargon{.choices = gasChoices, .show = showGas, .update = updateargon};
+
+const OptionControl lstfbreather{
+    .choices = noOrYes,
+    .show = showBreather,
+    .init = initBreather,
+    .update = updatebreather,
+    .dropsOnFocus = false,
+};
+
+const OptionControl lstfglspacer{
+    .field = fglspacer,
+    .target = Target::Line,
+    .choices = spacerChoices,
+    .logTitle = "Glass Spacer value",
+    .remembers = true,
+    .consequences = buildAndShow,
+    .then = kSharedWithUnits,
+};
+
+const OptionControl lstfpreserve{
+    .field = fpreserve,
+    .target = Target::Line,
+    .choices = preserveChoices,
+    .logTitle = "Preserve setting",
+    .remembers = true,
+    .consequences = updatewowpreserve,
+    .then = Then::Reprice | Then::Reword,
+    .dropsOnFocus = false,
+};
+
+}  // namespace rvde
