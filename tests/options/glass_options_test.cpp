@@ -1,0 +1,294 @@
+#include <gmock/gmock.h>
+
+#include "geometry/size_chain.h"
+#include "option_controls/glass/glass_controls.h"
+#include "schema/order_fields.h"
+#include "session/last_chosen.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using namespace glass;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class GlassOptions : public testing::Test {
+ protected:
+  Row sized(const SampleWindow& window, std::string_view package = "MR") {
+    Row line = desk.addLine(desk.order, window);
+    line.set(fpackname, package);
+    line.set(fppackage, !package.empty());
+    sizeUnit(desk.session, desk.order.header(), line);
+    return line;
+  }
+  Row enter(const SampleWindow& window = {}, std::string_view package = "MR") {
+    return desk.show(sized(window, package));
+  }
+
+  Row enterMull() {
+    Row line = sized({"N7MULL", 60, 36});
+    for (int count = 0; count < 2; ++count) {
+      sizeUnit(desk.session, desk.order.header(), {line, desk.addUnit(desk.order, line, {"3010", 30, 36})});
+    }
+    return desk.show(line);
+  }
+
+  std::vector<std::string> codesOf(std::string_view list) const {
+    std::vector<std::string> codes;
+    for (const Choice& choice : desk.prompt(list).choices) codes.push_back(choice.code);
+    return codes;
+  }
+  std::string shown(std::string_view prompt) const { return desk.prompt(prompt).value(); }
+  std::string log() const { return desk.order.header()[ftranlog]; }
+  LastChosen& last() const { return desk.order.lastChosen(); }
+
+  OptionDesk desk;
+};
+
+TEST_F(GlassOptions, ANewLineStartsFromItsModelAndFromTheLastChoices) {
+  last().set("flowe", "2C1N");
+  last().set("fargon", "N");
+  last().set("fglspacer", "BK");
+  Row line = sized({}, "SD");
+  for (const FieldName field :
+       std::initializer_list<FieldName>{fglassty1, fglassty2, fgldesc1, flowe, fglstr, fargon, fglspacer}) {
+    line.setBlank(field);
+  }
+  desk.show(line);
+  EXPECT_EQ(line[fgldesc1], "CLEAR");
+  EXPECT_EQ(line[fglassty2], "CL");
+  EXPECT_EQ(line[flowe], "270N");
+  EXPECT_EQ(line[fglstr], "22");
+  EXPECT_EQ(line[fglovride1], "N");
+  EXPECT_EQ(line[fglspacer], "BK");
+  EXPECT_EQ(shown(kGas), "N");
+  EXPECT_EQ(desk.prompt("lblFglassty2").look.caption, "Vent Glass: ");
+}
+
+TEST_F(GlassOptions, ViewingASavedDoorKeepsItsStrength) {
+  Row door = sized({"3821", 72, 80});
+  door.set(fglstr, "47");
+  EXPECT_EQ(desk.show(door)[fglstr], "31");
+  EXPECT_THAT(codesOf(kStrength), ElementsAre("31", "39", "47", "57"));
+
+  door.set(fglstr, "47");
+  desk.save(desk.order);
+  EXPECT_EQ(desk.show(door)[fglstr], "47");
+}
+
+TEST_F(GlassOptions, TheCoatingsOfferedFollowModelAndPackage) {
+  enter({}, "QM");
+  EXPECT_THAT(codesOf(kCoating), ElementsAre("i81N", "452N", "452", "366N", "366", "NO"));
+  EXPECT_EQ(shown(kCoating), "366N");
+  enter({"3310T", 36, 48});
+  EXPECT_THAT(codesOf(kCoating), ElementsAre("452N", "366N", "340N", "270"));
+  enter({"3821", 72, 80});
+  EXPECT_THAT(codesOf(kCoating), Not(Contains(testing::AnyOf("NO", "180N"))));
+  enter({"IGU", 24, 36}, "");
+  EXPECT_THAT(desk.captionsOf(kCoating), Contains("(R4) i89/LoE3-366N"));
+}
+
+TEST_F(GlassOptions, ValtisIsStoredAsAGlassTypeWithItsBaseCoating) {
+  const Row line = enter();
+  desk.pick(kCoating, "i84N");
+  EXPECT_EQ(line[flowe], "340N");
+  EXPECT_EQ(line[fglassty2], "84");
+  EXPECT_EQ(line[fgldesc1], "VALTIS");
+  EXPECT_EQ(last().text("fglassty"), "84");
+  EXPECT_THAT(desk.captionsOf(kType1), ElementsAre("Valtis"));
+  EXPECT_FALSE(desk.prompt(kType1).isEnabled());
+  desk.prompt(kCoating).init();
+  EXPECT_EQ(shown(kCoating), "i84N");
+
+  desk.pick(kCoating, "None");
+  EXPECT_EQ(line[flowe], "NO");
+  EXPECT_EQ(line[fgldesc2], "CLEAR");
+  EXPECT_EQ(last().text("fglassty"), "CL");
+}
+
+TEST_F(GlassOptions, AGlassTypeTakesStrengthTemperingAndDescriptionWithIt) {
+  const Row line = enter();
+  desk.pick(kType1, "Rain");
+  EXPECT_EQ(line[fglstr], "39");
+  EXPECT_EQ(last().text("fglstr"), "");
+  EXPECT_THAT(log(), HasSubstr("Modified Glass Type value from CL to RN."));
+
+  desk.pick(kTempered2, "Yes");
+  desk.pick(kType2, "LM");
+  EXPECT_FALSE(line[fgltmprd2]);
+  EXPECT_FALSE(desk.prompt(kTempered2).isEnabled());
+
+  desk.pick(kType2, "SP");
+  EXPECT_THAT(log(), HasSubstr("Modified Glass value from LAMINATED to None."));
+  desk.type("optFgldesc2", "low iron");
+  EXPECT_EQ(shown("optFgldesc2"), "Low Iron");
+  EXPECT_EQ(line[fgldesc2], "LOW IRON");
+  desk.pick(kType2, "CL");
+  EXPECT_FALSE(desk.form.linePage().has("optFgldesc2"));
+}
+
+TEST_F(GlassOptions, LeavingTripleGlazingGivesTheOuterPanesCoating) {
+  const std::pair<const char*, const char*> cases[] = {{"2C1N", "270N"}, {"DC1", "452"}, {"BC1", "340"}};
+  const Row line = enter();
+  for (const auto& [combination, dual] : cases) {
+    desk.pick(kUpgrade, "Triple Glaze");
+    EXPECT_EQ(codesOf(kCoating).size(), 19);
+    desk.pick(kCoating, combination);
+    desk.pick(kUpgrade, "None");
+    EXPECT_EQ(line[flowe], dual);
+    EXPECT_EQ(line[fig_lites], 0);
+  }
+  desk.pick(kCoating, "340N");
+  desk.pick(kUpgrade, "None");
+  EXPECT_EQ(line[flowe], "340N");
+}
+
+TEST_F(GlassOptions, ATripleUnitKeepsItsChosenStrengthAndFitsItsGlassToTheCombination) {
+  const Row line = enter();
+  desk.pick(kUpgrade, "Triple Glaze");
+  desk.pick(kStrength, "30");
+  desk.pick(kCoating, "270 - No - P516");
+  EXPECT_EQ(line[fgldesc2], "P516 OBSCURE");
+  EXPECT_THAT(codesOf(kType1), ElementsAre("CL", "P5"));
+  desk.pick(kType1, "CL");
+  EXPECT_EQ(line[fglstr], "30");
+
+  desk.pick(kCoating, "366 Neat - No - 180");
+  EXPECT_EQ(line[fglassty2], "CL");
+  EXPECT_FALSE(desk.prompt(kType2).isEnabled());
+}
+
+TEST_F(GlassOptions, SoundGlassLocksThePanesAndIsRefusedInALargeLite) {
+  const Row line = enter();
+  desk.pick(kUpgrade, "Sound Glass");
+  EXPECT_EQ(line[fglovride2], "TS");
+  EXPECT_EQ(line[fglstr], "39");
+  EXPECT_EQ(last().text("flowe"), "270");
+  EXPECT_FALSE(desk.prompt(kStrength).isEnabled());
+  desk.pick(kUpgrade, "None");
+  EXPECT_TRUE(desk.prompt(kTempered1).isEnabled());
+
+  const Row picture = enter({"3010", 84, 72});
+  desk.pick(kUpgrade, "Sound Glass");
+  EXPECT_THAT(desk.prompts.titles(), Contains("Sound Glass"));
+  EXPECT_EQ(picture[fglovride1], "N");
+  EXPECT_EQ(shown(kUpgrade), "N");
+}
+
+TEST_F(GlassOptions, TheUnitsOfAMullFollowTheirLine) {
+  const Row line = enterMull();
+  const Row unit = *unitNumbered(desk.order, line, 2);
+  desk.pick(kCoating, "i87N");
+  EXPECT_EQ(unit[fglassty1], "87");
+  desk.pick(kCoating, "366N");
+  desk.pick("optFpreserve", "No");
+  EXPECT_FALSE(unit[fpreserve]);
+  EXPECT_THAT(log(), HasSubstr("Preserve setting from Yes to No"));
+
+  desk.pick(kUpgrade, "Triple Glaze");
+  EXPECT_EQ(unit[fglovride1], "TG");
+  EXPECT_EQ(unit[flowe], "2C1N");
+
+  desk.form.showPage(3);
+  desk.pick(kTempered1, "Yes");
+  EXPECT_TRUE(unit[fgltmprd1]);
+  desk.form.showPage(1);
+  desk.pick("optFilt", "Yes");
+  EXPECT_TRUE(unit[filt]);
+  EXPECT_FALSE(unit[fgltmprd1]);
+  EXPECT_FALSE(desk.form.findPage(3)->find(kTempered1)->isEnabled());
+}
+
+TEST_F(GlassOptions, TemperingTheFixedLiteKeepsWhichSashIsTempered) {
+  Row line = sized({"3121", 96, 48});
+  line.set(fglass, 3);
+  line.set(foperate, 2);
+  desk.show(line);
+  desk.pick(kTempered2, "Left");
+  desk.pick(kTempered1, "Yes");
+  EXPECT_TRUE(line[fgltmprd2]);
+  EXPECT_EQ(line[fsashtmprd], "LS");
+}
+
+TEST_F(GlassOptions, AnIgusThicknessMustHoldItsPanes) {
+  Row line = sized({"IGU", 24, 36}, "");
+  line.set(fgloa1, 0);
+  desk.show(line);
+  desk.prompt(kThickness).leave();
+  desk.pick(kStrength, "30");
+  desk.pick(kThickness, "7/16");
+  EXPECT_EQ(line[fgloa1], 0.75);
+
+  desk.pick(kUpgrade, "Triple Glaze");
+  EXPECT_EQ(line[fgloa1], 0.8125);
+  desk.pick(kStrength, "30");
+  EXPECT_THAT(desk.captionsOf(kThickness), ElementsAre("7/8", "1", "1-1/8", "1-1/4"));
+  EXPECT_THAT(desk.prompts.messages.back().text, testing::EndsWith("is 0.8750"));
+
+  line.set(fglstr1, "57");
+  desk.prompt(kThickness).init();
+  EXPECT_EQ(line[fig_lites], 0);
+  EXPECT_EQ(shown(kUpgrade), "N");
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Overall Thickness", "IGU Overall Restriction",
+                                                 "Triple Glaze IGU", "Triple Glaze IGU", "Triple Glaze IGU"));
+}
+
+TEST_F(GlassOptions, ATypedThicknessIsHeldToWhatCanBeBuilt) {
+  struct Case {
+    const char* package;
+    const char* typed;
+    Decimal stored;
+  };
+  const Case cases[] = {{"", "5/8", 0.625}, {"", "3050", 0.625}, {"", "1.125", 0.75},
+                        {"", "7/16", 0.4375}, {"", "1/4", 0.75},   {"P1N", "1/2", 0.8125}};
+  Row line = enter({"IGU", 24, 36}, "");
+  desk.form.linePage().add(std::string(kThickness), txtfgloa);
+  for (const Case& entry : cases) {
+    line.set(fpackname, entry.package);
+    desk.type(kThickness, entry.typed);
+    EXPECT_EQ(line[fgloa1], entry.stored) << entry.typed;
+  }
+  EXPECT_EQ(shown(kThickness), "13/16");
+}
+
+TEST_F(GlassOptions, ListsKeepOldCodesAndAPaintedLineKeepsItsFilm) {
+  Row line = sized({});
+  line.set(fglspacer, "GR");
+  line.set(fargon, false);
+  line.set(fkargon, true);
+  line.set(faccy, "bcNO");
+  last().set("fpreserve", false);
+  desk.show(line);
+  EXPECT_EQ(line[fglspacer], "GR");
+  EXPECT_EQ(shown(kGas), "K");
+  EXPECT_TRUE(line[fpreserve]);
+  EXPECT_THAT(desk.captionsOf("optFpreserve"), ElementsAre("Yes"));
+
+  line.set(fglspacer, "WH");
+  EXPECT_EQ(desk.show(line)[fglspacer], "SS");
+}
+
+TEST_F(GlassOptions, ABatchedOrderRefusesEveryPick) {
+  const std::pair<std::string_view, std::string_view> picks[] = {
+      {kType1, "P5"},   {kTempered1, "Y"},  {kStrength, "39"},       {kCoating, "366"},       {kUpgrade, "TG"},
+      {kGas, "N"},      {"optFilt", "Yes"}, {"optFbreather", "Yes"}, {"optFglspacer", "BK"}, {"optFpreserve", "No"}};
+  const Row line = enter();
+  desk.save(desk.order);
+  desk.order.state().gsomearebatched = true;
+  const Row before = line.copy();
+  for (const auto& [list, code] : picks) {
+    const std::string stored = shown(list);
+    desk.pick(list, code);
+    EXPECT_EQ(shown(list), stored) << list;
+  }
+  for (const FieldName field : std::initializer_list<FieldName>{fglassty1, fgltmprd1, fglstr, flowe, fig_lites,
+                                                                fargon, filt, fbreather, fglspacer, fpreserve}) {
+    EXPECT_EQ(line.value(field), before.value(field)) << field.name();
+  }
+}
+
+}  // namespace
+}  // namespace rvde
