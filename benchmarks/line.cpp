@@ -1,7 +1,10 @@
+#include <stdexcept>
+
 #include "geometry/size_chain.h"
 #include "harness/figure.h"
 #include "line_form/line_form.h"
 #include "pricing/line_price.h"
+#include "schema/order_fields.h"
 #include "session/order_state.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -11,9 +14,9 @@ namespace {
 
 constexpr int kLines = 200;
 
-const bench::Figure kSwitch("line.switch_ms", 33, [] {
+/// A saved quote of priced lines, in edit mode.
+OpenOrder& longQuote(Workstation& desk) {
   const SampleWindow windows[] = {{"3121", 48, 36}, {"3221", 30, 60}, {"3010", 36, 48}, {"3411", 24, 48}};
-  Workstation desk;
   OpenOrder& order = desk.newOrder();
   for (int item = 0; item < kLines; ++item) {
     const Row line = desk.addLine(order, windows[item % std::size(windows)]);
@@ -22,11 +25,39 @@ const bench::Figure kSwitch("line.switch_ms", 33, [] {
   }
   desk.save(order);
   order.state().geditmode = true;
+  return order;
+}
 
+const bench::Figure kSwitch("line.switch_ms", 33, [] {
+  Workstation desk;
+  OpenOrder& order = longQuote(desk);
   User user;
   user.start([&] { runLineForm(order); });
   user.press(forms::Key::F10);
   return bench::timeRuns(kLines - 1, [&] { user.press(forms::Key::Down); }).percentile95();
+});
+
+/// The list is opened beforehand, so that only the pick is timed.
+const bench::Figure kChange("line.change_ms", 16, [] {
+  Workstation desk;
+  OpenOrder& order = longQuote(desk);
+  User user;
+  user.start([&] { runLineForm(order); });
+  user.pick("optFlowe", "366N");
+  bool down = false;
+  const auto openOnAnotherRow = [&] {
+    down = !down;
+    user.control("optFlowe").focus();
+    user.press(forms::Key::Space);
+    user.press(down ? forms::Key::Down : forms::Key::Up);
+  };
+  const Row line = *order.lines().first();
+  const auto pick = [&] {
+    const std::string before = line[flowe];
+    user.press(forms::Key::Enter);
+    if (line[flowe] == before) throw std::runtime_error("The pick changed nothing");
+  };
+  return bench::timeRuns(200, pick, openOnAnotherRow).percentile95();
 });
 
 }  // namespace

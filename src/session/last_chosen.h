@@ -13,8 +13,8 @@ namespace rvde {
 /// An option is named as what follows "gCurrent", in any letter case: "fcolor" for `gCurrentFcolor`,
 /// "fglstr1pd" and "patiodoorflckclr" for the doors' own. Before any choice most hold empty text; "fscreen"
 /// holds three blanks, "fig_lites" 0 and "fpreserve" true; "fjchannel", "fkframe" and "fhardware"
-/// hold false; and "fcoastal", "fvntl", "fplunglock", "filt" and "fbreather" hold null, which differs from a choice
-/// of false.
+/// hold false; and "fcoastal", "fvntl", "fplunglock", "filt" and "fbreather" hold null, which differs from a
+/// choice of false.
 class LastChosen {
  public:
   LastChosen();

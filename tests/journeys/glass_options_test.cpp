@@ -51,7 +51,11 @@ TEST_F(GlassJourney, AnIguCannotBeLeftWithoutItsThickness) {
   EXPECT_EQ(user.focused(), kThickness);
 
   user.pick(kThickness, "7/8");
+  user.press(Key::Tab);
+  user.pick(kCoating, "340N");
+  user.pickRow("Lines", 0);
   EXPECT_EQ(line[fgloa1], 0.875);
+  EXPECT_EQ(line[flowe], "340N");
   user.shot("glass_igu");
 }
 

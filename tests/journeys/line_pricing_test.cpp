@@ -6,6 +6,7 @@
 #include "pricing/net_price.h"
 #include "pricing/ui/assigned_discounts.h"
 #include "schema/order_fields.h"
+#include "session/current_line.h"
 #include "session/login.h"
 #include "session/order_state.h"
 #include "session/preferences.h"
@@ -22,6 +23,7 @@ struct PanelDesk {
   explicit PanelDesk(sample::Kind kind, OrderKind orderKind = OrderKind::Quote)
       : desk(kind), order(desk.newOrder(orderKind)) {
     order.state().geditmode = true;
+    order.currentLine().gfirstpass = false;
     comcalcprice(order, line);
     bookPrice = line[fretail];
     line.set(fretail, 1000);

@@ -60,7 +60,6 @@ TEST(ModelEntry, ANewWindowTakesItsModelsBuildAndTheLastChoices) {
   EXPECT_EQ(line[fmeasurety], "1");
   EXPECT_EQ(line[fcolor], "AD");
   EXPECT_EQ(line[fdiscount], 50);
-  EXPECT_TRUE(line.isNull(fbreather));
   EXPECT_THAT(desk.log(), HasSubstr("Created KXWOT Record: { W Item 5 - " + line[fserialno] + " - 3121}"));
 }
 

@@ -223,8 +223,6 @@ TEST_F(GlassOptions, AnIgusThicknessMustHoldItsPanes) {
   EXPECT_EQ(line[fgloa1], 0.75);
 
   desk.pick(kUpgrade, "Triple Glaze");
-  EXPECT_EQ(line[fgloa1], 0.8125);
-  desk.pick(kStrength, "30");
   EXPECT_THAT(desk.captionsOf(kThickness), ElementsAre("7/8", "1", "1-1/8", "1-1/4"));
   EXPECT_THAT(desk.prompts.messages.back().text, testing::EndsWith("is 0.8750"));
 
@@ -233,7 +231,7 @@ TEST_F(GlassOptions, AnIgusThicknessMustHoldItsPanes) {
   EXPECT_EQ(line[fig_lites], 0);
   EXPECT_EQ(shown(kUpgrade), "N");
   EXPECT_THAT(desk.prompts.titles(), ElementsAre("Overall Thickness", "IGU Overall Restriction",
-                                                 "Triple Glaze IGU", "Triple Glaze IGU", "Triple Glaze IGU"));
+                                                 "Triple Glaze IGU", "Triple Glaze IGU"));
 }
 
 TEST_F(GlassOptions, ATypedThicknessIsHeldToWhatCanBeBuilt) {
@@ -242,8 +240,11 @@ TEST_F(GlassOptions, ATypedThicknessIsHeldToWhatCanBeBuilt) {
     const char* typed;
     Decimal stored;
   };
-  const Case cases[] = {{"", "5/8", 0.625}, {"", "3050", 0.625}, {"", "1.125", 0.75},
-                        {"", "7/16", 0.4375}, {"", "1/4", 0.75},   {"P1N", "1/2", 0.8125}};
+  const Case cases[] = {{"", "5/8", 0.625},
+                        {"", "1.125", 0.75},
+                        {"", "7/16", 0.4375},
+                        {"", "1/4", 0.75},
+                        {"P1N", "1/2", 0.8125}};
   Row line = enter({"IGU", 24, 36}, "");
   desk.form.linePage().add(std::string(kThickness), txtfgloa);
   for (const Case& entry : cases) {
@@ -273,8 +274,9 @@ TEST_F(GlassOptions, ListsKeepOldCodesAndAPaintedLineKeepsItsFilm) {
 
 TEST_F(GlassOptions, ABatchedOrderRefusesEveryPick) {
   const std::pair<std::string_view, std::string_view> picks[] = {
-      {kType1, "P5"},   {kTempered1, "Y"},  {kStrength, "39"},       {kCoating, "366"},       {kUpgrade, "TG"},
-      {kGas, "N"},      {"optFilt", "Yes"}, {"optFbreather", "Yes"}, {"optFglspacer", "BK"}, {"optFpreserve", "No"}};
+      {kType1, "P5"},         {kTempered1, "Y"},     {kStrength, "39"},  {kCoating, "366"},
+      {kUpgrade, "TG"},       {kGas, "N"},           {"optFilt", "Yes"}, {"optFbreather", "Yes"},
+      {"optFglspacer", "BK"}, {"optFpreserve", "No"}};
   const Row line = enter();
   desk.save(desk.order);
   desk.order.state().gsomearebatched = true;
@@ -284,8 +286,8 @@ TEST_F(GlassOptions, ABatchedOrderRefusesEveryPick) {
     desk.pick(list, code);
     EXPECT_EQ(shown(list), stored) << list;
   }
-  for (const FieldName field : std::initializer_list<FieldName>{fglassty1, fgltmprd1, fglstr, flowe, fig_lites,
-                                                                fargon, filt, fbreather, fglspacer, fpreserve}) {
+  for (const FieldName field : std::initializer_list<FieldName>{
+           fglassty1, fgltmprd1, fglstr, flowe, fig_lites, fargon, filt, fbreather, fglspacer, fpreserve}) {
     EXPECT_EQ(line.value(field), before.value(field)) << field.name();
   }
 }

@@ -54,7 +54,8 @@ void applyPackage(LineWorkspace& form, const std::string& code) {
   line.set(fpackname, code);
   if (code != "R4") line.set(ffrost, "N");
   form.setframecolors();
-  postspecialglasspackage(form.order(), line, code + "_PACKAGE");
+  // Glass that is sold alone is made up on its own page, down to its thickness.
+  if (!containsAnyCase(line[fmodelno], "IG")) postspecialglasspackage(form.order(), line, code + "_PACKAGE");
   resize(form);
   resetDiscount(form.order(), line);
   form.rebuildPages();

@@ -43,8 +43,9 @@ struct PackageCoating {
 };
 
 constexpr PackageCoating kDualFallbacks[] = {
-    {"STRIP", "366"}, {"CPLUS", "366"}, {"QM", "366N"},   {"MR", "270N"},   {"NP", "270"},    {"R4", "366N"},
-    {"BEST", "366N"}, {"BETTR", "270"}, {"GOOD", "270"}, {"TORVA", "180"}, {"ZELKA", "366"}, {"PAVEN", "3C1N"},
+    {"STRIP", "366"}, {"CPLUS", "366"}, {"QM", "366N"},   {"MR", "270N"},
+    {"NP", "270"},    {"R4", "366N"},   {"BEST", "366N"}, {"BETTR", "270"},
+    {"GOOD", "270"},  {"TORVA", "180"}, {"ZELKA", "366"}, {"PAVEN", "3C1N"},
 };
 
 using CoatingTest = std::function<bool(const std::string& code)>;
@@ -87,7 +88,8 @@ ChoiceList dualCoatings(const Session& session, const Row& line) {
   }
   if (!admits && isIgu(line)) {
     const auto isR4 = [](const Choice& row) { return beginsWith(row.caption, "i89 / LoE3 366 NEAT"); };
-    if (const std::optional<int> row = firstRow(coatings, isR4)) coatings[*row].caption = "(R4) i89/LoE3-366N";
+    if (const std::optional<int> row = firstRow(coatings, isR4))
+      coatings[*row].caption = "(R4) i89/LoE3-366N";
   }
   std::ranges::stable_sort(coatings, std::greater{}, [](const Choice& row) { return upper(row.code); });
   if (trim(line[fmodelno]) != "3310T" && !isPatioDoor(line)) coatings.push_back({"None", "NO"});

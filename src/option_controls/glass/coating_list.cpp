@@ -34,7 +34,8 @@ void setClear(Row& row, Lite lite) {
   setGlass(row, lite, "CL", "CLEAR");
 }
 
-/// The upgrade, strength and gas follow the coating, and a package that fixes the glass takes two of them over.
+/// The upgrade, strength and gas follow the coating, and a package that fixes the glass takes two of them
+/// over.
 void rebuildDependentLists(LineWorkspace& form) {
   OptionPage& page = form.linePage();
   page.init({kUpgrade, kStrength, kGas});
@@ -104,7 +105,8 @@ void validateglassoa(const Prompt& list) {
   Prompt* thickness = list.page().find(kThickness);
   if (thickness == nullptr) return;
   Row& line = list.line();
-  if (contains(line[fpackname], "P1N")) line.set(fgloa1, heldToValtisMinimum(list.session(), line, line[fgloa1]));
+  if (contains(line[fpackname], "P1N"))
+    line.set(fgloa1, heldToValtisMinimum(list.session(), line, line[fgloa1]));
   thickness->init();
 }
 
@@ -121,7 +123,8 @@ void takeGlassPackage(const Prompt& list, std::string_view coating, const std::s
 /// Glass that is sold alone has no package list: its coating says which package it has.
 void coatLooseGlass(const Prompt& list, const std::string& code) {
   Row& line = list.line();
-  if (within(code, "P1 P1N")) return takeGlassPackage(list, "P1N", sellsXvPackages(list.order()) ? "XV4" : "P1N");
+  if (within(code, "P1 P1N"))
+    return takeGlassPackage(list, "P1N", sellsXvPackages(list.order()) ? "XV4" : "P1N");
   if (within(code, "SS1")) return takeGlassPackage(list, "SS1", "SS1");
 
   const ValtisFamily* family = valtisListedAs(code);

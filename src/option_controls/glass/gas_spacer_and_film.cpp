@@ -2,6 +2,7 @@
 #include "option_controls/glass/glass_rules.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/text.h"
+#include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
@@ -60,9 +61,10 @@ void initBreather(Prompt& list) {
 /// False when the user would rather keep the gas.
 bool warnAboutGas(Prompts& prompts, bool tubes) {
   if (tubes) {
-    return prompts.confirm("Breather Tubes",
-                           "Selecting Breather Tubes will change the Argon or Krypton setting to \"None\".\r\r"
-                           "Do you want to continue and change the Breather Tube selection to \"Yes\"?.");
+    return prompts.confirm(
+        "Breather Tubes",
+        "Selecting Breather Tubes will change the Argon or Krypton setting to \"None\".\r\r"
+        "Do you want to continue and change the Breather Tube selection to \"Yes\"?.");
   }
   prompts.tell("Breather Tubes",
                "Removing Breather Tubes will change the gas fill setting to \"Argon\".\r\r"
@@ -100,16 +102,12 @@ ChoiceList spacerChoices(Prompt& list) {
 
 // The protective film.
 
-bool isPainted(const Row& line) {
-  return !sameAsOneOf(firstChars(line[faccy], 4), {"", "NONO", "NONE", "----", "????"});
-}
-
 void updatewowpreserve(Prompt& list) {
   for (Row& unit : list.order().unitsOf(list.line())) unit.set(fpreserve, list.line()[fpreserve]);
 }
 
 ChoiceList preserveChoices(Prompt& list) {
-  const bool painted = isPainted(list.line());
+  const bool painted = isPainted(list.line(), "    ,NONO,NONE,----,????");
   if (painted) list.line().set(fpreserve, true);
   updatewowpreserve(list);
   return painted ? ChoiceList{{"Yes", "Yes"}} : noOrYes(list);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The prompts that make up the insulated glass. They rebuild one another, by these names and only where a page
-// has them, so building any of them twice does no more than building it once.
+// The prompts that make up the insulated glass. They rebuild one another, by these names and only where a
+// page has them, so building any of them twice does no more than building it once.
 
 #include <string_view>
 

@@ -47,7 +47,8 @@ void specialglass(const Prompt& list) {
   const std::string name = "optFgldesc" + std::to_string(list.index());
   if (list.row()[typeFieldOf(list)] != "SP") return page.remove({name});
   if (page.has(name)) return page.init({name});
-  page.add(name, txtfgldesc, {.after = list.name(), .maxLength = 20, .tooltip = "Describe the special glass"});
+  page.add(name, txtfgldesc,
+           {.after = list.name(), .maxLength = 20, .tooltip = "Describe the special glass"});
 }
 
 // The rows.
@@ -75,7 +76,8 @@ bool isTooSlimForLaminated(const std::string& model) {
 
 GlassTest ordinaryGlassOf(const std::string& model) {
   if (model == "3310T") return typesWithin("CL");
-  if (isTooSlimForLaminated(model)) return [](const Row& listed) { return listed[igagrid::fglassty] != "LM"; };
+  if (isTooSlimForLaminated(model))
+    return [](const Row& listed) { return listed[igagrid::fglassty] != "LM"; };
   if (contains(model, "LITE")) return typesWithin("CL,P5,RN,GC,SR,SE");
   return [](const Row&) { return true; };
 }
@@ -93,7 +95,8 @@ void offerOnly(Prompt& list, Choice only) {
 
 void offerPackageGlass(Prompt& list, std::initializer_list<std::string_view> packages) {
   list.choices = listedGlass(list, [packages](const Row& listed) {
-    return std::ranges::any_of(packages, [&](auto code) { return contains(listed[igagrid::finclpkg], code); });
+    return std::ranges::any_of(packages,
+                               [&](auto code) { return contains(listed[igagrid::finclpkg], code); });
   });
   if (list.choices.empty()) list.choices = {{}};
 }

@@ -149,8 +149,9 @@ const Upgrade& acceptedUpgrade(Prompt& list) {
   if (!upgrade.fixesPanes() || val(list.line()[fglstr1]) <= upgrade.strongestLite) return upgrade;
   list.session().prompts().tell(
       std::string(upgrade.refusedAs),
-      fmt::format("{} cannot be selected because of the glass size. The minimum glass strength will be applied.",
-                  upgrade.refusedAs));
+      fmt::format(
+          "{} cannot be selected because of the glass size. The minimum glass strength will be applied.",
+          upgrade.refusedAs));
   list.select(kNone.code);
   return kNone;
 }
@@ -160,8 +161,9 @@ void applyPriceOverride(const Prompt& list, const Upgrade& upgrade) {
 }
 
 bool namesThreePanes(std::string_view coating) {
-  return std::ranges::all_of(firstChars(coating, kTriplePanes),
-                             [](char pane) { return contains("123ABDCIPL", {&pane, 1}); });
+  return std::ranges::all_of(firstChars(coating, kTriplePanes), [](char pane) {
+    return contains("123ABDCIPL", {&pane, 1});
+  });
 }
 
 /// A combination of three panes gives the coating of its outer one, and a dual coating stays.

@@ -48,8 +48,9 @@ void storeThickness(Prompt& prompt, Decimal thickness) {
 // The list of an IGU.
 
 ChoiceList thicknessesFrom(Decimal least) {
-  ChoiceList all{{"7/16", ".4375"},  {"1/2", ".5000"}, {"5/8", ".6250"}, {"11/16", ".6875"},  {"3/4", ".7500"},
-                 {"13/16", ".8125"}, {"7/8", ".8750"}, {"1", "1.0000"},  {"1-1/8", "1.1250"}, {"1-1/4", "1.25"}};
+  ChoiceList all{{"7/16", ".4375"},   {"1/2", ".5000"},   {"5/8", ".6250"}, {"11/16", ".6875"},
+                 {"3/4", ".7500"},    {"13/16", ".8125"}, {"7/8", ".8750"}, {"1", "1.0000"},
+                 {"1-1/8", "1.1250"}, {"1-1/4", "1.25"}};
   std::erase_if(all, [least](const Choice& row) { return val(row.code) < least; });
   return all;
 }
@@ -69,7 +70,8 @@ void dropThirdPane(const Prompt& list) {
   list.session().prompts().tell(
       "Triple Glaze IGU",
       "The size and glass strength required to build this IGU prevents it from being available as a Triple "
-      "Glaze unit.\r\rThis IGU will be changed to a dual glaze IGU. Double check the IGU Overall to make sure "
+      "Glaze unit.\r\rThis IGU will be changed to a dual glaze IGU. Double check the IGU Overall to make "
+      "sure "
       "it is correct.\r\rPlease contact the Quellmont Window Company for additional information.");
   Row& line = list.line();
   line.set(fig_lites, 0);
@@ -87,7 +89,7 @@ ChoiceList thicknessChoices(Prompt& list) {
   if (!least) {
     dropThirdPane(list);
   } else if (line[fgloa1] < *least) {
-    // "Tripe" is the wording that dealers quote when they call.
+    // "Tripe" is the wording that dealers know.
     list.session().prompts().tell(
         "Triple Glaze IGU",
         "The minimum \"Tripe Glaze\" IGU overall thickness for this IGU is " + trimmedStr(*least, 7, 4));
@@ -97,12 +99,11 @@ ChoiceList thicknessChoices(Prompt& list) {
 }
 
 void selectThickness(Prompt& list) {
-  const auto found = std::ranges::find(list.choices, list.line()[fgloa1],
-                                       [](const Choice& row) { return val(row.code); });
+  const auto found =
+      std::ranges::find(list.choices, list.line()[fgloa1], [](const Choice& row) { return val(row.code); });
   list.selectAt(static_cast<int>(found - list.choices.begin()));
 }
 
-/// It acts at the pick, so that a function key finds the thickness stored while the focus is still here.
 void takeChosenThickness(Prompt& list) {
   const Decimal chosen = val(list.value());
   const Decimal stored = list.line()[fgloa1];
@@ -110,8 +111,10 @@ void takeChosenThickness(Prompt& list) {
   storeThickness(list, isValtisUnit(list.line()) ? stored : fittedToPanes(list, chosen));
 }
 
-void insistOnThickness(Prompt& list) {
-  if (list.chosen() != nullptr || list.form().isBatched() || !list.isEnabled()) return;
+/// The list acts only when it is left, since typing "7/8" passes 7/16 on the way.
+void leaveThickness(Prompt& list) {
+  if (!list.isEnabled() || refusedWhenBatched(list)) return;
+  if (list.chosen() != nullptr) return takeChosenThickness(list);
   list.session().prompts().tell("Overall Thickness",
                                 "You must select the IGU Overall Thickness before proceding.");
   list.form().focusOn(list);
@@ -130,10 +133,11 @@ Decimal buildableThickness(const Prompt& box, Decimal typed) {
       "\r\rThe overall is being reset to the default of 3/4 inch. Contact the Quellmont Window Company for "
       "possible manufacturing alternatives.";
   if (typed < kThinnest) {
-    return usualAfterRefusal(box,
-                             "The Igu Overall cannot be less then 7/16 inch. (If you choose 7/16 then the glass "
-                             "thickness must also be 2.2m)" +
-                                 reset);
+    return usualAfterRefusal(
+        box,
+        "The Igu Overall cannot be less then 7/16 inch. (If you choose 7/16 then the glass "
+        "thickness must also be 2.2m)" +
+            reset);
   }
   if (typed > 1) return usualAfterRefusal(box, "The Igu Overall cannot be greater then 1 inch." + reset);
   return fittedToPanes(box, typed);
@@ -152,11 +156,12 @@ void takeTypedThickness(Prompt& box) {
 const OptionControl lstfgloa{
     .choices = thicknessChoices,
     .show = selectThickness,
-    .update = takeChosenThickness,
-    .leave = insistOnThickness,
+    .change = [](Prompt&) {},
+    .leave = leaveThickness,
     .dropsOnFocus = false,
 };
 
-const OptionControl txtfgloa{.kind = PromptKind::TextBox, .show = showThickness, .change = takeTypedThickness};
+const OptionControl txtfgloa{
+    .kind = PromptKind::TextBox, .show = showThickness, .change = takeTypedThickness};
 
 }  // namespace rvde

@@ -67,7 +67,8 @@ void checkSize(const Prompt& list) {
 
 void validateglassoa(const Prompt& list) {
   Row& line = list.line();
-  if (!isSoldAlone(line) || !contains(line[fpackname], "P1N") || !(line[ftempered] || line[fgltmprd1])) return;
+  if (!isSoldAlone(line) || !contains(line[fpackname], "P1N") || !(line[ftempered] || line[fgltmprd1]))
+    return;
   line.set(fgloa1, heldToValtisMinimum(list.session(), line, line[fgloa1]));
   list.form().linePage().init({kThickness});
 }

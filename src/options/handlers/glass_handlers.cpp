@@ -29,7 +29,8 @@ constexpr MaskedOption kTempering{
     .promptAsksAccount = true,
 };
 
-constexpr MaskedOption kLowE{.field = flowe, .masks = kxwin::flowe, .caption = "Low-E: ", .control = &lstflowe};
+constexpr MaskedOption kLowE{
+    .field = flowe, .masks = kxwin::flowe, .caption = "Low-E: ", .control = &lstflowe};
 
 constexpr MaskedOption kGlassStrength{
     .field = fglstr, .masks = kxwin::fglst, .caption = "Glass Thickness: ", .control = &lstfglstr};
