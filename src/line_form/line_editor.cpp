@@ -141,13 +141,7 @@ void LineEditor::dropLine() {
 }
 
 void LineEditor::armAlerts() const {
-  OneTimeAlerts& alerts = order().alerts();
-  alerts.gpromptunderoversized = true;
-  alerts.gpatiodoorpricingalert = true;
-  alerts.gfailednormalpricecheck = true;
-  alerts.gbaybowunderoversized = true;
-  alerts.gbaybownopricing = true;
-  alerts.gnotinpricebook = true;
+  order().alerts().armSizeAlerts();
 }
 
 void LineEditor::log(std::string_view text) const {

@@ -14,6 +14,12 @@ struct OneTimeAlerts {
   bool gpromptunderoversized = true;
   bool gfirstpriceincreaseadvisory = true;
   bool gpatiodoorpricingalert = true;
+
+  /// Lets the alerts that depend on a line's size be shown again.
+  void armSizeAlerts() {
+    gpromptunderoversized = gpatiodoorpricingalert = gfailednormalpricecheck = true;
+    gbaybowunderoversized = gbaybownopricing = gnotinpricebook = true;
+  }
 };
 
 }  // namespace rvde

@@ -1,0 +1,61 @@
+#include "platform/base/text.h"
+#include "pricing/line_price.h"
+#include "schema/order_fields.h"
+#include "session/open_order.h"
+#include "validation/size_check.h"
+#include "validation/size_write_back.h"
+
+namespace rvde {
+namespace {
+
+SizeProposal proposalFor(const OpenOrder& order, const Row& line) {
+  UnitProposal window = measureUnit(order, line);
+  proposeSize(window, line[forientn] == "S" ? LongLegOfSquare::Width : LongLegOfSquare::Height);
+  return {.current = window.current,
+          .proposed = window.proposed,
+          .changes = window.changes,
+          .isRoughOpening = isRoughOpening(order.session(), line),
+          .units = {window}};
+}
+
+bool takesVent(const Row& line, const std::optional<VentOpening>& vent) {
+  if (!netSizeOf(line).isGiven() || !vent || vent->sash.width == 0 || vent->sash.height == 0) return false;
+  return line[fopening] != vent->opening || line[fspcsize] != vent->specialSize;
+}
+
+/// Answers whether the window was too large.
+bool enforceMaximums(const OpenOrder& order, Row& line) {
+  const MaximumSizes maximums = completemaximumcheck(order, line);
+  if (!maximums.areExceededBy(netSizeOf(line))) return false;
+
+  zeroSize(line);
+  comcalcprice(order, line);
+  tellOfMaximum(order,
+                "The current window size is not within the current window maximum width/height "
+                "manufacturing requirements of:" +
+                    limitsParagraph(maximums));
+  return true;
+}
+
+}  // namespace
+
+SizeCheckReport checkSingleWindow(const OpenOrder& order, Row& line, const SizeAlert& alert) {
+  if (!netSizeOf(line).isGiven() || line[fnumunits] > 0 || beginsWith(line[fmodelno], "IGU")) return {};
+
+  const SizeProposal proposal = proposalFor(order, line);
+  const UnitProposal& window = proposal.units.front();
+  const FrameSize accepted = proposal.changes.any() ? alert(proposal) : proposal.proposed;
+
+  SizeCheckReport report{.checked = true, .lineResized = writeLineSize(order, line, accepted)};
+  if (takesVent(line, window.vent)) {
+    writeVent(order.session(), line, *window.vent);
+    report.changedVents.push_back(window.number);
+  }
+  line.set(fstandard, window.standard);
+
+  report.overMaximum = enforceMaximums(order, line);
+  report.lineResized |= report.overMaximum;
+  return report;
+}
+
+}  // namespace rvde
