@@ -1,21 +1,63 @@
 #include "option_controls/size_checks.h"
 
 #include "option_controls/line_workspace.h"
-#include "platform/base/not_built.h"
+#include "option_controls/sizes/width_and_height.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
+#include "validation/size_check.h"
+#include "validation/ui/size_alert.h"
+#include "validation/unit_flip.h"
 
 namespace rvde {
+namespace {
 
-void updatesinglewindowsize(LineWorkspace& form) {
-  notBuilt(form.session().prompts(), "checking the size of a window", Missing::BackgroundStep);
+using SizeCheck = SizeCheckReport (*)(const OpenOrder&, Row&, const SizeAlert&);
+
+void showChangedVent(LineWorkspace& form, int unitNumber) {
+  if (OptionPage* page = form.findPage(unitNumber + 1)) page->init({"optFopening"});
 }
 
-void updateunitsizes(LineWorkspace& form) {
-  notBuilt(form.session().prompts(), "checking the sizes of mulled units", Missing::BackgroundStep);
+SizeCheckReport runCheck(LineWorkspace& form, SizeCheck check) {
+  if (form.onAccessory()) return {};
+  const OpenOrder& order = form.order();
+  const SizeCheckReport report =
+      check(order, form.line(), [&order](const SizeProposal& proposal) { return minsizealert(order, proposal); });
+  if (!report.checked) return report;
+
+  if (report.lineResized) showWidthAndHeight(form);
+  for (const int unitNumber : report.changedVents) showChangedVent(form, unitNumber);
+  showUnitSizes(form);
+  if (report.overMaximum) form.refreshPricing();
+  form.refreshmfsizesonly();
+  return report;
+}
+
+void showFlippedUnit(LineWorkspace& form, const Row& unit) {
+  const int number = unit[funitno];
+  const OptionPage& linePage = form.linePage();
+  if (Prompt* list = linePage.find("optFmodelno" + std::to_string(number))) list->select(unit[fmodelno]);
+
+  OptionPage* page = form.findPage(number + 1);
+  if (page == nullptr) return;
+  page->caption = unitCaption(*page);
+  if (Prompt* label = linePage.find("lblFmodelno" + std::to_string(number))) {
+    label->look.caption = page->win()[kxwin::fshortname];
+  }
+}
+
+}  // namespace
+
+void updatesinglewindowsize(LineWorkspace& form) {
+  runCheck(form, checkSingleWindow);
+}
+
+bool updateunitsizes(LineWorkspace& form) {
+  const SizeCheckReport report = runCheck(form, checkMulledUnits);
+  return !report.overMaximum || netSizeOf(form.line()).isGiven();
 }
 
 void updatetbarsizes(LineWorkspace& form) {
-  notBuilt(form.session().prompts(), "checking the sizes of T-bar units", Missing::BackgroundStep);
+  runCheck(form, checkTbarUnits);
 }
 
 void checkLineSize(LineWorkspace& form) {
@@ -28,8 +70,22 @@ void checkLineSize(LineWorkspace& form) {
   }
 }
 
+void showUnitSizes(LineWorkspace& form) {
+  for (int number = 1; number <= form.line()[fnumunits]; ++number) {
+    form.linePage().init({"optMullSize" + std::to_string(number)});
+  }
+}
+
 void swapdualcombounits(LineWorkspace& form) {
-  notBuilt(form.session().prompts(), "swapping two units");
+  const std::vector<Row> flipped = flipUnits(form.order(), form.line());
+  if (flipped.empty()) return;
+
+  for (const Row& unit : flipped) showFlippedUnit(form, unit);
+  for (int number = 2; number <= form.pageCount(); ++number) {
+    form.findPage(number)->clear();
+    form.displayoptions(number);
+  }
+  showUnitSizes(form);
 }
 
 }  // namespace rvde

@@ -7,13 +7,18 @@ namespace rvde {
 class LineWorkspace;
 
 void updatesinglewindowsize(LineWorkspace& form);
-void updateunitsizes(LineWorkspace& form);
 void updatetbarsizes(LineWorkspace& form);
+
+/// False when a unit was too wide or too high, and the line has been set to 0 by 0.
+bool updateunitsizes(LineWorkspace& form);
 
 /// The one of those three that suits the line.
 void checkLineSize(LineWorkspace& form);
 
-/// Lets the two units of a T-bar line change places.
+/// Shows the units' sizes in their boxes on the line's page.
+void showUnitSizes(LineWorkspace& form);
+
+/// Lets two units of the line change places, and builds the units' pages anew.
 void swapdualcombounits(LineWorkspace& form);
 
 }  // namespace rvde

@@ -1,0 +1,110 @@
+#include "option_controls/line_workspace.h"
+#include "option_controls/size_box.h"
+#include "option_controls/size_checks.h"
+#include "option_controls/sizes/opening_list.h"
+#include "option_controls/sizes/part_sizes.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "schema/kxwin.h"
+#include "schema/order_fields.h"
+#include "session/order_state.h"
+#include "session/session.h"
+#include "validation/frame_size.h"
+
+namespace rvde {
+namespace {
+
+constexpr Decimal kWidestEndVent = 33.5;
+constexpr Decimal kLargestSingleVent = 33.3125;
+
+Decimal defaultSizeOf(const Row& row) {
+  return row[row[forientn] == "O" ? fvermfsize : fhormfsize] / (row[fglass] == 3 ? 4 : 2);
+}
+
+bool isRestricted(const Prompt& box, std::initializer_list<std::string_view> models) {
+  return !box.order().state().goverrideminimumrestrictions && beginsWithOneOf(box.row()[fmodelno], models);
+}
+
+enum class Stored { AsTyped, CutDown, Nothing };
+
+Stored storeSize(Prompt& box, Decimal size) {
+  Row& row = box.row();
+  const Decimal stored = row[fspcsize];
+  Prompts& prompts = box.session().prompts();
+  if (size > kWidestEndVent && isRestricted(box, {"1132", "3132", "6132"})) {
+    prompts.tell("Over Sized Vent", "XOX Sliders are restricted to a maximum 33.50 inch vent Opening Size.\r");
+    showSize(box, stored > 0 ? stored : kWidestEndVent);
+    return Stored::Nothing;
+  }
+  if (size > kLargestSingleVent && isRestricted(box, {"1121", "1221", "3121", "3221", "6121", "6221"})) {
+    prompts.tell("Over Sized Vent",
+                 "XO/OX Sliders and Single Hungs are restricted to a maximum 33.3125 inch vent Opening Size.\r");
+    row.set(fspcsize, stored > 0 ? min(stored, kLargestSingleVent) : kLargestSingleVent);
+    showStoredSize(box);
+    return Stored::CutDown;
+  }
+  row.set(fspcsize, size);
+  if (row.has(fliteno) && row[fliteno] <= 0) row.set(fliteno, 1);
+  return Stored::AsTyped;
+}
+
+bool leavesRoomForTransom(const Prompt& box) {
+  const Row& row = box.row();
+  const Decimal tallestDoor = row[fvermfsize] - kLowestTransom;
+  if (!isTransomDoorLine(row) || row[fvermfsize] <= 0 || row[fspcsize] <= tallestDoor) return true;
+  box.session().prompts().tell("Invalid Height",
+                               "The Net Frame Height of the Picture Unit cannot be less than 6 inches.\r\r"
+                               "The maximum hieght of your patio door cannot exceed " +
+                                   decimalInches(tallestDoor) + " inches.\r\r");
+  return false;
+}
+
+void followNewSize(Prompt& box) {
+  LineWorkspace& form = box.form();
+  if (Prompt* list = box.page().find("optFopening")) checkminimumsashrestrictions(*list);
+  checkLineSize(form);
+  sizeParts(box.page());
+  form.reprice();
+  form.refreshmfsizesonly();
+}
+
+/// A door's height moves its transom too, so it is applied even when it has not changed.
+bool isAlwaysApplied(const Row& row) {
+  return isPatioDoorModel(row) || containsAnyCase(row[fmodelno], "T");
+}
+
+void enterSize(Prompt& box) {
+  if (!updatespcsize(box)) box.keepFocus();
+}
+
+void leaveBox(Prompt& box) {
+  if (!box.form().isBatched() && sameAsOneOf(box.row()[fopening], {"2", "3"})) box.page().remove({box.name()});
+}
+
+}  // namespace
+
+const OptionControl txtfspcsize{
+    .kind = PromptKind::TextBox,
+    .field = fspcsize,
+    .show = showStoredSize,
+    .update = enterSize,
+    .leave = leaveBox,
+};
+
+bool updatespcsize(Prompt& box) {
+  const Row& row = box.row();
+  const bool takesDefault = isBlank(box.text);
+  const std::optional<Decimal> size = takesDefault ? defaultSizeOf(row) : typedSize(box);
+  if (takesDefault) showSize(box, *size);
+  if (!takesDefault && size == row[fspcsize] && !isAlwaysApplied(row)) return true;
+  if (!size || *size <= 0) return false;
+
+  const Stored stored = box.win()[kxwin::fmodelno].empty() ? Stored::AsTyped : storeSize(box, *size);
+  if (stored == Stored::Nothing || !leavesRoomForTransom(box)) return false;
+
+  // A size that was cut down is stored, and leaving the box with it changes nothing more.
+  followNewSize(box);
+  return stored == Stored::AsTyped || takesDefault;
+}
+
+}  // namespace rvde

@@ -1,0 +1,19 @@
+#pragma once
+
+// The line's width and height boxes, as the other prompts need them. The form's side is in entry_controls.h.
+
+namespace rvde {
+
+class LineWorkspace;
+
+/// Shows the line's entered size in the two boxes.
+void showWidthAndHeight(LineWorkspace& form);
+
+/// Stores the sizes in the two boxes when they differ from the line's, checks them, and works out the units,
+/// the parts, the prompts that depend on size, and the price.
+void refreshdata(LineWorkspace& form);
+
+/// The second half of that, for an entered size that is on the line already.
+void followEnteredSize(LineWorkspace& form);
+
+}  // namespace rvde
