@@ -41,13 +41,19 @@ extern const OptionControl lstfnumunits;
 /// Makes the line's units and their pages anew, if the list calls for that.
 void updatefnumunits(LineWorkspace& form);
 
-// What a colour or a measure type means for the options.
+// What a colour, a size or a measure type means for the options.
 
 /// False when a unit of the line cannot be had in that frame colour.
 bool validatesubmodelbccolors(const OpenOrder& order, const Row& line, std::string_view colour);
 
 /// Sets the egress hinge of casements by their width.
 void checkforcasementegresshinge(LineWorkspace& form);
+
+/// Takes the blinds off a line whose size cannot have them.
+void checkforblindsizerestrictions(LineWorkspace& form);
+
+/// Lets the split size the units that had a custom size, and says so.
+void clearmullcustomsizes(LineWorkspace& form);
 
 /// Builds the blind prompts of the line's page again.
 void checkandupdateblindcontrols(LineWorkspace& form);

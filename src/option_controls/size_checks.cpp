@@ -20,8 +20,8 @@ void showChangedVent(LineWorkspace& form, int unitNumber) {
 SizeCheckReport runCheck(LineWorkspace& form, SizeCheck check) {
   if (form.onAccessory()) return {};
   const OpenOrder& order = form.order();
-  const SizeCheckReport report =
-      check(order, form.line(), [&order](const SizeProposal& proposal) { return minsizealert(order, proposal); });
+  const SizeCheckReport report = check(
+      order, form.line(), [&order](const SizeProposal& proposal) { return minsizealert(order, proposal); });
   if (!report.checked) return report;
 
   if (report.lineResized) showWidthAndHeight(form);

@@ -171,7 +171,8 @@ class DoorRules {
     const FrameSize size{entered.width - allowance, entered.height - allowance};
     const bool tooLarge = size.squareFeet() > limits.squareFeet;
     const bool tooWide = size.width > limits.widthInFeet * 12 && (limits.namesEveryLimit || !tooLarge);
-    const bool tooHigh = size.height > kMultiSlideHeight && (limits.namesEveryLimit || (!tooLarge && !tooWide));
+    const bool tooHigh =
+        size.height > kMultiSlideHeight && (limits.namesEveryLimit || (!tooLarge && !tooWide));
     if (!tooLarge && !tooWide && !tooHigh) return;
 
     std::string text = fmt::format("Model {} cannot exceed {} SF, or {}' in width, or 10' in height.\r\r",

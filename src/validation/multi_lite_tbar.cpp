@@ -19,9 +19,9 @@ constexpr const char* kUnitModel = "6010";
 constexpr FieldName kFromModel[] = {fmodelno, fwindows, fsashes,   fline, forientn,
                                     fglass,   foperate, fincbatch, fincpo};
 
-constexpr FieldName kFromLine[] = {fwkorderno, fcolor,    fqty,      fglassty1, fglstr,    fglstr1,  fig_lites,
-                                   fglovride1, fgloa1,    ffoam,     fargon,    fkargon,   flowe,    flowe1,
-                                   fmfstiff,   fglspacer, fppackage, fpackname, fpreserve, fbreather};
+constexpr FieldName kFromLine[] = {
+    fwkorderno, fcolor,  fqty,  fglassty1, fglstr,   fglstr1,   fig_lites, fglovride1, fgloa1,    ffoam,
+    fargon,     fkargon, flowe, flowe1,    fmfstiff, fglspacer, fppackage, fpackname,  fpreserve, fbreather};
 
 /// Answers whether anything was amiss.
 bool makeTbarLine(Row& line, int unitCount) {

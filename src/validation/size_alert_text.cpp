@@ -45,7 +45,9 @@ Paragraphs ofSingleWindow(const SizeProposal& proposal, SizeNotation notation) {
   Paragraphs text;
   const SizeChanges& changes = proposal.changes;
   if (changes.width || changes.height) {
-    const char* measures = !changes.height ? "The Width " : !changes.width ? "The Height " : "The Width and Height ";
+    const char* measures = !changes.height  ? "The Width "
+                           : !changes.width ? "The Height "
+                                            : "The Width and Height ";
     text = {kNotWithinRequirements, measures + mustBeAdjusted(proposal)};
   }
   const std::string vent = ventParagraph(proposal.units.front(), notation);
@@ -71,7 +73,9 @@ Paragraphs ofOverallSize(const SizeProposal& proposal) {
   std::vector<std::string> resized;
   bool forVentilator = false;
   for (const UnitProposal& unit : proposal.units) {
-    if (!(proposal.arrangement == "S" ? unit.changes.width : proposal.arrangement == "O" && unit.changes.height)) continue;
+    if (!(proposal.arrangement == "S" ? unit.changes.width
+                                      : proposal.arrangement == "O" && unit.changes.height))
+      continue;
     resized.push_back(std::to_string(unit.number));
     forVentilator |= unit.changes.widenedForVentilator;
   }

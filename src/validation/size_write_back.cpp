@@ -37,7 +37,8 @@ void writeVent(Session& session, LineUnit rows, const VentOpening& vent) {
 
 std::string limitsParagraph(const MaximumSizes& maximums) {
   const Decimal cap = maximums.exceededCap;
-  return "\r\r" + maximums.wide.text() + (cap > 0 ? " AND cannot exceed " + cap.text(0) + " SF" : "") + "\r\r";
+  return "\r\r" + maximums.wide.text() + (cap > 0 ? " AND cannot exceed " + cap.text(0) + " SF" : "") +
+         "\r\r";
 }
 
 void tellOfMaximum(const OpenOrder& order, const std::string& text) {

@@ -63,8 +63,9 @@ std::string cutParagraph(const OversizeUnit& unit) {
     sizes.push_back(decimalInches(unit.maximums.wide.height));
   }
   if (measures.empty()) return "";
-  return fmt::format("This units {} has been changed to {} to keep it within the required size restrictions. \r\r",
-                     join(measures, " & "), join(sizes, " x "));
+  return fmt::format(
+      "This units {} has been changed to {} to keep it within the required size restrictions. \r\r",
+      join(measures, " & "), join(sizes, " x "));
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ class UnitSizeCheck {
 
     if (accepted.width == 0 || accepted.height == 0) refuseUnitSizes();
     if (accepted.isGiven() && allUnitsAreFixed()) shareOut(accepted.*along_ - proposal_.proposed.*along_);
-    for (std::size_t index = 0; index < units_.size(); ++index) writeUnit(units_[index], proposal_.units[index]);
+    for (std::size_t index = 0; index < units_.size(); ++index)
+      writeUnit(units_[index], proposal_.units[index]);
     report_.lineResized = writeLineSize(order_, line_, accepted);
     if (joint_ == Joint::Tbar || unitsMiss(accepted)) splitLineByModel(order_.tables(), line_);
     sizeParts();
@@ -156,7 +157,8 @@ class UnitSizeCheck {
 
   void writeUnit(Row& row, const UnitProposal& unit) {
     if (unit.proposed != unit.current) order_.alerts().armSizeAlerts();
-    if (unit.proposed.width != unit.current.width) setNetAndEntered(row, fhormfsize, fhorsize, unit.proposed.width);
+    if (unit.proposed.width != unit.current.width)
+      setNetAndEntered(row, fhormfsize, fhorsize, unit.proposed.width);
     if (unit.proposed.height != unit.current.height) {
       setNetAndEntered(row, fvermfsize, fversize, unit.proposed.height);
     }

@@ -264,8 +264,8 @@ std::string ventComplaint(const Row& row) {
 
   const auto paragraph = [](const std::string& measure, Decimal size, int least) -> std::string {
     if (size >= least) return "";
-    return "The vent sash " + measure + " of " + decimalInches(size) + " exceeds the minimum requirement of " +
-           std::to_string(least) + "\".\r\r";
+    return "The vent sash " + measure + " of " + decimalInches(size) +
+           " exceeds the minimum requirement of " + std::to_string(least) + "\".\r\r";
   };
   return paragraph("width", row[fhorsash2], slides ? kLeastTravel : kLeastForTwoLocks) +
          paragraph("height", row[fversash2], slides ? kLeastForTwoLocks : kLeastTravel);
@@ -293,14 +293,16 @@ void speciallite(Prompt& list) {
     addSpecialSize(list);
   } else {
     if (page.isLinePage() && isMulled(row) && !row[ftbar]) updateunitsizes(list.form());
-    if (!isSpecial && !isPatioDoorModel(row) && charAt(list.line()[fmodelno], 5) != 'T') removeSpecialSize(page);
+    if (!isSpecial && !isPatioDoorModel(row) && charAt(list.line()[fmodelno], 5) != 'T')
+      removeSpecialSize(page);
   }
   alignspeciallite(list);
 }
 
 bool checkminimumsashrestrictions(Prompt& list) {
   Row& row = list.row();
-  const bool hasVentSize = sameAsOneOf(row[fopening], {"2", "3"}) || (row[fopening] == "S" && row[fspcsize] > 0);
+  const bool hasVentSize =
+      sameAsOneOf(row[fopening], {"2", "3"}) || (row[fopening] == "S" && row[fspcsize] > 0);
   if (isPatioDoorModel(row) || row[fwindows] == 0 || !hasVentSize) return true;
 
   comsashsizes(list.session(), list.lineUnit());
@@ -314,7 +316,8 @@ bool checkminimumsashrestrictions(Prompt& list) {
   list.form().reprice();
   list.form().refreshmainwindow();
   list.session().prompts().tell(
-      "Size Restrictions", complaint + "Please contact the Quellmont Window Company for manufacturing alternatives.");
+      "Size Restrictions",
+      complaint + "Please contact the Quellmont Window Company for manufacturing alternatives.");
   return false;
 }
 

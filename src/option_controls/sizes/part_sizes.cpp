@@ -24,7 +24,7 @@ void sizeParts(const OptionPage& page) {
 }
 
 void showGridBars(OptionPage& page) {
-  page.init({"optFvergrid1", "optFhorgrid1", "optFvergrid2", "optFhorgrid2"});
+  page.init({"optDownAcross1", "optDownAcross2"});
 }
 
 }  // namespace rvde

@@ -32,13 +32,15 @@ Stored storeSize(Prompt& box, Decimal size) {
   const Decimal stored = row[fspcsize];
   Prompts& prompts = box.session().prompts();
   if (size > kWidestEndVent && isRestricted(box, {"1132", "3132", "6132"})) {
-    prompts.tell("Over Sized Vent", "XOX Sliders are restricted to a maximum 33.50 inch vent Opening Size.\r");
+    prompts.tell("Over Sized Vent",
+                 "XOX Sliders are restricted to a maximum 33.50 inch vent Opening Size.\r");
     showSize(box, stored > 0 ? stored : kWidestEndVent);
     return Stored::Nothing;
   }
   if (size > kLargestSingleVent && isRestricted(box, {"1121", "1221", "3121", "3221", "6121", "6221"})) {
-    prompts.tell("Over Sized Vent",
-                 "XO/OX Sliders and Single Hungs are restricted to a maximum 33.3125 inch vent Opening Size.\r");
+    prompts.tell(
+        "Over Sized Vent",
+        "XO/OX Sliders and Single Hungs are restricted to a maximum 33.3125 inch vent Opening Size.\r");
     row.set(fspcsize, stored > 0 ? min(stored, kLargestSingleVent) : kLargestSingleVent);
     showStoredSize(box);
     return Stored::CutDown;
@@ -78,7 +80,8 @@ void enterSize(Prompt& box) {
 }
 
 void leaveBox(Prompt& box) {
-  if (!box.form().isBatched() && sameAsOneOf(box.row()[fopening], {"2", "3"})) box.page().remove({box.name()});
+  if (!box.form().isBatched() && sameAsOneOf(box.row()[fopening], {"2", "3"}))
+    box.page().remove({box.name()});
 }
 
 }  // namespace

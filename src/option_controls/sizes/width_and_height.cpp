@@ -82,7 +82,8 @@ void readBox(Prompt& box) {
 
   // Passing through a box does not choose the notation that it happens to be shown in.
   const EntryMode mode = trim(box.text) == trim(box.valueAtFocus()) ? EntryMode::Keep : EntryMode::Follow;
-  const TypedSize typed = comconvertnumbers(box.session(), box.line(), box.text, SizeForm::DecimalInches, mode);
+  const TypedSize typed =
+      comconvertnumbers(box.session(), box.line(), box.text, SizeForm::DecimalInches, mode);
   if (typed.callOut && !form.isBatched()) {
     makeRoughOpening(form);
     showSize(*form.entries().find(entry::kWidth), typed.callOut->width);

@@ -24,7 +24,9 @@ class SizeAlertForm : public Form {
         Buttons{accept_, refuse_},
     });
     setSize(620);
-    explanation_.named("Explanation").wraps().setText(explanationOf(proposal, entryNotation(order.session())));
+    explanation_.named("Explanation")
+        .wraps()
+        .setText(explanationOf(proposal, entryNotation(order.session())));
     prompt_.named("Prompt").bold(true).setText(question_.prompt());
     width_.named("Width").width(9).maxLength(9).visible(question_.asksWidth());
     by_.visible(question_.asksWidth() && question_.asksHeight());
