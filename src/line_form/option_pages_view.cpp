@@ -29,7 +29,7 @@ struct PageLine {
 bool sharesItsLine(const Prompt& prompt) {
   const PromptKind kind = prompt.control().kind;
   return prompt.look.width == 0 &&
-         (kind == PromptKind::List || kind == PromptKind::TextBox || kind == PromptKind::Note);
+         (kind == PromptKind::List || kind == PromptKind::TextBox || kind == PromptKind::Comment || kind == PromptKind::Note);
 }
 
 std::vector<PageLine> linesOf(const Views& views) {

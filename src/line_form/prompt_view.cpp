@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "option_controls/remarks/comment_box.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -82,6 +83,46 @@ class TextView : public PromptView {
   }
 
   TextBox box_;
+
+  /// The text that prompt and box last agreed on.
+  std::string known_;
+};
+
+class CommentView : public PromptView {
+ public:
+  CommentView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+      : PromptView(std::move(prompt), std::move(runEvent)) {
+    connect(box_);
+    box_.lines(2).maxLength(this->prompt().look.maxLength);
+    box_.onValidate([this] { return validate(); });
+    box_.onKey([this](KeyStroke stroke) { return takeKey(stroke); });
+  }
+
+  Control& control() override { return box_; }
+
+  void show() override {
+    if (prompt().text != known_) box_.setText(known_ = prompt().text);
+    dress(box_);
+  }
+
+ private:
+  void takeEntry() override { prompt().text = known_ = box_.text(); }
+
+  bool takeKey(KeyStroke stroke) {
+    if (stroke == ctrl('V')) {
+      const std::string clipboard = Application::current().clipboardText();
+      box_.userTyped(commentAfterPaste(box_.text(), box_.cursor(), clipboard));
+    } else if (stroke == Key::Down) {
+      box_.form()->focusNext();
+    } else if (stroke == Key::Up) {
+      box_.form()->focusPrevious();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  MemoBox box_;
 
   /// The text that prompt and box last agreed on.
   std::string known_;
@@ -187,6 +228,8 @@ std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, Event
       return std::make_shared<ListView>(std::move(prompt), std::move(runEvent));
     case PromptKind::TextBox:
       return std::make_shared<TextView>(std::move(prompt), std::move(runEvent));
+    case PromptKind::Comment:
+      return std::make_shared<CommentView>(std::move(prompt), std::move(runEvent));
     case PromptKind::Spinner:
       return std::make_shared<SpinnerView>(std::move(prompt), std::move(runEvent));
     case PromptKind::CheckBox:

@@ -23,6 +23,8 @@ namespace rvde {
 enum class PromptKind {
   List,
   TextBox,
+  /// A box of two lines for free text.
+  Comment,
   /// A box for a whole number, with two small arrows.
   Spinner,
   CheckBox,

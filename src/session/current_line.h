@@ -50,10 +50,6 @@ struct CurrentLine {
   /// The order of its T-bar units.
   std::string gtbarord;
 
-  /// Custom grid notches.
-  std::vector<Decimal> gvergridnotcharr{0};
-  std::vector<Decimal> ghorgridnotcharr{0};
-
   /// The colours of its drawing.
   std::string gcadcolor;
   std::string gaccentcolor = "RGB(0,0,0)";

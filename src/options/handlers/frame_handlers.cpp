@@ -75,10 +75,6 @@ void do_fsflange(PageBuild& build, Row&) {
   notBuilt(build.session.prompts(), "the option fsflange", Missing::BackgroundStep);
 }
 
-void do_faccy(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option faccy", Missing::BackgroundStep);
-}
-
 void do_frfin(PageBuild& build, Row&) {
   notBuilt(build.session.prompts(), "the option frfin", Missing::BackgroundStep);
 }

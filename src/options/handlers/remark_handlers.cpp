@@ -3,14 +3,6 @@
 
 namespace rvde {
 
-void do_fcomment(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fcomment", Missing::BackgroundStep);
-}
-
-void do_fqcomment(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fqcomment", Missing::BackgroundStep);
-}
-
 void do_fcdnlabel(PageBuild& build, Row&) {
   notBuilt(build.session.prompts(), "the option fcdnlabel", Missing::BackgroundStep);
 }
@@ -21,10 +13,6 @@ void do_ftmplabel(PageBuild& build, Row&) {
 
 void do_fpoolabel(PageBuild& build, Row&) {
   notBuilt(build.session.prompts(), "the option fpoolabel", Missing::BackgroundStep);
-}
-
-void do_fautocad(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fautocad", Missing::BackgroundStep);
 }
 
 }  // namespace rvde

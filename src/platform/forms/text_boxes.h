@@ -165,6 +165,9 @@ class MemoBox : public ChainedInput<MemoBox> {
   MemoBox& maxLength(int length) { return assign(maxLength_, length); }
   void scrollToEnd();
 
+  /// How many characters of the text stand before the cursor.
+  int cursor() const { return cursor_; }
+
   /// What its view shows and reports.
   struct Style {
     int lines = 0;
@@ -172,6 +175,7 @@ class MemoBox : public ChainedInput<MemoBox> {
   };
   const Style& style() const { return style_; }
   void userTyped(const std::string& text);
+  void cursorMoved(int position) { cursor_ = position; }
 
  protected:
   std::unique_ptr<View> makeView() override;
@@ -182,6 +186,7 @@ class MemoBox : public ChainedInput<MemoBox> {
  private:
   std::string text_;
   Style style_;
+  int cursor_ = 0;
   bool upperCase_ = false;
   int maxLength_ = 0;
 };

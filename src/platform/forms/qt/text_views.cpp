@@ -187,6 +187,10 @@ class MemoBoxView : public View {
       if (syncing_) return;
       report([this, typed = fromQt(editor().toPlainText().replace('\n', "\r\n"))] { box_.userTyped(typed); });
     });
+    QObject::connect(&editor(), &QPlainTextEdit::cursorPositionChanged, [this] {
+      const QString before = editor().toPlainText().left(editor().textCursor().position());
+      box_.cursorMoved(static_cast<int>(before.size() + before.count('\n')));
+    });
   }
 
   Growth growth() const override { return {Growth::Across::Grows, box_.style().lines == 0}; }

@@ -1,0 +1,53 @@
+#include "option_controls/frame/accessory_list.h"
+
+#include "option_controls/line_workspace.h"
+#include "platform/base/text.h"
+#include "schema/finish_codes.h"
+#include "schema/option_tables.h"
+#include "schema/order_fields.h"
+#include "session/last_chosen.h"
+
+namespace rvde {
+namespace {
+
+bool fits(const Row& accessory, const Row& line) {
+  const bool forStucco = sameAsOneOf(line[fsflange], {"T", "S"}) || line[fjchannel] || line[fcolor] == "BC";
+  return occursIn(trim(line[fline]), accessory[rvaccy::faccylines]) &&
+         !occursIn(firstChars(line[fmodelno], 2), accessory[rvaccy::fmodexclu]) &&
+         (!forStucco || accessory[rvaccy::fincstucco]);
+}
+
+void setfilter(Prompt& list) {
+  Row& line = list.line();
+  int onOffer = 0;
+  list.choices.clear();
+  for (const Row& accessory : list.session().reference(rvaccy::table).rows(rvaccy::FSORTORD)) {
+    if (!fits(accessory, line)) continue;
+    list.choices.push_back({accessory[rvaccy::faccydesc], accessory[rvaccy::faccy]});
+    onOffer += accessory[rvaccy::frowcount];
+  }
+  if (!list.offers("NONE")) list.choices.insert(list.choices.begin(), {"None", "NONE"});
+
+  if (!list.select(FinishCodes::of(line).accessory)) list.select("NONE");
+  list.locked = list.value() == "NONE" && onOffer <= 1;
+  if (list.locked) setAccessory(line, "NONE");
+}
+
+void updateaccessories(Prompt& list) {
+  Row& line = list.line();
+  if (sameTextAnyCase(list.value(), FinishCodes::of(line).accessory)) return;
+  setAccessory(line, list.value());
+  list.order().lastChosen().set("faccy", line[faccy]);
+  followUp(list, Then::PushDown | Then::Reprice | Then::Reword);
+}
+
+}  // namespace
+
+const OptionControl lstfaccessories{
+    .whenBatched = WhenBatched::ShowAsAtFocus,
+    .init = setfilter,
+    .update = updateaccessories,
+    .dropsOnFocus = false,
+};
+
+}  // namespace rvde

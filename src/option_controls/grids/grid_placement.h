@@ -1,0 +1,34 @@
+#pragma once
+
+// Which lites of a unit carry its grids: the code in `fsashgrid`.
+
+#include <optional>
+#include <string_view>
+
+#include "option_controls/prompt.h"
+
+namespace rvde {
+
+/// A line of glass alone, whose bars can be placed by hand.
+bool isIgu(const Row& unit);
+bool hasCustomMeasure(const Row& unit);
+
+/// Single or double.
+bool hasValance(const Row& unit);
+
+/// The placements that the unit's lites allow. None where its layout is not known.
+ChoiceList placementsFor(const Row& unit);
+
+/// Where the stored placement stands in its list, from 0.
+std::optional<int> placementPosition(const Row& unit);
+
+/// Grids in every lite. Empty where the layout is not known.
+std::string_view usualPlacement(const Row& unit);
+
+/// The caption of bar set 1 or 2, or nothing when the unit's placement does not use that set.
+std::string_view barSetCaption(const Row& unit, int set);
+
+/// Zeroes the bars of both sets and the share of the glass that has grids.
+void clearBarCounts(Row& unit);
+
+}  // namespace rvde

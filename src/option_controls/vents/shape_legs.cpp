@@ -1,0 +1,69 @@
+#include "option_controls/vents/shape_legs.h"
+
+#include "geometry/glass_sizes.h"
+#include "geometry/insulated_glass.h"
+#include "geometry/sash_sizes.h"
+#include "geometry/screen_sizes.h"
+#include "option_controls/line_workspace.h"
+#include "option_controls/size_box.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/lock_down.h"
+
+namespace rvde {
+namespace {
+
+constexpr Decimal kSixteenth = 0.0625;
+constexpr Decimal kShortestLeg = 4.5;
+
+/// Nothing when the entry is the stored size, or is no size and has been taken back.
+std::optional<Decimal> changedSize(Prompt& box, const NumberField& field) {
+  const std::optional<Decimal> size = typedSize(box);
+  if (size && *size >= 0) return *size == box.row()[field] ? std::nullopt : size;
+  showStoredSize(box);
+  return std::nullopt;
+}
+
+void resizeShape(const Prompt& box) {
+  Session& session = box.session();
+  comsashsizes(session, box.lineUnit());
+  if (!contains(box.row()[fmodelno], "SO")) {
+    comglassizes(session, box.lineUnit());
+    comglasstrength(session, box.order().header(), box.lineUnit());
+  }
+  comcalcscreen(session, box.lineUnit());
+  box.form().refreshmfsizesonly();
+  box.form().reprice();
+}
+
+void updatelongleg(Prompt& box) {
+  const std::optional<Decimal> width = changedSize(box, fhorshelf);
+  if (!width || refusedWhenBatched(box)) return;
+  box.row().set(fhorshelf, *width);
+  resizeShape(box);
+}
+
+void updateshortleg(Prompt& box) {
+  std::optional<Decimal> leg = changedSize(box, fvershelf);
+  if (!leg) return;
+  if (somearebatched(box.order(), box.line())) return showStoredSize(box);
+
+  if (*leg >= kSixteenth && *leg < kShortestLeg) {
+    leg = kShortestLeg;
+    box.text = "4.50";
+    box.session().prompts().tell("Invalid Dimension",
+                                 "The minimum length for the Short Leg dimension is 4 1/2 (T-T)\".\r\r"
+                                 "The Short Leg dimension will be changed to 4.50 automatically. Please contact The "
+                                 "Quellmont Window Company for possible manufacturing alternatives.");
+  }
+  box.row().set(fvershelf, *leg);
+  resizeShape(box);
+}
+
+}  // namespace
+
+const OptionControl txtlongleg{.kind = PromptKind::TextBox, .field = fhorshelf, .show = showStoredSize, .change = updatelongleg};
+
+const OptionControl txtshortleg{.kind = PromptKind::TextBox, .field = fvershelf, .show = showStoredSize, .change = updateshortleg};
+
+}  // namespace rvde
