@@ -143,7 +143,6 @@ void do_fopening(PageBuild& build, Row& record) {
   build.page.addCaption("lblFopening", isDoorWithTransom(record) ? "Door Height: " : "Opening Size: ");
   Prompt& list = build.page.add("optFopening", lstfopening);
   if (isEgressModel(record)) list.locked = true;
-  alignspeciallite(list);
 }
 
 void do_fventopn(PageBuild& build, Row& record) {

@@ -1,0 +1,68 @@
+#include "journeys/line_form_journey.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+using GridJourney = LineFormJourney;
+
+TEST_F(GridJourney, AGridBringsItsPromptsAndFollowsTheFrameColour) {
+  open();
+  Row line = enterWindow("3121", "48", "36");
+  user.pick("optFscreen", "No Screen");
+  EXPECT_EQ(line[fscreen], "N");
+  EXPECT_FALSE(user.has("optFgridpattn"));
+
+  user.pick("optFgrid", "5/8\" Flat White");
+  EXPECT_EQ(user.text("optFgridpattn"), "Standard");
+  EXPECT_EQ(user.text("optFsashgrid"), "Both");
+  user.fill("optDownAcross1", "3");
+  EXPECT_EQ(line[fvergrid1], 3);
+  user.shot("grids");
+
+  user.pick("optFgridpattn", "Valance");
+  user.fill("optFgridhght", "30");
+  user.answer("Valance Grids");
+  EXPECT_LT(line[fgridhght], 18);
+  user.shot("grids_valance");
+
+  user.pick("cmbFcolor", "AD");
+  user.answer("Grid Selection");
+  EXPECT_EQ(user.text("optFgrid"), "5/8\" Flat Adobe");
+}
+
+TEST_F(GridJourney, CustomPositionsOfGlassAloneMustRise) {
+  open();
+  Row line = enterWindow("IGU", "40", "30");
+  user.pick("optFgrid", "5/8\" Flat White");
+  user.answer("Grid Pattern");
+  user.pick("optFsashgrid", "Custom Measure");
+  user.fill("optDownAcross1", "2");
+  user.fill("optBarsAcross1", "1");
+  user.fill("optVnotch1", "10");
+  user.fill("optVnotch2", "5");
+  user.answer("Grid Notch Values");
+  EXPECT_EQ(user.focused(), "optVnotch2");
+  user.fill("optVnotch2", "30");
+  user.fill("optHnotch1", "8");
+  EXPECT_EQ(line[fgnotch], "V=10.0000;30.0000\rH=8.0000\r");
+  user.shot("grids_custom");
+}
+
+TEST_F(GridJourney, PastingIntoACommentAtItsStartReplacesIt) {
+  open();
+  Row line = enterWindow("3121", "48", "36");
+  user.application().setClipboardText(" ABC ");
+  user.type("optFcomment", "12345");
+  user.press(Key::Left, 2);
+  user.press(forms::ctrl('V'));
+  EXPECT_EQ(user.text("optFcomment"), "123ABC45");
+  user.press(Key::Home);
+  user.press(forms::ctrl('V'));
+  user.press(Key::Down);
+  EXPECT_EQ(user.focused(), "optFqcomment");
+  EXPECT_EQ(line[fcomment], "ABC");
+}
+
+}  // namespace
+}  // namespace rvde

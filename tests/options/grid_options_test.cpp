@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "geometry/size_chain.h"
+#include "option_controls/grids/grid_placement.h"
+#include "option_controls/grids/grid_prompts.h"
+#include "schema/order_fields.h"
+#include "session/preferences.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GridOptions : public testing::Test {
+ protected:
+  Row enter(const SampleWindow& window = {}) {
+    Row line = desk.addLine(desk.order, window);
+    line.set(fopening, "2");
+    sizeUnit(desk.session, desk.order.header(), line);
+    return desk.show(line);
+  }
+  bool has(std::string_view name) { return desk.form.linePage().has(name); }
+  std::string log() { return desk.order.header()[ftranlog]; }
+
+  OptionDesk desk;
+};
+
+TEST_F(GridOptions, EachPlacementUsesItsOwnBarSets) {
+  const struct {
+    const char *model, *placement, *pattern, *first, *second;
+  } cases[] = {
+      {"3121", "RP", "SD", "", "Right Panel: "},
+      {"3132", "SE", "SD", "", "Sash Ends: "},
+      {"3221", "TB", "VA", "Top Panel: ", ""},
+      {"3221", "BP", "DV", "", ""},
+      {"3842", "RP", "SD", "Right Panel: ", ""},
+      {"3842", "SP", "SD", "Both End Panels: ", "Center Sashes: "},
+      {"IGU", "PT", "SD", "Grid Count:", ""},
+  };
+  for (const auto& [model, placement, pattern, first, second] : cases) {
+    Row line = desk.addLine(desk.order, {model});
+    line.set(fsashgrid, placement);
+    line.set(fgridpattn, pattern);
+    EXPECT_EQ(barSetCaption(line, 1), first) << model << placement;
+    EXPECT_EQ(barSetCaption(line, 2), second) << model << placement;
+  }
+}
+
+TEST_F(GridOptions, AValanceKeepsToTheTopLiteAndNoGridClearsAll) {
+  Row line = enter({"3221", 36, 60});
+  desk.pick("optFgrid", "110");
+  EXPECT_EQ(line[fsashgrid], "TB");
+  desk.pick("optFgridpattn", "DV");
+  EXPECT_EQ(line[fsashgrid], "TP");
+  EXPECT_EQ(line[fgridhght], 10);
+  EXPECT_FALSE(desk.prompt("optFsashgrid").isEnabled());
+  EXPECT_TRUE(desk.prompt("optDownAcross1").readOnly);
+  EXPECT_FALSE(has("optDownAcross2"));
+
+  desk.pick("optFgrid", "None");
+  EXPECT_EQ(line[fgridpattn] + line[fsashgrid] + line[fgridclr], "");
+  EXPECT_EQ(line[fvergrid1] + line[fhorgrid1], 0);
+  EXPECT_EQ(desk.form.linePage().prompts().back()->name(), "optFgrid");
+}
+
+TEST_F(GridOptions, OldLinesGetACodeAndAValance) {
+  Row line = enter();
+  line.set(fgrid, "C");
+  line.set(fgridclr, "WH");
+  line.set(fgridpattn, "4V");
+  line.set(fvergl1, 30);
+  line.set(fvergl2, 31.5);
+  desk.show(line);
+  EXPECT_EQ(desk.prompt("optFgrid").value(), "160");
+  EXPECT_EQ(line[fgridpattn], "VA");
+  EXPECT_EQ(line[fgridhght], 7.875);
+}
+
+TEST_F(GridOptions, BoxesAreStoredAndLoggedAsBars) {
+  desk.session.preferences().ggridcallout = 2;
+  Row line = enter();
+  desk.pick("optFgrid", "110");
+  desk.type("optDownAcross1", "3");
+  desk.type("optDownAcross1", "4");
+  desk.type("optBarsAcross1", "0");
+  EXPECT_EQ(line[fhorgrid1], 3);
+  EXPECT_EQ(line[fvergrid1], 0);
+  EXPECT_EQ(desk.prompt("optBarsAcross1").text, "1");
+  EXPECT_THAT(log(), HasSubstr("Modified Fixed  Grid Bars Down from    2 to   3."));
+}
+
+TEST_F(GridOptions, ThinTripleGlazingRefusesAPickButNotTheSdlBox) {
+  Row line = enter();
+  desk.pick("optFgrid", "210");
+  const auto makeThinTriple = [&] {
+    line.set(fig_lites, 3);
+    line.set(fgloa1, 0.8125);
+  };
+  makeThinTriple();
+  line.set(flcktyp, "AN");
+  desk.tick("optSDLgrids");
+  EXPECT_EQ(line[fgridcode], "SCM34-BK");
+  ASSERT_THAT(desk.prompts.titles(), testing::Contains("SDL Grids").Times(2));
+  EXPECT_THAT(desk.prompts.messages.front().text, testing::StartsWith("Auto Locks are not"));
+
+  makeThinTriple();
+  desk.pick("optFgrid", "SCM34-WH");
+  EXPECT_THAT(desk.prompts.titles(), testing::Contains("Grid Assignment"));
+  EXPECT_EQ(line[fgrid], "N");
+}
+
+TEST_F(GridOptions, ASpecialPatternHoldsTheDrawingUntilItGoes) {
+  Row line = enter({"IGU", 30, 40});
+  desk.pick("optFgrid", "110");
+  desk.pick("optFgridpattn", "SP");
+  EXPECT_EQ(line[fautocad], "IG");
+  EXPECT_FALSE(desk.prompt("optFautocad").isEnabled());
+  desk.pick("optFgrid", "None");
+  EXPECT_EQ(line[fautocad], "NO");
+  EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
+}
+
+TEST_F(GridOptions, NotchBoxesFollowTheBarCounts) {
+  Row line = enter({"IGU", 40, 40});
+  desk.pick("optFgrid", "110");
+  desk.pick("optFsashgrid", "CM");
+  desk.type("optBarsAcross1", "0");
+  desk.type("optDownAcross1", "3");
+  desk.type("optVnotch1", "10");
+  desk.type("optVnotch3", "30");
+  desk.type("optVnotch3", "1/7");
+  EXPECT_EQ(line[fgnotch], "V=10.0000;0.0000;30.0000\r");
+
+  desk.type("optDownAcross1", "2");
+  EXPECT_EQ(line[fgnotch], "V=10.0000;0.0000\r");
+  EXPECT_FALSE(has("optVnotch3"));
+  desk.pick("optFsashgrid", "PT");
+  EXPECT_EQ(line[fgnotch], "");
+  EXPECT_FALSE(has("optVnotch1"));
+}
+
+TEST_F(GridOptions, ABatchedOrderKeepsItsGridAndScreenButTakesAComment) {
+  Row line = enter();
+  desk.pick("optFgrid", "110");
+  const int bars = line[fvergrid1];
+  desk.order.state().gsomearebatched = true;
+  desk.pick("optFgrid", "160");
+  desk.pick("optFsashgrid", "LP");
+  desk.pick("optFscreen", "N");
+  desk.tick("optSDLgrids");
+  desk.type("optDownAcross1", "9");
+  desk.type("optFcomment", " Rush\r\n job ");
+  EXPECT_THAT((std::vector{line[fgridcode], line[fsashgrid], line[fscreen]}), ElementsAre("110", "LR", "R"));
+  EXPECT_EQ(desk.prompt("optFgrid").value(), "110");
+  EXPECT_FALSE(desk.prompt("optSDLgrids").ticked);
+  EXPECT_EQ(line[fvergrid1], bars);
+  EXPECT_THAT(log(), HasSubstr("Modified Plant Comments from ... to Rush job."));
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "geometry/size_chain.h"
+#include "option_controls/screens/screen_details.h"
+#include "schema/order_fields.h"
+#include "session/last_chosen.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST(ScreenOptions, TheStoredCodeIsBroughtWithinWhatTheModelOffers) {
+  const struct {
+    const char *model, *finish, *stored;
+    size_t rows;
+    const char* kept;
+  } cases[] = {
+      {"4622", "NONO", "9", 5, "Y"},  {"4622", "NONO", "S", 5, "F"},  {"4732", "NONO", "F", 3, "R"},
+      {"3411", "NONO", "S", 3, "R"},  {"3821", "NONO", "B", 13, "B"}, {"3842", "NONO", "R", 10, "G"},
+      {"5821", "BZNO", "B", 7, "G"},  {"6821", "NONO", "R", 11, "X"}, {"6832", "NONO", "E", 2, "N"},
+  };
+  OptionDesk desk;
+  for (const auto& [model, finish, stored, rows, kept] : cases) {
+    Row line = desk.enter({model, 72, 80});
+    line.set(faccy, finish);
+    line.set(fscreen, stored);
+    desk.prompt("optFscreen").init();
+    EXPECT_EQ(desk.prompt("optFscreen").choices.size(), rows) << model;
+    EXPECT_EQ(line[fscreen], kept) << model;
+  }
+}
+
+TEST(ScreenOptions, ADoorsMeshCarriesOverToWindows) {
+  OptionDesk desk;
+  Row door = desk.enter({"6821", 72, 80});
+  desk.click("cmdWhatIsDozOzu1");
+  EXPECT_TRUE(std::filesystem::exists(desk.programs.documents.at(0)));
+  desk.tick("optFuscrnroll");
+  desk.pick("optFscreen", "Z");
+  EXPECT_FALSE(door[fuscrnroll]);
+  EXPECT_FALSE(desk.prompt("optFuscrnroll").isEnabled());
+
+  desk.pick("optFscreen", "W");
+  EXPECT_EQ(desk.order.lastChosen().text("fscreenpd"), "W");
+  EXPECT_EQ(desk.enter()[fscreen], "Y");
+}
+
+TEST(ScreenOptions, AScreenLineKeepsItsFitAndBarWhenItsTypeChanges) {
+  OptionDesk desk;
+  Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+  screen.set(fscreentyp, "PD1580");
+  desk.form.setLine(screen);
+  OptionPage& page = desk.form.linePage();
+  page.add("optFhorscrn", txtfhorscrn);
+  page.add("optFscreenhnd", lstfscreenhnd);
+  page.add("optFuscrnroll", chkfuscrnroll);
+  page.add("optFscreensiz", lstfscreensiz);
+  page.add("optFscreenbar", lstfscreenbar);
+  desk.type("optFhorscrn", "35.08");
+  desk.pick("optFscreenhnd", "Right");
+  desk.tick("optFuscrnroll");
+
+  screen.set(fscreentyp, "CSMT");
+  page.init({"optFscreensiz", "optFscreenhnd", "optFuscrnroll", "optFscreenbar"});
+  EXPECT_EQ(screen[fhorscrn], 35.5);
+  EXPECT_THAT((std::vector{screen[fscreensiz], screen[fscreenbar], screen[fscreenhnd]}),
+              ElementsAre("H", "Heavy Duty Frame", ""));
+  EXPECT_EQ(desk.prompt("optFscreensiz").value(), "F");
+  EXPECT_FALSE(screen[fuscrnroll]);
+}
+
+TEST(VentOptions, ANarrowCasementTakesAVentOnlyByOverrideAndIsThenResized) {
+  OptionDesk desk;
+  Row line = desk.enter({"3411", 23.9375, 48});
+  sizeUnit(desk.session, desk.order.header(), line);
+  const Decimal glass = line[fvergl1];
+  desk.pick("optFvntl", "Yes");
+  EXPECT_FALSE(line[fvntl]);
+  EXPECT_EQ(desk.prompt("optFvntl").value(), "No");
+
+  desk.order.state().goverrideminimumrestrictions = true;
+  desk.prompts.answers = {Answer::Yes};
+  desk.pick("optFvntl", "Yes");
+  EXPECT_TRUE(line[fvntl]);
+  EXPECT_LT(line[fvergl1], glass);
+}
+
+TEST(VentOptions, AShortLegIsRaisedToItsMinimum) {
+  OptionDesk desk;
+  Row line = desk.enter({"3010TRA", 36, 48});
+  desk.type("optFvershelf", "4 7/16");
+  EXPECT_THAT(desk.prompts.titles(), Contains("Invalid Dimension"));
+  desk.type("optFvershelf", "3050");
+  EXPECT_EQ(line[fvershelf], 4.5);
+}
+
+TEST(AccessoryOption, KeepsThePaintAndGoesWhenNothingFits) {
+  OptionDesk desk;
+  Row line = desk.enter();
+  line.set(faccy, "BZNONONE");
+  desk.pick("optFaccy", "SILLEXT");
+  line.set(fsflange, "T");
+  desk.prompt("optFaccy").init();
+  EXPECT_EQ(desk.prompt("optFaccy").value(), "NONE");
+  EXPECT_EQ(line[faccy], "BZNOSILLEXT");
+
+  line.set(fline, "QARN5");
+  desk.prompt("optFaccy").init();
+  EXPECT_EQ(line[faccy], "BZNONONE");
+  EXPECT_FALSE(desk.prompt("optFaccy").isEnabled());
+}
+
+}  // namespace
+}  // namespace rvde
