@@ -34,6 +34,8 @@ TEST_F(GridJourney, AGridBringsItsPromptsAndFollowsTheFrameColour) {
 TEST_F(GridJourney, CustomPositionsOfGlassAloneMustRise) {
   open();
   Row line = enterWindow("IGU", "40", "30");
+  user.answer("Overall Thickness");
+  user.pickRow("optFgloa", 2);
   user.pick("optFgrid", "5/8\" Flat White");
   user.answer("Grid Pattern");
   user.pick("optFsashgrid", "Custom Measure");
@@ -47,6 +49,8 @@ TEST_F(GridJourney, CustomPositionsOfGlassAloneMustRise) {
   user.fill("optHnotch1", "8");
   EXPECT_EQ(line[fgnotch], "V=10.0000;30.0000\rH=8.0000\r");
   user.shot("grids_custom");
+  user.press(Key::F5);
+  EXPECT_EQ(desk.tables().lines().stored(line).value()[fgnotch], line[fgnotch]);
 }
 
 TEST_F(GridJourney, PastingIntoACommentAtItsStartReplacesIt) {

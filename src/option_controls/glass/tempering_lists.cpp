@@ -62,7 +62,11 @@ void repostPackage(const Prompt& list) {
 /// Tempered glass has size limits of its own.
 void checkSize(const Prompt& list) {
   if (list.page().isLinePage() || list.line()[fnumunits] <= 0) return updatesinglewindowsize(list.form());
-  (list.line()[ftbar] ? updatetbarsizes : updateunitsizes)(list.form());
+  if (list.line()[ftbar]) {
+    updatetbarsizes(list.form());
+  } else {
+    updateunitsizes(list.form());
+  }
 }
 
 void validateglassoa(const Prompt& list) {

@@ -54,7 +54,7 @@ bool isDoorMull(const Row& record) {
 }
 
 bool isDoorWithTransom(const Row& record) {
-  return isDoorMull(record) && record[ftbar] && contains(record[fmodelno], "T");
+  return record[ftbar] && isTransomDoorLine(record);
 }
 
 bool isEgressModel(const Row& record) {
