@@ -28,8 +28,8 @@ struct PageLine {
 
 bool sharesItsLine(const Prompt& prompt) {
   const PromptKind kind = prompt.control().kind;
-  return prompt.look.width == 0 &&
-         (kind == PromptKind::List || kind == PromptKind::TextBox || kind == PromptKind::Comment || kind == PromptKind::Note);
+  return prompt.look.width == 0 && (kind == PromptKind::List || kind == PromptKind::TextBox ||
+                                    kind == PromptKind::Comment || kind == PromptKind::Note);
 }
 
 std::vector<PageLine> linesOf(const Views& views) {

@@ -34,7 +34,6 @@ TEST_F(GridJourney, AGridBringsItsPromptsAndFollowsTheFrameColour) {
 TEST_F(GridJourney, CustomPositionsOfGlassAloneMustRise) {
   open();
   Row line = enterWindow("IGU", "40", "30");
-  user.answer("Overall Thickness");
   user.pickRow("optFgloa", 2);
   user.pick("optFgrid", "5/8\" Flat White");
   user.answer("Grid Pattern");

@@ -31,12 +31,9 @@ TEST_F(GridOptions, EachPlacementUsesItsOwnBarSets) {
   const struct {
     const char *model, *placement, *pattern, *first, *second;
   } cases[] = {
-      {"3121", "RP", "SD", "", "Right Panel: "},
-      {"3132", "SE", "SD", "", "Sash Ends: "},
-      {"3221", "TB", "VA", "Top Panel: ", ""},
-      {"3221", "BP", "DV", "", ""},
-      {"3842", "RP", "SD", "Right Panel: ", ""},
-      {"3842", "SP", "SD", "Both End Panels: ", "Center Sashes: "},
+      {"3121", "RP", "SD", "", "Right Panel: "}, {"3132", "SE", "SD", "", "Sash Ends: "},
+      {"3221", "TB", "VA", "Top Panel: ", ""},   {"3221", "BP", "DV", "", ""},
+      {"3842", "RP", "SD", "Right Panel: ", ""}, {"3842", "SP", "SD", "Both End Panels: ", "Center Sashes: "},
       {"IGU", "PT", "SD", "Grid Count:", ""},
   };
   for (const auto& [model, placement, pattern, first, second] : cases) {

@@ -18,9 +18,9 @@ TEST(ScreenOptions, TheStoredCodeIsBroughtWithinWhatTheModelOffers) {
     size_t rows;
     const char* kept;
   } cases[] = {
-      {"4622", "NONO", "9", 5, "Y"},  {"4622", "NONO", "S", 5, "F"},  {"4732", "NONO", "F", 3, "R"},
-      {"3411", "NONO", "S", 3, "R"},  {"3821", "NONO", "B", 13, "B"}, {"3842", "NONO", "R", 10, "G"},
-      {"5821", "BZNO", "B", 7, "G"},  {"6821", "NONO", "R", 11, "X"}, {"6832", "NONO", "E", 2, "N"},
+      {"4622", "NONO", "9", 5, "Y"}, {"4622", "NONO", "S", 5, "F"},  {"4732", "NONO", "F", 3, "R"},
+      {"3411", "NONO", "S", 3, "R"}, {"3821", "NONO", "B", 13, "B"}, {"3842", "NONO", "R", 10, "G"},
+      {"5821", "BZNO", "B", 7, "G"}, {"6821", "NONO", "R", 11, "X"}, {"6832", "NONO", "E", 2, "N"},
   };
   OptionDesk desk;
   for (const auto& [model, finish, stored, rows, kept] : cases) {

@@ -54,8 +54,9 @@ void updatedownacross(Prompt& spinner) {
   const int before = unit[fieldOf(spinner)];
   const int bars = std::max(0, val(spinner.text).toInt() - leastShown(spinner));
   if (bars != before) {
-    spinner.log(fmt::format("Modified {}  Grid Bars {} from  {:3} to {:3}.", spinner.index() == 1 ? "Fixed" : "Vent",
-                            isDown(spinner) ? "Down" : "Across", before, bars));
+    spinner.log(fmt::format("Modified {}  Grid Bars {} from  {:3} to {:3}.",
+                            spinner.index() == 1 ? "Fixed" : "Vent", isDown(spinner) ? "Down" : "Across",
+                            before, bars));
     unit.set(fieldOf(spinner), bars);
   }
   showCount(spinner);
@@ -79,7 +80,7 @@ const OptionControl condownacross{
 
 void keepBarCounts(OptionPage& page, PromptRun& run, int set) {
   const Row& unit = page.row();
-  const PromptLook look{.width = 3, .maxLength = 2};
+  const PromptLook look{.width = 2, .maxLength = 2};
   const bool fixedByPattern = sameAsOneOf(unit[fgridpattn], {"QA", "DQ", "PR", "DP"});
 
   run.keepLabel(nameOf("lblDownAcross", set), barSetCaption(unit, set), Place::Caption);

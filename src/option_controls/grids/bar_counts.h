@@ -1,8 +1,8 @@
 #pragma once
 
 // A unit has two sets of bars, each edited on a line of two spinners. Users count either bars or the boxes
-// between them. The first spinner, "optDownAcross1" or "optDownAcross2", stands for its line: its `init` shows
-// both counts.
+// between them. The first spinner, "optDownAcross1" or "optDownAcross2", stands for its line: its `init`
+// shows both counts.
 
 #include "option_controls/grids/grid_prompts.h"
 

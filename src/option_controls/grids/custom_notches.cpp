@@ -30,9 +30,10 @@ struct Direction {
   std::string labelName(int number) const { return fmt::format("lbl{}notch{}", letter, number); }
 };
 
-constexpr Direction kVertical{'V', fvergrid1, "Ver. Bars", "Left to Right",
-                              "Grid Notches for Verticle Grid Bars start at the left side of the IGU and move "
-                              "across towards the right side."};
+constexpr Direction kVertical{
+    'V', fvergrid1, "Ver. Bars", "Left to Right",
+    "Grid Notches for Verticle Grid Bars start at the left side of the IGU and move "
+    "across towards the right side."};
 constexpr Direction kHorizontal{'H', fhorgrid1, "Hor. Bars", "Top to Bottom",
                                 "Grid Notches for Horizontal Grid Bars start at the top of the IGU and move "
                                 "down towards the bottom."};
@@ -53,7 +54,10 @@ constexpr std::string_view kHelp =
 
 const OptionControl cmdhelpbutton{
     .kind = PromptKind::Button,
-    .change = [](Prompt& button) { button.session().prompts().tell("IGU Custom Grid Dimensions", std::string(kHelp)); },
+    .change =
+        [](Prompt& button) {
+          button.session().prompts().tell("IGU Custom Grid Dimensions", std::string(kHelp));
+        },
 };
 
 /// Of a box whose entry has been accepted.
@@ -74,7 +78,8 @@ void updategridnotch(Prompt& box) {
   if (previous != nullptr && *position > 0 && positionIn(*previous) >= *position) {
     box.session().prompts().tell(
         "Grid Notch Values",
-        fmt::format("This Grid Notch value must be greater than the previous Grid Notch Value.\r\r{}", direction.rule));
+        fmt::format("This Grid Notch value must be greater than the previous Grid Notch Value.\r\r{}",
+                    direction.rule));
     box.text.clear();
     return box.keepFocus();
   }
@@ -102,7 +107,8 @@ void keepBoxes(OptionPage& page, PromptRun& run, const Direction& direction) {
   const int bars = page.row()[direction.bars];
   for (int bar = 1; bar <= bars; ++bar) {
     const Place place = bar % kBoxesToALine == 1 ? Place::NewLine : Place::Beside;
-    run.keep(direction.boxName(bar), txtgridnotch, {.place = place, .width = 9, .tooltip = fmt::format("Bar {}", bar)});
+    run.keep(direction.boxName(bar), txtgridnotch,
+             {.place = place, .width = 7, .tooltip = fmt::format("Bar {}", bar)});
   }
   removeBoxesAfter(page, direction, bars);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The bars of glass that is sold alone can be placed by hand: one box for each bar, holding the distance of its
-// centre line from the left or the top edge. The drawing and the glass vendor read them from the memo
+// The bars of glass that is sold alone can be placed by hand: one box for each bar, holding the distance of
+// its centre line from the left or the top edge. The drawing and the glass vendor read them from the memo
 // `fgnotch`.
 
 #include "option_controls/option_page.h"

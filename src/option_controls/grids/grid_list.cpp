@@ -54,8 +54,9 @@ bool hasDarkBars(const Row& unit) {
 }
 
 void tellOfSdl(Session& session, std::string_view paragraphs) {
-  session.prompts().tell("SDL Grids", std::string(paragraphs) +
-                                          "Please contact The Quellmont Window Company for more information.");
+  session.prompts().tell(
+      "SDL Grids",
+      std::string(paragraphs) + "Please contact The Quellmont Window Company for more information.");
 }
 
 // Building the list.
@@ -102,7 +103,9 @@ ChoiceList gridChoices(Prompt& list) {
     const Grid grid = gridOf(row);
     if (row[family.position] < 0 || (thinOnly && row[rvgrid::m_thick] > kThinBar)) continue;
     if (grid.type != "N" && (grid.type == "L") != sdl) continue;
-    choices.push_back({row[rvgrid::fdescript], grid.code, {grid.type, grid.colour},
+    choices.push_back({row[rvgrid::fdescript],
+                       grid.code,
+                       {grid.type, grid.colour},
                        trim(grid.type + "  " + grid.colour + "  " + grid.code)});
   }
   return choices;
@@ -115,7 +118,8 @@ void showGrid(Prompt& list) {
   list.selectAt(0);
   for (auto row = std::ranges::find(choices, unit[fgridcode], &Choice::code);
        row != choices.end() && row->code == unit[fgridcode]; ++row) {
-    if (isIgu(unit) || gridOf(*row).colour == unit[fgridclr]) return list.selectAt(static_cast<int>(row - choices.begin()));
+    if (isIgu(unit) || gridOf(*row).colour == unit[fgridclr])
+      return list.selectAt(static_cast<int>(row - choices.begin()));
   }
 }
 
@@ -165,7 +169,8 @@ void applyGrid(Prompt& list) {
 }
 
 bool hasNoRoomForGrids(const Row& unit) {
-  return unit[fig_lites] == 3 && (unit[fgloa1] <= kThinTriple || (unit[fglass] > 1 && unit[fgloa2] <= kThinTriple));
+  return unit[fig_lites] == 3 &&
+         (unit[fgloa1] <= kThinTriple || (unit[fglass] > 1 && unit[fgloa2] <= kThinTriple));
 }
 
 void refuseGrid(Prompt& list) {
@@ -184,7 +189,8 @@ void pickGrid(Prompt& list) {
   if (beginsWith(list.row()[fmodelno], "IGU")) {
     list.session().prompts().tell(
         "Grid Pattern",
-        "Grids with a \"Grid Measure\" type of \"System\" will have 1/2\" added, from edge of glass, to match "
+        "Grids with a \"Grid Measure\" type of \"System\" will have 1/2\" added, from edge of glass, to "
+        "match "
         "system windows. \r\rUse the \"Custom\" selection if you do not want the 1/2\" setback applied.");
   }
   if (hasNoRoomForGrids(list.row())) refuseGrid(list);
@@ -249,8 +255,10 @@ void toggleSdl(Prompt& box) {
 
 }  // namespace
 
-const OptionControl lstfgrid{.choices = gridChoices, .show = showGrid, .update = updategrid, .change = pickGrid};
+const OptionControl lstfgrid{
+    .choices = gridChoices, .show = showGrid, .update = updategrid, .change = pickGrid};
 
-const OptionControl chksdlgrids{.kind = PromptKind::CheckBox, .init = initSdl, .update = updateSdl, .change = toggleSdl};
+const OptionControl chksdlgrids{
+    .kind = PromptKind::CheckBox, .init = initSdl, .update = updateSdl, .change = toggleSdl};
 
 }  // namespace rvde

@@ -42,7 +42,8 @@ ChoiceList patternChoices(Prompt& list) {
   std::ranges::stable_sort(patterns, {}, [](const Row& pattern) { return pattern[rvgridpattn::fdispsort]; });
 
   ChoiceList choices;
-  for (const Row& pattern : patterns) choices.push_back({pattern[rvgridpattn::fdescript], pattern[rvgridpattn::fgridpattn]});
+  for (const Row& pattern : patterns)
+    choices.push_back({pattern[rvgridpattn::fdescript], pattern[rvgridpattn::fgridpattn]});
   return choices;
 }
 
@@ -66,7 +67,8 @@ void updategridpattern(Prompt& list) {
   if (isIgu(unit) && list.value() != "SP") {
     releaseDrawing(list.form());
   } else if (isIgu(unit) && before != "SP") {
-    requireDrawing(list.form(), "Special grid patterns are subject to an additional fee for an AutoCAD drawing.");
+    requireDrawing(list.form(),
+                   "Special grid patterns are subject to an additional fee for an AutoCAD drawing.");
   }
 
   startPatternAfresh(unit);
@@ -114,15 +116,16 @@ void initValanceHeight(Prompt& box) {
 }
 
 void tellOfValanceLimit(Prompts& prompts, Decimal glass) {
-  prompts.tell("Valance Grids",
-               fmt::format("The overall valance grid height cannot be greater then 1/2 of the glass height.\r\r"
-                           "Height of the largest IGU is: {0}\"\r"
-                           "Maximum valance grid height:  {1}\"\r\r"
-                           "Please select the grid pattern \"Standard \", or \"Custom\" (and submit a grid "
-                           "drawing), if you need to exceed this limitation.\r\r"
-                           "The maximum valance grid height will be reset to {1}\". You can change this to a "
-                           "lessor value if needed.",
-                           comtofraction(glass), comtofraction(glass / 2, OddFraction::NextLower)));
+  prompts.tell(
+      "Valance Grids",
+      fmt::format("The overall valance grid height cannot be greater then 1/2 of the glass height.\r\r"
+                  "Height of the largest IGU is: {0}\"\r"
+                  "Maximum valance grid height:  {1}\"\r\r"
+                  "Please select the grid pattern \"Standard \", or \"Custom\" (and submit a grid "
+                  "drawing), if you need to exceed this limitation.\r\r"
+                  "The maximum valance grid height will be reset to {1}\". You can change this to a "
+                  "lessor value if needed.",
+                  comtofraction(glass), comtofraction(glass / 2, OddFraction::NextLower)));
 }
 
 /// Nothing for an entry that is no height. One that the user left as shown is the stored height, which may
@@ -142,7 +145,8 @@ void updatefgridhght(Prompt& box) {
   const Decimal limit = tallestGlass(unit) / 2;
   const std::optional<Decimal> typed = typedHeight(box);
   if (typed) unit.set(fgridhght, std::min(*typed, limit));
-  if (typed && *typed > unit[fgridhght] && *typed > limit) tellOfValanceLimit(box.session().prompts(), tallestGlass(unit));
+  if (typed && *typed > unit[fgridhght] && *typed > limit)
+    tellOfValanceLimit(box.session().prompts(), tallestGlass(unit));
   showValanceHeight(box);
 
   followUp(box, Then::CountBars | Then::Redraw);
@@ -152,7 +156,8 @@ void updatefgridhght(Prompt& box) {
 
 }  // namespace
 
-const OptionControl lstfgridpattn{.field = fgridpattn, .choices = patternChoices, .update = updategridpattern};
+const OptionControl lstfgridpattn{
+    .field = fgridpattn, .choices = patternChoices, .update = updategridpattern};
 
 const OptionControl lstfsashgrid{
     .choices = [](Prompt& list) { return placementsFor(list.row()); },

@@ -86,7 +86,8 @@ ChoiceList placementsFor(const Row& unit) {
   const Lites lites = litesOf(unit);
   ChoiceList choices;
   for (const Placement& placement : kPlacements) {
-    if (placement.lites == lites) choices.push_back({std::string(placement.caption), std::string(placement.code)});
+    if (placement.lites == lites)
+      choices.push_back({std::string(placement.caption), std::string(placement.code)});
   }
   return choices;
 }

@@ -29,10 +29,11 @@ void keepPlacementLine(OptionPage& page, PromptRun& run) {
   run.keep("optFsashgrid", lstfsashgrid).locked = hasValance(unit) && unit[forientn] == "O";
 
   if (!hasValance(unit) || unit[fsashgrid] == "CM") return page.remove({"optFgridhght", "lblFgridhght"});
-  run.keep("optFgridhght", txtfgridhght,
-           {.width = 9,
-            .tooltip = "Enter the \"Overall Height\" for Valance Grids. If you choose Double Valance, then an "
-                       "additional grid bar will be placed in the middle of this distance."});
+  run.keep(
+      "optFgridhght", txtfgridhght,
+      {.width = 9,
+       .tooltip = "Enter the \"Overall Height\" for Valance Grids. If you choose Double Valance, then an "
+                  "additional grid bar will be placed in the middle of this distance."});
   run.keepLabel("lblFgridhght", "in");
 }
 
@@ -43,7 +44,7 @@ void keepGridPrompts(OptionPage& page) {
   PromptRun run(page, "optFgrid");
   const bool counted = unit[fgrid] != kUncountedType;
   if (counted) {
-    run.keep("optFgridpattn", lstfgridpattn, {.width = 13});
+    run.keep("optFgridpattn", lstfgridpattn, {.place = Place::NewLine});
   } else {
     page.remove({"optFgridpattn"});
   }

@@ -31,7 +31,8 @@ void updateDrawing(Prompt& list) {
 
 }  // namespace
 
-const OptionControl lstfautocad{.whenBatched = WhenBatched::Allow, .init = initDrawing, .update = updateDrawing};
+const OptionControl lstfautocad{
+    .whenBatched = WhenBatched::Allow, .init = initDrawing, .update = updateDrawing};
 
 void requireDrawing(LineWorkspace& form, std::string message) {
   form.line().set(fautocad, "IG");

@@ -48,7 +48,11 @@ void updateSize(Prompt& box) {
 }
 
 constexpr OptionControl sizeBoxOf(FieldName field) {
-  return {.kind = PromptKind::TextBox, .field = field, .whenBatched = WhenBatched::Allow, .init = initSize, .update = updateSize};
+  return {.kind = PromptKind::TextBox,
+          .field = field,
+          .whenBatched = WhenBatched::Allow,
+          .init = initSize,
+          .update = updateSize};
 }
 
 void initColour(Prompt& list) {
@@ -109,7 +113,8 @@ void updatefscreensiz(Prompt& list) {
 }
 
 ChoiceList barsFor(std::string_view type) {
-  if (beginsWithOneOf(type, {"SH", "SL", "DH"})) return textChoices({"3/8 Stnrd Frame", "5/16 Stnd Frm (6000 Only)"});
+  if (beginsWithOneOf(type, {"SH", "SL", "DH"}))
+    return textChoices({"3/8 Stnrd Frame", "5/16 Stnd Frm (6000 Only)"});
   if (beginsWithOneOf(type, {"AWN", "CSM"})) return textChoices({"3/8 Csmnt Frame"});
   if (contains(type, "PD1580")) return textChoices({"Heavy Duty Frame"});
   if (contains(type, "PD900")) return textChoices({"Mid-Extruded Frame"});
@@ -156,13 +161,16 @@ const OptionControl lstfscreenclr{
     .init = initColour,
 };
 
-const OptionControl lstfscreenhnd{.field = fscreenhnd, .whenBatched = WhenBatched::Allow, .init = initHanding, .dropsOnFocus = false};
+const OptionControl lstfscreenhnd{
+    .field = fscreenhnd, .whenBatched = WhenBatched::Allow, .init = initHanding, .dropsOnFocus = false};
 
-const OptionControl lstfscreensiz{.whenBatched = WhenBatched::Allow, .init = initFit, .update = updatefscreensiz};
+const OptionControl lstfscreensiz{
+    .whenBatched = WhenBatched::Allow, .init = initFit, .update = updatefscreensiz};
 
 const OptionControl lstfscreenbar{.field = fscreenbar, .whenBatched = WhenBatched::Allow, .init = initBar};
 
-const OptionControl lstfmeshtype{.field = fmeshtype, .choices = meshChoices, .whenBatched = WhenBatched::Allow, .update = updatefmeshtype};
+const OptionControl lstfmeshtype{
+    .field = fmeshtype, .choices = meshChoices, .whenBatched = WhenBatched::Allow, .update = updatefmeshtype};
 
 const OptionControl chkfuscrnroll{
     .kind = PromptKind::CheckBox,

@@ -38,7 +38,8 @@ constexpr struct {
 };
 
 /// Screens were once ordered boxed, under codes of their own.
-constexpr std::pair<std::string_view, std::string_view> kBoxedCodes[] = {{"0", "F"}, {"1", "R"}, {"2", "V"}, {"9", "Y"}};
+constexpr std::pair<std::string_view, std::string_view> kBoxedCodes[] = {
+    {"0", "F"}, {"1", "R"}, {"2", "V"}, {"9", "Y"}};
 
 std::string_view sizeOf(std::string_view screen) {
   return sameAsOneOf(screen, {"F", "V"}) ? "F" : "H";
@@ -48,7 +49,8 @@ std::string_view sizeOf(std::string_view screen) {
 std::string doorModelOf(const Prompt& list) {
   const std::string model = list.line()[fmodelno];
   if (!beginsWith(model, "SMULL")) return model;
-  const std::optional<Row> unit = list.page().isLinePage() ? unitNumbered(list.order(), list.line(), 1) : list.row();
+  const std::optional<Row> unit =
+      list.page().isLinePage() ? unitNumbered(list.order(), list.line(), 1) : list.row();
   return unit ? (*unit)[fmodelno] : model;
 }
 
@@ -58,7 +60,8 @@ Group groupOf(const Prompt& list) {
   const std::string modelClass = trim(list.win()[kxwin::fclass]);
   const bool slides = beginsWith(modelClass, "DHSLIDE");
 
-  if (beginsWith(modelClass, "DOUBLEH") || (slides && unit[fglass] == unit[foperate])) return Group::DoubleHung;
+  if (beginsWith(modelClass, "DOUBLEH") || (slides && unit[fglass] == unit[foperate]))
+    return Group::DoubleHung;
   if (slides && beginsWith(model, "4732")) return Group::HalfSlider;
   if (sameAsOneOf(unit[fline], {"QARN1", "QARN3", "QARN6"}) && !occursIn(charsAt(model, 2, 1), "458"))
     return Group::Window;
@@ -90,7 +93,8 @@ ChoiceList doorChoices(const Prompt& list, Group group) {
   const bool petMesh = hasStockFinish(list.line());
   ChoiceList choices;
   for (const auto& [caption, code] : kDoorScreens) {
-    if ((standardFrame || !occursIn(code, "RYP")) && (petMesh || !occursIn(code, "PQBC"))) choices.push_back({caption, code});
+    if ((standardFrame || !occursIn(code, "RYP")) && (petMesh || !occursIn(code, "PQBC")))
+      choices.push_back({caption, code});
   }
   if (group == Group::Door68) choices.push_back(kFolding);
   choices.push_back(kNoScreen);
@@ -108,7 +112,8 @@ ScreenOffer offerFor(const Prompt& list, Group group) {
     case Group::HalfSlider:
       return {{half, ultraHalf, kNoScreen}, "R"};
     case Group::Window:
-      return {{regular, {"Regular w/Pull Rail", "S"}, ultra, {"Rudud Ivov w/Pull Rail", "L"}, kNoScreen}, "R"};
+      return {{regular, {"Regular w/Pull Rail", "S"}, ultra, {"Rudud Ivov w/Pull Rail", "L"}, kNoScreen},
+              "R"};
     case Group::Casement:
       return {{regular, ultra, kNoScreen}, "R"};
     case Group::Door:
@@ -148,7 +153,8 @@ void initScreen(Prompt& list) {
   replaceOldCodes(unit, group);
   if (!list.offers(unit[fscreen])) {
     unit.set(fscreen, offer.fallback);
-    if (group == Group::DoubleHung || group == Group::HalfSlider) unit.set(fscreensiz, sizeOf(offer.fallback));
+    if (group == Group::DoubleHung || group == Group::HalfSlider)
+      unit.set(fscreensiz, sizeOf(offer.fallback));
   }
   showStored(list);
 
@@ -204,7 +210,8 @@ void updatescreen(Prompt& list) {
 
 void openLeaflet(Prompt& button) {
   Session& session = button.session();
-  const StartResult opened = session.programs().openDocument(session.installation().gkesdir / "GZZ1screen.pdf");
+  const StartResult opened =
+      session.programs().openDocument(session.installation().gkesdir / "GZZ1screen.pdf");
   if (!opened) session.prompts().log(opened.problem);
 }
 
@@ -212,6 +219,7 @@ void openLeaflet(Prompt& button) {
 
 const OptionControl lstfscreen{.field = fscreen, .init = initScreen, .update = updatescreen};
 
-const OptionControl cmdwhatisdozozu1{.kind = PromptKind::Button, .change = openLeaflet, .worksInViewMode = true};
+const OptionControl cmdwhatisdozozu1{
+    .kind = PromptKind::Button, .change = openLeaflet, .worksInViewMode = true};
 
 }  // namespace rvde

@@ -51,10 +51,11 @@ void updateshortleg(Prompt& box) {
   if (*leg >= kSixteenth && *leg < kShortestLeg) {
     leg = kShortestLeg;
     box.text = "4.50";
-    box.session().prompts().tell("Invalid Dimension",
-                                 "The minimum length for the Short Leg dimension is 4 1/2 (T-T)\".\r\r"
-                                 "The Short Leg dimension will be changed to 4.50 automatically. Please contact The "
-                                 "Quellmont Window Company for possible manufacturing alternatives.");
+    box.session().prompts().tell(
+        "Invalid Dimension",
+        "The minimum length for the Short Leg dimension is 4 1/2 (T-T)\".\r\r"
+        "The Short Leg dimension will be changed to 4.50 automatically. Please contact The "
+        "Quellmont Window Company for possible manufacturing alternatives.");
   }
   box.row().set(fvershelf, *leg);
   resizeShape(box);
@@ -62,8 +63,10 @@ void updateshortleg(Prompt& box) {
 
 }  // namespace
 
-const OptionControl txtlongleg{.kind = PromptKind::TextBox, .field = fhorshelf, .show = showStoredSize, .change = updatelongleg};
+const OptionControl txtlongleg{
+    .kind = PromptKind::TextBox, .field = fhorshelf, .show = showStoredSize, .change = updatelongleg};
 
-const OptionControl txtshortleg{.kind = PromptKind::TextBox, .field = fvershelf, .show = showStoredSize, .change = updateshortleg};
+const OptionControl txtshortleg{
+    .kind = PromptKind::TextBox, .field = fvershelf, .show = showStoredSize, .change = updateshortleg};
 
 }  // namespace rvde

@@ -16,10 +16,11 @@ bool isTooNarrowForVent(const Row& unit) {
 
 bool overridesMinimum(const Prompt& list) {
   return list.order().state().goverrideminimumrestrictions &&
-         list.session().prompts().confirm(kVentTitle,
-                                          "The STANDARD minimum size for a 3000 Series Casement/Awning with fresh "
-                                          "air vents is 24\".\r\rDo you want to OVERRIDE?",
-                                          Answer::Yes, Icon::Stop);
+         list.session().prompts().confirm(
+             kVentTitle,
+             "The STANDARD minimum size for a 3000 Series Casement/Awning with fresh "
+             "air vents is 24\".\r\rDo you want to OVERRIDE?",
+             Answer::Yes, Icon::Stop);
 }
 
 void refuseVent(Prompt& list) {
@@ -41,9 +42,10 @@ void updatevntl(Prompt& list) {
 void pickVentilator(Prompt& list) {
   if (refusedWhenBatched(list)) return;
   if (list.value() == yesOrNo(true)) {
-    list.session().prompts().tell(kVentTitle,
-                                  "Fresh Air Vent vinyl material for window color \"BC\" requires painting and "
-                                  "could extend your leadtime.");
+    list.session().prompts().tell(
+        kVentTitle,
+        "Fresh Air Vent vinyl material for window color \"BC\" requires painting and "
+        "could extend your leadtime.");
   }
   list.update();
 }
@@ -92,6 +94,7 @@ const OptionControl lstfventopn{
     .dropsOnFocus = false,
 };
 
-const OptionControl lstfvstop{.field = fvstop, .choices = stopChoices, .remembers = true, .then = Then::Reprice | Then::Reword};
+const OptionControl lstfvstop{
+    .field = fvstop, .choices = stopChoices, .remembers = true, .then = Then::Reprice | Then::Reword};
 
 }  // namespace rvde

@@ -17,14 +17,16 @@ void addComment(OptionPage& page, const std::string& name, const std::string& re
 }
 
 void addNote(OptionPage& page, const std::string& name, const char* text) {
-  page.add(name, plainNote, {.place = Place::FullWidth, .colour = kPromptBlue, .tooltip = kPrintsOnBoth}).text = text;
+  page.add(name, plainNote, {.place = Place::NewLine, .colour = kPromptBlue, .tooltip = kPrintsOnBoth}).text =
+      text;
 }
 
 }  // namespace
 
 void do_fcomment(PageBuild& build, Row&) {
   addComment(build.page, "Fcomment", "Manufacturing", kPrintsOnBoth);
-  if (build.order.isQuote()) addNote(build.page, "lblFcomment2", "(The above comments are for manufacturing purposes)");
+  if (build.order.isQuote())
+    addNote(build.page, "lblFcomment2", "(The above comments are for manufacturing purposes)");
 }
 
 void do_fqcomment(PageBuild& build, Row&) {

@@ -48,7 +48,8 @@ void do_fgrid(PageBuild& build, Row& record) {
     if (isBlank(record[fgridpattn])) fillPattern(build, record);
   }
 
-  if (!contains(record[fmodelno], "IG")) build.page.add("optSDLgrids", chksdlgrids, {.place = Place::NewLine, .caption = "SDL"});
+  if (!contains(record[fmodelno], "IG"))
+    build.page.add("optSDLgrids", chksdlgrids, {.place = Place::NewLine, .caption = "SDL"});
   addPrompt(build, kGrid);
   gridpattern(build.page);
   if (!isBlank(record[fgridpattn])) aligngridpattern(build.page);

@@ -70,7 +70,8 @@ void do_fscreen_fscreensiz(PageBuild& build, Row& record) {
 }
 
 void do_fuscrnroll(PageBuild& build, Row& record) {
-  Prompt& rollers = build.page.add("optFuscrnroll", chkfuscrnroll, {.place = Place::NewLine, .caption = "Upgraded Screen Rollers"});
+  Prompt& rollers = build.page.add("optFuscrnroll", chkfuscrnroll,
+                                   {.place = Place::NewLine, .caption = "Upgraded Screen Rollers"});
   rollers.locked = sameAsOneOf(record[fscreen], {"Z", "N"}) || build.line[fcolor] == "BC" ||
                    isPainted(build.line, no_paint::kBothSides);
 }

@@ -42,8 +42,8 @@ bool isAtPlant(const PageBuild& build) {
 }
 
 bool hasRoomForVentilator(const PageBuild& build) {
-  const std::optional<Row> least =
-      build.session.reference(rvminsize::table).find(rvminsize::FMODELNO, firstChars(build.line[fmodelno], 4));
+  const std::optional<Row> least = build.session.reference(rvminsize::table)
+                                       .find(rvminsize::FMODELNO, firstChars(build.line[fmodelno], 4));
   return !least || build.line[fhorgl1] >= (*least)[rvminsize::favglsmin];
 }
 
@@ -86,10 +86,12 @@ bool hasVentSide(const PageBuild& build, const Row& record) {
 }
 
 std::string firstVentSide(const PageBuild& build, const Row& record, const std::string& preset) {
-  const bool amongCasements = !build.page.isLinePage() && record[fmodelno] == "3411" &&
-                              beginsWithOneOf(build.line[fmodelno], {"3421", "3422", "3432", "3433", "3532", "3533"});
-  const std::string side = amongCasements ? std::string(comsetmulticasementhingeside(build.line, record))
-                                          : comsetdefaultoption(build.order, "fventopn", record[fline], record[fmodelno]);
+  const bool amongCasements =
+      !build.page.isLinePage() && record[fmodelno] == "3411" &&
+      beginsWithOneOf(build.line[fmodelno], {"3421", "3422", "3432", "3433", "3532", "3533"});
+  const std::string side =
+      amongCasements ? std::string(comsetmulticasementhingeside(build.line, record))
+                     : comsetdefaultoption(build.order, "fventopn", record[fline], record[fmodelno]);
   if (sameAsOneOf(side, {"T", "B", "L", "R"})) return side;
   if (!preset.empty()) return preset;
   return build.win[kxwin::forientn] == "O" ? "B" : "L";
@@ -98,7 +100,8 @@ std::string firstVentSide(const PageBuild& build, const Row& record, const std::
 std::string ventSideCaption(const PageBuild& build, const Row& record) {
   if (sameText(build.win[kxwin::fclass], "SPECIAL")) return "Long Leg: ";
   if (record[fglass] == 1) return "Hinge Side: ";
-  const bool offset = !beginsWith(record[fmodelno], "68") && record[foperate] == 2 && record[forientn] == "S" && record[fglass] != 4;
+  const bool offset = !beginsWith(record[fmodelno], "68") && record[foperate] == 2 &&
+                      record[forientn] == "S" && record[fglass] != 4;
   return offset ? "Offset Side: " : "Vent Side: ";
 }
 
@@ -124,7 +127,8 @@ void do_fvstop(PageBuild& build, Row& record) {
 
   const bool prompted = option.offer == Offer::Prompted;
   const std::string last = trim(build.order.lastChosen().text("fvstop"));
-  fillBlank(record, fvstop, prompted && option.accountDefault.empty() && !last.empty() ? last : option.preset);
+  fillBlank(record, fvstop,
+            prompted && option.accountDefault.empty() && !last.empty() ? last : option.preset);
   if (prompted) addPrompt(build, kVentStops);
 }
 
@@ -158,12 +162,14 @@ void do_fventopn(PageBuild& build, Row& record) {
     record.set(fventopn, firstVentSide(build, record, option.preset));
 
   build.page.addCaption("lblFventopn", ventSideCaption(build, record));
-  build.page.add("optFventopn", lstfventopn).locked = sideBySide && beginsWithOneOf(lineModel, {"3421", "3422", "3432"});
+  build.page.add("optFventopn", lstfventopn).locked =
+      sideBySide && beginsWithOneOf(lineModel, {"3421", "3422", "3432"});
 }
 
 void do_fhorshelf_specshapes(PageBuild& build, Row& record) {
   if (!isShape(record, {"PEN", "APN"})) return;
-  build.page.addCaption("lblFhorshelf", contains(record[fmodelno], "APN") ? "Top Width: (T-T)" : "Base Width: (T-T)");
+  build.page.addCaption("lblFhorshelf",
+                        contains(record[fmodelno], "APN") ? "Top Width: (T-T)" : "Base Width: (T-T)");
   build.page.add("optFhorshelf", txtlongleg, {.width = 10});
 }
 
