@@ -1,13 +1,35 @@
 #include "documents/weighted_rating_detail.h"
 
-#include "platform/base/not_built.h"
+#include <array>
+
+#include "documents/pages/page_style.h"
+#include "platform/base/number_text.h"
+#include "platform/base/text.h"
 #include "ratings/rated_units.h"
 #include "session/open_order.h"
 
 namespace rvde {
 namespace {
 
+using namespace pages;
 using namespace weighted_nfrc_detail;
+
+constexpr TableColumn kColumns[] = {
+    {"Item", {6, 22}},
+    {"Model", {30, 68}},
+    {"Size", {100, 78}},
+    {"Location", {180, 78}},
+    {"Sq. In.", {260, 42}, Align::Right},
+    {"Share", {304, 36}, Align::Right},
+    {"U-Value", {342, 34}, Align::Right},
+    {"SHGC", {378, 26}, Align::Right},
+    {"VT", {406, 22}, Align::Right},
+    {"Wtd. U", {430, 32}, Align::Right},
+    {"Wtd. SHGC", {464, 38}, Align::Right},
+    {"Wtd. VT", {504, 30}, Align::Right},
+};
+
+using Cells = std::array<std::string, std::size(kColumns)>;
 
 void describe(Row row, const RatedUnit& unit) {
   row.set(fitemno, unit.itemNumber);
@@ -24,8 +46,45 @@ void describe(Row row, const RatedUnit& unit) {
   row.set(fwavlt, unit.visibleTransmittance * unit.share);
 }
 
-void runReport(const Session& session, const Table&, DetailOutput) {
-  notBuilt(session.prompts(), "printing the weighted energy ratings");
+Block tableLine(const Cells& cells, const Type& type) {
+  Block block;
+  for (size_t place = 0; place < cells.size(); ++place) {
+    block.writeLine(kColumns[place].span, 4, cells[place], type.aligned(kColumns[place].align));
+  }
+  block.rule(kWholeWidth, block.height() + 3);
+  return block;
+}
+
+std::string percent(Decimal share) {
+  return (share * 100).text(2) + "%";
+}
+
+Block pieceLine(const Row& row) {
+  return tableLine({std::to_string(row[fitemno]), row[fmodelno], row[fwinsize], row[flocation],
+                    groupedNumber(row[farea]), percent(row[fareapct]), row[fuvalres].text(2), row[fshgres].text(2),
+                    row[fvltres].text(2), row[fwauval].text(4), row[fwashg].text(4), row[fwavlt].text(4)},
+                   {.size = 8});
+}
+
+Block averagesLine(const Table& rows) {
+  const auto sum = [&rows](const NumberField& field) {
+    Decimal total;
+    for (const Row& row : rows.rows()) total += row[field];
+    return total;
+  };
+  return tableLine({"", "", "Weighted Average", "", groupedNumber(sum(farea)), percent(sum(fareapct)), "", "", "",
+                    sum(fwauval).text(3), sum(fwashg).text(3), sum(fwavlt).text(3)},
+                   {.size = 8, .bold = true});
+}
+
+Letterhead letterheadOf(const Row& row) {
+  Letterhead head{.name = row[fmcompany],
+                  .details = {"Dealer:  " + row[fdealerno]},
+                  .title = "Weighted NFRC Detail",
+                  .number = "No. " + row[fwkorderno]};
+  if (!isBlank(row[fjobname])) head.details.push_back("Job:  " + row[fjobname]);
+  if (!isBlank(row[fpono])) head.details.push_back("PO:  " + row[fpono]);
+  return head;
 }
 
 }  // namespace
@@ -39,9 +98,15 @@ Table weightedDetailRows(const OpenOrder& order) {
   return rows;
 }
 
-void weightednfrcdetail(const OpenOrder& order, DetailOutput output) {
-  const Table rows = weightedDetailRows(order);
-  if (!rows.rows().empty()) runReport(order.session(), rows, output);
+reports::Report weightedDetailReport(const Table& rows) {
+  const Letterhead head = letterheadOf(rows.rows().first().value());
+  reports::Contents contents{
+      .title = head.title,
+      .heading = [&head](std::string_view pageNumber) { return letterhead(head, pageNumber); },
+      .columnHeadings = columnHeadings(kColumns)};
+  for (const Row& row : rows.rows()) contents.body.push_back(pieceLine(row));
+  contents.body.push_back(averagesLine(rows));
+  return reports::paginate(contents);
 }
 
 }  // namespace rvde

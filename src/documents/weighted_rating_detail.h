@@ -2,6 +2,7 @@
 
 // The report that shows how an order's weighted energy ratings come about.
 
+#include "platform/reports/report.h"
 #include "platform/tables/table.h"
 #include "schema/order_fields.h"
 
@@ -26,9 +27,7 @@ inline constexpr NumberField fwavlt{"fwavlt", 14, 8};
 /// One row for each of the order's RatedUnits, in memory.
 Table weightedDetailRows(const OpenOrder& order);
 
-enum class DetailOutput { Printer, PreviewOnly };
-
-/// Prints or previews the report. An order without rated units has none.
-void weightednfrcdetail(const OpenOrder& order, DetailOutput output = DetailOutput::Printer);
+/// The pages for those rows, of which there must be some.
+reports::Report weightedDetailReport(const Table& rows);
 
 }  // namespace rvde

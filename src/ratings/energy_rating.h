@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/decimal.h"
 #include "session/line_unit.h"
 
@@ -24,8 +26,12 @@ struct EnergyRating {
   Decimal gap;
 };
 
-/// The rating of a line without sub-units, or of one sub-unit.
+/// The rating of a line without sub-units, or of one sub-unit. A unit of two lites needs a row for each, and
+/// gets the one with the lower U-value. Foam that is not rated counts as the next lesser fill.
 EnergyRating rvshpla(const Session& session, const LineUnit& row);
+
+/// Of each unit of a T-bar line. A line that still lacks its last unit has none.
+std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& line);
 
 /// A T-bar line is rated as its worst unit: the highest U-value, and of those the highest solar heat gain.
 /// All is 0 when no unit has a U-value.

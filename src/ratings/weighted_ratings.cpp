@@ -1,12 +1,85 @@
 #include "ratings/weighted_ratings.h"
 
-#include "platform/base/not_built.h"
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "ratings/energy_rating.h"
+#include "ratings/rated_units.h"
+#include "schema/order_fields.h"
 #include "session/open_order.h"
+#include "session/order_state.h"
 
 namespace rvde {
+namespace {
+
+constexpr std::string_view kRatedProductLines = "TEVR2,TEVR4,QARN1,QARN3,QARN5 QARN6";
+
+/// Not the choice that a document prints for the line. Here the unit with the lowest solar heat gain gives the
+/// U-value, and of the units with that U-value the one with the highest gain counts.
+EnergyRating weighedRatingOfTBarLine(const OpenOrder& order, const Row& line) {
+  const std::vector<EnergyRating> ratings = ratingsOfTBarUnits(order, line);
+  if (ratings.empty()) return {};
+
+  EnergyRating chosen = *std::ranges::min_element(ratings, {}, &EnergyRating::solarHeatGain);
+  if (chosen.uValue == 0) return ratings.back();
+  for (const EnergyRating& rating : ratings) {
+    if (rating.uValue == chosen.uValue && rating.solarHeatGain > chosen.solarHeatGain) chosen = rating;
+  }
+  return chosen;
+}
+
+void addPieces(std::vector<RatedUnit>& pieces, const LineUnit& rows, const EnergyRating& rating) {
+  const Decimal width = rows.unit[fhormfsize];
+  const Decimal height = rows.unit[fvermfsize];
+  const std::string model = trim(rows.line[fmodelno]);
+  const RatedUnit piece{.itemNumber = rows.line[fitemno],
+                        .model = rows.isSubUnit() ? model + " - " + trim(rows.unit[fmodelno]) : model,
+                        .location = rows.line[flocation],
+                        .size = width.text(4) + "  x  " + height.text(4),
+                        .area = rating.uValue != 0 ? width * height : 0,
+                        .uValue = rating.uValue,
+                        .solarHeatGain = rating.solarHeatGain,
+                        .visibleTransmittance = rating.visibleLight};
+  pieces.insert(pieces.end(), std::max(rows.line[fqty], 0), piece);
+}
+
+void addLine(std::vector<RatedUnit>& pieces, const OpenOrder& order, const Row& line) {
+  const bool hasUnits = line[fnumunits] > 0;
+  if (line[ftbar]) {
+    if (hasUnits) addPieces(pieces, line, weighedRatingOfTBarLine(order, line));
+  } else if (!hasUnits) {
+    addPieces(pieces, line, rvshpla(order.session(), line));
+  } else {
+    for (const Row& unit : order.unitsOf(line)) {
+      addPieces(pieces, {line, unit}, rvshpla(order.session(), {line, unit}));
+    }
+  }
+}
+
+/// Divides once, at the end, so that an average that lies on a half rounds as it should.
+Decimal averageOf(const std::vector<RatedUnit>& pieces, Decimal RatedUnit::*rating, Decimal totalArea) {
+  Decimal sum;
+  for (const RatedUnit& piece : pieces) sum += piece.*rating * max(piece.area, 0);
+  return totalArea > 0 ? round(sum / totalArea, 3) : 0;
+}
+
+}  // namespace
 
 void weightednfrc(const OpenOrder& order) {
-  notBuilt(order.session().prompts(), "weighting the energy ratings", Missing::BackgroundStep);
+  std::vector<RatedUnit> pieces;
+  for (const Row& line : order.lines()) {
+    if (occursInAnyCase(trim(line[fline]), kRatedProductLines)) addLine(pieces, order, line);
+  }
+
+  Decimal totalArea;
+  for (const RatedUnit& piece : pieces) totalArea += piece.area;
+  for (RatedUnit& piece : pieces) piece.share = piece.area > 0 && totalArea > 0 ? piece.area / totalArea : 0;
+
+  OrderState& state = order.state();
+  state.guvalweightedave = averageOf(pieces, &RatedUnit::uValue, totalArea);
+  state.gshgweightedave = averageOf(pieces, &RatedUnit::solarHeatGain, totalArea);
+  state.gvlweightedave = averageOf(pieces, &RatedUnit::visibleTransmittance, totalArea);
+  order.group<RatedUnits>().gweightednfrc = std::move(pieces);
 }
 
 }  // namespace rvde

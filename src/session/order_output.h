@@ -21,9 +21,12 @@ struct OrderOutput {
   /// The dealer wants grid call-outs printed.
   bool gdocallout = false;
 
-  /// Where its window pictures are written, and the file last printed or exported.
+  /// Where its window pictures are written.
   std::filesystem::path gprintdirectory;
-  std::filesystem::path gorderfilename;
+
+  /// The name, without folder or extension, of the file that is saved and of the one that is mailed.
+  std::string gorderfilename;
+  std::string gfilelongname;
 };
 
 }  // namespace rvde

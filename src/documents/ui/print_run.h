@@ -1,11 +1,25 @@
 #pragma once
 
-namespace rvde {
+// The commands that print an order.
 
-class OpenOrder;
+#include <optional>
+
+#include "documents/document_delivery.h"
+#include "documents/document_run.h"
+
+namespace rvde {
 
 /// What [F8] does: draws the order's windows, asks where the document is to go, and prints, opens or sends
 /// it.
 void printOrder(const OpenOrder& order);
+
+/// Makes the document of an order whose window images are there. It prints, previews and exports by itself; a
+/// PDF is answered, for `deliverDocument`. An order with nothing on it gives no document.
+std::optional<DocumentResult> comprintorder(const OpenOrder& order, PrintAction action);
+
+enum class DetailOutput { Printer, PreviewOnly };
+
+/// The report that shows how the weighted energy ratings come about. An order without rated units has none.
+void weightednfrcdetail(const OpenOrder& order, DetailOutput output = DetailOutput::Printer);
 
 }  // namespace rvde

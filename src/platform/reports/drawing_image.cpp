@@ -3,29 +3,18 @@
 #include <algorithm>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "platform/base/text.h"
 #include "platform/forms/qt/shape_painter.h"
 #include "platform/os/files.h"
+#include "platform/reports/qt/font_loan.h"
 
 namespace rvde {
 namespace {
 
 constexpr int kDotsInAMetre = 3780;
-
-/// The toolkit has fonts only while it has an application. This is one without a display.
-class FontLoan {
- private:
-  char program_[5] = "rvde";
-  char option_[10] = "-platform";
-  char platform_[10] = "offscreen";
-  char* words_[4] = {program_, option_, platform_, nullptr};
-  int count_ = 3;
-  QGuiApplication application_{count_, words_};
-};
 
 bool hasText(const Drawing& drawing) {
   return std::any_of(drawing.shapes.begin(), drawing.shapes.end(),
@@ -36,7 +25,7 @@ bool hasText(const Drawing& drawing) {
 
 std::string drawingImage(const Drawing& drawing, PixelSize size, ImageFormat format) {
   std::optional<FontLoan> fonts;
-  if (QCoreApplication::instance() == nullptr && hasText(drawing)) fonts.emplace();
+  if (hasText(drawing)) fonts.emplace();
 
   QImage image(size.width, size.height, QImage::Format_RGB32);
   if (image.isNull()) throw std::invalid_argument("An image cannot have that size.");

@@ -1,0 +1,150 @@
+#include "documents/document_delivery.h"
+
+#include <fmt/core.h>
+
+#include "documents/document_texts.h"
+#include "documents/mail_transport.h"
+#include "platform/base/on_leaving.h"
+#include "platform/base/prompts.h"
+#include "platform/os/files.h"
+#include "platform/os/programs.h"
+#include "session/database.h"
+#include "session/file_utilities.h"
+#include "session/installation.h"
+#include "session/login.h"
+#include "session/open_order.h"
+#include "session/order_output.h"
+
+namespace rvde {
+namespace {
+
+namespace fs = std::filesystem;
+using Marker = DocumentResult::Marker;
+
+fs::path pdfIn(const fs::path& folder, const std::string& stem) {
+  return folder / pathOfText(stem + ".pdf");
+}
+
+fs::path freePdfIn(const fs::path& folder, const std::string& stem) {
+  fs::path file = pdfIn(folder, stem);
+  for (int copy = 1; fileExists(file); ++copy) file = pdfIn(folder, fmt::format("{}({})", stem, copy));
+  return file;
+}
+
+/// The name is the user's to edit, but it may not lead out of the folder.
+std::string chosenStem(const OpenOrder& order) {
+  const std::string typed = trim(order.output().gorderfilename);
+  const std::string stem = isPlainFileName(typed) ? typed : comvalidatename(typed, BlanksBecome::Hyphens);
+  return stem.empty() ? orderFileStem(order) : stem;
+}
+
+/// `chooseFile` may answer nothing, and may itself fail to make its folder.
+std::optional<DocumentResult> save(const OpenOrder& order, const reports::Report& report, Marker marker,
+                                   const std::function<std::optional<fs::path>()>& chooseFile) {
+  Prompts& prompts = order.session().prompts();
+  try {
+    const std::optional<fs::path> file = chooseFile();
+    if (!file) return std::nullopt;
+    const OnLeaving clear([&prompts] { prompts.clearNotice(); });
+    if (marker == Marker::PrintPdf) prompts.notice("Creating Report File...");
+    prompts.notice("Converting Report Data to \"PDF\" format...");
+    reports::savePdf(report, *file);
+    return DocumentResult{*file, marker};
+  } catch (const FileError& error) {
+    prompts.tell("PDF File", fmt::format("The PDF file was not saved.\r\r{}", error.what()), Icon::Stop);
+    return std::nullopt;
+  }
+}
+
+std::optional<DocumentResult> saveInTemp(const OpenOrder& order, const reports::Report& report, Marker marker,
+                                         const std::string& stem) {
+  return save(order, report, marker,
+              [&] { return pdfIn(makeFolder(order.session().installation().gtempdir), stem); });
+}
+
+void openPdf(const Session& session, const fs::path& pdf) {
+  const StartResult opened = session.programs().openDocument(pdf);
+  if (opened) return;
+  session.prompts().tell(
+      "PDF File", fmt::format("{} was saved, but could not be opened.\r\r{}", textOfPath(pdf), opened.problem),
+      Icon::Warning);
+}
+
+std::string mailOutcome(const OpenOrder& order, bool sent) {
+  const OrderOutput& mail = order.output();
+  const std::string document = properCase(order.gdoctype()) + " " + order.number();
+  std::string copies;
+  if (!isBlank(mail.gsessioncc)) copies += "\rCc: " + mail.gsessioncc;
+  if (!isBlank(mail.gsessionbc)) copies += "\rBc: " + mail.gsessionbc;
+  if (sent) {
+    return fmt::format("{} for Dealer {} was successfully emailed to:\r\r{}{}", document,
+                       upper(order.dealerNumber()), mail.gsessionemailaddress, copies);
+  }
+  return fmt::format(
+      "Attempt to Email {} was unsuccessful.\r\r{}\r{}\r"
+      "Please try again later. If the problem continues please contact your Email Administrator.\r",
+      document, mail.gsessionemailaddress, copies);
+}
+
+void mailPdf(const OpenOrder& order, const fs::path& pdf) {
+  const OrderOutput& mail = order.output();
+  if (!isBlank(mail.gsessionemailaddress)) {
+    const bool sent = mailssl(order.session(), {mail.gsessionemailaddress, mail.gsessioncc, mail.gsessionbc,
+                                                mail.gsublinetxt, mail.gemailbody, {pdf}});
+    order.session().prompts().tell("Email Results", mailOutcome(order, sent));
+  }
+  deletefile(pdf);
+}
+
+void handToMailClient(const OpenOrder& order, const fs::path& pdf) {
+  const std::string client = upper(order.session().login().mail.gemclient);
+  if (client == "OUTLOOK") openoutlook(order.session(), order.output().gsublinetxt, pdf);
+  if (client == "THUNDER") openthunder(order.session(), order.output().gsublinetxt, pdf);
+}
+
+}  // namespace
+
+std::optional<fs::path> getdirectorystring(const OpenOrder& order) {
+  const Session& session = order.session();
+  const Installation& installation = session.installation();
+  if (session.database().gplantdatabase && session.login().gauthority == "SUPER") {
+    return makeFolder(installation.paths().cutAtKtr(session.gdatadir()) / "Acknowledgements" /
+                      pathOfText(comvalidatename(order.dealerNumber(), BlanksBecome::Hyphens)));
+  }
+  return session.prompts().chooseFolder("File Location - Select Directory", installation.gdefaultpdfdirectory);
+}
+
+std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports::Report& report) {
+  return save(order, report, Marker::PrintPdf, [&order]() -> std::optional<fs::path> {
+    const std::optional<fs::path> folder = getdirectorystring(order);
+    if (!folder) return std::nullopt;
+    return freePdfIn(*folder, chosenStem(order));
+  });
+}
+
+std::optional<DocumentResult> saveAcknowledgement(const OpenOrder& order, const reports::Report& report) {
+  return saveInTemp(order, report, Marker::PrintPdf, chosenStem(order));
+}
+
+std::optional<DocumentResult> saveAttachment(const OpenOrder& order, const reports::Report& report,
+                                             Marker marker) {
+  return saveInTemp(order, report, marker, comvalidatename(order.output().gfilelongname, BlanksBecome::Hyphens));
+}
+
+void deliverDocument(const OpenOrder& order, const DocumentResult& result) {
+  switch (result.marker) {
+    case Marker::PrintPdf: return openPdf(order.session(), result.pdf);
+    case Marker::EmailPdf: return mailPdf(order, result.pdf);
+    case Marker::ClientPdf: return handToMailClient(order, result.pdf);
+    case Marker::AckPdf: return acknowledgementsinglesend(order, result.pdf);
+  }
+}
+
+void printOnPaper(Prompts& prompts, const reports::Report& report) {
+  const std::optional<std::string> printer = prompts.choosePrinter();
+  if (printer && !reports::print(report, *printer)) {
+    prompts.tell("Print Error", "Could not open the Printer Driver.", Icon::Stop);
+  }
+}
+
+}  // namespace rvde

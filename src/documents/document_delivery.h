@@ -1,0 +1,44 @@
+#pragma once
+
+// An order's document as a PDF file, and what is then done with that.
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/reports/report.h"
+
+namespace rvde {
+
+class OpenOrder;
+class Prompts;
+
+/// A PDF that was written, and what it is for.
+struct DocumentResult {
+  enum class Marker { PrintPdf, EmailPdf, ClientPdf, AckPdf };
+
+  std::filesystem::path pdf;
+  Marker marker = Marker::PrintPdf;
+};
+
+/// The folder for a PDF or an export. A plant's SUPER gets the dealer's own under "Acknowledgements", which is
+/// made if need be. Everyone else is asked, and may cancel.
+std::optional<std::filesystem::path> getdirectorystring(const OpenOrder& order);
+
+// These three tell the user of a file that could not be written, and then answer nothing.
+
+/// Under the order's `gorderfilename`, in the folder of `getdirectorystring`. A file that is there stays, and
+/// the new one gets "(1)", "(2)" and so on.
+std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports::Report& report);
+
+/// In the TEMP folder: under `gorderfilename` for the acknowledgement run, and under `gfilelongname` to be sent.
+std::optional<DocumentResult> saveAcknowledgement(const OpenOrder& order, const reports::Report& report);
+std::optional<DocumentResult> saveAttachment(const OpenOrder& order, const reports::Report& report,
+                                             DocumentResult::Marker marker);
+
+/// Opens, mails or hands over the PDF, as its marker says.
+void deliverDocument(const OpenOrder& order, const DocumentResult& result);
+
+/// Asks for a printer and prints. A printer that fails is reported.
+void printOnPaper(Prompts& prompts, const reports::Report& report);
+
+}  // namespace rvde

@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/base/encoding.h"
+#include "platform/os/files.h"
+#include "platform/reports/qt/font_loan.h"
+#include "platform/reports/report.h"
+
+namespace rvde::reports {
+namespace {
+
+/// Text is measured and drawn at this one size and then scaled, so that it is as wide on every device.
+constexpr int kFontPixels = 100;
+
+/// Where the base line lies, in parts of a line's height.
+constexpr double kBaseLine = 0.78;
+
+QString unicode(std::string_view text) {
+  return QString::fromStdU16String(toUtf16(text));
+}
+
+QColor colourOf(Colour colour) {
+  return {colour.red, colour.green, colour.blue};
+}
+
+QFont face(bool bold) {
+  QFont font("Liberation Sans");
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kFontPixels);
+  font.setBold(bold);
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+
+  // A joined "fi" could not be searched for in a PDF.
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
+/// Of every character at size 1, plain and bold.
+using CharacterWidths = std::array<std::array<double, 256>, 2>;
+
+CharacterWidths measureCharacters() {
+  const FontLoan fonts;
+  CharacterWidths widths{};
+  for (const bool bold : {false, true}) {
+    const QFontMetricsF metrics(face(bold));
+    for (int code = ' '; code < 256; ++code) {
+      const QString character = unicode(std::string(1, static_cast<char>(code)));
+      widths[bold][code] = metrics.horizontalAdvance(character) / kFontPixels;
+    }
+  }
+  return widths;
+}
+
+void paint(QPainter& painter, const QRectF& area, const Mark::Words& words) {
+  const Type& type = words.type;
+  const double spare = area.width() - widthOf(words.text, type);
+  const double indent = type.align == Align::Right ? spare : type.align == Align::Centre ? spare / 2 : 0;
+  painter.save();
+  painter.translate(area.left() + indent, area.top() + area.height() * kBaseLine);
+  painter.scale(type.size / kFontPixels, type.size / kFontPixels);
+  painter.setFont(face(type.bold));
+  painter.setPen(colourOf(type.colour));
+  painter.drawText(QPointF(), unicode(words.text));
+  painter.restore();
+}
+
+void paint(QPainter& painter, const QRectF& area, Colour colour) {
+  painter.fillRect(area, colourOf(colour));
+}
+
+void paint(QPainter& painter, const QRectF& area, const Mark::Image& picture) {
+  const QImage image(QFile::decodeName(picture.file.c_str()));
+  if (image.isNull()) return;
+  QRectF target(QPointF(), QSizeF(image.size()).scaled(area.size(), Qt::KeepAspectRatio));
+  target.moveCenter(area.center());
+  painter.drawImage(target, image);
+}
+
+void paintPage(QPainter& painter, const Block& page, double dotsInAPoint) {
+  painter.save();
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                         QPainter::LosslessImageRendering);
+  painter.scale(dotsInAPoint, dotsInAPoint);
+  painter.translate(kMargin, kMargin);
+  for (const Mark& mark : page.marks()) {
+    const QRectF area(mark.span.left, mark.top, mark.span.width, mark.height);
+    std::visit([&](const auto& content) { paint(painter, area, content); }, mark.content);
+  }
+  painter.restore();
+}
+
+bool paintPages(QPagedPaintDevice& device, std::span<const Block> pages) {
+  device.setPageSize(QPageSize(QPageSize::Letter));
+  device.setPageOrientation(QPageLayout::Portrait);
+  device.setPageMargins(QMarginsF());
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  for (const Block& page : pages) {
+    if (&page != pages.data() && !device.newPage()) return false;
+    paintPage(painter, page, device.logicalDpiX() / 72.0);
+  }
+  return painter.end();
+}
+
+}  // namespace
+
+double widthOf(std::string_view text, const Type& type) {
+  static const CharacterWidths kWidths = measureCharacters();
+  double width = 0;
+  for (const char character : text) width += kWidths[type.bold][static_cast<unsigned char>(character)];
+  return width * type.size;
+}
+
+void savePdf(const Report& report, const std::filesystem::path& file) {
+  const FontLoan fonts;
+  QBuffer bytes;
+  QPdfWriter writer(&bytes);
+  writer.setTitle(unicode(report.title));
+  const size_t count = std::min<size_t>(report.pages.size(), kMostPagesInFile);
+  if (!paintPages(writer, std::span(report.pages).first(count))) throw FileError(file, "could not be made");
+  writeFile(file, bytes.data().toStdString());
+}
+
+bool print(const Report& report, const std::string& printer) {
+  const FontLoan fonts;
+  const QPrinterInfo installed = QPrinterInfo::printerInfo(unicode(printer));
+  if (installed.isNull()) return false;
+  QPrinter device(installed, QPrinter::HighResolution);
+  device.setDocName(unicode(report.title));
+  device.setFullPage(true);
+  return paintPages(device, report.pages) && device.printerState() != QPrinter::Error;
+}
+
+void savePageImage(const Block& page, int width, const std::filesystem::path& file) {
+  const FontLoan fonts;
+  const double dotsInAPoint = width / kPaperWidth;
+  QImage image(width, qRound(kPaperHeight * dotsInAPoint), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  paintPage(painter, page, dotsInAPoint);
+  painter.end();
+
+  // It is looked at once, so speed counts for more than size.
+  constexpr int kLightCompression = 85;
+  if (!image.save(QFile::decodeName(file.c_str()), "PNG", kLightCompression)) {
+    throw FileError(file, "could not be written");
+  }
+}
+
+}  // namespace rvde::reports
