@@ -305,7 +305,8 @@ void LineEditor::offerStockDoorSizes() {
 }
 
 void LineEditor::refreshRatings() {
-  weightednfrc(order());
+  const bool onScreenRow = hasLine() && !onWindow() && trim(line()[fpartno]) == "SCRN";
+  if (!onScreenRow) weightednfrc(order());
 }
 
 void LineEditor::focusOn(Prompt& prompt) {

@@ -16,7 +16,7 @@
 #include "plant/order_standing.h"
 #include "plant/ui/work_order_status.h"
 #include "platform/forms/forms.h"
-#include "platform/forms/on_leaving.h"
+#include "platform/base/on_leaving.h"
 #include "pricing/restrictions.h"
 #include "schema/order_fields.h"
 #include "session/database.h"

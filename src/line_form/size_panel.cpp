@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "documents/weighted_rating_detail.h"
+#include "documents/ui/print_run.h"
 #include "line_form/line_commands.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"

@@ -1,25 +1,27 @@
 #include "documents/weighted_rating_detail.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "ratings/rated_units.h"
+#include "support/pdf_text.h"
+#include "support/project_folders.h"
 #include "support/workstation.h"
 
 namespace rvde {
 namespace {
 
-TEST(WeightedRatingDetail, HasARowForEachRatedUnitAndNoReportWithout) {
+TEST(WeightedRatingDetail, HasARowForEachRatedUnitAndTheirAverages) {
   Workstation desk;
   const OpenOrder& quote = desk.newOrder();
-  weightednfrcdetail(quote, DetailOutput::PreviewOnly);
-  EXPECT_TRUE(desk.prompts.messages.empty());
+  quote.group<RatedUnits>().gweightednfrc = {
+      {.itemNumber = 2, .model = "3121", .area = 1000, .share = 0.25, .uValue = 0.3},
+      {.itemNumber = 3, .model = "3010", .area = 3000, .share = 0.75, .uValue = 0.26}};
 
-  quote.group<RatedUnits>().gweightednfrc = {{.itemNumber = 2, .share = 0.25, .uValue = 0.3}};
-  const Table rows = weightedDetailRows(quote);
-  const Row row = rows.rows().first().value();
-  EXPECT_EQ(row[fwkorderno], "1000");
-  EXPECT_EQ(row[fitemno], 2);
-  EXPECT_EQ(row[weighted_nfrc_detail::fwauval], 0.075);
+  const ScratchFolder folder;
+  reports::savePdf(weightedDetailReport(weightedDetailRows(quote)), folder / "detail.pdf");
+  const std::string text = pdfText(folder / "detail.pdf");
+  EXPECT_THAT(text, testing::HasSubstr("2 3121 1,000.00 25.00% 0.30 0.00 0.00 0.0750"));
+  EXPECT_THAT(text, testing::HasSubstr("Weighted Average 4,000.00 100.00% 0.270"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "platform/base/text.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/desktop.h"
-#include "platform/forms/on_leaving.h"
+#include "platform/base/on_leaving.h"
 #include "platform/forms/qt/window_system.h"
 
 namespace rvde::forms {

@@ -6,7 +6,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/lists.h"
-#include "platform/forms/on_leaving.h"
+#include "platform/base/on_leaving.h"
 
 namespace rvde::forms {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace rvde::forms {
+namespace rvde {
 
 /// Runs a step when its scope is left, by a return or an exception.
 template <class Step>
@@ -17,4 +17,4 @@ class OnLeaving {
   Step step_;
 };
 
-}  // namespace rvde::forms
+}  // namespace rvde

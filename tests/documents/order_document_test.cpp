@@ -1,0 +1,263 @@
+#include <gmock/gmock.h>
+
+#include "documents/document_delivery.h"
+#include "documents/document_run.h"
+#include "documents/pages/order_pages.h"
+#include "drawing/window_images.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "pricing/markup_formulas.h"
+#include "schema/kxdlr.h"
+#include "schema/materials.h"
+#include "schema/order_fields.h"
+#include "session/order_output.h"
+#include "session/preferences.h"
+#include "support/pdf_text.h"
+#include "support/project_folders.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Document : public testing::Test {
+ protected:
+  explicit Document(sample::Kind kind = sample::Kind::Dealer, OrderKind orderKind = OrderKind::Quote)
+      : desk(kind), order(desk.newOrder(orderKind)) {
+    header.set(ftaxrate1, 6.5);
+    header.set(ftaxrate2, 2.1);
+    header.set(fsubtotal, true);
+  }
+
+  /// At 40 percent off.
+  Row addLine(const SampleWindow& window, Decimal list) {
+    Row line = desk.addLine(order, window);
+    line.set(fretail, list);
+    line.set(fdiscount, 40);
+    return line;
+  }
+
+  Row addLabour(Decimal price, int quantity) {
+    Row labour = desk.addAccessory(order, "INSTALL", price, quantity);
+    labour.set(fdescript, "Second floor");
+    labour.set(ftaxable, 0);
+    return labour;
+  }
+
+  void chargeDelivery(Decimal amount, Decimal rate) {
+    header.set(fdelchg, true);
+    header.set(fdelchgamt, amount);
+    header.set(fdelchgtax, true);
+    header.set(fdeltaxamt, rate);
+  }
+
+  DocumentRun written(const PrintAnswers& answers = {}) {
+    DocumentRun run(order, PrintAction::Interactive);
+    run.takeAnswers(answers);
+    run.writeRows();
+    return run;
+  }
+
+  /// The PDF stays in build/shots, to be looked at.
+  std::string printed(const PrintAnswers& answers = {}) {
+    const WindowImages images(order);
+    const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::filesystem::path pdf = makeFolder(programFolder().parent_path() / "shots") /
+                                      (name + std::to_string(++copies_) + ".pdf");
+    reports::savePdf(rvlongorder(written(answers)), pdf);
+    return pdfText(pdf);
+  }
+
+  static void expectLines(const std::string& text, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) EXPECT_THAT(text, HasSubstr(line));
+  }
+
+  static void expectNone(const std::string& text, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) EXPECT_THAT(text, Not(HasSubstr(line)));
+  }
+
+  Workstation desk;
+  OpenOrder& order;
+  Row header = order.header();
+
+ private:
+  int copies_ = 0;
+};
+
+class PlantDocument : public Document {
+ protected:
+  PlantDocument() : Document(sample::Kind::Plant, OrderKind::WorkOrder) {}
+
+  void sendByEdt(std::string_view code) {
+    header.set(fedtdisc, code);
+    header.set(fedtdate, Date(2026, 3, 9));
+  }
+};
+
+TEST_F(PlantDocument, AWorkOrderAddsUpAndItsPackingSlipHasNoAmount) {
+  for (int count = 0; count < 6; ++count) addLine({"3121", 48, 36, 2}, 333.33);
+  Row mull = addLine({"N7MULL", 72, 60}, 20000);
+  mull.set(fline, "QARN3");
+  mull.set(fpackname, "XV4");
+  desk.addUnit(order, mull, {"3221", 36, 60});
+  desk.addUnit(order, mull, {"3010", 36, 60});
+  Row door = addLine({"3821", 71.5, 79.5}, 1500);
+  door.set(fscreen, "R");
+  addLabour(75, 2).set(fdiscadj, 50);
+  chargeDelivery(45, 8.25);
+  sendByEdt("NPER2");
+
+  // 6 x 400.00 + 12,000.00 + 900.00 + 45.00, of which the mull's package earns no EDT discount.
+  const std::string text = printed();
+  expectLines(text, {"Order Acknowledgement", "Page 2 of 2", "200.00 400.00", "12,000.00 12,000.00",
+                     "Standard Regular Screen", "Local Delivery Charge 45.00", "Subtotal 15,345.00",
+                     "EDT Discount -66.00", "State Tax (6.5%) 993.14", "City Tax (2.1%) 320.86",
+                     "Install Charge - Second floor", "150.00", "Total $ 16,743.00", "RUSH ORDERS"});
+  expectNone(text, {"333.33", "Delivery Tax", "Other Tax"});
+
+  const std::string slip = printed({.lprintpackingslip = true});
+  expectLines(slip, {"Packing Slip", "Local Delivery Charge", "Install Charge", "inspect all freight", "Received by"});
+  expectNone(slip, {"200.00", "12,000", "45.00", "75.00", "150.00", "Tax (", "$", "Amount", "Subtotal", "EDT"});
+  EXPECT_EQ(order.output().gsublinetxt, "DEMO " + order.number() + " Packing Slip");
+}
+
+TEST_F(PlantDocument, EachKindOfEdtDiscountIsGivenOrMissed) {
+  addLine({"3121", 48, 36, 3}, 200).set(fupchgamt, 50);
+  struct Case {
+    const char* code;
+    Decimal unitPrice;
+    Decimal base;
+    const char* missed;
+  };
+  for (const Case& test : {Case{"LPER2", 147, 5, "You could have saved $ 5.00 "},
+                           {"LFIX10", 144, 10, "You could have saved $ 10.00 "},
+                           {"NPER2.5", 150, 11.25, "would have saved you $ 11.25"},
+                           {"NFIX4", 150, 12, "would have saved you $ 12.00"},
+                           {"----0.00", 150, 0, ""}}) {
+    SCOPED_TRACE(test.code);
+    sendByEdt(test.code);
+    const DocumentRun given = written();
+    EXPECT_EQ(given.rows.all().front().price().net(), test.unitPrice);
+    EXPECT_EQ(given.gedtdiscountbase, test.base);
+    EXPECT_EQ(contains(given.gedtdiscountstring, "were reduced by"), test.code[0] == 'L');
+
+    header.set(fedtdate, Date());
+    const DocumentRun missed = written();
+    EXPECT_EQ(missed.totalsBasis().subtotal - missed.totalsBasis().edtDiscount, 450);
+    EXPECT_THAT(missed.gedtdiscountstring, HasSubstr(test.missed));
+  }
+}
+
+TEST_F(PlantDocument, DeliveryIsTaxedOnceOrNotAtAll) {
+  addLine({}, 100);
+  chargeDelivery(100, 8.25);
+  EXPECT_EQ(totalsOf(written().totalsBasis()).total, 173.76);
+
+  header.set(fdeltaxamt, 0);
+  EXPECT_EQ(totalsOf(written().totalsBasis()).total, 165.16);
+
+  header.set(fdeltaxamt, 8.25);
+  header.set(fdealerno, "EXEMPT");
+  EXPECT_EQ(totalsOf(written().totalsBasis()).total, 168.25);
+
+  header.set(fdelchgtax, false);
+  header.set(fdelchgmup, 5);
+  expectLines(printed(), {"DELCHG - Local Delivery Charge", "Taxaable:", "105.00", "Total $ 165.00"});
+}
+
+TEST_F(PlantDocument, ChargesFollowTheItemsAndADoorBringsItsScreenAndParts) {
+  Row door = addLine({"3821", 71.5, 79.5, 2}, 823.04);
+  door.set(fscreen, "H");
+  door.set(foperate, 2);
+  door.set(fglass, 4);
+  desk.addAccessory(order, "LABOR", 10).set(ftaxable, 1);
+  desk.addAccessory(order, "SCRN", 30);
+  header.set(fslidelock, 7.5);
+  header.set(fspecscrn, "D");
+  header.set(fdefscramt, 25);
+  chargeDelivery(45, 5);
+  Row stock = desk.emptyTable(ztstkpds::table).append(door);
+  stock.set(ztstkpds::fvendor, "ALUMINITE");
+
+  const DocumentRun run = written();
+  std::vector<std::string> rows;
+  for (const PrintRow& row : run.rows.all()) {
+    rows.push_back(row.fields[fmodelno] + " " + std::to_string(row.fields[fqty]) + " " + row.amount().text(2));
+  }
+  EXPECT_THAT(rows, ElementsAre("3821 2 987.64", "SCREEN 4 0.00", "PARTS 2 0.00", "SCRN 1 30.00",
+                                "Defer Screen 1 25.00", "SlideLock 1 74.07", "DELCHG 1 45.00"));
+  EXPECT_EQ(run.rows.all()[1].fields[fdescript], "Heavy Duty - Rudud Ivov Screen");
+}
+
+TEST_F(Document, AQuoteIsMarkedUpLineByLineAndAsAWhole) {
+  Row line = addLine({}, 100);
+  line.set(fupchgamt, 20);
+  line.set(fnetaddon, 5);
+  Markups& markups = order.group<Markups>();
+  markups = {.glinemu = parseMarkupFormulas(",list,*1.1\r,net,*1.5"), .gwomu = "* 1.25", .gwomudesc = "Set-up"};
+
+  // 12.00 on the list price, and half of 77.00 or 72.00 on the net.
+  EXPECT_EQ(written().rows.all().front().price().net(), 122.70);
+  desk.session.preferences().gincludenetaddoninmarkup = false;
+  expectLines(printed(), {"120.20 120.20", "Set-up 25.00", "Subtotal 145.20"});
+
+  markups.gwomu = "+ fee()";
+  EXPECT_EQ(written().rows.all().size(), 1u);
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre(" Sorry!"));
+}
+
+TEST_F(Document, TheBoxesLeaveOutWhatTheyName) {
+  Row mull = addLine({"N7MULL", 72, 60}, 1000);
+  desk.addUnit(order, mull, {"3221", 36, 60});
+  desk.addUnit(order, mull, {"3010", 36, 60});
+  header.set(fwomnotes, "Ring twice.");
+  header.set(fjobstate, "CA");
+
+  const std::string whole = printed();
+  expectLines(whole, {"Ring twice.", "Unit 2: 3010", "600.00 600.00", "reproductiove"});
+  expectNone(whole, {"UNIT #", "RUSH ORDERS"});
+
+  const std::string brief = printed({.ldonotprintworkordernotes = true,
+                                     .ldonotprintamounts = true,
+                                     .lprinttotalonly = true,
+                                     .ldonotprintsubunits = true});
+  expectLines(brief, {"UNIT #2:", "State Tax (6.5%) 39.00", "Total $ 651.60"});
+  expectNone(brief, {"Ring twice.", "Unit 2:", "600.00"});
+}
+
+TEST_F(Document, AnEmptyOrderHasNoneButLabourAloneHasOne) {
+  EXPECT_TRUE(written().isEmpty());
+  addLabour(80, 1);
+  EXPECT_FALSE(written().isEmpty());
+  expectLines(printed(), {"Total $ 80.00"});
+}
+
+TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {
+  addLine({}, 100);
+  const reports::Report report = rvlongorder(written());
+  EXPECT_FALSE(saveDocument(order, report)) << "the folder choice was cancelled";
+
+  const ScratchFolder folder;
+  desk.prompts.chosenPath = folder.path();
+  order.output().gorderfilename = "Lake House";
+  for (const char* name : {"Lake House.pdf", "Lake House(1).pdf", "Lake House(2).pdf"}) {
+    EXPECT_EQ(saveDocument(order, report).value().pdf, folder / name);
+  }
+  order.output().gorderfilename = "../outside";
+  EXPECT_EQ(saveDocument(order, report).value().pdf.parent_path(), folder.path());
+  EXPECT_TRUE(desk.prompts.messages.empty());
+
+  desk.prompts.chosenPath = folder / "Lake House.pdf";
+  EXPECT_FALSE(saveDocument(order, report));
+  EXPECT_THAT(desk.prompts.messages.at(0).text, HasSubstr("outside.pdf"));
+}
+
+TEST_F(PlantDocument, ASuperUserSavesIntoTheDealersFolder) {
+  EXPECT_EQ(getdirectorystring(order), desk.files().root() / "Acknowledgements" / "DEMO");
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/text.h"
+#include "platform/reports/report.h"
+#include "support/pdf_text.h"
+#include "support/project_folders.h"
+
+namespace rvde::reports {
+namespace {
+
+using testing::ElementsAre;
+
+Block blockOf(std::string_view text) {
+  Block block;
+  block.write(kWholeWidth, 0, text);
+  return block;
+}
+
+Block linesOf(std::string_view word, int count) {
+  return blockOf(join(std::vector(count, std::string(word)), "\r"));
+}
+
+TEST(Reports, WrapAtBlanksAndCutOnlyAWordThatIsTooWide) {
+  const double width = widthOf("0000 0000", {}) + 1;
+  EXPECT_THAT(wrapped("1111 2222 3333\r\r000000000000\r", {}, width),
+              ElementsAre("1111 2222", "3333", "", "00000000", "0000"));
+}
+
+TEST(Reports, KeepBlocksWholeAndSplitOnlyOneTallerThanAPage) {
+  const ScratchFolder folder;
+  savePdf(paginate({.heading = blockOf,
+                    .opening = blockOf("opening"),
+                    .columnHeadings = blockOf("columns"),
+                    .body = {linesOf("first", 40), linesOf("second", 40), linesOf("tall", 100)}}),
+          folder / "report.pdf");
+
+  const std::vector<std::string> pages = split(pdfText(folder / "report.pdf"), '\f');
+  EXPECT_EQ(occurrencesOf("first", pages.at(0)), 40);
+  EXPECT_EQ(occurrencesOf("second", pages.at(1)), 40);
+  EXPECT_EQ(occurrencesOf("tall", pages.at(2) + pages.at(3)), 100);
+  EXPECT_TRUE(beginsWith(pages.at(0), "Page 1 of 4\nopening\ncolumns"));
+  EXPECT_TRUE(beginsWith(pages.at(3), "Page 4 of 4\ncolumns"));
+}
+
+}  // namespace
+}  // namespace rvde::reports

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/text.h"
+#include "ratings/energy_rating.h"
+#include "ratings/rated_units.h"
+#include "ratings/rating_key.h"
+#include "ratings/weighted_ratings.h"
+#include "schema/glass_tables.h"
+#include "schema/order_fields.h"
+#include "session/order_state.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using Fields = std::vector<std::pair<const char*, Value>>;
+
+class Ratings : public testing::Test {
+ protected:
+  /// One lite of clear 270 glass with argon, but for `changes`.
+  static Row glazed(Row unit, const Fields& changes = {}) {
+    const Fields usual{{"fglass", 1},       {"fglsqinch1", 100},      {"fglselecta", "22-270"}, {"fglselect1", "22-CL"},
+                       {"fglassty1", "CL"}, {"fglselectb", "22-270"}, {"fglselect2", "22-CL"},  {"fglassty2", "CL"},
+                       {"flowe", "270N"},   {"fargon", true},         {"ffoam", "F"},           {"fmfstiff", "N"}};
+    for (const Fields* fields : {&usual, &changes}) {
+      for (const auto& [name, value] : *fields) unit.setValue(name, value);
+    }
+    return unit;
+  }
+
+  void rate(const Row& unit, Decimal uValue, Decimal heatGain = 0.3, std::string_view foam = "F",
+            Lite lite = Lite::Fixed) {
+    const std::string key = RatedLite(desk.session, unit, lite).key(foam);
+    Row row = table.append();
+    int position = 1;
+    using namespace kxnfrc;
+    for (const TextField& field : {kxnfrc::fmodelno, fouter, fcoating, kxnfrc::ffoam, kxnfrc::fargon,
+                                   kxnfrc::fgrid, fpanetail, fstiffener}) {
+      row.set(field, middle(key, position, field.width));
+      position += field.width;
+    }
+    row.set(fuvalres, uValue);
+    row.set(fshgres, heatGain);
+  }
+
+  Workstation desk;
+  OpenOrder& order = desk.newOrder();
+  Table& table = desk.emptyTable(kxnfrc::table);
+};
+
+TEST_F(Ratings, TheKeyFollowsTheGlazing) {
+  struct Case {
+    const char* model;
+    Fields changes;
+    const char* afterModel;
+    Lite lite = Lite::Fixed;
+  };
+  const Case cases[] = {
+      {"3010", {}, "22270  CL        FTN22  N"},
+      {"3010", {{"fgrid", "P"}, {"fargon", false}, {"fkargon", true}}, "22270  CL        FKS22  N"},
+      {"3010", {{"flowe", "452"}}, "39340  CL        FTN39  N"},
+      {"6010", {{"flowe", "452"}}, "22CL   CL        FTN22  N"},
+      {"6121", {{"flowe", "452"}}, "22452  CL        FTN22  N", Lite::Vent},
+      {"3010", {{"flowe", "180"}}, "30180  CL        FTN30  N"},
+      {"3010", {{"flowe", "31N"}}, "22366  180       FTN22  N"},
+      {"3010", {{"fglstr", "22"}, {"fglassty1", "84"}, {"fglselect1", "T-22-I89"}}, "22270  81        FTN30  N"},
+      {"3010", {{"fglassty1", "SG"}, {"fglselect1", "39-CL"}}, "22270  CL        FTN22  N"},
+      {"3121", {{"fglassty2", "SG"}}, "22SG   270       FTN22  N", Lite::Vent},
+      {"3121", {{"fig_lites", 3}, {"flowe", "P1N"}, {"fglassty2", "84"}, {"fglselecb1", "31-180"}},
+       "22340  180  81   FTN3022N", Lite::Vent},
+      {"3010", {{"fig_lites", 3}, {"flowe", "3C1N"}, {"fglseleca1", "22-CL"}}, "22366  CL   180  FTN2222N"},
+      {"3010", {{"fig_lites", 3}, {"fglseleca1", "22-CL"}}, "22FTN2222N"},
+      {"1121", {{"fmfstiff", "F"}, {"fvermfsize", 35.5}}, "22270  CL        FTN22  S"},
+      {"1121", {{"fmfstiff", "F"}, {"fvermfsize", 35.49}}, "22270  CL        FTN22  N"},
+      {"4621", {{"fmfstiff", ""}}, "22270  CL        FTN22  G"},
+      {"3421", {}, "22270  CL        FTN     ", Lite::Vent},
+      {"3821", {{"fargon", false}}, "22270  CL        FNN22  N", Lite::Vent},
+  };
+  for (const Case& test : cases) {
+    Row unit = glazed(desk.addLine(order), test.changes);
+    unit.set(fmodelno, test.model);
+    EXPECT_EQ(RatedLite(desk.session, unit, test.lite).key("F"), padRight(test.model, 15) + test.afterModel);
+  }
+  const Row door = glazed(desk.addLine(order), {{"fmodelno", "3842"}});
+  EXPECT_TRUE(beginsWith(RatedLite(desk.session, door, Lite::Fixed).key("F"), "3821 "));
+}
+
+TEST_F(Ratings, FoamFallsBackAndTwoLitesNeedBothRows) {
+  Row unit = glazed(desk.addLine(order), {{"ffoam", "T"}, {"fglassty2", "BZ"}});
+  rate(unit, 0.31);
+  EXPECT_EQ(rvshpla(desk.session, unit).uValue, 0.31);
+
+  unit.set(fglass, 2);
+  unit.set(fglsqinch2, 100);
+  EXPECT_EQ(rvshpla(desk.session, unit).uValue, 0);
+  rate(unit, 0.31, 0.2, "F", Lite::Vent);
+  EXPECT_EQ(rvshpla(desk.session, unit).solarHeatGain, 0.2) << "the vent wins a tie";
+
+  rate(unit, 0.27, 0.3, "M");
+  EXPECT_EQ(rvshpla(desk.session, unit).uValue, 0) << "one match ends the passes";
+  rate(unit, 0.29, 0.3, "M", Lite::Vent);
+  EXPECT_EQ(rvshpla(desk.session, unit).uValue, 0.27);
+}
+
+TEST_F(Ratings, AveragesAreWeightedByTheAreaOfEachRatedPiece) {
+  glazed(desk.addLine(order, {"3221", 30, 30}));
+  rate(glazed(desk.addLine(order, {"3010", 25, 40})), 0.30);
+  Row mull = desk.addLine(order, {"N7MULL", 50, 30, 2});
+  mull.set(fline, "qarn3");
+  rate(glazed(desk.addUnit(order, mull, {"3121", 50, 30})), 0.26);
+  glazed(desk.addLine(order, {"3010", 90, 90}), {{"fline", "QARN2"}});
+
+  weightednfrc(order);
+  EXPECT_EQ(order.state().guvalweightedave, 0.27);
+  const std::vector<RatedUnit>& pieces = order.group<RatedUnits>().gweightednfrc;
+  ASSERT_EQ(pieces.size(), 4u);
+  EXPECT_EQ(pieces[0].area, 0);
+  EXPECT_EQ(pieces[3].model, "N7MULL - 3121");
+  EXPECT_EQ(pieces[3].size, "50.0000  x  30.0000");
+  EXPECT_EQ(pieces[3].share, 0.375);
+}
+
+TEST_F(Ratings, ATBarLinePrintsItsWorstUnitButIsWeighedByItsLowestHeatGain) {
+  Row line = desk.addLine(order);
+  line.set(ftbar, true);
+  rate(glazed(desk.addUnit(order, line, {"3010"})), 0.25, 0.20);
+  rate(glazed(desk.addUnit(order, line, {"3121"})), 0.30, 0.22);
+  rate(glazed(desk.addUnit(order, line, {"3221"})), 0.25, 0.28);
+
+  EXPECT_EQ(ratingOfTBarLine(order, line).uValue, 0.30);
+  weightednfrc(order);
+  EXPECT_EQ(order.state().guvalweightedave, 0.25);
+  EXPECT_EQ(order.state().gshgweightedave, 0.28);
+
+  line.set(fnumunits, 4);
+  weightednfrc(order);
+  EXPECT_EQ(order.state().guvalweightedave, 0) << "its last unit is missing";
+}
+
+}  // namespace
+}  // namespace rvde
