@@ -16,17 +16,17 @@ using namespace weighted_nfrc_detail;
 
 constexpr TableColumn kColumns[] = {
     {"Item", {6, 22}},
-    {"Model", {30, 68}},
-    {"Size", {100, 78}},
-    {"Location", {180, 78}},
-    {"Sq. In.", {260, 42}, Align::Right},
-    {"Share", {304, 36}, Align::Right},
-    {"U-Value", {342, 34}, Align::Right},
-    {"SHGC", {378, 26}, Align::Right},
-    {"VT", {406, 22}, Align::Right},
-    {"Wtd. U", {430, 32}, Align::Right},
-    {"Wtd. SHGC", {464, 38}, Align::Right},
-    {"Wtd. VT", {504, 30}, Align::Right},
+    {"Model", {30, 58}},
+    {"Size", {90, 76}},
+    {"Location", {168, 68}},
+    {"Sq. In.", {238, 42}, Align::Right},
+    {"Share", {282, 36}, Align::Right},
+    {"U-Value", {320, 36}, Align::Right},
+    {"SHGC", {358, 28}, Align::Right},
+    {"VT", {388, 22}, Align::Right},
+    {"Wtd. U", {412, 34}, Align::Right},
+    {"Wtd. SHGC", {448, 48}, Align::Right},
+    {"Wtd. VT", {498, 36}, Align::Right},
 };
 
 using Cells = std::array<std::string, std::size(kColumns)>;

@@ -48,8 +48,8 @@ std::string sizes(const PrintRow& row) {
   const Row& fields = row.fields;
   const std::string entered = joinFilled({fields[prtorder::fhorsize], fields[prtorder::fversize]}, " x ");
   const std::string made = joinFilled({fields[prtorder::fhormfsize], fields[prtorder::fvermfsize]}, " x ");
-  if (row.kind != PrintRowKind::Window) return labelled("Size:", made);
   const auto unlessZero = [](const std::string& size) { return size == "0 x 0" ? "" : size; };
+  if (row.kind != PrintRowKind::Window) return labelled("Size:", unlessZero(made));
   return joinFilled({labelled("Size:", unlessZero(entered)), labelled("Frame:", unlessZero(made))}, "      ");
 }
 
@@ -81,7 +81,7 @@ std::vector<Block> ItemTable::rows() const {
   std::vector<Block> blocks;
   for (size_t place = 0; place < shown.size(); ++place) {
     const PrintRow& row = shown[place];
-    Block block = isCharge(row) ? charge(row) : item(row, isPartOfLine(row));
+    Block block = isCharge(row) ? charge(row) : item(row);
     const bool lineGoesOn = place + 1 < shown.size() && isPartOfLine(shown[place + 1]);
     if (!lineGoesOn) block.rule(kWholeWidth, block.height() + kPadding);
     blocks.push_back(std::move(block));
@@ -101,13 +101,13 @@ std::vector<PrintRow> ItemTable::shownRows() const {
   return shown;
 }
 
-Block ItemTable::item(const PrintRow& row, bool belongsToRowAbove) const {
+Block ItemTable::item(const PrintRow& row) const {
   const Row& fields = row.fields;
   Block block;
   writePicture(block, fields);
   if (fields[funitno] <= 0) block.writeLine(kQuantity, kPadding, std::to_string(fields[fqty]), kFigure);
 
-  if (belongsToRowAbove) {
+  if (isPartOfLine(row)) {
     writeDescription(block, {description_.left + kIndent, description_.width - kIndent}, row);
     block.fill({description_.left + 1, 1.5}, kPadding, block.height() - kPadding, reports::kRuleGrey);
     return block;

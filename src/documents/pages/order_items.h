@@ -18,7 +18,7 @@ class ItemTable {
 
  private:
   std::vector<PrintRow> shownRows() const;
-  Block item(const PrintRow& row, bool belongsToRowAbove) const;
+  Block item(const PrintRow& row) const;
   Block charge(const PrintRow& row) const;
   void writePicture(Block& block, const Row& row) const;
   void writeDescription(Block& block, Span span, const PrintRow& row) const;

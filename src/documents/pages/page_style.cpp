@@ -7,8 +7,9 @@
 namespace rvde::pages {
 namespace {
 
-constexpr Span kTitleSpan{kPageWidth - 200, 200};
-constexpr double kLogoSide = 46;
+constexpr Span kTitleSpan{kPageWidth - 184, 184};
+constexpr Span kLogo{0, 96};
+constexpr double kLogoHeight = 44;
 
 /// As many to a line as fit, so that none is broken in the middle.
 std::vector<std::string> packed(const std::vector<std::string>& details, double width) {
@@ -28,14 +29,14 @@ std::vector<std::string> packed(const std::vector<std::string>& details, double 
 
 Block letterhead(const Letterhead& head, std::string_view pageNumber) {
   Block block;
-  const double indent = head.logo.empty() ? 0 : kLogoSide + 10;
-  if (indent > 0) block.picture({0, kLogoSide}, 0, kLogoSide, head.logo);
+  const double indent = head.logo.empty() ? 0 : kLogo.width + 12;
+  if (indent > 0) block.picture(kLogo, 0, kLogoHeight, head.logo);
 
   const Span sender{indent, kTitleSpan.left - indent - 12};
-  double top = block.writeLine(sender, 2, head.name, {.size = 15, .bold = true}) + 3;
+  double top = block.writeLine(sender, 2, head.name, {.size = 13, .bold = true}) + 3;
   for (const std::string& line : packed(head.details, sender.width)) top = block.write(sender, top, line, kQuiet) + 1;
 
-  top = block.writeLine(kTitleSpan, 0, head.title, {.size = 17, .bold = true, .align = Align::Right});
+  top = block.writeLine(kTitleSpan, 0, head.title, {.size = 15, .bold = true, .align = Align::Right});
   top = block.writeLine(kTitleSpan, top, head.number, {.size = 10, .bold = true, .align = Align::Right});
   block.writeLine(kTitleSpan, top + 1, joinFilled({head.date, std::string(pageNumber)}, "   |   "),
                   kQuiet.aligned(Align::Right));

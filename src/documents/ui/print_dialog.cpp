@@ -129,7 +129,7 @@ PrintChoice PrintDialog::ask() {
 }
 
 void PrintDialog::arrange() {
-  boxes_.layOut(Group{"Options", Column{noNotes_, otherImages_, noAmounts_, totalOnly_, noRatings_, averagesOnly_,
+  boxes_.layOut(Group{"Options:", Column{noNotes_, otherImages_, noAmounts_, totalOnly_, noRatings_, averagesOnly_,
                                         noSubUnits_, packingSlip_}});
   exports_.layOut(Group{"Select the \"Export\" destination.", exportKinds_});
   layOut(Column{

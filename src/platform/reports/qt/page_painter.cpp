@@ -125,6 +125,7 @@ double widthOf(std::string_view text, const Type& type) {
 void savePdf(const Report& report, const std::filesystem::path& file) {
   const FontLoan fonts;
   QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
   QPdfWriter writer(&bytes);
   writer.setTitle(unicode(report.title));
   const size_t count = std::min<size_t>(report.pages.size(), kMostPagesInFile);
