@@ -14,7 +14,8 @@ const bench::Figure kPdf("document.pdf_ms", 1000, [] {
   Workstation desk;
   OpenOrder& quote = desk.newOrder();
   constexpr const char* kModels[] = {"3121", "3221", "3010"};
-  for (int line = 0; line < 50; ++line) desk.addLine(quote, {kModels[line % 3], 24 + line / 2, 36 + line % 20});
+  for (int line = 0; line < 50; ++line)
+    desk.addLine(quote, {kModels[line % 3], 24 + line / 2, 36 + line % 20});
   if (!validatecalcs(quote).succeeded) throw std::runtime_error("The quote could not be priced.");
 
   const auto makePdf = [&] {

@@ -15,7 +15,8 @@ constexpr int kTaxable = -1;
 std::string withPaintNotes(std::string text, const Row& accessory) {
   const std::string outside = charsAt(accessory[faccy], 1, 2);
   const std::string inside = charsAt(accessory[faccy], 3, 2);
-  if (!sameAsOneOf(upper(outside), {"", "--", "NN", "NO"})) text = trim(text) + " | EXTERIOR PAINT = " + outside;
+  if (!sameAsOneOf(upper(outside), {"", "--", "NN", "NO"}))
+    text = trim(text) + " | EXTERIOR PAINT = " + outside;
   if (!sameAsOneOf(upper(inside), {"", "--", "NN", "NO", "NE"})) {
     text = trim(text) + " | INTERIOR PAINT = " + inside;
   }
@@ -26,7 +27,8 @@ Row addAccessoryRow(DocumentRun& run, const Row& accessory) {
   PrintRow& printed = run.rows.add(PrintRowKind::Accessory, accessory);
   printed.setPrice(storedPrice(accessory));
   Row row = printed.fields;
-  for (const FieldName field : std::initializer_list<FieldName>{fpartno, fserialno, fqty, fdescript, ftaxable, ffromkxitm}) {
+  for (const FieldName field :
+       std::initializer_list<FieldName>{fpartno, fserialno, fqty, fdescript, ftaxable, ffromkxitm}) {
     row.copyField(field, accessory);
   }
   row.set(fmodelno, accessory[fpartno]);

@@ -58,13 +58,15 @@ void writeDeliveryCharge(DocumentRun& run) {
   const Decimal amount = header[fdelchgamt] + header[fdelchgmup];
   if (!header[fdelchgtax]) {
     // Dealers know the line by this wording, misspelling included.
-    run.gdeliverychargenontaxable = {kDeliveryItem, 1, "DELCHG - Local Delivery Charge - Non-Taxaable:", amount};
+    run.gdeliverychargenontaxable = {kDeliveryItem, 1,
+                                     "DELCHG - Local Delivery Charge - Non-Taxaable:", amount};
     return;
   }
   Row row = addCharge(run, "Local Delivery Charge", amount);
   row.set(fitemno, kDeliveryItem);
   row.set(fmodelno, "DELCHG");
-  for (const FieldName field : std::initializer_list<FieldName>{fdelchg, fdelchgamt, fdelchgtax, fdeltaxamt}) {
+  for (const FieldName field :
+       std::initializer_list<FieldName>{fdelchg, fdelchgamt, fdelchgtax, fdeltaxamt}) {
     row.copyField(field, header);
   }
 }
@@ -93,7 +95,8 @@ void writeWholeOrderMarkup(DocumentRun& run) {
 
 void writeCharges(DocumentRun& run) {
   if (run.defscramt > 0 && !run.defscrnot) {
-    addServiceCharge(run, "Defer Screen", "Defer Screen Delivery", run.defscramt).set(fserialno2, run.lserialno2);
+    addServiceCharge(run, "Defer Screen", "Defer Screen Delivery", run.defscramt)
+        .set(fserialno2, run.lserialno2);
   }
   writeDeliveryCharge(run);
   if (run.gtotalorderamount > 0) {

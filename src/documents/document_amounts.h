@@ -76,7 +76,8 @@ struct Totals {
   Decimal total;
 };
 
-/// Each tax is rounded by itself. Delivery is taxed once: at its own rate only where no other tax falls on it.
+/// Each tax is rounded by itself. Delivery is taxed once: at its own rate only where no other tax falls on
+/// it.
 Totals totalsOf(const TotalsBasis& basis);
 
 }  // namespace rvde

@@ -66,7 +66,8 @@ void openPdf(const Session& session, const fs::path& pdf) {
   const StartResult opened = session.programs().openDocument(pdf);
   if (opened) return;
   session.prompts().tell(
-      "PDF File", fmt::format("{} was saved, but could not be opened.\r\r{}", textOfPath(pdf), opened.problem),
+      "PDF File",
+      fmt::format("{} was saved, but could not be opened.\r\r{}", textOfPath(pdf), opened.problem),
       Icon::Warning);
 }
 
@@ -89,8 +90,12 @@ std::string mailOutcome(const OpenOrder& order, bool sent) {
 void mailPdf(const OpenOrder& order, const fs::path& pdf) {
   const OrderOutput& mail = order.output();
   if (!isBlank(mail.gsessionemailaddress)) {
-    const bool sent = mailssl(order.session(), {mail.gsessionemailaddress, mail.gsessioncc, mail.gsessionbc,
-                                                mail.gsublinetxt, mail.gemailbody, {pdf}});
+    const bool sent = mailssl(order.session(), {mail.gsessionemailaddress,
+                                                mail.gsessioncc,
+                                                mail.gsessionbc,
+                                                mail.gsublinetxt,
+                                                mail.gemailbody,
+                                                {pdf}});
     order.session().prompts().tell("Email Results", mailOutcome(order, sent));
   }
   deletefile(pdf);
@@ -111,7 +116,8 @@ std::optional<fs::path> getdirectorystring(const OpenOrder& order) {
     return makeFolder(installation.paths().cutAtKtr(session.gdatadir()) / "Acknowledgements" /
                       pathOfText(comvalidatename(order.dealerNumber(), BlanksBecome::Hyphens)));
   }
-  return session.prompts().chooseFolder("File Location - Select Directory", installation.gdefaultpdfdirectory);
+  return session.prompts().chooseFolder("File Location - Select Directory",
+                                        installation.gdefaultpdfdirectory);
 }
 
 std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports::Report& report) {
@@ -128,15 +134,20 @@ std::optional<DocumentResult> saveAcknowledgement(const OpenOrder& order, const 
 
 std::optional<DocumentResult> saveAttachment(const OpenOrder& order, const reports::Report& report,
                                              Marker marker) {
-  return saveInTemp(order, report, marker, comvalidatename(order.output().gfilelongname, BlanksBecome::Hyphens));
+  return saveInTemp(order, report, marker,
+                    comvalidatename(order.output().gfilelongname, BlanksBecome::Hyphens));
 }
 
 void deliverDocument(const OpenOrder& order, const DocumentResult& result) {
   switch (result.marker) {
-    case Marker::PrintPdf: return openPdf(order.session(), result.pdf);
-    case Marker::EmailPdf: return mailPdf(order, result.pdf);
-    case Marker::ClientPdf: return handToMailClient(order, result.pdf);
-    case Marker::AckPdf: return acknowledgementsinglesend(order, result.pdf);
+    case Marker::PrintPdf:
+      return openPdf(order.session(), result.pdf);
+    case Marker::EmailPdf:
+      return mailPdf(order, result.pdf);
+    case Marker::ClientPdf:
+      return handToMailClient(order, result.pdf);
+    case Marker::AckPdf:
+      return acknowledgementsinglesend(order, result.pdf);
   }
 }
 

@@ -20,8 +20,8 @@ struct DocumentResult {
   Marker marker = Marker::PrintPdf;
 };
 
-/// The folder for a PDF or an export. A plant's SUPER gets the dealer's own under "Acknowledgements", which is
-/// made if need be. Everyone else is asked, and may cancel.
+/// The folder for a PDF or an export. A plant's SUPER gets the dealer's own under "Acknowledgements", which
+/// is made if need be. Everyone else is asked, and may cancel.
 std::optional<std::filesystem::path> getdirectorystring(const OpenOrder& order);
 
 // These three tell the user of a file that could not be written, and then answer nothing.
@@ -30,7 +30,8 @@ std::optional<std::filesystem::path> getdirectorystring(const OpenOrder& order);
 /// the new one gets "(1)", "(2)" and so on.
 std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports::Report& report);
 
-/// In the TEMP folder: under `gorderfilename` for the acknowledgement run, and under `gfilelongname` to be sent.
+/// In the TEMP folder: under `gorderfilename` for the acknowledgement run, and under `gfilelongname` to be
+/// sent.
 std::optional<DocumentResult> saveAcknowledgement(const OpenOrder& order, const reports::Report& report);
 std::optional<DocumentResult> saveAttachment(const OpenOrder& order, const reports::Report& report,
                                              DocumentResult::Marker marker);

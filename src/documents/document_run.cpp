@@ -1,8 +1,8 @@
 #include "documents/document_run.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "documents/document_texts.h"
 #include "documents/row_writers.h"
@@ -94,7 +94,8 @@ void DocumentRun::takeAnswers(const PrintAnswers& given) {
     answers.lprinttotalonly = false;
     ladvisorytext1 = freightAdvisory(order.session());
     ladvisorytext2 = "***";
-    order.output().gsublinetxt = fmt::format("{} {} Packing Slip", upper(order.dealerNumber()), order.number());
+    order.output().gsublinetxt =
+        fmt::format("{} {} Packing Slip", upper(order.dealerNumber()), order.number());
   }
   gprintpictures = order.session().preferences().gprintpictures != answers.ldonotprintimages;
   gprinttotalonly = answers.lprinttotalonly;
@@ -139,7 +140,8 @@ TotalsBasis DocumentRun::totalsBasis() const {
 
   for (const PrintRow& row : rows.all()) {
     if (isUntaxedDelivery(row)) {
-      basis.nonTaxable.push_back({row.fields[fitemno], 1, "Local Delivery Charge - Non-Taxable:", row.amount()});
+      basis.nonTaxable.push_back(
+          {row.fields[fitemno], 1, "Local Delivery Charge - Non-Taxable:", row.amount()});
       continue;
     }
     basis.subtotal += row.amount();

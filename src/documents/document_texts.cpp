@@ -38,27 +38,31 @@ std::string informationLine(const Session& session, const Row& dealer) {
                 kInfoSeparator);
   }
   std::vector<std::string> parts{trim(dealer[kxdlr::fcompany]), trim(dealer[kxdlr::faddr1]),
-                                 "Phone:  " + trim(dealer[kxdlr::fphone]), "Fax:  " + trim(dealer[kxdlr::ffax])};
+                                 "Phone:  " + trim(dealer[kxdlr::fphone]),
+                                 "Fax:  " + trim(dealer[kxdlr::ffax])};
   if (!isBlank(dealer[kxdlr::femail])) parts.push_back("Email:  " + trim(dealer[kxdlr::femail]));
   return join(parts, kInfoSeparator);
 }
 
 std::string reviewAdvisory(const Session& session, PrintAction action) {
-  const std::string call = fmt::format(
-      "\r If a discrepancy is found please call {}.\rAfter 24 hours orders cannot be revised.",
-      session.settings()[kMakerPhone]);
+  const std::string call =
+      fmt::format("\r If a discrepancy is found please call {}.\rAfter 24 hours orders cannot be revised.",
+                  session.settings()[kMakerPhone]);
   if (action == PrintAction::Acknowledgement) {
     return "Please review the information contained within this Order Acknowledgement for accuracy within 24 "
-           "hours of receipt." + call;
+           "hours of receipt." +
+           call;
   }
   return "Please review the information contained in this Acknowledgement for accuracy within 24 hours of "
-         "receipt." + call +
+         "receipt." +
+         call +
          "\r You will receive separate confirmation of your estimated completed and shipping dates.\r\r";
 }
 
 std::string freightAdvisory(const Session& session) {
   return fmt::format(
-      "Please inspect all freight within 24 hours of delivery. The Quellmont Window Company is not liable for "
+      "Please inspect all freight within 24 hours of delivery. The Quellmont Window Company is not liable "
+      "for "
       "any damage outside of this time frame.\r"
       "If any damaged freight is identified within the specified time frame, please call {} to report the "
       "claim.",
@@ -72,15 +76,18 @@ std::string californiaAdvisory(const OpenOrder& order, const Row& dealer) {
   if (!order.isQuote() || !goesThere) return {};
 
   // The warning's wording is on file as it stands, misspelling included.
-  return "!WARNING This product can expose you to chemicals, including titanium dioxide, which are known to the "
+  return "!WARNING This product can expose you to chemicals, including titanium dioxide, which are known to "
+         "the "
          "State of California to cause cancer, birth defects or other reproductiove harm.  For more "
-         "information go to " + order.session().settings()[kStateWarningAddress];
+         "information go to " +
+         order.session().settings()[kStateWarningAddress];
 }
 
 std::string edtSentence(const EdtDiscount& discount, Decimal given, Decimal missed) {
   if (discount.isOnList() && given != 0) {
     return fmt::format(
-        "The List Amounts for this Work Order were reduced by $ {}, prior to applying your On-Factor, because "
+        "The List Amounts for this Work Order were reduced by $ {}, prior to applying your On-Factor, "
+        "because "
         "it was submitted via Electronic Data Transfer (EDT).",
         given.text(2));
   }
@@ -91,7 +98,8 @@ std::string edtSentence(const EdtDiscount& discount, Decimal given, Decimal miss
         "Electronic Data Transfer (EDT).",
         missed.text(2));
   }
-  return "Submitting this Work Order via Electronic Data Transfer (EDT) would have saved you $ " + missed.text(2);
+  return "Submitting this Work Order via Electronic Data Transfer (EDT) would have saved you $ " +
+         missed.text(2);
 }
 
 void prepareMail(const OpenOrder& order) {

@@ -47,7 +47,8 @@ std::string describeScreen(const Row& door, bool isStock) {
     if (door[fscreen] != "Z") return "No Patio Door Screen";
     what = kFoldingScreen;
   }
-  return fmt::format("{} Patio Door Screen - {} - {}", isStock ? "Stock" : "Special Order", what, door[fcolor]);
+  return fmt::format("{} Patio Door Screen - {} - {}", isStock ? "Stock" : "Special Order", what,
+                     door[fcolor]);
 }
 
 Row addDoorPart(DocumentRun& run, const LineUnit& door, std::string_view marker, int quantity) {
@@ -66,8 +67,9 @@ void writePatioDoorScreen(DocumentRun& run, const LineUnit& door) {
   const auto& [line, unit] = door;
   if (unit[fscreen] == "N") return;
 
-  const bool isStock = comscreenisstock(run.order.session(), {unit[fmodelno], unit[fhormfsize], unit[fvermfsize],
-                                                              unit.padded(fscreen), unit.padded(fcolor)});
+  const bool isStock = comscreenisstock(
+      run.order.session(),
+      {unit[fmodelno], unit[fhormfsize], unit[fvermfsize], unit.padded(fscreen), unit.padded(fcolor)});
   const ScreenName name = nameOf(unit[fscreen]);
   Row screen = addDoorPart(run, door, "SCREEN", line[fqty] * (isMultiSlide(unit) ? 1 : unit[foperate]));
   screen.set(fdescript, isStock ? name.stock : name.specialOrder);

@@ -34,11 +34,10 @@ constexpr HeaderVariant kVariants[] = {
 // clang-format on
 
 constexpr FieldName kHeaderFields[] = {
-    fsubtotal, fwkorderno, fdlorderno, fpriority, fclaimno,   fdealerno, fterr,    fdistrib,
-    fdistseq,  frefno,     fshiptodlr, fsaddr1,   fsaddr2,    fscity,    fsstate,  fszip,
-    fowner,    fbox,       fpono,      fshipper,  forddate,   fcompldate, feshpdate, fjobname,
-    fjobaddr1, fjobcity,   fjobstate,  fjobzip,   fcustpo,    fwartype,  fterms,   fprodrmks,
-    fwomnotes};
+    fsubtotal, fwkorderno, fdlorderno, fpriority,  fclaimno,  fdealerno, fterr,     fdistrib, fdistseq,
+    frefno,    fshiptodlr, fsaddr1,    fsaddr2,    fscity,    fsstate,   fszip,     fowner,   fbox,
+    fpono,     fshipper,   forddate,   fcompldate, feshpdate, fjobname,  fjobaddr1, fjobcity, fjobstate,
+    fjobzip,   fcustpo,    fwartype,   fterms,     fprodrmks, fwomnotes};
 
 constexpr FieldName kDealerFields[] = {prtorder::faddr1, prtorder::faddr2, prtorder::fcity, prtorder::fstate,
                                        prtorder::fzip};
@@ -80,7 +79,8 @@ PrintRows::PrintRows(Row header, Row dealer)
 PrintRow& PrintRows::add(PrintRowKind kind, const std::optional<Row>& item) {
   Row row = common_.copy();
   const auto take = [&](FieldName field, From source) {
-    if (source != Nowhere) row.copyField(field, source == Header ? header_ : source == Dealer ? dealer_ : *item);
+    if (source != Nowhere)
+      row.copyField(field, source == Header ? header_ : source == Dealer ? dealer_ : *item);
   };
   const HeaderVariant& variant = *std::ranges::find(kVariants, kind, &HeaderVariant::kind);
   take(fcompany, variant.company);

@@ -44,8 +44,8 @@ class PrintRows {
  public:
   PrintRows(Row header, Row dealer);
 
-  /// A new row with the header's fields as its kind has them. `item` is the line or the accessory, whose plant
-  /// codes and item number it takes. The answer is good until the next row is added.
+  /// A new row with the header's fields as its kind has them. `item` is the line or the accessory, whose
+  /// plant codes and item number it takes. The answer is good until the next row is added.
   PrintRow& add(PrintRowKind kind, const std::optional<Row>& item = std::nullopt);
 
   /// By item number and serial number. Rows that agree in both stay as they were written.

@@ -60,10 +60,11 @@ std::string percent(Decimal share) {
 }
 
 Block pieceLine(const Row& row) {
-  return tableLine({std::to_string(row[fitemno]), row[fmodelno], row[fwinsize], row[flocation],
-                    groupedNumber(row[farea]), percent(row[fareapct]), row[fuvalres].text(2), row[fshgres].text(2),
-                    row[fvltres].text(2), row[fwauval].text(4), row[fwashg].text(4), row[fwavlt].text(4)},
-                   {.size = 8});
+  return tableLine(
+      {std::to_string(row[fitemno]), row[fmodelno], row[fwinsize], row[flocation], groupedNumber(row[farea]),
+       percent(row[fareapct]), row[fuvalres].text(2), row[fshgres].text(2), row[fvltres].text(2),
+       row[fwauval].text(4), row[fwashg].text(4), row[fwavlt].text(4)},
+      {.size = 8});
 }
 
 Block averagesLine(const Table& rows) {
@@ -72,8 +73,8 @@ Block averagesLine(const Table& rows) {
     for (const Row& row : rows.rows()) total += row[field];
     return total;
   };
-  return tableLine({"", "", "Weighted Average", "", groupedNumber(sum(farea)), percent(sum(fareapct)), "", "", "",
-                    sum(fwauval).text(3), sum(fwashg).text(3), sum(fwavlt).text(3)},
+  return tableLine({"", "", "Weighted Average", "", groupedNumber(sum(farea)), percent(sum(fareapct)), "", "",
+                    "", sum(fwauval).text(3), sum(fwashg).text(3), sum(fwavlt).text(3)},
                    {.size = 8, .bold = true});
 }
 

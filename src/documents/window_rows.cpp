@@ -39,10 +39,12 @@ void writeSizes(Row& row, const OpenOrder& order, const Row& unit) {
   row.set(prtorder::fvermfsize, comtofraction(unit[fvermfsize]));
 }
 
-/// A T-bar line is rated as a whole, and a mulled line unit by unit. A line of exactly one unit has no rating.
+/// A T-bar line is rated as a whole, and a mulled line unit by unit. A line of exactly one unit has no
+/// rating.
 EnergyRating printedRating(const OpenOrder& order, const LineUnit& rows) {
   const int units = rows.line[fnumunits];
-  if (rows.line[ftbar]) return units > 1 && !rows.isSubUnit() ? ratingOfTBarLine(order, rows.line) : EnergyRating{};
+  if (rows.line[ftbar])
+    return units > 1 && !rows.isSubUnit() ? ratingOfTBarLine(order, rows.line) : EnergyRating{};
   const bool rated = rows.isSubUnit() ? units > 1 && !rows.unit[ftbar] : units <= 0;
   return rated ? rvshpla(order.session(), rows) : EnergyRating{};
 }
@@ -63,12 +65,14 @@ void writeRating(Row& row, const EnergyRating& rating) {
 Row writeRecord(DocumentRun& run, const LineUnit& rows, const UnitPrice& price) {
   const OpenOrder& order = run.order;
   const auto& [line, unit] = rows;
-  const std::optional<Row> model = order.session().reference(kxwin::table).find(kxwin::FMODELNO, unit[fmodelno]);
+  const std::optional<Row> model =
+      order.session().reference(kxwin::table).find(kxwin::FMODELNO, unit[fmodelno]);
 
   PrintRow& printed = run.rows.add(PrintRowKind::Window, line);
   printed.setPrice(price);
   Row row = printed.fields;
-  for (const FieldName field : std::initializer_list<FieldName>{fserialno, ftbar, fcolor, fqty, fscreen, fscreensiz}) {
+  for (const FieldName field :
+       std::initializer_list<FieldName>{fserialno, ftbar, fcolor, fqty, fscreen, fscreensiz}) {
     row.copyField(field, unit);
   }
   if (run.gprintpictures) row.copyField(fcaddraw2, unit);

@@ -106,8 +106,8 @@ RatedLite::RatedLite(const Session& session, const Row& unit, Lite lite)
 std::string RatedLite::key(std::string_view foam) {
   classifyPanes();
   if (isRatedAsClear()) glassType_ = "CL";
-  return fmt::format("{}{}{}{}{}{}{}", model_, padRight(classes_.outer, 2), coatings(), trim(foam), gasLetter(),
-                     gridLetter(unit_[fgrid]), paneTail());
+  return fmt::format("{}{}{}{}{}{}{}", model_, padRight(classes_.outer, 2), coatings(), trim(foam),
+                     gasLetter(), gridLetter(unit_[fgrid]), paneTail());
 }
 
 /// A room-side coating and the sound upgrade both take a thicker inner pane. Lite 1 decides for both lites.

@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::string_view kRatedProductLines = "TEVR2,TEVR4,QARN1,QARN3,QARN5 QARN6";
 
-/// Not the choice that a document prints for the line. Here the unit with the lowest solar heat gain gives the
-/// U-value, and of the units with that U-value the one with the highest gain counts.
+/// Not the choice that a document prints for the line. Here the unit with the lowest solar heat gain gives
+/// the U-value, and of the units with that U-value the one with the highest gain counts.
 EnergyRating weighedRatingOfTBarLine(const OpenOrder& order, const Row& line) {
   const std::vector<EnergyRating> ratings = ratingsOfTBarUnits(order, line);
   if (ratings.empty()) return {};

@@ -65,8 +65,8 @@ class Document : public testing::Test {
   std::string printed(const PrintAnswers& answers = {}) {
     const WindowImages images(order);
     const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::filesystem::path pdf = makeFolder(programFolder().parent_path() / "shots") /
-                                      (name + std::to_string(++copies_) + ".pdf");
+    const std::filesystem::path pdf =
+        makeFolder(programFolder().parent_path() / "shots") / (name + std::to_string(++copies_) + ".pdf");
     reports::savePdf(rvlongorder(written(answers)), pdf);
     return pdfText(pdf);
   }
@@ -119,8 +119,10 @@ TEST_F(PlantDocument, AWorkOrderAddsUpAndItsPackingSlipHasNoAmount) {
   expectNone(text, {"333.33", "Delivery Tax", "Other Tax"});
 
   const std::string slip = printed({.lprintpackingslip = true});
-  expectLines(slip, {"Packing Slip", "Local Delivery Charge", "Install Charge", "inspect all freight", "Received by"});
-  expectNone(slip, {"200.00", "12,000", "45.00", "75.00", "150.00", "Tax (", "$", "Amount", "Subtotal", "EDT"});
+  expectLines(slip, {"Packing Slip", "Local Delivery Charge", "Install Charge", "inspect all freight",
+                     "Received by"});
+  expectNone(slip,
+             {"200.00", "12,000", "45.00", "75.00", "150.00", "Tax (", "$", "Amount", "Subtotal", "EDT"});
   EXPECT_EQ(order.output().gsublinetxt, "DEMO " + order.number() + " Packing Slip");
 }
 
@@ -185,7 +187,8 @@ TEST_F(PlantDocument, ChargesFollowTheItemsAndADoorBringsItsScreenAndParts) {
   const DocumentRun run = written();
   std::vector<std::string> rows;
   for (const PrintRow& row : run.rows.all()) {
-    rows.push_back(row.fields[fmodelno] + " " + std::to_string(row.fields[fqty]) + " " + row.amount().text(2));
+    rows.push_back(row.fields[fmodelno] + " " + std::to_string(row.fields[fqty]) + " " +
+                   row.amount().text(2));
   }
   EXPECT_THAT(rows, ElementsAre("3821 2 987.64", "SCREEN 4 0.00", "PARTS 2 0.00", "SCRN 1 30.00",
                                 "Defer Screen 1 25.00", "SlideLock 1 74.07", "DELCHG 1 45.00"));
@@ -197,7 +200,8 @@ TEST_F(Document, AQuoteIsMarkedUpLineByLineAndAsAWhole) {
   line.set(fupchgamt, 20);
   line.set(fnetaddon, 5);
   Markups& markups = order.group<Markups>();
-  markups = {.glinemu = parseMarkupFormulas(",list,*1.1\r,net,*1.5"), .gwomu = "* 1.25", .gwomudesc = "Set-up"};
+  markups = {
+      .glinemu = parseMarkupFormulas(",list,*1.1\r,net,*1.5"), .gwomu = "* 1.25", .gwomudesc = "Set-up"};
 
   // 12.00 on the list price, and half of 77.00 or 72.00 on the net.
   EXPECT_EQ(written().rows.all().front().price().net(), 122.70);

@@ -19,9 +19,10 @@ class Ratings : public testing::Test {
  protected:
   /// One lite of clear 270 glass with argon, but for `changes`.
   static Row glazed(Row unit, const Fields& changes = {}) {
-    const Fields usual{{"fglass", 1},       {"fglsqinch1", 100},      {"fglselecta", "22-270"}, {"fglselect1", "22-CL"},
-                       {"fglassty1", "CL"}, {"fglselectb", "22-270"}, {"fglselect2", "22-CL"},  {"fglassty2", "CL"},
-                       {"flowe", "270N"},   {"fargon", true},         {"ffoam", "F"},           {"fmfstiff", "N"}};
+    const Fields usual{{"fglass", 1},           {"fglsqinch1", 100}, {"fglselecta", "22-270"},
+                       {"fglselect1", "22-CL"}, {"fglassty1", "CL"}, {"fglselectb", "22-270"},
+                       {"fglselect2", "22-CL"}, {"fglassty2", "CL"}, {"flowe", "270N"},
+                       {"fargon", true},        {"ffoam", "F"},      {"fmfstiff", "N"}};
     for (const Fields* fields : {&usual, &changes}) {
       for (const auto& [name, value] : *fields) unit.setValue(name, value);
     }
@@ -63,11 +64,15 @@ TEST_F(Ratings, TheKeyFollowsTheGlazing) {
       {"6121", {{"flowe", "452"}}, "22452  CL        FTN22  N", Lite::Vent},
       {"3010", {{"flowe", "180"}}, "30180  CL        FTN30  N"},
       {"3010", {{"flowe", "31N"}}, "22366  180       FTN22  N"},
-      {"3010", {{"fglstr", "22"}, {"fglassty1", "84"}, {"fglselect1", "T-22-I89"}}, "22270  81        FTN30  N"},
+      {"3010",
+       {{"fglstr", "22"}, {"fglassty1", "84"}, {"fglselect1", "T-22-I89"}},
+       "22270  81        FTN30  N"},
       {"3010", {{"fglassty1", "SG"}, {"fglselect1", "39-CL"}}, "22270  CL        FTN22  N"},
       {"3121", {{"fglassty2", "SG"}}, "22SG   270       FTN22  N", Lite::Vent},
-      {"3121", {{"fig_lites", 3}, {"flowe", "P1N"}, {"fglassty2", "84"}, {"fglselecb1", "31-180"}},
-       "22340  180  81   FTN3022N", Lite::Vent},
+      {"3121",
+       {{"fig_lites", 3}, {"flowe", "P1N"}, {"fglassty2", "84"}, {"fglselecb1", "31-180"}},
+       "22340  180  81   FTN3022N",
+       Lite::Vent},
       {"3010", {{"fig_lites", 3}, {"flowe", "3C1N"}, {"fglseleca1", "22-CL"}}, "22366  CL   180  FTN2222N"},
       {"3010", {{"fig_lites", 3}, {"fglseleca1", "22-CL"}}, "22FTN2222N"},
       {"1121", {{"fmfstiff", "F"}, {"fvermfsize", 35.5}}, "22270  CL        FTN22  S"},

@@ -51,7 +51,8 @@ class TotalsColumn {
   }
 
   void tax(std::string_view name, Decimal rate, Decimal amount) {
-    if (amount != 0 && run_.showsTotal()) line(fmt::format("{} ({}%)", name, rate.text()), groupedNumber(amount));
+    if (amount != 0 && run_.showsTotal())
+      line(fmt::format("{} ({}%)", name, rate.text()), groupedNumber(amount));
   }
 
   void total(Decimal amount) {
@@ -69,7 +70,8 @@ class TotalsColumn {
  private:
   void line(const std::string& text, const std::string& amount) {
     const double top = block_.height();
-    block_.write({kTotalText.left, amount.empty() ? kTotals.width - 2 * kInset : kTotalText.width}, top, text);
+    block_.write({kTotalText.left, amount.empty() ? kTotals.width - 2 * kInset : kTotalText.width}, top,
+                 text);
     block_.writeLine(kTotalAmount, top, amount, kFigure);
     block_.addSpace(4);
   }
@@ -128,7 +130,8 @@ Block advisories(const DocumentRun& run) {
 
 Block signatureLines() {
   Block block;
-  for (const auto& [caption, span] : {std::pair{"Received by", Span{kInset, 330}}, {"Date", Span{366, 168}}}) {
+  for (const auto& [caption, span] :
+       {std::pair{"Received by", Span{kInset, 330}}, {"Date", Span{366, 168}}}) {
     block.write(span, block.fill(span, 40, 0.5, kBlack) + 3, caption, kCaption);
   }
   return block;

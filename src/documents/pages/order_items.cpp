@@ -1,8 +1,8 @@
 #include "documents/pages/order_items.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -97,7 +97,8 @@ std::vector<PrintRow> ItemTable::shownRows() const {
     return row.kind == PrintRowKind::HeaderOnly || DocumentRun::isUntaxedDelivery(row) ||
            (row.fields[funitno] > 0 && !run_.gprintsubunits);
   });
-  std::ranges::sort(shown, {}, [](const PrintRow& row) { return std::pair(row.fields[fitemno], row.sequence); });
+  std::ranges::sort(shown, {},
+                    [](const PrintRow& row) { return std::pair(row.fields[fitemno], row.sequence); });
   return shown;
 }
 
@@ -123,8 +124,8 @@ Block ItemTable::item(const PrintRow& row) const {
 
 Block ItemTable::charge(const PrintRow& row) const {
   Block block;
-  block.write(description_, kPadding, joinFilled({row.fields[fdescript], row.fields[prtorder::foptions]}, " "),
-              kStrong);
+  block.write(description_, kPadding,
+              joinFilled({row.fields[fdescript], row.fields[prtorder::foptions]}, " "), kStrong);
   if (run_.showsPrices()) {
     block.writeLine(kAmount, kPadding, groupedNumber(row.amount()), kStrong.aligned(Align::Right));
   }

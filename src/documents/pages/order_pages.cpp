@@ -37,7 +37,8 @@ Letterhead letterheadOf(const DocumentRun& run) {
                   .title = titleOf(run),
                   .number = "No. " + run.order.number(),
                   .date = dateText(run.order.header()[forddate])};
-  for (const std::string& part : split(replaceAll(textAfter(run.ldealerinfo, kInfoSeparator), kInfoSeparator, "\r"), '\r')) {
+  for (const std::string& part :
+       split(replaceAll(textAfter(run.ldealerinfo, kInfoSeparator), kInfoSeparator, "\r"), '\r')) {
     // A caption without its number, as "Fax:" for a dealer who has none, is left out.
     if (!isBlank(part) && !trim(part).ends_with(':')) head.details.push_back(part);
   }
@@ -76,8 +77,9 @@ Block addresses(const DocumentRun& run) {
 
 Block references(const Row& header) {
   std::vector<std::pair<std::string_view, std::string>> facts{
-      {"PO", header[fpono]},      {"Dealer Order", header[fdlorderno]}, {"Salesman", header[fsalesman]},
-      {"Terms", header[fterms]},  {"Shipper", header[fshipper]},        {"Est. Ship Date", dateText(header[feshpdate])}};
+      {"PO", header[fpono]},           {"Dealer Order", header[fdlorderno]},
+      {"Salesman", header[fsalesman]}, {"Terms", header[fterms]},
+      {"Shipper", header[fshipper]},   {"Est. Ship Date", dateText(header[feshpdate])}};
   std::erase_if(facts, [](const auto& fact) { return isBlank(fact.second); });
 
   Block block;

@@ -34,7 +34,8 @@ Block letterhead(const Letterhead& head, std::string_view pageNumber) {
 
   const Span sender{indent, kTitleSpan.left - indent - 12};
   double top = block.writeLine(sender, 2, head.name, {.size = 13, .bold = true}) + 3;
-  for (const std::string& line : packed(head.details, sender.width)) top = block.write(sender, top, line, kQuiet) + 1;
+  for (const std::string& line : packed(head.details, sender.width))
+    top = block.write(sender, top, line, kQuiet) + 1;
 
   top = block.writeLine(kTitleSpan, 0, head.title, {.size = 15, .bold = true, .align = Align::Right});
   top = block.writeLine(kTitleSpan, top, head.number, {.size = 10, .bold = true, .align = Align::Right});

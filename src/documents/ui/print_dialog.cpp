@@ -36,7 +36,8 @@ constexpr std::string_view kWhileSending = "Print a \"Hard Copy\" while sending 
 /// In the order of the destinations.
 constexpr DestinationState kStates[] = {
     {'P', Offer::Disabled, Offer::Disabled, Offer::Disabled, false, kWhileSending},
-    {'S', Offer::Disabled, Offer::Disabled, Offer::Enabled, false, "Print a \"Hard Copy\" before previewing."},
+    {'S', Offer::Disabled, Offer::Disabled, Offer::Enabled, false,
+     "Print a \"Hard Copy\" before previewing."},
     {'F', Offer::Enabled, Offer::Disabled, Offer::Enabled, true, "Print a \"Hard Copy\" before saving file."},
     {'X', Offer::Hidden, Offer::Hidden, Offer::Hidden, false, kWhileSending},
     {'\0', Offer::Enabled, Offer::Enabled, Offer::Enabled, false, kWhileSending},
@@ -112,7 +113,9 @@ class PrintDialog : public Form {
 };
 
 PrintDialog::PrintDialog(const OpenOrder& order, OrderDocument document)
-    : Form(captionFor(order)), order_(order), forDeferredScreens_(document == OrderDocument::DeferredScreens) {
+    : Form(captionFor(order)),
+      order_(order),
+      forDeferredScreens_(document == OrderDocument::DeferredScreens) {
   order.output().gconfirmationfax = false;
   order.output().gorderfilename = orderFileStem(order, document);
   arrange();
@@ -129,8 +132,8 @@ PrintChoice PrintDialog::ask() {
 }
 
 void PrintDialog::arrange() {
-  boxes_.layOut(Group{"Options:", Column{noNotes_, otherImages_, noAmounts_, totalOnly_, noRatings_, averagesOnly_,
-                                        noSubUnits_, packingSlip_}});
+  boxes_.layOut(Group{"Options:", Column{noNotes_, otherImages_, noAmounts_, totalOnly_, noRatings_,
+                                         averagesOnly_, noSubUnits_, packingSlip_}});
   exports_.layOut(Group{"Select the \"Export\" destination.", exportKinds_});
   layOut(Column{
       Across{Width{170, Group{"Destination:", destinations_}}, Grow{Column{boxes_, exports_}}},
@@ -242,12 +245,14 @@ void PrintDialog::sendAcknowledgement() {
   const Row& header = order_.header();
   const bool delivered = header[fprinted] || header[ffaxdoc] || header[ffaxcom];
   const char* question =
-      delivered ? "It appears that a Send Acknowledgement Session has already been completed.\r\r"
-                  "Would you like to send this Acknowledgement again?"
-                : "This will begin a Send Acknowledgement Session and deliver the acknowledgement for this order "
-                  "via all send methods setup in the Acknowledgment Confirmation Template.\r\r"
-                  "Is this what you want do?\r";
-  if (!prompts().confirm("Send Acknowledgement", question, Answer::Yes, delivered ? Icon::Stop : Icon::Information)) {
+      delivered
+          ? "It appears that a Send Acknowledgement Session has already been completed.\r\r"
+            "Would you like to send this Acknowledgement again?"
+          : "This will begin a Send Acknowledgement Session and deliver the acknowledgement for this order "
+            "via all send methods setup in the Acknowledgment Confirmation Template.\r\r"
+            "Is this what you want do?\r";
+  if (!prompts().confirm("Send Acknowledgement", question, Answer::Yes,
+                         delivered ? Icon::Stop : Icon::Information)) {
     return;
   }
   choice_.lprintdest = SendAcknowledgement;

@@ -30,8 +30,9 @@ struct PrintChoice {
   PrintAnswers answers;
 };
 
-/// Asks where an order's document is to go, and what it leaves out. The file name, the address and the body are
-/// edited in the order's OrderOutput. A document of deferred screens has no boxes and cannot be exported or sent.
+/// Asks where an order's document is to go, and what it leaves out. The file name, the address and the body
+/// are edited in the order's OrderOutput. A document of deferred screens has no boxes and cannot be exported
+/// or sent.
 PrintChoice comprtrptsetup02(const OpenOrder& order, OrderDocument document = OrderDocument::Order);
 
 }  // namespace rvde

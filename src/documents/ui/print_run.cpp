@@ -24,17 +24,24 @@ std::optional<DocumentResult> output(const DocumentRun& run, const PrintChoice& 
 
   // A paper copy that is cancelled or fails does not hold up the rest.
   const reports::Report report = rvlongorder(run);
-  const bool onPaper = destination == Printer || (choice.locprintbeforeemail && destination != SendAcknowledgement);
+  const bool onPaper =
+      destination == Printer || (choice.locprintbeforeemail && destination != SendAcknowledgement);
   if (onPaper) printOnPaper(order.session().prompts(), report);
   if (destination == Screen) previewReport(order.session(), report);
 
   switch (destination) {
-    case PdfFile: return saveDocument(order, report);
-    case AcknowledgementFile: return saveAcknowledgement(order, report);
-    case WebMail: return saveAttachment(order, report, Marker::EmailPdf);
-    case EmailClient: return saveAttachment(order, report, Marker::ClientPdf);
-    case SendAcknowledgement: return saveAttachment(order, report, Marker::AckPdf);
-    default: return std::nullopt;
+    case PdfFile:
+      return saveDocument(order, report);
+    case AcknowledgementFile:
+      return saveAcknowledgement(order, report);
+    case WebMail:
+      return saveAttachment(order, report, Marker::EmailPdf);
+    case EmailClient:
+      return saveAttachment(order, report, Marker::ClientPdf);
+    case SendAcknowledgement:
+      return saveAttachment(order, report, Marker::AckPdf);
+    default:
+      return std::nullopt;
   }
 }
 

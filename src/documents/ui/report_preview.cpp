@@ -1,8 +1,8 @@
 #include "documents/ui/report_preview.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "documents/document_delivery.h"
 #include "platform/forms/forms.h"
@@ -43,7 +43,9 @@ class ReportPreview : public Form {
 };
 
 ReportPreview::ReportPreview(const Session& session, const reports::Report& report)
-    : Form(session.caption("Preview - " + report.title), Placement::Screen), session_(session), report_(report) {
+    : Form(session.caption("Preview - " + report.title), Placement::Screen),
+      session_(session),
+      report_(report) {
   sheet_.size(kSheetWidth, kSheetHeight).border();
   desk_.layOut(Centred{sheet_});
   layOut(Column{

@@ -1,7 +1,7 @@
 #include "platform/forms/control.h"
 
-#include "platform/forms/form.h"
 #include "platform/base/on_leaving.h"
+#include "platform/forms/form.h"
 #include "platform/forms/qt/view.h"
 
 namespace rvde::forms {

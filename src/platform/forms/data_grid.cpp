@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/base/number_text.h"
+#include "platform/base/on_leaving.h"
 #include "platform/base/text.h"
 #include "platform/forms/conversions.h"
 #include "platform/forms/desktop.h"
-#include "platform/base/on_leaving.h"
 #include "platform/forms/qt/view.h"
 #include "platform/forms/text_boxes.h"
 #include "platform/tables/table.h"

@@ -1,9 +1,9 @@
 #include "platform/forms/form.h"
 
+#include "platform/base/on_leaving.h"
 #include "platform/base/text.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/desktop.h"
-#include "platform/base/on_leaving.h"
 #include "platform/forms/qt/window_system.h"
 
 namespace rvde::forms {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/on_leaving.h"
 #include "platform/forms/form.h"
 #include "platform/forms/lists.h"
-#include "platform/base/on_leaving.h"
 
 namespace rvde::forms {
 

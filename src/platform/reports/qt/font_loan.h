@@ -6,7 +6,8 @@
 
 namespace rvde {
 
-/// The toolkit has fonts only while it has an application. Where there is none, this is one without a display.
+/// The toolkit has fonts only while it has an application. Where there is none, this is one without a
+/// display.
 class FontLoan {
  public:
   FontLoan() {
