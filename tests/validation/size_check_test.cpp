@@ -1,0 +1,276 @@
+#include "validation/size_check.h"
+
+#include <gmock/gmock.h>
+
+#include "geometry/mull_split.h"
+#include "geometry/size_chain.h"
+#include "schema/order_fields.h"
+#include "schema/size_tables.h"
+#include "session/order_state.h"
+#include "support/workstation.h"
+#include "validation/multi_lite_tbar.h"
+#include "validation/size_alert_text.h"
+#include "validation/unit_flip.h"
+
+namespace rvde {
+
+void PrintTo(const FrameSize& size, std::ostream* out) {
+  *out << size.text();
+}
+
+namespace {
+
+using testing::HasSubstr;
+
+class SizeCheck : public testing::Test {
+ protected:
+  SizeCheck() { order.state().geditmode = true; }
+
+  Row window(const SampleWindow& sample, std::string_view opening = "2", Decimal specialSize = 0) {
+    Row line = desk.addLine(order, sample);
+    line.set(fopening, opening);
+    line.set(fspcsize, specialSize);
+    sizeUnit(desk.session, order.header(), line);
+    return line;
+  }
+
+  Row sideBySide(const SampleWindow& whole, std::initializer_list<std::string> models) {
+    Row line = desk.addLine(order, whole);
+    line.set(fnumunits, 0);
+    line.set(forient, "S");
+    line.set(ftbar, !whole.model.ends_with("MULL"));
+    for (const std::string& model : models) desk.addUnit(order, line, {model, 0, 0}).set(fopening, "2");
+    return line;
+  }
+
+  std::vector<Row> unitsOf(const Row& line) { return order.unitsOf(line).toVector(); }
+
+  Decimal unitsTogether(const Row& line) {
+    Decimal width = line[ftbar] ? 0 : comgetmullgap(line) * (line[fnumunits] - 1);
+    for (const Row& unit : unitsOf(line)) width += unit[fhormfsize];
+    return width;
+  }
+
+  std::string explanation() const { return explanationOf(asked.back(), SizeNotation::DecimalInches); }
+
+  std::vector<std::string> refusals() const {
+    std::vector<std::string> texts;
+    for (const Message& message : desk.prompts.messages) {
+      if (message.title == "Size Restrictions") texts.push_back(message.text);
+    }
+    return texts;
+  }
+
+  Workstation desk;
+  OpenOrder& order = desk.newOrder();
+
+  /// The user accepts what is proposed, unless the test gives an answer.
+  std::optional<FrameSize> answer;
+  std::vector<SizeProposal> asked;
+  SizeAlert alert = [this](const SizeProposal& proposal) {
+    asked.push_back(proposal);
+    return answer.value_or(proposal.proposed);
+  };
+};
+
+TEST_F(SizeCheck, MinimumIsTheFirstSixteenthAtWhichTheSashCanBeWelded) {
+  const MinimumSizes least = completeminimumcheck(TrialUnit(desk.session, window({"3010", 30, 30})));
+  const auto sashAt = [&](Decimal width, Decimal height) { return weldedSashOf(window({"3010", width, height})); };
+  EXPECT_TRUE(sashAt(least.wide.width, least.wide.height).covers({10, 7}));
+  EXPECT_LT(sashAt(least.wide.width - kSizeStep, 30).width, 10);
+  EXPECT_LT(sashAt(30, least.wide.height - kSizeStep).height, 7);
+  EXPECT_TRUE(sashAt(least.tall.width, least.tall.height).covers({7, 10}));
+  EXPECT_LT(least.tall.width, least.wide.width);
+}
+
+TEST_F(SizeCheck, SomeModelsHaveFixedMinimumsOrNone) {
+  const std::pair<std::string, MinimumSizes> cases[] = {
+      {"3410", {{11.5, 17.5}, {17.5, 11.5}}}, {"3411", {{16, 21.5}, {16, 21.5}}},
+      {"3511", {{16.5, 17.5}, {16.5, 17.5}}}, {"3821", {}},
+      {"3010B", {}},
+  };
+  for (const auto& [model, expected] : cases) {
+    Row line = window({"3010", 30, 30});
+    line.set(fmodelno, model);
+    EXPECT_EQ(completeminimumcheck(TrialUnit(desk.session, line)), expected) << model;
+  }
+}
+
+TEST_F(SizeCheck, RaisedWindowMeetsBalancerInterlockAndTemperingAndThenPasses) {
+  Row hung = window({"3221", 8, 8});
+  hung.set(fgltmprd1, true);
+  hung.set(fgltmprd2, true);
+  checkSingleWindow(order, hung, alert);
+  sizeUnit(desk.session, order.header(), hung);
+
+  EXPECT_GE(hung[fversash2], 10);
+  EXPECT_GE(hung[fhorsash1], 12);
+  EXPECT_GE(hung[fhorgl2] * hung[fhorgl2] + hung[fvergl2] * hung[fvergl2], 16 * 16);
+  checkSingleWindow(order, hung, alert);
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(SizeCheck, SearchThatCannotSucceedDemandsNothing) {
+  Row line = window({"3121", 48, 36});
+  const MinimumSizes usual = completeminimumcheck(TrialUnit(desk.session, line));
+  desk.changeReference(rvminsize::table).find(rvminsize::FMODELNO, "3121")->set(rvminsize::favglsmin, 900);
+  line.set(fvntl, true);
+
+  EXPECT_EQ(completeminimumcheck(TrialUnit(desk.session, line)), usual);
+  checkSingleWindow(order, line, alert);
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SizeCheck, RoughOpeningIsAskedForAndStoredHalfAnInchLarger) {
+  Row casement = window({"3411", 12, 30});
+  casement.set(fmeasurety, "1");
+  checkSingleWindow(order, casement, alert);
+  EXPECT_EQ(casement[fhormfsize], 16);
+  EXPECT_EQ(casement[fhorsize], 16.08);
+  EXPECT_THAT(explanation(), HasSubstr("The Width must be adjusted to the default minimum size requirement of 16.0000"));
+
+  const SizeQuestion question(asked.back());
+  EXPECT_EQ(question.prompt(), "Enter 16.5000 or greater:");
+  EXPECT_EQ(question.refusal(), "Please enter 16.5000 x 30.5000 or greater.");
+  EXPECT_EQ(question.answer("16.5", ""), (FrameSize{16, 30}));
+  EXPECT_EQ(question.answer("", ""), (FrameSize{0, 30}));
+  EXPECT_FALSE(question.answer("16", ""));
+  EXPECT_FALSE(question.answer("-20", ""));
+}
+
+TEST_F(SizeCheck, SizeAcceptedInTheAlertIsHeldToTheMaximums) {
+  Row picture = window({"3010", 4, 4});
+  answer = {100, 80};
+  EXPECT_TRUE(checkSingleWindow(order, picture, alert).overMaximum);
+  EXPECT_EQ(enteredSizeOf(picture), FrameSize{});
+  EXPECT_THAT(refusals(), testing::ElementsAre(HasSubstr("120.0000 x 120.0000 AND cannot exceed 50 SF\r\r")));
+}
+
+TEST_F(SizeCheck, NoLimitHoldsWithTheRestrictionsOffAndNoMaximumInViewMode) {
+  Row large = window({"3121", 100, 36});
+  Row small = window({"3121", 6, 6});
+  order.state().geditmode = false;
+  EXPECT_FALSE(checkSingleWindow(order, large, alert).overMaximum);
+  order.state().geditmode = order.state().goverrideminimumrestrictions = true;
+  EXPECT_FALSE(checkSingleWindow(order, large, alert).overMaximum);
+  EXPECT_FALSE(checkSingleWindow(order, small, alert).lineResized);
+  EXPECT_FALSE(small[fstandard]);
+}
+
+TEST_F(SizeCheck, SmallSpecialVentGrowsEvenBesideAVentilatorThatNeedsNothing) {
+  Row slider = window({"3121", 60, 36}, "S", 3);
+  slider.set(fvntl, true);
+  EXPECT_THAT(checkSingleWindow(order, slider, alert).changedVents, testing::ElementsAre(0));
+  EXPECT_THAT(explanation(), HasSubstr("The vent opening size was modified to "));
+  EXPECT_EQ(slider[fopening], "S");
+  EXPECT_TRUE(between(slider[fhorsash2], 8, 8 + kSizeStep));
+
+  Row filled = window({"3121", 30, 36}, "S", 32);
+  checkSingleWindow(order, filled, alert);
+  EXPECT_EQ(filled[fopening], "2");
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST_F(SizeCheck, VentilatorNarrowsTheVentOrElseWidensTheWindow) {
+  Row roomy = window({"3121", 28, 36});
+  roomy.set(fvntl, true);
+  const VentilatorResult narrowed = validateventilator(TrialUnit(desk.session, roomy));
+  ASSERT_TRUE(narrowed.narrowedVent);
+  EXPECT_LT(narrowed.narrowedVent->specialSize, 14);
+  EXPECT_EQ(narrowed.leastWidth, 0);
+
+  const VentilatorResult widened = validateventilator(TrialUnit(desk.session, window({"3121", 18, 36})));
+  EXPECT_FALSE(widened.narrowedVent);
+  EXPECT_GE(window({"3121", widened.leastWidth, 36})[fhorgl1], 12);
+  EXPECT_LT(window({"3121", widened.leastWidth - kSizeStep, 36})[fhorgl1], 12);
+}
+
+TEST_F(SizeCheck, NarrowUnitTakesFromItsNeighbour) {
+  Row line = sideBySide({"NMULL", 30, 40}, {"3411", "3010"});
+  checkMulledUnits(order, line, alert);
+
+  EXPECT_EQ(unitsOf(line)[0][fhormfsize], 16);
+  EXPECT_EQ(unitsOf(line)[0][fbasecal], "C");
+  EXPECT_EQ(line[fhormfsize], 30);
+  EXPECT_EQ(unitsTogether(line), 30);
+  EXPECT_THAT(explanation(), HasSubstr("Individual unit sizes will be adjusted"));
+  EXPECT_EQ(SizeQuestion(asked.back()).prompt(), "");
+}
+
+TEST_F(SizeCheck, UnitsAddUpToALargerSizeThanWasProposed) {
+  for (const char* second : {"3010", "3411"}) {
+    Row line = sideBySide({"NMULL", 20, 40}, {"3411", second});
+    line.set(fmeasurety, "1");
+    answer = {50, 40};
+    checkMulledUnits(order, line, alert);
+    EXPECT_THAT(explanation(), HasSubstr("The overall window width is not within"));
+    EXPECT_THAT(explanation(), HasSubstr("Unit Number 1 & 2 will be resized"));
+    EXPECT_EQ(line[fhorsize], 50.08);
+    EXPECT_EQ(unitsTogether(line), 50) << second;
+  }
+  EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST_F(SizeCheck, RefusalZeroesTheLineAndItsUnits) {
+  Row line = sideBySide({"NMULL", 20, 40}, {"3411", "3411"});
+  answer = FrameSize{};
+  checkMulledUnits(order, line, alert);
+  EXPECT_EQ(enteredSizeOf(line), FrameSize{});
+  for (const Row& unit : unitsOf(line)) EXPECT_EQ(netSizeOf(unit), FrameSize{});
+}
+
+TEST_F(SizeCheck, EachKindOfLineHasItsOwnAnswerToAUnitThatIsTooLarge) {
+  Row mulled = sideBySide({"NMULL", 80, 40}, {"3010", "3411"});
+  checkMulledUnits(order, mulled, alert);
+  EXPECT_EQ(netSizeOf(mulled), FrameSize{});
+  EXPECT_EQ(netSizeOf(unitsOf(mulled)[0]), FrameSize{});
+  ASSERT_EQ(refusals().size(), 2u);
+  EXPECT_THAT(refusals()[1], testing::StartsWith("Unit #2 ( Model 3411 ) window size"));
+
+  Row tbar = sideBySide({"3020", 80, 40}, {"3411", "3411"});
+  checkTbarUnits(order, tbar, alert);
+  EXPECT_EQ(unitsOf(tbar)[0][fhormfsize], 36);
+  EXPECT_EQ(unitsOf(tbar)[1][fhormfsize], 40);
+  EXPECT_THAT(refusals().back(), HasSubstr("This units width has been changed to 36.0000 to keep"));
+
+  Row transom = sideBySide({"3421T", 80, 60}, {"3410", "3411", "3410"});
+  checkTbarUnits(order, transom, alert);
+  EXPECT_EQ(transom[fhormfsize], 80);
+  for (const Row& unit : unitsOf(transom)) EXPECT_EQ(netSizeOf(unit), FrameSize{});
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SizeCheck, FlippedUnitsKeepTheirNumbers) {
+  Row line = sideBySide({"3421T", 60, 60}, {"3010", "3411", "3410"});
+  const std::string serial = unitsOf(line)[1][fserialno];
+  unitsOf(line)[1].set(fbasecal, "C");
+  flipUnits(order, line);
+
+  const std::vector<Row> units = unitsOf(line);
+  EXPECT_EQ(units[0][fmodelno] + units[1][fmodelno] + units[2][fmodelno], "301034103411");
+  EXPECT_EQ(units[1][fserialno], serial);
+  EXPECT_EQ(units[2][funitno], 3);
+  EXPECT_EQ(units[2][fbasecal], "C");
+  EXPECT_TRUE(flipUnits(order, sideBySide({"3020", 60, 40}, {"3010"})).empty());
+}
+
+TEST_F(SizeCheck, TwinPictureGetsItsUnitsOnce) {
+  Row line = desk.addLine(order, {"6020", 60, 40, 2});
+  line.set(fnumunits, 0);
+  line.set(ftbar, false);
+  validate6010tbar(order, line);
+  validate6010tbar(order, line);
+
+  ASSERT_EQ(unitsOf(line).size(), 2u);
+  EXPECT_TRUE(line[ftbar]);
+  EXPECT_EQ(unitsTogether(line), 60);
+  const Row second = unitsOf(line)[1];
+  EXPECT_EQ(second[fmodelno], "6010");
+  EXPECT_EQ(second[favailbat], 2);
+  EXPECT_EQ(second[flowe], line[flowe]);
+  EXPECT_GT(second[fhorgl1], 0);
+  EXPECT_GT(line[fretail], 0);
+}
+
+}  // namespace
+}  // namespace rvde
