@@ -1,5 +1,7 @@
 #include <stdexcept>
 
+#include <algorithm>
+
 #include "geometry/size_chain.h"
 #include "harness/figure.h"
 #include "line_form/line_form.h"
@@ -58,6 +60,27 @@ const bench::Figure kChange("line.change_ms", 16, [] {
     if (line[flowe] == before) throw std::runtime_error("The pick changed nothing");
   };
   return bench::timeRuns(200, pick, openOnAnotherRow).percentile95();
+});
+
+const bench::Figure kSize("line.size_ms", 50, [] {
+  Workstation desk;
+  OpenOrder& order = desk.newOrder();
+  desk.addLine(order, {"3121", 48, 36});
+  order.state().geditmode = true;
+
+  User user;
+  user.start([&] { runLineForm(order); });
+  std::vector<double> times;
+  for (int run = 0; run < 21; ++run) {
+    user.fill("txtFhorsize", "8");
+    user.type("txtFversize", "8");
+    times.push_back(bench::timeRuns(1, [&] { user.press(forms::Key::Tab); }).percentile95());
+    user.fill("Width", "48");
+    user.fill("Height", "36");
+    user.click("Accept");
+  }
+  std::ranges::sort(times);
+  return times[times.size() * 95 / 100];
 });
 
 }  // namespace

@@ -1,0 +1,192 @@
+#include "geometry/mull_split.h"
+#include "geometry/size_notation.h"
+#include "journeys/line_form_journey.h"
+
+namespace rvde {
+namespace {
+
+using forms::Click;
+using forms::Key;
+using testing::HasSubstr;
+
+constexpr const char* kWidth = "txtFhorsize";
+constexpr const char* kHeight = "txtFversize";
+constexpr const char* kAlert = "Manufacturing Size Restriction";
+
+class SizeEntry : public LineFormJourney {
+ protected:
+  using LineFormJourney::LineFormJourney;
+
+  void enterSize(std::string_view width, std::string_view height) {
+    user.fill(kWidth, width);
+    user.fill(kHeight, height);
+  }
+};
+
+TEST_F(SizeEntry, SizeIsTakenWhenBothBoxesAreLeft) {
+  open();
+  const Row line = enterModel("3121");
+  user.fill(kWidth, "35 1/2");
+  EXPECT_EQ(line[fhorsize], 0);
+  user.fill(kHeight, "48");
+  EXPECT_EQ(line[fhorsize], 35.08);
+  EXPECT_EQ(line[fhormfsize], 35);
+  EXPECT_GT(line[fretail], 0);
+  EXPECT_TRUE(user.sees("35 x 47 1/2"));
+
+  user.fill(kWidth, "35.2");
+  user.answer("Invalid dimension!");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text(kWidth), "35 1/2");
+
+  enterSize("36.25", "48");
+  EXPECT_EQ(user.text(kHeight), "48.0000");
+  EXPECT_THAT(log(), HasSubstr(" from 35.08 to 36.25."));
+
+  order.state().gsomearebatched = true;
+  enterSize("40", "50");
+  EXPECT_EQ(user.text(kWidth), "36.2500");
+  EXPECT_EQ(line[fversize], 48);
+}
+
+TEST_F(SizeEntry, CallOutFillsBothBoxesAsARoughOpening) {
+  open();
+  const Row line = enterWindow("3121", "36", "60");
+  user.pick("cmbFmeasurety", "TT");
+  user.fill(kWidth, "3050");
+  EXPECT_EQ(user.text(kHeight), "60");
+  user.press(Key::Tab);
+  EXPECT_EQ(line[fhormfsize], 35.5);
+
+  user.type(kWidth, "44");
+  user.click(kWidth, Click::Double);
+  EXPECT_EQ(user.frontForm(), "Call-Out Sizes");
+  EXPECT_EQ(line[fhorsize], 36);
+  user.press(Key::Enter);
+  const std::string code = user.text(kWidth);
+  user.press(Key::Tab, 2);
+  EXPECT_NE(user.text(kWidth), code);
+  EXPECT_EQ(comtofraction(kes1a(line[fhorsize])), user.text(kWidth));
+}
+
+TEST_F(SizeEntry, SmallWindowIsRaisedOrZeroedAndALargeOneRefused) {
+  open();
+  const Row line = enterModel("3411");
+  enterSize("12", "15");
+  ASSERT_EQ(user.frontForm(), kAlert);
+  user.press(Key::Escape);
+  EXPECT_EQ(user.text("Prompt"), "Enter 16.5000 x 22.0000 or greater:");
+  user.fill("Width", "16");
+  user.fill("Height", "22");
+  user.shot("size-alert");
+  user.click("Accept");
+  user.answer("Size Adjustment");
+  EXPECT_EQ(user.focused(), "Width");
+  user.fill("Width", "16.5");
+  user.click("Accept");
+  EXPECT_EQ(user.text(kWidth), "16 1/2");
+  EXPECT_EQ(line[fvermfsize], 21.5);
+  EXPECT_GT(line[fretail], 0);
+
+  enterSize("12", "30");
+  EXPECT_FALSE(user.has("Height"));
+  user.click("Do Not Accept These Sizes");
+  user.answer("Size Validation", Answer::No);
+  user.click("Do Not Accept These Sizes");
+  EXPECT_THAT(user.answer("Size Validation", Answer::Yes), HasSubstr("remove it from the Quote."));
+  EXPECT_EQ(line[fversize], 0);
+
+  enterSize("40", "30");
+  EXPECT_THAT(user.answer("Size Restrictions"), HasSubstr("36.0000 x 72.0000"));
+  EXPECT_EQ(line[fhorsize], 0);
+  EXPECT_EQ(line[fretail], 0);
+}
+
+TEST_F(SizeEntry, SpecialOpeningBringsItsBox) {
+  open();
+  const Row line = enterWindow("3121", "70", "36");
+  user.pick("optFopening", "Special");
+  user.fill("optFspcsize", "34");
+  user.answer("Over Sized Vent");
+  EXPECT_EQ(user.focused(), "optFspcsize");
+  user.shot("size-special-opening");
+
+  user.fill("optFspcsize", "3");
+  user.answer("Size Restrictions");
+  EXPECT_FALSE(user.has("optFspcsize"));
+  EXPECT_EQ(line[fopening], "2");
+}
+
+TEST_F(SizeEntry, DoorIsCutBackAndStockPictureOffersItsSizes) {
+  open();
+  const Row door = enterModel("3821");
+  enterSize("100", "80");
+  user.answer("Patio Door Size Validation");
+  while (user.message()) user.answer(user.message()->title);
+  EXPECT_EQ(door[fhorsize], 96);
+
+  const Row picture = enterModel("3310T");
+  enterSize("30", "70");
+  user.answer("Patio Door Size Validation");
+  EXPECT_EQ(user.frontForm(), "Picture Window Stock Rough Opening Sizes");
+  user.press(Key::Enter);
+  user.press(Key::Tab, 2);
+  EXPECT_GT(picture[fhormfsize], 28);
+}
+
+TEST_F(SizeEntry, UnitsOfAStoredMulledLineStillAddUp) {
+  Row line = desk.addLine(order, {"NMULL", 60, 40});
+  line.set(forient, "S");
+  line.set(fnumunits, 0);
+  const Row casement = desk.addUnit(order, line, {"3411", 30, 40});
+  const Row picture = desk.addUnit(order, line, {"3010", 30, 40});
+  desk.save(order);
+  const auto together = [&] { return casement[fhormfsize] + comgetmullgap(line) + picture[fhormfsize]; };
+  open();
+
+  enterSize("30", "40");
+  user.click("Accept");
+  EXPECT_EQ(casement[fhormfsize], 16);
+  EXPECT_EQ(together(), 30);
+
+  enterSize("20", "40");
+  user.fill("Width", "44");
+  user.shot("size-alert-mulled");
+  user.click("Accept");
+  EXPECT_EQ(user.text(kWidth), "44");
+  EXPECT_EQ(together(), 44);
+}
+
+TEST_F(SizeEntry, OnlyYesSavesADualGlazedSixThousand) {
+  open();
+  Row line = enterWindow("6121", "48", "36");
+  line.set(fig_lites, 0);
+  line.set(fscreen, "2");
+  user.press(Key::F5);
+  user.answer("Dual Glaze IGU's", Answer::No);
+  user.answer("You will need to change the dual glaze");
+  EXPECT_TRUE(line.isPending());
+
+  user.press(Key::F5);
+  user.answer("Dual Glaze IGU's", Answer::Yes);
+  EXPECT_FALSE(line.isPending());
+  EXPECT_EQ(line[fscreen], "Y");
+}
+
+class SizeEntryAtPlant : public SizeEntry {
+ protected:
+  SizeEntryAtPlant() : SizeEntry(sample::Kind::Plant) {}
+};
+
+TEST_F(SizeEntryAtPlant, DoubleClickOnTheXTurnsTheLimitsOff) {
+  open();
+  const Row line = enterModel("3411");
+  user.clickLabel("X", Click::Double);
+  user.answer("Turn Off Size Restrictions?", Answer::Yes);
+  enterSize("12", "15");
+  EXPECT_EQ(line[fhorsize], 12);
+  EXPECT_TRUE(order.header()[fsizerestr]);
+}
+
+}  // namespace
+}  // namespace rvde

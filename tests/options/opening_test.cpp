@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "geometry/size_chain.h"
+#include "option_controls/sizes/opening_list.h"
+#include "schema/order_fields.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Opening : public testing::Test {
+ protected:
+  Row show(Row line, std::string_view opening, Decimal specialSize) {
+    line.set(fopening, opening);
+    line.set(fspcsize, specialSize);
+    sizeUnit(desk.session, desk.order.header(), line);
+    desk.form.setLine(line);
+    desk.form.linePage().add("optFopening", lstfopening);
+    return line;
+  }
+
+  Row enter(const SampleWindow& window, std::string_view opening = "2", Decimal specialSize = 0) {
+    return show(desk.addLine(desk.order, window), opening, specialSize);
+  }
+
+  Row doorUnderTransom(Decimal height) {
+    Row line = desk.addLine(desk.order, {"NMULL", 72, height});
+    line.set(fmodelno, "3821T");
+    line.set(ftbar, true);
+    return show(line, "S", 81.5);
+  }
+
+  bool hasSizeBox() const { return desk.form.linePage().has("optFspcsize"); }
+  std::string lastMessage() const { return desk.prompts.messages.back().text; }
+
+  OptionDesk desk;
+};
+
+TEST_F(Opening, SpecialBringsABoxWhoseDefaultIsTheHalf) {
+  const Row slider = enter({"3121", 60, 36});
+  desk.pick("optFopening", "Special");
+  EXPECT_TRUE(desk.type("optFspcsize", ""));
+  EXPECT_EQ(slider[fspcsize], 30);
+  EXPECT_EQ(slider[fliteno], 1);
+  const Decimal halfGlass = slider[fhorgl2];
+
+  desk.pick("optFopening", "1/3");
+  EXPECT_FALSE(hasSizeBox());
+  EXPECT_EQ(slider[fspcsize], 0);
+  EXPECT_LT(slider[fhorgl2], halfGlass);
+
+  desk.order.state().gsomearebatched = true;
+  desk.pick("optFopening", "1/2");
+  EXPECT_EQ(desk.prompt("optFopening").value(), "3");
+  EXPECT_EQ(slider[fopening], "3");
+}
+
+TEST_F(Opening, LargeWindowsAreNotOfferedAHalf) {
+  EXPECT_EQ(enter({"3121", 80, 36})[fopening], "3");
+  EXPECT_THAT(desk.captionsOf("optFopening"), ElementsAre("1/3", "Special"));
+  EXPECT_EQ(enter({"3221", 36, 80}, "S", 40)[fspcsize], 36);
+  EXPECT_THAT(desk.captionsOf("optFopening"), ElementsAre("Special"));
+
+  desk.order.state().goverrideminimumrestrictions = true;
+  EXPECT_EQ(enter({"3221", 36, 80}, "S", 40)[fspcsize], 40);
+  EXPECT_EQ(desk.captionsOf("optFopening").size(), 3u);
+}
+
+TEST_F(Opening, OversizeVentKeepsTheFocus) {
+  const struct {
+    const char* model;
+    Decimal before;
+    Decimal after;
+  } cases[] = {{"3121", 0, 33.3125}, {"3121", 30, 30}, {"3132", 20, 20}};
+  for (const auto& test : cases) {
+    const Row line = enter({test.model, 70, 36}, "S", test.before);
+    EXPECT_FALSE(desk.type("optFspcsize", "34"));
+    EXPECT_EQ(desk.prompts.titles().back(), "Over Sized Vent");
+    EXPECT_EQ(line[fspcsize], test.after);
+    EXPECT_GT(line[fhorsash2], test.after - 2) << "the sash follows what is stored";
+  }
+}
+
+TEST_F(Opening, TinyVentGoesBackToAHalfAndTakesItsBoxAway) {
+  const Row slider = enter({"3121", 60, 36}, "S", 20);
+  desk.type("optFspcsize", "3");
+  EXPECT_THAT(lastMessage(), HasSubstr(" exceeds the minimum requirement of 7\".\r\rPlease contact"));
+  EXPECT_EQ(slider[fopening], "2");
+  EXPECT_FALSE(hasSizeBox());
+}
+
+TEST_F(Opening, DoorLeavesRoomForItsTransom) {
+  const Row door = doorUnderTransom(90);
+  EXPECT_THAT(desk.captionsOf("optFopening"), ElementsAre("6/8", "Special"));
+  EXPECT_FALSE(desk.type("optFspcsize", "85"));
+  EXPECT_THAT(lastMessage(), HasSubstr("cannot exceed 84.0000 inches."));
+  desk.pick("optFopening", "6/8");
+  EXPECT_EQ(door[fspcsize], 79.5);
+  EXPECT_FALSE(desk.prompt("optFspcsize").isEnabled());
+
+  EXPECT_EQ(doorUnderTransom(85)[fspcsize], 79);
+  EXPECT_THAT(lastMessage(), HasSubstr("Your overall height is less"));
+}
+
+}  // namespace
+}  // namespace rvde
