@@ -1,7 +1,5 @@
 #include <stdexcept>
 
-#include <algorithm>
-
 #include "geometry/size_chain.h"
 #include "harness/figure.h"
 #include "line_form/line_form.h"
@@ -74,13 +72,12 @@ const bench::Figure kSize("line.size_ms", 50, [] {
   for (int run = 0; run < 21; ++run) {
     user.fill("txtFhorsize", "8");
     user.type("txtFversize", "8");
-    times.push_back(bench::timeRuns(1, [&] { user.press(forms::Key::Tab); }).percentile95());
+    times.push_back(bench::millisecondsOf([&] { user.press(forms::Key::Tab); }));
     user.fill("Width", "48");
     user.fill("Height", "36");
     user.click("Accept");
   }
-  std::ranges::sort(times);
-  return times[times.size() * 95 / 100];
+  return bench::Timings(times).percentile95();
 });
 
 }  // namespace

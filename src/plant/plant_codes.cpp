@@ -1,0 +1,88 @@
+#include "plant/plant_codes.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/commit.h"
+#include "session/database.h"
+#include "session/open_order.h"
+#include "session/session.h"
+#include "session/start_parameters.h"
+
+namespace rvde {
+namespace {
+
+void fillBlanks(Row& row, std::initializer_list<TextField> fields, const std::string& plant) {
+  for (const TextField& field : fields) {
+    if (isBlank(row[field])) row.set(field, plant);
+  }
+}
+
+bool allMadeAt(const Rows& items, const std::string& plant) {
+  return items.where([&](const Row& item) { return item[fmfgplant] != plant; }).empty();
+}
+
+bool alllineitemsarethesame(const OpenOrder& order) {
+  const std::optional<Row> firstAccessory = order.accessories().first();
+  return allMadeAt(order.lines(), order.header()[fmfgplant]) &&
+         (!firstAccessory || allMadeAt(order.accessories(), (*firstAccessory)[fmfgplant]));
+}
+
+std::string inTextOrder(std::vector<std::string> items) {
+  std::ranges::sort(items);
+  return join(items, " ");
+}
+
+}  // namespace
+
+bool postplantassignments(const OpenOrder& order) {
+  const std::string& plant = order.session().database().gplantcode;
+  fillBlanks(order.header(), {fplantcode, fpriplant, fmfgplant, finvplant}, plant);
+  for (const Rows& items : {order.lines(), order.accessories()}) {
+    for (Row& item : items) fillBlanks(item, {fpriplant, fmfgplant, finvplant}, plant);
+  }
+
+  const OrderTables& tables = order.tables();
+  bool stored = true;
+  for (Table* table : {&tables.headers(), &tables.lines(), &tables.accessories()}) {
+    stored &= postbuffereddata(order.session(), *table);
+  }
+  return stored;
+}
+
+std::string buildmfgstatus(const OpenOrder& order) {
+  std::vector<std::string> atVelmora;
+  std::vector<std::string> atCorvane;
+  for (const Rows& items : {order.lines(), order.accessories()}) {
+    for (const Row& item : items) {
+      (item[fmfgplant] == "CRV" ? atCorvane : atVelmora).push_back(std::to_string(item[fitemno]));
+    }
+  }
+  const bool atOnePlant = atVelmora.empty() != atCorvane.empty();
+  std::string status = fmt::format("Order Owner: {}{}\r", order.header()[fpriplant],
+                                   atOnePlant ? " ( all line items )" : " - Manufacturing Assingment:");
+  if (!atVelmora.empty()) status += "VLM: - " + inTextOrder(atVelmora) + "\r";
+  if (!atCorvane.empty()) status += "CRV: - " + inTextOrder(atCorvane);
+  return status;
+}
+
+bool isMadeAtOtherPlant(const OpenOrder& order) {
+  const std::string plant = order.header()[fmfgplant];
+  return !plant.empty() && plant != order.session().database().gplantcode && alllineitemsarethesame(order);
+}
+
+std::string checkforplanttransfer(const OpenOrder& order) {
+  const Session& session = order.session();
+  const Row& header = order.header();
+  if (!session.startParameters().gautodisplaydocument.empty() || header[fiporderno].empty()) return {};
+  const bool wasSent = beginsWith(header[fipdata], "SENT");
+  if (!wasSent && !beginsWith(header[fipdata], "RECV")) return {};
+  return fmt::format("Work Order {} was {} {} Work Order {}. Click here to access.", order.number(),
+                     wasSent ? "transfered to" : "received from",
+                     session.database().gplantcode == "CRV" ? "Velmora" : "Corvane", trim(header[fiporderno]));
+}
+
+}  // namespace rvde
