@@ -82,7 +82,8 @@ std::string checkforplanttransfer(const OpenOrder& order) {
   if (!wasSent && !beginsWith(header[fipdata], "RECV")) return {};
   return fmt::format("Work Order {} was {} {} Work Order {}. Click here to access.", order.number(),
                      wasSent ? "transfered to" : "received from",
-                     session.database().gplantcode == "CRV" ? "Velmora" : "Corvane", trim(header[fiporderno]));
+                     session.database().gplantcode == "CRV" ? "Velmora" : "Corvane",
+                     trim(header[fiporderno]));
 }
 
 }  // namespace rvde

@@ -31,8 +31,9 @@ void clearGridLayout(Row& unit) {
 }
 
 void logLockChange(const OpenOrder& order, const std::string& items) {
-  postwomtranlog(order.header(), {order.session().clock().now(), systemUserName(),
-                                  logReference(order.header()), "SysGen-auto to cam locks-SDL Grids-" + items});
+  postwomtranlog(order.header(),
+                 {order.session().clock().now(), systemUserName(), logReference(order.header()),
+                  "SysGen-auto to cam locks-SDL Grids-" + items});
 }
 
 void tellOfLockChange(const OpenOrder& order, const std::string& items) {

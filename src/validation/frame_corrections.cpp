@@ -47,7 +47,9 @@ void correction::sashLocks(const CheckedRow& checked) {
   const std::string model = checked.model();
   const bool takesNone = isOneOf(charsAt(model, 2, 1), "0 3 8 4 5") ||
                          (!checked.isSubUnit() && isOneOf(model, "AMULL SMULL RMULL"));
-  const auto isSashLock = [&row](const TextField& type) { return isOneOf(left(trim(row[type]), 2), "CM AT AN PA"); };
+  const auto isSashLock = [&row](const TextField& type) {
+    return isOneOf(left(trim(row[type]), 2), "CM AT AN PA");
+  };
   if (!takesNone || (!isSashLock(flcktyp) && !isSashLock(flcktyp1))) return;
   row.set(flcktyp, "");
   row.set(flcktyp1, "");

@@ -147,10 +147,11 @@ void checkHeader(const OpenOrder& order) {
 
 bool acceptsDualGlazing(const OpenOrder& order, const std::vector<std::string>& items) {
   Prompts& prompts = order.session().prompts();
-  if (items.empty() || prompts.confirm("Dual Glaze IGU's",
-                                       "The following line items have dual glaze IGU's:\r\r" + join(items, " ") +
-                                           " \r\rAre you sure to want Dual Glaze IGU's for these 6000 Series "
-                                           "Windows?\r")) {
+  if (items.empty() ||
+      prompts.confirm("Dual Glaze IGU's",
+                      "The following line items have dual glaze IGU's:\r\r" + join(items, " ") +
+                          " \r\rAre you sure to want Dual Glaze IGU's for these 6000 Series "
+                          "Windows?\r")) {
     return true;
   }
   prompts.tell("Triple Glaze",

@@ -129,7 +129,8 @@ void finding::addMullReferences(const CheckedRow& checked) {
 
 void finding::zeroAmount(const CheckedRow& checked) {
   const Row& line = checked.line;
-  if (line[fretail] + line[fupchgamt] + line[fnetaddon] <= 0) checked.findings.unpriced.push_back(checked.item());
+  if (line[fretail] + line[fupchgamt] + line[fnetaddon] <= 0)
+    checked.findings.unpriced.push_back(checked.item());
 }
 
 void finding::missingR4Package(const CheckedRow& checked) {

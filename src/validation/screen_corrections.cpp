@@ -86,7 +86,8 @@ void correction::screenCode(const CheckedRow& checked) {
 }
 
 void correction::pullRailScreen(const CheckedRow& checked) {
-  if (isOneOf(left(checked.model(), 2), "34,35") && checked.row[fscreen] == "S") checked.row.set(fscreen, "R");
+  if (isOneOf(left(checked.model(), 2), "34,35") && checked.row[fscreen] == "S")
+    checked.row.set(fscreen, "R");
 }
 
 void correction::missingScreenSize(const CheckedRow& checked) {
@@ -102,7 +103,8 @@ void correction::screenColourFromPaint(const CheckedRow& checked) {
   const FinishCodes paint = FinishCodes::of(checked.line);
   const bool hangsInside = hasInsideScreen(checked.model());
   if (!isBlank(row[fscreenclr])) {
-    if (row[fcolor] != "BC" && isUnpainted(hangsInside ? paint.inside : paint.outside)) row.set(fscreenclr, "");
+    if (row[fcolor] != "BC" && isUnpainted(hangsInside ? paint.inside : paint.outside))
+      row.set(fscreenclr, "");
     return;
   }
   if (isUnpainted(paint.outside) || row[foperate] <= 0 || hangsInside) return;

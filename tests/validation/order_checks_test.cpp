@@ -69,7 +69,8 @@ TEST_F(OrderChecks, CorrectWithoutAWordAndOnlyOnce) {
   for (int run = 0; run < 2; ++run) {
     EXPECT_TRUE(qa_check(order));
     for (std::size_t index = 0; index < lines.size(); ++index) {
-      for (const auto& [field, text] : cases[index].after) EXPECT_EQ(lines[index][field], text) << "case " << index;
+      for (const auto& [field, text] : cases[index].after)
+        EXPECT_EQ(lines[index][field], text) << "case " << index;
     }
   }
   EXPECT_TRUE(desk.prompts.messages.empty());
@@ -101,8 +102,8 @@ TEST_F(OrderChecks, OnlyTheDualGlazeQuestionStopsAndTheAdviceFollowsInOrder) {
   desk.prompts.answers = {Answer::No};
   EXPECT_FALSE(qa_check(order));
   ASSERT_THAT(desk.prompts.titles(),
-              ElementsAre("Sound Glass", "Dual Glaze IGU's", "Triple Glaze", "Pricing Check", "SDL Lock Type Check",
-                          "Grid Validation", "QA Check", "ADDMULL Validation"));
+              ElementsAre("Sound Glass", "Dual Glaze IGU's", "Triple Glaze", "Pricing Check",
+                          "SDL Lock Type Check", "Grid Validation", "QA Check", "ADDMULL Validation"));
   const std::vector<Message>& shown = desk.prompts.messages;
   EXPECT_THAT(shown[1].text, HasSubstr("IGU's:\r\r1 \r\r"));
   EXPECT_THAT(shown[2].text, EndsWith("this WORK ORDER again."));
@@ -124,7 +125,8 @@ TEST_F(OrderChecks, CasementsAreHingedAwayFromEachOther) {
   for (const auto& [model, expected] : cases) {
     Row line = priced("NMULL", {{fmodelno, model}, {forientn, "S"}});
     std::string sides;
-    for (int unit = 0; unit < 3; ++unit) sides += comsetmulticasementhingeside(line, desk.addUnit(order, line, {"3411"}));
+    for (int unit = 0; unit < 3; ++unit)
+      sides += comsetmulticasementhingeside(line, desk.addUnit(order, line, {"3411"}));
     EXPECT_EQ(sides, expected) << model;
   }
 }
@@ -137,7 +139,8 @@ class OrderChecksAtPlant : public OrderChecks {
 TEST_F(OrderChecksAtPlant, StoreALineWithItsUnitsAndAdviseOnTheHeader) {
   Row line = priced("NMULL", {{faccy, "NOGR"}});
   desk.addUnit(order, line, {"3010"});
-  with(order.header(), {{ftaxcode, "none"}, {fcompany, "Elsewhere"}, {fsaddr1, "1 Other Road"}}).set(fshiptodlr, true);
+  with(order.header(), {{ftaxcode, "none"}, {fcompany, "Elsewhere"}, {fsaddr1, "1 Other Road"}})
+      .set(fshiptodlr, true);
   EXPECT_TRUE(qa_check(order));
   EXPECT_THAT(desk.prompts.titles(), ElementsAre("Tax", "Ship To Dealer", "Paint Required Date"));
 

@@ -75,7 +75,9 @@ class SizeCheck : public testing::Test {
 
 TEST_F(SizeCheck, MinimumIsTheFirstSixteenthAtWhichTheSashCanBeWelded) {
   const MinimumSizes least = completeminimumcheck(TrialUnit(desk.session, window({"3010", 30, 30})));
-  const auto sashAt = [&](Decimal width, Decimal height) { return weldedSashOf(window({"3010", width, height})); };
+  const auto sashAt = [&](Decimal width, Decimal height) {
+    return weldedSashOf(window({"3010", width, height}));
+  };
   EXPECT_TRUE(sashAt(least.wide.width, least.wide.height).covers({10, 7}));
   EXPECT_LT(sashAt(least.wide.width - kSizeStep, 30).width, 10);
   EXPECT_LT(sashAt(30, least.wide.height - kSizeStep).height, 7);
@@ -85,8 +87,10 @@ TEST_F(SizeCheck, MinimumIsTheFirstSixteenthAtWhichTheSashCanBeWelded) {
 
 TEST_F(SizeCheck, SomeModelsHaveFixedMinimumsOrNone) {
   const std::pair<std::string, MinimumSizes> cases[] = {
-      {"3410", {{11.5, 17.5}, {17.5, 11.5}}}, {"3411", {{16, 21.5}, {16, 21.5}}},
-      {"3511", {{16.5, 17.5}, {16.5, 17.5}}}, {"3821", {}},
+      {"3410", {{11.5, 17.5}, {17.5, 11.5}}},
+      {"3411", {{16, 21.5}, {16, 21.5}}},
+      {"3511", {{16.5, 17.5}, {16.5, 17.5}}},
+      {"3821", {}},
       {"3010B", {}},
   };
   for (const auto& [model, expected] : cases) {
@@ -127,7 +131,8 @@ TEST_F(SizeCheck, RoughOpeningIsAskedForAndStoredHalfAnInchLarger) {
   checkSingleWindow(order, casement, alert);
   EXPECT_EQ(casement[fhormfsize], 16);
   EXPECT_EQ(casement[fhorsize], 16.08);
-  EXPECT_THAT(explanation(), HasSubstr("The Width must be adjusted to the default minimum size requirement of 16.0000"));
+  EXPECT_THAT(explanation(),
+              HasSubstr("The Width must be adjusted to the default minimum size requirement of 16.0000"));
 
   const SizeQuestion question(asked.back());
   EXPECT_EQ(question.prompt(), "Enter 16.5000 or greater:");
