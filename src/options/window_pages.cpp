@@ -38,16 +38,8 @@ bool takesBentTrim(const PageBuild& build) {
   return onLinePage(build) && occursInAnyCase(trim(build.win[kxwin::fssclass]), "SHAPE2,SHAPE3");
 }
 
-bool isShape(const PageBuild& build, std::initializer_list<std::string_view> suffixes) {
-  return build.row[fwindows] == 1 && sameAsOneOf(trim(restFrom(build.row[fmodelno], 5)), suffixes);
-}
-
-bool hasShapeBase(const PageBuild& build) {
-  return isShape(build, {"PEN", "APN"}) && !occursIn(build.row[fline], "GRDN");
-}
-
-bool hasShortLeg(const PageBuild& build) {
-  return isShape(build, {"TRA", "L", "PEN", "APN"}) && sameText(build.win[kxwin::fclass], "SPECIAL");
+bool isNoGardenWindow(const PageBuild& build) {
+  return !occursIn(build.row[fline], "GRDN");
 }
 
 bool setsAnyGlass(const PageBuild& build) {
@@ -132,8 +124,8 @@ constexpr PageStep kStandardPage[] = {
     {do_fvntl, always, kLine},
     {do_fvstop, takesVentStops},
     {do_fplunglock, takesPlungeLock},
-    {do_fhorshelf_specshapes, hasShapeBase},
-    {do_fvershelf_specshapes, hasShortLeg},
+    {do_fhorshelf_specshapes, isNoGardenWindow},
+    {do_fvershelf_specshapes},
     {run<kHardwareAndScreen>},
     {run<kLiteDefaults>},
     {run<kPaneDefaults>, setsAnyGlass},
