@@ -48,7 +48,10 @@ TEST_F(GridJourney, CustomPositionsOfGlassAloneMustRise) {
   user.fill("optHnotch1", "8");
   EXPECT_EQ(line[fgnotch], "V=10.0000;30.0000\rH=8.0000\r");
   user.shot("grids_custom");
+
+  // Glass alone is priced from its cost, which the sample does not have.
   user.press(Key::F5);
+  user.answer("Pricing Check");
   EXPECT_EQ(desk.tables().lines().stored(line).value()[fgnotch], line[fgnotch]);
 }
 
