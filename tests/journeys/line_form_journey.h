@@ -25,6 +25,7 @@ class LineFormJourney : public testing::Test {
   explicit LineFormJourney(sample::Kind kind = sample::Kind::Dealer, OrderKind orderKind = OrderKind::Quote)
       : desk(kind), order(desk.newOrder(orderKind)) {
     desk.prompts.screen = &user.prompts();
+    order.header().set(ftaxcode, "2717");
     order.state().geditmode = true;
     order.state().ginputaction = InputAction::New;
   }

@@ -30,9 +30,9 @@ TEST_F(SizeEntry, SizeIsTakenWhenBothBoxesAreLeft) {
   EXPECT_EQ(line[fhorsize], 0);
   user.fill(kHeight, "48");
   EXPECT_EQ(line[fhorsize], 35.08);
-  EXPECT_EQ(line[fhormfsize], 35);
+  EXPECT_EQ(line[fhormfsize], 35.5);
   EXPECT_GT(line[fretail], 0);
-  EXPECT_TRUE(user.sees("35 x 47 1/2"));
+  EXPECT_TRUE(user.sees("35 1/2 x 48"));
 
   user.fill(kWidth, "35.2");
   user.answer("Invalid dimension!");
@@ -52,7 +52,6 @@ TEST_F(SizeEntry, SizeIsTakenWhenBothBoxesAreLeft) {
 TEST_F(SizeEntry, CallOutFillsBothBoxesAsARoughOpening) {
   open();
   const Row line = enterWindow("3121", "36", "60");
-  user.pick("cmbFmeasurety", "TT");
   user.fill(kWidth, "3050");
   EXPECT_EQ(user.text(kHeight), "60");
   user.press(Key::Tab);
@@ -72,12 +71,14 @@ TEST_F(SizeEntry, CallOutFillsBothBoxesAsARoughOpening) {
 TEST_F(SizeEntry, SmallWindowIsRaisedOrZeroedAndALargeOneRefused) {
   open();
   const Row line = enterModel("3411");
+  user.pick("cmbFmeasurety", "RO");
   enterSize("12", "15");
   ASSERT_EQ(user.frontForm(), kAlert);
   user.press(Key::Escape);
   EXPECT_EQ(user.text("Prompt"), "Enter 16.5000 x 22.0000 or greater:");
-  user.fill("Width", "16");
-  user.fill("Height", "22");
+  user.type("16");
+  user.press(Key::Enter);
+  user.type("22");
   user.shot("size-alert");
   user.click("Accept");
   user.answer("Size Adjustment");
@@ -131,7 +132,8 @@ TEST_F(SizeEntry, DoorIsCutBackAndStockPictureOffersItsSizes) {
   EXPECT_EQ(user.frontForm(), "Picture Window Stock Rough Opening Sizes");
   user.press(Key::Enter);
   user.press(Key::Tab, 2);
-  EXPECT_GT(picture[fhormfsize], 28);
+  EXPECT_EQ(picture[fhormfsize], 28.875);
+  EXPECT_GT(picture[fretail], 0);
 }
 
 TEST_F(SizeEntry, UnitsOfAStoredMulledLineStillAddUp) {

@@ -2,6 +2,7 @@
 
 #include "geometry/size_chain.h"
 #include "option_controls/sizes/opening_list.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "support/option_desk.h"
 
@@ -93,6 +94,11 @@ TEST_F(Opening, TinyVentGoesBackToAHalfAndTakesItsBoxAway) {
 }
 
 TEST_F(Opening, DoorLeavesRoomForItsTransom) {
+  Table& models = desk.changeReference(kxwin::table);
+  Row model = models.find(kxwin::FMODELNO, "NMULL")->copy();
+  model.set(kxwin::fmodelno, "3821T");
+  models.append(model);
+
   const Row door = doorUnderTransom(90);
   EXPECT_THAT(desk.captionsOf("optFopening"), ElementsAre("6/8", "Special"));
   EXPECT_FALSE(desk.type("optFspcsize", "85"));
