@@ -96,11 +96,12 @@ bool isPlant(const OpenOrder& order) {
   return order.session().database().gplantdatabase;
 }
 
-/// The lines are committed with their plant codes, and a line must never be stored without its units. The
+/// The lines are committed with their plant codes, and a line and its units are stored together. The
 /// user has been told of a commit that failed, and the save tries it again.
 void assignPlant(const OpenOrder& order) {
   static_cast<void>(postplantassignments(order));
-  static_cast<void>(postbuffereddata(order.session(), order.tables().units()));
+  const bool linesAreStored = order.lines().where([](const Row& line) { return line.isPending(); }).empty();
+  if (linesAreStored) static_cast<void>(postbuffereddata(order.session(), order.tables().units()));
 }
 
 void checkWashingtonTax(const OpenOrder& order, const Row& dealer) {

@@ -145,8 +145,9 @@ TEST(LineSaving, AFailedSaveKeepsEditModeAndTheLock) {
   editOrSave(desk.editor);
   desk.enter(entry::kLocation, "DEN");
 
+  // At a plant the order check commits the lines too, so the user gives up twice.
   const FailingWrites failing({.file = "kxwot"});
-  desk.prompts.answers = {Answer::No};
+  desk.prompts.answers = {Answer::No, Answer::No};
   editOrSave(desk.editor);
   EXPECT_TRUE(desk.editor.isEditing());
   EXPECT_TRUE(desk.isLockedToOthers());
