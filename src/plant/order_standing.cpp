@@ -24,6 +24,10 @@ bool isPlantScreenOrder(const OpenOrder& order) {
   return isAtPlant(order) && isScreenOrder(order.header());
 }
 
+bool isServiceOrder(const Row& header) {
+  return !sameAsOneOf(header[fservorder], {"", "N"});
+}
+
 bool isCashInAdvance(const Row& header) {
   return charAt(header[fwpsubacct], 2) == '1';
 }

@@ -23,6 +23,9 @@ bool isPlantWorkOrder(const OpenOrder& order);
 bool isScreenOrder(const Row& header);
 bool isPlantScreenOrder(const OpenOrder& order);
 
+/// A repair or a replacement, which is delivered free of charge.
+bool isServiceOrder(const Row& header);
+
 /// Whether its dealer pays before anything is made.
 bool isCashInAdvance(const Row& header);
 
