@@ -1,13 +1,36 @@
 #include "header_form/header_form.h"
 
-#include "platform/base/not_built.h"
-#include "session/open_order.h"
-#include "session/session.h"
+#include "header_form/header_screen.h"
+#include "orders/order_opening.h"
+#include "plant/order_standing.h"
+#include "platform/forms/on_leaving.h"
+#include "session/login.h"
+#include "session/start_parameters.h"
 
 namespace rvde {
+namespace {
 
-void rvdlrprof(OpenOrder& order, OpenedFrom /*origin*/) {
-  notBuilt(order.session().prompts(), "showing an order's header");
+void askToEndRemoteSession(const OpenOrder& order) {
+  std::string& document = order.session().startParameters().gautodisplaydocument;
+  if (!isAtPlant(order) || document.empty()) return;
+  order.session().prompts().tell(
+      "Remotely Called Sessions",
+      "Please fully close and exit this session of the Order Entry Program.\r\rFailure to exit will result in "
+      "multiple session of the same program, resulting in slower overall performance of your KTR applications.\r");
+  document.clear();
+}
+
+}  // namespace
+
+void rvdlrprof(OpenOrder& order, OpenedFrom origin) {
+  if (!admitToOrder(order)) return;
+  std::string& restrictions = order.session().login().gdealeraccessrestrictions;
+  const forms::OnLeaving restore([&restrictions, own = restrictions] { restrictions = own; });
+
+  openOrder(order);
+  header_form::HeaderScreen(order, origin).run();
+  askToEndRemoteSession(order);
+  closeOrder(order);
 }
 
 }  // namespace rvde

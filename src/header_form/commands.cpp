@@ -1,0 +1,186 @@
+#include "header_form/commands.h"
+
+#include <fmt/core.h>
+
+#include "documents/ui/print_order.h"
+#include "header_form/header_screen.h"
+#include "line_form/line_form.h"
+#include "orders/edit_session.h"
+#include "orders/order_commit.h"
+#include "orders/order_deletion.h"
+#include "orders/pending_acknowledgement.h"
+#include "plant/order_standing.h"
+#include "plant/reporting_mirror.h"
+#include "platform/base/text.h"
+#include "platform/forms/on_leaving.h"
+#include "price_books/ui/price_calculator.h"
+#include "session/commit.h"
+#include "session/lock_down.h"
+#include "session/login.h"
+#include "session/order_state.h"
+#include "session/transaction_log.h"
+#include "validation/order_checks.h"
+
+namespace rvde::header_form {
+namespace {
+
+void focusFirstDiscount(AdditionalPage& page) {
+  for (const std::string_view label : {"6000", "5000", "4000", "2000", "1000", "3000", "IGU"}) {
+    if (NumberBox& box = page.discount(label).box; box.isUsable() && box.focus()) return;
+  }
+}
+
+void focusForEditing(HeaderScreen& screen) {
+  const bool isPlantSide = screen.session.login().authorityIn("STAFF SUPER");
+  if (screen.pages.index() == kAdditionalPage) {
+    if (isPlantSide) return focusFirstDiscount(screen.additional);
+    screen.additional.jobName.focus();
+  } else if (isPlantSide) {
+    screen.primary.dealerNumber.focus();
+  } else {
+    screen.primary.shipToDealer.focus();
+  }
+}
+
+bool edit(HeaderScreen& screen) {
+  const EditStart start = beginEdit(screen.order, EditingForm::Header);
+  if (start == EditStart::SavedElsewhere) exitOrder(screen);
+  if (start != EditStart::Started) return false;
+  postwomtranlog(screen.order, "Begin Work Order Master file editing session. Edit Mode is now on.");
+  screen.showOrder();
+  focusForEditing(screen);
+  return true;
+}
+
+bool save(HeaderScreen& screen) {
+  const bool saved = saveOrder(
+      screen.order, {.closingLogLine = "End Work Order Master file editing session. Edit Mode is now off."});
+  screen.showOrder();
+  if (saved) screen.editSave.focus();
+  return saved;
+}
+
+bool isLockedDown(const OpenOrder& order) {
+  for (const Row& line : order.lines()) {
+    if (checklockdownstatus(order, line)) return true;
+  }
+  return false;
+}
+
+void recordDeletion(const OpenOrder& order) {
+  Table& headers = order.tables().headers();
+  if (headers.stored(order.header())) {
+    postwomtranlog(order, fmt::format("Deleted {} {}.", order.gdoctype(), order.number()));
+    static_cast<void>(postbuffereddata(order.session(), headers, order.header()));
+  }
+  postpendingconfirmation(order, PendingAction::Delete);
+  const ReportingMirror mirror(order);
+  mirror.deleteWorkOrder();
+  mirror.commit();
+}
+
+Answer askToSave(const OpenOrder& order) {
+  const char* what = order.state().gdirtydata ? "changes made" : "Line Item Number changes";
+  return order.session().prompts().show(
+      {" Save Changes", fmt::format("Save {} to {} Number {}\r\r", what, properCase(order.gdoctype()), order.number()),
+       Icon::Question, Choices::YesNoCancel, Answer::Yes});
+}
+
+bool saveOnExit(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  if (!editIfViewing(screen) || !editOrSave(screen)) return false;
+  postwomtranlog(order, "Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off.");
+  // The save has seen to the balance of a work order of windows.
+  if (order.isQuote() || isScreenOrder(order.header())) postDealerBalance(order, EditingForm::Lines);
+  postAcknowledgementIfDue(order);
+  return true;
+}
+
+/// A header that has no dealer is no order. Should it resist, the database check finds it later.
+void discardChanges(const OpenOrder& order) {
+  abandonEdit(order);
+  if (!order.header().isDeleted()) static_cast<void>(cleanemptywoms(order));
+}
+
+}  // namespace
+
+bool editOrSave(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  if (order.number().empty() || (!screen.isEditing() && !mayEdit(order))) return false;
+  if (!qa_check(order)) return false;
+  return screen.isEditing() ? save(screen) : edit(screen);
+}
+
+bool saveIfEditing(HeaderScreen& screen) {
+  return !screen.isEditing() || editOrSave(screen);
+}
+
+bool editIfViewing(HeaderScreen& screen) {
+  return screen.isEditing() || editOrSave(screen);
+}
+
+void showLines(HeaderScreen& screen) {
+  {
+    screen.hide();
+    const OnLeaving comeBack([&screen] { screen.show(); });
+    runLineForm(screen.order);
+  }
+  screen.activate();
+}
+
+void openCalculator(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  if ((order.isQuote() && screen.session.login().gquotesonly) || isLockedDown(order)) return;
+  const bool isWanted =
+      screen.isEditing() ||
+      screen.prompts().confirm("Calculator",
+                               "Please click the \"[F5] Edit\" button to enter Edit Mode before using the "
+                               "Calculator\r\rDo you want to enter Edit Mode and open the Calclulator now?\r");
+  if (!isWanted || !saveIfEditing(screen) || !editOrSave(screen)) return;
+  compricecalculator(order);
+  endEdit(order);
+  screen.showOrder();
+}
+
+void printOrder(HeaderScreen& screen) {
+  printAndDeliver(screen.order);
+  screen.showOrder();
+}
+
+void deleteOrder(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  if (isLockedDown(order)) return;
+  if (!passedrecordlock(order)) {
+    return screen.prompts().tell(
+        "Record Lock",
+        "This Work Order is being edited by another operator and is locked.\r\rYou can view this Work Order, but "
+        "you cannot delete it until the operator actively editing it has finished.\r",
+        Icon::Stop);
+  }
+  const OnLeaving release([&] {
+    if (!screen.isEditing()) order.tables().headers().unlock(order.header());
+  });
+  if (!order.header().isDeleted()) {
+    if (!comdeleteworkorder(order)) return;
+    recordDeletion(order);
+  }
+  screen.close();
+}
+
+void exitOrder(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  // An entry that is refused does not hold the user here. A half-typed dealer number is not taken at all.
+  if (!screen.primary.dealerNumber.hasFocus()) static_cast<void>(screen.acceptEntry());
+
+  if (order.dealerNumber().empty()) {
+    discardChanges(order);
+  } else if (order.state().gdirtydata || order.state().gdirtyindex) {
+    const Answer answer = order.state().gexittoupdatechanges ? Answer::No : askToSave(order);
+    if (answer == Answer::Cancel || (answer == Answer::Yes && !saveOnExit(screen))) return;
+    if (answer == Answer::No) discardChanges(order);
+    if (!order.header().isDeleted()) postwomtranlog(order, "Closed Work Order Master File.");
+  }
+  screen.close();
+}
+
+}  // namespace rvde::header_form

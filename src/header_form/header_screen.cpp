@@ -1,0 +1,58 @@
+#include "header_form/header_screen.h"
+
+#include "header_form/commands.h"
+#include "platform/base/text.h"
+#include "ratings/rated_units.h"
+#include "schema/order_fields.h"
+#include "session/order_state.h"
+#include "widgets/key_code_prompt.h"
+
+namespace rvde::header_form {
+
+HeaderScreen::HeaderScreen(OpenOrder& order, OpenedFrom origin)
+    : Form(" Dealer Profile", Placement::Screen),
+      order(order),
+      session(order.session()),
+      origin(origin),
+      keyCodeGate(session, [this] { return typedKeyCode = fastpass(); }),
+      primary(order),
+      additional(order) {
+  pages.addPage("[F3]    Primary Information", primary.arrangement());
+  pages.addPage("[F9]    Additional Information", additional.arrangement());
+  layOut(Column{pages, Buttons{detail, editSave, calculator, moveOn, print, deleteOrder, exit}});
+
+  for (const auto connect : {connectKeys, connectDealer, connectShipTo, connectTaxes, connectProduction,
+                             connectSpecialScreens, connectOrderTools, connectDiscounts, connectAdditionalPage}) {
+    connect(*this);
+  }
+  fitToOrder(*this);
+  onOpened([this] { greet(*this); });
+  onCloseRequest([this] { exitOrder(*this); });
+}
+
+bool HeaderScreen::isEditing() const {
+  return order.state().geditmode;
+}
+
+void HeaderScreen::showOrder() {
+  setformcaption(*this);
+  readedit(*this);
+  refresh();
+  additional.edtStamp.tooltip(header()[fedtstamp]);
+  additional.edtStatus.tooltip(header()[fedtstatus]);
+}
+
+void HeaderScreen::activate() {
+  OrderState& state = order.state();
+  if (state.gexittoupdatechanges && !isEditing()) return exitOrder(*this);
+  state.goverrideminimumrestrictions = header()[fsizerestr];
+  if (!order.lines().empty()) weightednfrc(order);
+  showOrder();
+
+  const bool wasSent = header()[fedt] && beginsWith(header()[fedtstatus], "TRANSMITTED");
+  additional.resetEdtStatus.visible(wasSent).enabled(wasSent && isEditing());
+  warnOfStaleShipTo(order);
+  if (order.dealerNumber().empty()) takeOnlyDealer(*this);
+}
+
+}  // namespace rvde::header_form

@@ -1,0 +1,100 @@
+#pragma once
+
+// The order header form from the inside. The screen only holds the controls; each subject of it has a file
+// that connects its controls and carries out its commands.
+
+#include "header_form/additional_page.h"
+#include "header_form/header_form.h"
+#include "header_form/primary_page.h"
+#include "session/key_code.h"
+#include "session/open_order.h"
+#include "session/session.h"
+
+namespace rvde::header_form {
+
+inline constexpr int kPrimaryPage = 0;
+inline constexpr int kAdditionalPage = 1;
+
+class HeaderScreen : public Form {
+ public:
+  HeaderScreen(OpenOrder& order, OpenedFrom origin);
+
+  Row& header() const { return order.header(); }
+  Prompts& prompts() const { return session.prompts(); }
+  bool isEditing() const;
+
+  /// Shows the order as it is now: its caption, its values, and what the user may touch.
+  void showOrder();
+
+  /// All that is due when the user arrives, at first and back from the line form.
+  void activate();
+
+  OpenOrder& order;
+  Session& session;
+  const OpenedFrom origin;
+
+  /// Counts the double-clicks of both hidden entries, and keeps the code last typed.
+  KeyCodeGate keyCodeGate;
+  std::string typedKeyCode;
+
+  PrimaryPage primary;
+  AdditionalPage additional;
+  Tabs pages;
+
+  Button detail{"[F4]    Detail"};
+  Button editSave{"[F5]    Edit"};
+  Button calculator{"[F6] Calculator"};
+  Button moveOn{"[F7]   EDT"};
+  Button print{"[F8]    Print"};
+  Button deleteOrder{"[F11]   Delete"};
+  Button exit{"[F12]    Exit"};
+};
+
+// opening.cpp
+
+/// Shows and names what depends only on the database, the kind of order and the user.
+void fitToOrder(HeaderScreen& screen);
+/// The advisories and checks of an order that has just come into view.
+void greet(HeaderScreen& screen);
+void setformcaption(HeaderScreen& screen);
+void warnOfStaleShipTo(const OpenOrder& order);
+
+// edit_rules.cpp
+
+/// Shows, hides, enables and disables the controls for the present mode, user and order. It changes no data,
+/// and what no rule names stays as it was.
+void readedit(HeaderScreen& screen);
+/// Only its rules for the delivery charge.
+void applyDeliveryRules(HeaderScreen& screen);
+
+// Each of these gives the controls of one subject their behaviour.
+
+void connectKeys(HeaderScreen& screen);
+void connectDealer(HeaderScreen& screen);
+void connectShipTo(HeaderScreen& screen);
+void connectTaxes(HeaderScreen& screen);
+void connectProduction(HeaderScreen& screen);
+void connectSpecialScreens(HeaderScreen& screen);
+void connectOrderTools(HeaderScreen& screen);
+void connectDiscounts(HeaderScreen& screen);
+void connectAdditionalPage(HeaderScreen& screen);
+
+// What one subject asks of another.
+
+/// Takes the number in the dealer box. False when the focus must stay there.
+bool acceptDealer(HeaderScreen& screen);
+void browseDealers(HeaderScreen& screen);
+/// Gives an order without a dealer the only one that there is.
+void takeOnlyDealer(HeaderScreen& screen);
+void checkDeliveryCharge(HeaderScreen& screen);
+void deriveSalesAccount(HeaderScreen& screen);
+void listRoutes(HeaderScreen& screen);
+void openSpecialScreenHandling(HeaderScreen& screen);
+void recalculate(HeaderScreen& screen);
+void replicateQuote(HeaderScreen& screen);
+void editMarkupFormulas(HeaderScreen& screen);
+
+enum class DiscountView { AsAllowed, Toggled };
+void showhidediscounts(HeaderScreen& screen, DiscountView view);
+
+}  // namespace rvde::header_form

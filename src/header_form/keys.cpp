@@ -1,0 +1,129 @@
+#include "costing/ui/cost_reports.h"
+#include "header_form/commands.h"
+#include "header_form/header_screen.h"
+#include "packages/call_out_table.h"
+#include "plant/order_standing.h"
+#include "plant/ui/order_status.h"
+#include "platform/base/text.h"
+#include "pricing/restrictions.h"
+#include "schema/order_fields.h"
+#include "session/database.h"
+#include "session/login.h"
+#include "session/order_state.h"
+
+namespace rvde::header_form {
+namespace {
+
+/// What must hold before a command runs. Each includes those before it.
+enum class Needs {
+  Nothing,
+  /// An order without one is asked for its dealer first.
+  Dealer,
+  /// A half-typed box is validated and stored.
+  FinishedEntry,
+  /// The order is not the other plant's, and the user is neither VIEW nor PLANT.
+  RightToChange,
+};
+
+struct Command {
+  KeyStroke key;
+  Needs needs;
+  void (*run)(HeaderScreen&);
+  Button HeaderScreen::*button = nullptr;
+  char accessKey = '\0';
+  /// Where this fails, the key goes on to the focused control.
+  bool (*takesKey)(HeaderScreen&) = nullptr;
+};
+
+bool onPlantWorkOrder(HeaderScreen& screen) {
+  return isPlantWorkOrder(screen.order);
+}
+
+bool mayMarkUp(HeaderScreen& screen) {
+  return compassesrestrictions(screen.session, "@MARKUPS");
+}
+
+bool hasCalculator(HeaderScreen& screen) {
+  return compassesrestrictions(screen.session, "@CALC") &&
+         (screen.order.isQuote() || !screen.session.database().isDealer());
+}
+
+void escape(HeaderScreen& screen) {
+  const bool dealerWasCleared = isBlank(screen.primary.dealerNumber.text()) && screen.header()[fdealercod] != 0;
+  if (dealerWasCleared) {
+    acceptDealer(screen);
+  } else {
+    exitOrder(screen);
+  }
+}
+
+void searchOrMarkUp(HeaderScreen& screen) {
+  if (!screen.isEditing()) return;
+  if (screen.pages.index() == kPrimaryPage) return browseDealers(screen);
+  if (screen.acceptEntry()) editMarkupFormulas(screen);
+}
+
+const std::vector<Command>& commands() {
+  using Screen = HeaderScreen;
+  static const std::vector<Command> table{
+      {.key = Key::F1, .needs = Needs::Nothing, .run = openSpecialScreenHandling, .takesKey = onPlantWorkOrder},
+      {.key = Key::F2, .needs = Needs::Nothing, .run = searchOrMarkUp, .takesKey = mayMarkUp},
+      {Key::F3, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kPrimaryPage); }},
+      {Key::F4, Needs::FinishedEntry, showLines, &Screen::detail, 'D'},
+      {Key::F5, Needs::RightToChange, [](Screen& screen) { static_cast<void>(editOrSave(screen)); },
+       &Screen::editSave},
+      {Key::F6, Needs::RightToChange, openCalculator, &Screen::calculator, '\0', hasCalculator},
+      {Key::F7, Needs::RightToChange, moveOrderOn, &Screen::moveOn},
+      {Key::F8, Needs::FinishedEntry, printOrder, &Screen::print, 'P'},
+      {Key::F9, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kAdditionalPage); }},
+      {Key::F10, Needs::RightToChange, replicateQuote},
+      {Key::F11, Needs::RightToChange, deleteOrder, &Screen::deleteOrder, 'l'},
+      {Key::F12, Needs::Nothing, exitOrder, &Screen::exit, 'x'},
+      {Key::Escape, Needs::Nothing, escape},
+      {ctrl('Z'), Needs::Nothing, [](Screen& screen) { copycoststoexcell(screen.order); }},
+      {ctrl('G'), Needs::Nothing, [](Screen& screen) { ashmedow_callout(screen.order); }},
+      {.key = ctrl('W'),
+       .needs = Needs::Nothing,
+       .run = [](Screen& screen) { comwindetstat(screen.order); },
+       .takesKey = onPlantWorkOrder},
+  };
+  return table;
+}
+
+bool isMet(Needs needs, HeaderScreen& screen) {
+  const bool mayChange =
+      !screen.order.state().ginterplantlockheader && !screen.session.login().authorityIn("PLANT VIEW");
+  if (needs >= Needs::RightToChange && !mayChange) return false;
+  if (needs >= Needs::Dealer && isBlank(screen.primary.dealerNumber.text())) {
+    screen.primary.dealerNumber.focus();
+    return acceptDealer(screen);
+  }
+  return needs < Needs::FinishedEntry || screen.acceptEntry();
+}
+
+void carryOut(const Command& command, HeaderScreen& screen) {
+  if (isMet(command.needs, screen)) command.run(screen);
+}
+
+}  // namespace
+
+// A key runs its command whatever the state of its button, so the keys belong to the form.
+void connectKeys(HeaderScreen& screen) {
+  for (const Command& command : commands()) {
+    if (!command.button) continue;
+    (screen.*command.button).accessKey(command.accessKey).onRun([&] { carryOut(command, screen); });
+  }
+  screen.calculator.tabStop(false);
+  screen.exit.skipsValidation();
+
+  screen.onKey([&screen](KeyStroke stroke) {
+    for (const Command& command : commands()) {
+      if (command.key != stroke || (command.takesKey && !command.takesKey(screen))) continue;
+      carryOut(command, screen);
+      return true;
+    }
+    return false;
+  });
+}
+
+}  // namespace rvde::header_form

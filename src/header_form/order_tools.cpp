@@ -1,0 +1,120 @@
+// The commands that hide behind the captions of the first page, and replication.
+
+#include <fmt/core.h>
+
+#include "documents/weighted_rating_detail.h"
+#include "header_form/commands.h"
+#include "header_form/header_screen.h"
+#include "orders/edit_session.h"
+#include "orders/order_amounts.h"
+#include "orders/order_opening.h"
+#include "orders/quote_replication.h"
+#include "orders/recalculation.h"
+#include "orders/ui/replica_chooser.h"
+#include "plant/order_standing.h"
+#include "plant/reporting_mirror.h"
+#include "platform/base/text.h"
+#include "pricing/line_price.h"
+#include "schema/order_fields.h"
+#include "session/login.h"
+#include "session/order_state.h"
+#include "session/plant_switches.h"
+#include "session/work_in_hand.h"
+
+namespace rvde::header_form {
+namespace {
+
+constexpr AccountList kRepricingUsers{"grepricingusers"};
+
+void reprice(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  const bool isListed = screen.session.settings().lists(kRepricingUsers, screen.session.login().gusername);
+  const bool mayReprice = order.isQuote() || (isAtPlant(order) && screen.isEditing() && isListed);
+  if (!mayReprice || isPlantScreenOrder(order)) return;
+  for (const Row& line : order.lines()) {
+    screen.prompts().notice(fmt::format("Calclulating price on item {}", line[fitemno]));
+    comcalcprice(order, line, {.quiet = true, .force = true});
+  }
+  // Outside edit mode the new prices would be dropped unasked at the exit.
+  if (mayEdit(order) && order.tables().lines().hasPendingChanges()) order.state().gdirtydata = true;
+  screen.prompts().waitWithNotice("Recalc completed on pricing only....", 0);
+}
+
+/// Puts another quote of the same family in the place of the open one.
+void turnTo(HeaderScreen& screen, const Row& header) {
+  OpenOrder& order = screen.order;
+  if (header == order.header()) return;
+  closeOrder(order);
+  const Row previous = std::exchange(order.header(), header);
+  order.state().ginputaction = InputAction::View;
+  if (!admitToOrder(order)) order.header() = previous;
+  openOrder(order);
+  screen.session.work().gactiveworkordernumber = order.number();
+  screen.primary.dealerNumber.setText(order.dealerNumber());
+  screen.activate();
+}
+
+void lockOrUnlock(HeaderScreen& screen) {
+  if (!isAtPlant(screen.order)) return;
+  screen.typedKeyCode.clear();
+  screen.keyCodeGate.doubleClicked(KeyCodeGate::AtPlant::ThirdDoubleClick);
+  const std::string& code = screen.session.plantSwitches().gedtrestrictedlist;
+  if (code.empty() || trim(screen.typedKeyCode) != code) return;
+
+  const bool locks = !screen.header()[flocked];
+  const char* question =
+      locks ? "Lock this order and prevent further processing?" : "Unlock this order and allow full processing?";
+  if (!screen.prompts().confirm("Lock Order", question) || (locks && !editOrSave(screen))) return;
+  screen.header().set(flocked, locks);
+  storeHeaderUnlocked(screen.order);
+  screen.primary.lockCaption.setText(locks ? "LOCKED" : "");
+}
+
+}  // namespace
+
+void recalculate(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  if (!screen.isEditing() || isPlantScreenOrder(order)) return;
+  const Recalculated result = validatecalcs(order, {.caller = "RVDLRPROF.LBLFTERMS.DBLCLICK"});
+  ReportingMirror(order).postWorkOrder();
+  screen.prompts().notice(result.note.empty() ? "Recalc Completed" : "Recalc Completed - " + result.note);
+}
+
+void replicateQuote(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  if (!order.isQuote() || order.dealerNumber().empty() || !mayEdit(order)) return;
+  if (!screen.acceptEntry() || !saveIfEditing(screen)) return;
+  screen.pages.setIndex(kPrimaryPage);
+
+  const ReplicaChoice choice = combrowreplica(order);
+  turnTo(screen, choice.header);
+  if (!choice.numbering || choice.header != order.header()) return;
+  const std::optional<Row> replica = comreplica(order.tables(), choice.header, *choice.numbering);
+  if (!replica) return;
+  turnTo(screen, *replica);
+  if (editOrSave(screen)) screen.primary.replicateNote.focus();
+}
+
+void connectOrderTools(HeaderScreen& screen) {
+  PrimaryPage& page = screen.primary;
+  const OpenOrder& order = screen.order;
+  const Action replicate = [&] { replicateQuote(screen); };
+  const Action showArea = [&] { showTotalSquareFeet(order); };
+
+  page.orderNumber.onDoubleClick(replicate).onKey([&](KeyStroke stroke) {
+    if (stroke == Key::F2) replicateQuote(screen);
+    return stroke == Key::F2;
+  });
+  page.numberCaption.onDoubleClick(replicate).onRightClick(showArea);
+  page.replicate.onClick(replicate);
+  screen.additional.replicate.onClick(replicate);
+
+  page.termsCaption.onDoubleClick([&] { recalculate(screen); });
+  page.resaleCaption.onDoubleClick([&] { reprice(screen); });
+  page.lockCaption.onDoubleClick([&] { lockOrUnlock(screen); });
+  page.averageCaption.onClick([&] { weightednfrcdetail(order, DetailOutput::Print); })
+      .onMiddleClick([&] { weightednfrcdetail(order, DetailOutput::PreviewOnly); })
+      .onRightClick(showArea);
+}
+
+}  // namespace rvde::header_form
