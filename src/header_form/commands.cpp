@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "documents/ui/print_order.h"
+#include "documents/ui/print_run.h"
 #include "header_form/header_screen.h"
 #include "line_form/line_form.h"
 #include "orders/edit_session.h"
@@ -13,7 +13,7 @@
 #include "plant/reporting_mirror.h"
 #include "platform/base/text.h"
 #include "platform/forms/on_leaving.h"
-#include "price_books/ui/price_calculator.h"
+#include "price_books/ui/pricing_calculator.h"
 #include "session/commit.h"
 #include "session/lock_down.h"
 #include "session/login.h"
@@ -142,8 +142,8 @@ void openCalculator(HeaderScreen& screen) {
   screen.showOrder();
 }
 
-void printOrder(HeaderScreen& screen) {
-  printAndDeliver(screen.order);
+void printFromHeader(HeaderScreen& screen) {
+  printOrder(screen.order);
   screen.showOrder();
 }
 

@@ -16,7 +16,7 @@ class HeaderScreen;
 
 void showLines(HeaderScreen& screen);
 void openCalculator(HeaderScreen& screen);
-void printOrder(HeaderScreen& screen);
+void printFromHeader(HeaderScreen& screen);
 void deleteOrder(HeaderScreen& screen);
 void exitOrder(HeaderScreen& screen);
 

@@ -2,10 +2,10 @@
 
 #include "header_form/commands.h"
 #include "platform/base/text.h"
-#include "ratings/rated_units.h"
+#include "ratings/weighted_ratings.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
-#include "widgets/key_code_prompt.h"
+#include "widgets/small_dialogs.h"
 
 namespace rvde::header_form {
 

@@ -3,7 +3,7 @@
 #include "header_form/header_screen.h"
 #include "packages/call_out_table.h"
 #include "plant/order_standing.h"
-#include "plant/ui/order_status.h"
+#include "plant/ui/work_order_status.h"
 #include "platform/base/text.h"
 #include "pricing/restrictions.h"
 #include "schema/order_fields.h"
@@ -74,7 +74,7 @@ const std::vector<Command>& commands() {
        &Screen::editSave},
       {Key::F6, Needs::RightToChange, openCalculator, &Screen::calculator, '\0', hasCalculator},
       {Key::F7, Needs::RightToChange, moveOrderOn, &Screen::moveOn},
-      {Key::F8, Needs::FinishedEntry, printOrder, &Screen::print, 'P'},
+      {Key::F8, Needs::FinishedEntry, printFromHeader, &Screen::print, 'P'},
       {Key::F9, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kAdditionalPage); }},
       {Key::F10, Needs::RightToChange, replicateQuote},
       {Key::F11, Needs::RightToChange, deleteOrder, &Screen::deleteOrder, 'l'},

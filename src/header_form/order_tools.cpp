@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "documents/weighted_rating_detail.h"
+#include "documents/ui/print_run.h"
 #include "header_form/commands.h"
 #include "header_form/header_screen.h"
 #include "orders/edit_session.h"
@@ -99,7 +99,7 @@ void connectOrderTools(HeaderScreen& screen) {
   PrimaryPage& page = screen.primary;
   const OpenOrder& order = screen.order;
   const Action replicate = [&] { replicateQuote(screen); };
-  const Action showArea = [&] { showTotalSquareFeet(order); };
+  const Action showArea = [&] { tellSquareFeet(order); };
 
   page.orderNumber.onDoubleClick(replicate).onKey([&](KeyStroke stroke) {
     if (stroke == Key::F2) replicateQuote(screen);
@@ -112,7 +112,7 @@ void connectOrderTools(HeaderScreen& screen) {
   page.termsCaption.onDoubleClick([&] { recalculate(screen); });
   page.resaleCaption.onDoubleClick([&] { reprice(screen); });
   page.lockCaption.onDoubleClick([&] { lockOrUnlock(screen); });
-  page.averageCaption.onClick([&] { weightednfrcdetail(order, DetailOutput::Print); })
+  page.averageCaption.onClick([&] { weightednfrcdetail(order); })
       .onMiddleClick([&] { weightednfrcdetail(order, DetailOutput::PreviewOnly); })
       .onRightClick(showArea);
 }

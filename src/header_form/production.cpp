@@ -99,7 +99,7 @@ void connectProduction(HeaderScreen& screen) {
     caption->onDoubleClick([&] { orderPaint(screen); });
   }
   for (Label* caption : {&page.requiredCaption, &page.deliveryDateCaption}) {
-    caption->onDoubleClick([&] { processpendingconfirmations(screen.order); });
+    caption->onDoubleClick([&] { processpendingconfirmations(screen.session); });
   }
 }
 

@@ -162,14 +162,6 @@ void applyColourToAll(LineEditor& editor) {
   editor.refreshmainwindow();
 }
 
-void tellSquareFeet(const LineEditor& editor) {
-  const Decimal area = totalordersquarefeet(editor.order());
-  if (area <= 0) return;
-  editor.session().prompts().tell("Total Order Window Square Feet",
-                                  fmt::format("Total window square feet for this {}:\r\r\t{}",
-                                              properCase(editor.order().gdoctype()), groupedNumber(area)));
-}
-
 void trackScreens(LineEditor& editor) {
   const OpenOrder& order = editor.order();
   if (!isPlantWorkOrder(order)) return;

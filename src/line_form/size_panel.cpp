@@ -4,6 +4,7 @@
 
 #include "documents/ui/print_run.h"
 #include "line_form/line_commands.h"
+#include "orders/order_amounts.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
@@ -84,14 +85,14 @@ void SizePanel::explainSizes() {
 }
 
 void SizePanel::explainTotals() {
-  totalCaption_.onRightClick([this] { tellSquareFeet(editor_); });
+  totalCaption_.onRightClick([this] { tellSquareFeet(editor_.order()); });
   rating_.tooltip("Hold the mouse cursor over \"Weighted Ave\" to see available options.");
   ratingCaption_.link().tooltip(
       "U-Value Weight Average for the Entire Order\rLeft Click to print the Detail Report\r"
       "Middle Click to Preview the Detail Report\rRight Click to see the total square feet for all windows");
   ratingCaption_.onClick([this] { weightednfrcdetail(editor_.order()); });
   ratingCaption_.onMiddleClick([this] { weightednfrcdetail(editor_.order(), DetailOutput::PreviewOnly); });
-  ratingCaption_.onRightClick([this] { tellSquareFeet(editor_); });
+  ratingCaption_.onRightClick([this] { tellSquareFeet(editor_.order()); });
 }
 
 void SizePanel::tellArea(std::string_view what, Decimal squareInches) const {

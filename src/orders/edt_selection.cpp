@@ -45,9 +45,7 @@ void withdrawEdtSelection(const OpenOrder& order) {
   const Table selection = session.open(edtwom::table);
   if (!rowsWhere(selection, fwkorderno, order.number()).empty()) {
     adviseOfWithdrawal(session.prompts());
-    order.header().set(fedt, false);
-    order.header().set(fedtstamp, "");
-    order.header().set(fedtstatus, "");
+    clearEdtStatus(order.header());
     postwomtranlog(order, "System removed EDT status because of changes made on the work order.");
   }
   checkandpurgeedtdupes(session, order.number());
@@ -65,6 +63,12 @@ void checkandpurgeedtdupes(const Session& session, std::string_view orderNumber)
     removeAll(rowsWhere(units, fserialno2, line[fserialno]));
     line.remove();
   }
+}
+
+void clearEdtStatus(Row& header) {
+  header.set(fedt, false);
+  header.set(fedtstamp, "");
+  header.set(fedtstatus, "");
 }
 
 }  // namespace rvde

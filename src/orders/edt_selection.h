@@ -7,6 +7,7 @@
 namespace rvde {
 
 class OpenOrder;
+class Row;
 class Session;
 
 /// Whether this installation has ever selected an order.
@@ -18,5 +19,8 @@ void withdrawEdtSelection(const OpenOrder& order);
 
 /// Deletes every copy of the order at once. Copy tables that are missing are made.
 void checkandpurgeedtdupes(const Session& session, std::string_view orderNumber);
+
+/// Makes a header one that was never selected or sent.
+void clearEdtStatus(Row& header);
 
 }  // namespace rvde

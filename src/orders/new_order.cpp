@@ -87,7 +87,7 @@ class HeaderDefaults {
     const int priority = startingPriority(session_, header_[fwpsubacct]);
     header_.set(fpriority, priority);
     take({fterms});
-    if (priority != kCashInAdvancePriority) return;
+    if (priority != priority::kCashInAdvance) return;
     header_.set(fterms, isBlank(header_[fterms]) ? "CASH IN ADVANCE" : trim(header_[fterms]));
   }
 

@@ -1,5 +1,9 @@
 #include "orders/order_amounts.h"
 
+#include <fmt/core.h>
+
+#include "platform/base/prompts.h"
+#include "session/session.h"
 #include <algorithm>
 
 #include "platform/base/number_text.h"
@@ -72,6 +76,12 @@ Decimal totalordersquarefeet(const OpenOrder& order) {
   Decimal squareInches;
   for (const Row& line : order.lines()) squareInches += squareInchesOfOne(order, line) * line[fqty];
   return round(max(squareInches, 0) / 144, 2);
+}
+
+void tellSquareFeet(const OpenOrder& order) {
+  const Decimal area = totalordersquarefeet(order);
+  if (area <= 0) return;
+  order.session().prompts().tell("Total Order Window Square Feet", fmt::format("Total window square feet for this {}:\r\r\t{}", properCase(order.gdoctype()), groupedNumber(area)));
 }
 
 }  // namespace rvde

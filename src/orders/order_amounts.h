@@ -21,4 +21,7 @@ Decimal compullorderamounts(const OrderTables& tables, std::string_view dealerNu
 /// The net frame area of all windows, to two decimals. A mulled line counts by its units.
 Decimal totalordersquarefeet(const OpenOrder& order);
 
+/// Tells the user that area, unless it is 0.
+void tellSquareFeet(const OpenOrder& order);
+
 }  // namespace rvde

@@ -1,5 +1,6 @@
 #include "orders/order_priority.h"
 
+#include "plant/order_standing.h"
 #include "platform/base/text.h"
 #include "session/database.h"
 #include "session/session.h"
@@ -15,8 +16,8 @@ bool paysInAdvance(std::string_view subAccountKind) {
 }
 
 int startingPriority(const Session& session, std::string_view subAccountKind) {
-  if (!session.database().gplantdatabase) return kScheduledPriority;
-  return paysInAdvance(subAccountKind) ? kCashInAdvancePriority : kNewAtPlantPriority;
+  if (!session.database().gplantdatabase) return priority::kScheduled;
+  return paysInAdvance(subAccountKind) ? priority::kCashInAdvance : priority::kNew;
 }
 
 }  // namespace rvde

@@ -11,7 +11,7 @@ constexpr int kScreensPending = 9;
 constexpr int kSecondsInHour = 3600;
 
 Rows headersWaitingFor(const Table& headers, WaitingFor what) {
-  if (what == WaitingFor::Production) return headers.rowsWith(kxwom::FPRIORITY, kNewAtPlantPriority);
+  if (what == WaitingFor::Production) return headers.rowsWith(kxwom::FPRIORITY, priority::kNew);
   return headers.rows().where([](const Row& header) { return header[fdspri] == kScreensPending; });
 }
 

@@ -9,6 +9,7 @@
 #include "session/commit.h"
 #include "session/database.h"
 #include "session/open_order.h"
+#include "session/order_state.h"
 #include "session/session.h"
 #include "session/start_parameters.h"
 
@@ -45,6 +46,8 @@ bool postplantassignments(const OpenOrder& order) {
     for (Row& item : items) fillBlanks(item, {fpriplant, fmfgplant, finvplant}, plant);
   }
 
+  // Without the lock, a commit would fail while someone else edits, or write over what they have saved.
+  if (!order.state().geditmode) return true;
   const OrderTables& tables = order.tables();
   bool stored = true;
   for (Table* table : {&tables.headers(), &tables.lines(), &tables.accessories()}) {

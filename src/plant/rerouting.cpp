@@ -13,4 +13,8 @@ void updateroutefromwds(const OpenOrder& order) {
   notBuilt(order.session().prompts(), "re-routing an order's screens", Missing::BackgroundStep);
 }
 
+void compurgeshipdata(const OpenOrder& order) {
+  notBuilt(order.session().prompts(), "taking an order off its route", Missing::BackgroundStep);
+}
+
 }  // namespace rvde

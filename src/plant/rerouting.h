@@ -11,4 +11,7 @@ void updateroutefromwom(const OpenOrder& order);
 /// The same for the order's screen rows, by the header's route and estimated ship date.
 void updateroutefromwds(const OpenOrder& order);
 
+/// Takes an order that changes hands off its ship file, and clears the shipping marks of its pieces.
+void compurgeshipdata(const OpenOrder& order);
+
 }  // namespace rvde

@@ -1,5 +1,6 @@
 #include "plant/ui/delivery_dialogs.h"
 
+#include "documents/maker.h"
 #include "plant/order_standing.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -14,8 +15,6 @@ namespace rvde {
 namespace {
 
 using namespace forms;
-
-constexpr TextSetting kMakerPhone{"gmakerphone"};
 
 std::string explanationOf(DeliveryAlert alert) {
   if (alert == DeliveryAlert::DefaultApplied) {
