@@ -25,10 +25,10 @@ void AdditionalPage::bindJob(const CurrentRow& header) {
   poNumber.bind(header, fpono).width(20);
   customerReference.bind(header, fcustpo).upperCase();
   jobName.bind(header, fjobname).upperCase().named("Job Name");
-  jobAddress.bind(header, fjobaddr1).upperCase().named("Job Address");
-  jobCity.bind(header, fjobcity).upperCase().named("Job City");
-  jobState.bind(header, fjobstate).upperCase().width(6).named("Job State");
-  jobZip.bind(header, fjobzip).upperCase().width(10).named("Job ZIP");
+  jobAddress.bind(header, fjobaddr1).upperCase().placeholder("Street").named("Job Address");
+  jobCity.bind(header, fjobcity).upperCase().placeholder("City").named("Job City");
+  jobState.bind(header, fjobstate).upperCase().width(6).placeholder("State").named("Job State");
+  jobZip.bind(header, fjobzip).upperCase().width(10).placeholder("ZIP").named("Job ZIP");
   subtotal.bind(header, fsubtotal).enabled(false);
   replicate.link().visible(order_.isQuote());
   notes.bind(header, fwomnotes).named("Notes");

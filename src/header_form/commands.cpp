@@ -12,7 +12,7 @@
 #include "plant/order_standing.h"
 #include "plant/reporting_mirror.h"
 #include "platform/base/text.h"
-#include "platform/forms/on_leaving.h"
+#include "platform/base/on_leaving.h"
 #include "price_books/ui/pricing_calculator.h"
 #include "session/commit.h"
 #include "session/lock_down.h"

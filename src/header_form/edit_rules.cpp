@@ -99,7 +99,7 @@ class EditRules {
         {{&one.orderDate}, untouched, plant && planning},
         {{&one.shipper}, untouched, planning},
         {{&one.replicateNote}, hiddenIf(!quote), quote && planning},
-        {{&one.terms}, !paysFirst, plant && !paysFirst && !onlyLooks},
+        {{&one.terms}, !paysFirst, plant && !paysFirst && (edit || mayEdit(order))},
         {{&one.cashInAdvance}, paysFirst, paysFirst && level1},
         {{&one.fieldInstall}, installs, installs && level1},
         {{&one.taxCodeCaption}, when(plantOrSales, true), untouched},

@@ -3,7 +3,7 @@
 #include "header_form/header_screen.h"
 #include "orders/order_opening.h"
 #include "plant/order_standing.h"
-#include "platform/forms/on_leaving.h"
+#include "platform/base/on_leaving.h"
 #include "session/login.h"
 #include "session/start_parameters.h"
 
@@ -25,7 +25,7 @@ void askToEndRemoteSession(const OpenOrder& order) {
 void rvdlrprof(OpenOrder& order, OpenedFrom origin) {
   if (!admitToOrder(order)) return;
   std::string& restrictions = order.session().login().gdealeraccessrestrictions;
-  const forms::OnLeaving restore([&restrictions, own = restrictions] { restrictions = own; });
+  const OnLeaving restore([&restrictions, own = restrictions] { restrictions = own; });
 
   openOrder(order);
   header_form::HeaderScreen(order, origin).run();

@@ -13,7 +13,7 @@
 #include "plant/order_standing.h"
 #include "platform/base/clock.h"
 #include "platform/base/text.h"
-#include "platform/forms/on_leaving.h"
+#include "platform/base/on_leaving.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/installation.h"

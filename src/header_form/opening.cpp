@@ -45,7 +45,9 @@ std::string referenceCaptionOf(const OpenOrder& order) {
 
 void fitPrimaryPage(const OpenOrder& order, PrimaryPage& page) {
   const Session& session = order.session();
-  page.referenceCaption.setText(referenceCaptionOf(order));
+  const std::string reference = referenceCaptionOf(order);
+  page.referenceCaption.visible(!reference.empty()).setText(reference);
+  page.referenceNumber.visible(!reference.empty());
   page.service.visible(order.isWorkOrder() && (isAtPlant(order) || session.database().gsalesdatabase));
   page.screenOrderBanner.colour(kAlertColour).visible(isPlantScreenOrder(order));
   page.screenPriority.visible(isPlantScreenOrder(order));

@@ -61,7 +61,7 @@ void PrimaryPage::bindAddresses() {
   billing.company.bind(dealer, kxdlr::fcompany).enabled(false);
   billing.line1.bind(dealer, kxdlr::faddr1).enabled(false);
   billing.line2.bind(dealer, kxdlr::faddr2).enabled(false);
-  billing.city.bind(dealer, kxdlr::fcity).width(14).enabled(false);
+  billing.city.bind(dealer, kxdlr::fcity).enabled(false);
   billingState.bind(dealer, kxdlr::fstate).width(4).enabled(false);
   billing.zip.bind(dealer, kxdlr::fzip).width(10).enabled(false);
 
@@ -69,7 +69,7 @@ void PrimaryPage::bindAddresses() {
   shipTo.company.bind(header_, fcompany).upperCase().named("Ship-to Company");
   shipTo.line1.bind(header_, fsaddr1).upperCase().named("Ship-to Address");
   shipTo.line2.bind(header_, fsaddr2).upperCase().named("Ship-to Address 2");
-  shipTo.city.bind(header_, fscity).upperCase().maxLength(20).width(14).named("Ship-to City");
+  shipTo.city.bind(header_, fscity).upperCase().maxLength(20).named("Ship-to City");
   shipToState.setRows(statesOf(order_.session())).shownColumns(2).bind(header_, fsstate);
   shipToState.width(3).named("Ship-to State");
   shipTo.zip.bind(header_, fszip).upperCase().width(10).named("Ship-to ZIP");
@@ -135,11 +135,11 @@ void PrimaryPage::bindScreens() {
   screenCharge.bind(header_, fdefscramt);
   screenChargeUntaxed.bind(header_, fdsdcnotax);
   screenRoute.shownColumns(2).bind(header_, fscdistrib).width(5).named("Screen Route");
-  screenContact.bind(header_, fscpocnote).width(30).named("Screen Contact");
-  screenAddress.bind(header_, fscaddr).upperCase().named("Screen Address");
-  screenCity.bind(header_, fsccity).upperCase().width(14);
+  screenContact.bind(header_, fscpocnote).placeholder("Name or contact").named("Screen Contact");
+  screenAddress.bind(header_, fscaddr).upperCase().placeholder("Street").named("Screen Address");
+  screenCity.bind(header_, fsccity).upperCase().placeholder("City");
   screenState.setRows(statesOf(order_.session())).shownColumns(2).bind(header_, fscstate).width(3);
-  screenZip.bind(header_, fsczip).upperCase().width(10);
+  screenZip.bind(header_, fsczip).upperCase().width(10).placeholder("ZIP");
 }
 
 Element PrimaryPage::arrangement() {
@@ -154,7 +154,7 @@ Element PrimaryPage::arrangement() {
 
 Element PrimaryPage::addressCards() {
   return Column{
-      Group{"Dealer", Fields{
+      Group{"Bill To", Fields{
                           {dealerCaption, dealerNumber},
                           {"Billing Address:", billing.company},
                           {"", billing.line1},
@@ -209,16 +209,15 @@ Element PrimaryPage::productionCard() {
   slideAndLockRow.layOut(Across{Fields{{"Apply a Slide and Lock Charge:", slideAndLock}}, "%", Space{}});
   return Group{"Production", Column{
                                  Across{Fields{
-                                            {squarePaintCaption, squarePaintDate},
-                                            {linealPaintCaption, linealPaintDate},
-                                            {requiredCaption, requiredDate},
-                                            {deliveryDateCaption, deliveryDate},
-                                        },
-                                        Fields{
                                             {"Terr:", territory},
                                             {"Distrib:", route},
                                             {"Seq:", dropSequence},
                                             {"Rt:", shipFile},
+                                        }, Fields{
+                                            {squarePaintCaption, squarePaintDate},
+                                            {linealPaintCaption, linealPaintDate},
+                                            {requiredCaption, requiredDate},
+                                            {deliveryDateCaption, deliveryDate},
                                         }},
                                  slideAndLockRow,
                                  noPreserve,
@@ -235,7 +234,7 @@ Element PrimaryPage::screensCard() {
                           Fields{{"Distrib:", screenRoute}}},
                    Captioned{"Deliver Deferred Screens To:", screenContact},
                    screenAddress,
-                   Across{screenCity, screenState, screenZip, Space{}},
+                   Across{screenCity, screenState, screenZip},
                    backlogWarning,
                    Across{createScreenOrder, Space{}},
                }};

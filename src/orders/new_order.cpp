@@ -7,6 +7,7 @@
 #include "orders/order_priority.h"
 #include "orders/recalculation.h"
 #include "pricing/series.h"
+#include "plant/order_standing.h"
 #include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
@@ -84,10 +85,9 @@ class HeaderDefaults {
   }
 
   void priorityAndTerms() {
-    const int priority = startingPriority(session_, header_[fwpsubacct]);
-    header_.set(fpriority, priority);
+    header_.set(fpriority, startingPriority(session_, header_[fwpsubacct]));
     take({fterms});
-    if (priority != priority::kCashInAdvance) return;
+    if (header_[fpriority] != priority::kCashInAdvance) return;
     header_.set(fterms, isBlank(header_[fterms]) ? "CASH IN ADVANCE" : trim(header_[fterms]));
   }
 

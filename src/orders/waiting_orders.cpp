@@ -1,6 +1,7 @@
 #include "orders/waiting_orders.h"
 
 #include "orders/order_priority.h"
+#include "plant/order_standing.h"
 #include "schema/order_layouts.h"
 #include "session/session.h"
 

@@ -9,7 +9,6 @@
 #include "session/commit.h"
 #include "session/database.h"
 #include "session/open_order.h"
-#include "session/order_state.h"
 #include "session/session.h"
 #include "session/start_parameters.h"
 
@@ -39,20 +38,21 @@ std::string inTextOrder(std::vector<std::string> items) {
 
 }  // namespace
 
-bool postplantassignments(const OpenOrder& order) {
+void fillPlantCodes(const OpenOrder& order) {
   const std::string& plant = order.session().database().gplantcode;
   fillBlanks(order.header(), {fplantcode, fpriplant, fmfgplant, finvplant}, plant);
   for (const Rows& items : {order.lines(), order.accessories()}) {
     for (Row& item : items) fillBlanks(item, {fpriplant, fmfgplant, finvplant}, plant);
   }
+}
 
-  // Without the lock, a commit would fail while someone else edits, or write over what they have saved.
-  if (!order.state().geditmode) return true;
+bool postplantassignments(const OpenOrder& order) {
+  fillPlantCodes(order);
   const OrderTables& tables = order.tables();
-  bool stored = true;
-  for (Table* table : {&tables.headers(), &tables.lines(), &tables.accessories()}) {
-    stored &= postbuffereddata(order.session(), *table);
-  }
+  const auto commit = [&](Table& table) { return postbuffereddata(order.session(), table); };
+  bool stored = commit(tables.headers());
+  stored &= commit(tables.lines()) && commit(tables.units());
+  stored &= commit(tables.accessories());
   return stored;
 }
 

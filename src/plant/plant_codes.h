@@ -8,8 +8,10 @@ namespace rvde {
 
 class OpenOrder;
 
-/// Fills the blank plant codes of the header, the lines and the accessories with `gplantcode`, and in edit
-/// mode commits those three tables as they stand. False when the user gave up on one.
+/// Fills the blank plant codes of the header, the lines and the accessories with `gplantcode`.
+void fillPlantCodes(const OpenOrder& order);
+
+/// The same, and commits the order as it stands, a line with its units. False when the user gave up on one.
 [[nodiscard]] bool postplantassignments(const OpenOrder& order);
 
 /// The owner of a work order, and the items that each plant makes.

@@ -4,9 +4,9 @@
 #include "platform/base/prompts.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
-#include "session/commit.h"
 #include "session/database.h"
 #include "session/open_order.h"
+#include "session/order_state.h"
 #include "session/session.h"
 #include "validation/divided_lites.h"
 #include "validation/row_rules.h"
@@ -96,12 +96,11 @@ bool isPlant(const OpenOrder& order) {
   return order.session().database().gplantdatabase;
 }
 
-/// The lines are committed with their plant codes, and a line and its units are stored together. The
-/// user has been told of a commit that failed, and the save tries it again.
+/// Only an edit holds the lock. Before it, a commit would fail while someone else edits, or write over what
+/// they have saved. The user has been told of a commit that failed, and the save tries it again.
 void assignPlant(const OpenOrder& order) {
+  if (!order.state().geditmode) return fillPlantCodes(order);
   static_cast<void>(postplantassignments(order));
-  const bool linesAreStored = order.lines().where([](const Row& line) { return line.isPending(); }).empty();
-  if (linesAreStored) static_cast<void>(postbuffereddata(order.session(), order.tables().units()));
 }
 
 void checkWashingtonTax(const OpenOrder& order, const Row& dealer) {

@@ -4,6 +4,7 @@
 
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
+#include "session/order_state.h"
 #include "support/workstation.h"
 #include "validation/hinge_sides.h"
 
@@ -139,6 +140,7 @@ class OrderChecksAtPlant : public OrderChecks {
 TEST_F(OrderChecksAtPlant, StoreALineWithItsUnitsAndAdviseOnTheHeader) {
   Row line = priced("NMULL", {{faccy, "NOGR"}});
   desk.addUnit(order, line, {"3010"});
+  order.state().geditmode = true;
   with(order.header(), {{ftaxcode, "none"}, {fcompany, "Elsewhere"}, {fsaddr1, "1 Other Road"}})
       .set(fshiptodlr, true);
   EXPECT_TRUE(qa_check(order));

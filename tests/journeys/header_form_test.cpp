@@ -1,0 +1,399 @@
+#include "header_form/header_form.h"
+
+#include <gmock/gmock.h>
+
+#include "orders/edit_session.h"
+#include "orders/new_order.h"
+#include "orders/order_opening.h"
+#include "orders/ui/order_lookup.h"
+#include "platform/base/text.h"
+#include "schema/kxdlr.h"
+#include "schema/order_fields.h"
+#include "session/database.h"
+#include "session/installation.h"
+#include "session/login.h"
+#include "session/order_output.h"
+#include "session/order_state.h"
+#include "session/work_in_hand.h"
+#include "support/failing_writes.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Click;
+using forms::Key;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class HeaderJourney : public testing::Test {
+ protected:
+  explicit HeaderJourney(sample::Kind kind = sample::Kind::Dealer) : desk(kind) {
+    desk.prompts.screen = &user.prompts();
+  }
+  ~HeaderJourney() override { user.stop(); }
+
+  /// A stored order with one priced window, as its dealer's defaults make it.
+  void store(OrderKind orderKind, std::string_view dealer = "DEMO",
+             const std::function<void(const OpenOrder&)>& change = {}) {
+    kind = orderKind;
+    const OpenOrder& made = desk.newOrder(kind, dealer);
+    comnewwom(made, *made.dealer());
+    made.header().set(ftaxcode, "2717");
+    Row line = desk.addLine(made);
+    line.set(fretail, 400);
+    line.set(fmfgplant, made.header()[fmfgplant]);
+    if (change) change(made);
+    desk.save(made);
+    number = made.number();
+  }
+
+  void open() {
+    order = &desk.openOrder(kind, number);
+    user.start([this] { rvdlrprof(*order); });
+  }
+
+  void openNew(OrderKind orderKind) {
+    kind = orderKind;
+    order = &newOrder.emplace(startNewOrder(desk.tables(kind)));
+    number = order->number();
+    user.start([this] { rvdlrprof(*order); });
+  }
+
+  std::optional<Row> findStored() { return OrderTables::open(desk.session, kind).header(number); }
+  Row stored() { return findStored().value(); }
+  Decimal balance() { return (*order->dealer())[kxdlr::fcurorder]; }
+
+  bool isLocked() {
+    const OrderTables tables = OrderTables::open(desk.session, kind);
+    Row header = *tables.header(number);
+    return !tables.headers().lock(header);
+  }
+
+  User user;
+  Workstation desk;
+  OrderKind kind = OrderKind::Quote;
+  std::string number;
+  std::optional<OpenOrder> newOrder;
+  OpenOrder* order = nullptr;
+};
+
+class PlantHeaderJourney : public HeaderJourney {
+ protected:
+  PlantHeaderJourney() : HeaderJourney(sample::Kind::Plant) { desk.session.installation().gprimarydbf = true; }
+
+  void typeDates() {
+    user.fill("Reqrd Date", "03/24/2026");
+    user.fill("Est Del. Dt", "03/26/2026");
+  }
+};
+
+TEST_F(HeaderJourney, ANewQuoteForAJobSiteIsSavedAndAFurtherEditIsDropped) {
+  openNew(OrderKind::Quote);
+  user.press(Key::F9);
+  user.answer("Dealer Code");
+  user.fill("Dealer", "demo");
+  EXPECT_EQ(user.text("Billing Address"), "HARBORVIEW WINDOW & DOOR");
+  EXPECT_FALSE(user.canUse("Ship-to Address"));
+
+  user.fill("Ship to Dealer", "N");
+  EXPECT_EQ(user.text("Ship-to Company"), "");
+  user.fill("Ship-to Address", "9 mill lane");
+  EXPECT_EQ(user.frontForm(), "Local Delivery Request");
+  user.shot("header_delivery_request");
+  user.fill("Markup", "25");
+  user.click("Ok");
+  EXPECT_EQ(user.text("Delivery Amount"), "350.00");
+  user.shot("header_quote");
+
+  user.press(Key::F9);
+  EXPECT_EQ(user.focused(), "Job P.O. #");
+  user.fill("Dealer Note 1", "Call first");
+  user.type("Job Name", "mill house");
+  user.shot("header_quote_additional");
+  user.press(Key::F5);
+  user.press(Key::F12);
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored()[fdelchgmup], 25);
+
+  open();
+  EXPECT_THAT(user.frontForm(), StartsWith("Dealer Profile - DEMO - Quote  " + number));
+  EXPECT_EQ(user.text("Ship-to Address"), "9 MILL LANE");
+  EXPECT_FALSE(user.canUse("Ship-to Address"));
+  user.press(Key::F9);
+  user.press(Key::F5);
+  EXPECT_EQ(user.focused(), "Job Name");
+  user.fill("Dealer Note 1", "Never call");
+  user.type("Job Name", "other");
+  user.press(Key::F12);
+  user.answer(" Save Changes", Answer::Cancel);
+  EXPECT_TRUE(isLocked());
+  user.press(Key::Escape);
+  user.answer(" Save Changes", Answer::No);
+  EXPECT_EQ(stored()[fjobname], "MILL HOUSE");
+  EXPECT_EQ((*order->dealer())[kxdlr::fmsg1], "Call first");
+  EXPECT_THAT(stored()[ftranlog], HasSubstr("Closed Work Order Master File."));
+  EXPECT_FALSE(isLocked());
+}
+
+TEST_F(HeaderJourney, ANewOrderThatIsNotSavedLeavesNothing) {
+  openNew(OrderKind::Quote);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(findStored());
+
+  openNew(OrderKind::Quote);
+  user.fill("Dealer", "DEMO");
+  user.press(Key::F12);
+  user.answer(" Save Changes", Answer::No);
+  EXPECT_FALSE(findStored());
+}
+
+TEST_F(HeaderJourney, AConvertedQuoteLeadsThroughTheLookupToItsWorkOrder) {
+  store(OrderKind::Quote);
+  user.start([this] {
+    for (const OrderKind each : {OrderKind::Quote, OrderKind::WorkOrder}) {
+      desk.session.work().gdoctype = each;
+      rvnewedit(desk.session, [](OpenOrder& opened) { rvdlrprof(opened); });
+    }
+  });
+  user.type(number);
+  user.press(Key::Enter);
+  user.press(Key::F7);
+  user.answer("Convert Quote #", Answer::Yes);
+  user.answer("has been successfully converted", Answer::Yes);
+  EXPECT_THAT(user.frontForm(), HasSubstr("DEMO - Work Order  " + stored()[frefno]));
+  EXPECT_THAT(stored()[ftranlog], HasSubstr("Converted Quote to WO# "));
+  user.shot("header_work_order");
+}
+
+TEST_F(HeaderJourney, TheLinesAndThePrintDialogLeadBackToTheHeader) {
+  store(OrderKind::Quote);
+  open();
+  const std::string header = user.frontForm();
+  user.press(Key::F4);
+  EXPECT_NE(user.frontForm(), header);
+  user.press(Key::F5);
+  user.press(Key::F12);
+  EXPECT_EQ(user.frontForm(), header);
+  EXPECT_TRUE(user.canUse("Save"));
+
+  user.press(Key::F8);
+  EXPECT_NE(user.frontForm(), header);
+  user.press(Key::Escape);
+  EXPECT_EQ(user.frontForm(), header);
+  EXPECT_FALSE(exists(order->output().gprintdirectory));
+}
+
+TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
+  store(OrderKind::Quote);
+  desk.logIn("DEMO", "VIEW");
+  open();
+  for (const Key key : {Key::F5, Key::F6, Key::F7, Key::F10, Key::F11}) user.press(key);
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_FALSE(user.has("Edit"));
+  user.press(Key::F12);
+
+  desk.logIn("DEMO", "DEALER");
+  desk.session.login().gquotesonly = true;
+  open();
+  user.press(Key::F7);
+  user.press(Key::F9);
+  EXPECT_FALSE(user.has("3000"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(HeaderJourney, AnotherAccountsOrderIsRefusedWithTwoLogLines) {
+  store(OrderKind::Quote, "EXEMPT", [](const OpenOrder& made) { made.header().set(fackreq, true); });
+  open();
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(memoLines(stored()[ftranlog]).size(), 2);
+  EXPECT_THAT(stored()[ftranlog], HasSubstr("Improper authority. Request Rejected."));
+  EXPECT_TRUE(stored()[fackreq]);
+}
+
+TEST_F(PlantHeaderJourney, TwoWorkstationsLoseNoneOfEachOthersWork) {
+  store(OrderKind::WorkOrder);
+  Workstation first = desk.another();
+  const OpenOrder& theirs = first.openOrder(kind, number);
+  openOrder(theirs);
+  open();
+  user.fill("Terms", "STALE");
+
+  ASSERT_EQ(beginEdit(theirs, EditingForm::Header), EditStart::Started);
+  user.press(Key::F5);
+  user.answer("is being edited by another operator");
+  user.press(Key::F11);
+  user.answer("you cannot delete it");
+
+  theirs.header().set(fterms, "NET 10");
+  ASSERT_TRUE(saveOrder(theirs, {.closingLogLine = "Their last line"}));
+  theirs.header().set(fmachuser, "FRONTDESK # pat");
+  first.save(theirs);
+  user.press(Key::F5);
+  EXPECT_THAT(user.answer("Record Lock"), StartsWith("\"FRONTDESK # pat\" has openned this Work Order in \"Edit\""));
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored()[fterms], "NET 10");
+  EXPECT_THAT(stored()[ftranlog], HasSubstr("Their last line"));
+  EXPECT_EQ(occurrencesOf("Opened Work Order Master File", stored()[ftranlog]), 2);
+}
+
+TEST_F(HeaderJourney, DeletingInViewModeTakesTheLockOnlyForAsLongAsItAsks) {
+  store(OrderKind::Quote);
+  open();
+  user.press(Key::F11);
+  user.answer(number, Answer::No);
+  EXPECT_FALSE(isLocked());
+  user.press(Key::F11);
+  user.answer(number, Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(findStored());
+}
+
+TEST_F(HeaderJourney, AReplicaTakesTheQuotesPlaceInEditMode) {
+  store(OrderKind::Quote);
+  open();
+  user.press(Key::F10);
+  user.press(Key::F10);
+  user.answer(number, Answer::Yes);
+  EXPECT_EQ(user.text("Order Number"), number + "-A");
+  EXPECT_EQ(user.focused(), "Replicate Note");
+  user.type("With grids");
+  user.press(Key::F12);
+  user.answer(" Save Changes", Answer::Yes);
+  EXPECT_EQ(stored()[frepnotes], "");
+  number += "-A";
+  EXPECT_EQ(stored()[frepnotes], "With grids");
+}
+
+TEST_F(PlantHeaderJourney, BothDatesScheduleAnOrderAndItsBalanceMovesOnce) {
+  store(OrderKind::WorkOrder);
+  open();
+  const Decimal before = balance();
+  user.press(Key::F5);
+  typeDates();
+  user.pick("Tax Code", "Alder Basin");
+  EXPECT_EQ(user.text("City Tax"), "1.600");
+  EXPECT_FALSE(user.canUse("City Tax"));
+  user.shot("header_plant");
+
+  user.press(Key::F9);
+  user.fill("3000", "90");
+  EXPECT_EQ(user.text("3000"), "50.00");
+  user.type("Fax Numbers", "555-0142");
+  user.press(Key::F5);
+  user.answer("missing the area code");
+  user.type("Fax Numbers", "253-555-0142");
+  user.shot("header_plant_additional");
+
+  desk.addAccessory(*order, "CAULK", 30);
+  user.press(Key::F12);
+  user.answer(" Save Changes", Answer::Yes);
+  EXPECT_EQ(stored()[fpriority], 2);
+  EXPECT_EQ(balance(), before + 30);
+  EXPECT_THAT(stored()[ftranlog], HasSubstr("Modified Required Date value from   /  /     to 03/24/2026."));
+  EXPECT_THAT(stored()[ftranlog], HasSubstr("Assigned Tax Code: Alder Basin,  State: 0.065,  Local: 0.016"));
+}
+
+TEST_F(PlantHeaderJourney, AFailedSaveKeepsTheEditAndStopsTheExit) {
+  store(OrderKind::WorkOrder);
+  open();
+  const Decimal before = balance();
+  user.press(Key::F5);
+  desk.addAccessory(*order, "CAULK", 30);
+  {
+    const FailingWrites failing({.file = "kxwac"});
+    user.press(Key::F12);
+    user.answer(" Save Changes", Answer::Yes);
+    while (user.message()) user.answer("Post Live Data", Answer::No);
+  }
+  EXPECT_TRUE(user.canUse("Save"));
+  EXPECT_TRUE(isLocked());
+  EXPECT_EQ(balance(), before);
+  user.press(Key::F5);
+  EXPECT_EQ(balance(), before + 30);
+}
+
+TEST_F(PlantHeaderJourney, ACashOrderNeedsItsPoNumberToBeScheduledOrReleased) {
+  store(OrderKind::WorkOrder, "CASH-1");
+  open();
+  user.press(Key::F5);
+  typeDates();
+  user.press(Key::F5);
+  user.answer("All production dates entered will be removed.");
+  EXPECT_EQ(stored()[fpriority], 555);
+  EXPECT_TRUE(stored()[fcompldate].isBlank());
+  user.press(Key::F7);
+  user.answer("PO # Required");
+
+  const Decimal before = balance();
+  user.press(Key::F5);
+  user.type("Job P.O. #", "77");
+  desk.addAccessory(*order, "CAULK", 30);
+  user.press(Key::F7);
+  user.answer("Release Cash in Advance Order to Production", Answer::Yes);
+  user.answer("Cash in Advance Order Released");
+  EXPECT_EQ(stored()[fpriority], 999);
+  EXPECT_EQ(balance(), before + 30);
+}
+
+TEST_F(PlantHeaderJourney, AShippedOrderKeepsItsDealerOnEveryRoad) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fshipdate, Date(2026, 3, 2)); });
+  open();
+  user.clickLabel("[F2]  Dealer:");
+  user.press(Key::F5);
+  user.fill("Dealer", "DEMO2");
+  user.answer("Change Dealer Number");
+  user.press(Key::F2);
+  user.answer("Change Dealer Number");
+  user.clickLabel("[F2]  Dealer:");
+  user.answer("Change Dealer Number");
+  EXPECT_EQ(user.text("Dealer"), "DEMO");
+}
+
+TEST_F(PlantHeaderJourney, AnAcceptedOrderIsClosedToStaffAndTheOtherPlantsToAll) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fpriority, 2); });
+  desk.logIn("PLANT", "STAFF");
+  open();
+  user.shot("header_staff");
+  user.press(Key::F5);
+  EXPECT_FALSE(order->state().geditmode);
+  user.press(Key::F12);
+
+  desk.logIn("PLANT", "SUPER");
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fmfgplant, "CRV");
+    made.header().set(fipdata, "SENTCRV");
+    made.header().set(fiporderno, "4711");
+    made.lines().first()->set(fmfgplant, "CRV");
+  });
+  open();
+  for (const Key key : {Key::F5, Key::F6, Key::F7, Key::F11}) user.press(key);
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_TRUE(user.sees("was transfered to Corvane Work Order 4711"));
+  EXPECT_EQ(user.text("Manufacturing Status"), "Order Owner: VLM ( all line items )\rCRV: - 1");
+  user.shot("header_other_plant");
+}
+
+TEST_F(PlantHeaderJourney, AnExemptAddressLiftsTheCharge) {
+  openNew(OrderKind::Quote);
+  user.fill("Dealer", "INACTIVE");
+  user.answer("INACTIVE is not an active Dealer Account.");
+  user.fill("Dealer", "DEMO");
+  user.answer("Sales Tax Rate");
+  user.check("Delivery Chg");
+  user.fill("Delivery Amount", "80");
+  user.click("Exempt Addresses");
+  user.shot("header_exempt_addresses");
+  user.clickCell("", 0, "City", Click::Double);
+  EXPECT_EQ(user.text("Ship-to Address"), "75 DRYDOCK AVENUE");
+  EXPECT_EQ(user.text("Delivery Amount"), "0.00");
+  EXPECT_THAT(order->header()[ftranlog], Not(HasSubstr("Modified")));
+  user.shot("header_plant_quote");
+}
+
+}  // namespace
+}  // namespace rvde
