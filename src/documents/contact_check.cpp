@@ -35,7 +35,8 @@ std::string_view faxFault(std::string_view line) {
            "123-456-7890).";
   }
   if (number.size() == 7) {
-    return "One or more fax numbers appear to be missing the area code. The correct format must area code plus "
+    return "One or more fax numbers appear to be missing the area code. The correct format must area code "
+           "plus "
            "the 7 digit phone number (i.e. 123-456-7890).";
   }
   return "One or more fax numbers appear to be incorrect. The fax number must include an area code (i.e. "
@@ -52,7 +53,8 @@ bool evaluateemailfaxdata(Prompts& prompts, std::string_view list, ContactKind k
     const std::string_view fault = isEmail ? emailFault(line) : faxFault(line);
     if (!fault.empty()) lastFault = fault;
   }
-  if (!lastFault.empty()) prompts.tell(isEmail ? "Email Validation" : "Fax # Validation", std::string(lastFault));
+  if (!lastFault.empty())
+    prompts.tell(isEmail ? "Email Validation" : "Fax # Validation", std::string(lastFault));
   return lastFault.empty();
 }
 

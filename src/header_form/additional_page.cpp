@@ -71,14 +71,15 @@ Element AdditionalPage::arrangement() {
 
 Element AdditionalPage::jobCards() {
   return Column{
-      Group{"Job", Fields{
-                       {"Job P.O. #:", Across{poNumber, Space{}, replicate}},
-                       {"Customer Reference:", customerReference},
-                       {"Job Name and Address:", jobName},
-                       {"", jobAddress},
-                       {"", Across{jobCity, jobState, jobZip}},
-                       {subtotalCaption, subtotal},
-                   }},
+      Group{"Job",
+            Fields{
+                {"Job P.O. #:", Across{poNumber, Space{}, replicate}},
+                {"Customer Reference:", customerReference},
+                {"Job Name and Address:", jobName},
+                {"", jobAddress},
+                {"", Across{jobCity, jobState, jobZip}},
+                {subtotalCaption, subtotal},
+            }},
       Group{"Notes to Quellmont Window Co.", notes},
       Group{"Dealer Account Notes and Remarks:", Column{message1, message2, message3}},
   };
@@ -88,18 +89,21 @@ Element AdditionalPage::accountCards() {
   std::vector<Element> boxes;
   for (DiscountBox& each : discounts) boxes.emplace_back(each.place);
   boxes.push_back(Space{});
-  contacts.layOut(Group{"Confirmations", Column{
-                                             Captioned{"Email Addresses for Confirmations ( 1 per line )", emailContacts},
-                                             Captioned{"Fax # (123-456-7890) for Confirmations ( 1 per line )", faxContacts},
-                                         }});
+  contacts.layOut(Group{"Confirmations",
+                        Column{
+                            Captioned{"Email Addresses for Confirmations ( 1 per line )", emailContacts},
+                            Captioned{"Fax # (123-456-7890) for Confirmations ( 1 per line )", faxContacts},
+                        }});
   return Column{
       Group{discountsCaption, Column{Across(boxes), Across{markupFormulas, edtDiscount, Space{}}}},
       contacts,
-      Group{"Status", Column{
-                          Fields{{order_.isQuote() ? "Quote Stamp:" : "Order Stamp:", edtStamp}, {"Status:", edtStatus}},
-                          Across{overrideSizes, Space{}, resetEdtStatus},
-                          Across{transactionLog, costReport, Space{}},
-                      }},
+      Group{
+          "Status",
+          Column{
+              Fields{{order_.isQuote() ? "Quote Stamp:" : "Order Stamp:", edtStamp}, {"Status:", edtStatus}},
+              Across{overrideSizes, Space{}, resetEdtStatus},
+              Across{transactionLog, costReport, Space{}},
+          }},
       Space{},
   };
 }

@@ -11,8 +11,8 @@
 #include "orders/pending_acknowledgement.h"
 #include "plant/order_standing.h"
 #include "plant/reporting_mirror.h"
-#include "platform/base/text.h"
 #include "platform/base/on_leaving.h"
+#include "platform/base/text.h"
 #include "price_books/ui/pricing_calculator.h"
 #include "session/commit.h"
 #include "session/lock_down.h"
@@ -20,6 +20,7 @@
 #include "session/order_state.h"
 #include "session/transaction_log.h"
 #include "validation/order_checks.h"
+#include "widgets/while_hidden.h"
 
 namespace rvde::header_form {
 namespace {
@@ -82,7 +83,8 @@ void recordDeletion(const OpenOrder& order) {
 Answer askToSave(const OpenOrder& order) {
   const char* what = order.state().gdirtydata ? "changes made" : "Line Item Number changes";
   return order.session().prompts().show(
-      {" Save Changes", fmt::format("Save {} to {} Number {}\r\r", what, properCase(order.gdoctype()), order.number()),
+      {" Save Changes",
+       fmt::format("Save {} to {} Number {}\r\r", what, properCase(order.gdoctype()), order.number()),
        Icon::Question, Choices::YesNoCancel, Answer::Yes});
 }
 
@@ -120,22 +122,18 @@ bool editIfViewing(HeaderScreen& screen) {
 }
 
 void showLines(HeaderScreen& screen) {
-  {
-    screen.hide();
-    const OnLeaving comeBack([&screen] { screen.show(); });
-    runLineForm(screen.order);
-  }
+  whileHidden(screen, [&] { runLineForm(screen.order); });
   screen.activate();
 }
 
 void openCalculator(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
   if ((order.isQuote() && screen.session.login().gquotesonly) || isLockedDown(order)) return;
-  const bool isWanted =
-      screen.isEditing() ||
-      screen.prompts().confirm("Calculator",
-                               "Please click the \"[F5] Edit\" button to enter Edit Mode before using the "
-                               "Calculator\r\rDo you want to enter Edit Mode and open the Calclulator now?\r");
+  const bool isWanted = screen.isEditing() ||
+                        screen.prompts().confirm(
+                            "Calculator",
+                            "Please click the \"[F5] Edit\" button to enter Edit Mode before using the "
+                            "Calculator\r\rDo you want to enter Edit Mode and open the Calclulator now?\r");
   if (!isWanted || !saveIfEditing(screen) || !editOrSave(screen)) return;
   compricecalculator(order);
   endEdit(order);
@@ -153,7 +151,8 @@ void deleteOrder(HeaderScreen& screen) {
   if (!passedrecordlock(order)) {
     return screen.prompts().tell(
         "Record Lock",
-        "This Work Order is being edited by another operator and is locked.\r\rYou can view this Work Order, but "
+        "This Work Order is being edited by another operator and is locked.\r\rYou can view this Work Order, "
+        "but "
         "you cannot delete it until the operator actively editing it has finished.\r",
         Icon::Stop);
   }

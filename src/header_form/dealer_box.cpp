@@ -18,7 +18,8 @@ bool isOrdersDealer(const OpenOrder& order, std::string_view number) {
 }
 
 std::optional<Row> search(const OpenOrder& order, std::string_view near) {
-  return combrowdlr2(order.session(), near, [&order](const Row& dealer) { return isOfferedAsDealer(order, dealer); });
+  return combrowdlr2(order.session(), near,
+                     [&order](const Row& dealer) { return isOfferedAsDealer(order, dealer); });
 }
 
 /// An inactive dealer is refused without a search, so that a plant can say why.
@@ -35,9 +36,10 @@ bool updatewom(HeaderScreen& screen, const std::optional<Row>& dealer) {
   const std::string number = trim((*dealer)[kxdlr::fdealerno]);
   if (!(*dealer)[kxdlr::factive]) {
     if (isAtPlant(order) && !(*dealer)[kxdlr::fallow]) {
-      screen.prompts().tell("Dealer File", number +
-                                               " is not an active Dealer Account.\r\rYou must activate this dealer "
-                                               "using the\rDealer Profile Maintenance Screen.\r\r");
+      screen.prompts().tell("Dealer File",
+                            number +
+                                " is not an active Dealer Account.\r\rYou must activate this dealer "
+                                "using the\rDealer Profile Maintenance Screen.\r\r");
     }
     return false;
   }
@@ -65,7 +67,8 @@ bool acceptDealer(HeaderScreen& screen) {
   TextBox& box = screen.primary.dealerNumber;
   const std::string typed = trim(box.text());
   if (typed.empty()) {
-    screen.prompts().tell("Dealer Code", "No Dealer Code is entered. Please enter a Dealer Code to continute");
+    screen.prompts().tell("Dealer Code",
+                          "No Dealer Code is entered. Please enter a Dealer Code to continute");
     return false;
   }
   // A table that could not be stored has been reported, and stays pending for the save.
@@ -92,7 +95,8 @@ void takeOnlyDealer(HeaderScreen& screen) {
   const OrderAccess access(screen.session, screen.order.tables().kind());
   std::vector<std::string> dealers;
   for (const Row& dealer : screen.session.table(kxdlr::table).rows()) {
-    if (dealer[kxdlr::factive] && access.maySee(dealer[kxdlr::fdealerno])) dealers.push_back(dealer[kxdlr::fdealerno]);
+    if (dealer[kxdlr::factive] && access.maySee(dealer[kxdlr::fdealerno]))
+      dealers.push_back(dealer[kxdlr::fdealerno]);
     if (dealers.size() > 1) return;
   }
   screen.primary.dealerNumber.setText(dealers.empty() ? "" : dealers.front());

@@ -40,7 +40,8 @@ Decimal acceptedDiscount(const OpenOrder& order, Decimal typed, Decimal before) 
   if (order.state().gsomearebatched || typed >= kImplausibleDiscount) return before;
   const bool isLimited = order.isQuote() && occursIn(trim(order.dealerNumber()), "RAREV");
   if (!isLimited || typed <= kSecondFirmsLimit) return typed;
-  order.session().prompts().tell("Invalid Discount", "The discount cannot be greater than 67.00.", Icon::Stop);
+  order.session().prompts().tell("Invalid Discount", "The discount cannot be greater than 67.00.",
+                                 Icon::Stop);
   return kSecondFirmsLimit;
 }
 
@@ -52,7 +53,8 @@ void showhidediscounts(HeaderScreen& screen, DiscountView view) {
   if ((screen.order.isQuote() && login.gquotesonly) || !compassesrestrictions(screen.session, "@DISC")) {
     hideDiscounts(page, "");
   } else if (view == DiscountView::Toggled) {
-    page.discountsCaption.text() == kHiddenCaption ? showDiscounts(screen) : hideDiscounts(page, kHiddenCaption);
+    page.discountsCaption.text() == kHiddenCaption ? showDiscounts(screen)
+                                                   : hideDiscounts(page, kHiddenCaption);
   } else if (screen.session.settings().occursInList(kDiscreetAccounts, login.gaccountname)) {
     hideDiscounts(page, kHiddenCaption);
   }
@@ -68,7 +70,8 @@ void connectDiscounts(HeaderScreen& screen) {
   for (DiscountBox& discount : page.discounts) {
     discount.box.onValidate([&] {
       const Decimal typed = discount.box.number();
-      const Decimal accepted = acceptedDiscount(screen.order, typed, screen.header()[discount.series.discount]);
+      const Decimal accepted =
+          acceptedDiscount(screen.order, typed, screen.header()[discount.series.discount]);
       if (accepted != typed) discount.box.setNumber(accepted);
       return true;
     });

@@ -13,10 +13,11 @@ namespace {
 void askToEndRemoteSession(const OpenOrder& order) {
   std::string& document = order.session().startParameters().gautodisplaydocument;
   if (!isAtPlant(order) || document.empty()) return;
-  order.session().prompts().tell(
-      "Remotely Called Sessions",
-      "Please fully close and exit this session of the Order Entry Program.\r\rFailure to exit will result in "
-      "multiple session of the same program, resulting in slower overall performance of your KTR applications.\r");
+  order.session().prompts().tell("Remotely Called Sessions",
+                                 "Please fully close and exit this session of the Order Entry "
+                                 "Program.\r\rFailure to exit will result in "
+                                 "multiple session of the same program, resulting in slower overall "
+                                 "performance of your KTR applications.\r");
   document.clear();
 }
 

@@ -21,8 +21,9 @@ HeaderScreen::HeaderScreen(OpenOrder& order, OpenedFrom origin)
   pages.addPage("[F9]    Additional Information", additional.arrangement());
   layOut(Column{pages, Buttons{detail, editSave, calculator, moveOn, print, deleteOrder, exit}});
 
-  for (const auto connect : {connectKeys, connectDealer, connectShipTo, connectTaxes, connectProduction,
-                             connectSpecialScreens, connectOrderTools, connectDiscounts, connectAdditionalPage}) {
+  for (const auto connect :
+       {connectKeys, connectDealer, connectShipTo, connectTaxes, connectProduction, connectSpecialScreens,
+        connectOrderTools, connectDiscounts, connectAdditionalPage}) {
     connect(*this);
   }
   fitToOrder(*this);

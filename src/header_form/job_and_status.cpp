@@ -35,10 +35,11 @@ bool acceptPoNumber(const OpenOrder& order, std::string_view typed) {
   if (isBlank(typed) && isPlantWorkOrder(order) && needsPoNumber(order) && !awaitsScheduling(header)) {
     order.session().prompts().tell(
         "PO # Required",
-        fmt::format("This order requires that a PO # must be assigned before it can be accepted by Production. Since "
-                    "this order has already been accepted by production you must enter a PO #\r\rYou can remove all "
-                    "production dates, change the Priority Code to {}, and then remove the PO #.",
-                    waitingPriorityOf(header)));
+        fmt::format(
+            "This order requires that a PO # must be assigned before it can be accepted by Production. Since "
+            "this order has already been accepted by production you must enter a PO #\r\rYou can remove all "
+            "production dates, change the Priority Code to {}, and then remove the PO #.",
+            waitingPriorityOf(header)));
     return false;
   }
   postwomtranlog(order, "Modified PO # to read " + trim(typed));
@@ -47,7 +48,8 @@ bool acceptPoNumber(const OpenOrder& order, std::string_view typed) {
 
 /// A list that cannot be corrected is not checked, or the user could never leave it.
 void connectContacts(Prompts& prompts, MemoBox& list, ContactKind kind) {
-  list.onValidate([&, kind] { return list.isReadOnly() || evaluateemailfaxdata(prompts, list.text(), kind); });
+  list.onValidate(
+      [&, kind] { return list.isReadOnly() || evaluateemailfaxdata(prompts, list.text(), kind); });
 }
 
 void switchSizeOverride(HeaderScreen& screen) {
@@ -59,15 +61,17 @@ void switchSizeOverride(HeaderScreen& screen) {
 
 void resetEdtStatus(HeaderScreen& screen) {
   if (!resetedt(screen.order)) {
-    return screen.prompts().tell("Reset EDT",
-                                 "The EDT Reset Code you entered unsuccessful. Try it again and if the problem "
-                                 "persists contact the Quellmont Window Company for assistance.");
+    return screen.prompts().tell(
+        "Reset EDT",
+        "The EDT Reset Code you entered unsuccessful. Try it again and if the problem "
+        "persists contact the Quellmont Window Company for assistance.");
   }
   clearEdtStatus(screen.header());
   screen.showOrder();
-  screen.prompts().tell("Reset EDT",
-                        "The EDT status has been successfully reset. You can now choose to select and re-send this "
-                        "order via EDT to the Quellmont Window Company.");
+  screen.prompts().tell(
+      "Reset EDT",
+      "The EDT status has been successfully reset. You can now choose to select and re-send this "
+      "order via EDT to the Quellmont Window Company.");
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ bool hasCalculator(HeaderScreen& screen) {
 }
 
 void escape(HeaderScreen& screen) {
-  const bool dealerWasCleared = isBlank(screen.primary.dealerNumber.text()) && screen.header()[fdealercod] != 0;
+  const bool dealerWasCleared =
+      isBlank(screen.primary.dealerNumber.text()) && screen.header()[fdealercod] != 0;
   if (dealerWasCleared) {
     acceptDealer(screen);
   } else {
@@ -66,7 +67,10 @@ void searchOrMarkUp(HeaderScreen& screen) {
 const std::vector<Command>& commands() {
   using Screen = HeaderScreen;
   static const std::vector<Command> table{
-      {.key = Key::F1, .needs = Needs::Nothing, .run = openSpecialScreenHandling, .takesKey = onPlantWorkOrder},
+      {.key = Key::F1,
+       .needs = Needs::Nothing,
+       .run = openSpecialScreenHandling,
+       .takesKey = onPlantWorkOrder},
       {.key = Key::F2, .needs = Needs::Nothing, .run = searchOrMarkUp, .takesKey = mayMarkUp},
       {Key::F3, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kPrimaryPage); }},
       {Key::F4, Needs::FinishedEntry, showLines, &Screen::detail, 'D'},

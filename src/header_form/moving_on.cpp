@@ -12,8 +12,8 @@
 #include "packages/dealer_order_rules.h"
 #include "plant/order_standing.h"
 #include "platform/base/clock.h"
-#include "platform/base/text.h"
 #include "platform/base/on_leaving.h"
+#include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/installation.h"
@@ -45,22 +45,24 @@ void withdrawOrSend(const OpenOrder& order) {
   Prompts& prompts = order.session().prompts();
   Row& header = order.header();
   if (containsAnyCase(header[fedtstatus], "TRANSMITTED")) {
-    prompts.tell(" Already Transmitted via EDT!",
-                 fmt::format("This Work Order has already been transmitted via EDT.\r\rThe Status Stamp is : {}\r\rIf "
-                             "you suspect that a problem might exist with this Work Order then please contact The "
-                             "Quellmont Window Company.\r",
-                             trim(header[fedtstatus])));
-  } else if (prompts.confirm(" Already Selected for EDT!",
-                             "This Work Order has already been selected for Electronic Data Transfer processing.\r\r"
-                             "Do you want to remove this Work Order's Electronic Data Transfer status?\r")) {
+    prompts.tell(
+        " Already Transmitted via EDT!",
+        fmt::format("This Work Order has already been transmitted via EDT.\r\rThe Status Stamp is : {}\r\rIf "
+                    "you suspect that a problem might exist with this Work Order then please contact The "
+                    "Quellmont Window Company.\r",
+                    trim(header[fedtstatus])));
+  } else if (prompts.confirm(
+                 " Already Selected for EDT!",
+                 "This Work Order has already been selected for Electronic Data Transfer processing.\r\r"
+                 "Do you want to remove this Work Order's Electronic Data Transfer status?\r")) {
     if (beginEdit(order, EditingForm::Header) != EditStart::Started) return;
     checkandpurgeedtdupes(order.session(), order.number());
     clearEdtStatus(header);
     postwomtranlog(order, "Removed EDT Selection Status - Now not selected.");
     storeHeaderUnlocked(order);
     endEdit(order);
-  } else if (prompts.confirm(kEdtTitle,
-                             fmt::format("Would you like to transmit Work Order {} via EDT now?", order.number()))) {
+  } else if (prompts.confirm(kEdtTitle, fmt::format("Would you like to transmit Work Order {} via EDT now?",
+                                                    order.number()))) {
     send(order);
   }
 }
@@ -81,9 +83,10 @@ void convertQuote(HeaderScreen& screen) {
   storeHeaderUnlocked(quote);
   const bool opensIt = screen.prompts().confirm(
       " Convert Quote",
-      fmt::format("Quote number {0} has been successfully converted\rto a Work Order.\r\rThe new Primary Work Order "
-                  "Number is:  {1}\r\rDo you want to open Work Order {1} now?\r\r",
-                  quote.number(), workOrder));
+      fmt::format(
+          "Quote number {0} has been successfully converted\rto a Work Order.\r\rThe new Primary Work Order "
+          "Number is:  {1}\r\rDo you want to open Work Order {1} now?\r\r",
+          quote.number(), workOrder));
   if (!opensIt) return;
   handOver = "PUT" + workOrder;
   exitOrder(screen);
@@ -95,8 +98,10 @@ void postReviewedOrder(HeaderScreen& screen) {
   if (order.state().gnotaudited) {
     return screen.prompts().tell(
         "Audit Required",
-        "You must audit the detail records before you transfer the\rWork Order to the Main KTR Database.\r\rAccess "
-        "the details records in \"Edit\" mode, review each line item for correctness. Then press either \"Save\" to "
+        "You must audit the detail records before you transfer the\rWork Order to the Main KTR "
+        "Database.\r\rAccess "
+        "the details records in \"Edit\" mode, review each line item for correctness. Then press either "
+        "\"Save\" to "
         "confirm, or \"Exit\" to cancel.\r\rOnce saved, the order can be posted to KTR.\r",
         Icon::Stop);
   }
@@ -114,7 +119,8 @@ void selectForEdt(HeaderScreen& screen) {
   screen.showOrder();
 
   const std::string offer = fmt::format(
-      "Work Order {0} has been selected for Electronic Data Transfer?\r\rWould you like to transmit Work Order {0} "
+      "Work Order {0} has been selected for Electronic Data Transfer?\r\rWould you like to transmit Work "
+      "Order {0} "
       "now?",
       order.number());
   while (!screen.prompts().confirm(kEdtTitle, offer)) {
@@ -150,11 +156,12 @@ void releaseToProduction(HeaderScreen& screen) {
                         "Cash in Advance orders require a PO # be assigned before it can be released to "
                         "Production.\r");
   }
-  const bool isWanted = prompts.confirm(
-      "Release Cash in Advance Order to Production",
-      "If a PO # is assigned to this order then it will be released to Production, the priority code will change "
-      "to \"999\" and it will no longer display in the Cash In Advance processing window.\r\rAre sure this is what "
-      "you want to do?\r");
+  const bool isWanted = prompts.confirm("Release Cash in Advance Order to Production",
+                                        "If a PO # is assigned to this order then it will be released to "
+                                        "Production, the priority code will change "
+                                        "to \"999\" and it will no longer display in the Cash In Advance "
+                                        "processing window.\r\rAre sure this is what "
+                                        "you want to do?\r");
   if (!isWanted || beginEdit(screen.order, EditingForm::Header) != EditStart::Started) return;
 
   const DateTime now = screen.session.clock().now();
@@ -163,9 +170,10 @@ void releaseToProduction(HeaderScreen& screen) {
   header.set(fordtime, now);
   if (!editOrSave(screen)) return;
   screen.pages.setIndex(kPrimaryPage);
-  prompts.tell("Cash in Advance Order Released",
-               "This Cash in Advance order has been released to Production. The Priority Code should now read "
-               "\"999\". If not then please report this for resolution.");
+  prompts.tell(
+      "Cash in Advance Order Released",
+      "This Cash in Advance order has been released to Production. The Priority Code should now read "
+      "\"999\". If not then please report this for resolution.");
 }
 
 void takeNextStep(HeaderScreen& screen) {

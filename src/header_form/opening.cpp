@@ -59,7 +59,8 @@ void fitPrimaryPage(const OpenOrder& order, PrimaryPage& page) {
     hide({&page.priority, &page.shipper, &page.squarePaintDate, &page.linealPaintDate, &page.requiredDate});
   }
   // STAFF keep the captions, whose double-clicks lead to the paint order and the acknowledgements.
-  if (plansNoDates && !isStaff) hide({&page.squarePaintCaption, &page.linealPaintCaption, &page.requiredCaption});
+  if (plansNoDates && !isStaff)
+    hide({&page.squarePaintCaption, &page.linealPaintCaption, &page.requiredCaption});
 
   const std::string transfer = checkforplanttransfer(order);
   page.transferNotice.link().visible(!transfer.empty()).setText(transfer);
@@ -77,7 +78,9 @@ void fitAdditionalPage(const OpenOrder& order, AdditionalPage& page) {
 void nameNextStep(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
   const Installation& installation = screen.session.installation();
-  const auto name = [&](const char* caption, char letter) { screen.moveOn.accessKey(letter).setCaption(caption); };
+  const auto name = [&](const char* caption, char letter) {
+    screen.moveOn.accessKey(letter).setCaption(caption);
+  };
   const bool awaitsRelease = screen.origin == OpenedFrom::CashInAdvanceList && isPlantStaff(order) &&
                              isCashInAdvance(screen.header()) &&
                              screen.header()[fpriority] == priority::kCashInAdvance;
@@ -111,18 +114,20 @@ void adviseOfBatching(const OpenOrder& order) {
   if (!order.state().gsomearebatched) return;
   order.session().prompts().tell(
       "Work Order " + order.number(),
-      fmt::format("One or more items on Work Order {} have been batched.\r\rEditing ability will be limited to "
-                  "items that will not affect pricing and will not modify the Window or IGU configuration.",
-                  order.number()));
+      fmt::format(
+          "One or more items on Work Order {} have been batched.\r\rEditing ability will be limited to "
+          "items that will not affect pricing and will not modify the Window or IGU configuration.",
+          order.number()));
 }
 
 void adviseOfDropShipment(const OpenOrder& order) {
   const bool isDropShipped = !order.dealerNumber().empty() && !order.header()[fshiptodlr];
   if (!isAtPlant(order) || !isDropShipped || onlyLooks(order.session())) return;
-  order.session().prompts().tell("Drop Ship Advisory",
-                                 "This Order is not being shipped to the ordering authority.\r\rVerify if correct "
-                                 "and calculate shipping charges were appropriate.\r",
-                                 Icon::Warning);
+  order.session().prompts().tell(
+      "Drop Ship Advisory",
+      "This Order is not being shipped to the ordering authority.\r\rVerify if correct "
+      "and calculate shipping charges were appropriate.\r",
+      Icon::Warning);
 }
 
 void focusFirstEntry(HeaderScreen& screen) {
@@ -163,7 +168,9 @@ void setformcaption(HeaderScreen& screen) {
   if (onlyLooks(session)) return;
   const OpenOrder& order = screen.order;
   const std::string version = isAtPlant(order) ? trim(screen.header()[foever]) : "";
-  const char* kind = order.isQuote() ? "Quote" : isServiceOrder(screen.header()) ? "Service Order" : "Work Order";
+  const char* kind = order.isQuote()                   ? "Quote"
+                     : isServiceOrder(screen.header()) ? "Service Order"
+                                                       : "Work Order";
 
   std::string caption = session.caption("Dealer Profile");
   if (!version.empty()) caption += " " + version;
@@ -187,11 +194,14 @@ void warnOfStaleShipTo(const OpenOrder& order) {
   order.session().prompts().tell(
       "Ship To Dealer",
       isAtPlant(order)
-          ? "The \"Ship To Dealer\" option has been selected on the Dealer Header File, but the address typed in "
+          ? "The \"Ship To Dealer\" option has been selected on the Dealer Header File, but the address "
+            "typed in "
             "the Ship To boxes do not match the Dealers address.\r\rThe Dealer should be contacted for "
             "clarification."
-          : "The \"Ship To Dealer\" option has been selected yet the address typed in the Ship To boxes do not "
-            "match the Dealers address.\r\rEnter \"Y\" again in the Ship To Dealer option and pres TAB to update "
+          : "The \"Ship To Dealer\" option has been selected yet the address typed in the Ship To boxes do "
+            "not "
+            "match the Dealers address.\r\rEnter \"Y\" again in the Ship To Dealer option and pres TAB to "
+            "update "
             "the ship to address.");
 }
 

@@ -62,8 +62,8 @@ void lockOrUnlock(HeaderScreen& screen) {
   if (code.empty() || trim(screen.typedKeyCode) != code) return;
 
   const bool locks = !screen.header()[flocked];
-  const char* question =
-      locks ? "Lock this order and prevent further processing?" : "Unlock this order and allow full processing?";
+  const char* question = locks ? "Lock this order and prevent further processing?"
+                               : "Unlock this order and allow full processing?";
   if (!screen.prompts().confirm("Lock Order", question) || (locks && !editOrSave(screen))) return;
   screen.header().set(flocked, locks);
   storeHeaderUnlocked(screen.order);

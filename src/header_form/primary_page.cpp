@@ -1,10 +1,10 @@
 #include "header_form/primary_page.h"
 
+#include "platform/base/clock.h"
 #include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
-#include "platform/base/clock.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
 #include "session/session.h"
@@ -79,7 +79,8 @@ void PrimaryPage::bindAddresses() {
 void PrimaryPage::bindOrder() {
   numberCaption.setText(order_.isQuote() ? "Quote #:" : "W/O #");
   orderNumber.bind(header_, fwkorderno).readOnly().bold().width(12).named("Order Number");
-  if (order_.isQuote()) orderNumber.tooltip("Press [F2]  or Double-Click to Create and Display Quote Duplication");
+  if (order_.isQuote())
+    orderNumber.tooltip("Press [F2]  or Double-Click to Create and Display Quote Duplication");
   replicate.link().visible(order_.isQuote());
   lockCaption.colour(kAlertColour).bold().width(8).named("Order Lock");
   referenceNumber.bind(header_, fdlorderno).width(12).enabled(false).named("Reference Number");
@@ -154,24 +155,27 @@ Element PrimaryPage::arrangement() {
 
 Element PrimaryPage::addressCards() {
   return Column{
-      Group{"Bill To", Fields{
-                          {dealerCaption, dealerNumber},
-                          {"Billing Address:", billing.company},
-                          {"", billing.line1},
-                          {"", billing.line2},
-                          {"", Across{billing.city, billingState, billing.zip}},
-                      }},
-      Group{"Ship To", Fields{
-                           {"Ship to Dealer:", Across{shipToDealer, Space{}, exemptAddresses}},
-                           {"Company:", shipTo.company},
-                           {"Address:", shipTo.line1},
-                           {"", shipTo.line2},
-                           {"City, State, ZIP:", Across{shipTo.city, shipToState, shipTo.zip}},
-                       }},
-      Group{"Local Delivery", Fields{
-                                  {deliveryCharged, Across{deliveryAmount, Fields{{"Adj.", deliveryAddOn}}, Space{}}},
-                                  {deliveryTaxed, Across{deliveryTaxRate, "%", Space{}, deliveryRates}},
-                              }},
+      Group{"Bill To",
+            Fields{
+                {dealerCaption, dealerNumber},
+                {"Billing Address:", billing.company},
+                {"", billing.line1},
+                {"", billing.line2},
+                {"", Across{billing.city, billingState, billing.zip}},
+            }},
+      Group{"Ship To",
+            Fields{
+                {"Ship to Dealer:", Across{shipToDealer, Space{}, exemptAddresses}},
+                {"Company:", shipTo.company},
+                {"Address:", shipTo.line1},
+                {"", shipTo.line2},
+                {"City, State, ZIP:", Across{shipTo.city, shipToState, shipTo.zip}},
+            }},
+      Group{"Local Delivery",
+            Fields{
+                {deliveryCharged, Across{deliveryAmount, Fields{{"Adj.", deliveryAddOn}}, Space{}}},
+                {deliveryTaxed, Across{deliveryTaxRate, "%", Space{}, deliveryRates}},
+            }},
       Space{},
   };
 }
@@ -193,14 +197,13 @@ Element PrimaryPage::orderCards() {
                        {averageCaption, averageUValue},
                    },
                    fieldInstall}},
-      Group{"Sales Tax",
-            Column{Captioned{taxCodeCaption, taxCode},
-                   Fields{
-                       {taxCaption,
-                        Across{stateTax, Fields{{"City:", cityTax}}, Fields{{"Othr:", otherTax}}, Space{}}},
-                       {"Sales Acct:", salesAccount},
-                       {resaleCaption, resaleNumber},
-                   }}},
+      Group{"Sales Tax", Column{Captioned{taxCodeCaption, taxCode},
+                                Fields{
+                                    {taxCaption, Across{stateTax, Fields{{"City:", cityTax}},
+                                                        Fields{{"Othr:", otherTax}}, Space{}}},
+                                    {"Sales Acct:", salesAccount},
+                                    {resaleCaption, resaleNumber},
+                                }}},
       Space{},
   };
 }
@@ -213,7 +216,8 @@ Element PrimaryPage::productionCard() {
                                             {"Distrib:", route},
                                             {"Seq:", dropSequence},
                                             {"Rt:", shipFile},
-                                        }, Fields{
+                                        },
+                                        Fields{
                                             {squarePaintCaption, squarePaintDate},
                                             {linealPaintCaption, linealPaintDate},
                                             {requiredCaption, requiredDate},
@@ -227,17 +231,17 @@ Element PrimaryPage::productionCard() {
 }
 
 Element PrimaryPage::screensCard() {
-  return Group{screensCaption,
-               Column{
-                   Across{screenHandling, Fields{{screenChargeCaption, screenCharge}}, screenChargeUntaxed, Space{}},
-                   Across{Element("Deferred Screen Plant Delivery", TextStyle::Caption), Space{},
-                          Fields{{"Distrib:", screenRoute}}},
-                   Captioned{"Deliver Deferred Screens To:", screenContact},
-                   screenAddress,
-                   Across{screenCity, screenState, screenZip},
-                   backlogWarning,
-                   Across{createScreenOrder, Space{}},
-               }};
+  return Group{screensCaption, Column{
+                                   Across{screenHandling, Fields{{screenChargeCaption, screenCharge}},
+                                          screenChargeUntaxed, Space{}},
+                                   Across{Element("Deferred Screen Plant Delivery", TextStyle::Caption),
+                                          Space{}, Fields{{"Distrib:", screenRoute}}},
+                                   Captioned{"Deliver Deferred Screens To:", screenContact},
+                                   screenAddress,
+                                   Across{screenCity, screenState, screenZip},
+                                   backlogWarning,
+                                   Across{createScreenOrder, Space{}},
+                               }};
 }
 
 }  // namespace rvde::header_form

@@ -28,7 +28,8 @@ TextRows openRoutes(const Session& session) {
 void passRouteToScreens(HeaderScreen& screen) {
   Row& header = screen.header();
   const std::string handling = header[fspecscrn];
-  if (handling == "B" || (handling == "D" && header[fscdistrib].empty())) header.set(fscdistrib, header[fdistrib]);
+  if (handling == "B" || (handling == "D" && header[fscdistrib].empty()))
+    header.set(fscdistrib, header[fdistrib]);
   screen.primary.screenRoute.refresh();
 }
 
@@ -37,10 +38,11 @@ void checkHold(HeaderScreen& screen) {
   if (wanted != priority::kOnHold && wanted != priority::kNew) return;
   const auto isInBatch = [&](const Row& line) { return hasBatchRow(screen.session, line[fserialno]); };
   if (screen.order.lines().where(isInBatch).empty()) return;
-  screen.prompts().tell(" Sorry!",
-                        "This Work Order has one or more items that have\rbeen batched.\r\rAll batched items must be "
-                        "unbatched before you can\rplace this Work Order on hold.\r\r",
-                        Icon::Warning);
+  screen.prompts().tell(
+      " Sorry!",
+      "This Work Order has one or more items that have\rbeen batched.\r\rAll batched items must be "
+      "unbatched before you can\rplace this Work Order on hold.\r\r",
+      Icon::Warning);
   screen.primary.priority.setNumber(priority::kScheduled);
 }
 
@@ -85,7 +87,8 @@ void connectProduction(HeaderScreen& screen) {
   listRoutes(screen);
   page.route
       .onChange([&] {
-        postwomtranlog(screen.order, fmt::format("Distribution Route set to {}.", screen.header().padded(fdistrib)));
+        postwomtranlog(screen.order,
+                       fmt::format("Distribution Route set to {}.", screen.header().padded(fdistrib)));
       })
       .onFocusLost([&] { passRouteToScreens(screen); });
   page.priority.onFocusLost([&] { checkHold(screen); });

@@ -21,7 +21,8 @@ void followSwitch(HeaderScreen& screen) {
   Row& header = screen.header();
   const std::optional<Row> dealer = header[fshiptodlr] ? screen.order.dealer() : std::nullopt;
   for (const TextField& part : kShipToAddress) header.set(part, dealer ? (*dealer)[part] : "");
-  for (Control* box : screen.primary.shipToAddress()) box->setEnabled(!header[fshiptodlr] && screen.isEditing());
+  for (Control* box : screen.primary.shipToAddress())
+    box->setEnabled(!header[fshiptodlr] && screen.isEditing());
 }
 
 // A box is validated before it is stored, so the header then still holds what it had when the user came.

@@ -23,7 +23,8 @@ void deferScreens(const OpenOrder& order) {
 void sendScreensWithWindows(Row& header) {
   header.set(fdefscramt, 0);
   header.set(fdsdcnotax, false);
-  for (const TextField& part : {fscaddr, fsccity, fscstate, fsczip, fscpocnote, fscshipnam}) header.set(part, "");
+  for (const TextField& part : {fscaddr, fsccity, fscstate, fsczip, fscpocnote, fscshipnam})
+    header.set(part, "");
   header.set(fsccompl, header[fcompldate]);
   header.set(fsceshp, header[feshpdate]);
   header.set(fscdistrib, header[fdistrib]);
@@ -33,7 +34,8 @@ bool confirmEndOfDeferral(const OpenOrder& order) {
   if (order.header()[fspecscrn] != "D" || screenRowsOf(order.tables(), order.number()).empty()) return true;
   return order.session().prompts().confirm(
       "Special Screen Handling",
-      "You are changing Special Screen handling from Deferred.\r\rIf you continue all Deferred Screen Special "
+      "You are changing Special Screen handling from Deferred.\r\rIf you continue all Deferred Screen "
+      "Special "
       "Handling Settings will be remmoved.\r\rAre you sure you want to do this?\r");
 }
 
@@ -50,15 +52,17 @@ void changeHandling(HeaderScreen& screen) {
   Row& header = screen.header();
   const std::string code = page.screenHandling.text();
   if (confirmEndOfDeferral(screen.order)) {
-    postwomtranlog(screen.order, fmt::format("Changed Special Screen Handling from {} to {}", header[fspecscrn], code));
+    postwomtranlog(screen.order,
+                   fmt::format("Changed Special Screen Handling from {} to {}", header[fspecscrn], code));
     header.set(fspecscrn, code);
     code == "D" ? deferScreens(screen.order) : sendScreensWithWindows(header);
   }
 
   const bool deferred = header[fspecscrn] == "D";
-  for (Control* control : std::initializer_list<Control*>{
-           &page.screenCharge, &page.screenChargeUntaxed, &page.screenRoute, &page.screenContact,
-           &page.screenAddress, &page.screenCity, &page.screenState, &page.screenZip, &page.createScreenOrder}) {
+  for (Control* control :
+       std::initializer_list<Control*>{&page.screenCharge, &page.screenChargeUntaxed, &page.screenRoute,
+                                       &page.screenContact, &page.screenAddress, &page.screenCity,
+                                       &page.screenState, &page.screenZip, &page.createScreenOrder}) {
     control->setEnabled(deferred);
   }
   page.backlogWarning.visible(deferred);
@@ -69,17 +73,20 @@ void changeHandling(HeaderScreen& screen) {
 }  // namespace
 
 void openSpecialScreenHandling(HeaderScreen& screen) {
-  if (isPlantWorkOrder(screen.order)) notBuilt(screen.prompts(), "following an order's screens from its header");
+  if (isPlantWorkOrder(screen.order))
+    notBuilt(screen.prompts(), "following an order's screens from its header");
 }
 
 void connectSpecialScreens(HeaderScreen& screen) {
   PrimaryPage& page = screen.primary;
   updatedeferredscreenprompt(screen);
   // The list does not store by itself, since leaving "Deferred" may have to be confirmed.
-  page.screenHandling.bind(Binding{[&] { return screen.header().value(fspecscrn); }, {}})
-      .onChange([&] { changeHandling(screen); });
+  page.screenHandling.bind(Binding{[&] { return screen.header().value(fspecscrn); }, {}}).onChange([&] {
+    changeHandling(screen);
+  });
   page.screenRoute.onChange([&] {
-    postwomtranlog(screen.order, fmt::format("Screen Distribution Route set to {}.", screen.header()[fscdistrib]));
+    postwomtranlog(screen.order,
+                   fmt::format("Screen Distribution Route set to {}.", screen.header()[fscdistrib]));
   });
   page.screensCaption.onDoubleClick([&] { openSpecialScreenHandling(screen); });
   page.createScreenOrder.onRun([&] { notBuilt(screen.prompts(), "creating an order of deferred screens"); });

@@ -59,8 +59,8 @@ class TaxCodeList {
     first_ = first;
     TextRows rows;
     for (const Row& place : places_) {
-      std::vector<std::string>& row = rows.emplace_back(
-          std::vector{place[rates::flocation], place[rates::fcounty], place[rates::fstatetax], place[rates::flocaltax]});
+      std::vector<std::string>& row = rows.emplace_back(std::vector{
+          place[rates::flocation], place[rates::fcounty], place[rates::fstatetax], place[rates::flocaltax]});
       row.insert(row.begin() + codeColumn(), place[rates::ftaxcode]);
     }
     list_.setRows(std::move(rows)).boundColumn(codeColumn()).refresh();
@@ -88,10 +88,11 @@ void checkRate(HeaderScreen& screen, NumberBox& rate) {
   const std::optional<Row> dealer = screen.order.dealer();
   const bool isExempt = isAtPlant(screen.order) && dealer && (*dealer)[kxdlr::ftaxexempt];
   if (!isExempt || rate.number() == 0) return deriveSalesAccount(screen);
-  screen.prompts().tell("Tax Rates",
-                        "This dealer is Tax Exempt. All tax rates will be ignored. \r\rThe Tax Exempt Status must be "
-                        "removed before tax rates can be entered. Contact the accounting department for more "
-                        "information.");
+  screen.prompts().tell(
+      "Tax Rates",
+      "This dealer is Tax Exempt. All tax rates will be ignored. \r\rThe Tax Exempt Status must be "
+      "removed before tax rates can be entered. Contact the accounting department for more "
+      "information.");
   rate.setNumber(0);
 }
 

@@ -40,7 +40,6 @@ bool refusesConversion(const LineEditor& editor);
 void applyPackageToAll(LineEditor& editor);
 void applyColourToAll(LineEditor& editor);
 
-
 /// Opens the tracking of a plant work order's deferred screens.
 void trackScreens(LineEditor& editor);
 

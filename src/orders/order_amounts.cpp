@@ -2,14 +2,14 @@
 
 #include <fmt/core.h>
 
-#include "platform/base/prompts.h"
-#include "session/session.h"
 #include <algorithm>
 
 #include "platform/base/number_text.h"
+#include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "schema/order_layouts.h"
 #include "session/open_order.h"
+#include "session/session.h"
 
 namespace rvde {
 namespace {
@@ -81,7 +81,9 @@ Decimal totalordersquarefeet(const OpenOrder& order) {
 void tellSquareFeet(const OpenOrder& order) {
   const Decimal area = totalordersquarefeet(order);
   if (area <= 0) return;
-  order.session().prompts().tell("Total Order Window Square Feet", fmt::format("Total window square feet for this {}:\r\r\t{}", properCase(order.gdoctype()), groupedNumber(area)));
+  order.session().prompts().tell("Total Order Window Square Feet",
+                                 fmt::format("Total window square feet for this {}:\r\r\t{}",
+                                             properCase(order.gdoctype()), groupedNumber(area)));
 }
 
 }  // namespace rvde

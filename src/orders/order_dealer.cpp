@@ -43,14 +43,16 @@ bool isOfferedAsDealer(const OpenOrder& order, const Row& dealer) {
   if (isAtPlant(order)) return true;
   if (!dealer[kxdlr::factive]) return false;
   const std::string& account = order.session().login().gaccountname;
-  return order.isQuote() || trim(dealer[kxdlr::fdealerno]) == account || trim(dealer[kxdlr::fmstracct]) == account;
+  return order.isQuote() || trim(dealer[kxdlr::fdealerno]) == account ||
+         trim(dealer[kxdlr::fmstracct]) == account;
 }
 
 bool mayChangeDealer(const OpenOrder& order) {
   if (!isPlantWorkOrder(order) || !isInvoicedOrShipped(order)) return true;
-  order.session().prompts().tell("Change Dealer Number",
-                                 "This Work Order has been invoiced/shipped either in whole\ror in part. It is "
-                                 "not possible to change the Dealer Number.");
+  order.session().prompts().tell(
+      "Change Dealer Number",
+      "This Work Order has been invoiced/shipped either in whole\ror in part. It is "
+      "not possible to change the Dealer Number.");
   return false;
 }
 
@@ -68,9 +70,10 @@ void fillinwom(const OpenOrder& order, const Row& dealer) {
   takeOverAccountSettings(order);
 
   if (isAtPlant(order) && taxRateOf(order.header()) != 0 && !login.authorityIn("PLANT VIEW")) {
-    session.prompts().tell("Sales Tax Rate",
-                           "Sales Tax applies this Dealer's Order. You should verify that\rthe default tax rate "
-                           "is correct for this orders location\r");
+    session.prompts().tell(
+        "Sales Tax Rate",
+        "Sales Tax applies this Dealer's Order. You should verify that\rthe default tax rate "
+        "is correct for this orders location\r");
   }
 }
 
@@ -86,7 +89,8 @@ TaxCodes validatefglacct(const OpenOrder& order) {
   const std::string state = trim(isBlank(header[fsstate]) ? dealer[kxdlr::fstate] : header[fsstate]);
 
   const std::string key = firstChars(state, 2) + (taxRateOf(header) > 0 ? "T" : "F");
-  const std::optional<Row> account = session.table(lqsalesaccounts::table).find(lqsalesaccounts::STATETAX, key);
+  const std::optional<Row> account =
+      session.table(lqsalesaccounts::table).find(lqsalesaccounts::STATETAX, key);
   header.set(fglacct, account ? (*account)[lqsalesaccounts::fsanumber] : 0);
 
   if (state == "WA" && !dealer[kxdlr::ftaxexempt]) return TaxCodes::Apply;

@@ -24,7 +24,8 @@ bool isOfferedAsDealer(const OpenOrder& order, const Row& dealer);
 /// shipped, and the user is then told.
 bool mayChangeDealer(const OpenOrder& order);
 
-/// Refills the header from the dealer, and loads its restrictions, settings and markups. Nothing is committed.
+/// Refills the header from the dealer, and loads its restrictions, settings and markups. Nothing is
+/// committed.
 void fillinwom(const OpenOrder& order, const Row& dealer);
 
 /// The three rates of a header together, in percent.

@@ -95,7 +95,8 @@ void setState(const OpenOrder& order) {
   state.gsomearebatched = isPlantWorkOrder(order) && !order.dealerNumber().empty() &&
                           somearebatched(order, kByDateAndFrames, BatchWarning::Quiet);
 
-  const bool plantsMatter = isAtPlant(order) || order.isWorkOrder() || session.login().authorityIn("SUPER STAFF");
+  const bool plantsMatter =
+      isAtPlant(order) || order.isWorkOrder() || session.login().authorityIn("SUPER STAFF");
   state.ginterplantlockheader = plantsMatter && isMadeAtOtherPlant(order);
   state.ginterplantlockdetail = state.ginterplantlockheader;
   if (isPlantWorkOrder(order) && state.gackreq) state.geditmode = false;

@@ -117,8 +117,10 @@ bool isNewShipToLine(std::string_view before, std::string_view now, std::string_
 }
 
 Rows exemptAddressesOf(const OpenOrder& order) {
-  return order.session().table(nodelivfee::table).rows(nodelivfee::FINDADDR).where(
-      [dealer = trim(order.dealerNumber())](const Row& address) {
+  return order.session()
+      .table(nodelivfee::table)
+      .rows(nodelivfee::FINDADDR)
+      .where([dealer = trim(order.dealerNumber())](const Row& address) {
         return sameTextAnyCase(trim(address[nodelivfee::fdealerno]), dealer);
       });
 }

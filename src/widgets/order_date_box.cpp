@@ -16,7 +16,8 @@ OrderDateBox::OrderDateBox(const OpenOrder& order, DateField field, std::string 
   });
   onEntered([this, &order, nameInLog, afterChange] {
     if (date() == before_) return;
-    postwomtranlog(order, fmt::format("Modified {} value from {} to {}.", nameInLog, before_.text(), date().text()));
+    postwomtranlog(order,
+                   fmt::format("Modified {} value from {} to {}.", nameInLog, before_.text(), date().text()));
     if (afterChange) afterChange();
   });
 }

@@ -11,7 +11,8 @@ class OpenOrder;
 class OrderDateBox : public forms::DateBox {
  public:
   /// The order must outlive it. `afterChange` runs once the new date is in the header.
-  OrderDateBox(const OpenOrder& order, DateField field, std::string nameInLog, forms::Action afterChange = {});
+  OrderDateBox(const OpenOrder& order, DateField field, std::string nameInLog,
+               forms::Action afterChange = {});
 
  private:
   Date before_;

@@ -1,121 +1,176 @@
 #include "widgets/small_dialogs.h"
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
+#include "session/installation.h"
+#include "session/session.h"
 
 namespace rvde {
 namespace {
 
 using namespace forms;
 
-std::unique_ptr<Input> boxFor(const ValueRequest& request, const KeyHandler& onKey) {
-  if (request.preset.type() == Value::Type::Number) {
-    auto box = std::make_unique<NumberBox>(request.length);
-    if (!request.format.empty()) box->mask(request.format);
-    box->named("value").onKey(onKey);
-    return box;
+/// A masked box, whose text is the answer however the prompt is left.
+class CodePrompt : public Form {
+ public:
+  explicit CodePrompt(std::string caption) : Form(std::move(caption)) {
+    setSize(380);
+    code.password();
   }
-  if (request.preset.type() == Value::Type::Text) {
-    auto box = std::make_unique<TextBox>();
-    if (request.format == "!") box->upperCase();
-    box->named("value").maxLength(request.length).onKey(onKey);
-    return box;
+
+  void finish() {
+    typed_ = code.text();
+    close();
   }
-  auto box = std::make_unique<YesNoBox>();
-  box->named("value").onKey(onKey);
-  return box;
+
+  std::string ask() {
+    run();
+    return typed_;
+  }
+
+  TextBox code;
+
+ private:
+  std::string typed_;
+};
+
+Input& makeBoxFor(Panel& owner, const ValueRequest& request) {
+  if (request.start.type() == Value::Type::Number) {
+    NumberBox& box = owner.make<NumberBox>(std::min(request.length, Decimal::kDecimals));
+    return request.format.empty() ? box : box.mask(request.format);
+  }
+  if (request.start.type() != Value::Type::Text) return owner.make<YesNoBox>();
+  TextBox& box = owner.make<TextBox>().maxLength(request.length);
+  if (request.format == "!") return box.upperCase();
+  return request.format.empty() ? box : box.mask(request.format);
 }
 
-/// The sign that stands beside a message.
-void dressAsSign(Label& sign, Icon icon) {
-  const bool alarming = icon == Icon::Stop || icon == Icon::Warning;
-  sign.setText(icon == Icon::Question ? "?" : alarming ? "!" : "i");
-  sign.styled(TextStyle::Title).colour(alarming ? kAlertColour : kAccentColour);
+constexpr int kPixelsForLetter = 7;
+
+int widthOfWidest(const std::vector<std::string>& texts) {
+  size_t letters = 0;
+  for (const std::string& text : texts) letters = std::max(letters, trim(text).size());
+  return static_cast<int>(letters) * kPixelsForLetter;
 }
+
+/// A longer message gets a wider box, so that it does not grow into a tower.
+int widthOfMessage(std::string_view text) {
+  constexpr std::pair<int, int> kWidthsBelow[] = {{200, 200},  {400, 250},  {700, 300},
+                                                  {1400, 350}, {2100, 400}, {3500, 450}};
+  const int widestLine = widthOfWidest(split(text, '\r'));
+  for (const auto& [limit, width] : kWidthsBelow) {
+    if (widestLine < limit) return width;
+  }
+  return 500;
+}
+
+const char* pictureOfIcon(std::string_view icon) {
+  switch (upper(charAt(icon, 1))) {
+    case 'Q':
+      return "question.png";
+    case 'S':
+      return "stop.png";
+    case 'C':
+      return "caution.png";
+    default:
+      return "information.png";
+  }
+}
+
+class ButtonMessageBox : public Form {
+ public:
+  ButtonMessageBox(const Session& session, const ButtonMessage& message)
+      : Form(session.caption(message.caption), Placement::OwnWindow), text_(message.text) {
+    icon_.file(inAnyCase(session.installation().dataRoot / "PicsandLogos" / pictureOfIcon(message.icon)));
+    layOut(Column{
+        Centred{Across{icon_.size(48, 48), Width{widthOfMessage(message.text), text_.wraps()}}},
+        buttonRow(message.buttons, 0),
+        buttonRow(message.buttons, kButtonsInRow),
+    });
+    closeOnEscape();
+  }
+
+  int ask() {
+    run();
+    return pressed_;
+  }
+
+ private:
+  static constexpr int kButtonsInRow = 4;
+
+  Element buttonRow(const std::vector<std::string>& captions, int first) {
+    const int width = widthOfWidest(captions) + 100;
+    std::vector<Element> row;
+    for (int index = first; index < std::min<int>(first + kButtonsInRow, captions.size()); ++index) {
+      if (captions[index].empty()) continue;
+      row.push_back(Width{width, body().make<Button>(trim(captions[index])).onRun([this, index] {
+                            pressed_ = index + 1;
+                            close();
+                          })});
+    }
+    return Centred{Across(row)};
+  }
+
+  Picture icon_;
+  Label text_;
+  int pressed_ = 0;
+};
 
 }  // namespace
 
 std::string fastpass() {
-  TextBox code;
+  CodePrompt prompt("Key Code");
   Button enter("Enter");
-  Form form("Key Code");
-  form.layOut(Column{Fields{{"Enter Key Code:", code.password()}}, Buttons{enter}});
-  enter.byDefault().cancels().onRun([&form] { form.close(); });
-  form.run();
-  return code.text();
+  prompt.layOut(Column{Fields{{"Enter Key Code:", prompt.code}}, Buttons{enter}});
+  enter.byDefault().cancels().onRun([&] { prompt.finish(); });
+  return prompt.ask();
 }
 
 std::string qpass() {
-  TextBox code;
-  Form form("Passcode");
-  form.layOut(Fields{{"Enter Passcode:", code.password()}});
-  form.closeOnEscape();
-  for (const Key key : {Key::Enter, Key::Tab}) form.key(key, [&form] { form.close(); });
-  form.run();
-  return code.text();
+  CodePrompt prompt("Passcode");
+  prompt.layOut(Fields{{"Enter Passcode:", prompt.code}});
+  for (const Key key : {Key::Enter, Key::Tab}) prompt.key(key, [&] { prompt.finish(); });
+  return prompt.ask();
 }
 
 std::optional<Value> comget1data(const ValueRequest& request) {
+  Form form(request.title);
+  Input& box = makeBoxFor(form.body(), request);
   Button ok("Ok");
   Button cancel("Cancel");
-  const std::unique_ptr<Input> box = boxFor(request, [&ok](KeyStroke stroke) {
-    if (stroke == Key::Enter) ok.press();
-    return stroke == Key::Enter;
-  });
-  box->setValue(request.preset);
-
-  Form form(request.title);
-  form.layOut(Column{*box, Buttons{ok, cancel}});
-  form.setSize(300);
-  ok.primary().onRun([&form] { form.accept(); });
-  cancel.visible(!request.hideCancel).cancels().onRun([&form] { form.close(); });
-  return form.run() ? std::optional(box->value()) : std::nullopt;
+  form.setSize(380);
+  form.layOut(Column{box, Hint{"comget1data"}, Buttons{ok, cancel}});
+  box.setValue(request.start);
+  ok.byDefault().onRun([&] { form.accept(); });
+  cancel.cancels().visible(request.cancel == ValueRequest::Cancel::Offered).onRun([&] { form.close(); });
+  return form.run() ? std::optional(box.value()) : std::nullopt;
 }
 
-void comshowformulahelp(std::string_view text, std::string caption) {
-  MemoBox page;
-  page.named("help").readOnly().setText(text);
-  Form form(std::move(caption));
-  form.layOut(page);
-  form.setSize(680, 520);
+void comshowformulahelp(std::string_view helpText, std::string_view caption) {
+  Form form(std::string(caption.empty() ? " Help with Formula Strings" : caption));
+  MemoBox text;
+  text.readOnly().named("help").setText(helpText);
+  form.setSize(760, 560);
+  form.layOut(Column{text});
   form.closeOnEscape();
   form.run();
 }
 
 void commessageeditbox(std::string_view text) {
+  Form form("System Message");
   MemoBox message;
   Button ok("Ok");
-  message.named("message").readOnly().setText(text);
-  Form form("System Message");
+  message.readOnly().named("message").setText(text);
+  form.setSize(600, 340);
   form.layOut(Column{message, Buttons{ok}});
-  form.setSize(560, 320);
-  ok.primary().cancels().onRun([&form] { form.close(); });
+  ok.byDefault().cancels().onRun([&] { form.close(); });
   form.run();
 }
 
-int exmsgbox(std::string caption, Icon icon, std::string_view message, const std::vector<std::string>& buttons) {
-  constexpr int kButtonsInRow = 4;
-  Label sign;
-  Label text{std::string(message)};
-  Form form(std::move(caption));
-  dressAsSign(sign, icon);
-
-  int pressed = 0;
-  std::vector<Element> rows[2];
-  for (int place = 0; place < std::min<int>(std::ssize(buttons), 2 * kButtonsInRow); ++place) {
-    if (isBlank(buttons[place])) continue;
-    const auto button = std::make_shared<Button>(trim(buttons[place]));
-    button->onRun([&, place] {
-      pressed = place + 1;
-      form.close();
-    });
-    rows[place / kButtonsInRow].emplace_back(button);
-  }
-  form.layOut(Column{Across{sign, Grow{text.wraps()}}, Centred{Across(rows[0])}, Centred{Across(rows[1])}});
-  form.setSize(420);
-  form.closeOnEscape();
-  form.run();
-  return pressed;
+int exmsgbox(const Session& session, const ButtonMessage& message) {
+  return ButtonMessageBox(session, message).ask();
 }
 
 }  // namespace rvde

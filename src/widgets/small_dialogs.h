@@ -1,44 +1,57 @@
 #pragma once
 
-// Small modal dialogs that hand back what was typed or pressed. None of them checks it.
+// Small dialogs that other screens open and wait for. None checks what is typed: the caller decides.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/base/prompts.h"
 #include "platform/base/value.h"
 
 namespace rvde {
 
-/// The masked "Key Code" and "Passcode" prompts.
+class Session;
+
+/// The "Key Code" and the "Passcode" prompt. Each masks what is typed, and answers it.
 std::string fastpass();
 std::string qpass();
 
 struct ValueRequest {
+  enum class Cancel { Offered, Hidden };
+
   std::string title;
 
-  /// Says whether a number, a text or a yes or no is wanted, and what the box starts with.
-  Value preset = "";
+  /// What the box starts with. A text, a number or a logical asks for one of its kind.
+  Value start;
 
   /// The most characters of a text, or the decimals of a number.
   int length = 0;
 
   /// "!" for capitals, or a picture such as "9,999.99".
   std::string format;
-  bool hideCancel = false;
+  Cancel cancel = Cancel::Offered;
 };
 
 /// Asks for one value. Cancel gives nothing.
 std::optional<Value> comget1data(const ValueRequest& request);
 
-/// Read-only texts: a page of help, and a "System Message" that can be copied from.
-void comshowformulahelp(std::string_view text, std::string caption = " Help with Formula Strings");
+/// Show a text that can be read and copied: a help text, and a "System Message".
+void comshowformulahelp(std::string_view helpText, std::string_view caption = {});
 void commessageeditbox(std::string_view text);
 
-/// A message with up to eight buttons of the caller's naming, in rows of four; an empty name leaves its place
-/// out. Answers the place of the one pressed, from 1, and 0 for Esc.
-int exmsgbox(std::string caption, Icon icon, std::string_view message, const std::vector<std::string>& buttons);
+struct ButtonMessage {
+  std::string caption;
+
+  /// Its first letter counts: Q a question, S stop, C caution, and any other information.
+  std::string icon;
+  std::string text;
+
+  /// Up to eight, in two rows of four. An empty caption leaves its place out.
+  std::vector<std::string> buttons;
+};
+
+/// A message with buttons of the caller's naming. Answers the place of the one pressed, from 1, or 0 for Esc.
+int exmsgbox(const Session& session, const ButtonMessage& message);
 
 }  // namespace rvde

@@ -37,7 +37,8 @@ TEST(DeliveryCharge, FollowsTheShipToAddressAndTheDealersTerms) {
     return validatedeliverycharges(order);
   };
   EXPECT_EQ(shipTo("1420 Cannery-Road."), std::nullopt);
-  EXPECT_EQ(shipTo("75 Drydock Avenue"), DeliveryAlert::DefaultApplied) << "the exempt list minds letter case";
+  EXPECT_EQ(shipTo("75 Drydock Avenue"), DeliveryAlert::DefaultApplied)
+      << "the exempt list minds letter case";
   header.set(fdelchgamt, 200);
   EXPECT_EQ(shipTo("9 MILL LANE"), std::nullopt);
   EXPECT_EQ(header[fdelchgamt], 200);
@@ -90,7 +91,8 @@ TEST(LowEDefault, JoinsTheOptionDefaultsAndKeepsTheRest) {
             "[OptionDefaults]\r\nfargon=t{}[]()\r\nflowe=270{}[]()\r[PRICINGDISCOUNTS]\r\nx=5\r\n");
   EXPECT_EQ(withLowEDefault("[PRICINGDISCOUNTS]\rx=5\r[END]"),
             "[PRICINGDISCOUNTS]\rx=5\r[OPTIONDEFAULTS]\rflowe=270{}[]()\r[END]\r");
-  EXPECT_THAT(withLowEDefault(""), testing::StartsWith("[OPTIONDEFAULTS]\rflowe=270{}[]()\r[SYSTEMDEFAULTS]\r"));
+  EXPECT_THAT(withLowEDefault(""),
+              testing::StartsWith("[OPTIONDEFAULTS]\rflowe=270{}[]()\r[SYSTEMDEFAULTS]\r"));
 }
 
 TEST(OrderOpening, StoresItsMarksAtOnceButRespectsNoPreserve) {

@@ -82,7 +82,9 @@ class HeaderJourney : public testing::Test {
 
 class PlantHeaderJourney : public HeaderJourney {
  protected:
-  PlantHeaderJourney() : HeaderJourney(sample::Kind::Plant) { desk.session.installation().gprimarydbf = true; }
+  PlantHeaderJourney() : HeaderJourney(sample::Kind::Plant) {
+    desk.session.installation().gprimarydbf = true;
+  }
 
   void typeDates() {
     user.fill("Reqrd Date", "03/24/2026");
@@ -234,7 +236,8 @@ TEST_F(PlantHeaderJourney, TwoWorkstationsLoseNoneOfEachOthersWork) {
   theirs.header().set(fmachuser, "FRONTDESK # pat");
   first.save(theirs);
   user.press(Key::F5);
-  EXPECT_THAT(user.answer("Record Lock"), StartsWith("\"FRONTDESK # pat\" has openned this Work Order in \"Edit\""));
+  EXPECT_THAT(user.answer("Record Lock"),
+              StartsWith("\"FRONTDESK # pat\" has openned this Work Order in \"Edit\""));
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(stored()[fterms], "NET 10");
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Their last line"));
@@ -341,7 +344,8 @@ TEST_F(PlantHeaderJourney, ACashOrderNeedsItsPoNumberToBeScheduledOrReleased) {
 }
 
 TEST_F(PlantHeaderJourney, AShippedOrderKeepsItsDealerOnEveryRoad) {
-  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fshipdate, Date(2026, 3, 2)); });
+  store(OrderKind::WorkOrder, "DEMO",
+        [](const OpenOrder& made) { made.header().set(fshipdate, Date(2026, 3, 2)); });
   open();
   user.clickLabel("[F2]  Dealer:");
   user.press(Key::F5);

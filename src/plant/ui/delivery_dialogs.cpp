@@ -18,18 +18,23 @@ using namespace forms;
 
 std::string explanationOf(DeliveryAlert alert) {
   if (alert == DeliveryAlert::DefaultApplied) {
-    return "Checking the \"Delivery Charge\" box, or entering a \"Ship To\" address different from your company "
-           "location, indicates you are requesting a local delivery and a default delivery charge of $350 will "
-           "be applied to the order.\r\rThe delivery request will be reviewed by The Quellmont Window Company "
-           "and the default delivery charge may be adjusted or removed if the requested delivery is outside the "
+    return "Checking the \"Delivery Charge\" box, or entering a \"Ship To\" address different from your "
+           "company "
+           "location, indicates you are requesting a local delivery and a default delivery charge of $350 "
+           "will "
+           "be applied to the order.\r\rThe delivery request will be reviewed by The Quellmont Window "
+           "Company "
+           "and the default delivery charge may be adjusted or removed if the requested delivery is outside "
+           "the "
            "delivery parameters.";
   }
-  const std::string what =
-      alert == DeliveryAlert::StandingApplied
-          ? "The \"Ship to\" address is different than your company location. A default delivery charge will be "
-            "applied to this order."
-          : "The \"Ship to\" address is blank or the same as the company location. The default delivery charge "
-            "has been removed from this order.";
+  const std::string what = alert == DeliveryAlert::StandingApplied
+                               ? "The \"Ship to\" address is different than your company location. A default "
+                                 "delivery charge will be "
+                                 "applied to this order."
+                               : "The \"Ship to\" address is blank or the same as the company location. The "
+                                 "default delivery charge "
+                                 "has been removed from this order.";
   return what +
          "\r\rThe delivery charge will be reviewed by The Quellmont Window Company and may be adjusted or "
          "removed if the requested delivery is outside the delivery parameters.";
@@ -42,12 +47,13 @@ class DeliveryAdvisory : public Form {
     text_.wraps().setText(explanationOf(alert) + "\r\rPlease contact The Quellmont Window Company at " +
                           session.settings()[kMakerPhone] + " for further information.");
     markupPanel_.layOut(Group{
-        "", Column{
-                "Add the following amount to the Delivery Charge computed by The Quellmont Window Company.",
-                Fields{{"$", markup_}},
-                Hint{"Notes:\rThe Delivery Charge Markup can be changed later in the Quote.\rThe Delivery Charge "
-                     "Markup will NOT be carry forward when converting this Quote to a Work order."},
-            }});
+        "",
+        Column{
+            "Add the following amount to the Delivery Charge computed by The Quellmont Window Company.",
+            Fields{{"$", markup_}},
+            Hint{"Notes:\rThe Delivery Charge Markup can be changed later in the Quote.\rThe Delivery Charge "
+                 "Markup will NOT be carry forward when converting this Quote to a Work order."},
+        }});
     markupPanel_.visible(order.isQuote() && !isAtPlant(order) && !session.database().gsalesdatabase)
         .enabled(alert != DeliveryAlert::Removed);
     markup_.bind(order.header(), fdelchgmup).mask("9,999.99").named("Markup");
