@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "option_controls/accessories/description_box.h"
 #include "option_controls/remarks/comment_box.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -109,10 +110,11 @@ class CommentView : public PromptView {
   void takeEntry() override { prompt().text = known_ = box_.text(); }
 
   bool takeKey(KeyStroke stroke) {
-    if (stroke == ctrl('V')) {
+    const bool isDescription = &prompt().control() == &txtfdescript;
+    if (stroke == ctrl('V') && !prompt().readOnly) {
       const std::string clipboard = Application::current().clipboardText();
       box_.userTyped(commentAfterPaste(box_.text(), box_.cursor(), clipboard));
-    } else if (stroke == Key::Down) {
+    } else if (stroke == Key::Down || (stroke == Key::Enter && isDescription)) {
       box_.form()->focusNext();
     } else if (stroke == Key::Up) {
       box_.form()->focusPrevious();

@@ -1,0 +1,51 @@
+#include "option_controls/accessories/description_box.h"
+
+#include "option_controls/line_workspace.h"
+#include "platform/base/not_built.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+
+namespace rvde {
+namespace {
+
+using namespace std::string_view_literals;
+
+void showDescription(Prompt& box) {
+  box.text = trim(box.row()[fdescript]);
+}
+
+/// A part such as "SCN" is taken for the charge too, but keeps a description of its own.
+void initDescription(Prompt& box) {
+  Row& accessory = box.row();
+  const std::string part = trim(accessory[fpartno]);
+  if (part == "DEFSCN" || (occursIn(part, "DEFSCN") && isBlank(accessory[fdescript])))
+    accessory.set(fdescript, "Deferred Screen Charge");
+  showDescription(box);
+}
+
+void storeDescription(Prompt& box) {
+  box.row().set(fdescript, trim(withoutChars(box.text, "\r\n\0"sv)));
+  showDescription(box);
+  box.form().refreshdetailindex();
+}
+
+void offerDealerItems(Prompt& box) {
+  if (!box.isEnabled() || box.readOnly || !notBuilt(box.session().prompts(), "picking a dealer item")) return;
+  showDescription(box);
+  box.form().refreshdetailindex();
+  followUp(box, Then::ShowPrice | Then::Reword);
+}
+
+}  // namespace
+
+const OptionControl txtfdescript{
+    .kind = PromptKind::Comment,
+    .whenBatched = WhenBatched::Allow,
+    .init = initDescription,
+    .update = storeDescription,
+    .leave = [](Prompt& box) { box.form().showoptiontext(); },
+    .doubleClick = offerDealerItems,
+    .rightClick = offerDealerItems,
+};
+
+}  // namespace rvde
