@@ -1,7 +1,9 @@
 #include "app/program.h"
 
+#include "app/home/home_screen.h"
+#include "app/login/database_selection.h"
+#include "app/login/login_form.h"
 #include "app/start_up/start_up.h"
-#include "platform/base/not_built.h"
 #include "platform/forms/application.h"
 #include "platform/os/paths.h"
 #include "session/session.h"
@@ -13,14 +15,9 @@ class Screens final : public StartUpScreens {
  public:
   explicit Screens(Session& session) : session_(session) {}
 
-  std::optional<WhichDatabase> databaseselection() override {
-    notBuilt(session_.prompts(), "choosing a database");
-    return std::nullopt;
-  }
-
-  void logIn() override { notBuilt(session_.prompts(), "logging in"); }
-
-  void runHomeScreen() override { notBuilt(session_.prompts(), "showing the home screen"); }
+  std::optional<WhichDatabase> databaseselection() override { return rvde::databaseselection(session_); }
+  void logIn() override { runLogin(session_); }
+  void runHomeScreen() override { rvde::runHomeScreen(session_); }
 
  private:
   Session& session_;

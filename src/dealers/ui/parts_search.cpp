@@ -1,13 +1,33 @@
 #include "dealers/ui/parts_search.h"
 
-#include "platform/base/not_built.h"
-#include "session/open_order.h"
+#include "platform/base/text.h"
+#include "platform/forms/forms.h"
+#include "schema/kxitm.h"
+#include "session/session.h"
 
 namespace rvde {
 
 std::string combrowmods(Session& session) {
-  notBuilt(session.prompts(), "searching the parts");
-  return "";
+  using namespace forms;
+  const Table& parts = session.table(kxitm::table);
+  const auto isForSale = [](const Row& part) { return part[kxitm::fforsale] == "T"; };
+
+  Form form(session.caption(" Miscellaneous Parts Search"));
+  DataGrid grid;
+  form.setSize(760, 600);
+  form.layOut(Column{
+      grid,
+      Hint{"Use the Arrow Keys, [Page Up] or [Page Down] to move inside the grid.\r"
+           "Press [Esc], [F12] or click on the Close Box [X], to escape.\r"
+           "Press [Enter], or double click on a grid line, to select and continue."},
+  });
+  grid.columns({{.heading = "Part #", .field = kxitm::fpartno},
+                {.heading = "Description", .field = kxitm::fdesc, .width = 56}});
+  grid.setRows(parts, parts.rows(kxitm::FPARTNO).where(isForSale));
+  grid.onActivate([&] { form.accept(); });
+  form.key(Key::F12, [&] { form.close(); });
+  form.closeOnEscape();
+  return form.run() && grid.currentRow() ? trim((*grid.currentRow())[kxitm::fpartno]) : "";
 }
 
 }  // namespace rvde

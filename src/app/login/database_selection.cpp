@@ -1,0 +1,32 @@
+#include "app/login/database_selection.h"
+
+#include "platform/forms/forms.h"
+#include "session/installation.h"
+#include "session/session.h"
+
+namespace rvde {
+
+std::optional<WhichDatabase> databaseselection(const Session& session) {
+  using namespace forms;
+  const Installation& installation = session.installation();
+  const auto quoted = [](const std::filesystem::path& folder) { return "\r\"" + textOfPath(folder) + '"'; };
+
+  Form form("Database Selection", Placement::OwnWindow);
+  Button primary("Connect to the shared Primary Database located in:" + quoted(installation.gsysdatadir));
+  Button local("Connect to the local Database located on this computer in:" +
+               quoted(installation.gsyslocaldir));
+  std::optional<WhichDatabase> chosen;
+  const auto choose = [&](WhichDatabase which) {
+    chosen = which;
+    form.close();
+  };
+  form.setSize(560);
+  form.layOut(Column{primary, local});
+  primary.large().named("primary").onRun([&] { choose(WhichDatabase::Primary); });
+  local.large().named("local").onRun([&] { choose(WhichDatabase::Local); });
+  form.closeOnEscape();
+  form.run();
+  return chosen;
+}
+
+}  // namespace rvde

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <list>
+
+#include "platform/forms/forms.h"
+#include "session/credentials.h"
+
+namespace rvde {
+
+class Session;
+
+/// Shows the rows of a table of credentials one at a time, in clear text, and writes each back protected.
+/// A dialog derives from it and lays out the parts that it offers.
+class RecordEditor : public forms::Form {
+ protected:
+  enum class Stored { Protected, Plain };
+
+  /// What a box holds after "Create New Record".
+  enum class InNewRow { Empty, AsBefore };
+
+  enum class Commits { AtEveryMove, AtExit };
+
+  struct Kind {
+    std::string caption;
+    const TableDefinition& table;
+
+    /// Stored order unless given.
+    std::optional<Tag> order;
+    CredentialRow (*read)(const Settings&, Row);
+    Commits commits;
+  };
+
+  RecordEditor(Session& session, const Kind& kind);
+
+  /// A box for a field, to be laid out.
+  forms::TextBox& boxFor(const TextField& field, InNewRow inNewRow, Stored stored = Stored::Protected);
+  forms::CheckBox& boxFor(const LogicalField& field, std::string caption);
+
+  /// The data directory, and the labels that tell the row's state.
+  forms::Element status();
+
+  /// Shows the first row. Call it once the boxes are made.
+  void start();
+
+  /// Stores the edits. False, after a message, when that failed.
+  virtual bool commit();
+
+  Session& session_;
+  forms::CheckBox hideDeleted_{"Do not show deleted records"};
+  forms::Button create_{"Create New Record"};
+  forms::Button delete_{"Delete This Record"};
+  forms::Button first_{"Go to First"};
+  forms::Button previous_{"Previous Record"};
+  forms::Button next_{"Next Record"};
+  forms::Button last_{"Go to Last"};
+  forms::Button save_{"Save and Exit"};
+  forms::Button ignore_{"Ignore and Exit"};
+
+ private:
+  struct TextEntry {
+    TextField field;
+    InNewRow inNewRow;
+    Stored stored;
+    forms::TextBox box;
+  };
+  struct LogicalEntry {
+    LogicalField field;
+    forms::CheckBox box;
+  };
+
+  std::optional<int> rowBeside(int from, int step) const;
+  void move(int from, int step);
+  void load(int index);
+  void takeEntries();
+  void create();
+  void toggleDeletion();
+  void showState();
+
+  Commits commits_;
+  Table table_;
+
+  /// In their order at opening, which protecting a row's key must not upset.
+  std::vector<CredentialRow> rows_;
+  CredentialRow (*read_)(const Settings&, Row);
+  int index_ = forms::kNoRow;
+  std::list<TextEntry> texts_;
+  std::list<LogicalEntry> logicals_;
+  forms::TextBox folder_;
+  forms::Label deleted_{"DELETED"};
+};
+
+}  // namespace rvde

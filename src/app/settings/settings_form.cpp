@@ -1,0 +1,207 @@
+#include "app/settings/settings_form.h"
+
+#include "app/login/sign_in.h"
+#include "app/settings/credential_maintenance.h"
+#include "app/settings/database_location.h"
+#include "app/settings/default_selections.h"
+#include "app/settings/program_update.h"
+#include "app/settings/saving.h"
+#include "app/settings/user_defaults_pane.h"
+#include "app/settings/user_maintenance.h"
+#include "dealers/ui/dealer_maintenance.h"
+#include "platform/forms/on_leaving.h"
+#include "price_books/ui/markup_editor.h"
+#include "pricing/restrictions.h"
+#include "schema/accounts.h"
+#include "schema/kes.h"
+#include "session/counters.h"
+#include "session/database.h"
+#include "session/installation.h"
+#include "session/key_code.h"
+#include "session/preferences.h"
+#include "session/session.h"
+#include "session/work_in_hand.h"
+#include "widgets/small_dialogs.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+
+constexpr int kYes = 1;
+constexpr int kNo = 2;
+
+UserDefaults storedDefaults(const Session& session) {
+  const std::optional<CredentialRow> user = currentLogin(session, session.table(rvaccount::table));
+  return user ? readUserDefaults(user->row()[rvaccount::fdefaults]) : UserDefaults();
+}
+
+/// A row that another workstation has locked stays as it is: this choice is only shown.
+void storeEdtChoice(const Session& session, const Table& kes, int choice) {
+  try {
+    Row settings = kesRow(kes);
+    if (settings[kes::fuser] != choice) settings.set(kes::fuser, choice);
+  } catch (const TableError& fault) {
+    session.prompts().log(fault.what());
+  }
+}
+
+int readEdtChoice(const Session& session) {
+  const Table kes = openKes(session);
+  const int choice = kesRow(kes)[kes::fuser] == kYes ? kYes : kNo;
+  storeEdtChoice(session, kes, choice);
+  return choice;
+}
+
+class SettingsForm : public Form {
+ public:
+  explicit SettingsForm(Session& session)
+      : Form(session.caption("Data Entry Settings")),
+        session_(session),
+        login_(session.login()),
+        gate_(session, fastpass),
+        defaults_(session, storedDefaults(session)) {
+    layOut(Column{
+        Across{accountLabel_, nameLabel_, account_, Space{}},
+        defaults_,
+        Group{"This Account", Fields{{"Require Passwords When First Entering the Program:", passwords_},
+                                     {"Allow EDT Orders from Sub-Accounts", allowEdt_}}},
+        Buttons{done_, updates_, users_, selections_, database_, dealers_, markUp_, cancel_},
+    });
+    account_.named("account name").readOnly().tabStop(false).setText(login_.gaccountname);
+    showPasswordRequirement();
+    allowEdt_.across().enabled(false).setChoice(readEdtChoice(session));
+    setUpButtons();
+    setUpHiddenEntries();
+    applyRights();
+  }
+
+  AfterSettings result() const { return result_; }
+  bool wantsUpdate() const { return wantsUpdate_; }
+
+ private:
+  void setUpButtons() {
+    done_.key(Key::F2).accessKey('D').primary().onRun([this] { finish(); });
+    updates_.key(Key::F3).accessKey('p').onRun([this] { askForUpdate(); });
+    users_.key(Key::F4).accessKey('U').onRun([this] { comeditusers(session_); });
+    selections_.key(Key::F5).accessKey('f').onRun([this] { comselectdefaults(session_); });
+    database_.key(Key::F6).accessKey('a').onRun([this] {
+      result_ = AfterSettings::EndProgram;
+      compdbpath(session_);
+    });
+    dealers_.key(Key::F8).accessKey('e').onRun([this] { combrowdlr2(session_); });
+    markUp_.key(Key::F11).accessKey('M').onRun([this] { commarkup(session_); });
+    cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
+  }
+
+  void setUpHiddenEntries() {
+    accountLabel_.onDoubleClick([this] {
+      if (!gate_.doubleClicked()) return;
+      passcrypt(session_);
+      // Otherwise Done would undo what was set there.
+      showPasswordRequirement();
+    });
+    nameLabel_.onDoubleClick([this] {
+      if (gate_.doubleClicked(KeyCodeGate::AtPlant::ThirdDoubleClick)) ftpcrypt(session_);
+    });
+  }
+
+  void applyRights() {
+    if (login_.authorityIn("ADMIN") && !session_.database().gplantdatabase) {
+      hideRestrictedAreas();
+    } else if (login_.authorityIn("STAFF DEALER") || login_.authorityIn("PLANT VIEW")) {
+      passwords_.enabled(false);
+      for (Button* button : {&users_, &markUp_, &database_, &dealers_, &selections_}) button->enabled(false);
+    }
+    const bool ownsProgram = session_.installation().gdataconnectiontype == DataConnection::LocalRoot;
+    updates_.enabled(login_.authorityIn("ADMIN DEALER") && ownsProgram);
+
+    // A user who only quotes gains these whatever the authority.
+    if (!login_.gquotesonly) return;
+    for (Button* button : {&updates_, &dealers_, &database_, &selections_}) button->enabled(true);
+    for (Button* button : {&markUp_, &users_}) button->enabled(false);
+  }
+
+  void hideRestrictedAreas() {
+    users_.visible(compassesrestrictions(session_, "@USERS"));
+    passwords_.enabled(users_.isVisible());
+    markUp_.visible(compassesrestrictions(session_, "@MARKUPS"));
+    dealers_.visible(compassesrestrictions(session_, "@DEALERS"));
+    selections_.visible(compassesrestrictions(session_, "@DEFAULTS"));
+  }
+
+  void showPasswordRequirement() {
+    const auto account = session_.table(rvdeini::table).find(rvdeini::FDEALERNO, login_.gaccountname);
+    if (account) login_.gusepasswords = passwordsRequired(session_.settings(), *account);
+    passwords_.across().setChoice(!account || login_.gusepasswords ? kYes : kNo);
+  }
+
+  void finish() {
+    storeEdtChoice(session_, openKes(session_), allowEdt_.choice());
+    session_.database().gallowedt = allowEdt_.choice();
+    if (!saveDefaults() || !savePasswordRequirement()) return;
+    result_ = AfterSettings::EndProgram;
+    close();
+  }
+
+  bool saveDefaults() const {
+    Table logins = session_.open(rvaccount::table, {.buffered = true});
+    std::optional<CredentialRow> user = currentLogin(session_, logins);
+    if (!user) return true;
+    const UserDefaults chosen = defaults_.chosen();
+    user->row().set(rvaccount::fdefaults, userDefaultsMemo(chosen));
+    if (!saveOrTell(session_, logins)) return false;
+    session_.preferences().gseemslikealot = Preferences::gseemslikealotsystemsetting;
+    userdefaults(session_, chosen);
+    return true;
+  }
+
+  bool savePasswordRequirement() const {
+    Table accounts = session_.open(rvdeini::table, {.buffered = true});
+    std::optional<Row> account = accounts.find(rvdeini::FDEALERNO, login_.gaccountname);
+    if (account) setPasswordsRequired(session_.settings(), *account, passwords_.choice() == kYes);
+    if (!saveOrTell(session_, accounts)) return false;
+    login_.gusepasswords = passwordsRequired(session_.settings(), accounts, login_.gaccountname);
+    return true;
+  }
+
+  void askForUpdate() {
+    if (!userWantsUpdate(session_)) return;
+    result_ = AfterSettings::EndProgram;
+    wantsUpdate_ = true;
+    close();
+  }
+
+  Session& session_;
+  Login& login_;
+  KeyCodeGate gate_;
+  AfterSettings result_ = AfterSettings::GoOn;
+  bool wantsUpdate_ = false;
+  Label accountLabel_{"Account", TextStyle::Caption};
+  Label nameLabel_{"Name:", TextStyle::Caption};
+  TextBox account_;
+  UserDefaultsPane defaults_;
+  RadioGroup passwords_{" Yes", " No"};
+  RadioGroup allowEdt_{" Yes", " No"};
+  Button done_{"[F2]   Done"};
+  Button updates_{"[F3]   Updates"};
+  Button users_{"[F4]   User's"};
+  Button selections_{"[F5]   Defaults"};
+  Button database_{"[F6]   Database"};
+  Button dealers_{"[F8]   Dealer's"};
+  Button markUp_{"[F11]   Mark Up"};
+  Button cancel_{"[F12]   Cancel"};
+};
+
+}  // namespace
+
+AfterSettings comdesetup(Session& session) {
+  session.work().gsysedit = true;
+  const OnLeaving endMaintenance([&] { session.work().gsysedit = false; });
+  SettingsForm form(session);
+  form.run();
+  if (form.wantsUpdate()) runProgramUpdate(session);
+  return form.result();
+}
+
+}  // namespace rvde

@@ -1,0 +1,62 @@
+#pragma once
+
+// The built program as a user gets it: a process of its own, in a window on an X display.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/shapes.h"
+#include "support/project_folders.h"
+
+namespace rvde {
+
+/// Tries until `done` holds, and answers false when half a minute was not enough.
+[[nodiscard]] bool eventually(const std::function<bool()>& done);
+
+/// A process that is killed, if it still runs, when this is destroyed.
+class ChildProcess {
+ public:
+  /// `words` go to env(1): its options and NAME=VALUE settings, then the program and its arguments.
+  explicit ChildProcess(std::vector<std::string> words);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  bool isRunning();
+
+  /// Waits for its end. Nothing when it goes on running, or a signal ended it.
+  std::optional<int> exitStatus();
+
+  double residentMegabytes() const;
+  void signal(int number);
+
+ private:
+  int id_ = 0;
+  std::optional<int> status_;
+};
+
+/// A private X server, without a window manager. Programs on it take no notice of copies elsewhere.
+class XDisplay {
+ public:
+  XDisplay();
+  ~XDisplay();
+
+  /// Starts rvde in an installation's folder.
+  ChildProcess startRvde(const std::filesystem::path& installation) const;
+
+  /// Whether any point of the screen is painted in that colour.
+  bool shows(Colour colour) const;
+
+  /// Gives the program's window the focus and presses keys, named as X names them: "A", "Tab", "F4".
+  void press(const std::vector<std::string>& keys) const;
+
+ private:
+  ScratchFolder folder_;
+  ChildProcess server_;
+  std::string displaySetting_;
+};
+
+}  // namespace rvde
