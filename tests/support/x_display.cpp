@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/forms/control.h"
 #include "platform/os/files.h"
 
 namespace rvde {
@@ -81,10 +82,20 @@ XDisplay::~XDisplay() {
   server_.exitStatus();
 }
 
-ChildProcess XDisplay::startRvde(const std::filesystem::path& installation) const {
-  return ChildProcess({"--chdir", installation, displaySetting_, "QT_QPA_PLATFORM=xcb",
-                       "TMPDIR=" + folder_.path().native(), "XDG_RUNTIME_DIR=" + folder_.path().native(),
-                       programFolder() / "rvde"});
+std::unique_ptr<ChildProcess> XDisplay::startRvde(const std::filesystem::path& installation) const {
+  return std::make_unique<ChildProcess>(std::vector<std::string>{
+      "--chdir", installation, displaySetting_, "QT_QPA_PLATFORM=xcb", "TMPDIR=" + folder_.path().native(),
+      "XDG_RUNTIME_DIR=" + folder_.path().native(), programFolder() / "rvde"});
+}
+
+/// The Login button is the first thing in the accent colour.
+bool XDisplay::showsLogin() const {
+  return shows(forms::kAccentColour);
+}
+
+bool XDisplay::showsHomeScreen() const {
+  constexpr Colour kFrontDoor{168, 80, 60};
+  return shows(kFrontDoor);
 }
 
 bool XDisplay::shows(Colour colour) const {

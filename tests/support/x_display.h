@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,15 +46,18 @@ class XDisplay {
   ~XDisplay();
 
   /// Starts rvde in an installation's folder.
-  ChildProcess startRvde(const std::filesystem::path& installation) const;
+  std::unique_ptr<ChildProcess> startRvde(const std::filesystem::path& installation) const;
 
-  /// Whether any point of the screen is painted in that colour.
-  bool shows(Colour colour) const;
+  /// Whether the login form, or the home screen with the sample's picture, has been painted.
+  bool showsLogin() const;
+  bool showsHomeScreen() const;
 
   /// Gives the program's window the focus and presses keys, named as X names them: "A", "Tab", "F4".
   void press(const std::vector<std::string>& keys) const;
 
  private:
+  bool shows(Colour colour) const;
+
   ScratchFolder folder_;
   ChildProcess server_;
   std::string displaySetting_;

@@ -25,7 +25,8 @@ void updatefspcpricesetting(const Session& session) {
   const Table& dealers = session.table(kxdlr::table);
   const std::optional<Row> own = dealers.find(kxdlr::FDEALERNO, login.gaccountname);
   if (!own) return;
-  if (!(*own)[kxdlr::fspcprice] && !settings.occursInList(kNoSpecialPricingAccounts, login.gaccountname)) return;
+  if (!(*own)[kxdlr::fspcprice] && !settings.occursInList(kNoSpecialPricingAccounts, login.gaccountname))
+    return;
   for (Row& dealer : dealers.rows()) {
     if (dealer[kxdlr::fspcprice]) dealer.set(kxdlr::fspcprice, false);
   }
@@ -70,7 +71,8 @@ void prepareForUser(const Session& session) {
   }
   if (!database.gplantdatabase) updatefspcpricesetting(session);
   if (session.hasTable(usepbd::table))
-    login.gapplypricingbreakdown = session.open(usepbd::table).find(usepbd::FID, login.gaccountname).has_value();
+    login.gapplypricingbreakdown =
+        session.open(usepbd::table).find(usepbd::FID, login.gaccountname).has_value();
   if (database.isDealer()) clearDatabaseKind(session);
 }
 

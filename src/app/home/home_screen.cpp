@@ -44,8 +44,10 @@ class HomeScreen : public Form {
     layOut(Column{
         Across{
             Grow{Layers{picture_, logo_}},
-            Width{280, Column{Banner{"Quellmont Window", "Kestrel"}, settings_, edt_, quotes_, workOrders_,
-                              Space{}, updateNote_, database_, version_}},
+            Space{8},
+            Width{260,
+                  Column{Banner{"Quellmont Window", "Kestrel"}, Space{12}, settings_.large(), edt_.large(),
+                         quotes_.large(), workOrders_.large(), Space{}, updateNote_, database_, version_}},
         },
         Buttons{quit_},
     });
@@ -71,13 +73,13 @@ class HomeScreen : public Form {
 
   void setUpButtons() {
     const Login& login = session_.login();
-    settings_.key(Key::F2).large().tooltip("System and User Settings");
+    settings_.key(Key::F2).tooltip("System and User Settings");
     settings_.enabled(!login.authorityIn("PLANT VIEW STAFF")).onRun([this] { openSettings(); });
-    edt_.key(Key::F3).large().tooltip("Display and Send Work Orders via EDT");
+    edt_.key(Key::F3).tooltip("Display and Send Work Orders via EDT");
     edt_.enabled(session_.database().gplantdatabase).onRun([this] { open(Orders::ReceivedByEdt); });
-    quotes_.key(Key::F4).large().tooltip("Enter or Edit a Single Quote");
+    quotes_.key(Key::F4).tooltip("Enter or Edit a Single Quote");
     quotes_.onRun([this] { open(Orders::Quotes); }).focus();
-    workOrders_.key(Key::F5).large().tooltip("Enter or Edit a single Work Order");
+    workOrders_.key(Key::F5).tooltip("Enter or Edit a single Work Order");
     workOrders_.enabled(!login.gquotesonly).onRun([this] { open(Orders::WorkOrders); });
     quit_.key(Key::F12).cancels().tooltip("Quit processing and log off").onRun([this] { close(); });
   }

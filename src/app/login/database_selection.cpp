@@ -21,9 +21,9 @@ std::optional<WhichDatabase> databaseselection(const Session& session) {
     form.close();
   };
   form.setSize(560);
-  form.layOut(Column{primary, local});
-  primary.large().named("primary").onRun([&] { choose(WhichDatabase::Primary); });
-  local.large().named("local").onRun([&] { choose(WhichDatabase::Local); });
+  form.layOut(Column{primary.large(), local.large()});
+  primary.named("primary").onRun([&] { choose(WhichDatabase::Primary); });
+  local.named("local").onRun([&] { choose(WhichDatabase::Local); });
   form.closeOnEscape();
   form.run();
   return chosen;

@@ -23,16 +23,16 @@ class LoginForm : public Form {
  public:
   LoginForm(Session& session, const OnlyLogin& only)
       : Form(session.caption("System Login")), session_(session), maintenance_(session, *this) {
-    setSize(440);
+    setSize(400);
     layOut(Column{
         Banner{"Quellmont Window", "Kestrel"},
         Fields{{"Account", account_}, {"User Name", userName_}, {"Password", password_}},
         version_,
         Buttons{login_, quit_},
     });
-    account_.upperCase().maxLength(12).width(24).onValidate([this] { return acceptAccount(); });
-    userName_.upperCase().maxLength(12).width(24).onValidate([this] { return acceptUserName(); });
-    password_.password().width(24).onValidate([this] { return acceptPassword(); });
+    account_.upperCase().maxLength(12).onValidate([this] { return acceptAccount(); });
+    userName_.upperCase().maxLength(12).onValidate([this] { return acceptUserName(); });
+    password_.password().onValidate([this] { return acceptPassword(); });
     version_.align(Align::Centre);
     login_.key(Key::F4).accessKey('L').primary().onRun([this] { logIn(); });
     quit_.key(Key::F12).accessKey('Q').cancels().onRun([this] { close(); });
@@ -58,7 +58,8 @@ class LoginForm : public Form {
     }
     if (typed.empty()) return true;
     const std::string& account = session_.login().gaccountname;
-    session_.prompts().tell("", "Cannot locate User " + typed + " under Account " + account + "!", Icon::None);
+    session_.prompts().tell("", "Cannot locate User " + typed + " under Account " + account + "!",
+                            Icon::None);
     return refuse(userName_);
   }
 

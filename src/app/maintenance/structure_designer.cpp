@@ -19,8 +19,9 @@ struct TypeChoice {
 };
 
 constexpr TypeChoice kTypes[] = {
-    {"Character", FieldType::Text, 0}, {"Numeric", FieldType::Number, 0},    {"Logical", FieldType::Logical, 1},
-    {"Date", FieldType::Date, 8},      {"DateTime", FieldType::DateTime, 8}, {"Memo", FieldType::Memo, 4},
+    {"Character", FieldType::Text, 0},    {"Numeric", FieldType::Number, 0},
+    {"Logical", FieldType::Logical, 1},   {"Date", FieldType::Date, 8},
+    {"DateTime", FieldType::DateTime, 8}, {"Memo", FieldType::Memo, 4},
 };
 
 std::string nameOf(FieldType type) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/maintenance/structure_designer.h"
+#include "platform/base/on_leaving.h"
 #include "platform/forms/forms.h"
-#include "platform/forms/on_leaving.h"
 #include "platform/os/paths.h"
 #include "session/data_directory.h"
 #include "session/session.h"

@@ -51,10 +51,10 @@ void removeOrphans(Session& session) {
   if (!session.prompts().confirm("Orphan Removal", question, Answer::No)) return;
   const std::optional<OrphanCounts> removed = checkfororphans(session);
   if (!removed) return;
-  session.prompts().tell("Orphan Removal",
-                         "Orphan removal completed!\r\rEmpty Quotes/Orders Found: " +
-                             trimmedStr(removed->emptyHeaders, 3) +
-                             "\r\rOrphan Records Found: " + trimmedStr(removed->orphans, 3) + "\r\r");
+  session.prompts().tell(
+      "Orphan Removal",
+      "Orphan removal completed!\r\rEmpty Quotes/Orders Found: " + trimmedStr(removed->emptyHeaders, 3) +
+          "\r\rOrphan Records Found: " + trimmedStr(removed->orphans, 3) + "\r\r");
 }
 
 void updateAccountBalances(const Session& session) {
@@ -155,7 +155,8 @@ class DatabaseLocationForm : public Form {
   void choosePdfFolder() {
     fs::path& folder = installation_.gdefaultpdfdirectory;
     const auto chosen = session_.prompts().chooseFolder("Location for PDF Files", folder);
-    if (chosen && configure([&](Row& row) { return store(row, userkes::fshipdir, *chosen); })) folder = *chosen;
+    if (chosen && configure([&](Row& row) { return store(row, userkes::fshipdir, *chosen); }))
+      folder = *chosen;
     showPdfFolder();
   }
 
@@ -182,9 +183,9 @@ class DatabaseLocationForm : public Form {
 
   bool store(Row& configuration, const TextField& field, const fs::path& folder) const {
     if (storePath(installation_, configuration, field, folder)) return true;
-    session_.prompts().tell("Not Saved",
-                            textOfPath(folder) + "\r\rThis path cannot be stored. Please choose a shorter one.",
-                            Icon::Warning);
+    session_.prompts().tell(
+        "Not Saved", textOfPath(folder) + "\r\rThis path cannot be stored. Please choose a shorter one.",
+        Icon::Warning);
     return false;
   }
 

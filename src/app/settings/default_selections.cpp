@@ -57,11 +57,12 @@ void comselectdefaults(Session& session) {
   Button options("[F5]  Window Option Defaults");
   Button edt("[F6]  EDT File Send Method");
   Button done("[F2]  Done");
-  form.layOut(Column{Matrix{2, {pricing, pictures, options, edt}}, Buttons{done}});
-  pricing.key(Key::F3).large().onRun([&] { switchQuotePricingMethod(session); });
-  pictures.key(Key::F4).large().onRun([&] { homescreenlogo(session); });
-  options.key(Key::F5).large().onRun([&] { comwindowdefaultoptions(session); });
-  edt.key(Key::F6).large().enabled(!session.database().gplantdatabase);
+  form.layOut(
+      Column{Matrix{2, {pricing.large(), pictures.large(), options.large(), edt.large()}}, Buttons{done}});
+  pricing.key(Key::F3).onRun([&] { switchQuotePricingMethod(session); });
+  pictures.key(Key::F4).onRun([&] { homescreenlogo(session); });
+  options.key(Key::F5).onRun([&] { comwindowdefaultoptions(session); });
+  edt.key(Key::F6).enabled(!session.database().gplantdatabase);
   edt.onRun([&] { comsetedtdefault(session); });
   done.key(Key::F2).primary().cancels().onRun([&] { form.close(); });
   form.run();

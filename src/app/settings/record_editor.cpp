@@ -76,7 +76,8 @@ void RecordEditor::load(int index) {
   index_ = index;
   const CredentialRow& shown = rows_[index];
   for (TextEntry& entry : texts_)
-    entry.box.setText(entry.stored == Stored::Protected ? shown[entry.field] : trim(shown.row()[entry.field]));
+    entry.box.setText(entry.stored == Stored::Protected ? shown[entry.field]
+                                                        : trim(shown.row()[entry.field]));
   for (LogicalEntry& entry : logicals_) entry.box.setChecked(shown.row()[entry.field]);
   showState();
 }

@@ -65,7 +65,7 @@ class RecordEditor : public forms::Form {
   };
   struct LogicalEntry {
     LogicalField field;
-    forms::CheckBox box;
+    forms::CheckBox box{""};
   };
 
   std::optional<int> rowBeside(int from, int step) const;

@@ -9,7 +9,7 @@
 #include "app/settings/user_defaults_pane.h"
 #include "app/settings/user_maintenance.h"
 #include "dealers/ui/dealer_maintenance.h"
-#include "platform/forms/on_leaving.h"
+#include "platform/base/on_leaving.h"
 #include "price_books/ui/markup_editor.h"
 #include "pricing/restrictions.h"
 #include "schema/accounts.h"
@@ -68,7 +68,7 @@ class SettingsForm : public Form {
                                      {"Allow EDT Orders from Sub-Accounts", allowEdt_}}},
         Buttons{done_, updates_, users_, selections_, database_, dealers_, markUp_, cancel_},
     });
-    account_.named("account name").readOnly().tabStop(false).setText(login_.gaccountname);
+    account_.named("account name").readOnly().tabStop(false).width(16).setText(login_.gaccountname);
     showPasswordRequirement();
     allowEdt_.across().enabled(false).setChoice(readEdtChoice(session));
     setUpButtons();

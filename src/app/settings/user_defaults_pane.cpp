@@ -34,12 +34,11 @@ UserDefaultsPane::UserDefaultsPane(Session& session, const UserDefaults& stored)
       averages_(stored.printavenfrc.value_or(false)),
       netAddOn_(stored.netaddoninmarkup.value_or(true)) {
   layOut(Across{
-      Group{"Entering Orders",
-            Column{Fields{{"Numeric Entry Mode:", entryMode_},
-                          {"Default Window Measure Type", measureType_},
-                          {"Callout Grid Configurations as:", gridCallOut_},
-                          {"Style of Controls:", controlStyle_}},
-                   Across{questionsQuantity_, threshold_}}},
+      Group{"Entering Orders", Column{Fields{{"Numeric Entry Mode:", entryMode_},
+                                             {"Default Window Measure Type", measureType_},
+                                             {"Callout Grid Configurations as:", gridCallOut_},
+                                             {"Style of Controls:", controlStyle_}},
+                                      Across{questionsQuantity_, threshold_}}},
       Group{"Options, Printing and Pricing",
             Fields{{"Auto-Drop List Boxes When Entering Window Options:", autoDrop_},
                    {"Print Window Images on Quotes & Work Orders:", pictures_},

@@ -60,14 +60,14 @@ class UserMaintenance : public Form {
         logins_(session.open(table, {.buffered = true})) {
     setSize(0, 440);
     layOut(Column{
-        Across{Width{260, list_}, Grow{details_}},
+        Across{Width{240, list_}, Space{8}, Grow{details_}},
         Buttons{accept_, add_, setUpEmail_, remove_, cancel_},
     });
-    details_.layOut(Column{
-        Fields{{passwordLabel_, password_}, {"", passwordAgain_}, {"Change Authority", authority_}},
-        viewAllQuotes_,
-        viewAllOrders_,
-    });
+    details_.layOut(Fields{{passwordLabel_, password_},
+                           {"", passwordAgain_},
+                           {"Change Authority", authority_},
+                           {"", viewAllQuotes_},
+                           {"", viewAllOrders_}});
     setUpList();
     setUpDetails();
     setUpButtons();
@@ -78,16 +78,16 @@ class UserMaintenance : public Form {
  private:
   void setUpList() {
     list_.named("users").onChange([this] { showUser(); });
-    list_.columns({{.heading = "User Name",
-                    .value = [this](const Row& row) { return upper(userOf(row)[fusername]); },
-                    .width = fusername.width,
-                    .editable = true,
-                    .upperCase = true,
-                    .store = [this](Row& row, const Value& name) { userOf(row).set(fusername, name.text()); }}});
-    onKey([this](KeyStroke stroke) {
-      if (!list_.hasFocus() || (stroke != Key::Tab && stroke != Key::Enter)) return false;
-      if (acceptEntry()) password_.enter();
-      return true;
+    list_.columns(
+        {{.heading = "User Name",
+          .value = [this](const Row& row) { return upper(userOf(row)[fusername]); },
+          .width = fusername.width,
+          .editable = true,
+          .upperCase = true,
+          .store = [this](Row& row, const Value& name) { userOf(row).set(fusername, name.text()); }}});
+    list_.onActivate([this] { password_.enter(); }).onKey([this](KeyStroke stroke) {
+      if (stroke == Key::Tab) password_.enter();
+      return stroke == Key::Tab;
     });
   }
 
@@ -158,7 +158,8 @@ class UserMaintenance : public Form {
 
   void unlockAdministrator() {
     if (!password_.isReadOnly() || upper(selected()[fusername]) != "SYSADMIN") return;
-    if (!selected().hasPassword(qpass())) return session_.prompts().tell("", "Incorrect Password", Icon::None);
+    if (!selected().hasPassword(qpass()))
+      return session_.prompts().tell("", "Incorrect Password", Icon::None);
     setLocked(false);
     password_.focus();
   }

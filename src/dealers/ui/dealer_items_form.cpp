@@ -49,7 +49,7 @@ class DealerItemsForm : public Form {
     if (accessory_) setCaption(caption() + " - " + trim((*accessory_)[fwkorderno]));
     setSize(900, 600);
     layOut(Column{
-        Fields{{"Search for Code:", search_}},
+        Fields{{"Search for Code:", Across{search_, Space{}}}},
         grid_,
         entries_,
         Buttons{add_, delete_, import_, exit_},
@@ -68,7 +68,9 @@ class DealerItemsForm : public Form {
 
  private:
   void setUpList() {
-    search_.upperCase().maxLength(item::fcode.width).onFocusLost([this] { search(); });
+    search_.named("search").upperCase().width(24).maxLength(item::fcode.width).onFocusLost([this] {
+      search();
+    });
     grid_.columns({{.heading = "Item Type", .field = item::fcategory, .width = 16},
                    {.heading = "Code", .field = item::fcode, .width = 16},
                    {.heading = "Description", .field = item::fdesc, .width = 46},
@@ -77,9 +79,9 @@ class DealerItemsForm : public Form {
   }
 
   void setUpEntries() {
-    entries_.visible(!accessory_).layOut(Across{Captioned{"Item Type", type_}, Captioned{"Code", code_},
-                                                Grow{Captioned{"Description", description_}},
-                                                Captioned{"Amount", amount_}});
+    entries_.visible(!accessory_)
+        .layOut(Across{Captioned{"Item Type", type_}, Captioned{"Code", code_},
+                       Grow{Captioned{"Description", description_}}, Captioned{"Amount", amount_}});
     writeOnLeaving(type_.upperCase().width(16), item::fcategory);
     writeOnLeaving(code_.upperCase().width(16), item::fcode);
     writeOnLeaving(description_.width(44), item::fdesc);

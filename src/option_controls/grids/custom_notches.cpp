@@ -12,6 +12,7 @@
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
+#include "widgets/small_dialogs.h"
 
 namespace rvde {
 namespace {
@@ -54,10 +55,7 @@ constexpr std::string_view kHelp =
 
 const OptionControl cmdhelpbutton{
     .kind = PromptKind::Button,
-    .change =
-        [](Prompt& button) {
-          button.session().prompts().tell("IGU Custom Grid Dimensions", std::string(kHelp));
-        },
+    .change = [](Prompt&) { comshowformulahelp(kHelp, "IGU Custom Grid Dimensions"); },
 };
 
 /// Of a box whose entry has been accepted.

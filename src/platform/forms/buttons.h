@@ -32,7 +32,8 @@ class Button : public Chained<Button> {
   /// Runs even while the focused entry is half typed or wrong, as a look-up beside it must.
   Button& skipsValidation() { return assign(validates_, false); }
 
-  /// A large tile, for a screen of a few choices.
+  /// A large tile, for a screen of a few choices; a second line of its caption is smaller. It fills its
+  /// column when this is set before it is placed.
   Button& large() { return show(large_, true); }
 
   /// Does what its key does.

@@ -232,7 +232,7 @@ bool DataGrid::handleEditorKey(KeyStroke stroke) {
   if (stroke != Key::Enter && stroke.key != Key::Tab) return editor_->handleKey(stroke);
   if (list && list->isOpen()) list->setIndex(list->list().index());
   if (stroke != Key::Enter) return false;
-  if (finishEditing() && index_ != kNoRow) moveAlong(1);
+  if (finishEditing() && index_ != kNoRow) handleMovingKey(stroke);
   return true;
 }
 

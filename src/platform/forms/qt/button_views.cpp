@@ -1,3 +1,4 @@
+#include "platform/base/text.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/qt/painted_view.h"
 
@@ -23,9 +24,18 @@ class ButtonView : public PaintedView<Button> {
     if (std::exchange(down_, false) && widget().rect().contains(at)) shown_.userClicked();
   }
 
+  Growth growth() const override {
+    return {shown_.isLarge() ? Growth::Across::Fills : Growth::Across::Fixed};
+  }
+
  private:
+  static constexpr int kSubtitleHeight = 22;
+
+  QString subtitle() const { return shown_.isLarge() ? qt(textAfter(shown_.caption(), "\r")) : QString(); }
+
   KeyedCaption caption() const {
-    KeyedCaption caption = splitCaption(shown_.caption());
+    KeyedCaption caption =
+        splitCaption(shown_.isLarge() ? textBefore(shown_.caption(), "\r") : shown_.caption());
     if (caption.key.isEmpty() && shown_.stroke()) caption.key = qt(shown_.stroke()->name());
     return caption;
   }
@@ -40,7 +50,7 @@ class ButtonView : public PaintedView<Button> {
 
   QSize usualSize() const override {
     const int content = contentWidth(caption());
-    if (shown_.isLarge()) return {std::max(200, content + 48), 72};
+    if (shown_.isLarge()) return {std::max({152, content, textWidth(subtitle(), font(false, 13))}) + 48, 72};
     const bool isSign = shown_.caption().size() <= 3 && shown_.caption() != "OK" && content < 14;
     return isSign ? QSize(kControlHeight + 2, kControlHeight) : QSize(std::max(84, content + 26), 30);
   }
@@ -56,6 +66,12 @@ class ButtonView : public PaintedView<Button> {
 
     const KeyedCaption text = caption();
     QRect room = area.adjusted((area.width() - contentWidth(text)) / 2, 0, 0, 0);
+    if (!subtitle().isEmpty()) {
+      room.adjust(0, 0, 0, -kSubtitleHeight);
+      painter.setFont(font(false, 13));
+      painter.setPen(filled ? kCard : kText);
+      painter.drawText(area.adjusted(0, kSubtitleHeight, 0, 0), Qt::AlignCenter, subtitle());
+    }
     const QColor capText = !isEnabled() ? kFaint : filled ? kCard : kAccent;
     drawKeyCap(painter, room, text.key, capText,
                filled        ? QColor(255, 255, 255, 48)

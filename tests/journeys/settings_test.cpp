@@ -1,0 +1,282 @@
+#include "app/maintenance/database_upkeep.h"
+#include "journeys/shell_journey.h"
+#include "platform/os/files.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "schema/settings_tables.h"
+
+namespace rvde {
+namespace {
+
+using forms::Click;
+using forms::Key;
+using testing::HasSubstr;
+using testing::Not;
+
+struct SettingsDialog : testing::Test, ShellJourney {
+  void openAs(std::string_view name) {
+    startAs(name);
+    user.press(Key::F2);
+  }
+
+  void openHidden(std::string_view label) {
+    for (int click = 0; click < 3; ++click) user.clickLabel(label, Click::Double);
+    giveKeyCode();
+  }
+
+  Row configuration() const {
+    return Table::open(desk.files().folder() / "configktr" / "userkes").rows().first().value();
+  }
+};
+
+TEST_F(SettingsDialog, DoneStoresTheUsersDefaultsAndEndsTheProgram) {
+  login("ADMIN")->row().set(rvaccount::fdefaults,
+                            "[EDITDEFAULTS]\rseemslikealot=12\r3dcontrols=5\rautodrop=F");
+  openAs("ADMIN");
+  user.shot("settings");
+  EXPECT_EQ(user.text("threshold"), "12");
+  user.pick("Numeric Entry Mode", "16ths  (ie. .04, .08, .09)");
+  user.pick("Default Window Measure Type", "Rough Opening");
+  user.pick("Require Passwords When First Entering the Program", "Yes");
+  user.type("threshold", "20");
+
+  Table& accounts = desk.session.table(rvdeini::table);
+  Row held = account();
+  ASSERT_TRUE(accounts.lock(held));
+  user.press(Key::F2);
+  user.answer("Not Saved");
+  accounts.unlockAll();
+  user.press(Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(login("ADMIN")->row()[rvaccount::fdefaults],
+            "[EDITDEFAULTS]\rnumericentrymode=16\rseemslikealot=20\rautodrop=F\rprintpictures=T\r"
+            "printsubunits=T\rprinttotalonly=F\rprintavenfrc=F\rnetaddoninmarkup=T\rgridcallout=1\r"
+            "quotesonly=F\rdefaultmeasuretype=1 \r[END]\r");
+  EXPECT_EQ(account()[rvdeini::fupw], "");
+}
+
+TEST_F(SettingsDialog, OffersEachUserItsOwnButtons) {
+  const struct {
+    const char* name;
+    const char* restrictions;
+    const char* defaults;
+    const char* usable;
+  } cases[] = {
+      {"ADMIN", "", "", "Updates User's Defaults Database Dealer's Mark Up "},
+      {"ADMIN", "@USERS @DEALERS", "", "Updates Defaults Database Mark Up "},
+      {"DEALER", "", "", "Updates "},
+      {"DEALER", "", "[EDITDEFAULTS]\rquotesonly=T", "Updates Defaults Database Dealer's "},
+  };
+  for (const auto& [name, restrictions, defaults, expected] : cases) {
+    dealer().set(kxdlr::rc, restrictions);
+    login(name)->row().set(rvaccount::fdefaults, defaults);
+    openAs(name);
+    std::string usable;
+    for (const std::string button : {"Updates", "User's", "Defaults", "Database", "Dealer's", "Mark Up"}) {
+      if (user.canUse(button)) usable += button + " ";
+    }
+    EXPECT_EQ(usable, expected);
+    user.press(Key::Escape);
+    EXPECT_FALSE(user.hasEnded());
+    user.press(Key::Escape);
+  }
+}
+
+TEST_F(SettingsDialog, AnAddedUserIsStoredProtectedAndLogsIn) {
+  account().set(rvdeini::fupw, "");
+  openAs("ADMIN");
+  user.press(Key::F4);
+  user.press(Key::F7);
+  user.type("marta");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.focused(), "password");
+  user.fill("password", "Transom7");
+  user.fill("password again", "Transom8");
+  user.answer("The passwords do not match");
+  user.press(Key::F5);
+  user.answer("The passwords do not match", Answer::Yes);
+  user.fill("password again", "Transom7");
+  user.pick("Change Authority", "DEALER");
+  user.check("View All Quotes");
+  user.shot("users");
+  user.press(Key::F5);
+  user.press(Key::F2);
+  ASSERT_TRUE(user.hasEnded());
+
+  const std::string stored = readFile(desk.files().dataDirectory() / "rvaccount.dbf");
+  for (const char* secret : {"MARTA", "Transom7", "DEALER"}) EXPECT_THAT(stored, Not(HasSubstr(secret)));
+  EXPECT_TRUE(login("MARTA")->row()[rvaccount::fvaq]);
+  start();
+  user.fill("User Name", "MARTA");
+  user.type("Password", "Transom7");
+  user.press(Key::F4);
+  EXPECT_TRUE(user.canUse("Settings"));
+}
+
+TEST_F(SettingsDialog, AcceptKeepsItsEditsWhileARowIsLockedAndLeavesNoRowHalfPlain) {
+  Row old = addPlainLogin("OLD", "VIEW", "Jamb");
+  old.set(rvaccount::fccemail, "office@harborview.example");
+  openAs("ADMIN");
+  user.press(Key::F4);
+  user.pick("users", "OLD");
+  user.pick("Change Authority", "DEALER");
+  user.pick("users", "VIEW");
+  user.press(Key::F9);
+  user.answer("Delete VIEW?", Answer::Yes);
+  EXPECT_EQ(user.text("users"), "OLD");
+
+  Table logins = desk.files().open(rvaccount::table);
+  Row held = logins.row(old.number());
+  ASSERT_TRUE(logins.lock(held));
+  user.press(Key::F5);
+  user.answer("Not Saved");
+  logins.unlockAll();
+  user.press(Key::F5);
+  EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+
+  const CredentialRow saved = login("OLD").value();
+  EXPECT_FALSE(saved.isPlain());
+  EXPECT_TRUE(saved.hasPassword("Jamb"));
+  EXPECT_EQ(saved[rvaccount::fauthority], "DEALER");
+  EXPECT_EQ(saved[rvaccount::fccemail], "office@harborview.example");
+  EXPECT_FALSE(login("VIEW"));
+}
+
+TEST_F(SettingsDialog, GuardsTheAccountsOwnUserAndTheAdministrator) {
+  addPlainLogin("DEMO", "ADMIN", "");
+  addPlainLogin("SYSADMIN", "ADMIN", "Mullion");
+  openAs("ADMIN");
+  user.press(Key::F4);
+  user.pick("users", "DEMO");
+  user.press(Key::F9);
+  user.answer("You cannot delete the Primary Account \"DEMO\"");
+
+  user.pick("users", "SYSADMIN");
+  for (const bool right : {false, true}) {
+    EXPECT_FALSE(user.canUse("Remove"));
+    user.clickLabel("Change Password", Click::Double);
+    user.type(right ? "Mullion" : "mullion");
+    user.press(Key::Enter);
+    if (!right) user.answer("Incorrect Password");
+  }
+  user.press(Key::F9);
+  user.answer("Are You Sure?", Answer::Yes);
+  user.press(Key::Escape);
+  EXPECT_TRUE(login("SYSADMIN"));
+}
+
+TEST_F(SettingsDialog, BrowsingTheLoginsProtectsEachRowThatIsLeft) {
+  addPlainLogin("OLD", "VIEW", "Jamb").set(rvaccount::fbcemail, "files@harborview.example");
+  openAs("ADMIN");
+  openHidden("Account");
+  user.shot("password_maintenance");
+  for (int row = 0; row < 4; ++row) user.click("Next Record");
+  EXPECT_EQ(user.notices().back(), "End of file ...");
+  user.press(Key::Space);
+  user.click("Create New Record");
+  user.fill("Account Name", "DEMO");
+  user.click("Ignore and Exit");
+
+  EXPECT_EQ(desk.session.table(rvaccount::table).rows().count(), 4);
+  EXPECT_FALSE(login("OLD")->isPlain());
+  EXPECT_EQ((*login("OLD"))[rvaccount::fbcemail], "files@harborview.example");
+}
+
+TEST_F(SettingsDialog, EdtSettingsAreStoredOnlyOnSavingAndShowDeletedRows) {
+  first(rvedt::table).set(rvedt::fedtmethod, "FTP");
+  first(rvedt::table).remove();
+  openAs("ADMIN");
+  for (const bool saves : {false, true}) {
+    openHidden("Name:");
+    EXPECT_TRUE(user.sees("DELETED"));
+    user.click("Create New Record");
+    user.fill("FTP Logon Password", "Weep2");
+    user.click("Go to First");
+    user.shot("edt_maintenance");
+    user.check("Do not show deleted records");
+    user.click("Go to First");
+    EXPECT_EQ(user.text("FTP Logon Password"), "Weep2");
+    EXPECT_TRUE(desk.session.table(rvedt::table).rows().empty());
+    user.click(saves ? "Save and Exit" : "Ignore and Exit");
+  }
+  const Row saved = first(rvedt::table);
+  EXPECT_EQ(saved[rvedt::fftppass], encryptdata(settings(), "Weep2"));
+  EXPECT_EQ(saved[rvedt::fedtmethod], "FTP");
+}
+
+TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
+  const std::filesystem::path shared = makeFolder(desk.files().root() / "Shared");
+  openAs("ADMIN");
+  user.press(Key::F6);
+  EXPECT_EQ(user.text("path"), "PRIMARY DATABASE NOT USED");
+  user.shot("database_location");
+  user.clickLabel("Actual Full Path Location:", Click::Double);
+  user.type("path", "x:\\" + std::string(80, 'a'));
+  user.press(Key::F4);
+  user.answer("Not Saved");
+  EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA");
+
+  user.press(Key::F2);
+  user.choosePath(shared);
+  user.check("Use Both the Primary and Local Database if Available.");
+  user.press(Key::F4);
+  user.answer("System Restart");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(configuration()[userkes::fdatadir], "\\Shared\\DATA");
+  EXPECT_EQ(configuration()[userkes::ffaxdir], "\\Shared\\DATA\\FAX");
+  EXPECT_EQ(configuration()[userkes::fshipdir], "\\KTR\\TEMP");
+  EXPECT_EQ(configuration()[userkes::flptport], "Y");
+}
+
+TEST_F(SettingsDialog, TheDatabaseDialogAndTheUpdateEndTheProgramEvenWhenNothingIsDone) {
+  openAs("ADMIN");
+  user.press(Key::F6);
+  user.press(Key::Escape, 2);
+  EXPECT_TRUE(user.hasEnded());
+
+  openAs("ADMIN");
+  user.press(Key::F6);
+  user.press(Key::F5);
+  user.answer("Database Indexing", Answer::Cancel);
+  EXPECT_TRUE(user.hasEnded());
+
+  openAs("ADMIN");
+  user.press(Key::F3);
+  user.answer("Update Check", Answer::Yes);
+  user.answer("Update Version: 0.0.0  /  Your Version: ");
+  user.answer("Run Setup");
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST(PlantSettings, SaysWhetherTheBalanceImportStarted) {
+  ShellJourney plant(sample::Kind::Plant);
+  User& user = plant.user;
+  plant.startAs("SUPER");
+  user.press(Key::F2);
+  user.press(Key::F6);
+  user.shot("database_location_plant");
+  for (const bool starts : {true, false}) {
+    plant.programs.problem = starts ? "" : "There is no such program.";
+    user.press(Key::F11);
+    user.answer("Account Balances", Answer::Yes);
+    user.answer(starts ? "Action Completed!" : "could not be started");
+  }
+}
+
+TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
+  Workstation desk;
+  const auto headers = [&] { return desk.files().open(kxqtm::table); };
+  const int before = headers().rowCount();
+  headers().append().set(fwkorderno, "777");
+  {
+    const Table inUse = headers();
+    cleanDatabase(desk.session);
+    EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("Could not clean the Quote Master File."));
+    EXPECT_EQ(inUse.rowCount(), before + 1);
+  }
+  cleanDatabase(desk.session);
+  EXPECT_EQ(headers().rowCount(), before);
+}
+
+}  // namespace
+}  // namespace rvde

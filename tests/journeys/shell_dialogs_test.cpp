@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "dealers/ui/dealer_items_form.h"
+#include "dealers/ui/parts_search.h"
+#include "schema/dealer_lists.h"
+#include "schema/kxitm.h"
+#include "schema/order_fields.h"
+#include "support/user.h"
+#include "support/workstation.h"
+#include "widgets/small_dialogs.h"
+
+namespace rvde {
+namespace {
+
+using forms::Click;
+using forms::Key;
+
+struct SmallDialogs : testing::Test {
+  SmallDialogs() { desk.prompts.screen = &user.prompts(); }
+
+  Workstation desk;
+  User user;
+};
+
+TEST_F(SmallDialogs, OneValuePromptAnswersTheValueOrNothing) {
+  std::optional<Value> answer;
+  user.start([&] { answer = comget1data({"Search for...", "", 5, "!"}); });
+  user.type("casement");
+  user.shot("one_value");
+  user.press(Key::Enter);
+  EXPECT_EQ(answer, Value("CASEM"));
+
+  user.start([&] { answer = comget1data({"Enter Mileage", 0, 2, "", ValueRequest::Cancel::Hidden}); });
+  user.press(Key::Escape);
+  user.type("12.5");
+  user.press(Key::Enter);
+  EXPECT_EQ(answer, Value(12.5));
+
+  user.start([&] { answer = comget1data({"Rush?", true}); });
+  user.press(Key::Escape);
+  EXPECT_EQ(answer, std::nullopt);
+}
+
+TEST_F(SmallDialogs, ButtonMessageAnswersThePlaceOfItsButton) {
+  const ButtonMessage message{"Paint", "Q", "What is to be painted?", {"Windows", "", "Windows & Screens"}};
+  int pressed = -1;
+  user.start([&] { pressed = exmsgbox(desk.session, message); });
+  user.shot("button_message");
+  user.click("Windows & Screens");
+  EXPECT_EQ(pressed, 3);
+  user.start([&] { pressed = exmsgbox(desk.session, message); });
+  user.press(Key::Escape);
+  EXPECT_EQ(pressed, 0);
+}
+
+TEST_F(SmallDialogs, PartsSearchOffersOnlyWhatIsForSale) {
+  Table& parts = desk.emptyTable(kxitm::table);
+  for (const auto& [number, forSale] : {std::pair("BALANCE", "T"), {"KEEPER", "F"}, {"LATCH", "T"}}) {
+    Row part = parts.append();
+    part.set(kxitm::fpartno, number);
+    part.set(kxitm::fforsale, forSale);
+  }
+  std::string picked;
+  for (const Key key : {Key::Enter, Key::F12}) {
+    user.start([&] { picked = combrowmods(desk.session); });
+    user.press(Key::Down);
+    user.shot("parts_search");
+    user.press(key);
+    EXPECT_EQ(picked, key == Key::Enter ? "LATCH" : "");
+  }
+}
+
+TEST_F(SmallDialogs, DealerItemsAreEditedAtOnceAndEmptyOnesDropped) {
+  Table& items = desk.session.table(dealeritems::table);
+  items.append().set(dealeritems::facctname, "DEMO2");
+  user.start([&] { editdealeritems(desk.session); });
+  EXPECT_EQ(user.rows("").size(), 3);
+  user.click("Add New Item");
+  user.fill("Item Type", "labor");
+  user.fill("Code", "trim");
+  user.fill("Description", " Trim one opening");
+  user.fill("Amount", "42.5");
+  user.shot("dealer_items");
+
+  user.fill("search", "none");
+  user.answer("Cannot find CodeNONE");
+  user.fill("search", "ha");
+  user.click("Delete Existing Item");
+  user.answer("Delete Item Type LABOR Code HAUL ?", Answer::Yes);
+  user.click("Add New Item");
+  user.type("Item Type", "labor");
+  user.press(Key::Escape);
+
+  EXPECT_EQ(items.rows().count(), 4);
+  const Row added = items.find(dealeritems::FCODE, "TRIM").value();
+  EXPECT_EQ(added[dealeritems::fdesc], "TRIM ONE OPENING");
+  EXPECT_EQ(added[dealeritems::fprice], 42.5);
+}
+
+TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {
+  const OpenOrder& order = desk.newOrder();
+  user.start([&] { EXPECT_FALSE(pickDealerItem(desk.session, desk.addAccessory(order, "CAULK", 9))); });
+  ASSERT_TRUE(user.hasEnded());
+
+  const Row labour = desk.addAccessory(order, "LABOR", 9);
+  user.start([&] { EXPECT_TRUE(pickDealerItem(desk.session, labour)); });
+  EXPECT_EQ(user.text(""), "LABOR");
+  user.clickCell("", 1, "Code", Click::Double);
+  EXPECT_EQ(labour[fdescript], "HAUL HAUL AWAY ONE OLD UNIT");
+  EXPECT_EQ(labour[fnetaddon], 25);
+  EXPECT_EQ(labour[famount], 0);
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,234 @@
+#include "journeys/shell_journey.h"
+#include "platform/os/files.h"
+#include "schema/kes.h"
+#include "schema/order_fields.h"
+#include "schema/settings_tables.h"
+
+namespace rvde {
+namespace {
+
+using forms::Click;
+using forms::Key;
+using testing::HasSubstr;
+
+struct DealerShell : testing::Test, ShellJourney {
+  /// Gives the installation a primary database on a server, which starts as a copy of the local one.
+  std::filesystem::path addServer() {
+    const std::filesystem::path data = desk.files().root() / "Server" / "Data";
+    create_directories(data);
+    copy(desk.files().dataDirectory(), data);
+    const Table configuration = Table::open(desk.files().folder() / "configktr" / "userkes");
+    configuration.rows().first()->set(userkes::fdatadir, "\\Server\\Data");
+    configuration.rows().first()->set(userkes::flptport, "Y");
+    return data;
+  }
+};
+
+struct PlantShell : testing::Test, ShellJourney {
+  PlantShell() : ShellJourney(sample::Kind::Plant) {}
+};
+
+constexpr const char* kDealerHome = "Harborview Window & Door";
+
+TEST_F(DealerShell, LogsInWithTheRightPasswordOnlyAndQuits) {
+  account().set(rvdeini::fupw, "");
+  login("ADMIN")->set(rvaccount::fpassword, "Sill9");
+  start();
+  EXPECT_EQ(user.text("Account"), "DEMO");
+  EXPECT_EQ(user.focused(), "User Name");
+  user.fill("User Name", "nobody");
+  user.answer("Cannot locate User NOBODY under Account DEMO!");
+  user.fill("User Name", "admin");
+  user.press(Key::F4);
+  EXPECT_EQ(user.answer("Sorry!"), "Invalid Logon!. Please verify the  Password,  and re-enter.");
+  for (const char* wrong : {"sill9", "Sill", "Sill99"}) {
+    user.type("Password", wrong);
+    user.press(Key::F4);
+    user.answer("Logon information is incomplete or incorrect!");
+    EXPECT_EQ(user.text("Password"), "");
+  }
+  user.type("Password", "Sill9");
+  user.shot("login");
+  user.press(Key::F4);
+
+  ASSERT_EQ(user.frontForm(), kDealerHome);
+  user.shot("home");
+  EXPECT_FALSE(user.has("database"));
+  user.press(Key::F3);
+  EXPECT_EQ(user.frontForm(), kDealerHome);
+  user.press(Key::F4);
+  EXPECT_NE(user.frontForm(), kDealerHome);
+  user.press(Key::F12);
+  EXPECT_EQ(user.frontForm(), kDealerHome);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PlantShell, OneAccountsFreedomFromPasswordsDoesNotCarryOverToAnother) {
+  start();
+  user.fill("Account", "nowhere");
+  user.answer("Cannot locate Account NOWHERE!");
+  user.press(Key::F4);
+  EXPECT_THAT(user.answer("Sorry!"), HasSubstr("Account Name,  User Name,  Password, "));
+
+  user.fill("Account", "DEMO");
+  user.fill("Account", "NODISC");
+  user.fill("User Name", "ADMIN");
+  user.press(Key::F4);
+  EXPECT_THAT(user.answer("Sorry!"), HasSubstr("the  Password, "));
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerShell, TheOnlyUserWithoutPasswordGoesStraightInAndNeedsADealerRow) {
+  login("DEALER")->row().remove();
+  login("VIEW")->row().remove();
+  login("ADMIN")->set(rvaccount::fauthority, "");
+  start();
+  user.answer("default View Only authority level");
+  EXPECT_EQ(user.frontForm(), kDealerHome);
+  EXPECT_FALSE(user.canUse("Settings"));
+  user.press(Key::Escape);
+
+  login("ADMIN")->set(rvaccount::fauthority, "ADMIN");
+  dealer().remove();
+  start();
+  user.answer("Cannot locate the Account DEMO in the Dealer File!");
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerShell, TheHomeScreenTidiesADealersDatabase) {
+  desk.files().open(kes::table).rows().first()->set(kes::fdatadir, "OLD%MARK");
+  for (Row& row : desk.session.table(kxdlr::table).rows()) row.set(kxdlr::fspcprice, true);
+  login("ADMIN")->row().set(rvaccount::fdefaults, "[EDITDEFAULTS]\rquotesonly=T\r");
+  startAs("ADMIN");
+  EXPECT_FALSE(user.canUse("WorkOrders"));
+  EXPECT_EQ((*desk.files().open(kes::table).rows().first())[kes::fdatadir], "%");
+  for (const Row& row : desk.session.table(kxdlr::table).rows()) EXPECT_FALSE(row[kxdlr::fspcprice]);
+
+  clock.set(DateTime(Date(2026, 3, 11), 4));
+  user.wait(600);
+  EXPECT_FALSE(user.hasEnded());
+}
+
+TEST_F(DealerShell, SwitchesOnlyToADatabaseThatKnowsTheUser) {
+  addServer();
+  login("VIEW")->row().remove();
+  start();
+  user.shot("database_selection");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+
+  start();
+  user.click("primary");
+  user.fill("User Name", "VIEW");
+  user.click("database", Click::Double);
+  user.answer("Could not log on to the Local Database.", Answer::No);
+  EXPECT_EQ(user.text("database"), "Primary Database");
+  user.click("database", Click::Double);
+  user.answer("Log Off", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerShell, AfterASwitchTheOtherDatabasesSystemSettingsAreUsed) {
+  const std::filesystem::path server = addServer();
+  const auto flag = [](const std::filesystem::path& data) {
+    return (*Table::open(data / "kes").rows().first())[kes::faqu];
+  };
+  const bool before = flag(server);
+  start();
+  user.click("primary");
+  user.fill("User Name", "ADMIN");
+  user.click("database", Click::Double);
+  EXPECT_EQ(user.text("database"), "Local Database");
+  user.shot("home_two_databases");
+
+  user.press(Key::F2);
+  user.press(Key::F5);
+  user.shot("default_selections");
+  user.press(Key::F3);
+  user.answer("Quote Pricing Updates", Answer::Yes);
+  user.answer("Quote Pricing Changes");
+  EXPECT_EQ(flag(desk.files().dataDirectory()), !before);
+  EXPECT_EQ(flag(server), before);
+}
+
+TEST_F(DealerShell, TheRightCodeLiftsTheRestrictions) {
+  dealer().set(kxdlr::rc, "@USERS @ACODE{4711}");
+  startAs("ADMIN");
+  user.click("version", Click::Middle);
+  EXPECT_EQ(user.frontForm(), kDealerHome);
+
+  writeFile(desk.files().dataDirectory() / "resp.txt", "");
+  for (const bool right : {false, true}) {
+    user.click("version", Click::Middle);
+    giveKeyCode(right ? "4711" : "471");
+    user.answer(right ? "successfully unlocked" : "Unable to unlock");
+    user.press(Key::F2);
+    EXPECT_EQ(user.has("User's"), right);
+    user.press(Key::Escape);
+  }
+}
+
+TEST_F(PlantShell, TheKeyCodeOpensTheTableTools) {
+  startAs("SUPER");
+  user.shot("home_plant");
+  const std::string home = user.frontForm();
+  user.clickBackground(Click::Double);
+  user.shot("key_code");
+  giveKeyCode("sashlock");
+  EXPECT_EQ(user.frontForm(), home);
+  user.clickBackground(Click::Double);
+  giveKeyCode();
+  ASSERT_EQ(user.frontForm(), "Modify KTR Tables");
+
+  user.click("Select KTR Table");
+  user.choosePath(desk.files().folder() / "configktr" / "rvde.ini");
+  user.answer("Make sure all tables are closed.");
+  user.click("Select KTR Table");
+  user.choosePath(desk.files().dataDirectory() / "usepbd.dbf");
+  user.shot("table_maintenance");
+  user.click("Modify Structure");
+  user.fill("Name", "fnote");
+  user.click("Add as New Field");
+  user.shot("table_structure");
+  user.press(Key::Escape);
+  user.click("Re-Index Table");
+  user.click("Browse Table Data");
+  user.clickCell("", 0, "fnote");
+  user.type("seen");
+  user.shot("table_browser");
+  user.press(Key::F12);
+  user.press(Key::Escape);
+  EXPECT_EQ(user.frontForm(), home);
+  EXPECT_EQ(first(usepbd::table).value("fnote"), Value("seen"));
+}
+
+TEST_F(PlantShell, EndsAtTheFirstTickOfTheNightHourFromAnyScreen) {
+  startAs("SUPER");
+  user.press(Key::F5);
+  const Date day(2026, 3, 11);
+  for (const DateTime outside : {DateTime(day, 3, 29, 59), DateTime(day, 4, 30, 1)}) {
+    clock.set(outside);
+    user.wait(600);
+    ASSERT_FALSE(user.hasEnded());
+  }
+  clock.set(DateTime(day, 4, 30));
+  user.wait(600);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PlantShell, AnotherPlantsProgramGetsOneTryAtShowingAnOrder) {
+  start({"999999", "PLANT", "SUPER", "wrong", "DEMO"});
+  user.answer("Logon information is incomplete or incorrect!");
+  user.answer("Invalid Logon!");
+  EXPECT_TRUE(user.hasEnded());
+
+  const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  desk.save(order);
+  start({order.header()[fwkorderno], "PLANT", "SUPER", "SUPER", "DEMO2"});
+  user.answer("Interplant Transfer");
+}
+
+}  // namespace
+}  // namespace rvde
