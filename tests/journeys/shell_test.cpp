@@ -64,6 +64,17 @@ TEST_F(DealerShell, LogsInWithTheRightPasswordOnlyAndQuits) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(DealerShell, LeadsFromTheHomeScreenToAStoredQuote) {
+  const OpenOrder& quote = desk.newOrder();
+  desk.addLine(quote);
+  desk.save(quote);
+  startAs("ADMIN");
+  user.press(Key::F4);
+  user.type(quote.header()[fwkorderno]);
+  user.press(Key::Enter);
+  EXPECT_THAT(user.frontForm(), HasSubstr(quote.header()[fwkorderno]));
+}
+
 TEST_F(PlantShell, OneAccountsFreedomFromPasswordsDoesNotCarryOverToAnother) {
   start();
   user.fill("Account", "nowhere");

@@ -1,6 +1,6 @@
 #include "app/settings/default_selections.h"
 
-#include "dealers/ui/dealer_maintenance.h"
+#include "dealers/ui/option_defaults_editor.h"
 #include "edt/ui/send_method.h"
 #include "platform/base/format.h"
 #include "platform/forms/forms.h"

@@ -8,7 +8,7 @@
 #include "app/settings/saving.h"
 #include "app/settings/user_defaults_pane.h"
 #include "app/settings/user_maintenance.h"
-#include "dealers/ui/dealer_maintenance.h"
+#include "dealers/ui/dealer_search.h"
 #include "platform/base/on_leaving.h"
 #include "price_books/ui/markup_editor.h"
 #include "pricing/restrictions.h"
@@ -89,7 +89,8 @@ class SettingsForm : public Form {
       result_ = AfterSettings::EndProgram;
       compdbpath(session_);
     });
-    dealers_.key(Key::F8).accessKey('e').onRun([this] { combrowdlr2(session_); });
+    dealers_.key(Key::F8).accessKey('e').onRun(
+        [this] { combrowdlr2(session_, "", [](const Row&) { return true; }); });
     markUp_.key(Key::F11).accessKey('M').onRun([this] { commarkup(session_); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
   }

@@ -1,7 +1,7 @@
 #include "option_controls/accessories/description_box.h"
 
+#include "dealers/ui/dealer_items_form.h"
 #include "option_controls/line_workspace.h"
-#include "platform/base/not_built.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 
@@ -30,7 +30,7 @@ void storeDescription(Prompt& box) {
 }
 
 void offerDealerItems(Prompt& box) {
-  if (!box.isEnabled() || box.readOnly || !notBuilt(box.session().prompts(), "picking a dealer item")) return;
+  if (!box.isEnabled() || box.readOnly || !pickDealerItem(box.session(), box.row())) return;
   showDescription(box);
   box.form().refreshdetailindex();
   followUp(box, Then::ShowPrice | Then::Reword);
