@@ -3,6 +3,7 @@
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "schema/settings_tables.h"
+#include "session/image_fields.h"
 #include "session/session.h"
 #include "session/settings.h"
 
@@ -18,19 +19,6 @@ constexpr int kNoLogo = 4;
 constexpr int kInProportion = 1;
 constexpr int kStretched = 2;
 constexpr int kNoBorder = 0;
-
-struct ImageFields {
-  IntegerField mode;
-  IntegerField stretch;
-  IntegerField border;
-  TextField file;
-};
-
-constexpr ImageFields kHomeLogo{userkes::flogo, userkes::flogostr, userkes::flogobdr, userkes::flogofile};
-constexpr ImageFields kHomePicture{userkes::fpic, userkes::fpicstr, userkes::fpicbdr, userkes::fpicfile};
-constexpr ImageFields kOrderLogo{userkes::ford, userkes::fordstr, userkes::fordbdr, userkes::fordfile};
-constexpr ImageFields kSmallOrderLogo{userkes::fsord, userkes::fsordstr, userkes::fsordbdr,
-                                      userkes::fsordfile};
 
 fs::path shippedPicture(const Installation& installation, std::string_view name) {
   return inAnyCase(installation.gkesdir / "PicsandLogos" / name);

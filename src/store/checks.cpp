@@ -1,17 +1,136 @@
 #include "store/checks.h"
 
-#include "platform/base/not_built.h"
+#include "platform/base/on_leaving.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "platform/os/programs.h"
+#include "schema/order_layouts.h"
+#include "session/data_directory.h"
+#include "session/installation.h"
 #include "session/session.h"
+#include "session/settings.h"
 
 namespace rvde {
+namespace {
 
-void checkforcorruption(Session& session) {
-  notBuilt(session.prompts(), "checking the tables for damage");
+namespace fs = std::filesystem;
+
+constexpr TextSetting kRepairTool{"grepairtool"};
+
+bool isDamaged(const fs::path& table) {
+  try {
+    Table::open(table);
+    return false;
+  } catch (const TableError& fault) {
+    using enum TableError::Kind;
+    return fault.kind() == NotATable || fault.kind() == BadMemo || fault.kind() == DamagedIndex;
+  }
 }
 
-std::optional<OrphanCounts> checkfororphans(Session& session) {
-  notBuilt(session.prompts(), "removing orphan records");
-  return std::nullopt;
+StartResult runRepairTool(const Session& session, const fs::path& table) {
+  const Installation& installation = session.installation();
+  const fs::path tool = installation.paths().resolve(session.settings()[kRepairTool]);
+  if (tool.empty()) return {"No repair tool is named in the settings (grepairtool in rvde.ini)."};
+  // After the table: repair without asking, the records at risk, the log file, and the level of silence.
+  return session.programs().run({.program = tool,
+                                 .arguments = {textOfPath(table), "true", "5", "dbfreplog.txt", "1"},
+                                 .workingFolder = installation.gkesdir});
+}
+
+void useit(const Session& session, const fs::path& table, Manner manner) {
+  if (!isDamaged(table)) return;
+  const std::string name = textOfPath(table.filename());
+  const std::string question = "The table " + name +
+                               " appears to be damaged. Would you like to try and repair this table?\r\r"
+                               "Click on \"Yes\" to attempt to repair, or \"No\" to skip.";
+  if (manner == Manner::Visible && !session.prompts().confirm(name, question)) return;
+  if (const StartResult repair = runRepairTool(session, table); !repair) {
+    session.prompts().tell(name, "The table " + name + " could not be repaired.\r\r" + repair.problem,
+                           Icon::Warning);
+  }
+}
+
+struct OrderFiles {
+  const TableDefinition& headers;
+  const TableDefinition& lines;
+  const TableDefinition& units;
+  const TableDefinition& accessories;
+};
+
+/// What a scan shows in front of its count, as it starts and after each row that it removes.
+struct ScanTexts {
+  std::string atStart;
+  std::string afterRemoval = atStart;
+};
+
+/// A row that another workstation has locked belongs to an order that is still being entered.
+bool removedUnlessLocked(Row& row) {
+  try {
+    row.remove();
+    return true;
+  } catch (const TableError& fault) {
+    if (fault.kind() != TableError::Kind::RowLocked) throw;
+    return false;
+  }
+}
+
+int removeAll(const Session& session, const Rows& rows, const ScanTexts& texts, Manner manner) {
+  int removed = 0;
+  const auto report = [&](const std::string& text) {
+    if (manner == Manner::Visible) session.prompts().notice(text + std::to_string(removed));
+  };
+  report(texts.atStart);
+  for (Row& row : rows) {
+    if (!removedUnlessLocked(row)) continue;
+    ++removed;
+    report(texts.afterRemoval);
+  }
+  return removed;
+}
+
+void removeOrphans(const Session& session, const OrderFiles& files, Manner manner, OrphanCounts& counts) {
+  const Table headers = session.open(files.headers);
+  const Table lines = session.open(files.lines);
+  const Table units = session.open(files.units);
+  const Table accessories = session.open(files.accessories);
+
+  const auto isEmptyHeader = [&](const Row& header) {
+    return isBlank(header[fdealerno]) || (!lines.find(kxwot::FWKORDERNO, header[fwkorderno]) &&
+                                          !accessories.find(kxwac::FWKORDERNO, header[fwkorderno]));
+  };
+  const auto lacksHeader = [&](const Row& row) { return !headers.find(kxwom::FWKORDERNO, row[fwkorderno]); };
+  const auto lacksLine = [&](const Row& unit) { return !lines.find(kxwot::FSERIALNO, unit[fserialno2]); };
+
+  counts.emptyHeaders += removeAll(
+      session, headers.rows(kxwom::FWKORDERNO).where(isEmptyHeader),
+      {"Scanning for empty Quotes & Orders - Found: ", "Scanning for empty Quotes & Orders - Found "},
+      manner);
+  counts.orphans +=
+      removeAll(session, accessories.rows().where(lacksHeader), {"Scanning Orphans - WAC - Found: "}, manner);
+  counts.orphans +=
+      removeAll(session, units.rows().where(lacksLine), {"Scanning Orphans - WOW - Found: "}, manner);
+  counts.orphans +=
+      removeAll(session, lines.rows().where(lacksHeader), {"Scanning Orphans - WOT - Found: "}, manner);
+}
+
+}  // namespace
+
+void checkforcorruption(Session& session, Manner manner) {
+  const Installation& installation = session.installation();
+  useit(session, installation.guserkes, manner);
+  useit(session, inAnyCase(installation.gkesdir / "comedtlog.dbf"), manner);
+  for (const fs::path& folder : {session.gdatadir(), session.gdatadir() / "EDT" / "HOLD"}) {
+    for (const fs::path& table : filesIn(folder, "*.dbf")) useit(session, table, manner);
+  }
+  session.data().closeAll();
+}
+
+OrphanCounts checkfororphans(Session& session, Manner manner) {
+  const OnLeaving clearProgress([&] { session.prompts().clearNotice(); });
+  OrphanCounts counts;
+  removeOrphans(session, {kxwom::table, kxwot::table, kxwow::table, kxwac::table}, manner, counts);
+  removeOrphans(session, {kxqtm::table, kxqtt::table, kxqtw::table, kxqac::table}, manner, counts);
+  return counts;
 }
 
 }  // namespace rvde

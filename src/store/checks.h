@@ -1,13 +1,14 @@
 #pragma once
 
-#include <optional>
+#include "store/manner.h"
 
 namespace rvde {
 
 class Session;
 
-/// Tries every table of the data directory, and offers to repair those that are damaged.
-void checkforcorruption(Session& session);
+/// Tries the installation's own tables, those of the data directory and its hold tables, and offers to have
+/// the damaged ones repaired. When silent it does not ask first. Afterwards every table is closed.
+void checkforcorruption(Session& session, Manner manner = Manner::Visible);
 
 /// What was marked deleted: headers without lines or dealer, and rows without their parent.
 struct OrphanCounts {
@@ -15,7 +16,8 @@ struct OrphanCounts {
   int orphans = 0;
 };
 
-/// Goes through the work orders and the quotes. Nothing when the check could not be made.
-std::optional<OrphanCounts> checkfororphans(Session& session);
+/// Goes through the work orders and then the quotes. Sub-units are tested before lines, so those of a line
+/// that goes now go at the next run. Throws TableError when a table cannot be opened.
+OrphanCounts checkfororphans(Session& session, Manner manner = Manner::Visible);
 
 }  // namespace rvde

@@ -1,12 +1,94 @@
 #include "store/credential_migration.h"
 
-#include "platform/base/not_built.h"
+#include "platform/base/text.h"
+#include "schema/accounts.h"
+#include "schema/kes.h"
+#include "schema/kxdlr.h"
+#include "session/counters.h"
+#include "session/credentials.h"
+#include "session/database.h"
 #include "session/session.h"
+#include "store/edt_region.h"
 
 namespace rvde {
+namespace {
+
+constexpr TextSetting kRecalledSettingsAccount{"grecalledsettingsaccount"};
+constexpr std::string_view kSkipMarker = "%";
+
+/// Nobody could log in with a row that has no name or no authority.
+void completeLogins(const Session& session, const Table& logins) {
+  for (Row& row : logins.rows()) {
+    CredentialRow login = CredentialRow::ofLogin(session.settings(), row);
+    if (login.isPlain()) continue;
+    if (login[rvaccount::fusername].empty())
+      login.set(rvaccount::fusername, upper(row[rvaccount::facctname]));
+    if (login[rvaccount::fauthority].empty()) {
+      login.set(rvaccount::fauthority, session.database().gplantdatabase ? "SUPER" : "ADMIN");
+    }
+  }
+}
+
+/// The tag FUSERNAME is of no use for this, since it sorts the names as they are stored.
+std::string accountOfFirstUserName(const Settings& settings, const Table& logins) {
+  std::optional<std::string> firstName;
+  std::string account;
+  for (const Row& row : logins.rows()) {
+    const std::string name = CredentialRow::ofLogin(settings, row)[rvaccount::fusername];
+    if (firstName && *firstName <= name) continue;
+    firstName = name;
+    account = trim(row[rvaccount::facctname]);
+  }
+  return account;
+}
+
+void recallVorhSettings(const Settings& settings, const Table& accountSettings) {
+  const std::string account = settings[kRecalledSettingsAccount];
+  if (account.empty()) return;
+  for (Row& row : accountSettings.rows().includingDeleted()) {
+    if (!row.isDeleted() || !containsAnyCase(row[rvdeini::fdealerno], "VORH")) continue;
+    row.set(rvdeini::fdealerno, account);
+    row.recall();
+  }
+}
+
+void convert(Session& session, bool keepsCredentials) {
+  const Settings& settings = session.settings();
+  const Table logins = session.open(rvaccount::table);
+  const Table accountSettings = session.open(rvdeini::table);
+
+  if (!keepsCredentials) completeLogins(session, logins);
+  const std::string account = accountOfFirstUserName(settings, logins);
+  if (beginsWith(account, "VORH")) recallVorhSettings(settings, accountSettings);
+  if (keepsCredentials) return resetEdtSettings(session, nullptr);
+
+  for (Row& row : accountSettings.rows())
+    setPasswordsRequired(settings, row, sameTextAnyCase(account, "PLANT"));
+  const std::optional<Row> dealer = session.open(kxdlr::table).find(kxdlr::FDEALERNO, account);
+  const FtpAccount ftp = ftpAccountOfZip(settings, dealer ? (*dealer)[kxdlr::fzip] : "");
+  resetEdtSettings(session, &ftp);
+}
+
+void recordConversion(const Session& session) {
+  Table table = openKes(session);
+  Row system = kesRow(table);
+  table.update(system, [](Row& fresh) {
+    fresh.set(kes::fdatadir, withoutChars(fresh[kes::fdatadir], kSkipMarker));
+    fresh.set(kes::fconfig, false);
+  });
+}
+
+}  // namespace
 
 void removecrypt(Session& session) {
-  notBuilt(session.prompts(), "converting the stored credentials", Missing::BackgroundStep);
+  const Row system = kesRow(openKes(session));
+  if (!system.has(kes::fconfig) || !system[kes::fconfig]) return;
+  try {
+    convert(session, contains(system[kes::fdatadir], kSkipMarker));
+    recordConversion(session);
+  } catch (const TableError& fault) {
+    session.prompts().log(fault.what());
+  }
 }
 
 }  // namespace rvde

@@ -1,12 +1,136 @@
 #include "store/local_sync.h"
 
-#include "platform/base/not_built.h"
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "platform/os/machine.h"
+#include "schema/accounts.h"
+#include "schema/kxdlr.h"
+#include "session/data_directory.h"
+#include "session/database.h"
+#include "session/installation.h"
 #include "session/session.h"
+#include "session/settings.h"
+#include "store/table_files.h"
 
 namespace rvde {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr AccountList kNeverSynchronised{"gneversynchronised"};
+constexpr TextSetting kChassisTypeFile{"gchassistypefile", "/sys/class/dmi/id/chassis_type"};
+
+constexpr std::string_view gqualtables[] = {
+    "BayOpts",    "BayOpts2",   "ztstkglass", "ztstkpds",    "errcodes",     "igagrid",  "igagrid3",
+    "rvaccy",     "rvbayworks", "rvcallout",  "rvcolors",    "rvdoorlite",   "rvedt",    "rvglass",
+    "rvglassadj", "rvglassred", "rvglasssq",  "rvglmax",     "rvgloaor",     "rvgrid",   "rvgridpattn",
+    "rvholiday",  "rvminsize",  "rvprtbar",   "rvroutedrop", "rvrouterules", "rvroutes", "rvroutestop",
+    "p1mprmcn",   "prtorder",   "s1mprmcn",   "kxbom",       "kxclm",        "kxclr",    "kxfra",
+    "kxgla",      "kxitm",      "kxmma",      "kxmprbay",    "kxmprigosf",   "kxmprmcn", "kxmprstd",
+    "kxnfrc",     "kxpnf",      "kxprt",      "kxqtxn",      "kxrptj",       "kxrptk",   "kxrptk2",
+    "kxwin",      "kxwtxn",     "kxwtxn2"};
+
+/// A table that a user needs in order to log in and work.
+struct CriticalTable {
+  const TableDefinition& definition;
+  Tag tag;
+  std::vector<TextField> key;
+  std::string label;
+};
+
+bool isExcluded(const Settings& settings) {
+  const std::string identification = machineName() + " # " + systemUserName();
+  return std::ranges::any_of(settings[kNeverSynchronised], [&](const std::string& entry) {
+    return containsAnyCase(identification, entry);
+  });
+}
+
+bool isPortable(const Settings& settings) {
+  try {
+    // Portable, laptop, notebook, hand held, sub notebook and lunch box.
+    return std::ranges::all_of(words(readFile(pathOfText(settings[kChassisTypeFile]))), [](const auto& code) {
+      return sameAsOneOf(code, {"8", "9", "10", "11", "14", "16"});
+    });
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
+Rows rowsWithKeyOf(const Row& row, const Table& table, const CriticalTable& critical) {
+  std::string key;
+  for (const TextField& field : critical.key) key += row[field];
+  // The key of a login joins account and name with nothing between, so two logins can share one.
+  const TextField first = critical.key.front();
+  return table.rowsWith(critical.tag, key).where([=](const Row& other) {
+    return other[first] == row[first];
+  });
+}
+
+void copyRow(const Row& source, const Table& primary, Table& local, const CriticalTable& critical) {
+  const Rows twins = rowsWithKeyOf(source, local, critical);
+  std::optional<Row> twin = twins.first();
+  if (source.isDeleted()) {
+    // A dealer who was deleted and entered again has both rows, and the live one counts.
+    if (twin && rowsWithKeyOf(source, primary, critical).empty()) twin->remove();
+    return;
+  }
+  if (!twin) twin = twins.includingDeleted().first();
+  if (!twin) twin = local.append();
+  if (twin->isDeleted()) twin->recall();
+  twin->copyFieldsFrom(source);
+}
+
+void copyRows(const Session& session, const CriticalTable& critical) {
+  session.prompts().notice("Updating critical records .... " + critical.label + " File ");
+  const Installation& installation = session.installation();
+  const std::string_view name = critical.definition.name;
+  const Table primary = Table::open(installation.gsysdatadir / name, {.clock = &session.clock()});
+  // Buffered, so that only what differs is written.
+  Table local = Table::open(installation.gsyslocaldir / name, {.buffered = true, .clock = &session.clock()});
+  for (const Row& row : primary.rows(critical.tag).includingDeleted()) copyRow(row, primary, local, critical);
+  for (const auto& failure : local.commit().failures) session.prompts().log(failure.error.what());
+}
+
+void copyCriticalRecords(const Session& session) {
+  const CriticalTable tables[] = {
+      {kxdlr::table, kxdlr::FDEALERNO, {kxdlr::fdealerno}, "Dealer"},
+      {rvaccount::table, rvaccount::PRIMARY, {rvaccount::facctname, rvaccount::fusername}, "User Account"},
+      {rvdeini::table, rvdeini::FDEALERNO, {rvdeini::fdealerno}, "DE Ini"},
+  };
+  for (const CriticalTable& table : tables) {
+    try {
+      copyRows(session, table);
+    } catch (const TableError& fault) {
+      session.prompts().log(fault.what());
+    }
+  }
+  session.prompts().clearNotice();
+}
+
+void refreshReferenceTable(const Session& session, const std::string& name) {
+  const fs::path& local = session.installation().gsyslocaldir;
+  if (!isNewerFile(session.gdatadir() / (name + ".dbf"), local / (name + ".dbf"))) return;
+  session.prompts().notice("Updating file " + name + "...");
+  try {
+    for (const FileSet& set : setsByStem(filesIn(session.gdatadir(), name + ".*"))) copyTogether(set, local);
+  } catch (const std::runtime_error& fault) {
+    session.prompts().log(fault.what());
+  }
+  session.prompts().clearNotice();
+}
+
+}  // namespace
 
 void synclocaltoprimary(Session& session) {
-  notBuilt(session.prompts(), "bringing the local database up to date", Missing::BackgroundStep);
+  if (isExcluded(session.settings()) || session.database().gplantdatabase) return;
+  if (!isPortable(session.settings())) return;
+
+  session.data().closeAll();
+  const Installation& installation = session.installation();
+  if (installation.gsysdatadir != installation.gsyslocaldir) copyCriticalRecords(session);
+  for (const std::string_view name : gqualtables) refreshReferenceTable(session, std::string(name));
 }
 
 }  // namespace rvde

@@ -2,13 +2,37 @@
 
 #include <cstdio>
 #include <exception>
+#include <iostream>
 
+#include "platform/base/encoding.h"
 #include "sample/installation.h"
+#include "session/credentials.h"
+#include "session/settings_password.h"
+
+namespace {
+
+/// Secrets come on standard input, since other users can read a command's arguments.
+void protectPasswords() {
+  std::string line;
+  std::getline(std::cin, line);
+  rvde::Settings settings;
+  settings.set(rvde::kCredentialKeyPhrase.key, rvde::fromUtf8(line));
+  while (std::getline(std::cin, line))
+    fmt::print("{}\n", rvde::passwordAsSetting(settings, rvde::fromUtf8(line)));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "protect") {
+    protectPasswords();
+    return 0;
+  }
   const auto kind = argc == 3 ? rvde::sample::kindNamed(argv[1]) : std::nullopt;
   if (!kind) {
-    fmt::print(stderr, "usage: rvde-sample dealer|sales|plant DIR\n");
+    fmt::print(stderr,
+               "usage: rvde-sample dealer|sales|plant DIR\n"
+               "       rvde-sample protect   (reads the key phrase, then passwords, one a line)\n");
     return 2;
   }
   try {

@@ -1,7 +1,6 @@
 #include "app/login/sign_in.h"
 
 #include "deferred_screens/delivery_charge_fix.h"
-#include "edt/region.h"
 #include "platform/base/number_text.h"
 #include "pricing/discount_upkeep.h"
 #include "pricing/restrictions.h"
@@ -11,6 +10,7 @@
 #include "session/preferences.h"
 #include "session/session.h"
 #include "session/user_defaults.h"
+#include "store/edt_region.h"
 
 namespace rvde {
 namespace {

@@ -12,6 +12,7 @@
 #include "store/backup.h"
 #include "store/checks.h"
 #include "store/schema_upgrade.h"
+#include "store/table_files.h"
 
 namespace rvde {
 namespace {
@@ -44,12 +45,6 @@ bool cleanMasterFile(const Session& session, const TableDefinition& definition, 
       if (isBlank(row[kxdlr::fdealerno])) row.remove();
     }
   });
-}
-
-/// Such names are those of copies that someone has left in the folder.
-bool isStrayCopy(std::string_view name) {
-  constexpr size_t kLongestName = 19;
-  return contains(name, "(") || name.size() > kLongestName;
 }
 
 void packAndReindex(const Session& session, const fs::path& file) {

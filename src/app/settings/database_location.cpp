@@ -49,12 +49,11 @@ void removeOrphans(Session& session) {
       "This will remove any orphan records from the Quote and Work Order Tables.\r\r"
       "Do you want to continue?\r\r";
   if (!session.prompts().confirm("Orphan Removal", question, Answer::No)) return;
-  const std::optional<OrphanCounts> removed = checkfororphans(session);
-  if (!removed) return;
+  const OrphanCounts removed = checkfororphans(session);
   session.prompts().tell(
       "Orphan Removal",
-      "Orphan removal completed!\r\rEmpty Quotes/Orders Found: " + trimmedStr(removed->emptyHeaders, 3) +
-          "\r\rOrphan Records Found: " + trimmedStr(removed->orphans, 3) + "\r\r");
+      "Orphan removal completed!\r\rEmpty Quotes/Orders Found: " + trimmedStr(removed.emptyHeaders, 3) +
+          "\r\rOrphan Records Found: " + trimmedStr(removed.orphans, 3) + "\r\r");
 }
 
 void updateAccountBalances(const Session& session) {

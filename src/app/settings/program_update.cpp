@@ -40,6 +40,7 @@ bool userWantsUpdate(const Session& session) {
 }
 
 void runProgramUpdate(Session& session) {
+  if (!deupdate()) return;
   Prompts& prompts = session.prompts();
   const std::filesystem::path update = inAnyCase(session.gdatadir() / "Setup/ztdeupdt.zip/ztdeupdt.exe");
   const std::string version = versionOf(update);

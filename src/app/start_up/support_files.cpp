@@ -1,7 +1,5 @@
 #include "app/start_up/support_files.h"
 
-#include <map>
-
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "session/data_directory.h"
@@ -9,6 +7,7 @@
 #include "session/file_utilities.h"
 #include "session/installation.h"
 #include "session/session.h"
+#include "store/table_files.h"
 
 namespace rvde {
 namespace {
@@ -34,24 +33,12 @@ bool moved(const Session& session, const fs::path& file, const fs::path& folder)
   return true;
 }
 
-/// Exclusive use of the table that `file` would replace a part of, when there is such a table. A workstation
-/// that had it open would go on writing to the replaced file, and lose all it wrote.
-std::optional<Table> claimTableOf(const Session& session, const fs::path& file, const fs::path& folder) {
-  const fs::path table = folder / file.stem();
-  if (!Table::exists(table)) return std::nullopt;
-  try {
-    return Table::open(table, {.exclusive = true, .clock = &session.clock()});
-  } catch (const TableError& fault) {
-    // A damaged table is just what an update may have come to replace.
-    if (fault.kind() == TableError::Kind::InUse) throw;
-    return std::nullopt;
-  }
-}
-
 /// The files of one table go together: `files` all have one stem.
-bool movedTogether(const Session& session, const std::vector<fs::path>& files, const fs::path& folder) {
+bool movedTogether(const Session& session, const FileSet& files, const fs::path& folder) {
   try {
-    const std::optional<Table> claim = claimTableOf(session, files.front(), folder);
+    // A workstation that had the table open would go on writing to the replaced file, and lose all it wrote.
+    const std::optional<Table> claim =
+        claimTable(folder / files.front().stem(), {.exclusive = true, .clock = &session.clock()});
     bool movedAll = true;
     for (const fs::path& file : files) movedAll = moved(session, file, folder) && movedAll;
     return movedAll;
@@ -65,13 +52,12 @@ void moveSupportFiles(const Session& session, const fs::path& source, const fs::
                       std::string_view notForTarget = {}) {
   if (!folderExists(source)) return;
   session.prompts().notice("Updating System Files...");
-  std::map<std::string, std::vector<fs::path>> filesByStem;
-  for (const fs::path& file : filesIn(source)) {
-    if (sameTextAnyCase(textOfPath(file.filename()), notForTarget)) continue;
-    filesByStem[lower(textOfPath(file.stem()))].push_back(file);
-  }
+  FileSet files = filesIn(source);
+  std::erase_if(files, [&](const fs::path& file) {
+    return sameTextAnyCase(textOfPath(file.filename()), notForTarget);
+  });
   bool movedAll = true;
-  for (const auto& [stem, files] : filesByStem) movedAll = movedTogether(session, files, target) && movedAll;
+  for (const FileSet& set : setsByStem(files)) movedAll = movedTogether(session, set, target) && movedAll;
   session.prompts().clearNotice();
   if (movedAll) return;
   // The missing "not" stays: this is the wording that dealers quote when they call.
@@ -99,8 +85,7 @@ void updatesystemsupportfiles(Session& session) {
 void copyupdatedsystemfilestoclient(const Session& session) {
   const Installation& installation = session.installation();
   if (installation.dataRoot == installation.gkesdir) return;
-  // A missing file has no date, which counts as the earliest.
-  if (fileDate(installation.dataRoot / kFtpLibrary) > fileDate(installation.gkesdir / kFtpLibrary)) {
+  if (isNewerFile(installation.dataRoot / kFtpLibrary, installation.gkesdir / kFtpLibrary)) {
     copied(session, installation.dataRoot / kFtpLibrary, installation.gkesdir);
   }
 }

@@ -50,17 +50,21 @@ class Question : public Interruption {
   Button cancel_{"Cancel"};
 };
 
+/// A message and a bar, each in a white frame. Without a message there is no frame for it.
 class ProgressWindow final : public Progress {
  public:
   ProgressWindow(Desktop& desktop, std::string_view title) : desktop_(desktop), form_(std::string(title)) {
-    form_.setSize(460);
-    form_.layOut(Column{step_.wraps(), bar_});
+    message_.layOut(Group{"", step_});
+    message_.setVisible(false);
+    form_.setSize(512);
+    form_.layOut(Column{message_, Captioned{"File progress...", Group{"", bar_}}});
     form_.show();
     desktop_.repaint();
   }
 
   void show(std::string_view step, int done, int total) override {
     step_.setText(std::string(step));
+    message_.setVisible(!step.empty());
     bar_.setProgress(done, total);
     // Work that reports thousands of steps a second is not to be slowed by painting each.
     if (desktop_.now() - paintedAt_ < 40) return;
@@ -71,6 +75,7 @@ class ProgressWindow final : public Progress {
  private:
   Desktop& desktop_;
   Interruption form_;
+  Panel message_;
   Label step_{" "};
   ProgressBar bar_;
   long long paintedAt_ = 0;

@@ -163,8 +163,8 @@ TEST_F(Program, ChoosersAnswerOrCancel) {
 TEST_F(Program, ProgressWindowComesAndGoes) {
   std::unique_ptr<Progress> progress;
   run([&] {
-    progress = prompts.startProgress("Repricing");
-    progress->show("Line 3 of 12", 3, 12);
+    progress = prompts.startProgress("Database Backup");
+    progress->show("Backing up current data...  ( kxmprigosf.dbf )", 3, 12);
   });
   user.shot("progress");
   progress.reset();

@@ -88,7 +88,7 @@ class PictureView : public PaintedView<Picture> {
     const auto policy = isSized() ? QSizePolicy::Fixed : QSizePolicy::Expanding;
     widget().setSizePolicy(policy, policy);
     if (std::exchange(file_, shown_.style().file) != shown_.style().file) {
-      image_ = QImage(QFile::decodeName(file_.c_str()));
+      image_ = file_.empty() ? QImage() : QImage(QFile::decodeName(file_.c_str()));
     }
     PaintedView::update();
   }

@@ -1,0 +1,153 @@
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "schema/kes.h"
+#include "schema/order_layouts.h"
+#include "schema/settings_tables.h"
+#include "shell_journey.h"
+
+namespace rvde {
+namespace {
+
+namespace fs = std::filesystem;
+using forms::Key;
+using testing::HasSubstr;
+
+class DataStore : public testing::Test, public ShellJourney {
+ protected:
+  void changeSetting(const std::string& key, const std::string& value) const {
+    const fs::path file = folder / "configktr/rvde.ini";
+    const std::string text = readFile(file);
+    const std::string rest = textAfter(textAfter(text, "\n" + key), "\n");
+    writeFile(file, textBefore(text, "\n" + key) + "\n" + key + " = " + value + "\n" + rest);
+  }
+
+  void startMaintenance() {
+    user.press(Key::F2);
+    user.press(Key::F6);
+    user.press(Key::F5);
+    user.answer("Database Indexing", Answer::Ok);
+  }
+
+  void openPictureSelections() {
+    user.press(Key::F2);
+    user.press(Key::F5);
+    user.press(Key::F4);
+    ASSERT_EQ(user.frontForm(), "Picture and Logo Selections");
+  }
+
+  void chooseSquareLogo() {
+    user.click("Home Screen Logo");
+    user.click(" Square");
+    user.click("Browse");
+    user.choosePath(logo);
+  }
+
+  fs::path shownIn(std::string_view picture) const { return user.the<forms::Picture>(picture).style().file; }
+  int storedRows(const TableDefinition& table) const { return desk.files().open(table).rowCount(); }
+
+  const fs::path folder = desk.files().folder();
+  const fs::path data = desk.files().dataDirectory();
+  const fs::path copies = desk.files().root() / "KtrBak";
+  const fs::path logo = folder / "PicsandLogos/QmtWindowCo_black.jpg";
+};
+
+TEST_F(DataStore, MaintenanceBacksUpRepairsAndCleans) {
+  changeSetting("grepairtool", "mend");
+  startAs("ADMIN");
+  desk.files().open(kxqtm::table).append().set(fdealerno, "DEMO");
+  desk.files().open(kxqac::table).append().set(fwkorderno, "404");
+  writeFile(data / "rvholiday.dbf", "no table");
+
+  startMaintenance();
+  EXPECT_THAT(user.answer("Backup Complete"), HasSubstr("Backup completed!"));
+  user.answer("rvholiday.dbf appears to be damaged", Answer::Yes);
+  EXPECT_THAT(user.notices().back(), HasSubstr("Could not reindex rvholiday.dbf"));
+  user.press(Key::Enter);
+
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(programs.calls.at(0).program, folder / "mend");
+  EXPECT_EQ(Table::open(copies / "kxqtm").rowCount(), 1);
+  EXPECT_EQ(storedRows(kxqtm::table), 0);
+  EXPECT_EQ(storedRows(kxqac::table), 0);
+}
+
+TEST_F(DataStore, NothingIsPackedAfterAnIncompleteBackup) {
+  startAs("ADMIN");
+  desk.files().open(kxqtm::table).append().remove();
+  makeFolder(copies / "kxwin.dbf");
+
+  startMaintenance();
+  EXPECT_THAT(user.answer("Backup Incomplete"), HasSubstr("kxwin.dbf"));
+
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(storedRows(kxqtm::table), 1);
+}
+
+TEST_F(DataStore, OnlyAPortableComputerUpdatesItsLocalDatabaseAtStart) {
+  const fs::path primary = makeFolder(desk.files().root() / "Server/KTR/Data");
+  const fs::path chassis = desk.files().root() / "chassis";
+  desk.session.data().closeAll();
+  for (const fs::path& file : filesIn(data)) copyFile(file, primary / file.filename());
+  Table::open(folder / "configktr/userkes").rows().first()->set(userkes::fdatadir, primary.native());
+  Table::open(folder / "configktr/userkes").rows().first()->set(userkes::flptport, "Y");
+  Table::open(primary / "kxdlr").find(kxdlr::FDEALERNO, "DEMO")->set(kxdlr::fzip, "97201");
+  changeSetting("gchassistypefile", chassis);
+
+  for (const auto& [code, zip] : {std::pair("3", "98402"), std::pair("9", "97201")}) {
+    writeFile(chassis, code);
+    start();
+    user.press(Key::Enter);
+    EXPECT_EQ(dealer()[kxdlr::fzip], zip);
+    user.stop();
+  }
+}
+
+TEST_F(DataStore, ConvertedDatabaseLetsItsUsersInAndGetsItsRegion) {
+  desk.files().open(kes::table).rows().first()->set(kes::fconfig, true);
+  startAs("ADMIN");
+
+  EXPECT_TRUE(user.has("picture"));
+  EXPECT_FALSE(first(kes::table)[kes::fconfig]);
+  const Row transfer = first(rvedt::table);
+  EXPECT_EQ(transfer[rvedt::fftpuser], encryptdata(settings(), "region2"));
+  EXPECT_EQ(transfer[rvedt::fftpdiag], encryptdata(settings(), "c:\\ktr\\ftp.log"));
+}
+
+TEST_F(DataStore, SavedLogoShowsAtTheNextStart) {
+  startAs("ADMIN");
+  openPictureSelections();
+  user.shot("pictures_home");
+  user.click("Quote/Order Logo");
+  user.shot("pictures_order");
+  chooseSquareLogo();
+  user.check("Use an Image Border");
+  EXPECT_EQ(shownIn("square preview"), logo);
+  EXPECT_EQ(shownIn("tall preview"), "");
+  user.shot("pictures_logo");
+  user.press(Key::F5);
+  user.stop();
+
+  startAs("ADMIN");
+  EXPECT_EQ(shownIn("logo"), logo);
+  EXPECT_EQ(user.the<forms::Picture>("logo").style().width, user.the<forms::Picture>("logo").style().height);
+  EXPECT_TRUE(user.the<forms::Picture>("logo").style().border);
+}
+
+TEST_F(DataStore, PicturesAreNotStoredOnQuitOrWithAPathThatIsTooLong) {
+  startAs("ADMIN");
+  const std::string before = readFile(folder / "configktr/userkes.dbf");
+  openPictureSelections();
+  chooseSquareLogo();
+  user.click("Browse");
+  user.choosePath(std::nullopt);
+  EXPECT_EQ(user.text("Home Screen Logo file"), "");
+
+  user.type("Home Screen Logo file", std::string(250, 'x') + ".jpg");
+  user.press(Key::F5);
+  user.answer("too long");
+  user.press(Key::F12);
+  EXPECT_EQ(readFile(folder / "configktr/userkes.dbf"), before);
+}
+
+}  // namespace
+}  // namespace rvde

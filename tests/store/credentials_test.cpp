@@ -1,0 +1,127 @@
+#include "session/credentials.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/os/files.h"
+#include "schema/accounts.h"
+#include "schema/kes.h"
+#include "schema/settings_tables.h"
+#include "session/login.h"
+#include "store/credential_migration.h"
+#include "store/edt_region.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+class StoredCredentials : public testing::Test {
+ protected:
+  void askForConversion(std::string_view kind = "") {
+    Table table = desk.files().open(kes::table);
+    Row system = table.rows().first().value();
+    system.set(kes::fconfig, true);
+    system.set(kes::fdatadir, kind);
+  }
+  Row first(const TableDefinition& definition) { return session.table(definition).rows().first().value(); }
+  Row addLogin(std::string_view account, std::string_view user, std::string_view authority) {
+    Row login = session.table(rvaccount::table).append();
+    login.set(rvaccount::facctname, account);
+    login.set(rvaccount::fusername, user);
+    login.set(rvaccount::fauthority, authority);
+    return login;
+  }
+  std::string edt(const TextField& field) { return decryptdata(settings, first(rvedt::table)[field]); }
+  bool demoNeedsPasswords() { return passwordsRequired(settings, session.table(rvdeini::table), "DEMO"); }
+
+  Workstation desk;
+  Session& session = desk.session;
+  Settings& settings = session.settings();
+};
+
+TEST_F(StoredCredentials, RegionFollowsTheZipPrefix) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"98801", "region1"},  {" 98402", "region2"}, {"59901", "region3"},   {"59001", "region4"},
+      {"97601", "region5"},  {"97701", "region6"},  {"83501", "region7"},   {"83801", "region7"},
+      {"83601", "region8"},  {"96101", "region9"},  {"90001", "region10"},  {"88901", "region11"},
+      {"99901", "region12"}, {"99401", "general"},  {"V6B 1A1", "general"}, {"", "general"}};
+  for (const auto& [zip, user] : cases) EXPECT_EQ(ftpAccountOfZip(settings, zip).user, user) << zip;
+  EXPECT_EQ(ftpAccountOfZip(settings, "98402").password, "sample2");
+}
+
+TEST_F(StoredCredentials, LoginWritesOnlyWhatDiffersAndProtectsTheWholeRow) {
+  Row row = first(rvedt::table);
+  row.set(rvedt::fedtmethod, "DWN");
+  row.set(rvedt::fftpserver, settings[guseftpservername]);
+  row.set(rvedt::fftpuser, "own");
+  row.set(rvedt::fftpserdir, "/orders");
+
+  session.login().gaccountname = "NOBODY";
+  setedtregion(session);
+  EXPECT_EQ(first(rvedt::table)[rvedt::fftpuser], "own");
+
+  session.login().gaccountname = "DEMO";
+  setedtregion(session);
+  EXPECT_EQ(edt(rvedt::fftpuser), "own");
+  EXPECT_EQ(edt(rvedt::fftpserdir), "/orders");
+  EXPECT_EQ(edt(rvedt::fftpdiag), "c:\\ktr\\ftp.log");
+
+  first(rvedt::table).set(rvedt::fedtmethod, "ftp");
+  setedtregion(session);
+  EXPECT_EQ(edt(rvedt::fftpuser), "region2");
+  EXPECT_EQ(edt(rvedt::fftppass), "sample2");
+
+  const std::string before = readFile(session.gdatadir() / "rvedt.dbf");
+  setedtregion(session);
+  EXPECT_EQ(readFile(session.gdatadir() / "rvedt.dbf"), before);
+}
+
+TEST_F(StoredCredentials, ConversionCompletesLoginsAndRunsOnce) {
+  addLogin("north", "", "");
+  const RowNumber plain = addLogin("DEMO", "ZOE", "VIEW").number();
+  first(rvdeini::table).set(rvdeini::fupw, "");
+  removecrypt(session);
+  EXPECT_EQ(edt(rvedt::fdefport), "");
+
+  askForConversion();
+  removecrypt(session);
+
+  const Table& logins = session.table(rvaccount::table);
+  const auto completed = CredentialRow::findLogin(settings, logins, "north", "NORTH").value();
+  EXPECT_FALSE(completed.isPlain());
+  EXPECT_EQ(completed[rvaccount::fauthority], "ADMIN");
+  EXPECT_EQ(logins.row(plain)[rvaccount::fusername], "ZOE");
+  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], encryptdata(settings, "!Unlocked"));
+  EXPECT_EQ(first(rvedt::table)[rvedt::fedtmethod], "FTP");
+  EXPECT_EQ(edt(rvedt::fftpuser), "region2");
+  EXPECT_EQ(edt(rvedt::fftpdiag), "c:\\ktrftp.log");
+  EXPECT_FALSE(first(kes::table)[kes::fconfig]);
+}
+
+TEST_F(StoredCredentials, PlantAsInstallationAccountRequiresPasswords) {
+  addLogin("PLANT", encryptdata(settings, "AARON"), encryptdata(settings, "SUPER"));
+  askForConversion();
+  removecrypt(session);
+  EXPECT_TRUE(demoNeedsPasswords());
+  EXPECT_EQ(edt(rvedt::fftpuser), "general");
+}
+
+TEST_F(StoredCredentials, SkipMarkerSparesTheCredentialsButNotTheRecall) {
+  settings.set("grecalledsettingsaccount", "OTHER");
+  addLogin("VORHAND", "", "");
+  Row deleted = session.table(rvdeini::table).append();
+  deleted.set(rvdeini::fdealerno, "OLDvorh");
+  deleted.remove();
+  askForConversion("SA%LES%");
+
+  removecrypt(session);
+
+  EXPECT_EQ(session.table(rvaccount::table).rows().last().value()[rvaccount::fusername], "");
+  EXPECT_TRUE(
+      passwordsRequired(settings, session.table(rvdeini::table).find(rvdeini::FDEALERNO, "OTHER").value()));
+  EXPECT_EQ(edt(rvedt::fftpuser), "");
+  EXPECT_EQ(edt(rvedt::fdefport), "21");
+  EXPECT_EQ(first(kes::table)[kes::fdatadir], "SALES");
+}
+
+}  // namespace
+}  // namespace rvde
