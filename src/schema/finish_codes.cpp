@@ -18,6 +18,10 @@ std::string FinishCodes::decor() const {
   return firstChars(outside, 2) + firstChars(inside, 2);
 }
 
+bool FinishCodes::isWoodInside() const {
+  return sameAsOneOf(upper(inside), {"LO", "CH", "MA"});
+}
+
 std::string FinishCodes::text() const {
   return decor() + accessory;
 }

@@ -23,6 +23,9 @@ struct FinishCodes {
   /// Both paint codes, in exactly four characters.
   std::string decor() const;
 
+  /// Whether the inside is a wood grain: light oak, cherry or mahogany.
+  bool isWoodInside() const;
+
   /// As the field holds them.
   std::string text() const;
 };

@@ -13,11 +13,14 @@ extern const OptionControl lstflcktyp;
 /// As "optFlckclr": the colour of a window's locks or a patio door's handle. "CO" is the frame's colour.
 extern const OptionControl lstflckclr;
 
-/// As "optFadalck": an accessible lock. The lock type list ticks it off and locks it where none fits.
+/// As "optFadalck": an accessible lock. The lock type list clears and locks it where none fits.
 extern const OptionControl chkfadalck;
 
-/// As "optFlock": a patio door's locking points and key. Bronze and nickel handles only come keyed.
+/// As "optFlock": a patio door's locking points and key.
 extern const OptionControl lstflock;
+
+/// Whether a door handle of that colour only comes with a key, as bronze and nickel do.
+bool isKeyedOnlyHandle(std::string_view colour);
 
 /// As "optFcatyp" and "optFcaclr": the crank of a casement or awning, and its colour.
 extern const OptionControl lstcasementhardware;
