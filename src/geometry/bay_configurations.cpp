@@ -49,4 +49,10 @@ std::vector<BayConfiguration> standardBays(Session& session, std::string_view ba
   return bays;
 }
 
+ShelfSize standardShelf(Session& session, const Row& line) {
+  const std::string series = beginsWith(line[fline], "2000") ? "2000" : "TEVR";
+  const std::vector<BayConfiguration> rows = standardBays(session, series + "SHELF 000000000000000");
+  return rows.empty() ? ShelfSize{} : ShelfSize{rows.front().centreWidth, rows.front().centreHeight};
+}
+
 }  // namespace rvde

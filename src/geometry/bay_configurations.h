@@ -36,4 +36,13 @@ std::string setbaygroup(const Row& line);
 /// that is not plain arithmetic counts as 0.
 std::vector<BayConfiguration> standardBays(Session& session, std::string_view bayGroup);
 
+/// In decimal inches.
+struct ShelfSize {
+  Decimal width;
+  Decimal depth;
+};
+
+/// The glass shelf of a standard bay of the line's series; 0 by 0 where the table has none.
+ShelfSize standardShelf(Session& session, const Row& line);
+
 }  // namespace rvde

@@ -26,7 +26,7 @@ SizeCheckReport runCheck(LineWorkspace& form, SizeCheck check) {
 
   if (report.lineResized) showWidthAndHeight(form);
   for (const int unitNumber : report.changedVents) showChangedVent(form, unitNumber);
-  showUnitSizes(form);
+  refreshallmullsizevalues(form);
   if (report.overMaximum) form.refreshPricing();
   form.refreshmfsizesonly();
   return report;
@@ -70,9 +70,16 @@ void checkLineSize(LineWorkspace& form) {
   }
 }
 
-void showUnitSizes(LineWorkspace& form) {
+void refreshallmullsizevalues(LineWorkspace& form) {
   for (int number = 1; number <= form.line()[fnumunits]; ++number) {
     form.linePage().init({"optMullSize" + std::to_string(number)});
+  }
+}
+
+void rebuildUnitPages(LineWorkspace& form) {
+  for (int number = 2; number <= form.pageCount(); ++number) {
+    form.findPage(number)->clear();
+    form.displayoptions(number);
   }
 }
 
@@ -81,11 +88,8 @@ void swapdualcombounits(LineWorkspace& form) {
   if (flipped.empty()) return;
 
   for (const Row& unit : flipped) showFlippedUnit(form, unit);
-  for (int number = 2; number <= form.pageCount(); ++number) {
-    form.findPage(number)->clear();
-    form.displayoptions(number);
-  }
-  showUnitSizes(form);
+  rebuildUnitPages(form);
+  refreshallmullsizevalues(form);
 }
 
 }  // namespace rvde

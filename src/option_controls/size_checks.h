@@ -15,8 +15,10 @@ bool updateunitsizes(LineWorkspace& form);
 /// The one of those three that suits the line.
 void checkLineSize(LineWorkspace& form);
 
-/// Shows the units' sizes in their boxes on the line's page.
-void showUnitSizes(LineWorkspace& form);
+/// Shows the units' custom sizes in their boxes on the line's page.
+void refreshallmullsizevalues(LineWorkspace& form);
+
+void rebuildUnitPages(LineWorkspace& form);
 
 /// Lets two units of the line change places, and builds the units' pages anew.
 void swapdualcombounits(LineWorkspace& form);

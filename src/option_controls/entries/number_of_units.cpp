@@ -1,13 +1,154 @@
+// The list " # Units:". Leaving it gives a new bay or mull its units and their pages.
+
+#include <fmt/core.h>
+
+#include "geometry/door_split.h"
+#include "geometry/model_adjustments.h"
+#include "geometry/mull_split.h"
 #include "option_controls/entry_controls.h"
 #include "option_controls/line_workspace.h"
-#include "platform/base/not_built.h"
+#include "option_controls/size_checks.h"
+#include "option_controls/sizes/part_sizes.h"
+#include "orders/line_units.h"
+#include "packages/package_posting.h"
+#include "packages/push_down.h"
+#include "platform/base/number_text.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/current_line.h"
+#include "session/transaction_log.h"
 
 namespace rvde {
+namespace {
 
-const OptionControl lstfnumunits{};
+std::vector<int> countsFor(const Row& line) {
+  if (line[fwindows] == 9) return line[ftbar] ? std::vector{line[fnumunits]} : std::vector{2, 3, 4};
+  return containsAnyCase(line[fmodelno], "X") ? std::vector{3} : std::vector{3, 4, 5};
+}
+
+void offerCounts(Prompt& list) {
+  if (list.form().onAccessory()) return;
+  const Row& line = list.line();
+  list.choices.clear();
+  for (const int count : countsFor(line))
+    list.choices.push_back({std::to_string(count), std::to_string(count)});
+
+  if (line[fnumunits] <= 0 || list.choices.size() == 1) return list.selectAt(0);
+  const std::string stored = std::to_string(line[fnumunits]);
+  if (!list.offers(stored)) list.choices.push_back({stored, stored});
+  list.select(stored);
+}
+
+int chosenCount(const LineWorkspace& form) {
+  const Prompt* list = form.entries().find(entry::kUnits);
+  return list != nullptr && list->chosen() ? val(list->value()).toInt() : form.line()[fnumunits];
+}
+
+/// Units hold the user's sizes and options, so they are made anew only when they have to be. Those that a
+/// size check has lent to a line being entered hold nothing yet.
+bool needsUnits(const LineWorkspace& form, int count) {
+  if (count <= 0 || !form.isEditing()) return false;
+  if (count != form.line()[fnumunits] || form.order().unitsOf(form.line()).empty()) return true;
+  return form.order().currentLine().ginitialappend;
+}
+
+void postPackage(LineWorkspace& form) {
+  postspecialglasspackage(form.order(), form.line(), trim(form.line()[fpackname]) + "_PACKAGE");
+  form.order().currentLine().ginitialpackageselection = false;
+}
+
+void finishBay(LineWorkspace& form) {
+  CurrentLine& current = form.order().currentLine();
+  current.ghorcenter = current.gvercenter = current.ghorflank = current.gverflank = 0;
+  comupdateedit(form.order(), form.line());
+  for (int number = 2; number <= form.pageCount(); ++number) form.displayoptions(number);
+  form.reprice();
+  form.focusOnActivePage();
+}
+
+/// A plain mull is priced once the models of its units are chosen.
+void finishMull(LineWorkspace& form) {
+  Row& line = form.line();
+  if (isDoorWithTransom(line[fmodelno])) {
+    comcalcmullsizespd(form.order().tables(), line);
+  } else {
+    comcalcmullsizes(form.order().tables(), line);
+  }
+  if (!line[ftbar]) return;
+
+  comupdateedit(form.order(), line);
+  for (int number = 2; number <= form.pageCount(); ++number) {
+    form.linePage().init({fmt::format("optFmodelno{}", number - 1)});
+    sizeParts(*form.findPage(number));
+    form.displayoptions(number);
+  }
+  refreshallmullsizevalues(form);
+  form.reprice();
+}
+
+void rebuildUnits(LineWorkspace& form, int count) {
+  const OpenOrder& order = form.order();
+  Row& line = form.line();
+  postwomtranlog(order, line,
+                 fmt::format("Changed Number of Windows for Serial # {} from {} to {}.",
+                             trim(line[fserialno]), line[fnumunits], count));
+  resetUnitCount(order, line, count);
+  form.rebuildPages();
+  addUnits(order, line);
+  for (int number = 2; number <= form.pageCount(); ++number) {
+    OptionPage& page = *form.findPage(number);
+    page.caption = unitCaption(page);
+  }
+
+  postPackage(form);
+  (isBayOrBow(line) ? finishBay : finishMull)(form);
+  order.currentLine().gpriced = true;
+  order.currentLine().ginitialappend = false;
+  form.showPage(1);
+}
+
+void refuseOnBatchedOrder(LineWorkspace& form) {
+  form.entries().init({entry::kUnits});
+  postwomtranlog(form.order(), form.line(),
+                 fmt::format("Attempted to change Number of Windows for Serial # {}. System rejected request "
+                             "becuase some/all items are batched.",
+                             trim(form.line()[fserialno])));
+}
+
+void applyCount(Prompt& list) {
+  updatefnumunits(list.form());
+}
+
+/// The page that the focus goes on to may not be built before the units are.
+bool moveOnToPage(Prompt& list, PromptKey key) {
+  using enum PromptKey;
+  if (key != Enter && key != Tab && key != Down && key != Right) return false;
+  applyCount(list);
+  list.form().focusOnActivePage();
+  return true;
+}
+
+}  // namespace
+
+const OptionControl lstfnumunits{
+    .init = offerCounts,
+    .change = applyCount,
+    .focus = [](Prompt& list) { list.form().showPage(1); },
+    .leave = applyCount,
+    .key = moveOnToPage,
+    .dropsOnFocus = false,
+};
 
 void updatefnumunits(LineWorkspace& form) {
-  notBuilt(form.session().prompts(), "making the units of a line", Missing::BackgroundStep);
+  if (form.onAccessory() || form.line()[fwindows] <= 1) return;
+  const int count = chosenCount(form);
+  if (needsUnits(form, count)) {
+    if (form.isBatched()) return refuseOnBatchedOrder(form);
+    rebuildUnits(form, count);
+  }
+  form.linePage().init({"optFopening"});
+  form.refreshmfsizesonly();
+  form.refreshPricing();
 }
 
 }  // namespace rvde

@@ -40,7 +40,7 @@ void splitOrCheck(LineWorkspace& form) {
 
 void sizeMulledLine(LineWorkspace& form) {
   checkLineSize(form);
-  showUnitSizes(form);
+  refreshallmullsizevalues(form);
   for (int number = 1; number <= form.pageCount(); ++number) {
     OptionPage& page = *form.findPage(number);
     page.init({"optFopening", "optFlcktyp"});

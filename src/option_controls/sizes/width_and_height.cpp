@@ -177,7 +177,7 @@ void zeroUnits(LineWorkspace& form) {
     comsashsizes(form.session(), {line, unit});
     comglassizes(form.session(), {line, unit});
   }
-  showUnitSizes(form);
+  refreshallmullsizevalues(form);
 }
 
 void demandLargerVent(LineWorkspace& form) {

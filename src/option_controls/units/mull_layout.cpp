@@ -1,0 +1,164 @@
+// How the units of a mulled line share its size: their orientation, their places and their custom sizes.
+
+#include "geometry/model_adjustments.h"
+#include "geometry/split_axis.h"
+#include "option_controls/button_keys.h"
+#include "option_controls/entry_controls.h"
+#include "option_controls/line_workspace.h"
+#include "option_controls/size_box.h"
+#include "option_controls/size_checks.h"
+#include "option_controls/sizes/part_sizes.h"
+#include "option_controls/sizes/width_and_height.h"
+#include "option_controls/units/unit_controls.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "pricing/line_price.h"
+#include "schema/order_fields.h"
+
+namespace rvde {
+namespace {
+
+constexpr std::string_view kCustom = "C";
+
+bool isCustom(const Row& unit) {
+  return unit[fbasecal] == kCustom;
+}
+
+/// A custom size lies along the mull. Under a casement transom it is a width, and for the transom its height.
+SplitAxis customAxis(const Row& line, const Row& unit) {
+  if (!isMultiDirectionTbar(line[fmodelno])) return SplitAxis::of(line);
+  return unit[funitno] == 1 ? SplitAxis{fversize, fvermfsize, fhorsize, fhormfsize}
+                            : SplitAxis{fhorsize, fhormfsize, fversize, fvermfsize};
+}
+
+void showCustomSize(Prompt& box) {
+  box.text.clear();
+  const std::optional<Row> unit = unitNumbered(box.order(), box.line(), box.index());
+  if (!unit || !isCustom(*unit)) return;
+  const Decimal inches = kes1a((*unit)[customAxis(box.line(), *unit).entered]);
+  if (inches > 0) showSize(box, inches);
+}
+
+/// Typing the size that a unit has anyway does not make it custom.
+bool isNewEntry(const Row& line, const Row& unit, Decimal inches) {
+  if (inches == 0) return isCustom(unit);
+  return inches != unit[SplitAxis::of(line).net] || inches != unit[customAxis(line, unit).net];
+}
+
+/// Whether the split has to be made again.
+bool storeCustomSize(const Row& line, Row& unit, Decimal inches) {
+  unit.set(fbasecal, inches > 0 ? kCustom : "");
+  if (inches == 0) return true;
+  const SplitAxis axis = customAxis(line, unit);
+  if (inches == unit[axis.net]) return false;
+  setNetAndEntered(unit, axis.net, axis.entered, inches);
+  return true;
+}
+
+void checkUnits(LineWorkspace& form) {
+  if (form.line()[ftbar]) return updatetbarsizes(form);
+  for (int tries = form.line()[fnumunits]; tries > 0; --tries) {
+    if (updateunitsizes(form)) return;
+  }
+}
+
+void updatemullsize(Prompt& box, Row& unit, Decimal inches) {
+  LineWorkspace& form = box.form();
+  const bool changed = storeCustomSize(box.line(), unit, inches);
+  if (changed) checkUnits(form);
+  refreshdata(form);
+  if (changed) comcalcprice(box.order(), box.line(), {.quiet = true});
+  followUp(box, Then::ShowPrice | Then::Reword | Then::Redraw);
+  refreshallmullsizevalues(form);
+}
+
+void takeCustomSize(Prompt& box) {
+  std::optional<Row> unit = unitNumbered(box.order(), box.line(), box.index());
+  if (!unit) return;
+  const std::optional<Decimal> inches = isBlank(box.text) ? Decimal(0) : typedSize(box);
+  if (inches && *inches >= 0 && isNewEntry(box.line(), *unit, *inches)) {
+    updatemullsize(box, *unit, *inches);
+  } else {
+    showCustomSize(box);
+  }
+}
+
+ChoiceList orientations(Prompt& list) {
+  Row& line = list.line();
+  const bool isDoorTransom = isPatioDoorModel(line) && charAt(line[fmodelno], 5) == 'T';
+  if (isBlank(line[forient])) line.set(forient, isDoorTransom ? "O" : "S");
+  if (isDoorTransom || isMultiDirectionTbar(line[fmodelno])) return {{"Over/Under", "O"}};
+  return {{"Side by Side", "S"}, {"Over/Under", "O"}};
+}
+
+void showOrientation(Prompt& list) {
+  if (!list.select(list.line()[forient])) list.selectAt(0);
+}
+
+void dropUnitSizes(LineWorkspace& form) {
+  for (Row& unit : form.order().unitsOf(form.line())) {
+    setNetAndEntered(unit, fhormfsize, fhorsize, 0);
+    setNetAndEntered(unit, fvermfsize, fversize, 0);
+    unit.set(fbasecal, "");
+  }
+  refreshallmullsizevalues(form);
+}
+
+void updateorient(Prompt& list) {
+  LineWorkspace& form = list.form();
+  Row& line = list.line();
+  if (list.chosen() == nullptr || list.value() == line[forient]) return;
+
+  line.set(forient, list.value());
+  if (Prompt* caption = list.page().find("lblCustomSizes")) {
+    caption->look.caption = line[forient] == "S" ? "Custom Width's:" : "Custom Height's:";
+  }
+  dropUnitSizes(form);
+  checkLineSize(form);
+  // The vent prompts of these casements depend on the orientation.
+  if (beginsWithOneOf(line[fmodelno], {"3421", "3422", "3432"})) rebuildUnitPages(form);
+  followUp(list, Then::Reprice | Then::Reword | Then::Redraw);
+}
+
+void captionFlip(Prompt& button) {
+  button.look.caption = "Flip";
+  button.look.tooltip = "Click to \"flip\" the window positions";
+}
+
+void flip(Prompt& button) {
+  swapdualcombounits(button.form());
+  button.form().drawWindow();
+}
+
+}  // namespace
+
+const OptionControl txtmullsize{
+    .kind = PromptKind::TextBox,
+    .whenBatched = WhenBatched::ShowAsAtFocus,
+    .show = showCustomSize,
+    .update = takeCustomSize,
+};
+
+const OptionControl lstforient{.choices = orientations, .show = showOrientation, .update = updateorient};
+
+const OptionControl flipbutton{
+    .kind = PromptKind::Button,
+    .init = captionFlip,
+    .update = flip,
+    .key = enterMovesOn,
+};
+
+void clearmullcustomsizes(LineWorkspace& form) {
+  std::vector<Row> custom = form.order().unitsOf(form.line()).where(isCustom).toVector();
+  if (custom.empty()) return;
+  for (Row& unit : custom) unit.set(fbasecal, "");
+  refreshallmullsizevalues(form);
+  form.session().prompts().tell(
+      "Overall Size",
+      "The overall dimension has been changed to where it will affect the individual unit sizes. Any "
+      "previously "
+      "entered custom sizes will be removed, and an \"even\" size distribution will be applied.\r\r"
+      "You will need to reconfigure, and re-enter, any custom sizes.");
+}
+
+}  // namespace rvde

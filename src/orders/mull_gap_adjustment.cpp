@@ -1,0 +1,86 @@
+#include "orders/mull_gap_adjustment.h"
+
+#include "geometry/size_chain.h"
+#include "geometry/split_axis.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/database.h"
+#include "session/open_order.h"
+#include "session/order_state.h"
+
+namespace rvde {
+namespace {
+
+constexpr Decimal kGap = 0.1875;
+constexpr std::string_view kAdjusted = "MM";
+constexpr const char* kTitle = "Mull Gap Adjustment";
+constexpr const char* kBarTitle = "Mull Bar Gap Adjustment";
+
+bool takesNewBar(std::string_view model) {
+  return beginsWithOneOf(upper(trim(model)), {"3", "N"});
+}
+
+std::optional<Message> refusalOf(const OpenOrder& order, const Row& addMull) {
+  if (!order.state().geditmode) {
+    return Message{kTitle,
+                   "You must be in \"Edit Mode\" before applying the 3000 Series Mull Bar gap adjustment.\r\r"
+                   "Please click the \"Edit\" button and try again."};
+  }
+  if (!takesNewBar(addMull[fgldesc1]) || !takesNewBar(addMull[fgldesc2])) {
+    return Message{kBarTitle,
+                   "The Modified Mull adjustment only applies to the new 3000 series mull bar that became "
+                   "effective September 2019. Manual adjustment will be required."};
+  }
+  if (addMull[fglspacer] == kAdjusted) {
+    return Message{
+        kBarTitle,
+        "The Modified Mull Gap Adjustment Flag has been set to indicate this ADDMULL has already been "
+        "adjusted to compensate for the 3000 Mull Bar series change. Manual adjustment will be "
+        "required."};
+  }
+  return std::nullopt;
+}
+
+/// Only a line of this order: a copied ADDMULL line may still name the lines of the order that it came from.
+std::optional<Row> joinedLine(const OpenOrder& order, std::string_view serial) {
+  return order.lines()
+      .where([serial](const Row& line) { return trim(line[fserialno]) == trim(serial); })
+      .first();
+}
+
+void cut(const OpenOrder& order, Row& line, const SplitAxis& axis) {
+  line.set(axis.entered, kes1b(kes1a(line[axis.entered]) - kGap));
+  line.set(axis.net, line[axis.net] - kGap);
+  updateaddmullitem(order.tables(), order.header(), line);
+}
+
+}  // namespace
+
+void adjustMullGap(const OpenOrder& order, Row& addMull) {
+  if (!order.session().database().gplantdatabase || order.state().gsomearebatched) return;
+  Prompts& prompts = order.session().prompts();
+  if (const std::optional<Message> refusal = refusalOf(order, addMull)) {
+    prompts.show(*refusal);
+    return;
+  }
+
+  std::optional<Row> first = joinedLine(order, addMull[fglselecb1]);
+  std::optional<Row> second = joinedLine(order, addMull[fglselecb2]);
+  if (!first || !second) {
+    prompts.tell(kTitle, "One or more ADDMULL referenced Line Item Numbers appear to be invalid.",
+                 Icon::None);
+    return;
+  }
+  const char* question =
+      "Perform the Mull Gap Adjustment for the 3000 Series Mull Bar that became effective September 2019?";
+  if (!prompts.confirm(kTitle, question, Answer::Yes, Icon::Information)) return;
+
+  const SplitAxis axis = SplitAxis::of(addMull);
+  cut(order, *first, axis);
+  cut(order, *second, axis);
+  addMull.set(fglspacer, kAdjusted);
+  prompts.tell(kTitle, "Mull Bar Gap adjustment has completed.", Icon::None);
+}
+
+}  // namespace rvde
