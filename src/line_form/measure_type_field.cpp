@@ -91,9 +91,10 @@ void sizeUnits(LineEditor& editor) {
 
 void pickMeasureType(Prompt& list) {
   LineWorkspace& form = list.form();
+  const std::string before = list.line()[fmeasurety];
   form.updatemeasurety();
   if (charAt(list.line()[fmodelno], 2) == '8') validatepatiodoorsizes(form);
-  checkforcasementegresshinge(form);
+  if (!sameText(list.line()[fmeasurety], before)) checkforcasementegresshinge(form);
   form.refreshPricing();
 }
 

@@ -1,11 +1,42 @@
+#include "geometry/size_notation.h"
 #include "option_controls/entry_controls.h"
 #include "option_controls/line_workspace.h"
-#include "platform/base/not_built.h"
+#include "option_controls/sizes/width_and_height.h"
+#include "platform/base/prompts.h"
+#include "schema/order_fields.h"
+#include "schema/size_tables.h"
+#include "session/session.h"
+#include "validation/blind_sizes.h"
 
 namespace rvde {
+namespace {
+
+/// Enters the size that leaves that net size after the deductions of the line's measure type.
+void enterForNetSize(Session& session, Row& line, const FrameSize& net) {
+  const std::optional<Row> type =
+      session.reference(kxmma::table).find(kxmma::FMEASURETY, measureTypeOf(session, line));
+  const auto entered = [&type](Decimal inches, const NumberField& deduction) {
+    return kes1b(inches + (type ? (*type)[deduction] : 0));
+  };
+  if (net.width != line[fhormfsize]) line.set(fhorsize, entered(net.width, kxmma::fhdeduct));
+  if (net.height != line[fvermfsize]) line.set(fversize, entered(net.height, kxmma::fvdeduct));
+}
+
+}  // namespace
 
 void checkforblindsizerestrictions(LineWorkspace& form) {
-  notBuilt(form.session().prompts(), "holding blinds to their sizes", Missing::BackgroundStep);
+  Row& line = form.line();
+  if (form.onAccessory() || !isBlindColour(line[fblind])) return;
+
+  const BlindSize held = heldToBlindLimits(line[fmodelno], netSizeOf(line));
+  const bool resizes = held.net != netSizeOf(line);
+  if (held.message.empty() || (resizes && form.isBatched())) return;
+
+  form.session().prompts().tell("Interior Blinds", held.message);
+  if (!resizes) return;
+  enterForNetSize(form.session(), line, held.net);
+  showWidthAndHeight(form);
+  followEnteredSize(form);
 }
 
 }  // namespace rvde

@@ -1,11 +1,37 @@
 #include "option_controls/entry_controls.h"
 #include "option_controls/line_workspace.h"
-#include "platform/base/not_built.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
+#include "session/last_chosen.h"
 
 namespace rvde {
+namespace {
+
+/// A casement of this net width opens far enough to climb through only on the egress hinge.
+constexpr Decimal kEgressWidth = 29.5;
+
+/// True when the record gains or loses the hinge.
+bool fitHinge(const LineWorkspace& form, Row& row, int pageNumber) {
+  const bool before = row[fhardware];
+  if (beginsWith(row[fmodelno], "34") && row[foperate] > 0) {
+    row.set(fhardware, row[fhormfsize] == kEgressWidth || form.order().lastChosen().isOn("fhardware"));
+  }
+  if (OptionPage* page = form.findPage(pageNumber)) page->init({"optFhardware"});
+  return row[fhardware] != before;
+}
+
+}  // namespace
 
 void checkforcasementegresshinge(LineWorkspace& form) {
-  notBuilt(form.session().prompts(), "setting the egress hinge by the width", Missing::BackgroundStep);
+  if (form.onAccessory()) return;
+  Row& line = form.line();
+  bool changed = line[fnumunits] == 0 && fitHinge(form, line, 1);
+  for (Row& unit : form.order().unitsOf(line)) changed |= fitHinge(form, unit, unit[funitno] + 1);
+
+  // A line without its page is still to be priced for the first time.
+  if (!changed || !form.linePage().isBuilt()) return;
+  form.reprice();
+  form.showoptiontext();
 }
 
 }  // namespace rvde

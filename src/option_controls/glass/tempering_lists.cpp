@@ -1,6 +1,7 @@
 #include "option_controls/glass/glass_controls.h"
 #include "option_controls/glass/glass_rules.h"
 #include "option_controls/line_workspace.h"
+#include "option_controls/remarks/product_labels.h"
 #include "option_controls/size_checks.h"
 #include "packages/package_posting.h"
 #include "platform/base/text.h"
@@ -85,17 +86,11 @@ void repriceQuietly(const Prompt& list) {
   list.form().refreshPricing();
 }
 
-bool hasTemperedLite(const Row& row) {
-  return row[ftempered] || row[fgltmprd1] || row[fgltmprd2];
-}
-
 void fitTemperedLabel(const Prompt& list) {
   Prompt* label = list.form().linePage().find("optFtmplabel");
   if (label == nullptr) return;
   label->init();
-  bool tempered = hasTemperedLite(list.line());
-  for (const Row& unit : list.order().unitsOf(list.line())) tempered = tempered || hasTemperedLite(unit);
-  label->locked = list.row()[filt] || !tempered;
+  label->locked = list.row()[filt] || !istempered(list.order(), list.line());
 }
 
 void updatetempered(Prompt& list) {

@@ -220,12 +220,13 @@ void leaveWidthHeight(LineWorkspace& form) {
     if (trim(boxOf(form, measure).text) == form.line()[measure.entered].text(2)) continue;
     form.order().alerts().gfirstpricingalert = true;
   }
+  const FrameSize netBefore = netSizeOf(form.line());
   form.updateqty();
   const DoorSizeOutcome outcome = takeSize(form, size);
   checkforblindsizerestrictions(form);
   if (enteredSizeOf(form.line()) == FrameSize{} && form.line()[fnumunits] > 0) zeroUnits(form);
   form.displaycadheadertext();
-  checkforcasementegresshinge(form);
+  if (netSizeOf(form.line()) != netBefore) checkforcasementegresshinge(form);
   demandLargerVent(form);
   if (outcome == DoorSizeOutcome::PickStockSize) form.offerStockDoorSizes();
 }

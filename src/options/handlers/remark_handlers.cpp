@@ -1,18 +1,50 @@
+#include "option_controls/captions.h"
+#include "option_controls/remarks/product_labels.h"
 #include "options/handlers.h"
-#include "platform/base/not_built.h"
+#include "options/masked_option.h"
+#include "platform/base/text.h"
+#include "schema/order_fields.h"
 
 namespace rvde {
+namespace {
+
+struct ProductLabel {
+  const OptionControl& control;
+  std::string caption;
+  std::string note;
+  std::string tooltip;
+};
+
+Prompt& offerLabel(PageBuild& build, const ProductLabel& label) {
+  const FieldName field = *label.control.field;
+  const std::string name = properCase(field.name());
+  fillBlank(build.line, field, "F");
+  Prompt& box = build.page.add("opt" + name, label.control,
+                               {.place = Place::NewLine, .caption = label.caption, .tooltip = label.tooltip});
+  const PromptLook look{.place = Place::NewLine, .colour = kPromptBlue, .tooltip = label.tooltip};
+  build.page.add("lbl" + name, plainNote, look).text = label.note;
+  return box;
+}
+
+}  // namespace
 
 void do_fcdnlabel(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fcdnlabel", Missing::BackgroundStep);
+  offerLabel(build, {chkfcdnlabel, "CANADA Label",
+                     "(Check the box above if this product will be shipped to and installed in Canada)",
+                     "Installing in Canada?"});
 }
 
 void do_ftmplabel(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option ftmplabel", Missing::BackgroundStep);
+  Prompt& box = offerLabel(build, {chkftmplabel, "TEMPERED Label",
+                                   "(Check the box above if this product requires a TEMPERED label)",
+                                   "Tempered label required?"});
+  box.locked = !takesTemperedLabel(build.line);
 }
 
 void do_fpoolabel(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the option fpoolabel", Missing::BackgroundStep);
+  offerLabel(build, {chkfpoolabel, "POINT OF ORIGIN Label",
+                     "(Check the box above if this product requires a POINT of ORIGIN label)",
+                     "Point of Origin label required?"});
 }
 
 }  // namespace rvde
