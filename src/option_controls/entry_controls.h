@@ -46,12 +46,12 @@ void updatefnumunits(LineWorkspace& form);
 /// False when a unit of the line cannot be had in that frame colour.
 bool validatesubmodelbccolors(const OpenOrder& order, const Row& line, std::string_view colour);
 
-/// Sets the egress hinge of casements by their width. It overrides the user's choice, so it is only for a size
-/// or a measure type that has changed.
+/// Sets the egress hinge of casements by their width. It overrides the user's choice, so it is only for a
+/// size or a measure type that has changed.
 void checkforcasementegresshinge(LineWorkspace& form);
 
-/// Resizes a line that has blinds to the nearest size that they are made in, and says so. A batched order keeps
-/// its sizes.
+/// Resizes a line that has blinds to the nearest size that they are made in, and says so. A batched order
+/// keeps its sizes.
 void checkforblindsizerestrictions(LineWorkspace& form);
 
 /// Lets the split size the units that had a custom size, and says so.

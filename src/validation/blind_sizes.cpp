@@ -29,13 +29,13 @@ struct Limit {
 };
 
 constexpr Limit kLimits[] = {
-    {"3410", kHeight, Least, 12}, {"3410", kWidth, Least, 22},   //
+    {"3410", kHeight, Least, 12}, {"3410", kWidth, Least, 22},    //
     {"3511", kHeight, Least, 23}, {"3511", kWidth, Least, 16.5},  //
-    {"4622", kHeight, Least, 36}, {"4622", kWidth, Least, 24},   //
-    {"4622", kHeight, Most, 72},  {"4622", kWidth, Most, 36},    //
-    {"4722", kHeight, Least, 24}, {"4722", kWidth, Least, 36},   //
-    {"4722", kHeight, Most, 70},  {"4722", kWidth, Most, 72},    //
-    {"3821", kHeight, Most, 84},  {"3821", kWidth, Most, 72},    //
+    {"4622", kHeight, Least, 36}, {"4622", kWidth, Least, 24},    //
+    {"4622", kHeight, Most, 72},  {"4622", kWidth, Most, 36},     //
+    {"4722", kHeight, Least, 24}, {"4722", kWidth, Least, 36},    //
+    {"4722", kHeight, Most, 70},  {"4722", kWidth, Most, 72},     //
+    {"3821", kHeight, Most, 84},  {"3821", kWidth, Most, 72},     //
     {"6821", kHeight, Most, 82},  {"6821", kWidth, Most, 74},
 };
 

@@ -193,7 +193,10 @@ const OptionControl lstfrfin{
     .choices = finRemovals,
     .remembers = true,
     .then = Then::PushDown | Then::Reprice | Then::Reword,
-    .show = [](Prompt& list) { list.selectAt(sameAsOneOf(list.line()[frfin], {"T", "S"}) ? 1 : 0); },
+    .show =
+        [](Prompt& list) {
+          list.selectAt(sameAsOneOf(list.line()[frfin], {"T", "S"}) ? 1 : 0);
+        },
 };
 
 }  // namespace rvde

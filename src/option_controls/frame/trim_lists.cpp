@@ -85,7 +85,8 @@ void initFlatTrim(Prompt& list) {
 }
 
 void pickFlatTrim(Prompt& list) {
-  if (sameAsOneOf(list.value(), {"N", ""})) list.session().prompts().tell("Bending Flat Trim", kFlatTrimNotice);
+  if (sameAsOneOf(list.value(), {"N", ""}))
+    list.session().prompts().tell("Bending Flat Trim", kFlatTrimNotice);
   list.update();
 }
 

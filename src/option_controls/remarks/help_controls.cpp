@@ -21,7 +21,8 @@ void explainTransomSizes(Prompt& button) {
       "    - a 50/50 split are the default widths\r"
       "    - entering one width automatically sets the other width\r\r";
   if (!beginsWithOneOf(button.line()[fmodelno], {"3422T", "3522T"})) {
-    text += "To swap the side by side orientation of the bottom Casement/Awning Units, click the Flip Button.";
+    text +=
+        "To swap the side by side orientation of the bottom Casement/Awning Units, click the Flip Button.";
   }
   button.session().prompts().tell("Transom over Casement/Awning", text);
 }

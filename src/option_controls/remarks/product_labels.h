@@ -11,7 +11,8 @@ extern const OptionControl chkfpoolabel;
 /// It unticks itself on a line without tempered glass.
 extern const OptionControl chkftmplabel;
 
-/// Whether a record has tempered glass, other than in-lite tempered; and whether the line or a unit of it has.
+/// Whether a record has tempered glass, other than in-lite tempered; and whether the line or a unit of it
+/// has.
 bool takesTemperedLabel(const Row& row);
 bool istempered(const OpenOrder& order, const Row& line);
 

@@ -42,7 +42,8 @@ void do_fplunglock(PageBuild& build, Row& record) {
 void do_fcatyp_fcaclr(PageBuild& build, Row& record) {
   if (record[foperate] <= 0) return;
   const bool asksType = fillHardware(build, record, kCrank);
-  const bool asksColour = fillHardware(build, record, kCrankColour, FinishCodes::of(record).isWoodInside() ? "BZ" : "");
+  const bool asksColour =
+      fillHardware(build, record, kCrankColour, FinishCodes::of(record).isWoodInside() ? "BZ" : "");
   if (asksType || asksColour) build.page.addGlobalCaption("lblCaLock", "Hardware: ");
   if (asksType) build.page.add("optFcatyp", lstcasementhardware);
   if (asksColour) build.page.add("optFcaclr", lstcasementhardwarecolor);

@@ -35,9 +35,9 @@ void do_fcdnlabel(PageBuild& build, Row&) {
 }
 
 void do_ftmplabel(PageBuild& build, Row&) {
-  Prompt& box = offerLabel(build, {chkftmplabel, "TEMPERED Label",
-                                   "(Check the box above if this product requires a TEMPERED label)",
-                                   "Tempered label required?"});
+  Prompt& box = offerLabel(
+      build, {chkftmplabel, "TEMPERED Label",
+              "(Check the box above if this product requires a TEMPERED label)", "Tempered label required?"});
   box.locked = !takesTemperedLabel(build.line);
 }
 
