@@ -1,12 +1,49 @@
 #include "store/hold_tables.h"
 
-#include "platform/base/not_built.h"
+#include "platform/os/files.h"
+#include "schema/order_layouts.h"
 #include "session/session.h"
+#include "store/empty_copy.h"
 
 namespace rvde {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HoldTable {
+  std::string_view file;
+  const TableDefinition& model;
+};
+
+/// The headers stand for the whole set, so they are made last: a set left half made is made anew.
+constexpr std::string_view kHeaders = "HRWOM.DBF";
+constexpr HoldTable kHoldTables[] = {
+    {"HRWOT.DBF", kxwot::table},
+    {"HRWOW.DBF", kxwow::table},
+    {"HRWAC.DBF", kxwac::table},
+    {kHeaders, kxwom::table},
+};
+
+void createHoldTables(const fs::path& dataDirectory, const fs::path& hold) {
+  for (const auto& [file, model] : kHoldTables) {
+    eraseTableFiles(hold / file);
+    createEmptyCopy(dataDirectory / model.name, hold / file, CopyTags::Yes);
+  }
+}
+
+}  // namespace
 
 void updateholdedt(Session& session) {
-  notBuilt(session.prompts(), "making the EDT hold tables", Missing::BackgroundStep);
+  const fs::path hold = session.gdatadir() / "EDT" / "HOLD";
+  if (fileExists(hold / kHeaders)) return;
+  try {
+    createHoldTables(session.gdatadir(), makeFolder(hold));
+  } catch (const std::runtime_error& fault) {
+    session.prompts().log(fault.what());
+    session.prompts().tell("EDT Hold Tables",
+                           std::string("The tables for sub-accounts' orders could not be made.\r\r") + fault.what(),
+                           Icon::Warning);
+  }
 }
 
 }  // namespace rvde

@@ -1,0 +1,43 @@
+#pragma once
+
+// The history of the tables' layouts. A new field goes at the end of its table's last list, and into
+// src/schema for new installations.
+
+#include <string_view>
+
+#include "store/upgrade/step.h"
+
+namespace rvde::upgrade {
+
+/// `kes`, which is seen to at every start.
+Step settingsStep();
+
+/// All that a program of that version does to a database of an earlier one, in order.
+Steps tableSteps(std::string_view version);
+
+// The pieces of that list.
+
+enum class OrderSet { WorkOrders, Quotes, EdtCopies };
+
+Steps jobAddressTagSteps();
+Steps heldHeaderSteps();
+Steps headerSteps(OrderSet set);
+Steps lineSteps(OrderSet set);
+Steps subUnitSteps(OrderSet set);
+Steps accessorySteps(OrderSet set);
+Steps plungeLockSteps();
+Steps specialScreenSteps();
+
+Steps modelSteps();
+Steps productSteps();
+Steps dealerSteps();
+Steps loginSteps();
+Steps accountAndReportSteps();
+
+/// Every dealer number is text of 12 characters.
+Change dealerNumberWidth();
+
+/// The primary, manufacturing and invoicing plant.
+Change plantCodes();
+
+}  // namespace rvde::upgrade

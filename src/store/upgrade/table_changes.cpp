@@ -1,0 +1,113 @@
+#include "store/upgrade/table_changes.h"
+
+#include <algorithm>
+
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+
+namespace rvde::upgrade {
+namespace {
+
+/// A field is filled under this name and gets its own only then. Otherwise the start after an interruption
+/// would find it present and leave the fill half done.
+constexpr FieldName kWorkingName = "upgrading";
+
+bool hasType(const Layout& layout, FieldName name, FieldType type) {
+  return layout.has(name) && layout.field(name).type == type;
+}
+
+bool needsRetyping(const Change& change, const Layout& layout) {
+  const Field& wanted = change.fields.front();
+  const Field* found = layout.has(wanted) ? &layout.field(wanted) : nullptr;
+  switch (change.retypeTest) {
+    case Retype::IfLogical:
+    case Retype::IfLogicalExpectingText:
+      return hasType(layout, wanted, FieldType::Logical);
+    case Retype::UnlessSameType:
+      return !found || found->type != wanted.type;
+    case Retype::UnlessSameWidth:
+      return !found || found->width != wanted.width;
+    case Retype::UnlessSameTypeAndWidth:
+      return !found || found->type != wanted.type || found->width != wanted.width;
+    case Retype::UnlessNullable:
+      return !found || !found->nullable;
+  }
+  return false;
+}
+
+bool hasTag(const Table& table, const Change& change) {
+  return std::ranges::any_of(table.tags(), [&](const Tag& tag) {
+    return FieldName(tag.name) == change.name &&
+           (change.tagTest == TagTest::Name || sameTextAnyCase(withoutChars(tag.key, " "), change.tag.key));
+  });
+}
+
+bool isDue(const Change& change, const Table& table) {
+  const Layout& layout = table.layout();
+  if (change.kind == Change::Kind::AddFields) return !layout.has(change.name);
+  if (change.kind == Change::Kind::AddTag) return !hasTag(table, change);
+  if (change.retypeTest == Retype::IfLogicalExpectingText) return !hasType(layout, change.name, FieldType::Text);
+  return needsRetyping(change, layout);
+}
+
+void addAndFill(const Field& field, const Fill& fill, Table& table, Prompts& prompts) {
+  const Field working(kWorkingName, field.type, field.width, field.decimals, field.nullable);
+  if (table.layout().has(working)) {
+    table.retypeField(working);
+  } else {
+    table.addFields({&working, 1});
+  }
+  if (!fill.notice.empty()) prompts.notice(fill.notice);
+  fill.run(table, working);
+  table.renameField(working, field);
+  if (!fill.notice.empty()) prompts.clearNotice();
+}
+
+/// Each change of structure rewrites the table, so fields that follow one another are added in one go.
+class Additions {
+ public:
+  explicit Additions(Table& table) : table_(table) {}
+
+  void include(const std::vector<Field>& fields) {
+    for (const Field& field : fields) {
+      if (!table_.layout().has(field)) fields_.push_back(field);
+    }
+  }
+
+  void make() {
+    if (!fields_.empty()) table_.addFields(fields_);
+    fields_.clear();
+  }
+
+ private:
+  Table& table_;
+  std::vector<Field> fields_;
+};
+
+}  // namespace
+
+bool anyIsDue(const Changes& changes, const Table& table) {
+  return std::ranges::any_of(changes, [&](const Change& change) { return isDue(change, table); });
+}
+
+void makeChanges(const Changes& changes, Table& table, Prompts& prompts) {
+  Additions additions(table);
+  for (const Change& change : changes) {
+    if (!isDue(change, table)) continue;
+    if (change.kind == Change::Kind::AddFields && !change.fill.run) {
+      additions.include(change.fields);
+      continue;
+    }
+    additions.make();
+    if (change.kind == Change::Kind::AddFields) {
+      addAndFill(change.fields.front(), change.fill, table, prompts);
+    } else if (change.kind == Change::Kind::AddTag) {
+      table.addTag(change.tag);
+    } else if (needsRetyping(change, table.layout())) {
+      table.retypeField(change.fields.front());
+    }
+  }
+  additions.make();
+}
+
+}  // namespace rvde::upgrade

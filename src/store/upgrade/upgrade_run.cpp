@@ -1,0 +1,85 @@
+#include "store/upgrade/upgrade_run.h"
+
+#include "platform/os/paths.h"
+#include "session/data_directory.h"
+#include "session/session.h"
+#include "store/schema_upgrade.h"
+#include "store/upgrade/table_changes.h"
+
+namespace rvde::upgrade {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTriesForSoleUse = 20;
+constexpr Decimal kSecondsBetweenTries = 0.05;
+
+}  // namespace
+
+void UpgradeRun::take(const Step& step) {
+  const fs::path file = inAnyCase(folder_ / step.table.parent_path()) / step.table.filename();
+  attempt([&] {
+    if (step.ifMissing == IfMissing::PassOver && !Table::exists(file)) return;
+    if (step.migrate) return migrate(step, file);
+    change(step, file);
+  });
+}
+
+void UpgradeRun::attempt(const std::function<void()>& work) {
+  ++stepNumber_;
+  try {
+    work();
+  } catch (const TableError& fault) {
+    handle(fault);
+  }
+}
+
+Table UpgradeRun::openAlone(const fs::path& file) const {
+  session_.data().close(file.stem().string());
+  for (int tries = 1;; ++tries) {
+    try {
+      return Table::open(file, {.exclusive = true, .clock = &session_.clock()});
+    } catch (const TableError& fault) {
+      if (fault.kind() != TableError::Kind::InUse || tries == kTriesForSoleUse) throw;
+    }
+    session_.clock().pause(kSecondsBetweenTries);
+  }
+}
+
+void UpgradeRun::report(const std::string& fault) {
+  if (!reported_.insert(fault).second) return;
+  session_.prompts().log(fault);
+  session_.prompts().tell("Table Update", fault + "\r\rThis update will be tried again at the next start.",
+                          Icon::Warning);
+}
+
+void UpgradeRun::change(const Step& step, const fs::path& file) {
+  if (step.opening == Opening::LookFirst && !anyIsDue(step.changes, Table::open(file))) return;
+  if (step.arming != Arming::LeavesAsItIs) arm();
+  Table table = openAlone(file);
+  makeChanges(step.changes, table, session_.prompts());
+  if (step.arming == Arming::ArmsThenDisarms) disarm();
+}
+
+void UpgradeRun::migrate(const Step& step, const fs::path& file) const {
+  Table table = Table::open(file, {.buffered = true, .clock = &session_.clock()});
+  for (Row& row : table.rows()) step.migrate(row);
+  const CommitResult result = table.commit(OnFailure::Stop);
+  if (!result) throw result.failures.front().error;
+}
+
+void UpgradeRun::handle(const TableError& fault) {
+  if (armed_) {
+    session_.prompts().log(fault.what());
+    failTableModification(session_, fault, stepNumber_);
+  }
+  // A workstation that works on the server's data has an empty local folder. That is no news to its user.
+  if (fault.kind() == TableError::Kind::Missing && !Table::exists(fault.file())) {
+    if (reported_.insert(fault.what()).second) session_.prompts().log(fault.what());
+    return;
+  }
+  complete_ = false;
+  report(fault.what());
+}
+
+}  // namespace rvde::upgrade

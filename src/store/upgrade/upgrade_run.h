@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "store/upgrade/step.h"
+
+namespace rvde {
+class Session;
+}
+
+namespace rvde::upgrade {
+
+/// One pass over one data folder: takes steps, and decides what a fault in one of them means.
+///
+/// From the first change on the failure routine is armed, and a fault ends the program, which must not work
+/// on tables that are half upgraded. While it is not, a fault is reported and the run goes on.
+class UpgradeRun {
+ public:
+  UpgradeRun(const Session& session, std::filesystem::path folder)
+      : session_(session), folder_(std::move(folder)) {}
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+  void take(const Step& step);
+
+  /// Does other work on tables under the same rule for faults.
+  void attempt(const std::function<void()>& work);
+
+  void arm() { armed_ = true; }
+  void disarm() { armed_ = false; }
+
+  /// Waits a moment for a workstation that is just taking a number or looking at the table.
+  Table openAlone(const std::filesystem::path& file) const;
+
+  /// Logs a fault and shows it, once however many steps meet it.
+  void report(const std::string& fault);
+
+  /// False once a step was left out, unless only for want of its table.
+  bool isComplete() const { return complete_; }
+
+ private:
+  void change(const Step& step, const std::filesystem::path& file);
+  void migrate(const Step& step, const std::filesystem::path& file) const;
+  void handle(const TableError& fault);
+
+  const Session& session_;
+  std::filesystem::path folder_;
+  bool armed_ = false;
+  bool complete_ = true;
+  int stepNumber_ = 0;
+  std::set<std::string> reported_;
+};
+
+}  // namespace rvde::upgrade
