@@ -40,9 +40,10 @@ void updateholdedt(Session& session) {
     createHoldTables(session.gdatadir(), makeFolder(hold));
   } catch (const std::runtime_error& fault) {
     session.prompts().log(fault.what());
-    session.prompts().tell("EDT Hold Tables",
-                           std::string("The tables for sub-accounts' orders could not be made.\r\r") + fault.what(),
-                           Icon::Warning);
+    session.prompts().tell(
+        "EDT Hold Tables",
+        std::string("The tables for sub-accounts' orders could not be made.\r\r") + fault.what(),
+        Icon::Warning);
   }
 }
 

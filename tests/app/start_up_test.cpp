@@ -127,6 +127,20 @@ TEST_F(StartUp, CompletesAnOldConfigurationWhenItCanHaveItAlone) {
   EXPECT_TRUE(installation.gsmallorderlogo.name.empty());
 }
 
+TEST_F(StartUp, UpgradesAnOldDatabaseOnceItCanHaveItAlone) {
+  files.open(kxdlr::table, {.exclusive = true}).retypeField(kxdlr::fdealerno.resized(10));
+  {
+    const Table elsewhere = files.open(kxdlr::table);
+    EXPECT_THROW(start(), ProgramEnded);
+  }
+  EXPECT_FALSE(fileExists(files.dataDirectory() / "ztde.txt"));
+
+  start();
+  EXPECT_THAT(prompts.titles(), ElementsAre("Table Modification"));
+  EXPECT_EQ(files.open(kxdlr::table).layout().field(kxdlr::fdealerno).width, 12);
+  EXPECT_EQ(readFile(files.dataDirectory() / "ztde.txt"), "1.5.200\r\n");
+}
+
 TEST_F(StartUp, AsksWhichDatabaseOnlyWhenBothAreWantedAndThere) {
   const fs::path server = addServer();
   start();

@@ -66,8 +66,8 @@ Changes numberTags() {
 }
 
 Changes searchTags() {
-  return {tag(kxwom::FCOMPANY), tag(kxwom::FMCOMPANY, TagTest::NameAndKey), tag(kxwom::FJOBNAME, TagTest::NameAndKey),
-          tag(kxwom::FPONO, TagTest::NameAndKey)};
+  return {tag(kxwom::FCOMPANY), tag(kxwom::FMCOMPANY, TagTest::NameAndKey),
+          tag(kxwom::FJOBNAME, TagTest::NameAndKey), tag(kxwom::FPONO, TagTest::NameAndKey)};
 }
 
 /// Work orders and quotes, which people list and search.
@@ -93,7 +93,9 @@ Steps quoteHeaderSteps() {
 Steps edtHeaderSteps() {
   return {
       {"edtwom", plantTransfer().followedBy(deliveryCharge().without({fdelchgmup}))},
-      {.table = "edtwom", .changes = plantsAndPricing().without({fmfgplant}), .ifMissing = IfMissing::PassOver},
+      {.table = "edtwom",
+       .changes = plantsAndPricing().without({fmfgplant}),
+       .ifMissing = IfMissing::PassOver},
       {"edtwom", accountingAndContacts().with(fmcompany, frepnotes)},
       {.table = "edtwom", .changes = markupsAndEdt(), .ifMissing = IfMissing::PassOver},
       {"edtwom", screenDelivery()},
@@ -105,7 +107,8 @@ Steps edtHeaderSteps() {
 Steps headerSteps(OrderSet set) {
   if (set == OrderSet::Quotes) return quoteHeaderSteps();
   if (set == OrderSet::EdtCopies) return edtHeaderSteps();
-  return listedHeaderSteps("kxwom", "Creating New Work Order Header Index - flastedit...", accountingAndContacts());
+  return listedHeaderSteps("kxwom", "Creating New Work Order Header Index - flastedit...",
+                           accountingAndContacts());
 }
 
 Steps heldHeaderSteps() {

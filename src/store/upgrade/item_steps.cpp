@@ -9,7 +9,8 @@ namespace {
 
 using enum Retype;
 
-std::string_view tableOf(OrderSet set, std::string_view workOrders, std::string_view quotes, std::string_view edt) {
+std::string_view tableOf(OrderSet set, std::string_view workOrders, std::string_view quotes,
+                         std::string_view edt) {
   if (set == OrderSet::WorkOrders) return workOrders;
   return set == OrderSet::Quotes ? quotes : edt;
 }
@@ -63,10 +64,8 @@ Steps lineSteps(OrderSet set) {
 
   const std::string_view table = tableOf(set, "kxwot", "kxqtt", "edtwot");
   return {
-      {table, finishes},
-      {table, frame, Arming::ArmsThenDisarms},
-      {table, hardware},
-      {.table = table, .changes = pricing, .ifMissing = optionalForEdt(set)},
+      {table, finishes}, {table, frame, Arming::ArmsThenDisarms},
+      {table, hardware}, {.table = table, .changes = pricing, .ifMissing = optionalForEdt(set)},
       {table, packages},
   };
 }

@@ -14,9 +14,6 @@ namespace {
 
 using enum Retype;
 
-/// A model's default for removing the fin.
-constexpr TextField frfin_dflt{"frfin_dflt", 1};
-
 void fillWithNoSpecialScreens(Table& dealers, const Field& field) {
   for (Row& dealer : dealers.rows()) dealer.setValue(field, "N");
 }
@@ -37,7 +34,8 @@ Step accountSettingsStep() {
 Step printTemplateStep() {
   using namespace prtorder;
   return {"prtorder",
-          {dealerNumberWidth(), ftaxable, fwpsubacct, ftbarsub, fcustpo, retype(flocation, UnlessSameTypeAndWidth)}};
+          {dealerNumberWidth(), ftaxable, fwpsubacct, ftbarsub, fcustpo,
+           retype(flocation, UnlessSameTypeAndWidth)}};
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ Step settingsStep() {
 
 Steps modelSteps() {
   return {{"kxwin",
-           {retype(frfin_dflt, IfLogical), retype(kxwin::fcornersiz, UnlessSameTypeAndWidth)},
+           {retype(kxwin::frfin.dflt, IfLogical), retype(kxwin::fcornersiz, UnlessSameTypeAndWidth)},
            Arming::ArmsThenDisarms}};
 }
 
@@ -76,7 +74,9 @@ Steps dealerSteps() {
 Steps loginSteps() {
   using namespace rvaccount;
   return {
-      {"rvaccount", {retype(facctname, UnlessSameTypeAndWidth), retype(fusername, UnlessSameTypeAndWidth), fthemes, ffixqarn3}},
+      {"rvaccount",
+       {retype(facctname, UnlessSameTypeAndWidth), retype(fusername, UnlessSameTypeAndWidth), fthemes,
+        ffixqarn3}},
       {"rvaccount", {fccemail, fbcemail, fvaq, fvaw, femclient, fclientdir}},
       {.table = "rvaccount", .migrate = renameColourDefault},
       {"rvaccount", {fsmtp, fsmtpport, fusessl, fproxyport}},

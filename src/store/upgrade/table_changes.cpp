@@ -46,7 +46,8 @@ bool isDue(const Change& change, const Table& table) {
   const Layout& layout = table.layout();
   if (change.kind == Change::Kind::AddFields) return !layout.has(change.name);
   if (change.kind == Change::Kind::AddTag) return !hasTag(table, change);
-  if (change.retypeTest == Retype::IfLogicalExpectingText) return !hasType(layout, change.name, FieldType::Text);
+  if (change.retypeTest == Retype::IfLogicalExpectingText)
+    return !hasType(layout, change.name, FieldType::Text);
   return needsRetyping(change, layout);
 }
 
