@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
 #include "schema/order_fields.h"
+#include "validation/blind_sizes.h"
 
 namespace rvde {
 namespace {
@@ -61,11 +62,15 @@ void initBlinds(Prompt& list) {
   }
 }
 
+bool blindsWouldResize(const Row& line) {
+  return heldToBlindLimits(line[fmodelno], netSizeOf(line)).net != netSizeOf(line);
+}
+
 void updatefblind(Prompt& list) {
   Row& line = list.line();
   LineWorkspace& form = list.form();
   if (list.value() == blindOf(line)) return;
-  if (form.isBatched() && list.value() != "F") return showBlind(list);
+  if (form.isBatched() && isBlindColour(list.value()) && blindsWouldResize(line)) return showBlind(list);
 
   line.set(fblind, list.value());
   checkforblindsizerestrictions(form);

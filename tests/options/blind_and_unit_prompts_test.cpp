@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "schema/order_fields.h"
+#include "session/last_chosen.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+
+Row withClearGlass(OptionDesk& desk, const SampleWindow& window) {
+  Row line = desk.enter(window);
+  line.set(flowe, "270");
+  line.set(fglassty1, "CL");
+  desk.form.linePage().init({"optFblind", "optFblindhnd"});
+  return line;
+}
+
+TEST(BlindList, BlindsBringAHandingAndGoWithTheFirstGrid) {
+  OptionDesk desk;
+  Row line = withClearGlass(desk, {"4622", 30, 48});
+  EXPECT_THAT(desk.captionsOf("optFblind"), ElementsAre("No", "White", "Espresso", "Slate"));
+  desk.pick("optFblind", "White");
+  EXPECT_EQ(line[fblindhnd], "L");
+
+  line.set(fgrid, "F");
+  desk.prompt("optFblind").init();
+  EXPECT_EQ(line[fblind], "F");
+  EXPECT_EQ(line[fblindhnd], "");
+  EXPECT_FALSE(desk.prompt("optFblindhnd").isEnabled());
+}
+
+TEST(BlindList, ABatchedOrderRefusesOnlyBlindsThatWouldResize) {
+  for (const auto& [width, blind] : {std::pair{30, "W"}, {40, "F"}}) {
+    OptionDesk desk;
+    const Row line = withClearGlass(desk, {"4622", width, 48});
+    desk.order.state().gsomearebatched = true;
+    desk.pick("optFblind", "White");
+    EXPECT_EQ(line[fblind], blind);
+    EXPECT_EQ(desk.prompt("optFblind").value(), blind);
+    EXPECT_EQ(line[fhormfsize], width);
+  }
+}
+
+TEST(JambExtension, ACarriedOverColourIsCountedForTheWholeLine) {
+  OptionDesk desk;
+  desk.order.lastChosen().set("fvcb", "WH");
+  Row line = desk.addLine(desk.order, {"3121", 48, 36, 3});
+  line.set(fvcb, "");
+  desk.show(line);
+  EXPECT_EQ(line[fvcb], "WH");
+  EXPECT_EQ(line[fvcbqty], 6);
+}
+
+TEST(UnitPrompts, ABayGetsItsUsualDepthsAndItsUnitsTheirOwnWidths) {
+  OptionDesk desk;
+  Row bay = desk.addLine(desk.order, {"3BAY", 96, 48});
+  const Row flanker = desk.addUnit(desk.order, bay, {"3221", 24, 48});
+  bay.set(fbayjamb, 6);
+  desk.order.lastChosen().set("fshelf", true);
+  desk.show(bay);
+  EXPECT_EQ(bay[fbayjamb], 6);
+  EXPECT_EQ(bay[fproject], 20);
+  EXPECT_TRUE(bay[fshelf]);
+  EXPECT_FALSE(bay[focm]);
+
+  desk.form.showPage(2);
+  desk.type("optFhormfsize", "26.5");
+  EXPECT_EQ(flanker[fhormfsize], 26.5);
+  EXPECT_EQ(flanker[fhorsize], 26.08);
+}
+
+TEST(UnitPrompts, AMullIsArrangedByItsShapeAndSizesItsUnitsItself) {
+  OptionDesk desk;
+  Row mull = desk.addLine(desk.order, {"NMULL", 48, 48});
+  desk.addUnit(desk.order, mull, {"3010", 48, 24});
+  mull.set(fnumunits, 2);
+  mull.set(forient, "");
+  desk.show(mull);
+  EXPECT_EQ(desk.prompt("lblCustomSizes").look.caption, "Custom Height's:");
+  EXPECT_EQ(desk.prompt("lblFmodelno1").look.caption, "(1) Picture: ");
+  EXPECT_EQ(desk.prompt("lblFmodelno2").look.caption, "Model # 2: ");
+
+  desk.form.showPage(2);
+  EXPECT_FALSE(desk.prompt("optFhormfsize").isEnabled());
+}
+
+}  // namespace
+}  // namespace rvde

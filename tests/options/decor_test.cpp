@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "option_controls/finish/decor_acceptance.h"
+#include "option_controls/finish/decor_selection.h"
+#include "schema/finish_codes.h"
+#include "schema/order_fields.h"
+#include "session/last_chosen.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Decor : public testing::Test {
+ protected:
+  Row add(std::string model) { return desk.addLine(desk.order, {std::move(model)}); }
+
+  OptionDesk desk;
+};
+
+TEST_F(Decor, ANewLineTakesOnlyTheRememberedPaintThatItsModelCanHave) {
+  desk.order.lastChosen().set("faccy", "FGBZNONE");
+  desk.order.lastChosen().set("fscreenclr", "ZS");
+  for (const auto& [model, decor, screen] :
+       {std::tuple{"3121", "FGBZ", "ZS"}, {"1121", "--BZ", "ZS"}, {"3010", "FGBZ", ""}}) {
+    Row line = add(model);
+    line.set(faccy, "");
+    desk.show(line);
+    EXPECT_EQ(FinishCodes::of(line).decor(), decor) << model;
+    EXPECT_EQ(line[fscreenclr], screen) << model;
+  }
+}
+
+TEST_F(Decor, OnlyAPaintThatIsGoneIsCalledDiscontinued) {
+  Row line = add("3121");
+  for (const char* none : {"--", "NN", "NE", "  "}) {
+    EXPECT_EQ(DecorSelection(desk.order, line, none, none).outside(), "NO");
+  }
+  EXPECT_THAT(desk.prompts.messages, IsEmpty());
+  EXPECT_EQ(DecorSelection(desk.order, line, "QQ", "QQ").inside(), "NO");
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Discontinued Paint Color"));
+}
+
+TEST_F(Decor, AnOlderInsideColourStaysUntilTheOutsideChanges) {
+  Row line = add("3121");
+  DecorSelection selection(desk.order, line, "BK", "LO");
+  EXPECT_EQ(selection.insideChoices().back().caption, "Light Oak");
+  EXPECT_EQ(selection.inside(), "LO");
+
+  selection.chooseOutside("bc");
+  EXPECT_EQ(selection.inside(), "NO");
+  EXPECT_EQ(selection.insideList(), DecorSelection::InsideList::Advice);
+}
+
+TEST_F(Decor, ACasementHasItsScreenInsideAndKeepsItUntilAccepted) {
+  Row line = add("3411");
+  line.set(fscreenclr, "ZS");
+  DecorSelection selection(desk.order, line, "NO", "NO");
+  selection.chooseOutside("BK");
+  selection.chooseInside("BK");
+  EXPECT_FALSE(selection.outsideScreen().shown);
+  EXPECT_TRUE(selection.insideScreen().shown);
+  EXPECT_EQ(line[fscreenclr], "ZS");
+
+  selection.accept();
+  EXPECT_EQ(line[fscreenclr], "KS");
+  EXPECT_EQ(line[fcaclr], "BK");
+}
+
+TEST_F(Decor, APatioDoorGetsTheHandleOfItsPaint) {
+  const struct {
+    ChosenDecor decor;
+    const char* handle;
+    bool keyed;
+    const char* screen;
+  } cases[] = {
+      {{"BC", "NO"}, "BW", false, "KS"}, {{"BK", "BK"}, "BK", false, "KS"}, {{"mv", "NO"}, "BD", true, "ZS"},
+      {{"BK", "NO"}, "BN", true, "KS"},  {{"FG", "FG"}, "CO", false, "FG"}, {{"FG", "LO"}, "BN", false, "FG"},
+  };
+  for (const auto& [decor, handle, keyed, screen] : cases) {
+    SCOPED_TRACE(decor.outside + decor.inside);
+    Row door = add("3821");
+    door.set(fscreen, "R");
+    acceptDecor(desk.order, door, decor);
+    EXPECT_EQ(door[flckclr], handle);
+    EXPECT_EQ(door[fkeylock], keyed);
+    EXPECT_EQ(door[fscreenclr], screen);
+    EXPECT_EQ(door[fscreen], "E");
+  }
+}
+
+TEST_F(Decor, UnitsFollowTheirLineIntoPaintAndOutOfIt) {
+  Row line = add("NMULL");
+  const Row slider = desk.addUnit(desk.order, line, {"3121"});
+  const Row picture = desk.addUnit(desk.order, line, {"3010"});
+  line.set(faccy, "NONONONE");
+
+  acceptDecor(desk.order, line, {"BZ", "NO"});
+  EXPECT_EQ(FinishCodes::of(picture).decor(), "BZNO");
+  EXPECT_EQ(slider[fscreenclr], "ZS");
+  EXPECT_EQ(picture[fscreenclr], "");
+
+  acceptDecor(desk.order, line, {"NO", "NO"});
+  EXPECT_EQ(slider[faccy], "NONONONE");
+  EXPECT_EQ(slider[fscreenclr], "");
+}
+
+}  // namespace
+}  // namespace rvde
