@@ -12,7 +12,7 @@ using PaintedWindow = LineFormJourney;
 TEST_F(PaintedWindow, ASingleHungIsPaintedPricedAndSaved) {
   open();
   const Row line = enterWindow("3221", "40", "48");
-  const Decimal unpainted = line[fprice];
+  const Decimal unpainted = line[fretail];
   const std::string screen = line[fscreen];
   EXPECT_EQ(user.text("optFlcktyp"), "2 Cam");
 
@@ -30,7 +30,7 @@ TEST_F(PaintedWindow, ASingleHungIsPaintedPricedAndSaved) {
   EXPECT_EQ(line[fscreenclr], "ZS");
   EXPECT_EQ(line[fscreen], screen);
   EXPECT_EQ(user.rows("optFpreserve").size(), 1);
-  EXPECT_GT(line[fprice], unpainted);
+  EXPECT_GT(line[fretail], unpainted);
   user.shot("painted_single_hung");
 
   user.click("optDecor");

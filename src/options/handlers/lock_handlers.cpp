@@ -100,7 +100,8 @@ void do_flcktyp_flckclr(PageBuild& build, Row& record) {
   }
   if (fillForSash(build, record, kLockColour, lockColourCarriedOver(build, record))) {
     if (!page.has("lblFSashLock")) page.addGlobalCaption("lblFSashLock", "Lock Color: ");
-    page.add("optFlckclr", lstflckclr);
+    // The names of the locks and of their colours are too long to share a line.
+    page.add("optFlckclr", lstflckclr, {.place = page.has("optFlcktyp") ? Place::NewLine : Place::Beside});
     addAdaBox(page, record);
   }
 }
@@ -111,7 +112,7 @@ void do_flock_fkeylock(PageBuild& build, Row& record) {
 
   const bool isNewHandle = record.isBlank(flckclr);
   if (fillForSash(build, record, kLockColour, handleColourCarriedOver(build, record)))
-    page.add("optFlckclr", lstflckclr, {.place = page.has("optFlock") ? Place::Beside : Place::NewLine});
+    page.add("optFlckclr", lstflckclr, {.place = Place::NewLine});
 
   // A handle carried over from the last door brings its key along.
   if ((isNewHandle || build.order.currentLine().gfirstpass) && isKeyedOnlyHandle(record[flckclr]) &&

@@ -19,9 +19,22 @@ constexpr Decimal kUsualJamb = 7.5;
 constexpr Decimal kUsualProjection = 20;
 
 constexpr MaskedOption kBayExtras[] = {
-    {.field = focm, .masks = kxwin::focm, .caption = "Oak Mullion: ", .globalCaption = false, .control = &lstfocm},
-    {.field = fcables, .masks = kxwin::fcbls, .caption = "Cables: ", .globalCaption = false, .control = &lstfcables},
-    {.field = fshelf, .masks = kxwin::fshlf, .remembers = true, .caption = "Glass Shelf: ", .globalCaption = false, .control = &lstfshelf},
+    {.field = focm,
+     .masks = kxwin::focm,
+     .caption = "Oak Mullion: ",
+     .globalCaption = false,
+     .control = &lstfocm},
+    {.field = fcables,
+     .masks = kxwin::fcbls,
+     .caption = "Cables: ",
+     .globalCaption = false,
+     .control = &lstfcables},
+    {.field = fshelf,
+     .masks = kxwin::fshlf,
+     .remembers = true,
+     .caption = "Glass Shelf: ",
+     .globalCaption = false,
+     .control = &lstfshelf},
 };
 
 /// T-bar models whose units are alike, and those that are only made one way round.
@@ -94,8 +107,11 @@ void addCustomSizesHeading(OptionPage& page, const Row& line) {
 std::string mullCaption(const PageBuild& build, int number) {
   const std::optional<Row> unit = unitNumbered(build.order, build.line, number);
   const std::optional<Row> model =
-      unit && !unit->isBlank(fmodelno) ? build.session.reference(kxwin::table).find(kxwin::FMODELNO, (*unit)[fmodelno]) : std::nullopt;
-  return model ? fmt::format("({}) {}: ", number, (*model)[kxwin::fshortname]) : fmt::format("Model # {}: ", number);
+      unit && !unit->isBlank(fmodelno)
+          ? build.session.reference(kxwin::table).find(kxwin::FMODELNO, (*unit)[fmodelno])
+          : std::nullopt;
+  return model ? fmt::format("({}) {}: ", number, (*model)[kxwin::fshortname])
+               : fmt::format("Model # {}: ", number);
 }
 
 }  // namespace
@@ -114,7 +130,8 @@ void do_forient_mulls(PageBuild& build, Row& line) {
   const bool flips = (isUnlikePair(line) && !oneWay) || beginsWithOneOf(line[fmodelno], {"3421T", "3521T"});
   page.addCaption("lblForient", "Orientation: ");
   if (flips) page.add("icnFlipIt", flipbutton);
-  page.add("optForient", lstforient, {.tabStop = !line[ftbar] || flips}).locked = oneWay || isTransomOverCasements(line);
+  page.add("optForient", lstforient, {.tabStop = !line[ftbar] || flips}).locked =
+      oneWay || isTransomOverCasements(line);
   addCustomSizesHeading(page, line);
 }
 
