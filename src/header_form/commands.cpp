@@ -53,7 +53,13 @@ bool edit(HeaderScreen& screen) {
   return true;
 }
 
+/// These lists pass their choice on when they are left, which a function key does not do.
+void leaveLists(HeaderScreen& screen) {
+  if (screen.primary.route.hasFocus() || screen.primary.taxCode.hasFocus()) screen.editSave.enter();
+}
+
 bool save(HeaderScreen& screen) {
+  leaveLists(screen);
   const bool saved = saveOrder(
       screen.order, {.closingLogLine = "End Work Order Master file editing session. Edit Mode is now off."});
   screen.showOrder();
@@ -122,6 +128,7 @@ bool editIfViewing(HeaderScreen& screen) {
 }
 
 void showLines(HeaderScreen& screen) {
+  leaveLists(screen);
   whileHidden(screen, [&] { runLineForm(screen.order); });
   screen.activate();
 }

@@ -6,6 +6,7 @@
 #include "header_form/commands.h"
 #include "header_form/header_screen.h"
 #include "orders/edit_session.h"
+#include "orders/order_access.h"
 #include "orders/order_amounts.h"
 #include "orders/order_opening.h"
 #include "orders/quote_replication.h"
@@ -40,10 +41,16 @@ void reprice(HeaderScreen& screen) {
   screen.prompts().waitWithNotice("Recalc completed on pricing only....", 0);
 }
 
+/// A family can span accounts. Another account's quote opens through the lookup, which makes it read-only.
+bool isForViewingOnly(const OpenOrder& order, const Row& header) {
+  return header[fdealerno] != order.dealerNumber() &&
+         OrderAccess(order.session(), order.tables().kind()).isVisit(header[fdealerno]);
+}
+
 /// Puts another quote of the same family in the place of the open one.
 void turnTo(HeaderScreen& screen, const Row& header) {
   OpenOrder& order = screen.order;
-  if (header == order.header()) return;
+  if (header == order.header() || isForViewingOnly(order, header)) return;
   closeOrder(order);
   const Row previous = std::exchange(order.header(), header);
   order.state().ginputaction = InputAction::View;

@@ -35,6 +35,11 @@ struct StampAtOpening {
   std::optional<DateTime> flastedit;
 };
 
+/// Whose open-order balance holds `gstartbal`. An edit may give the order to another dealer.
+struct DealerAtStart {
+  std::optional<std::string> number;
+};
+
 struct Wording {
   std::string_view opened;
   std::string_view messageEnd;
@@ -130,6 +135,14 @@ bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request) {
   return stored;
 }
 
+void relieveFormerDealer(const OpenOrder& order) {
+  std::optional<std::string>& former = order.group<DealerAtStart>().number;
+  if (!former || *former == order.dealerNumber()) return;
+  Decimal& booked = order.state().gstartbal;
+  if (moveDealerBalance(order.session(), *former, -booked)) booked = 0;
+  former = order.dealerNumber();
+}
+
 void bringAccountsIntoLine(const OpenOrder& order, EditingForm form) {
   if (!isPlantWorkOrder(order) || isPlantScreenOrder(order)) return;
   postDealerBalance(order, form);
@@ -150,6 +163,7 @@ bool mayEdit(const OpenOrder& order) {
 void noteOpening(const OpenOrder& order) {
   order.state().gopenstartdatetime = order.session().clock().now();
   order.group<StampAtOpening>().flastedit = order.header()[flastedit];
+  order.group<DealerAtStart>().number = order.dealerNumber();
 }
 
 bool wasSavedElsewhere(const OpenOrder& order) {
@@ -179,6 +193,7 @@ EditStart beginEdit(const OpenOrder& order, EditingForm form) {
     return EditStart::SavedElsewhere;
   }
   if (isAtPlant(order)) state.gstartbal = compullorderamounts(order, Invoiced::No);
+  order.group<DealerAtStart>().number = order.dealerNumber();
   state.gdirtydata = true;
   state.geditmode = true;
   return EditStart::Started;
@@ -216,10 +231,18 @@ void endEdit(const OpenOrder& order) {
   state.gdirtyindex = false;
 }
 
+BookedAmount bookedAmountOf(const OpenOrder& order) {
+  if (!isAtPlant(order)) return {};
+  const std::optional<std::string>& dealer = order.group<DealerAtStart>().number;
+  if (order.state().geditmode && dealer) return {*dealer, order.state().gstartbal};
+  return {order.dealerNumber(), compullorderamounts(order, Invoiced::No)};
+}
+
 void postDealerBalance(const OpenOrder& order, EditingForm form) {
   if (!isAtPlant(order) || !order.dealer()) return;
   const Session& session = order.session();
   OrderState& state = order.state();
+  relieveFormerDealer(order);
   state.gstopbal = compullorderamounts(order, Invoiced::No);
   if (moveDealerBalance(session, order.dealerNumber(), state.gstopbal - state.gstartbal)) {
     state.gstartbal = state.gstopbal;

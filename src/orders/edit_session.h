@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/base/decimal.h"
+
 namespace rvde {
 
 class OpenOrder;
@@ -58,8 +60,18 @@ void abandonEdit(const OpenOrder& order);
 /// Leaves edit mode and releases the lock, for a caller that has stored or dropped the changes itself.
 void endEdit(const OpenOrder& order);
 
+/// What an order stands for in a dealer's open-order balance.
+struct BookedAmount {
+  std::string dealerNumber;
+  Decimal amount;
+};
+
+/// The unsaved changes of a running edit do not count. Nothing is booked away from a plant.
+BookedAmount bookedAmountOf(const OpenOrder& order);
+
 /// Moves the dealer's open-order balance by what the order's uninvoiced amount has changed since `gstartbal`,
-/// and warns of a passed credit limit. Only at a plant; a second call moves nothing.
+/// and warns of a passed credit limit. An order that has changed its dealer takes its whole amount along.
+/// Only at a plant; a second call moves nothing.
 void postDealerBalance(const OpenOrder& order, EditingForm form);
 
 }  // namespace rvde

@@ -2,7 +2,7 @@
 
 #include "costing/order_costing.h"
 #include "orders/dealer_balance.h"
-#include "orders/order_amounts.h"
+#include "orders/edit_session.h"
 #include "orders/order_removal.h"
 #include "plant/batched_order.h"
 #include "plant/ship_files.h"
@@ -60,14 +60,14 @@ bool removeAndSettle(const OpenOrder& order) {
   const Session& session = order.session();
   const OrderTables& tables = order.tables();
   const auto commit = [&](Table& table) { return postbuffereddata(session, table); };
-  const Decimal uninvoiced = isAtPlant(order) ? compullorderamounts(order, Invoiced::No) : 0;
+  const BookedAmount booked = bookedAmountOf(order);
 
   OrderRemoval removal(order, commit);
   if (!removal.removeDetails()) return false;
   if (order.isWorkOrder() && !removal.removeScreens()) return false;
   if (!removal.removeHeader()) return false;
   if (!commit(tables.materials()) || !commit(tables.companion(kxitm::table))) return false;
-  if (!moveDealerBalance(session, order.dealerNumber(), -uninvoiced)) return false;
+  if (!moveDealerBalance(session, booked.dealerNumber, -booked.amount)) return false;
   removal.keep();
   return true;
 }

@@ -301,6 +301,40 @@ TEST_F(PlantHeaderJourney, BothDatesScheduleAnOrderAndItsBalanceMovesOnce) {
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Assigned Tax Code: Alder Basin,  State: 0.065,  Local: 0.016"));
 }
 
+TEST_F(PlantHeaderJourney, AChoiceInAListCountsWhenSavedStraightFromIt) {
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F5);
+  user.pick("Tax Code", "Alder Basin");
+  user.press(Key::F5);
+  EXPECT_THAT(stored()[ftranlog], HasSubstr("Assigned Tax Code: Alder Basin"));
+}
+
+TEST_F(PlantHeaderJourney, TheBalanceFollowsAnOrderToItsNewDealerAndForgetsUnsavedChanges) {
+  store(OrderKind::WorkOrder);
+  open();
+  const auto balanceOf = [&](std::string_view dealer) {
+    return (*desk.session.open(kxdlr::table).find(kxdlr::FDEALERNO, dealer))[kxdlr::fcurorder];
+  };
+  const Decimal former = balanceOf("DEMO");
+  const Decimal before = balanceOf("CASH-1");
+  const Decimal amount = bookedAmountOf(*order).amount;
+  ASSERT_GT(amount, 0);
+
+  user.press(Key::F5);
+  user.fill("Dealer", "CASH-1");
+  user.answer("Sales Tax Rate");
+  user.press(Key::F5);
+  EXPECT_EQ(balanceOf("DEMO"), former - amount);
+  EXPECT_EQ(balanceOf("CASH-1"), before + amount);
+
+  user.press(Key::F5);
+  desk.addAccessory(*order, "CAULK", 30);
+  user.press(Key::F11);
+  user.answer(" Are you sure?", Answer::Yes);
+  EXPECT_EQ(balanceOf("CASH-1"), before);
+}
+
 TEST_F(PlantHeaderJourney, AFailedSaveKeepsTheEditAndStopsTheExit) {
   store(OrderKind::WorkOrder);
   open();
