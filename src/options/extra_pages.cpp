@@ -1,13 +1,14 @@
 // The pages of the extras that stand among an order's windows: added mulls, trim and screen boxes.
 
 #include "option_controls/captions.h"
+#include "option_controls/remarks/help_controls.h"
 #include "option_controls/remarks/warranty_button.h"
 #include "option_controls/units/add_mull_items.h"
+#include "option_controls/units/unit_controls.h"
 #include "options/handlers.h"
 #include "options/masked_option.h"
 #include "options/page_conditions.h"
 #include "options/special_pages.h"
-#include "platform/base/not_built.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 
@@ -20,6 +21,16 @@ constexpr std::pair<std::string_view, const char*> kHeadings[] = {
     {"BX/HOLD", "BOX and HOLD Screens"},
     {"BX/SHIP", "BOX and SHIP Screens"},
 };
+
+constexpr Colour kTeal{0, 112, 112};
+constexpr const char* kGapSizes =
+    "Allow for an ADDMULL gap between the mulled items as shown below: (Click here for help)\r\r"
+    "  1000 Series  1/2\"\r"
+    "  3000 Series  1/2\"\r"
+    "  4000 Series  1/2\"\r"
+    "  6000 Series  7/8\"\r\r"
+    "The net size of each mulled item and the ADDMULL gap should equal the desired net size for your entire "
+    "window opening.\r";
 
 void addHeading(PageBuild& build, const char* name, const char* text) {
   build.page.add(name, labeloption, {.place = Place::FullWidth, .caption = text});
@@ -34,10 +45,15 @@ void do_addmullpretext(PageBuild& build, Row&) {
 void do_add_mull(PageBuild& build, Row& line) {
   fillBlank(line, fspcsize, "0");
   addAddMullItems(build.page);
+  build.page.addCaption("lblAddMullOrient", "Orientation: ");
+  build.page.add("optAddMullOrient", lstaddmullorient);
 }
 
 void do_addmulltext(PageBuild& build, Row&) {
-  notBuilt(build.session.prompts(), "the notes on mull gaps", Missing::BackgroundStep);
+  build.page.add("edtGapAlert", txtgapalert, {.place = Place::FullWidth, .colour = kPromptRed, .bold = true})
+      .text = "The mull gap for 6000 series windows is 7/8\"";
+  build.page.add("edtAddMullText", txtgapsizes, {.place = Place::FullWidth, .colour = kTeal}).text =
+      kGapSizes;
 }
 
 void do_add_misc(PageBuild& build, Row& line) {

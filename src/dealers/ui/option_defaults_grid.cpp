@@ -1,0 +1,74 @@
+#include "dealers/ui/option_defaults_grid.h"
+
+#include "dealers/default_choices.h"
+#include "platform/base/text.h"
+#include "schema/default_rows.h"
+
+namespace rvde {
+namespace {
+
+using namespace default_rows;
+
+constexpr int kDefaultColumn = 1;
+
+bool isLowE(const Row& row) {
+  return sameTextAnyCase(row[option], kLowEOption);
+}
+
+}  // namespace
+
+OptionDefaultsGrid::OptionDefaultsGrid(const Session& session, const std::vector<std::string>& linesAvailable)
+    : session_(session) {
+  const auto storeIn = [this](const TextField& field) {
+    return [this, &field](Row& row, const Value& entered) { store(row, field, entered); };
+  };
+  columns({
+      {.heading = "[F3] Option",
+       .field = option,
+       .width = 18,
+       .editable = true,
+       .choices = forms::oneColumn(optionsWithDefaults()),
+       .store = [this](Row& row, const Value& entered) { storeOption(row, entered); }},
+      {.heading = "Default",
+       .field = preset,
+       .width = preset.width,
+       .kind = forms::CellKind::List,
+       .editable = true,
+       .store = storeIn(preset),
+       .onEnter = [this](Row& row) { setlistitems(row); }},
+      {.heading = "Line",
+       .field = line,
+       .width = 22,
+       .kind = forms::CellKind::List,
+       .editable = true,
+       .choices = forms::oneColumn(linesAvailable),
+       .store = [this](Row& row, const Value& entered) { storeLine(row, entered); }},
+      {.heading = "Include Models", .field = inclusions, .editable = true, .store = storeIn(inclusions)},
+      {.heading = "Exclude Models", .field = exclusions, .editable = true, .store = storeIn(exclusions)},
+  });
+}
+
+void OptionDefaultsGrid::setlistitems(const Row& row) {
+  column(kDefaultColumn).choices = forms::oneColumn(defaultChoices(session_, row[option], row[line]));
+}
+
+/// False when the cell held that already.
+bool OptionDefaultsGrid::store(Row& row, const TextField& field, const Value& entered) {
+  if (sameText(row[field], entered.text())) return false;
+  row.set(field, entered.text());
+  gdirtyoptions = true;
+  return true;
+}
+
+void OptionDefaultsGrid::storeOption(Row& row, const Value& entered) {
+  if (!store(row, option, entered)) return;
+  if (isLowE(row)) row.setBlank(preset);
+  row.setBlank(line);
+}
+
+/// Each window line has coatings of its own.
+void OptionDefaultsGrid::storeLine(Row& row, const Value& entered) {
+  if (store(row, line, entered) && isLowE(row)) row.setBlank(preset);
+}
+
+}  // namespace rvde

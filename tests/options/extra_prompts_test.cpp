@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "option_controls/accessories/description_box.h"
+#include "option_controls/glass/door_lite_and_frost.h"
+#include "option_controls/units/bay_entries.h"
+#include "schema/order_fields.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ExtraPrompts : public testing::Test {
+ protected:
+  Prompt& place(const char* name, const OptionControl& control) {
+    return desk.form.linePage().add(name, control);
+  }
+
+  OptionDesk desk;
+};
+
+TEST_F(ExtraPrompts, TrimAndBoxesShowOnlyAHeadingAndComments) {
+  for (const auto& [model, heading] : {std::pair{"JAMBEXT", "Jamb Extender - 13' length per piece"},
+                                       std::pair{"BX/SHIP", "BOX and SHIP Screens"}}) {
+    const Row line = desk.enter({model, 0, 0});
+    EXPECT_EQ(desk.prompt("lblAddAccy").look.caption, heading);
+    EXPECT_EQ(line.isBlank(fspcsize), line[fmodelno] == "BX/SHIP");
+    std::vector<std::string> entries;
+    for (const auto& prompt : desk.form.linePage().prompts()) {
+      if (prompt->takesEntry()) entries.push_back(prompt->name());
+    }
+    EXPECT_THAT(entries, ElementsAre("optFcomment", "optFqcomment"));
+  }
+}
+
+TEST_F(ExtraPrompts, OnlyAWarrantyOrderHasTheWarrantyButton) {
+  desk.enter();
+  EXPECT_FALSE(desk.form.linePage().has("optWarranty"));
+  desk.order.header().set(fpriority, 77);
+  desk.order.state().geditmode = false;
+  desk.enter();
+  EXPECT_TRUE(desk.prompt("optWarranty").isEnabled());
+}
+
+TEST_F(ExtraPrompts, DoorLitesAreListedByNameAndAnUnknownOneStays) {
+  Row door = desk.enter({"7910", 36, 80});
+  door.set(fglselect1, "GONE");
+  EXPECT_EQ(place("optdFglselect1", lstdfglselec).chosen(), nullptr);
+  EXPECT_EQ(door[fglselect1], "GONE");
+  EXPECT_THAT(desk.captionsOf("optdFglselect1"),
+              ElementsAre("CLEAR FULL", "CLEAR HALF", "CRAFTSMAN", "SUNBURST FAN"));
+
+  desk.pick("optdFglselect1", "CRAFTSMAN");
+  desk.order.state().gsomearebatched = true;
+  desk.pick("optdFglselect1", "CLEAR HALF");
+  EXPECT_EQ(door[fglselect1], "CRF");
+  EXPECT_EQ(desk.prompt("optdFglselect1").value(), "CRF");
+}
+
+TEST_F(ExtraPrompts, FrostIsPostedWhenItsListIsLeft) {
+  Row line = desk.enter({"3132", 72, 36});
+  Prompt& list = place("optFfrost", lstffrost);
+  EXPECT_EQ(list.choices.size(), 6u);
+  list.select("B");
+  list.change();
+  EXPECT_EQ(line[ffrost], "N");
+  list.leave();
+  EXPECT_THAT(desk.order.header()[ftranlog], HasSubstr("Modified Frost Obscure (R4,BEST) from N to B."));
+
+  desk.order.state().gsomearebatched = true;
+  desk.pick("optFfrost", "None");
+  EXPECT_EQ(line[ffrost], "B");
+}
+
+TEST_F(ExtraPrompts, ABaysJambIsNeverZeroAndItsAngleIsOneThatItsSeriesMakes) {
+  Row bay = desk.enter({"3BAY", 96, 48});
+  bay.set(fbaydegree, 30);
+  place("optFbayjamb", txtfbayjamb);
+  desk.order.state().gsomearebatched = true;
+  EXPECT_TRUE(desk.type("optFbayjamb", "7 1/8"));
+  EXPECT_FALSE(desk.type("optFbayjamb", "0"));
+  EXPECT_EQ(bay[fbayjamb], Decimal(7.13));
+
+  Prompt& jamb = place("optFbayjamb", txtfbayjamb);
+  EXPECT_TRUE(jamb.change());
+
+  Prompt& angle = place("optFbaydegree", lstfbaydegree);
+  EXPECT_EQ(bay[fbaydegree], 30);
+  angle.leave();
+  EXPECT_EQ(bay[fbaydegree], 45);
+}
+
+TEST_F(ExtraPrompts, OnlyTheDeferredScreenChargeLosesItsDescription) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"DEFSCN", "Typed", "Deferred Screen Charge"},
+      {"SCN", "Typed", "Typed"},
+      {"SCN", "", "Deferred Screen Charge"}};
+  for (const auto& [part, before, after] : cases) {
+    Row accessory = desk.addAccessory(desk.order, part, 10);
+    accessory.set(fdescript, before);
+    desk.show(accessory);
+    EXPECT_EQ(place("optFdescript", txtfdescript).text, after) << part;
+    EXPECT_EQ(accessory[fdescript], after) << part;
+  }
+}
+
+}  // namespace
+}  // namespace rvde
