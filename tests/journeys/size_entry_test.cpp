@@ -152,6 +152,7 @@ TEST_F(SizeEntry, UnitsOfAStoredMulledLineStillAddUp) {
   EXPECT_EQ(together(), 30);
 
   enterSize("20", "40");
+  user.answer("Overall Size");
   user.fill("Width", "44");
   user.shot("size-alert-mulled");
   user.click("Accept");
