@@ -19,7 +19,7 @@ inline constexpr LogicalField fvaq{"fvaq"};  // sees all of the account's quotes
 inline constexpr LogicalField fvaw{"fvaw"};  // and work orders
 
 // Outgoing mail.
-inline constexpr TextField fusername2{"fusername2", 80};  // the sender's address
+inline constexpr TextField fusername2{"fusername2", 160};  // the sender's address
 inline constexpr TextField fpassword2{"fpassword2", 80};
 inline constexpr TextField fccemail{"fccemail", 80};
 inline constexpr TextField fbcemail{"fbcemail", 80};

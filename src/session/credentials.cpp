@@ -42,8 +42,8 @@ CredentialRow::CredentialRow(const Settings& settings, Row row, std::span<const 
     : settings_(&settings), row_(std::move(row)), fields_(fields), plain_(plain) {}
 
 CredentialRow CredentialRow::ofLogin(const Settings& settings, Row row) {
-  const bool plain =
-      sameAsOneOf(trim(row[rvaccount::fauthority]), {"SUPER", "STAFF", "PLANT", "ADMIN", "DEALER", "VIEW"});
+  const std::string authority = upper(trim(row[rvaccount::fauthority]));
+  const bool plain = sameAsOneOf(authority, {"SUPER", "STAFF", "PLANT", "ADMIN", "DEALER", "VIEW"});
   return {settings, std::move(row), kLoginCredentials, plain};
 }
 

@@ -54,6 +54,16 @@ TEST_F(Credentials, ALoginReadsAlikeInBothFormsAndIsNeverHalfPlain) {
   EXPECT_EQ(login.row()[fsmtp], "");
 }
 
+TEST_F(Credentials, AnAuthorityInSmallLettersStillMarksAPlainRow) {
+  Row row = addPlainLogin("DEMO", "PAT").row();
+  row.set(fauthority, "Dealer");
+  CredentialRow login = CredentialRow::ofLogin(settings, row);
+  const std::string longestAddress = std::string(145, 'a') + "@dealer.example";
+  login.set(fusername2, longestAddress);
+  EXPECT_EQ(login[fusername], "PAT");
+  EXPECT_EQ(login[fusername2], longestAddress);
+}
+
 TEST_F(Credentials, AccountAndUserMatchSeparately) {
   addPlainLogin("AB", "CDE");
   EXPECT_FALSE(CredentialRow::findLogin(settings, logins, "ABC", "DE"));
