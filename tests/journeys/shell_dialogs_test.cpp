@@ -99,8 +99,10 @@ TEST_F(SmallDialogs, DealerItemsAreEditedAtOnceAndEmptyOnesDropped) {
 
 TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {
   const OpenOrder& order = desk.newOrder();
-  user.start([&] { EXPECT_FALSE(pickDealerItem(desk.session, desk.addAccessory(order, "CAULK", 9))); });
-  ASSERT_TRUE(user.hasEnded());
+  for (const char* part : {"CAULK", "LAB", ""}) {
+    user.start([&] { EXPECT_FALSE(pickDealerItem(desk.session, desk.addAccessory(order, part, 9))); });
+    ASSERT_TRUE(user.hasEnded()) << part;
+  }
 
   const Row labour = desk.addAccessory(order, "LABOR", 9);
   user.start([&] { EXPECT_TRUE(pickDealerItem(desk.session, labour)); });

@@ -202,8 +202,14 @@ void editdealeritems(Session& session) {
 }
 
 bool pickDealerItem(Session& session, Row accessory) {
-  const std::string key = upper(session.login().gaccountname + trim(accessory[fpartno]));
-  const std::optional<Row> first = session.open(item::table).findBeginning(item::ACCTCAT, key);
+  const std::string type = trim(accessory[fpartno]);
+  // The tag joins account and type with nothing between, and also finds the longer types.
+  const auto serves = [&](const Row& row) {
+    return isOfAccount(session, row) && sameTextAnyCase(trim(row[item::fcategory]), type);
+  };
+  const Table items = session.open(item::table);
+  const std::string key = upper(session.login().gaccountname + type);
+  const std::optional<Row> first = items.rowsBeginning(item::ACCTCAT, key).where(serves).first();
   if (!first) return false;
   DealerItemsForm form(session, std::move(accessory));
   form.startAt(first->number());
