@@ -122,6 +122,23 @@ TEST_F(DealerShell, TheHomeScreenTidiesADealersDatabase) {
   EXPECT_FALSE(user.hasEnded());
 }
 
+TEST_F(DealerShell, ALockedDealerPutsOffTheSpecialPricingResetAndKeepsNobodyOut) {
+  Table dealers = desk.files().open(kxdlr::table);
+  Row held = dealers.append();
+  held.set(kxdlr::fdealerno, "LOCKED");
+  held.set(kxdlr::fspcprice, true);
+  dealer().set(kxdlr::fspcprice, true);
+  ASSERT_TRUE(dealers.lock(held));
+  startAs("ADMIN");
+  ASSERT_TRUE(user.canUse("Quotes"));
+  user.press(Key::F12);
+
+  dealers.unlockAll();
+  startAs("ADMIN");
+  EXPECT_FALSE(dealers.find(kxdlr::FDEALERNO, "LOCKED").value()[kxdlr::fspcprice]);
+  EXPECT_FALSE(dealer()[kxdlr::fspcprice]);
+}
+
 TEST_F(DealerShell, SwitchesOnlyToADatabaseThatKnowsTheUser) {
   addServer();
   login("VIEW")->row().remove();

@@ -23,13 +23,15 @@ void updatefspcpricesetting(const Session& session) {
   if (!login.isDealerSide() || settings.occursInList(kInHouseAccounts, login.gaccountname)) return;
 
   const Table& dealers = session.table(kxdlr::table);
-  const std::optional<Row> own = dealers.find(kxdlr::FDEALERNO, login.gaccountname);
+  std::optional<Row> own = dealers.find(kxdlr::FDEALERNO, login.gaccountname);
   if (!own) return;
   if (!(*own)[kxdlr::fspcprice] && !settings.occursInList(kNoSpecialPricingAccounts, login.gaccountname))
     return;
   for (Row& dealer : dealers.rows()) {
-    if (dealer[kxdlr::fspcprice]) dealer.set(kxdlr::fspcprice, false);
+    if (dealer != *own && dealer[kxdlr::fspcprice]) dealer.set(kxdlr::fspcprice, false);
   }
+  // Last, since it is what calls for the reset again when a row was locked.
+  if ((*own)[kxdlr::fspcprice]) own->set(kxdlr::fspcprice, false);
 }
 
 /// A "%" keeps the conversion of old credentials away from the stored passwords, so it alone stays.
@@ -38,6 +40,15 @@ void clearDatabaseKind(const Session& session) {
   Row settings = kesRow(kes);
   const std::string_view kept = contains(settings[kes::fdatadir], "%") ? "%" : "";
   if (settings[kes::fdatadir] != kept) settings.set(kes::fdatadir, kept);
+}
+
+/// A row that another workstation has locked must not keep this user out: the next start tries again.
+void tidyIfPossible(const Session& session, void (*tidy)(const Session&)) {
+  try {
+    tidy(session);
+  } catch (const TableError& fault) {
+    session.prompts().log(fault.what());
+  }
 }
 
 bool admitsUser(const Session& session, const std::filesystem::path& dataDirectory) {
@@ -69,11 +80,11 @@ void prepareForUser(const Session& session) {
       session.settings().occursInList(kRepricedQuoteAccounts, login.gaccountname)) {
     database.gupdatediscountchanges = true;
   }
-  if (!database.gplantdatabase) updatefspcpricesetting(session);
+  if (!database.gplantdatabase) tidyIfPossible(session, updatefspcpricesetting);
   if (session.hasTable(usepbd::table))
     login.gapplypricingbreakdown =
         session.open(usepbd::table).find(usepbd::FID, login.gaccountname).has_value();
-  if (database.isDealer()) clearDatabaseKind(session);
+  if (database.isDealer()) tidyIfPossible(session, clearDatabaseKind);
 }
 
 std::string homeCaption(const Session& session) {
