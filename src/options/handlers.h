@@ -23,6 +23,7 @@ void do_fgltmprd2_object(PageBuild& build, Row& record);
 void do_fglstr_object(PageBuild& build, Row& record);
 void do_flowe_object(PageBuild& build, Row& record);
 void do_fglovride_object(PageBuild& build, Row& record);
+void do_ffrost(PageBuild& build, Row& record);
 
 // What goes between and onto the panes.
 

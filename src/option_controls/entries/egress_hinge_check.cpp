@@ -1,5 +1,6 @@
 #include "option_controls/entry_controls.h"
 #include "option_controls/line_workspace.h"
+#include "option_controls/locks/lock_controls.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
@@ -7,14 +8,11 @@
 namespace rvde {
 namespace {
 
-/// A casement of this net width opens far enough to climb through only on the egress hinge.
-constexpr Decimal kEgressWidth = 29.5;
-
 /// True when the record gains or loses the hinge.
 bool fitHinge(const LineWorkspace& form, Row& row, int pageNumber) {
   const bool before = row[fhardware];
   if (beginsWith(row[fmodelno], "34") && row[foperate] > 0) {
-    row.set(fhardware, row[fhormfsize] == kEgressWidth || form.order().lastChosen().isOn("fhardware"));
+    row.set(fhardware, row[fhormfsize] == kEgressHingeWidth || form.order().lastChosen().isOn("fhardware"));
   }
   if (OptionPage* page = form.findPage(pageNumber)) page->init({"optFhardware"});
   return row[fhardware] != before;

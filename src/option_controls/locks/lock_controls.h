@@ -32,6 +32,9 @@ extern const OptionControl lstfplunglock;
 /// As "optFhardware": the egress hinge.
 extern const OptionControl lstfhardware;
 
+/// A casement of this net width opens far enough to climb through only on the egress hinge.
+inline constexpr Decimal kEgressHingeWidth = 29.5;
+
 /// As "optdForientn" and "optdFoperate": a hinged door's hinge side, seen from outside, and its swing.
 extern const OptionControl lstdforientn;
 extern const OptionControl lstdfoperate;

@@ -5,6 +5,7 @@
 #include "packages/lite_coatings.h"
 #include "packages/valtis.h"
 #include "platform/base/number_text.h"
+#include "platform/base/not_built.h"
 #include "platform/base/text.h"
 #include "schema/glass_tables.h"
 #include "schema/order_fields.h"
@@ -229,6 +230,11 @@ void do_fgloa_object(PageBuild& build, Row& record) {
     caption.look.bold = true;
   }
   build.page.add(std::string(kThickness), isIgu(record) ? lstfgloa : txtfgloa);
+}
+
+void do_ffrost(PageBuild& build, Row& record) {
+  if (isBlank(record[ffrost])) record.set(ffrost, "N");
+  notBuilt(build.session.prompts(), "the frost list", Missing::BackgroundStep);
 }
 
 }  // namespace rvde

@@ -15,9 +15,6 @@ namespace {
 
 constexpr AccountList kKeyLockDealers{"gkeylockdealers"};
 
-/// A casement of just this net width clears the egress opening only with the special hinge.
-constexpr Decimal kEgressHingeWidth = 29.5;
-
 constexpr MaskedOption kLockType{
     .field = flcktyp, .masks = kxwin::flcty, .accountDefaults = "AT1 AT2 CM1 CM2 AN1 AN2 PA1 PA2"};
 constexpr MaskedOption kLockColour{.field = flckclr, .masks = kxwin::flccl, .accountDefaults = "BZ BC CO"};
