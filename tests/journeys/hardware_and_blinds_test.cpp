@@ -10,7 +10,8 @@ class HardwareJourney : public LineFormJourney {
  protected:
   /// It comes whenever a door that is not in stock is priced anew.
   void dismissStockAdvice() {
-    while (user.message() && user.message()->title == "Non-Stock Patio Door") user.answer("Non-Stock Patio Door");
+    while (user.message() && user.message()->title == "Non-Stock Patio Door")
+      user.answer("Non-Stock Patio Door");
   }
 };
 

@@ -1,3 +1,4 @@
+#include "option_controls/glass/door_lite_and_frost.h"
 #include "option_controls/glass/glass_controls.h"
 #include "option_controls/glass/glass_rules.h"
 #include "options/handlers.h"
@@ -5,7 +6,6 @@
 #include "packages/lite_coatings.h"
 #include "packages/valtis.h"
 #include "platform/base/number_text.h"
-#include "platform/base/not_built.h"
 #include "platform/base/text.h"
 #include "schema/glass_tables.h"
 #include "schema/order_fields.h"
@@ -233,8 +233,9 @@ void do_fgloa_object(PageBuild& build, Row& record) {
 }
 
 void do_ffrost(PageBuild& build, Row& record) {
-  if (isBlank(record[ffrost])) record.set(ffrost, "N");
-  notBuilt(build.session.prompts(), "the frost list", Missing::BackgroundStep);
+  fillBlank(record, ffrost, "N");
+  build.page.addCaption("lblFfrost", "Frost Obscure: ");
+  build.page.add("optFfrost", lstffrost);
 }
 
 }  // namespace rvde
