@@ -1,0 +1,150 @@
+#include "journeys/line_form_journey.h"
+#include "option_controls/line_workspace.h"
+#include "platform/base/text.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class UnitsJourney : public LineFormJourney {
+ protected:
+  /// On past " # Units:", which makes the units.
+  Row enterUnits(std::string_view model, std::string_view width, std::string_view height) {
+    const Row line = enterWindow(model, width, height);
+    EXPECT_EQ(user.focused(), entry::kUnits);
+    user.press(Key::Tab);
+    return line;
+  }
+
+  template <class Kind>
+  auto ofUnits(const Row& line, const Kind& field) const {
+    std::vector<decltype(line[field])> values;
+    for (const Row& unit : order.unitsOf(line)) values.push_back(unit[field]);
+    return values;
+  }
+
+  void sizeUnit(int number, std::string_view width, std::string_view height) {
+    user.press(forms::ctrl(Key::Tab));
+    user.fill("optFhormfsize", width);
+    user.fill("optFvermfsize", height);
+    EXPECT_GT(unitNumbered(order, order.lines().first().value(), number).value()[fvergl1], 0);
+  }
+
+  Row storedUnit(const Row& line, int number) {
+    return desk.tables().units().stored(unitNumbered(order, line, number).value()).value();
+  }
+};
+
+TEST_F(UnitsJourney, AMullOfTwoIsEnteredSplitPricedAndSaved) {
+  open();
+  const Row line = enterUnits("NMULL", "72", "48");
+  EXPECT_THAT(ofUnits(line, fmodelno), ElementsAre("", ""));
+  user.shot("mull_new");
+  user.pick("optFmodelno1", "3221");
+  user.pick("optFmodelno2", "3010");
+  const Decimal even = ofUnits(line, fhormfsize).front();
+  EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(even, even));
+  EXPECT_GT(even, 35);
+  EXPECT_GT(line[fretail], 0);
+
+  user.fill("optMullsize1", "24");
+  EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(24, even * 2 - 24));
+  user.shot("mull");
+  user.fill("optMullsize1", "2x");
+  user.answer("Invalid dimension!");
+  EXPECT_EQ(user.text("optMullsize1"), "24");
+
+  user.fill("txtFhorsize", "60");
+  user.press(Key::Tab);
+  user.answer("Overall Size");
+  EXPECT_EQ(user.text("optMullsize1"), "");
+  EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(even - 6, even - 6));
+
+  user.fill("txtFhorsize", "40");
+  user.fill("txtFversize", "72");
+  user.pick("optForient", "Over/Under");
+  EXPECT_TRUE(user.sees("Custom Height's:"));
+  EXPECT_THAT(ofUnits(line, fvermfsize), ElementsAre(even, even));
+  EXPECT_THAT(ofUnits(line, fhormfsize), testing::Each(line[fhormfsize]));
+
+  user.press(Key::F5);
+  EXPECT_EQ(desk.tables().lines().stored(line).value()[fretail], line[fretail]);
+  EXPECT_EQ(storedUnit(line, 1)[fmodelno], "3221");
+  EXPECT_GT(storedUnit(line, 2)[fhorgl1], 0);
+  EXPECT_EQ(storedUnit(line, 2)[fvermfsize], even);
+}
+
+TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
+  open();
+  const Row line = enterUnits("3BAY", "96", "48");
+  EXPECT_THAT(ofUnits(line, fmodelno), ElementsAre("3221", "3010", "3221"));
+  user.click("optStandardConfig");
+  user.pickRow("", 0);
+  user.press(Key::Enter);
+  EXPECT_EQ(user.text("optFproject"), "12");
+  EXPECT_EQ(user.text("optFbaydegree"), "30");
+  EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(0, 0, 0));
+
+  sizeUnit(1, "24", "45 1/2");
+  sizeUnit(2, "47 1/2", "45 1/2");
+  sizeUnit(3, "24", "45 1/2");
+  user.shot("bay_unit");
+  user.press(forms::ctrl(Key::Tab));
+  const Decimal plain = line[fretail];
+  EXPECT_GT(plain, 0);
+  user.pick("optFshelf", "Yes");
+  EXPECT_GT(line[fretail], plain);
+  EXPECT_EQ(line[fhorshelf], Decimal(46.5));
+  user.shot("bay");
+
+  user.press(Key::F5);
+  EXPECT_EQ(desk.tables().lines().stored(line).value()[fbaydegree], 30);
+  EXPECT_EQ(storedUnit(line, 3)[fversize], Decimal(45.08));
+}
+
+TEST_F(UnitsJourney, PassingTheCountAgainKeepsTheUnitsOfABow) {
+  open();
+  const Row line = enterUnits("3BOW", "96", "48");
+  sizeUnit(1, "24", "46");
+  user.fill("txtFlocation", "DEN");
+  user.press(Key::Tab);
+  EXPECT_THAT(ofUnits(line, fvermfsize), ElementsAre(46, 0, 0, 0));
+}
+
+TEST_F(UnitsJourney, AnotherCountMakesTheUnitsAnewUnlessTheOrderIsBatched) {
+  open();
+  const Row line = enterUnits("N7MULL", "96", "48");
+  user.pick(entry::kUnits, "3");
+  EXPECT_THAT(ofUnits(line, funitno), ElementsAre(1, 2, 3));
+  EXPECT_TRUE(user.has("optFmodelno3"));
+
+  order.state().gsomearebatched = true;
+  user.pick(entry::kUnits, "4");
+  EXPECT_EQ(user.text(entry::kUnits), "3");
+  EXPECT_EQ(line[fnumunits], 3);
+  EXPECT_THAT(log(), HasSubstr("Attempted to change Number of Windows"));
+}
+
+TEST_F(UnitsJourney, TbarLinesBringTheirUnitsAndTheLowerOnesFlip) {
+  open();
+  const Row twin = enterWindow("6020", "60", "40");
+  EXPECT_THAT(ofUnits(twin, fmodelno), ElementsAre("6010", "6010"));
+  EXPECT_GT(twin[fretail], 0);
+
+  const Row line = enterUnits("3421T", "56", "66");
+  const std::vector<std::string> models = ofUnits(line, fmodelno);
+  user.fill("optMullsize1", "18");
+  user.fill("optMullsize2", "24");
+  EXPECT_EQ(ofUnits(line, fvermfsize)[0], 18);
+  EXPECT_EQ(ofUnits(line, fhormfsize)[1], 24);
+  user.click("icnFlipIt");
+  EXPECT_THAT(ofUnits(line, fmodelno), ElementsAre(models[0], models[2], models[1]));
+  EXPECT_GT(line[fretail], 0);
+  user.shot("transom");
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "orders/line_units.h"
+#include "orders/mull_gap_adjustment.h"
+#include "orders/mull_series.h"
+#include "platform/base/text.h"
+#include "schema/kxwin.h"
+#include "schema/order_fields.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::HasSubstr;
+
+Row modelOf(OptionDesk& desk, std::string_view number) {
+  return desk.order.session().reference(kxwin::table).find(kxwin::FMODELNO, number).value();
+}
+
+Row lineWithUnits(OptionDesk& desk, const SampleWindow& window, int count) {
+  Row line = desk.addLine(desk.order, window);
+  resetUnitCount(desk.order, line, count);
+  addUnits(desk.order, line);
+  return line;
+}
+
+TEST(Units, ProductionCountsFramesAndUnits) {
+  OptionDesk desk;
+  const Row bow = lineWithUnits(desk, {"3BOW", 96, 48, 2}, 4);
+  EXPECT_EQ(std::vector({bow[favailbat2], bow[favailschd], bow[favailinv]}), std::vector({8, 8, 2}));
+  const Row tbar = lineWithUnits(desk, {"3421T", 60, 60, 2}, 3);
+  EXPECT_EQ(std::vector({tbar[favailbat2], tbar[favailschd], tbar[favailinv]}), std::vector({6, 2, 2}));
+}
+
+TEST(Units, ASeriesRefusesTheModelsOfOthers) {
+  OptionDesk desk;
+  const Row casements = desk.addLine(desk.order, {"RMULL"});
+  Row pictures = desk.addLine(desk.order, {"NMULL"});
+  EXPECT_FALSE(judgeMullUnit(casements, modelOf(desk, "3411")).refusal);
+  EXPECT_THAT(judgeMullUnit(casements, modelOf(desk, "3421T")).refusal.value(), HasSubstr("RMULL"));
+  EXPECT_THAT(judgeMullUnit(pictures, modelOf(desk, "4010")).refusal.value(), HasSubstr("NMULL"));
+
+  pictures.set(fcolor, "BC");
+  for (const Row& model : modelsOfferedForMull(desk.order.session(), pictures)) {
+    EXPECT_FALSE(beginsWithOneOf(model[kxwin::fmodelno], {"3310", "3020", "4"}));
+  }
+}
+
+TEST(Units, AnotherModelKeepsSizeAndGlassButNotGrids) {
+  OptionDesk desk;
+  Row line = lineWithUnits(desk, {"NMULL", 72, 48}, 2);
+  Row unit = unitNumbered(desk.order, line, 2).value();
+  unit.set(fhormfsize, 30);
+  unit.set(fglassty1, "OB");
+  unit.set(fglassty2, "");
+  unit.set(fgrid, "F");
+  unit.set(fcomment, "LEFT");
+  const std::string serial = unit[fserialno];
+
+  changeUnitModel(desk.order, line, unit, "3221", modelOf(desk, "3221"));
+  EXPECT_EQ(unitNumbered(desk.order, line, 2).value()[fserialno], serial);
+  EXPECT_EQ(unit[fhormfsize], 30);
+  EXPECT_EQ(unit[fglassty1] + unit[fglassty2] + unit[fgrid] + unit[fopening] + unit[fcomment], "OBCLN2");
+}
+
+TEST(Units, ADeclinedShapeBecomesItsInHouseTwin) {
+  OptionDesk desk;
+  const Row line = desk.show(lineWithUnits(desk, {"NMULL", 72, 48}, 2));
+  desk.prompts.answers = {Answer::No};
+  desk.pick("optFmodelno1", "3010TRA");
+  EXPECT_EQ(unitNumbered(desk.order, line, 1).value()[fmodelno], "3310TRA");
+  EXPECT_EQ(desk.prompt("optFmodelno1").value(), "3310TRA");
+}
+
+TEST(MullGap, CutsBothLinesOnceOrNeither) {
+  OptionDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+  const Row first = desk.addLine(desk.order, {"3010", 36.0625, 48});
+  Row second = desk.addLine(desk.order, {"3010", 24, 48});
+  Row mull = desk.addLine(desk.order, {"ADDMULL"});
+  mull.set(forient, "S");
+  mull.set(fgldesc1, "3010");
+  mull.set(fgldesc2, "3010");
+  mull.set(fglselecb1, first[fserialno]);
+  mull.set(fglselecb2, second[fserialno]);
+  const Decimal net = first[fhormfsize];
+
+  second.remove();
+  adjustMullGap(desk.order, mull);
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("appear to be invalid"));
+  EXPECT_EQ(first[fhormfsize], net);
+
+  second.recall();
+  desk.prompts.answers = {Answer::Yes};
+  adjustMullGap(desk.order, mull);
+  adjustMullGap(desk.order, mull);
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("already been adjusted"));
+  EXPECT_EQ(first[fhorsize], Decimal(35.14));
+  EXPECT_EQ(first[fhormfsize], net - 0.1875);
+  EXPECT_EQ(second[fhorsize], Decimal(23.13));
+  EXPECT_EQ(second[fversize], 48);
+}
+
+TEST(AccessoryPage, APlantShipsAPartUnlessToldOtherwise) {
+  OptionDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+  Row part = desk.order.tables().accessories().append();
+  part.set(fpartno, "CRANK-WH");
+  desk.show(part);
+  EXPECT_EQ(desk.prompt("optFincpo").value(), "No");
+  EXPECT_EQ(desk.prompt("optFshipincl").value(), "Yes");
+  EXPECT_TRUE(desk.prompt("optFcost").readOnly);
+  EXPECT_EQ(part[faccy], "----");
+}
+
+}  // namespace
+}  // namespace rvde
