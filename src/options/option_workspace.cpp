@@ -136,10 +136,12 @@ bool showsScreenPage(const PageBuild& build) {
   return build.session.database().gplantdatabase && build.order.header()[fordercat] == "D";
 }
 
-void displayWindow(PageBuild& build) {
+void startPage(PageBuild& build) {
   if (!build.page.isLinePage()) captionUnit(build);
   if (build.order.header()[fpriority] == kWarrantyPriority) addWarrantyButton(build);
+}
 
+void displayWindow(PageBuild& build) {
   if (const PageBuilder page = pageOfModel(build)) {
     page(build);
     build.order.currentLine().ginitialpackageselection = false;
@@ -158,8 +160,11 @@ void OptionWorkspace::displayoptions(int number) {
   if (page == nullptr || page->isBuilt()) return;
 
   PageBuild build(*page);
+  if (onAccessory() && showsScreenPage(build)) return displayds(build);
+
+  startPage(build);
   if (onAccessory()) {
-    (showsScreenPage(build) ? displayds : displaymisc)(build);
+    displaymisc(build);
   } else if (beginsWith(linePage().win()[kxwin::fline], "DR")) {
     displaydooroptions(build);
   } else {

@@ -1,5 +1,6 @@
 #include "options/page_conditions.h"
 
+#include "orders/line_units.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
@@ -20,10 +21,6 @@ std::string lineModel(const PageBuild& build) {
 /// The second character of a model number: 5 for awnings, 6 for double hungs, 8 for patio doors.
 char style(const PageBuild& build) {
   return charAt(model(build), 2);
-}
-
-bool isBayOrBow(const Row& line) {
-  return between(line[fwindows], 3, 8);
 }
 
 bool isMulled(const Row& line) {

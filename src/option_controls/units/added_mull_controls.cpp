@@ -2,6 +2,7 @@
 
 #include "geometry/ui/gap_examples.h"
 #include "option_controls/line_workspace.h"
+#include "option_controls/units/add_mull_items.h"
 #include "option_controls/units/unit_controls.h"
 #include "orders/mull_gap_adjustment.h"
 #include "schema/order_fields.h"
@@ -11,7 +12,7 @@ namespace {
 
 /// The mull's length follows from the orientation.
 void readJoinedLines(Prompt& list) {
-  if (Prompt* items = list.page().find("optAddMullItems")) items->update();
+  postAddMullItems(list.page());
 }
 
 void adjustGap(Prompt& notice) {
