@@ -83,7 +83,7 @@ TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   EXPECT_THAT(ofUnits(line, fmodelno), ElementsAre("3221", "3010", "3221"));
   user.click("optStandardConfig");
   user.pickRow("", 0);
-  user.press(Key::Enter);
+  user.click("Accept");
   EXPECT_EQ(user.text("optFproject"), "12");
   EXPECT_EQ(user.text("optFbaydegree"), "30");
   EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(0, 0, 0));
@@ -103,6 +103,15 @@ TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   user.press(Key::F5);
   EXPECT_EQ(desk.tables().lines().stored(line).value()[fbaydegree], 30);
   EXPECT_EQ(storedUnit(line, 3)[fversize], Decimal(45.08));
+}
+
+TEST_F(UnitsJourney, AModelPickedBeforeTheUnitsAreMadeMakesThem) {
+  open();
+  const Row line = enterModel("NMULL");
+  user.fill("txtFhorsize", "72");
+  user.fill("txtFversize", "48");
+  user.pick("optFmodelno2", "3010");
+  EXPECT_THAT(ofUnits(line, fmodelno), ElementsAre("", "3010"));
 }
 
 TEST_F(UnitsJourney, PassingTheCountAgainKeepsTheUnitsOfABow) {

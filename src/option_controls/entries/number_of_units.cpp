@@ -86,6 +86,11 @@ void finishMull(LineWorkspace& form) {
   form.reprice();
 }
 
+/// The page of a new mull is first built at 0 by 0, which makes it over/under. Now its shape can decide.
+void forgetEarlyOrientation(const OpenOrder& order, Row& line) {
+  if (order.currentLine().ginitialappend && !line[ftbar] && line[forient] == "O") line.setBlank(forient);
+}
+
 void rebuildUnits(LineWorkspace& form, int count) {
   const OpenOrder& order = form.order();
   Row& line = form.line();
@@ -93,6 +98,7 @@ void rebuildUnits(LineWorkspace& form, int count) {
                  fmt::format("Changed Number of Windows for Serial # {} from {} to {}.",
                              trim(line[fserialno]), line[fnumunits], count));
   resetUnitCount(order, line, count);
+  forgetEarlyOrientation(order, line);
   form.rebuildPages();
   addUnits(order, line);
   for (int number = 2; number <= form.pageCount(); ++number) {

@@ -6,6 +6,7 @@
 #include "geometry/mull_split.h"
 #include "geometry/sash_sizes.h"
 #include "geometry/screen_sizes.h"
+#include "option_controls/entry_controls.h"
 #include "option_controls/line_workspace.h"
 #include "option_controls/size_checks.h"
 #include "option_controls/units/unit_controls.h"
@@ -111,9 +112,20 @@ void applyModel(Prompt& list, Row& unit, const ChosenModel& model) {
   followUp(list, Then::Reprice | Then::Reword | Then::Redraw);
 }
 
+/// The mouse can reach the list of a new line without passing " # Units:".
+void makeUnitsFirst(Prompt& list) {
+  updatefnumunits(list.form());
+  Prompt* rebuilt = list.form().linePage().find(list.name());
+  if (rebuilt == nullptr || !unitOf(*rebuilt)) return showModel(list);
+  rebuilt->select(list.value());
+  rebuilt->update();
+  list.form().focusOn(*rebuilt);
+}
+
 void updatelistmodelnumber(Prompt& list) {
   std::optional<Row> unit = unitOf(list);
-  const bool isAnother = unit && !isBlank(list.value()) && !sameText(list.value(), (*unit)[fmodelno]);
+  if (!unit) return makeUnitsFirst(list);
+  const bool isAnother = !isBlank(list.value()) && !sameText(list.value(), (*unit)[fmodelno]);
   const std::optional<ChosenModel> model = isAnother ? acceptModel(list) : std::nullopt;
   if (model) {
     applyModel(list, *unit, *model);
