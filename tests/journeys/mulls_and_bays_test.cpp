@@ -53,7 +53,7 @@ TEST_F(UnitsJourney, AMullOfTwoIsEnteredSplitPricedAndSaved) {
   user.fill("optMullsize1", "24");
   EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(24, even * 2 - 24));
   user.shot("mull");
-  user.fill("optMullsize1", "2x");
+  user.fill("optMullsize1", "20 1/7");
   user.answer("Invalid dimension!");
   EXPECT_EQ(user.text("optMullsize1"), "24");
 
@@ -84,6 +84,7 @@ TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   user.click("optStandardConfig");
   user.pickRow("", 0);
   user.click("Accept");
+  user.answer("Bay Design Pending");
   EXPECT_EQ(user.text("optFproject"), "12");
   EXPECT_EQ(user.text("optFbaydegree"), "30");
   EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(0, 0, 0));

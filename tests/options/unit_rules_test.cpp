@@ -19,6 +19,7 @@ Row modelOf(OptionDesk& desk, std::string_view number) {
 
 Row lineWithUnits(OptionDesk& desk, const SampleWindow& window, int count) {
   Row line = desk.addLine(desk.order, window);
+  line.set(ftbar, modelOf(desk, window.model)[kxwin::ftbar_dflt]);
   resetUnitCount(desk.order, line, count);
   addUnits(desk.order, line);
   return line;
