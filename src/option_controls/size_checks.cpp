@@ -34,8 +34,8 @@ SizeCheckReport runCheck(LineWorkspace& form, SizeCheck check) {
 
 void showFlippedUnit(LineWorkspace& form, const Row& unit) {
   const int number = unit[funitno];
-  const OptionPage& linePage = form.linePage();
-  if (Prompt* list = linePage.find("optFmodelno" + std::to_string(number))) list->select(unit[fmodelno]);
+  OptionPage& linePage = form.linePage();
+  linePage.init({"optFmodelno" + std::to_string(number)});
 
   OptionPage* page = form.findPage(number + 1);
   if (page == nullptr) return;

@@ -36,7 +36,8 @@ void reserve(Prompt& prompt, std::string_view authorities = "ADMIN DEALER SUPER 
 
 void addCarryOver(OptionPage& page, Row& charge) {
   const char* tooltip =
-      "This must be set to \"Yes\" if you want this item to carry over to a Work Order when converting a Quote to "
+      "This must be set to \"Yes\" if you want this item to carry over to a Work Order when converting a "
+      "Quote to "
       "a Work Order.";
   if (charge.isNull(fincorder)) charge.set(fincorder, false);
   page.add("lblFincorder", labeloption,
@@ -82,8 +83,12 @@ void addPlantTerms(PageBuild& build, Row& part) {
 }
 
 constexpr PageStep kAccessoryPage[] = {
-    {addCharge, isCharge},     {addPartDescription, isPart}, {addPlantTerms, isPartAtPlant},
-    {do_decor, isPartAtPlant}, {do_fcomment},                {do_fqcomment, when::takesCustomerComment},
+    {addCharge, isCharge},
+    {addPartDescription, isPart},
+    {addPlantTerms, isPartAtPlant},
+    {do_decor, isPartAtPlant},
+    {do_fcomment},
+    {do_fqcomment, when::takesCustomerComment},
 };
 
 }  // namespace

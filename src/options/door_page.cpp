@@ -31,7 +31,8 @@ void offerDecor(PageBuild& build, Row& door) {
   if (decor.offer == Offer::None) return;
   const bool prompted = decor.offer == Offer::Prompted;
   const std::string last = prompted ? build.order.lastChosen().text("faccy") : "";
-  if (isBlank(FinishCodes::of(door).decor())) setDecor(door, firstChars(isBlank(last) ? decor.preset : last, 4));
+  if (isBlank(FinishCodes::of(door).decor()))
+    setDecor(door, firstChars(isBlank(last) ? decor.preset : last, 4));
   if (!prompted) return;
   build.page.addGlobalCaption("lblDecor", "Decor Option: ");
   build.page.add("optDecor", cmddecor);

@@ -153,6 +153,7 @@ TEST_F(UnitsJourney, TbarLinesBringTheirUnitsAndTheLowerOnesFlip) {
   user.click("icnFlipIt");
   EXPECT_THAT(ofUnits(line, fmodelno), ElementsAre(models[0], models[2], models[1]));
   EXPECT_GT(line[fretail], 0);
+  EXPECT_EQ(user.text("optFmodelno2"), models[2]);
   user.shot("transom");
 }
 

@@ -15,6 +15,14 @@
 namespace rvde {
 namespace {
 
+/// A standard bay may have an angle that the list lacks, and a list without a row would store 0 when left.
+void showAngle(Prompt& list) {
+  if (list.line()[fbaydegree] <= 0) return;
+  const std::string angle = std::to_string(list.line()[fbaydegree]);
+  if (!list.offers(angle)) list.choices.push_back({angle, angle});
+  list.select(angle);
+}
+
 /// A standard bay without a jamb or an angle leaves the line its own.
 void takeStandardBay(Prompt& button, const CurrentLine& chosen) {
   Row& line = button.line();
@@ -23,7 +31,7 @@ void takeStandardBay(Prompt& button, const CurrentLine& chosen) {
   if (chosen.gbaydegree > 0) line.set(fbaydegree, chosen.gbaydegree);
   line.set(fstandard, true);
   button.page().init({"optFproject", "optFbayjamb"});
-  if (Prompt* angle = button.page().find("optFbaydegree")) angle->select(std::to_string(line[fbaydegree]));
+  if (Prompt* angle = button.page().find("optFbaydegree")) showAngle(*angle);
   button.form().reprice();
 }
 
