@@ -1,0 +1,93 @@
+#include "journeys/line_form_journey.h"
+#include "platform/base/text.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+using ExtrasJourney = LineFormJourney;
+
+TEST_F(ExtrasJourney, AHingedDoorIsEnteredPricedAndSaved) {
+  open();
+  const Row door = enterWindow("7910", "36", "80");
+  user.pick("Door Lite", "CRAFTSMAN");
+  user.pick("Hinge Side", "Hinge Right");
+  user.pick("Jamb Width", "6-9/16\" Jamb");
+  EXPECT_TRUE(user.sees("Craftsman Lite"));
+
+  // The price books cover no hinged doors, so theirs is typed in. The dealer's discount is 30%.
+  user.fill("List Add-on", "1200");
+  EXPECT_EQ(user.text("Extended Net"), "840.00");
+  user.shot("hinged_door");
+
+  user.press(Key::F5);
+  const Row stored = desk.tables().lines().stored(door).value();
+  EXPECT_EQ(stored[fglselect1], "CRF");
+  EXPECT_EQ(stored[forientn], "2");
+  EXPECT_EQ(stored[fbayjamb], Decimal(6.09));
+  EXPECT_EQ(stored[fupchgamt], 1200);
+}
+
+TEST_F(ExtrasJourney, LabourAndAStockPartAreEnteredPricedAndSaved) {
+  open();
+  const Row labour = enterModel("LABOR");
+  EXPECT_TRUE(user.sees("Labor Charge"));
+  user.pick("optFincorder", "Yes");
+  user.application().setClipboardText(" two ");
+  user.type("optFdescript", "Set  doors");
+  user.press(Key::Left, 6);
+  user.press(forms::ctrl('V'));
+  user.press(Key::Enter);
+  EXPECT_EQ(user.focused(), "optFcomment");
+  EXPECT_EQ(labour[fdescript], "Set two doors");
+
+  user.click("optFdescript", forms::Click::Double);
+  user.pick("", "HAUL");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.text("optFdescript"), "HAUL HAUL AWAY ONE OLD UNIT");
+  EXPECT_EQ(user.text("Net Add-on"), "25.00");
+  user.fill("Net Add-on", "150");
+  user.shot("labour");
+
+  const Row part = enterModel("CRANK-WH");
+  user.fill("txtFqty", "2");
+  EXPECT_EQ(user.text("optFdescript"), "FOLDING CASEMENT CRANK, WHITE");
+  EXPECT_FALSE(user.canUse("optFdescript"));
+  user.shot("stock_part");
+
+  user.press(Key::F5);
+  const Table& accessories = desk.tables().accessories();
+  EXPECT_EQ(accessories.stored(labour).value()[fnetaddon], 150);
+  EXPECT_TRUE(accessories.stored(labour).value()[fincorder]);
+  EXPECT_EQ(accessories.stored(part).value()[fprice], 22);
+  EXPECT_EQ(accessories.stored(part).value()[fqty], 2);
+}
+
+TEST_F(ExtrasJourney, AnAddedMullTakesItsLengthFromTheFirstLineThatItJoins) {
+  open();
+  const Row first = enterWindow("3010", "36", "72");
+  const Row second = enterWindow("3010", "24", "72");
+  const Row mull = enterModel("ADDMULL");
+  user.fill("txtFlocation", "DEN");
+  user.fill("spnFromItem", "1");
+  user.fill("spnToItem", "2");
+  EXPECT_EQ(mull[fspcsize], first[fvermfsize]);
+  EXPECT_EQ(trim(mull[fglselecb2]), trim(second[fserialno]));
+  const Decimal sideBySide = mull[fretail];
+
+  user.pick("optAddMullOrient", "Over/Under");
+  EXPECT_EQ(mull[fspcsize], first[fhormfsize]);
+  EXPECT_LT(mull[fretail], sideBySide);
+  user.shot("added_mull");
+
+  user.fill("spnFromItem", "9");
+  EXPECT_EQ(mull[fspcsize], 0);
+  EXPECT_EQ(mull[fgldesc1], "");
+  user.fill("spnFromItem", "1");
+  user.pick("optAddMullOrient", "Side by Side");
+  user.press(Key::F5);
+  EXPECT_EQ(desk.tables().lines().stored(mull).value()[fgldesc1], "3010");
+}
+
+}  // namespace
+}  // namespace rvde
