@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "option_controls/button_keys.h"
 #include "option_controls/finish/decor_dialog.h"
 #include "option_controls/frame/foam_and_stiffener.h"
 #include "option_controls/line_workspace.h"
@@ -127,25 +128,13 @@ void chooseDecor(Prompt& button) {
   }
 }
 
-/// Those who enter a line with Enter pass the button by.
-bool passOnEnter(Prompt& button, PromptKey key) {
-  if (key != PromptKey::Enter) return false;
-  const auto& prompts = button.page().prompts();
-  const auto self = std::ranges::find(prompts, &button, &std::shared_ptr<Prompt>::get);
-  const auto next = std::find_if(self + 1, prompts.end(), [](const std::shared_ptr<Prompt>& prompt) {
-    return prompt->takesEntry() && prompt->isEnabled() && prompt->visible && prompt->look.tabStop;
-  });
-  if (next != prompts.end()) button.form().focusOn(**next);
-  return true;
-}
-
 }  // namespace
 
 const OptionControl cmddecor{
     .kind = PromptKind::Button,
     .init = initDecor,
     .change = chooseDecor,
-    .key = passOnEnter,
+    .key = enterMovesOn,
 };
 
 }  // namespace rvde
