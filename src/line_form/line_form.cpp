@@ -208,7 +208,9 @@ class LineForm : public Form {
   /// Enter moves on, so that one Enter too many cannot save or delete.
   bool leaveButton(const Button& button, KeyStroke stroke) {
     if (stroke != Key::Enter && stroke != Key::Tab) return false;
-    if (&button == &calculator_ && entries_.modelBox().isUsable()) {
+    if (&button == &print_ && calculator_.isUsable()) {
+      calculator_.enter();
+    } else if ((&button == &print_ || &button == &calculator_) && entries_.modelBox().isUsable()) {
       entries_.modelBox().enter();
     } else {
       focusNext();

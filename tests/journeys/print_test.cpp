@@ -99,6 +99,31 @@ TEST_F(PrintJourney, APdfIsSavedAndOpenedEvenWhenThePaperCopyFails) {
   copyFile(desk.programs.documents[0], makeFolder(programFolder().parent_path() / "shots") / "quote.pdf");
 }
 
+TEST_F(PrintJourney, APdfThatCannotBeSavedIsReportedAndNotOpened) {
+  const ScratchFolder folder;
+  writeFile(folder / "taken", "");
+  desk.prompts.chosenPath = folder / "taken";
+  startPrinting();
+  user.click("PDF File");
+  user.check(kHardCopy, false);
+  user.press(Key::F8);
+  user.answer("The PDF file was not saved.");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(desk.programs.documents.empty());
+  EXPECT_TRUE(tempIsEmpty());
+}
+
+TEST_F(PrintJourney, WithoutACalculatorEnterOnPrintLeadsBackToTheModel) {
+  desk.session.login().gauthority = "STAFF";
+  desk.session.login().gquotesonly = true;
+  order.state().ginputaction = InputAction::View;
+  open();
+  user.press(forms::shift(Key::Tab));
+  ASSERT_THAT(user.focused(), HasSubstr("Print"));
+  user.press(Key::Enter);
+  EXPECT_EQ(user.focused(), "txtFmodelno");
+}
+
 TEST_F(PrintJourney, WebMailNeedsAnAddressAndCancelPrintsNothing) {
   desk.session.preferences().gprinttotalonly = true;
   startPrinting();
