@@ -72,6 +72,11 @@ class DiskFile final : public ByteFile {
 
   void sync() override {
     if (::fdatasync(descriptor_) != 0) failToWrite();
+    // A deleted file takes writes without complaint, but nobody will ever read them.
+    if (status().st_nlink == 0) {
+      errno = ENOENT;
+      failToWrite();
+    }
   }
 
   // These locks belong to the opener and not to the process, so one process can open a table twice.
