@@ -371,6 +371,14 @@ void User::chooseColour(std::optional<Colour> colour) {
   state_->program->resume();
 }
 
+bool User::cancelChooser() {
+  auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (chooser == nullptr) return false;
+  chooser->reject();
+  state_->program->resume();
+  return true;
+}
+
 const std::vector<std::string>& User::notices() const {
   return state_->notices;
 }

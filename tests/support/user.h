@@ -98,6 +98,9 @@ class User {
   void choosePath(const std::optional<std::filesystem::path>& path);
   void chooseColour(std::optional<Colour> colour);
 
+  /// Cancels whichever chooser is open. False when none is.
+  bool cancelChooser();
+
   /// Every notice so far. One that waits for some seconds takes no time here.
   const std::vector<std::string>& notices() const;
 

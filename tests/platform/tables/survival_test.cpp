@@ -5,6 +5,7 @@
 
 #include "platform/os/files.h"
 #include "platform/tables/fixtures.h"
+#include "support/child_process.h"
 #include "support/failing_writes.h"
 
 namespace rvde::fixtures {
@@ -13,24 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = TableError::Kind;
 using Fault = FailingWrites::Fault;
-
-/// Runs `work` in a process of its own, which fails when it throws or answers false.
-pid_t startProcess(const std::function<bool()>& work) {
-  const pid_t child = fork();
-  if (child != 0) return child;
-  try {
-    _exit(work() ? 0 : 1);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    _exit(1);
-  }
-}
-
-int statusOf(pid_t child) {
-  int status = 0;
-  waitpid(child, &status, 0);
-  return status;
-}
 
 /// All that a table holds, once its tags and memos have been found in order.
 std::string contentsOf(const Table& table) {
