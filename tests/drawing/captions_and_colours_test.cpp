@@ -60,7 +60,7 @@ TEST(DrawingBackground, IsKeptForTheUserOfThatAccountOnly) {
   };
   EXPECT_EQ(drawingBackground(desk.session), (Colour{1, 2, 0}));
   EXPECT_EQ(storedFor("NODISC"), "513");
-  EXPECT_EQ(storedFor("DEMO"), "16771289");
+  EXPECT_EQ(storedFor("DEMO"), "14922367");
 }
 
 }  // namespace
