@@ -38,26 +38,31 @@ const bench::Figure kSwitch("line.switch_ms", 33, [] {
 });
 
 /// The list is opened beforehand, so that only the pick is timed.
-const bench::Figure kChange("line.change_ms", 16, [] {
+double slowPickMilliseconds(std::string_view list, std::string_view startingRow, const TextField& field) {
   Workstation desk;
   OpenOrder& order = longQuote(desk);
   User user;
   user.start([&] { runLineForm(order); });
-  user.pick("optFlowe", "366N");
+  user.pick(list, startingRow);
   bool down = false;
   const auto openOnAnotherRow = [&] {
     down = !down;
-    user.control("optFlowe").focus();
+    user.control(list).focus();
     user.press(forms::Key::Space);
     user.press(down ? forms::Key::Down : forms::Key::Up);
   };
   const Row line = *order.lines().first();
   const auto pick = [&] {
-    const std::string before = line[flowe];
+    const std::string before = line[field];
     user.press(forms::Key::Enter);
-    if (line[flowe] == before) throw std::runtime_error("The pick changed nothing");
+    if (line[field] == before) throw std::runtime_error("The pick changed nothing");
   };
   return bench::timeRuns(200, pick, openOnAnotherRow).percentile95();
+}
+
+const bench::Figure kChange("line.change_ms", 16, [] {
+  return std::max(slowPickMilliseconds("optFlowe", "366N", flowe),
+                  slowPickMilliseconds("optFgrid", "5/8\" Flat White", fgridcode));
 });
 
 const bench::Figure kSize("line.size_ms", 50, [] {
