@@ -76,6 +76,8 @@ void adjustMullGap(const OpenOrder& order, Row& addMull) {
       "Perform the Mull Gap Adjustment for the 3000 Series Mull Bar that became effective September 2019?";
   if (!prompts.confirm(kTitle, question, Answer::Yes, Icon::Information)) return;
 
+  // A mull whose orientation was never chosen is measured as one between windows that stand side by side.
+  if (isBlank(addMull[forient])) addMull.set(forient, "S");
   const SplitAxis axis = SplitAxis::of(addMull);
   cut(order, *first, axis);
   cut(order, *second, axis);

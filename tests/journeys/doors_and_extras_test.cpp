@@ -89,5 +89,28 @@ TEST_F(ExtrasJourney, AnAddedMullTakesItsLengthFromTheFirstLineThatItJoins) {
   EXPECT_EQ(desk.tables().lines().stored(mull).value()[fgldesc1], "3010");
 }
 
+class PlantExtrasJourney : public LineFormJourney {
+ protected:
+  PlantExtrasJourney() : LineFormJourney(sample::Kind::Plant, OrderKind::WorkOrder) {}
+};
+
+TEST_F(PlantExtrasJourney, ARightClickOnTheGapNoticeCutsTheJoinedLinesOnce) {
+  open();
+  const Row first = enterWindow("3010", "36", "72");
+  const Row second = enterWindow("3010", "24", "72");
+  enterModel("ADDMULL");
+  user.fill("txtFlocation", "DEN");
+  user.fill("spnFromItem", "1");
+  user.fill("spnToItem", "2");
+
+  user.click("edtGapAlert", forms::Click::Right);
+  user.answer("Perform the Mull Gap Adjustment", Answer::Yes);
+  user.answer("has completed");
+  user.click("edtGapAlert", forms::Click::Right);
+  user.answer("already been adjusted");
+  EXPECT_EQ(first[fhormfsize], Decimal(35.8125));
+  EXPECT_EQ(second[fhormfsize], Decimal(23.8125));
+}
+
 }  // namespace
 }  // namespace rvde

@@ -17,6 +17,7 @@ void readJoinedLines(Prompt& list) {
 
 void adjustGap(Prompt& notice) {
   adjustMullGap(notice.order(), notice.line());
+  notice.page().init({"optAddMullOrient"});
   notice.form().refreshdetailindex();
 }
 
