@@ -21,7 +21,15 @@ class UnderRandomHands : public testing::TestWithParam<sample::Kind>, public She
  protected:
   UnderRandomHands() : ShellJourney(GetParam()) {}
 
-  void logIn() { startAs(GetParam() == sample::Kind::Plant ? "SUPER" : "ADMIN"); }
+  /// With the sample's logins, since the hands may have renamed or deleted their own user.
+  void logIn() {
+    desk.session.data().closeAll();
+    const SampleInstallation fresh(GetParam());
+    for (const TableDefinition* table : {&rvaccount::table, &rvdeini::table}) {
+      fresh.open(*table).copyTo(desk.files().dataDirectory() / table->name);
+    }
+    startAs(GetParam() == sample::Kind::Plant ? "SUPER" : "ADMIN");
+  }
 
   /// `restart` is called whenever the program has ended.
   void endure(const std::function<void()>& restart) {
