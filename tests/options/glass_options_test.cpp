@@ -146,6 +146,82 @@ TEST_F(GlassOptions, LeavingTripleGlazingGivesTheOuterPanesCoating) {
   EXPECT_EQ(line[flowe], "340N");
 }
 
+TEST_F(GlassOptions, TheTripleCombinationsFollowSeriesModelAndSoundPane) {
+  struct Case {
+    const char* model;
+    const char* upgrade;
+    std::size_t count;
+    const char* offered;
+    const char* missing;
+  };
+  const Case cases[] = {{"3121", "Triple Glaze", 19, "2CP", "1CP"},
+                        {"3121", "Triple Glaze/Sound", 14, "3C2N", "2CP"},
+                        {"6121", "Triple Glaze", 20, "1CP", "31I"},
+                        {"6821", "Triple Glaze", 4, "DCCN", "2C1N"}};
+  for (const Case& entry : cases) {
+    enter({entry.model, 36, 48});
+    desk.pick(kUpgrade, entry.upgrade);
+    EXPECT_EQ(codesOf(kCoating).size(), entry.count) << entry.model << " " << entry.upgrade;
+    EXPECT_THAT(codesOf(kCoating), Contains(entry.offered)) << entry.model;
+    EXPECT_THAT(codesOf(kCoating), Not(Contains(entry.missing))) << entry.model;
+  }
+  EXPECT_EQ(desk.captionsOf(kCoating).back(), "452 Neat - No - No");
+}
+
+TEST_F(GlassOptions, ATripleListReplacesOnlyACoatingThatItLacks) {
+  const auto tripleLine = [this](std::string_view package, std::string_view coating) {
+    Row line = sized({}, package);
+    line.set(fig_lites, 3);
+    line.set(fglovride1, "TG");
+    line.set(fglovride2, "TG");
+    line.set(flowe, coating);
+    return desk.show(line);
+  };
+  const Row qm = tripleLine("QM", "366N");
+  EXPECT_EQ(qm[flowe], "3C1N");
+  EXPECT_EQ(last().text("flowe"), "3C1N");
+
+  const Row mr = tripleLine("MR", "366N");
+  EXPECT_EQ(mr[flowe], "2C1N");
+  const Row kept = tripleLine("MR", "3C2");
+  EXPECT_EQ(kept[flowe], "3C2");
+  EXPECT_EQ(last().text("flowe"), "2C1N");
+}
+
+TEST_F(GlassOptions, TheStrengthsOfferedFollowGlassAndUpgrade) {
+  const Row line = enter({"3121", 36, 24});
+  desk.pick(kType1, "RN");
+  EXPECT_THAT(codesOf(kStrength), ElementsAre("39", "47"));
+  desk.pick(kType1, "BR");
+  EXPECT_THAT(codesOf(kStrength), ElementsAre("30", "47", "57"));
+  EXPECT_EQ(line[fglstr], "30");
+  desk.pick(kType1, "CL");
+
+  EXPECT_THAT(codesOf(kUpgrade), Not(Contains("TE")));
+  desk.pick(kCoating, "366");
+  desk.pick(kUpgrade, "22/30 Glass Pkg");
+  EXPECT_THAT(desk.captionsOf(kStrength), ElementsAre("22/30 Glass Pkg"));
+  EXPECT_EQ(line[fglstr], "22");
+  desk.pick(kUpgrade, "Triple Glaze");
+  EXPECT_THAT(desk.captionsOf(kStrength), ElementsAre("Single (2.2mm)", "Double (3.0mm)"));
+  EXPECT_THAT(log(), HasSubstr("Modified Triple Glaze Value from 0 to 3."));
+}
+
+TEST_F(GlassOptions, ARememberedCombinationReachesOnlyATripleLine) {
+  const std::pair<const char*, const char*> remembered[] = {{"2C1N", "270N"}, {"DC1", ""}};
+  for (const auto& [combination, dual] : remembered) {
+    last().set("flowe", combination);
+    Row line = sized({}, "SD");
+    line.setBlank(flowe);
+    EXPECT_EQ(desk.show(line)[flowe], dual) << combination;
+  }
+  Row triple = sized({}, "SD");
+  triple.setBlank(flowe);
+  triple.set(fig_lites, 3);
+  triple.set(fglovride1, "TG");
+  EXPECT_EQ(desk.show(triple)[flowe], "DC1");
+}
+
 TEST_F(GlassOptions, ATripleUnitKeepsItsChosenStrengthAndFitsItsGlassToTheCombination) {
   const Row line = enter();
   desk.pick(kUpgrade, "Triple Glaze");
