@@ -278,6 +278,51 @@ TEST_F(GlassOptions, TheUnitsOfAMullFollowTheirLine) {
   EXPECT_FALSE(desk.form.findPage(3)->find(kTempered1)->isEnabled());
 }
 
+TEST_F(GlassOptions, TubesAndSpacerReachTheUnitsAndInLiteTemperingIsUndone) {
+  const Row line = enterMull();
+  const Row unit = *unitNumbered(desk.order, line, 1);
+  desk.prompts.answers.push_back(Answer::Yes);
+  desk.pick("optFbreather", "Yes");
+  EXPECT_FALSE(unit[fargon]);
+  EXPECT_THAT(log(), HasSubstr("Modified Breather Tube setting from No to Yes."));
+  desk.pick("optFbreather", "No");
+  EXPECT_TRUE(unit[fargon]);
+
+  desk.pick("optFglspacer", "BK");
+  EXPECT_EQ(unit[fglspacer], "BK");
+  EXPECT_THAT(log(), HasSubstr("Modified Glass Spacer value from SS to BK."));
+
+  const Row window = enter();
+  desk.pick(kTempered1, "Yes");
+  desk.pick("optFilt", "Yes");
+  desk.pick("optFilt", "No");
+  EXPECT_FALSE(window[fgltmprd1]);
+  EXPECT_TRUE(desk.prompt(kTempered1).isEnabled());
+  EXPECT_THAT(log(), HasSubstr("Modified DuDazo Tempered value from Yes to No."));
+}
+
+TEST_F(GlassOptions, TheUpgradesOfferedFollowGlassTemperingAndCoating) {
+  Row line = enter({"3121", 36, 24});
+  desk.pick(kCoating, "366");
+  EXPECT_THAT(codesOf(kUpgrade), ElementsAre("N", "TG", "3S", "TS", "TE", "TZ"));
+  desk.pick(kType1, "RN");
+  desk.prompt(kUpgrade).init();
+  EXPECT_THAT(codesOf(kUpgrade), Not(Contains("TS")));
+  desk.pick(kType1, "CL");
+  desk.pick(kTempered1, "Yes");
+  desk.prompt(kUpgrade).init();
+  EXPECT_THAT(codesOf(kUpgrade), ElementsAre("N", "TG", "3S", "TS"));
+  desk.pick(kTempered1, "No");
+  desk.pick(kCoating, "366N");
+  desk.prompt(kUpgrade).init();
+  EXPECT_THAT(codesOf(kUpgrade), ElementsAre("N", "TG", "3S", "TS", "TE"));
+
+  line.set(flowe1, "340");
+  desk.pick(kUpgrade, "None");
+  EXPECT_EQ(line[flowe], "366N");
+  EXPECT_EQ(line[flowe1], "");
+}
+
 TEST_F(GlassOptions, TemperingTheFixedLiteKeepsWhichSashIsTempered) {
   Row line = sized({"3121", 96, 48});
   line.set(fglass, 3);
