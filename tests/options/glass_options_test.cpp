@@ -355,6 +355,37 @@ TEST_F(GlassOptions, AnIgusThicknessMustHoldItsPanes) {
                                                  "Triple Glaze IGU", "Triple Glaze IGU"));
 }
 
+TEST_F(GlassOptions, TheValtisPackageOfAGlassUnitHoldsItsThicknessAndLocksUpgradeAndGas) {
+  Row line = sized({"IGU", 24, 36}, "");
+  line.set(fgloa1, 0.75);
+  line.set(fgltmprd1, true);
+  desk.show(line);
+  // The sample offers no package glass, so the row is put in the list as the glass grid would.
+  desk.prompt(kCoating).choices.push_back({"Valtis Performance", "P1N"});
+  desk.pick(kCoating, "P1N");
+  EXPECT_EQ(line[flowe], "P1N");
+  EXPECT_EQ(line[fpackname], "P1N");
+  EXPECT_TRUE(line[fppackage]);
+  EXPECT_EQ(line[fgldesc1], "CLEAR");
+  EXPECT_EQ(line[fgloa1], 0.875);
+  EXPECT_THAT(desk.prompts.messages.back().text,
+              HasSubstr("if the unit is \"tempered\" Valtis Performance Glass."));
+  EXPECT_FALSE(desk.prompt(kUpgrade).isEnabled());
+  EXPECT_FALSE(desk.prompt(kGas).isEnabled());
+
+  desk.pick(kTempered1, "No");
+  line.set(fgloa1, 0.8125);
+  const std::size_t told = desk.prompts.messages.size();
+  desk.pick(kTempered1, "Yes");
+  EXPECT_EQ(desk.prompts.messages.size(), told + 1);
+  EXPECT_EQ(line[fgloa1], 0.875);
+
+  desk.pick(kCoating, "366N");
+  EXPECT_FALSE(line[fppackage]);
+  EXPECT_EQ(line[fpackname], "");
+  EXPECT_TRUE(desk.prompt(kGas).isEnabled());
+}
+
 TEST_F(GlassOptions, ATypedThicknessIsHeldToWhatCanBeBuilt) {
   struct Case {
     const char* package;
