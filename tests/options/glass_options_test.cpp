@@ -222,6 +222,21 @@ TEST_F(GlassOptions, ARememberedCombinationReachesOnlyATripleLine) {
   EXPECT_EQ(desk.show(triple)[flowe], "DC1");
 }
 
+TEST_F(GlassOptions, TheGlassIsFreeAgainWhenThreePanesOrValtisAreGone) {
+  enter();
+  const std::size_t ordinary = codesOf(kType1).size();
+  desk.pick(kUpgrade, "Triple Glaze");
+  EXPECT_THAT(codesOf(kType1), ElementsAre("CL"));
+  desk.pick(kUpgrade, "None");
+  EXPECT_EQ(codesOf(kType1).size(), ordinary);
+  EXPECT_TRUE(desk.prompt(kType2).isEnabled());
+
+  desk.pick(kCoating, "i84N");
+  desk.pick(kCoating, "366N");
+  EXPECT_TRUE(desk.prompt(kType1).isEnabled());
+  desk.pick(kType1, "P5");
+}
+
 TEST_F(GlassOptions, ATripleUnitKeepsItsChosenStrengthAndFitsItsGlassToTheCombination) {
   const Row line = enter();
   desk.pick(kUpgrade, "Triple Glaze");
