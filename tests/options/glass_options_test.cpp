@@ -68,6 +68,28 @@ TEST_F(GlassOptions, ANewLineStartsFromItsModelAndFromTheLastChoices) {
   EXPECT_EQ(desk.prompt("lblFglassty2").look.caption, "Vent Glass: ");
 }
 
+TEST_F(GlassOptions, OnlyTripleGlazingCarriesOverToTheNextLine) {
+  struct Case {
+    const char* remembered;
+    const char* glass;
+    const char* upgrade;
+    int panes;
+  };
+  const Case cases[] = {
+      {"TG", "CL", "TG", 3}, {"3S", "CL", "3S", 3}, {"TS", "CL", "N", 0}, {"TG", "87", "N", 0}};
+  for (const Case& entry : cases) {
+    last().set("fglovride", entry.remembered);
+    Row line = sized({}, "SD");
+    line.setBlank(fglovride1);
+    line.setBlank(fglovride2);
+    line.set(fglassty1, entry.glass);
+    line.set(fglassty2, entry.glass);
+    desk.show(line);
+    EXPECT_EQ(line[fglovride2], std::string(entry.upgrade) == "N" ? "" : entry.upgrade) << entry.remembered;
+    EXPECT_EQ(line[fig_lites], entry.panes) << entry.remembered;
+  }
+}
+
 TEST_F(GlassOptions, ViewingASavedDoorKeepsItsStrength) {
   Row door = sized({"3821", 72, 80});
   door.set(fglstr, "47");
