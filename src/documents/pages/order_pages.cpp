@@ -108,9 +108,9 @@ reports::Report rvlongorder(const DocumentRun& run) {
       .heading = [&head](std::string_view pageNumber) { return letterhead(head, pageNumber); },
       .opening = addresses(run),
       .columnHeadings = items.headings(),
-      .body = items.rows()};
+      .body = items.rows(),
+      .closing = closingOf(run)};
   contents.opening.append(references(run.order.header()));
-  std::ranges::move(closingOf(run), std::back_inserter(contents.body));
   return reports::paginate(contents);
 }
 
