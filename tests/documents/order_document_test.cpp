@@ -227,6 +227,7 @@ TEST_F(Document, TheBoxesLeaveOutWhatTheyName) {
   expectNone(whole, {"UNIT #", "RUSH ORDERS"});
 
   const std::string brief = printed({.ldonotprintworkordernotes = true,
+                                     .ldonotprintimages = true,
                                      .ldonotprintamounts = true,
                                      .lprinttotalonly = true,
                                      .ldonotprintsubunits = true});
