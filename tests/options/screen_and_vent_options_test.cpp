@@ -2,8 +2,10 @@
 
 #include "geometry/size_chain.h"
 #include "option_controls/screens/screen_details.h"
+#include "schema/finish_codes.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
+#include "session/option_defaults.h"
 #include "support/option_desk.h"
 
 namespace rvde {
@@ -111,6 +113,14 @@ TEST(AccessoryOption, KeepsThePaintAndGoesWhenNothingFits) {
   desk.prompt("optFaccy").init();
   EXPECT_EQ(line[faccy], "BZNONONE");
   EXPECT_FALSE(desk.prompt("optFaccy").isEnabled());
+}
+
+TEST(AccessoryOption, AnAccountDefaultOfPaintAloneLeavesTheModelsAccessory) {
+  OptionDesk desk;
+  const std::string usual = FinishCodes::of(desk.enter()).accessory;
+  ASSERT_FALSE(usual.empty());
+  desk.order.group<OptionDefaults>().goptiondefaults = {{.option = "faccy", .value = "BKBK"}};
+  EXPECT_EQ(FinishCodes::of(desk.enter()).accessory, usual);
 }
 
 }  // namespace
