@@ -62,6 +62,22 @@ TEST_F(GridOptions, AValanceKeepsToTheTopLiteAndNoGridClearsAll) {
   EXPECT_EQ(desk.form.linePage().prompts().back()->name(), "optFgrid");
 }
 
+TEST_F(GridOptions, AnEmptiedValanceStoresNoHeightAndOldVerticalsHangFromTheHead) {
+  Row line = enter({"3221", 36, 60});
+  desk.pick("optFgrid", "110");
+  desk.pick("optFgridpattn", "VA");
+  desk.type("optFgridhght", "");
+  EXPECT_EQ(line[fgridhght], 0);
+  desk.show(line);
+  EXPECT_EQ(line[fgridhght], 10);
+
+  line.set(fgridpattn, "2V");
+  line.set(fsashgrid, "TB");
+  desk.show(line);
+  EXPECT_FALSE(desk.prompt("optFsashgrid").isEnabled());
+  EXPECT_TRUE(desk.prompt("optDownAcross1").readOnly);
+}
+
 TEST_F(GridOptions, OldLinesGetACodeAndAValance) {
   Row line = enter();
   line.set(fgrid, "C");
