@@ -77,6 +77,34 @@ TEST_F(UnitsJourney, AMullOfTwoIsEnteredSplitPricedAndSaved) {
   EXPECT_EQ(storedUnit(line, 2)[fvermfsize], even);
 }
 
+TEST_F(UnitsJourney, AReopenedMullShowsItsUnitsAndItsCustomWidth) {
+  open();
+  const Row line = enterUnits("NMULL", "72", "48");
+  user.pick("optFmodelno1", "3221");
+  user.pick("optFmodelno2", "3010");
+  user.fill("optMullsize1", "30");
+  const std::string extended = user.text("Extended Net");
+  user.press(Key::F5);
+  user.press(Key::F12);
+  ASSERT_TRUE(user.hasEnded());
+
+  Workstation other = desk.another();
+  OpenOrder& reopened = other.openOrder(OrderKind::Quote, order.number());
+  user.start([&] { runLineForm(reopened); });
+  EXPECT_EQ(user.text("optFmodelno1"), "3221");
+  EXPECT_EQ(user.text("optFmodelno2"), "3010");
+  EXPECT_EQ(user.text("optMullsize1"), "30");
+  EXPECT_EQ(user.text("optMullsize2"), "");
+  EXPECT_EQ(user.text("Extended Net"), extended);
+  const Row saved = linesByItemNumber(reopened).front();
+  std::vector<Decimal> widths;
+  for (const Row& unit : reopened.unitsOf(saved)) widths.push_back(unit[fhormfsize]);
+  EXPECT_EQ(widths.front(), 30);
+  EXPECT_EQ(widths.size(), 2U);
+  EXPECT_EQ(widths.front() + widths.back(), ofUnits(line, fhormfsize)[0] + ofUnits(line, fhormfsize)[1]);
+  user.closeWindow();
+}
+
 TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   open();
   const Row line = enterUnits("3BAY", "96", "48");
