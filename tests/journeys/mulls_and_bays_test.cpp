@@ -195,6 +195,12 @@ TEST_F(UnitsJourney, AnotherCountMakesTheUnitsAnewUnlessTheOrderIsBatched) {
   EXPECT_THAT(ofUnits(line, funitno), ElementsAre(1, 2, 3));
   EXPECT_TRUE(user.has("optFmodelno3"));
 
+  user.fill(entry::kLocation, "DEN");
+  ASSERT_EQ(user.focused(), entry::kUnits);
+  user.press(Key::Up);
+  EXPECT_EQ(user.focused(), entry::kLocation);
+  EXPECT_EQ(line[fnumunits], 3);
+
   order.state().gsomearebatched = true;
   user.pick(entry::kUnits, "4");
   EXPECT_EQ(user.text(entry::kUnits), "3");
