@@ -9,7 +9,11 @@ namespace {
 
 int timesIn(const std::string& text, const std::string& piece) {
   int times = 0;
-  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++times;
+  size_t at = text.find(piece);
+  while (at != std::string::npos) {
+    ++times;
+    at = text.find(piece, at + piece.size());
+  }
   return times;
 }
 
@@ -43,12 +47,13 @@ class PhraseRules : public OptionText {
 TEST_F(OptionText, AMullGapWithNothingToSayIsTheNoticeAlone) {
   OpenOrder& workOrder = desk.newOrder(OrderKind::WorkOrder);
   const Row mull = with(desk.addLine(workOrder, {"ADDMULL"}), {{fspcsize, 0.5}, {fqcomment, "Rush"}});
-  EXPECT_EQ(comwinoptl(workOrder, mull),
-            "\r\rThe mull gap for 3000 series windows has changed from .125 to .500 Effective Sept 2019\r\r"
-            "Allow for an ADDMULL gap between the mulled items as shown below: (Click here for help)\r\r"
-            "  1000 Series  1/2\"\r  3000 Series  1/2\"  **NEW**  Effective  Sept  2019\r  4000 Series  1/2\"\r\r"
-            "The net size of each mulled item and the ADDMULL gap should equal the desired net size for your "
-            "entire window opening.\r\r");
+  EXPECT_EQ(
+      comwinoptl(workOrder, mull),
+      "\r\rThe mull gap for 3000 series windows has changed from .125 to .500 Effective Sept 2019\r\r"
+      "Allow for an ADDMULL gap between the mulled items as shown below: (Click here for help)\r\r"
+      "  1000 Series  1/2\"\r  3000 Series  1/2\"  **NEW**  Effective  Sept  2019\r  4000 Series  1/2\"\r\r"
+      "The net size of each mulled item and the ADDMULL gap should equal the desired net size for your "
+      "entire window opening.\r\r");
   EXPECT_EQ(comwinopts(workOrder, mull), "");
 }
 
@@ -56,7 +61,8 @@ TEST_F(OptionText, PartsOfASpecialNameSayNothing) {
   for (const char* model : {"FLAT", "TRIM", "BX"}) {
     EXPECT_EQ(plant(line("BX/SHIP", {{fmodelno, model}, {fcomment, "Hall"}})), "") << model;
   }
-  const Row lite = line("IGU", {{fmodelno, "LIT"}, {fglassty1, "GR"}, {fglstr, "31"}, {fglstr1, ""}, {flowe, "180"}});
+  const Row lite =
+      line("IGU", {{fmodelno, "LIT"}, {fglassty1, "GR"}, {fglstr, "31"}, {fglstr1, ""}, {flowe, "180"}});
   EXPECT_EQ(plant(lite), R"(GRAY GLA \ 3.1mm \ LE 180 \ )");
   EXPECT_EQ(document(lite), "Gray Tint Glass, 3.1mm, LoE 180");
 }
@@ -75,6 +81,7 @@ TEST_F(OptionText, ADoorWithNothingSetHasNoText) {
             "6-9/16\" inch Jamb, Standard Brick Mold");
 }
 
+// clang-format off
 TEST_F(PhraseRules, GridPhrases) {
   const Options flat = {{fgrid, "F"}, {fgridcode, ""}, {fgridpattn, ""}, {fgridclr, "WH"}, {fgridhght, 0},
                         {fvergrid1, 2}, {fhorgrid1, 1}, {fvergrid2, 3}, {fhorgrid2, 2}};
@@ -142,6 +149,8 @@ TEST_F(PhraseRules, LocksAndSupports) {
       {"3010", {{fcolor, "BW"}, {fhormfsize, 36.25}}, {"L-Support 36.2500\""}, {"L-Support 36.2500\" \\"}},
   }, noLock);
 }
+
+// clang-format on
 
 TEST_F(OptionText, TheLastUnitOfADarkStackCarriesTheSupport) {
   Row mull = line("NMULL", {{forient, "O"}, {fcolor, "BW"}});
