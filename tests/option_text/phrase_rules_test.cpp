@@ -150,6 +150,26 @@ TEST_F(PhraseRules, LocksAndSupports) {
   }, noLock);
 }
 
+TEST_F(PhraseRules, GlassPackages) {
+  const Options package = {{fglovride1, ""}, {fig_lites, 2}, {flowe1, ""}, {flowe2, ""}, {fargon, true},
+                           {fkargon, false}, {fpreserve, false}, {fppackage, false}, {fglstr1, ""}};
+  expect({
+      {"3221", {{fpackname, "P1N"}, {fglassty1, "81"}, {fglassty2, "84"}, {flowe2, "366"}},
+       {"Dual Glaze Top IGU: ( Argon Gas Filled  / Endur-IG Spacer ), "
+        "Dual Glaze Bottom  IGU ( Argon Gas Filled / Endur-IG Spacer ), ", "!Glass Units"}},
+      {"3010", {{fpackname, "R4"}, {fglassty1, "RN"}, {fgldesc1, "rain GLASS"}, {fargon, false}, {fkargon, true},
+                {fpreserve, true}, {flowe, "366"}},
+       {"Dual Glaze IGU's ( Krypton Gas Filled / Endur-IG Spacer ), "
+        "R4 Package: ( Preserve / Rain Glass / LoE i81 / Krypton Gas Filled ), "}},
+      // A package that names all the glass leaves out the glass, its coating and its film.
+      {"3221", {{fpackname, "P1N"}, {fppackage, true}, {fglassty1, "CL"}, {fglassty2, "CL"}, {flowe, "366"}},
+       {"!Preserve", "!LoE3", "!Clear"}},
+      {"3221", {{fpackname, "P1N"}, {fppackage, true}, {fglassty1, "CL"}, {fglassty2, "CL"}, {flowe, "366"},
+                {flowe1, "366"}},
+       {"LoE3 366, 2.2 Clear Top Glass", "NO Preserve"}},
+  }, package);
+}
+
 // clang-format on
 
 TEST_F(OptionText, TheLastUnitOfADarkStackCarriesTheSupport) {
