@@ -67,6 +67,14 @@ TEST_F(OptionText, PartsOfASpecialNameSayNothing) {
   EXPECT_EQ(document(lite), "Gray Tint Glass, 3.1mm, LoE 180");
 }
 
+TEST_F(OptionText, AWindowWithNoOptionsStillNamesItsMeasureAndFilm) {
+  const Row window =
+      with(Row(line("3010").layout()), {{fmodelno, "3010"}, {fwindows, 1}, {fglass, 1}, {fwarranty, true}});
+  EXPECT_EQ(plant(window), R"( \  NO PRESERVE \ )");
+  EXPECT_EQ(document(window),
+            "3-3/8\" Frame, Measure Type: , Dual Glaze IGU's ( Endur-IG Spacer ), NO Preserve.");
+}
+
 TEST_F(OptionText, ADoorWithNothingSetHasNoText) {
   const Row door = line("7910", {{faccy, ""},
                                  {fglselect1, ""},
