@@ -283,6 +283,13 @@ TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {
   line.set(fvent_exct, true);
   sizes = sizeReadouts(desk.session, line);
   EXPECT_EQ(sizes.lite1.width + "|" + sizes.lite2.width, "|20");
+
+  // The page of an added mull keeps the item numbers being typed where a window keeps its glass.
+  Row mull = desk.addLine(desk.order, {"ADDMULL", 0, 0});
+  mull.set(fhorgl2, 1);
+  mull.set(fvergl2, 2);
+  sizes = sizeReadouts(desk.session, mull);
+  EXPECT_EQ(sizes.lite2.width + sizes.lite2.height + sizes.lite1.caption + sizes.screen.caption, "");
 }
 
 TEST(LiteCoatings, ALiteGetsACoatingOfItsOwnOnlyWhereItsGlassNeedsOne) {
