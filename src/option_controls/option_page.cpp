@@ -75,6 +75,8 @@ Prompt& OptionPage::addCaption(std::string name, std::string text, std::string a
 }
 
 Prompt& OptionPage::addGlobalCaption(std::string name, std::string text) {
+  // A caption promises the whole order only where there is an update to run.
+  if (!hasGlobalUpdate(name)) return addCaption(std::move(name), std::move(text));
   return add(std::move(name), globalCaption,
              {.place = Place::Caption,
               .caption = std::move(text),

@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 void overrideFoam(OptionDesk& desk, std::string_view dealer, std::string_view mask, std::string_view preset,
                   std::string_view qualifiers = "") {
@@ -134,6 +135,21 @@ TEST(OptionPages, ALowECaptionAsksBeforeTheGlobalUpdate) {
   globalCaption.doubleClick(desk.form.linePage().addGlobalCaption("lblFlowe", "Low-E: "));
   ASSERT_THAT(desk.prompts.titles(), ElementsAre("Global Updates"));
   EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("when Dual Glaze is selected"));
+}
+
+TEST(OptionPages, OnlyACaptionWithAWholeOrderUpdateOffersOne) {
+  OptionDesk desk;
+  desk.enter();
+  OptionPage& page = desk.form.linePage();
+  for (const char* plain : {"lblFflattrim", "lblFvcb", "lblFblind"}) {
+    const Prompt& caption = page.addGlobalCaption(plain, "Plain: ");
+    EXPECT_FALSE(caption.look.colour.has_value()) << plain;
+    EXPECT_THAT(caption.look.tooltip, IsEmpty()) << plain;
+    EXPECT_EQ(&caption.control(), &labeloption) << plain;
+  }
+  const Prompt& stiffener = page.addGlobalCaption("lblFmfstiff", "Frame Stiffener: ");
+  EXPECT_EQ(&stiffener.control(), &globalCaption);
+  EXPECT_THAT(stiffener.look.tooltip, HasSubstr("whole order"));
 }
 
 }  // namespace

@@ -195,7 +195,8 @@ const OptionControl lstfrfin{
     .then = Then::PushDown | Then::Reprice | Then::Reword,
     .show =
         [](Prompt& list) {
-          list.selectAt(sameAsOneOf(list.line()[frfin], {"T", "S"}) ? 1 : 0);
+          // A removal that the rows no longer offer shows as none until a flange change resets it.
+          list.selectAt(sameAsOneOf(list.line()[frfin], {"T", "S"}) && list.choices.size() > 1 ? 1 : 0);
         },
 };
 
