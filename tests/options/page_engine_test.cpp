@@ -142,13 +142,15 @@ TEST(OptionPages, OnlyACaptionWithAWholeOrderUpdateOffersOne) {
   desk.enter();
   OptionPage& page = desk.form.linePage();
   for (const char* plain : {"lblFflattrim", "lblFvcb", "lblFblind"}) {
-    const Prompt& caption = page.addGlobalCaption(plain, "Plain: ");
+    Prompt& caption = page.addGlobalCaption(plain, "Plain: ");
     EXPECT_FALSE(caption.look.colour.has_value()) << plain;
     EXPECT_THAT(caption.look.tooltip, IsEmpty()) << plain;
-    EXPECT_EQ(&caption.control(), &labeloption) << plain;
+    caption.control().doubleClick(caption);
   }
+  EXPECT_THAT(desk.prompts.messages, IsEmpty());
+
   const Prompt& stiffener = page.addGlobalCaption("lblFmfstiff", "Frame Stiffener: ");
-  EXPECT_EQ(&stiffener.control(), &globalCaption);
+  EXPECT_EQ(stiffener.look.colour, kPromptBlue);
   EXPECT_THAT(stiffener.look.tooltip, HasSubstr("whole order"));
 }
 
