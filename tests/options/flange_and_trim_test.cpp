@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "option_controls/frame/flange_and_fin.h"
+#include "option_controls/frame/foam_and_stiffener.h"
 #include "option_controls/frame/trim_lists.h"
 #include "option_controls/remarks/accessory_terms.h"
 #include "option_controls/remarks/help_controls.h"
@@ -45,6 +46,34 @@ TEST_F(FlangeAndTrim, FlangesGoByModelAndColour) {
     EXPECT_EQ(place("optFsflange", lstfsflange).chosenIndex(), 0) << given.model;
     EXPECT_EQ(desk.captionsOf("optFsflange"), given.rows) << given.model;
     EXPECT_EQ(line[fsflange], given.singleWallBecomes) << given.model;
+  }
+}
+
+TEST_F(FlangeAndTrim, ALargeSliderOrHungWindowMustHaveAStiffener) {
+  struct Case {
+    const char* model;
+    Decimal width;
+    Decimal height;
+    const char* stored;
+    std::vector<std::string> rows;
+    const char* becomes;
+  };
+  const Case cases[] = {
+      {"3121", 30, 35.5, "N", {"Steel", "Fiberglass"}, "S"},
+      {"3121", 30, 35.49, "F", {"No", "Steel", "Fiberglass"}, "N"},
+      {"3221", 31.5, 30, "G", {"Steel", "Fiberglass"}, "G"},
+      {"3221", 31.49, 60, "N", {"No", "Steel", "Fiberglass"}, "N"},
+      {"4622", 30, 30, "N", {"Fiberglass"}, "G"},
+      {"6821", 30, 30, "N", {"Steel"}, "S"},
+  };
+  for (const Case& given : cases) {
+    Row line = desk.enter({given.model, 36, 48});
+    line.set(fhormfsize, given.width);
+    line.set(fvermfsize, given.height);
+    line.set(fmfstiff, given.stored);
+    place("optFmfstiff", lstfmfstiff);
+    EXPECT_EQ(desk.captionsOf("optFmfstiff"), given.rows) << given.model << " " << given.width.text(2);
+    EXPECT_EQ(line[fmfstiff], given.becomes) << given.model << " " << given.width.text(2);
   }
 }
 
