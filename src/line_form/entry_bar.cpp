@@ -31,7 +31,9 @@ EntryBar::EntryBar(LineEditor& editor, EventRunner runEvent)
                     Captioned{"Package:", field(entry::kPackage)},
                     Captioned{colourCaption_, field(entry::kColour)},
                     Captioned{"Qty:", field(entry::kQuantity)},
-                    size_,
+                    // Held at the top with the captioned fields beside it, which a taller "Sz" button
+                    // would otherwise leave standing higher than the two sizes.
+                    Column{size_},
                     Captioned{"Measure:", field(entry::kMeasureType)},
                     Captioned{" ", field(kStockSizesName)},
                     Captioned{"Loc:", field(entry::kLocation)},

@@ -98,6 +98,7 @@ TEST_F(LineEntry, AModelAndAStockSizeArePickedInsteadOfTyped) {
   EXPECT_EQ(door[fmeasurety], "1");
   EXPECT_EQ(door[fvermfsize], 79.5);
   EXPECT_GT(door[fretail], 0);
+  user.shot("line_form_door");
 }
 
 TEST_F(LineEntry, LinesAreCopiedMovedAndDeletedAndStayNumbered) {
