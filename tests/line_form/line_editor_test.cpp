@@ -232,6 +232,44 @@ TEST(EntryFields, ABlackFrameLosesItsPaintAndGetsABlackScreen) {
   EXPECT_THAT(desk.log(), HasSubstr("from WH to BC."));
 }
 
+TEST(EntryFields, EachChangeOfALineIsLoggedInTheWordsOfTheTrade) {
+  EditorDesk desk;
+  Row line = desk.addLine(desk.order);
+  line.set(flocation, "DEN");
+  line.set(fmeasurety, "1");
+  const Row other = desk.addLine(desk.order, {"3221", 30, 60});
+  const std::string serial = line[fserialno];
+  const std::string otherSerial = other[fserialno];
+  desk.editor.open();
+  desk.enter(entry::kLocation, "KITCHEN");
+  desk.enter(entry::kQuantity, "4");
+  desk.enter(entry::kColour, "AD");
+  desk.enter(entry::kMeasureType, "2");
+  desk.editor.selectRow(1);
+  desk.prompts.answers = {Answer::No};
+  desk.enter(entry::kModel, "3121");
+
+  for (const std::string& expected : std::vector<std::string>{
+           "Begin Work Order Detail session. Edit Mode is on. Serial # " + serial + ".",
+           "Changed Location from DEN to KITCHEN for Serial # " + serial + ".",
+           "Changed Quantity for Serial # " + serial + " from 1 to 4.",
+           "Changed color for Model # 3121 Serial # " + serial + " from WH to AD.",
+           "Changed Measure Type from 1 to 2 for Serial # " + serial + ".",
+           "Changed to new line item. Serial # " + otherSerial + ".",
+           "Aborted attempt to change/replace Model # 3221 Serial # " + otherSerial + ".",
+       }) {
+    EXPECT_THAT(desk.log(), HasSubstr(expected));
+  }
+  EXPECT_EQ(other[fmodelno], "3221");
+
+  desk.prompts.answers = {Answer::Yes};
+  desk.enter(entry::kModel, "3121");
+  const Row replacing = desk.editor.line();
+  EXPECT_EQ(replacing[fitemno], 2);
+  EXPECT_THAT(desk.log(), HasSubstr("Removed Model # 3221 Serial # " + otherSerial + " for replacement."));
+  EXPECT_THAT(desk.log(), HasSubstr("Selected new Model # 3121  Serial # " + replacing[fserialno] + "."));
+}
+
 TEST(EntryFields, BlackIsRefusedOnceForUnitsThatAreNotMadeInIt) {
   EditorDesk desk;
   const Row mull = addMull(desk, "3310");
