@@ -320,12 +320,17 @@ class LineForm : public Form {
     return true;
   }
 
+  /// Where the drawing has made way for the pricing, Shift+Tab goes to the pricing.
+  bool stepBackFromList() {
+    if (pricing_.isVisible() && !drawing_.isVisible()) return pricing_.enterFromLineList();
+    if (!drawing_.isVisible()) return false;
+    drawing_.focusOptionText();
+    return true;
+  }
+
   bool handleListKey(KeyStroke stroke) {
     if (refusesConversion(editor_)) return false;
-    if (stroke == shift(Key::Tab) && drawing_.isVisible()) {
-      drawing_.focusOptionText();
-      return true;
-    }
+    if (stroke == shift(Key::Tab)) return stepBackFromList();
     return (stroke == Key::Enter || stroke == Key::Tab) && editSave_.isUsable() && editSave_.enter();
   }
 

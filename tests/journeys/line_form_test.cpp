@@ -201,6 +201,11 @@ TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
   user.press(Key::F4);
   EXPECT_TRUE(user.has("Gross Profit"));
   user.shot("line_form_plant");
+
+  // The pricing stands in the drawing's place, and a step back from the list goes there.
+  user.press(Key::F10);
+  user.press(forms::shift(Key::Tab));
+  EXPECT_EQ(user.focused(), "Costs Determined by Current BOM File");
 }
 
 TEST_F(PlantLineEntry, OnABatchedOrderOnlyTheLocationChanges) {
