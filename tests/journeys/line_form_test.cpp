@@ -141,11 +141,25 @@ TEST_F(LineEntry, AnUnknownNumberBecomesAFreeHandLineAndAPartHasItsPrice) {
   user.press(Key::Tab);
 
   const Row part = enterModel("CAMLOCK-WH");
-  user.fill(entry::kQuantity, "4");
+  user.type(entry::kQuantity, "4");
+  user.press(Key::Down);
+  EXPECT_EQ(user.focused(), "optFcomment") << "an accessory's quantity leads to its page";
   EXPECT_EQ(part[famount], 58);
   EXPECT_THAT(listed(), ElementsAre("1 TRIM KIT", "2 CAMLOCK-WH"));
   EXPECT_FALSE(user.has(entry::kColour));
   user.shot("line_form_part");
+}
+
+TEST_F(LineEntry, TheArrowsInTheQuantityMoveAlongTheBarAndCountNothing) {
+  open();
+  const Row line = enterWindow("3121", "48", "36");
+  user.click(entry::kQuantity);
+  user.press(Key::Down);
+  EXPECT_EQ(user.focused(), entry::kWidth);
+  user.press(Key::Up);
+  user.press(Key::Up);
+  EXPECT_EQ(user.focused(), entry::kColour);
+  EXPECT_EQ(line[fqty], 1);
 }
 
 TEST_F(LineEntry, AnotherModelReplacesALineOnlyWhenTheUserIsSure) {
