@@ -150,6 +150,12 @@ TEST_F(LineEntry, AnUnknownNumberBecomesAFreeHandLineAndAPartHasItsPrice) {
   user.shot("line_form_part");
 }
 
+TEST_F(LineEntry, TheDealersOwnOrderNumberTakesTheNamesPlaceInTheCaption) {
+  order.header().set(fdlorderno, "PO-77 ");
+  open();
+  EXPECT_EQ(user.frontForm(), "Detail - DEMO - " + order.number() + " / PO-77");
+}
+
 TEST_F(LineEntry, TheArrowsInTheQuantityMoveAlongTheBarAndCountNothing) {
   open();
   const Row line = enterWindow("3121", "48", "36");
