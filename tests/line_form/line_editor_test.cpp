@@ -109,6 +109,38 @@ TEST(LineCommands, ACopyHasItsOwnUnitsAndNothingOfItIsInProduction) {
   EXPECT_FALSE((*desk.order.unitsOf(copy).first())[fscrn_po]);
 }
 
+TEST(LineCommands, ADoubleClickedLineIsOfferedItsTwinInTheOtherSeries) {
+  struct Case {
+    const char* model;
+    std::vector<std::pair<TextField, const char*>> set;
+    const char* shown;
+  };
+  constexpr const char* kRefused =
+      "3000 series Patio Doors, Awnings, Casements, 4000, 6000, Some Specialy Glass Packages, IGU's, and "
+      "other non-window models cannot be converted.";
+  const Case cases[] = {
+      {"3121", {}, "Convert this model 3121 to new model 1121"},
+      {"1121", {}, "Convert this model 1121 to new model 3121"},
+      {"3310T", {}, "Convert this model 3310T to new model 1010T"},
+      {"NMULL", {}, "Convert this model NMULL to new model OMULL"},
+      {"3821", {}, kRefused},
+      {"3121", {{fline, "QARN6"}}, kRefused},
+      {"3121", {{fpackname, "PAVEN"}}, kRefused},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.model);
+    EditorDesk desk;
+    Row line = desk.addLine(desk.order, {entry.model, 48, 36});
+    desk.editor.open();
+    for (const auto& [field, value] : entry.set) line.set(field, value);
+    desk.prompts.answers = {Answer::No};
+    convertLineInHand(desk.editor);
+    ASSERT_FALSE(desk.prompts.messages.empty());
+    EXPECT_EQ(desk.prompts.messages.back().text, entry.shown);
+    EXPECT_EQ(line[fmodelno], entry.model);
+  }
+}
+
 TEST(LineCommands, OfTheAccessoriesOnlyAScreenIsCopied) {
   EditorDesk desk;
   desk.addAccessory(desk.order, "LABOR", 40);
