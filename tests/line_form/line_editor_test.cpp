@@ -4,6 +4,7 @@
 #include "orders/order_commit.h"
 #include "packages/lite_coatings.h"
 #include "schema/glass_tables.h"
+#include "schema/kxwin.h"
 #include "session/last_chosen.h"
 #include "support/failing_writes.h"
 
@@ -353,6 +354,34 @@ TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {
   line.set(fvent_exct, true);
   sizes = sizeReadouts(desk.session, line);
   EXPECT_EQ(sizes.lite1.width + "|" + sizes.lite2.width, "|20");
+
+  // A vent sold alone shows its sash as the size made, with the model's allowance on the frame's leg.
+  Table& models = desk.changeReference(kxwin::table);
+  for (const char* orientation : {"O", "S"}) {
+    Row vent = models.find(kxwin::FMODELNO, "3121")->copy();
+    vent.set(kxwin::fmodelno, std::string("3121-V") + orientation);
+    vent.set(kxwin::forientn, orientation);
+    vent.set(kxwin::fsashadjh, 0.5);
+    vent.set(kxwin::fsashadjv, 0.25);
+    models.append(vent);
+  }
+  line.set(fvent_exct, false);
+  line.set(fhorsash1, 10);
+  line.set(fhorsash2, 20.5);
+  line.set(fmodelno, "3121-VO");
+  sizes = sizeReadouts(desk.session, line);
+  EXPECT_EQ(sizes.frame.width + " x " + sizes.frame.height, "48 x 20 1/2");
+  EXPECT_EQ(sizes.lite1.width + sizes.lite2.width + sizes.screen.width, "");
+  line.set(fmodelno, "3121-VS");
+  sizes = sizeReadouts(desk.session, line);
+  EXPECT_EQ(sizes.frame.width + " x " + sizes.frame.height, "20 1/2 x 36 1/4");
+
+  // The page of an added mull keeps the item numbers being typed where a window keeps its glass.
+  Row mull = desk.addLine(desk.order, {"ADDMULL", 0, 0});
+  mull.set(fhorgl2, 1);
+  mull.set(fvergl2, 2);
+  sizes = sizeReadouts(desk.session, mull);
+  EXPECT_EQ(sizes.lite2.width + sizes.lite2.height + sizes.lite1.caption + sizes.screen.caption, "");
 }
 
 TEST(LiteCoatings, ALiteGetsACoatingOfItsOwnOnlyWhereItsGlassNeedsOne) {
