@@ -145,7 +145,7 @@ class WholeRoad : public testing::Test, public ShellJourney {
   /// After the others, since the next window would start in the same paint.
   void enterPaintedWindow() {
     enterWindow("3221", "36", "60", "bedroom");
-    user.click("optDecor");
+    user.press(forms::alt('R'));  // Decor Options
     user.answer("Painted Windows");
     user.pick("Outside Decor", "Bronze");
     user.press(Key::F2);
@@ -175,7 +175,8 @@ class WholeRoad : public testing::Test, public ShellJourney {
   std::string printToPdf() {
     const ScratchFolder folder;
     user.press(Key::F8);
-    user.click("PDF File");
+    user.press(Key::Down, 2);
+    EXPECT_EQ(user.text("Destination"), "PDF File");
     user.check("Print a \"Hard Copy\" before saving file.", false);
     user.press(Key::F8);
     if (programs.documents.empty()) user.choosePath(folder.path());
