@@ -2,6 +2,7 @@
 
 #include "option_controls/captions.h"
 #include "packages/account_option_defaults.h"
+#include "schema/kxwin.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "support/option_desk.h"
@@ -207,6 +208,34 @@ TEST(OptionPages, TheTopUnitOfACasementTransomIsCaptionedSoOnceBuilt) {
   EXPECT_NE(before, "(1) Transom Unit");
   EXPECT_EQ(listed->look.caption, "(1) Transom Unit");
   EXPECT_EQ(desk.form.findPage(2)->caption, "(1) Transom Unit");
+}
+
+TEST(OptionPages, APlainCaptionSwapsTheUnitsOfATwinOnlyWhileTheLineMayChange) {
+  struct Case {
+    bool editing;
+    bool batched;
+    bool swaps;
+  };
+  for (const Case& test : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+    SCOPED_TRACE(std::to_string(test.editing) + std::to_string(test.batched));
+    OptionDesk desk;
+    const Table& models = desk.session.reference(kxwin::table);
+    const Row twin = models.find(kxwin::FMODELNO, "3020").value().copy();
+    Row model = desk.changeReference(kxwin::table).append();
+    model.copyFieldsFrom(twin);
+    // Not one of the twins whose two units are alike.
+    model.set(kxwin::fmodelno, "3025");
+
+    Row line = desk.addLine(desk.order, {"3025", 60, 48});
+    line.set(ftbar, true);
+    const Row left = desk.addUnit(desk.order, line, {"3410", 30, 48});
+    desk.addUnit(desk.order, line, {"3411", 30, 48});
+    desk.show(line);
+    desk.order.state().geditmode = test.editing;
+    desk.order.state().gsomearebatched = test.batched;
+    labeloption.doubleClick(desk.form.linePage().addCaption("lblPlain", "Plain: "));
+    EXPECT_EQ(left[fmodelno], test.swaps ? "3411" : "3410");
+  }
 }
 
 TEST(OptionPages, ALowECaptionAsksBeforeTheGlobalUpdate) {
