@@ -10,6 +10,8 @@
 #include "schema/kxdlr.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
+#include "schema/prtorder.h"
+#include "schema/size_tables.h"
 #include "session/order_output.h"
 #include "session/preferences.h"
 #include "support/pdf_text.h"
@@ -225,6 +227,7 @@ TEST_F(Document, TheBoxesLeaveOutWhatTheyName) {
   expectNone(whole, {"UNIT #", "RUSH ORDERS"});
 
   const std::string brief = printed({.ldonotprintworkordernotes = true,
+                                     .ldonotprintimages = true,
                                      .ldonotprintamounts = true,
                                      .lprinttotalonly = true,
                                      .ldonotprintsubunits = true});
@@ -232,11 +235,45 @@ TEST_F(Document, TheBoxesLeaveOutWhatTheyName) {
   expectNone(brief, {"Ring twice.", "Unit 2:", "600.00"});
 }
 
+TEST_F(Document, RowsCarryTheDealersCallOutsModelsAndPaint) {
+  header.set(fdealerno, "ASHMEDOW");
+  order.output().gdocallout = true;
+  Row callOut = desk.emptyTable(rvcallout::table).append();
+  callOut.set(rvcallout::fro_value, "35/47");
+  callOut.set(rvcallout::fcallout, "3648");
+  Row opening = addLine({}, 100);
+  opening.set(fmodelno, "2010");
+  opening.set(fmeasurety, "1");
+  opening.set(fhorsize, 35.08);
+  opening.set(fversize, 47.15);
+  Row measured = addLine({}, 100);
+  measured.set(fmeasurety, "2");
+  measured.set(fhorsize, 35.08);
+  Row sill = desk.addAccessory(order, "SILLPAN-EXT-BRONZE72", 12);
+  sill.set(faccy, "BRNE");
+  sill.set(fcomment, "Left side");
+
+  const DocumentRun run = written();
+  const std::vector<PrintRow>& rows = run.rows.all();
+  ASSERT_EQ(rows.size(), 3u);
+  // The call-out goes by whole inches, so 35 8/16 by 47 15/16 is found as 35/47.
+  EXPECT_EQ(rows[0].fields[fmodelno], "2310");
+  EXPECT_EQ(rows[0].fields[prtorder::fhorsize], "");
+  EXPECT_EQ(rows[0].fields[prtorder::fversize], "3648");
+  EXPECT_EQ(rows[1].fields[fmodelno], "3121");
+  EXPECT_EQ(rows[1].fields[prtorder::fhorsize], "35 1/2");
+  EXPECT_EQ(rows[2].fields[fmodelno], "SILLPAN-EXT-BRO");
+  EXPECT_EQ(rows[2].fields[fpartno], "SILLPAN-EXT-BRONZE72");
+  EXPECT_EQ(rows[2].fields[prtorder::foptions], "Left side | EXTERIOR PAINT = BR");
+}
+
 TEST_F(Document, AnEmptyOrderHasNoneButLabourAloneHasOne) {
   EXPECT_TRUE(written().isEmpty());
   addLabour(80, 1);
   EXPECT_FALSE(written().isEmpty());
-  expectLines(printed(), {"Total $ 80.00"});
+  const std::string text = printed();
+  expectLines(text, {"Total $ 80.00"});
+  expectNone(text, {"Unit Price"});
 }
 
 TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {

@@ -107,10 +107,11 @@ reports::Report rvlongorder(const DocumentRun& run) {
       .title = head.title + " " + run.order.number(),
       .heading = [&head](std::string_view pageNumber) { return letterhead(head, pageNumber); },
       .opening = addresses(run),
-      .columnHeadings = items.headings(),
-      .body = items.rows()};
+      .body = items.rows(),
+      .closing = closingOf(run)};
   contents.opening.append(references(run.order.header()));
-  std::ranges::move(closingOf(run), std::back_inserter(contents.body));
+  // A document of labour alone has no table to head.
+  if (!contents.body.empty()) contents.columnHeadings = items.headings();
   return reports::paginate(contents);
 }
 

@@ -5,22 +5,24 @@
 namespace rvde::reports {
 namespace {
 
+/// Puts a block at the foot of the pages, on a new page begun with `newPage` when it does not fit.
+void place(std::vector<Block>& pages, Block block, double room, const Block& newPage) {
+  const auto roomLeft = [&] { return room - pages.back().height(); };
+  const bool mustBeSplit = block.height() > room - newPage.height();
+  if (roomLeft() < (mustBeSplit ? room / 2 : block.height())) pages.push_back(newPage);
+  while (block.height() > roomLeft()) {
+    pages.back().append(block.cutTop(roomLeft()));
+    pages.push_back(newPage);
+  }
+  pages.back().append(block);
+}
+
 /// The pages without their headings, which cannot be made before the pages are counted.
 std::vector<Block> fillPages(const Contents& contents, double room) {
   std::vector<Block> pages{contents.opening};
   pages.back().append(contents.columnHeadings);
-  const auto roomLeft = [&] { return room - pages.back().height(); };
-  const double roomOnNewPage = room - contents.columnHeadings.height();
-
-  for (Block block : contents.body) {
-    const bool mustBeSplit = block.height() > roomOnNewPage;
-    if (roomLeft() < (mustBeSplit ? room / 2 : block.height())) pages.push_back(contents.columnHeadings);
-    while (block.height() > roomLeft()) {
-      pages.back().append(block.cutTop(roomLeft()));
-      pages.push_back(contents.columnHeadings);
-    }
-    pages.back().append(block);
-  }
+  for (const Block& block : contents.body) place(pages, block, room, contents.columnHeadings);
+  for (const Block& block : contents.closing) place(pages, block, room, Block{});
   return pages;
 }
 

@@ -31,6 +31,9 @@ struct Contents {
   Block columnHeadings;
 
   std::vector<Block> body;
+
+  /// After the table, as its totals. A page that holds nothing else has no column headings over it.
+  std::vector<Block> closing;
 };
 
 /// A block that does not fit goes whole to the next page. Only one that is taller than a page is split.

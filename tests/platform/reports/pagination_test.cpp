@@ -42,5 +42,19 @@ TEST(Reports, KeepBlocksWholeAndSplitOnlyOneTallerThanAPage) {
   EXPECT_TRUE(beginsWith(pages.at(3), "Page 4 of 4\ncolumns"));
 }
 
+TEST(Reports, APageOfTotalsAloneHasNoColumnHeadings) {
+  const ScratchFolder folder;
+  savePdf(paginate({.heading = blockOf,
+                    .columnHeadings = blockOf("columns"),
+                    .body = {linesOf("item", 40)},
+                    .closing = {blockOf("notes"), linesOf("totals", 40)}}),
+          folder / "report.pdf");
+
+  const std::vector<std::string> pages = split(pdfText(folder / "report.pdf"), '\f');
+  EXPECT_TRUE(beginsWith(pages.at(0), "Page 1 of 2\ncolumns\nitem"));
+  EXPECT_THAT(pages.at(0), testing::HasSubstr("notes"));
+  EXPECT_TRUE(beginsWith(pages.at(1), "Page 2 of 2\ntotals"));
+}
+
 }  // namespace
 }  // namespace rvde::reports
