@@ -14,8 +14,9 @@ void showStoredSize(Prompt& box) {
   showSize(box, recordOf(box).value(*box.control().field).number());
 }
 
-std::optional<Decimal> typedSize(const Prompt& box) {
-  const TypedSize typed = comconvertnumbers(box.session(), box.line(), box.text);
+std::optional<Decimal> typedSize(const Prompt& box, EntryMode mode) {
+  const TypedSize typed =
+      comconvertnumbers(box.session(), box.line(), box.text, SizeForm::DecimalInches, mode);
   if (typed.callOut) box.session().prompts().tell(" Sorry!", "Invalid dimension!", Icon::Stop);
   return typed.size;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "geometry/typed_size.h"
 #include "option_controls/prompt.h"
 
 namespace rvde {
@@ -14,7 +15,7 @@ void showSize(Prompt& box, Decimal inches);
 void showStoredSize(Prompt& box);
 
 /// What is typed, in decimal inches; an empty box is 0. An unreadable text or a call-out code gives
-/// "Invalid dimension!" and nothing.
-std::optional<Decimal> typedSize(const Prompt& box);
+/// "Invalid dimension!" and nothing. Unless kept, the user's notation becomes the one typed.
+std::optional<Decimal> typedSize(const Prompt& box, EntryMode mode = EntryMode::Follow);
 
 }  // namespace rvde

@@ -23,7 +23,7 @@ TEST_F(GridJourney, AGridBringsItsPromptsAndFollowsTheFrameColour) {
   user.pick("optFgridpattn", "Valance");
   user.fill("optFgridhght", "30");
   user.answer("Valance Grids");
-  EXPECT_LT(line[fgridhght], 18);
+  EXPECT_EQ(line[fgridhght], 16.75);
   user.shot("grids_valance");
 
   user.pick("cmbFcolor", "AD");

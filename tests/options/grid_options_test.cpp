@@ -62,6 +62,22 @@ TEST_F(GridOptions, AValanceKeepsToTheTopLiteAndNoGridClearsAll) {
   EXPECT_EQ(desk.form.linePage().prompts().back()->name(), "optFgrid");
 }
 
+TEST_F(GridOptions, AnEmptiedValanceStoresNoHeightAndOldVerticalsHangFromTheHead) {
+  Row line = enter({"3221", 36, 60});
+  desk.pick("optFgrid", "110");
+  desk.pick("optFgridpattn", "VA");
+  desk.type("optFgridhght", "");
+  EXPECT_EQ(line[fgridhght], 0);
+  desk.show(line);
+  EXPECT_EQ(line[fgridhght], 10);
+
+  line.set(fgridpattn, "2V");
+  line.set(fsashgrid, "TB");
+  desk.show(line);
+  EXPECT_FALSE(desk.prompt("optFsashgrid").isEnabled());
+  EXPECT_TRUE(desk.prompt("optDownAcross1").readOnly);
+}
+
 TEST_F(GridOptions, OldLinesGetACodeAndAValance) {
   Row line = enter();
   line.set(fgrid, "C");
@@ -129,9 +145,15 @@ TEST_F(GridOptions, NotchBoxesFollowTheBarCounts) {
   desk.type("optVnotch3", "30");
   desk.type("optVnotch3", "1/7");
   EXPECT_EQ(line[fgnotch], "V=10.0000;0.0000;30.0000\r");
+  EXPECT_EQ(desk.prompt("optVnotch2").text, "0");
+
+  // A position is shown in the user's notation, whichever notation it was typed in.
+  desk.type("optVnotch1", "10.5");
+  EXPECT_EQ(desk.prompt("optVnotch1").text, "10 1/2");
+  EXPECT_EQ(desk.session.preferences().gnumericentrymode, 1);
 
   desk.type("optDownAcross1", "2");
-  EXPECT_EQ(line[fgnotch], "V=10.0000;0.0000\r");
+  EXPECT_EQ(line[fgnotch], "V=10.5000;0.0000\r");
   EXPECT_FALSE(has("optVnotch3"));
   desk.pick("optFsashgrid", "PT");
   EXPECT_EQ(line[fgnotch], "");

@@ -2,8 +2,11 @@
 
 #include "geometry/size_chain.h"
 #include "option_controls/screens/screen_details.h"
+#include "platform/base/text.h"
+#include "schema/finish_codes.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
+#include "session/option_defaults.h"
 #include "support/option_desk.h"
 
 namespace rvde {
@@ -46,6 +49,28 @@ TEST(ScreenOptions, ADoorsMeshCarriesOverToWindows) {
   desk.pick("optFscreen", "W");
   EXPECT_EQ(desk.order.lastChosen().text("fscreenpd"), "W");
   EXPECT_EQ(desk.enter()[fscreen], "Y");
+}
+
+TEST(ScreenOptions, ANewWindowStartsFromTheScreenLastChosen) {
+  OptionDesk desk;
+  const auto screenOf = [&desk](const SampleWindow& window) {
+    const Row line = desk.enter(window);
+    return line[fscreen] + line[fscreensiz];
+  };
+  const auto remembered = [&desk] { return trim(desk.order.lastChosen().text("fscreen")); };
+
+  EXPECT_EQ(screenOf({"4622", 36, 60}), "FF");
+  desk.pick("optFscreen", "V");
+  EXPECT_EQ(remembered(), "VF");
+  EXPECT_EQ(screenOf({"3121"}), "YH");
+  EXPECT_EQ(screenOf({"4622", 36, 60}), "VF");
+
+  desk.pick("optFscreen", "R");
+  EXPECT_EQ(remembered(), "RH");
+  EXPECT_EQ(screenOf({"3121"}), "RH");
+  desk.pick("optFscreen", "N");
+  EXPECT_EQ(remembered(), "N");
+  EXPECT_EQ(screenOf({"4622", 36, 60}), "NF");
 }
 
 TEST(ScreenOptions, AScreenLineKeepsItsFitAndBarWhenItsTypeChanges) {
@@ -111,6 +136,14 @@ TEST(AccessoryOption, KeepsThePaintAndGoesWhenNothingFits) {
   desk.prompt("optFaccy").init();
   EXPECT_EQ(line[faccy], "BZNONONE");
   EXPECT_FALSE(desk.prompt("optFaccy").isEnabled());
+}
+
+TEST(AccessoryOption, AnAccountDefaultOfPaintAloneLeavesTheModelsAccessory) {
+  OptionDesk desk;
+  const std::string usual = FinishCodes::of(desk.enter()).accessory;
+  ASSERT_FALSE(usual.empty());
+  desk.order.group<OptionDefaults>().goptiondefaults = {{.option = "faccy", .value = "BKBK"}};
+  EXPECT_EQ(FinishCodes::of(desk.enter()).accessory, usual);
 }
 
 }  // namespace

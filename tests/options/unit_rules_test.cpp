@@ -110,6 +110,43 @@ TEST(Units, TheFlankersOfA3432AreAQuarterOfItsWidth) {
   }
 }
 
+/// A model of `kxwin` as the series rules see it: its number, and whether it has units of its own.
+Row modelNumbered(OptionDesk& desk, std::string_view number, int units = 0) {
+  Row model(desk.order.session().reference(kxwin::table).layout());
+  model.set(kxwin::fmodelno, number);
+  model.set(kxwin::fnumunits, units);
+  return model;
+}
+
+TEST(Units, EachSeriesAcceptsByTheFirstRuleThatApplies) {
+  struct Case {
+    std::string_view line;
+    std::string_view model;
+    int units;
+    std::string_view refusedAs;
+  };
+  const Case cases[] = {
+      {"RMULL", "3411", 0, ""},      {"RMULL", "3521", 2, "RMULL"}, {"AMULL", "4411", 0, ""},
+      {"AMULL", "3411", 0, "AMULL"}, {"CMULL", "4121", 0, ""},      {"CMULL", "4411", 0, "CMULL"},
+      {"SMULL", "3821", 0, ""},      {"SMULL", "3010", 0, "SMULL"}, {"DMULL", "3721", 0, ""},
+      {"DMULL", "4121", 0, "DMULL"}, {"NMULL", "3121", 2, ""},      {"NMULL", "4010", 0, "NMULL"},
+      {"PMULL", "2121", 0, ""},      {"PMULL", "3121", 0, "PMULL"}, {"PMULL", "3020", 2, ""},
+      {"WMULL", "4411", 0, ""},      {"WMULL", "4020", 2, "NMULL"}, {"OMULL", "9999", 0, ""},
+  };
+  OptionDesk desk;
+  for (const Case& each : cases) {
+    Row line = desk.addLine(desk.order, {"NMULL"});
+    line.set(fmodelno, each.line);
+    const MullVerdict verdict = judgeMullUnit(line, modelNumbered(desk, each.model, each.units));
+    const std::string said = verdict.refusal.value_or("");
+    if (each.refusedAs.empty()) {
+      EXPECT_EQ(said, "") << each.line << " " << each.model;
+    } else {
+      EXPECT_THAT(said, HasSubstr(each.refusedAs)) << each.line << " " << each.model;
+    }
+  }
+}
+
 TEST(Units, A810UnitKeepsItsOwnStrength) {
   OptionDesk desk;
   copyModel(desk, "3410", "3810");
@@ -124,6 +161,16 @@ TEST(Units, A810UnitKeepsItsOwnStrength) {
   const Row casement = unitNumbered(desk.order, line, 2).value();
   EXPECT_EQ(picture[fglstr] + "/" + picture[fglstr1], "22/");
   EXPECT_EQ(casement[fglstr] + "/" + casement[fglstr1], "31/3T");
+}
+
+TEST(Units, OnlyAThreeThousandShapeThatTheNRuleTakesIsBoughtIn) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"NMULL"});
+  EXPECT_TRUE(judgeMullUnit(line, modelNumbered(desk, "3010TRA")).isBoughtInShape);
+  EXPECT_FALSE(judgeMullUnit(line, modelNumbered(desk, "3010")).isBoughtInShape);
+  EXPECT_FALSE(judgeMullUnit(line, modelNumbered(desk, "3121T")).isBoughtInShape);
+  line.set(fmodelno, "RMULL");
+  EXPECT_FALSE(judgeMullUnit(line, modelNumbered(desk, "3010TRA")).isBoughtInShape);
 }
 
 TEST(Units, AnotherModelKeepsSizeAndGlassButNotGrids) {

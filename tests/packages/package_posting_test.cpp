@@ -88,22 +88,42 @@ TEST_F(Packages, ALaterPostingKeepsTheCoatingAndTripleGlazing) {
 }
 
 TEST_F(Packages, AGridFollowsTheFrameColourOrBecomesCustom) {
-  const auto converted = [this](std::string_view code, std::string_view colour, std::string_view decor) {
+  const struct {
+    const char *type, *code, *colour, *frame, *decor, *converted;
+  } cases[] = {
+      {"F", "110", "WH", "AD", "----", "F 10 AD"},
+      {"F", "110", "WH", "BC", "NONO", "F 210 BK"},
+      {"F", "110", "WH", "bc", "", "F 110 WH"},
+      {"F", "110", "WH", "WH", "none", "F 110 WH"},
+      {"F", "10", "AD", "BC", "", "F 210 BK"},
+      {"F", "10", "AD", "WH", "", "F 110 WH"},
+      {"C", "260", "BK", "AD", "", "C 130 AD"},
+      {"F", "110", "WH", "WH", "--NO", "X ???? ??"},
+      {"L", "SCM34-WH", "WH", "AD", "NOBK", "L SCM34-???? ??"},
+      {"F", "GONE", "WH", "AD", "NONO", "X ???? ??"},
+      {"F", "110", "??", "AD", "", "X ???? ??"},
+  };
+  for (const auto& [type, code, colour, frame, decor, converted] : cases) {
     Row line = desk.addLine(order);
-    line.set(fgrid, "F");
+    line.set(fgrid, type);
     line.set(fgridcode, code);
-    line.set(fgridclr, "WH");
-    line.set(fcolor, colour);
+    line.set(fgridclr, colour);
+    line.set(fcolor, frame);
     line.set(faccy, decor);
     comgridcolorcodeconversion(order, line);
-    return line[fgrid] + " " + line[fgridcode];
-  };
-  EXPECT_EQ(converted("", "AD", ""), "F ????");
-  EXPECT_THAT(desk.prompts.titles(), testing::IsEmpty());
-  EXPECT_EQ(converted("110", "AD", "----"), "F 10");
-  EXPECT_EQ(converted("110", "WH", "--NO"), "X ????");
-  EXPECT_EQ(converted("GONE", "AD", "NONO"), "X ????");
+    EXPECT_EQ(line[fgrid] + " " + line[fgridcode] + " " + line[fgridclr], converted)
+        << code << frame << decor;
+  }
   EXPECT_THAT(desk.prompts.titles(), testing::Each("Grid Selection"));
+  EXPECT_EQ(desk.prompts.titles().size(), std::size(cases));
+
+  // A grid without a code is not looked for, and nobody is asked.
+  Row uncoded = desk.addLine(order);
+  uncoded.set(fgrid, "F");
+  uncoded.set(fgridclr, "WH");
+  comgridcolorcodeconversion(order, uncoded);
+  EXPECT_EQ(uncoded[fgrid] + " " + uncoded[fgridcode] + " " + uncoded[fgridclr], "F ???? ??");
+  EXPECT_EQ(desk.prompts.titles().size(), std::size(cases));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void keepBarCounts(OptionPage& page, PromptRun& run, int set) {
 
   run.keepLabel(nameOf("lblDownAcross", set), barSetCaption(unit, set), Place::Caption);
   run.keepLabel(nameOf("lblBarsDown", set), countsBoxes(page.form().session()) ? "Boxes Down" : "Bars Down");
-  run.keep(nameOf(kDown, set), condownacross, look).readOnly = fixedByPattern || hasValance(unit);
+  run.keep(nameOf(kDown, set), condownacross, look).readOnly = fixedByPattern || hangsFromHead(unit);
   run.keepLabel(nameOf("lblBarsAcross", set), "Across");
   run.keep(nameOf(kAcross, set), condownacross, look).readOnly = fixedByPattern;
   page.init({nameOf(kDown, set)});

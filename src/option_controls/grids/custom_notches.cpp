@@ -64,8 +64,9 @@ Decimal positionIn(const Prompt& box) {
       .size.value_or(0);
 }
 
+/// A position is a measure taken off the glass, which need not be how the user writes sizes.
 void updategridnotch(Prompt& box) {
-  const std::optional<Decimal> position = typedSize(box);
+  const std::optional<Decimal> position = typedSize(box, EntryMode::Keep);
   if (!position || *position < 0) {
     box.text = box.valueAtFocus();
     return;

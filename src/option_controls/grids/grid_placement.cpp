@@ -82,6 +82,10 @@ bool hasValance(const Row& unit) {
   return sameAsOneOf(unit[fgridpattn], {"VA", "DV"});
 }
 
+bool hangsFromHead(const Row& unit) {
+  return hasValance(unit) || sameAsOneOf(unit[fgridpattn], {"2V", "4V"});
+}
+
 ChoiceList placementsFor(const Row& unit) {
   const Lites lites = litesOf(unit);
   ChoiceList choices;

@@ -16,6 +16,9 @@ bool hasCustomMeasure(const Row& unit);
 /// Single or double.
 bool hasValance(const Row& unit);
 
+/// A valance, or one of the older vertical codes that the pattern list turns into one.
+bool hangsFromHead(const Row& unit);
+
 /// The placements that the unit's lites allow. None where its layout is not known.
 ChoiceList placementsFor(const Row& unit);
 

@@ -38,10 +38,15 @@ void do_faccy(PageBuild& build, Row& record) {
   if (option.offer != Offer::Prompted || preset.empty()) return;
 
   if (stored.accessory.empty()) {
+    // An account default that names a paint alone is no accessory default.
     const std::string last = build.order.lastChosen().text("faccy");
-    const std::string source = isBlank(last) ? option.accountDefault : last;
+    const std::string accounts = accessoryIn(option.accountDefault);
     if (isBlank(stored.decor())) setDecor(record, "NONO");
-    setAccessory(record, source.empty() ? preset : accessoryIn(source));
+    if (!isBlank(last)) {
+      setAccessory(record, accessoryIn(last));
+    } else {
+      setAccessory(record, accounts.empty() ? preset : accounts);
+    }
   }
   addPrompt(build, kAccessory);
 }
