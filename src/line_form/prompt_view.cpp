@@ -222,6 +222,7 @@ class LabelView : public PromptView {
   void show() override {
     label_.setText(isNote() ? prompt().text : trim(prompt().look.caption));
     dress(label_);
+    if (label_.isItalic() != prompt().look.italic) label_.italic(prompt().look.italic);
   }
 
  private:
