@@ -94,6 +94,29 @@ TEST_F(OptionText, ASubUnitTakesSomeItemsFromItsLine) {
             "LoE2 270 Neat\rNO Preserve\r");
 }
 
+TEST_F(OptionText, AMullSaysHowItsUnitsShareItsWidth) {
+  Row mull = line("NMULL", {{forient, "S"}, {fopening, "2"}});
+  desk.addUnit(quote, mull, {"3221"});
+  Row second = desk.addUnit(quote, mull, {"3010"});
+  const auto distribution = [&] {
+    const std::string text = summary(mull);
+    const size_t start = text.find("Orientation\r") + 12;
+    return text.substr(start, text.find("LoE") - start);
+  };
+  EXPECT_EQ(distribution(), "Even Distribution\r");
+
+  // A typed size is kept packed, in inches and sixteenths.
+  with(second, {{fbasecal, "C"}, {fhorsize, 30.08}});
+  EXPECT_EQ(distribution(), "Special Distribrution\r   30 1/2\" Width - Unit #2\r");
+  with(mull, {{fopening, ""}});
+  EXPECT_EQ(distribution(), "Special Distribrution\r   30 1/2\" Width - Unit #2\r");
+
+  // An order from before the units kept their own mark has the special size on the line.
+  with(second, {{fbasecal, ""}});
+  with(mull, {{fopening, "S"}, {fspcsize, 12.25}, {fliteno, 1}});
+  EXPECT_EQ(distribution(), "Special Distribrution\r   12 1/4\" Width - Unit #1\r");
+}
+
 /// What each text must hold. "!" in front means that it must not, and "" checks nothing.
 struct Case {
   std::string model;
