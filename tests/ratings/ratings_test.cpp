@@ -142,5 +142,20 @@ TEST_F(Ratings, ATBarLinePrintsItsWorstUnitButIsWeighedByItsLowestHeatGain) {
   EXPECT_EQ(order.state().guvalweightedave, 0) << "its last unit is missing";
 }
 
+TEST_F(Ratings, OfTheUnitsWithTheHighestUValueATBarLineTakesTheOneWithMostHeatGain) {
+  Row line = desk.addLine(order);
+  line.set(ftbar, true);
+  Row units[] = {glazed(desk.addUnit(order, line, {"3010"})), glazed(desk.addUnit(order, line, {"3121"})),
+                 glazed(desk.addUnit(order, line, {"3221"}))};
+  EXPECT_EQ(ratingOfTBarLine(order, line).uValue, 0) << "no unit is rated";
+
+  rate(units[0], 0.30, 0.25);
+  rate(units[1], 0.30, 0.31);
+  rate(units[2], 0.28, 0.40);
+  const EnergyRating worst = ratingOfTBarLine(order, line);
+  EXPECT_EQ(worst.uValue, 0.30);
+  EXPECT_EQ(worst.solarHeatGain, 0.31);
+}
+
 }  // namespace
 }  // namespace rvde
