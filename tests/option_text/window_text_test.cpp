@@ -1,5 +1,7 @@
 #include "option_text/rating_item.h"
+#include "schema/glass_tables.h"
 #include "session/settings.h"
+#include "support/rating_rows.h"
 #include "text_desk.h"
 
 namespace rvde {
@@ -259,6 +261,27 @@ TEST_F(OptionText, RatingsKeepTheirPlaces) {
   option_text::addRating(text, {.uValue = 0.28, .solarHeatGain = 0.25, .visibleLight = 0.51});
   option_text::addRating(text, {.uValue = 1.2, .visibleLight = 0.51});
   EXPECT_EQ(text.written(), "UV=.28   SHG=.25   VL=.51\rUV=1.2      VL=.51\r");
+}
+
+TEST_F(OptionText, EachUnitShowsItsOwnRatingButATBarLineShowsItsWorstUnit) {
+  Table& ratings = desk.emptyTable(kxnfrc::table);
+  const auto rating = [](const std::string& text) {
+    const size_t start = text.find("UV=");
+    return start == std::string::npos ? "" : text.substr(start, text.find('\r', start) - start);
+  };
+
+  Row mull = line("NMULL");
+  const Row left = glazed(desk.addUnit(quote, mull, {"3010"}));
+  const Row right = glazed(desk.addUnit(quote, mull, {"3121"}));
+  rate(desk, ratings, left, 0.28, 0.25);
+  rate(desk, ratings, right, 0.31, 0.27);
+  EXPECT_EQ(rating(summary({mull, left})), "UV=.28   SHG=.25   ");
+  EXPECT_EQ(rating(summary({mull, right})), "UV=.31   SHG=.27   ");
+  EXPECT_EQ(rating(summary(mull)), "");
+
+  mull.set(ftbar, true);
+  EXPECT_EQ(rating(summary(mull)), "UV=.31   SHG=.27   ");
+  EXPECT_EQ(rating(summary({mull, left})), "");
 }
 
 }  // namespace
