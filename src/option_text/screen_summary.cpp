@@ -43,9 +43,9 @@ void bayFittings(Description& text) {
   if (line[fshelf]) text.add(line[fcables] && !text.wraps() ? ", Shelf" : "Shelf");
 }
 
-void specialSize(Description& text, Decimal inches, int unitNumber) {
-  const std::string_view along = text.line[forient] == "O" ? "Height" : "Width";
-  text.add(fmt::format("{}\" {} - Unit #{}", comtofraction(inches), along, unitNumber), kIndented);
+void specialSize(Description& text, Decimal inches, bool isWidth, int unitNumber) {
+  text.add(fmt::format("{}\" {} - Unit #{}", comtofraction(inches), isWidth ? "Width" : "Height", unitNumber),
+           kIndented);
 }
 
 /// The units whose size the user typed. The others share what is left evenly.
@@ -66,12 +66,15 @@ void openingOrDistribution(Description& text) {
       sameAsOneOf(line[fopening], {"2", ""}) ? customUnitsOf(text) : std::vector<Row>{};
   if (!custom.empty()) {
     text.add("Special Distribrution");
-    for (const Row& unit : custom) specialSize(text, customSizeOf(line, unit), unit[funitno]);
+    for (const Row& unit : custom) {
+      const bool isWidth = FieldName(SplitAxis::ofCustomSize(line, unit).net) == FieldName(fhormfsize);
+      specialSize(text, customSizeOf(line, unit), isWidth, unit[funitno]);
+    }
   } else if (line[fopening] == "2") {
     text.add("Even Distribution");
   } else if (line[fopening] == "S") {
     text.add("Special Distribrution");
-    specialSize(text, line[fspcsize], line[fliteno]);
+    specialSize(text, line[fspcsize], line[forient] != "O", line[fliteno]);
   } else {
     ventOpening(text);
   }
