@@ -240,6 +240,27 @@ TEST_F(OptionCases, FramesHardwareAndScreens) {
   });
 }
 
+TEST_F(OptionCases, TheSummaryNamesEachLiteAndWhatIsFittedToIt) {
+  expect({
+      {"6832", {{fgltmprd2, true}, {fsashtmprd, "LS"}, {fglstr2, "30"}}, "", "",
+       "Clear Sash Glass\r   LoE2 270 Neat\r   Tempered Sash Glass\r   3.0mm Left Sash\r   3.0mm Right Sash\r"},
+      {"6832", {{fsashtmprd, "RP"}, {fglstr2, "30"}}, "", "", "!3.0mm"},
+      {"3010", {{fglstr, "00"}, {fglstr1, "30"}}, "", "", "Clear Glass\r   LoE2 270 Neat\r   Special mm Glass\r"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "DLE"}, {fglassty1, "XX"}}, "", "", "Vent Opening\r   Dual Low-E\r   2.2mm\r"},
+      {"3121", {{fline, "GRDN3"}, {flowe, "TLE"}, {fventopn, "R"}}, "", "",
+       "Clear Left Glass\r   Triple Low-E\r   2.2mm\rClear Right Glass\r   2.2mm\r"},
+      {"3010", {{fglovride1, "TS"}, {ffoam, "M"}, {fglassty1, "84"}}, "", "",
+       "Sound Glass Package\r   5/32\" over 3/16\" IGU's\r"},
+      {"3121", {{fventopn, "L"}, {fglassty2, "84"}}, "", "", "\rValtis Lft Glass\r"},
+      {"3010", {{fvcb, "QQ"}, {fvcbqty, 4}}, "", "", "Vinyl Clad Brickmold\r   4 Pcs QQ\r"},
+      {"3121", {{faccy, "FGFG"}, {fscreenclr, "FG"}, {fscreen, "F"}}, "", "", "\rPainted Forest Green Regular Full Screen\r"},
+      {"3411", {{fcatyp, "SH1"}, {fcaclr, "CH"}, {faccy, "FGFG"}, {fscreenclr, "FG"}}, "", "",
+       "\rCrank Hdwr\rForest Green Screen Frame\r"},
+      {"3821", {{flckclr, "BZ"}}, "", "", "\rStnd Lock - No Key\rBronze Oil Rubbed Handle\r"},
+      {"6821", {{flckclr, "BZ"}}, "", "", "!Handle"},
+  });
+}
+
 TEST_F(OptionCases, SomeDealersHaveItemsOfTheirOwn) {
   const Options options = {{fpackname, "XV2"}, {fcolor, "BK"}};
   expect({{"3121", options, "!Advanced", "!PLUNGER", "!Plunger", "L-Support"}});
