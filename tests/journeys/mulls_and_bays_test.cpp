@@ -227,5 +227,33 @@ TEST_F(UnitsJourney, TbarLinesBringTheirUnitsAndTheLowerOnesFlip) {
   user.shot("transom");
 }
 
+TEST_F(UnitsJourney, AUnitLeftWithoutGlassLosesItsVentilator) {
+  open();
+  const Row line = enterUnits("NMULL", "72", "48");
+  user.pick("optFmodelno1", "3010");
+  user.pick("optFmodelno2", "3121");
+  order.state().goverrideminimumrestrictions = true;
+  user.press(forms::ctrl(Key::Tab));
+  user.press(forms::ctrl(Key::Tab));
+  user.pick("optFopening", "Special");
+  user.pick("optFvntl", "Yes");
+  user.answer("Fresh Air Vents");
+  Row slider = unitNumbered(order, line, 2).value();
+  ASSERT_TRUE(slider[fvntl]);
+
+  user.fill("txtFhorsize", "5");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.answer("Window Size Adjustment"),
+            "The Ventilator Bar option has been changed to \"No\"and the vent opening has been set to the "
+            "default value of 1/2.\r\rYou should re-check the \"Opening Size:\" option to make sure it is "
+            "correct.\r\rThis action was required because of the newly entered window sizes.\r\r");
+  // Both the reset opening and the size pair find the vent sash too small.
+  user.answer("Size Restrictions");
+  user.answer("Size Restrictions");
+  EXPECT_FALSE(slider[fvntl]);
+  EXPECT_EQ(slider[fopening], "2");
+  EXPECT_EQ(slider[fspcsize], 0);
+}
+
 }  // namespace
 }  // namespace rvde
