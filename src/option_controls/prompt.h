@@ -68,6 +68,9 @@ struct PromptLook {
   bool bold = false;
   std::string tooltip;
   bool tabStop = true;
+
+  /// Of a caption.
+  bool italic = false;
 };
 
 /// One caption or entry control of an option page, without a widget.
