@@ -110,6 +110,38 @@ TEST(LineCommands, ACopyHasItsOwnUnitsAndNothingOfItIsInProduction) {
   EXPECT_FALSE((*desk.order.unitsOf(copy).first())[fscrn_po]);
 }
 
+TEST(LineCommands, ADoubleClickedLineIsOfferedItsTwinInTheOtherSeries) {
+  struct Case {
+    const char* model;
+    std::vector<std::pair<TextField, const char*>> set;
+    const char* shown;
+  };
+  constexpr const char* kRefused =
+      "3000 series Patio Doors, Awnings, Casements, 4000, 6000, Some Specialy Glass Packages, IGU's, and "
+      "other non-window models cannot be converted.";
+  const Case cases[] = {
+      {"3121", {}, "Convert this model 3121 to new model 1121"},
+      {"1121", {}, "Convert this model 1121 to new model 3121"},
+      {"3310T", {}, "Convert this model 3310T to new model 1010T"},
+      {"NMULL", {}, "Convert this model NMULL to new model OMULL"},
+      {"3821", {}, kRefused},
+      {"3121", {{fline, "QARN6"}}, kRefused},
+      {"3121", {{fpackname, "PAVEN"}}, kRefused},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.model);
+    EditorDesk desk;
+    Row line = desk.addLine(desk.order, {entry.model, 48, 36});
+    desk.editor.open();
+    for (const auto& [field, value] : entry.set) line.set(field, value);
+    desk.prompts.answers = {Answer::No};
+    convertLineInHand(desk.editor);
+    ASSERT_FALSE(desk.prompts.messages.empty());
+    EXPECT_EQ(desk.prompts.messages.back().text, entry.shown);
+    EXPECT_EQ(line[fmodelno], entry.model);
+  }
+}
+
 TEST(LineCommands, OfTheAccessoriesOnlyAScreenIsCopied) {
   EditorDesk desk;
   desk.addAccessory(desk.order, "LABOR", 40);
@@ -231,6 +263,44 @@ TEST(EntryFields, ABlackFrameLosesItsPaintAndGetsABlackScreen) {
   EXPECT_EQ(line[faccy], "NONONONE");
   EXPECT_EQ(line[fscreenclr], "KS");
   EXPECT_THAT(desk.log(), HasSubstr("from WH to BC."));
+}
+
+TEST(EntryFields, EachChangeOfALineIsLoggedInTheWordsOfTheTrade) {
+  EditorDesk desk;
+  Row line = desk.addLine(desk.order);
+  line.set(flocation, "DEN");
+  line.set(fmeasurety, "1");
+  const Row other = desk.addLine(desk.order, {"3221", 30, 60});
+  const std::string serial = line[fserialno];
+  const std::string otherSerial = other[fserialno];
+  desk.editor.open();
+  desk.enter(entry::kLocation, "KITCHEN");
+  desk.enter(entry::kQuantity, "4");
+  desk.enter(entry::kColour, "AD");
+  desk.enter(entry::kMeasureType, "2");
+  desk.editor.selectRow(1);
+  desk.prompts.answers = {Answer::No};
+  desk.enter(entry::kModel, "3121");
+
+  for (const std::string& expected : std::vector<std::string>{
+           "Begin Work Order Detail session. Edit Mode is on. Serial # " + serial + ".",
+           "Changed Location from DEN to KITCHEN for Serial # " + serial + ".",
+           "Changed Quantity for Serial # " + serial + " from 1 to 4.",
+           "Changed color for Model # 3121 Serial # " + serial + " from WH to AD.",
+           "Changed Measure Type from 1 to 2 for Serial # " + serial + ".",
+           "Changed to new line item. Serial # " + otherSerial + ".",
+           "Aborted attempt to change/replace Model # 3221 Serial # " + otherSerial + ".",
+       }) {
+    EXPECT_THAT(desk.log(), HasSubstr(expected));
+  }
+  EXPECT_EQ(other[fmodelno], "3221");
+
+  desk.prompts.answers = {Answer::Yes};
+  desk.enter(entry::kModel, "3121");
+  const Row replacing = desk.editor.line();
+  EXPECT_EQ(replacing[fitemno], 2);
+  EXPECT_THAT(desk.log(), HasSubstr("Removed Model # 3221 Serial # " + otherSerial + " for replacement."));
+  EXPECT_THAT(desk.log(), HasSubstr("Selected new Model # 3121  Serial # " + replacing[fserialno] + "."));
 }
 
 TEST(EntryFields, BlackIsRefusedOnceForUnitsThatAreNotMadeInIt) {
