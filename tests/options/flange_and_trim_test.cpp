@@ -103,6 +103,17 @@ TEST_F(FlangeAndTrim, AFlushFinResetsTheFinRemovalAndDropsAnAccessoryThatDoesNot
   EXPECT_EQ(desk.prompt("optFsflange").chosen()->caption, "K-Frame");
 }
 
+TEST_F(FlangeAndTrim, AJChannelShowsNoFinRemovalWhateverWasStored) {
+  Row line = desk.enter({"1121", 36, 48});
+  line.set(fsflange, "F");
+  line.set(fjchannel, true);
+  line.set(frfin, "T");
+  const Prompt& removal = place("optFrfin", lstfrfin);
+  ASSERT_NE(removal.chosen(), nullptr);
+  EXPECT_EQ(removal.chosen()->caption, "No");
+  EXPECT_EQ(place("optFsflange", lstfsflange).chosen()->caption, "J-Channel");
+}
+
 TEST_F(FlangeAndTrim, ALongCountOfJambPiecesSurvivesItsBox) {
   Row line = desk.enter();
   line.set(fvcb, "--");
