@@ -74,6 +74,12 @@ void PostedRow::dropLiteCoatings(std::string_view glassTypes) {
   }
 }
 
+void PostedRow::dropClearLiteCoatings() {
+  for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
+    if (beginsWith(row[fieldsOf(lite).glassType], "CL")) row.setBlank(fieldsOf(lite).lowE);
+  }
+}
+
 void PostedRow::takeDefaultStrength(std::string_view doorFallback) {
   if (isDoor() && !lastChosen("fglstr").empty()) {
     const std::string chosen = lastChosen("fglstrpd");
@@ -86,8 +92,9 @@ void PostedRow::takeDefaultStrength(std::string_view doorFallback) {
 }
 
 void PostedRow::takeDefaultLocks(std::string_view typeFallback) {
-  // Pictures, casements, awnings and doors have no sash locks.
-  if (occursIn(charsAt(model, 2, 1), "0 3 4 5 8")) return;
+  // Pictures, casements, awnings and doors have no sash locks. The stored digit counts, so that a blank one,
+  // which the list holds between its codes, gives none either.
+  if (occursIn(charsAt(row.padded(fmodelno), 2, 1), "0 3 4 5 8")) return;
   row.set(flcktyp, chosenOrDefault("flcktyp", typeFallback));
   row.set(flckclr, chosenOrDefault("flckclr", "CO"));
 }

@@ -45,6 +45,9 @@ class PostedRow {
   /// Empties the own coating of each lite whose glass type is among `glassTypes`.
   void dropLiteCoatings(std::string_view glassTypes);
 
+  /// Empties the own coating of each lite of clear glass, whatever follows its "CL".
+  void dropClearLiteCoatings();
+
   void takeDefaultStrength(std::string_view doorFallback);
   void takeDefaultLocks(std::string_view typeFallback);
   void dropLocksAndScreen();

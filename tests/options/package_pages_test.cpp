@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "geometry/size_chain.h"
+#include "schema/order_fields.h"
+#include "session/current_line.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+
+class PackagePages : public testing::Test {
+ protected:
+  Row sized(const SampleWindow& window, std::string_view package) {
+    Row line = desk.addLine(desk.order, window);
+    line.set(fpackname, package);
+    line.set(fppackage, true);
+    sizeUnit(desk.session, desk.order.header(), line);
+    return line;
+  }
+
+  /// The names among `wanted` that the page holds, in the order in which it holds them.
+  std::vector<std::string> inPageOrder(std::initializer_list<std::string_view> wanted) const {
+    std::vector<std::string> found;
+    for (const auto& prompt : desk.form.activePage().prompts()) {
+      if (std::ranges::find(wanted, prompt->name()) != wanted.end()) found.push_back(prompt->name());
+    }
+    return found;
+  }
+
+  OptionDesk desk;
+};
+
+TEST_F(PackagePages, QmAndMrAskInTheirOwnOrder) {
+  const auto order = [this] {
+    return inPageOrder({"optFfoam", "optFvstop", "optFvntl", "optFopening", "optFlowe", "optFglspacer",
+                        "optFpreserve", "optFargon", "optFbreather", "optFcomment", "optFgrid"});
+  };
+  desk.show(sized({"3121", 48, 36}, "QM"));
+  EXPECT_THAT(order(),
+              ElementsAre("optFfoam", "optFvstop", "optFvntl", "optFopening", "optFlowe", "optFglspacer",
+                          "optFpreserve", "optFargon", "optFbreather", "optFcomment", "optFgrid"));
+  desk.show(sized({"3121", 48, 36}, "MR"));
+  EXPECT_THAT(order(),
+              ElementsAre("optFfoam", "optFvntl", "optFvstop", "optFopening", "optFlowe", "optFargon",
+                          "optFbreather", "optFglspacer", "optFpreserve", "optFcomment", "optFgrid"));
+}
+
+TEST_F(PackagePages, TheGlassIsPostedOnlyWithoutACoatingOrAsThePackageIsChosen) {
+  // The package takes the brace away on every posting, so a brace left standing shows that none was made.
+  Row line = sized({"3121", 48, 36}, "QM");
+  line.set(flowe, "452N");
+  line.set(fubrace, true);
+  desk.show(line);
+  EXPECT_TRUE(line[fubrace]);
+  EXPECT_EQ(desk.prompt("optFlowe").value(), "452N");
+
+  desk.form.setLine(line);
+  desk.order.currentLine().ginitialpackageselection = true;
+  desk.form.rebuildPages();
+  EXPECT_FALSE(line[fubrace]);
+  EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
+
+  line.set(fubrace, true);
+  line.setBlank(flowe);
+  desk.form.rebuildPages();
+  EXPECT_FALSE(line[fubrace]);
+  EXPECT_EQ(line[flowe], "366N");
+}
+
+TEST_F(PackagePages, AGlassUnitHasItsOwnPageWhateverItsPackage) {
+  Row line = sized({"IGU", 24, 36}, "QM");
+  line.set(fglass, 2);
+  desk.order.currentLine().ginitialpackageselection = true;
+  desk.show(line);
+
+  const Prompt& note = *desk.form.activePage().prompts().front();
+  EXPECT_EQ(note.name(), "edtAddMullText");
+  EXPECT_EQ(note.text, "All IGU's should be measured Tip-to-Tip\rSelect the IGU Overall (OA Thickness)");
+  EXPECT_THAT(inPageOrder({"optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgrid"}),
+              ElementsAre("optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgrid"));
+
+  // Its second lite gets a glass type but no prompt, and no package thickness is posted.
+  EXPECT_EQ(line[fglassty2], "CL");
+  EXPECT_THAT(inPageOrder({"optFglassty2", "optFgltmprd2", "optFscreen", "optFlcktyp"}), testing::IsEmpty());
+  EXPECT_EQ(line[fgloa1], 0);
+  EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
+}
+
+}  // namespace
+}  // namespace rvde
