@@ -87,6 +87,45 @@ TEST_F(Packages, ALaterPostingKeepsTheCoatingAndTripleGlazing) {
   EXPECT_EQ(post(line, "", false)[fpackname], "MR");
 }
 
+TEST_F(Packages, AnActionGoesToTheDealersOwnRoutineOrToTheCaseOfItsLine) {
+  const struct {
+    const char *dealer, *model, *action, *handedTo;
+    bool tempered;
+  } cases[] = {
+      {"KELDROWAN2", "3121", "STRIP", "STRIP_PACKAGE"},
+      {"XKELDROWAN", "3121", "STRIP", ""},
+      {"NORTHLUXTAC", "3121", "BEST", "BEST_PACKAGE"},
+      {"DEMO", "3121", "BEST", ""},
+      {"KELDROWAN", "3121", "", ""},
+      {"DEMO", "3121", "27", ""},
+      {"DEMO", "3121", "P1N", "P1N_MOD_PACKAGE", true},
+      {"DEMO", "3821", "P1N", "P1N_PACKAGE", true},
+      {"DEMO", "3121", "P1N", "P1N_PACKAGE"},
+      {"DEMO", "4622", "CR", ""},
+  };
+  for (const auto& [dealer, model, action, handedTo, tempered] : cases) {
+    SCOPED_TRACE(std::string(dealer) + " " + model + " " + action);
+    desk.prompts.logLines.clear();
+    order.header().set(fdealerno, dealer);
+    Row line = desk.addLine(order, {model});
+    line.set(fpackname, "SD");
+    line.set(fgloa1, 0.8125);
+    line.set(fgltmprd1, tempered);
+    post(line, action);
+    const std::string log = *handedTo ? std::string("Not built: posting ") + handedTo : "";
+    EXPECT_EQ(desk.prompts.logLines.empty() ? "" : desk.prompts.logLines.front(), log);
+    EXPECT_EQ(line[fpackname], "SD");
+  }
+}
+
+TEST_F(Packages, MrOnTheQarn1AndQarn3LinesKeepsTheirGlazingOnAFirstPosting) {
+  for (const auto& [model, lites] : {std::pair{"6121", 0}, {"3121", 3}}) {
+    Row line = desk.addLine(order, {model});
+    line.set(fig_lites, 3);
+    EXPECT_EQ(post(line, "MR")[fig_lites], lites) << model;
+  }
+}
+
 TEST_F(Packages, AGridFollowsTheFrameColourOrBecomesCustom) {
   const struct {
     const char *type, *code, *colour, *frame, *decor, *converted;
