@@ -133,7 +133,7 @@ void finishMr(PostedRow& posted, bool screenFromAccount) {
 void postQm(PostedRow& posted) {
   posted.takePackage("QM");
   if (posted.isFirst) posted.row.set(fig_lites, 0);
-  posted.setThickness(posted.isDoor() ? 1.0 : hasDeepFrame(posted) ? 0.875 : 0.75);
+  posted.takeThickness(Thickness::Series);
   posted.resetToClearGlass(posted.isSubUnit ? "P1N SS1" : "P1N");
   if (posted.isFirst || isBlank(posted.row[flowe])) takeQmCoating(posted);
   posted.dropClearLiteCoatings();
