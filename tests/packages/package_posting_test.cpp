@@ -66,6 +66,24 @@ TEST_F(Packages, SubUnitsDifferFromTheirLine) {
   EXPECT_EQ(unit[fscreen], "V");
 }
 
+TEST_F(Packages, StrengthAndScreenFollowTheLastChoices) {
+  order.lastChosen().set("fglstr", "30");
+  const struct {
+    const char *model, *package, *strength;
+  } cases[] = {{"3121", "QM", "30"}, {"3821", "QM", "31"}, {"3821", "MR", ""}, {"6821", "MR", ""}};
+  for (const auto& [model, package, strength] : cases) {
+    EXPECT_EQ(postNew(model, package)[fglstr], strength) << model << " " << package;
+  }
+
+  // A unit takes the full size of the screen that its line gets as a half.
+  order.lastChosen().set("fscreen", "F  ");
+  Row line = desk.addLine(order, {"3121"});
+  const Row unit = desk.addUnit(order, line, {"3121"});
+  post(line, "QM");
+  EXPECT_EQ(line[fscreen] + line[fscreensiz], "FH");
+  EXPECT_EQ(unit[fscreen] + unit[fscreensiz], "FF");
+}
+
 TEST_F(Packages, AValtisAccountDefaultBecomesThePackagesOwnValtis) {
   order.group<OptionDefaults>().goptiondefaults = {{"flowe", "i84n"}};
   EXPECT_EQ(postNew("3121", "QM")[fglassty2], "81");
