@@ -30,6 +30,7 @@ TEST_F(PackageJourney, AChosenPackageSeedsTheNextLineAndViewingChangesNothing) {
   const Row second = enterWindow("3221", "30", "60");
   EXPECT_EQ(second[fpackname], "QM");
   EXPECT_EQ(user.text(entry::kPackage), "366/Neat");
+  user.shot("package_qm");
   const std::vector<std::vector<std::string>> entered = {packaged(first), packaged(second)};
 
   user.press(Key::F5);
