@@ -31,9 +31,12 @@ EntryBar::EntryBar(LineEditor& editor, EventRunner runEvent)
                     Captioned{"Package:", field(entry::kPackage)},
                     Captioned{colourCaption_, field(entry::kColour)},
                     Captioned{"Qty:", field(entry::kQuantity)},
-                    size_,
+                    // Held at the top with the captioned fields beside it, however tall the row.
+                    Column{size_},
                     Captioned{"Measure:", field(entry::kMeasureType)},
-                    Captioned{" ", field(kStockSizesName)},
+                    // Uncaptioned, it stands on the line of the boxes, and the bar keeps its height
+                    // whether a door line shows it or not.
+                    field(kStockSizesName),
                     Captioned{"Loc:", field(entry::kLocation)},
                     Captioned{" # Units:", field(entry::kUnits)},
                     Grow{"", kSpareShares},

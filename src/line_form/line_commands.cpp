@@ -115,6 +115,7 @@ void abandonNewLine(LineEditor& editor) {
 void duplicateLineInHand(LineEditor& editor) {
   if (!editor.isEditing() || !editor.hasLine() || refusesScreenOrder(editor, kNoNewLines)) return;
   if (editor.onAccessory() && !isScreen(editor)) return;
+  if (checklockdownstatus(editor.order(), editor.line())) return;
   if (lacksGlassThickness(editor, "duplicating") || !editor.isPriced()) return;
 
   pushOptionsDown(editor);

@@ -233,6 +233,7 @@ class LineForm : public Form {
 
   bool keytrap(KeyStroke stroke) {
     if (entries_.modelBox().hasFocus() && handleModelKey(stroke)) return true;
+    if (isFocused(entry::kQuantity) && handleQuantityKey(stroke)) return true;
     if (stroke == Key::F5) return pressIfFree(editSave_, editOrSave);
     if (editor_.isStartingLine()) return handleNewLineKey(stroke);
     return handleCommandKey(stroke) || handlePaneKey(stroke);
@@ -245,6 +246,27 @@ class LineForm : public Form {
       runEvent([this] { browseParts(editor_); });
     } else if (stroke == shift(Key::Tab) && !editor_.isStartingLine()) {
       (calculator_.isUsable() ? calculator_ : print_).enter();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  bool isFocused(std::string_view name) const {
+    const Control* control = entries_.controlNamed(name);
+    return control != nullptr && control->hasFocus();
+  }
+
+  /// The arrows move along the bar as in the other fields, rather than count, and an accessory's quantity
+  /// leads straight to its page.
+  bool handleQuantityKey(KeyStroke stroke) {
+    const bool forward = stroke == Key::Down || stroke == Key::Right;
+    if (editor_.onAccessory() && (forward || stroke == Key::Tab || stroke == Key::Enter)) {
+      pages_.enterPage(0);
+    } else if (forward) {
+      focusNext();
+    } else if (stroke == Key::Up || stroke == Key::Left) {
+      focusPrevious();
     } else {
       return false;
     }
@@ -320,12 +342,17 @@ class LineForm : public Form {
     return true;
   }
 
+  /// Where the drawing has made way for the pricing, Shift+Tab goes to the pricing.
+  bool stepBackFromList() {
+    if (pricing_.isVisible() && !drawing_.isVisible()) return pricing_.enterFromLineList();
+    if (!drawing_.isVisible()) return false;
+    drawing_.focusOptionText();
+    return true;
+  }
+
   bool handleListKey(KeyStroke stroke) {
     if (refusesConversion(editor_)) return false;
-    if (stroke == shift(Key::Tab) && drawing_.isVisible()) {
-      drawing_.focusOptionText();
-      return true;
-    }
+    if (stroke == shift(Key::Tab)) return stepBackFromList();
     return (stroke == Key::Enter || stroke == Key::Tab) && editSave_.isUsable() && editSave_.enter();
   }
 

@@ -24,7 +24,21 @@ std::shared_ptr<PromptView> viewOf(const Views& views, const Prompt& prompt) {
 struct PageLine {
   Place place;
   std::vector<Element> elements;
+
+  /// How many of the elements stand in the column of captions.
+  size_t captionParts = 1;
 };
+
+/// A small button such as the flip button shares the caption's column, so that it leaves the list its room.
+bool joinsTheCaption(const PageLine& line, Place place) {
+  return place == Place::BesideCaption && line.place == Place::Caption &&
+         line.captionParts == line.elements.size();
+}
+
+Element captionOf(const PageLine& line) {
+  if (line.captionParts == 1) return line.elements.front();
+  return Across(std::vector(line.elements.begin(), line.elements.begin() + line.captionParts));
+}
 
 bool sharesItsLine(const Prompt& prompt) {
   const PromptKind kind = prompt.control().kind;
@@ -36,7 +50,9 @@ std::vector<PageLine> linesOf(const Views& views) {
   std::vector<PageLine> lines;
   for (const std::shared_ptr<PromptView>& view : views) {
     const Place place = view->prompt().look.place;
-    if (place != Place::Beside || lines.empty()) lines.push_back({place, {}});
+    const bool follows = place == Place::Beside || place == Place::BesideCaption;
+    if (!follows || lines.empty()) lines.push_back({place, {}});
+    if (joinsTheCaption(lines.back(), place)) ++lines.back().captionParts;
     lines.back().elements.push_back(sharesItsLine(view->prompt()) ? Grow(view->element()) : view->element());
   }
   return lines;
@@ -55,8 +71,8 @@ Element arrangementOf(const Views& views) {
       closeFields();
       blocks.push_back(Across(std::move(line.elements)));
     } else if (line.place == Place::Caption) {
-      fields.push_back(
-          {line.elements.front(), Across(std::vector(line.elements.begin() + 1, line.elements.end()))});
+      fields.push_back({captionOf(line),
+                        Across(std::vector(line.elements.begin() + line.captionParts, line.elements.end()))});
     } else {
       fields.push_back({"", Across(std::move(line.elements))});
     }

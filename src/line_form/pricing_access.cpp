@@ -27,11 +27,13 @@ PricingAccess forDealerAtHome(const OpenOrder& order, const Row& line) {
   const auto unlessRestricted = [&](std::string_view area, FigureAccess access) {
     return compassesrestrictions(session, area) ? access : Hidden;
   };
-  const bool setsListPrices = session.login().authorityIn("ADMIN") || !isOffLimitsToDealers(order);
-  return {.listPrice = unlessRestricted("@RETAIL", setsListPrices ? listPriceAccess(line) : Shown),
-          .listAddOn = unlessRestricted("@LISTADD", Editable),
-          .discount = unlessRestricted("@DISC", Editable),
-          .netAddOn = unlessRestricted("@NETADD", Editable)};
+  // A dealer's user sees the prices of a work order, but only the dealer's administrator changes them.
+  const bool setsPrices = session.login().authorityIn("ADMIN") || !isOffLimitsToDealers(order);
+  const FigureAccess entry = setsPrices ? Editable : Shown;
+  return {.listPrice = unlessRestricted("@RETAIL", setsPrices ? listPriceAccess(line) : Shown),
+          .listAddOn = unlessRestricted("@LISTADD", entry),
+          .discount = unlessRestricted("@DISC", entry),
+          .netAddOn = unlessRestricted("@NETADD", entry)};
 }
 
 PricingAccess forDealerAtPlant(const OpenOrder& order) {

@@ -235,6 +235,11 @@ bool PricingPanel::hasLine() const {
   return !order().currentLine().gcurrentlineitem.empty();
 }
 
+bool PricingPanel::enterFromLineList() {
+  if (atPlant()) return billOfMaterialsCosts_.enter();
+  return discount_.enter();
+}
+
 bool PricingPanel::atPlant() const {
   return workspace_.session().database().gplantdatabase;
 }

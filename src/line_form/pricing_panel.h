@@ -41,6 +41,10 @@ class PricingPanel : public forms::Panel {
   /// At a plant, shows the zero-price reason only while the line is free, and takes a stale one off it.
   void refreshnocostreason();
 
+  /// A step back from the line list lands on the costs from the bill of materials at a plant, and on the
+  /// discount elsewhere. False when that cannot take the focus.
+  bool enterFromLineList();
+
  private:
   using Entry = void (*)(const OpenOrder&, Row, Decimal);
 

@@ -160,6 +160,7 @@ class CheckView : public PromptView {
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(box_);
     box_.onChange([this] { run(&Prompt::change); });
+    box_.onKey([this](KeyStroke stroke) { return offerKey(stroke) || moveAcross(stroke); });
   }
 
   Control& control() override { return box_; }
@@ -172,6 +173,13 @@ class CheckView : public PromptView {
 
  private:
   void takeEntry() override { prompt().ticked = box_.isChecked(); }
+
+  /// The arrows across move on from a box as they do from a list.
+  bool moveAcross(KeyStroke stroke) {
+    if (stroke != Key::Left && stroke != Key::Right) return false;
+    stroke == Key::Left ? box_.form()->focusPrevious() : box_.form()->focusNext();
+    return true;
+  }
 
   CheckBox box_;
 };
@@ -214,6 +222,7 @@ class LabelView : public PromptView {
   void show() override {
     label_.setText(isNote() ? prompt().text : trim(prompt().look.caption));
     dress(label_);
+    if (label_.isItalic() != prompt().look.italic) label_.italic(prompt().look.italic);
   }
 
  private:
@@ -268,7 +277,7 @@ bool PromptView::validate() {
 bool PromptView::offerKey(KeyStroke stroke) {
   const std::optional<PromptKey> key = promptKeyOf(stroke);
   bool taken = false;
-  if (key) run([&](Prompt& prompt) { taken = prompt.control().key(prompt, *key); });
+  if (key && prompt_->control().key) run([&](Prompt& prompt) { taken = prompt.control().key(prompt, *key); });
   return taken;
 }
 

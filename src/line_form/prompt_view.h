@@ -44,9 +44,10 @@ class PromptView : public std::enable_shared_from_this<PromptView> {
   template <class Kind>
   void dress(Kind& control);
 
- private:
+  /// True when the prompt has taken the key for itself.
   bool offerKey(forms::KeyStroke stroke);
 
+ private:
   std::shared_ptr<Prompt> prompt_;
   EventRunner runEvent_;
 };

@@ -51,6 +51,10 @@ void addCaptions(SizeReadouts& sizes, const LineUnit& shown) {
   }
 }
 
+bool isAddedMull(const Row& line) {
+  return contains(line[fmodelno], "ADDMULL");
+}
+
 }  // namespace
 
 SizeReadouts sizeReadouts(const Session& session, const LineUnit& shown) {
@@ -64,12 +68,16 @@ SizeReadouts sizeReadouts(const Session& session, const LineUnit& shown) {
   } else {
     show(sizes.frame, unit[fhormfsize], unit[fvermfsize]);
   }
-  if (!isVent) {
+  // An added mull has no glass. Its page keeps the item numbers being typed where a window has its sizes.
+  const bool hasGlass = !isAddedMull(line);
+  if (hasGlass && !isVent) {
     show(sizes.lite1, line[fshelf] ? line[fhorshelf] : unit[fhorgl1],
          line[fshelf] ? line[fvershelf] : unit[fvergl1]);
     show(sizes.screen, unit[fhorscrn], unit[fverscrn]);
   }
-  if (!isVent || containsAnyCase(line[fmodelno], "-VC")) show(sizes.lite2, unit[fhorgl2], unit[fvergl2]);
+  if (hasGlass && (!isVent || containsAnyCase(line[fmodelno], "-VC"))) {
+    show(sizes.lite2, unit[fhorgl2], unit[fvergl2]);
+  }
   addCaptions(sizes, shown);
   return sizes;
 }

@@ -6,7 +6,9 @@
 #include "option_controls/line_workspace.h"
 #include "option_controls/option_control.h"
 #include "platform/base/number_text.h"
+#include "platform/base/prompts.h"
 #include "platform/base/text.h"
+#include "session/session.h"
 #include "session/transaction_log.h"
 
 namespace rvde {
@@ -117,6 +119,8 @@ void Prompt::update() {
 }
 
 void Prompt::focus() {
+  // Keys struck before the box had the focus were meant for the prompt before it.
+  if (control_.kind == PromptKind::TextBox) session().prompts().discardTypeAhead();
   if (control_.focus) control_.focus(*this);
   valueAtFocus_ = value();
 }

@@ -36,6 +36,8 @@ enum class Place {
   Beside,
   /// Starts a line, in the column of captions.
   Caption,
+  /// In the column of captions, to the right of the caption that starts its line.
+  BesideCaption,
   /// Starts a line that has no caption.
   NewLine,
   /// Has a line to itself, from edge to edge.
@@ -66,6 +68,9 @@ struct PromptLook {
   bool bold = false;
   std::string tooltip;
   bool tabStop = true;
+
+  /// Of a caption.
+  bool italic = false;
 };
 
 /// One caption or entry control of an option page, without a widget.

@@ -82,6 +82,17 @@ TEST_F(OptionPages, ThePromptInUseKeepsTheFocusWhenItsPageChanges) {
   EXPECT_EQ(user.focused(), "opt2");
 }
 
+TEST_F(OptionPages, TheArrowsAcrossMoveOnFromATickBoxWithoutTickingIt) {
+  user.press(Key::Tab, kPrompts);
+  ASSERT_EQ(user.focused(), "optTick");
+  user.press(Key::Right);
+  EXPECT_EQ(user.focused(), "optButton");
+  user.press(Key::Left);
+  user.press(Key::Left);
+  EXPECT_EQ(user.focused(), "opt40");
+  EXPECT_FALSE(desk.form.linePage().find("optTick")->ticked);
+}
+
 TEST_F(OptionPages, InViewModeTheArrowsScrollAndTurnThePages) {
   desk.order.state().geditmode = false;
   pages.show();

@@ -98,6 +98,7 @@ TEST_F(LineEntry, AModelAndAStockSizeArePickedInsteadOfTyped) {
   EXPECT_EQ(door[fmeasurety], "1");
   EXPECT_EQ(door[fvermfsize], 79.5);
   EXPECT_GT(door[fretail], 0);
+  user.shot("line_form_door");
 }
 
 TEST_F(LineEntry, LinesAreCopiedMovedAndDeletedAndStayNumbered) {
@@ -140,11 +141,31 @@ TEST_F(LineEntry, AnUnknownNumberBecomesAFreeHandLineAndAPartHasItsPrice) {
   user.press(Key::Tab);
 
   const Row part = enterModel("CAMLOCK-WH");
-  user.fill(entry::kQuantity, "4");
+  user.type(entry::kQuantity, "4");
+  user.press(Key::Down);
+  EXPECT_EQ(user.focused(), "optFcomment") << "an accessory's quantity leads to its page";
   EXPECT_EQ(part[famount], 58);
   EXPECT_THAT(listed(), ElementsAre("1 TRIM KIT", "2 CAMLOCK-WH"));
   EXPECT_FALSE(user.has(entry::kColour));
   user.shot("line_form_part");
+}
+
+TEST_F(LineEntry, TheDealersOwnOrderNumberTakesTheNamesPlaceInTheCaption) {
+  order.header().set(fdlorderno, "PO-77 ");
+  open();
+  EXPECT_EQ(user.frontForm(), "Detail - DEMO - " + order.number() + " / PO-77");
+}
+
+TEST_F(LineEntry, TheArrowsInTheQuantityMoveAlongTheBarAndCountNothing) {
+  open();
+  const Row line = enterWindow("3121", "48", "36");
+  user.click(entry::kQuantity);
+  user.press(Key::Down);
+  EXPECT_EQ(user.focused(), entry::kWidth);
+  user.press(Key::Up);
+  user.press(Key::Up);
+  EXPECT_EQ(user.focused(), entry::kColour);
+  EXPECT_EQ(line[fqty], 1);
 }
 
 TEST_F(LineEntry, AnotherModelReplacesALineOnlyWhenTheUserIsSure) {
@@ -200,6 +221,11 @@ TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
   user.press(Key::F4);
   EXPECT_TRUE(user.has("Gross Profit"));
   user.shot("line_form_plant");
+
+  // The pricing stands in the drawing's place, and a step back from the list goes there.
+  user.press(Key::F10);
+  user.press(forms::shift(Key::Tab));
+  EXPECT_EQ(user.focused(), "Costs Determined by Current BOM File");
 }
 
 TEST_F(PlantLineEntry, OnABatchedOrderOnlyTheLocationChanges) {

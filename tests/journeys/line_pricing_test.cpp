@@ -86,6 +86,21 @@ TEST(PricingPanel, ADealerChangesTheNetPrice) {
   EXPECT_FALSE(user.canUse("Net Add-on"));
 }
 
+TEST(PricingPanel, ADealersUserOnlyReadsThePricesOfAWorkOrder) {
+  for (const OrderKind kind : {OrderKind::WorkOrder, OrderKind::Quote}) {
+    SCOPED_TRACE(kind == OrderKind::Quote ? "quote" : "work order");
+    PanelDesk dealer(sample::Kind::Dealer, kind);
+    dealer.desk.session.login().gauthority = "DEALER";
+    dealer.panel.refresh();
+    dealer.open();
+    const bool changes = kind == OrderKind::Quote;
+    for (const char* box : {"List Add-on", "List Discount  (%)", "Net Add-on"}) {
+      EXPECT_TRUE(dealer.user.has(box)) << box;
+      EXPECT_EQ(dealer.user.canUse(box), changes) << box;
+    }
+  }
+}
+
 TEST(PricingPanel, ThePlantGivesAWindowAwayAndTakesThatBack) {
   PanelDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
   User& user = plant.user;

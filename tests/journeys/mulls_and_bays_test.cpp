@@ -1,3 +1,4 @@
+#include "geometry/size_notation.h"
 #include "journeys/line_form_journey.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/text.h"
@@ -77,6 +78,69 @@ TEST_F(UnitsJourney, AMullOfTwoIsEnteredSplitPricedAndSaved) {
   EXPECT_EQ(storedUnit(line, 2)[fvermfsize], even);
 }
 
+TEST_F(UnitsJourney, AReopenedMullShowsItsUnitsAndItsCustomWidth) {
+  open();
+  const Row line = enterUnits("NMULL", "72", "48");
+  user.pick("optFmodelno1", "3221");
+  user.pick("optFmodelno2", "3010");
+  user.fill("optMullsize1", "30");
+  const std::string extended = user.text("Extended Net");
+  user.press(Key::F5);
+  user.press(Key::F12);
+  ASSERT_TRUE(user.hasEnded());
+
+  Workstation other = desk.another();
+  OpenOrder& reopened = other.openOrder(OrderKind::Quote, order.number());
+  user.start([&] { runLineForm(reopened); });
+  EXPECT_EQ(user.text("optFmodelno1"), "3221");
+  EXPECT_EQ(user.text("optFmodelno2"), "3010");
+  EXPECT_EQ(user.text("optMullsize1"), "30");
+  EXPECT_EQ(user.text("optMullsize2"), "");
+  EXPECT_EQ(user.text("Extended Net"), extended);
+  const Row saved = linesByItemNumber(reopened).front();
+  std::vector<Decimal> widths;
+  for (const Row& unit : reopened.unitsOf(saved)) widths.push_back(unit[fhormfsize]);
+  EXPECT_EQ(widths.front(), 30);
+  EXPECT_EQ(widths.size(), 2U);
+  EXPECT_EQ(widths.front() + widths.back(), ofUnits(line, fhormfsize)[0] + ofUnits(line, fhormfsize)[1]);
+  user.closeWindow();
+}
+
+TEST_F(UnitsJourney, AUnitBecomesCustomOnlyByAnotherSizeAndNotOnABatchedOrder) {
+  open();
+  const Row line = enterUnits("NMULL", "72", "48");
+  user.pick("optFmodelno1", "3221");
+  user.pick("optFmodelno2", "3010");
+  const Decimal even = ofUnits(line, fhormfsize).front();
+
+  user.fill("optMullsize1", comtofraction(even));
+  EXPECT_THAT(ofUnits(line, fbasecal), ElementsAre("", ""));
+  EXPECT_EQ(user.text("optMullsize1"), "");
+
+  user.fill("optMullsize2", "30");
+  EXPECT_THAT(ofUnits(line, fbasecal), ElementsAre("", "C"));
+  order.state().gsomearebatched = true;
+  user.fill("optMullsize2", "28");
+  EXPECT_EQ(user.text("optMullsize2"), "30");
+  EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(even * 2 - 30, 30));
+
+  order.state().gsomearebatched = false;
+  user.fill("optMullsize2", "");
+  EXPECT_THAT(ofUnits(line, fbasecal), ElementsAre("", ""));
+  EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(even, even));
+}
+
+TEST_F(UnitsJourney, UnderATransomAWidthThatEqualsTheUnitsHeightIsStillTaken) {
+  open();
+  const Row line = enterUnits("3421T", "56", "66");
+  const Decimal height = ofUnits(line, fvermfsize)[1];
+  ASSERT_NE(ofUnits(line, fhormfsize)[1], height);
+  user.fill("optMullsize2", comtofraction(height));
+  EXPECT_EQ(ofUnits(line, fbasecal)[1], "C");
+  EXPECT_EQ(ofUnits(line, fhormfsize)[1], height);
+  EXPECT_EQ(user.text("optMullsize2"), comtofraction(height));
+}
+
 TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   open();
   const Row line = enterUnits("3BAY", "96", "48");
@@ -131,6 +195,12 @@ TEST_F(UnitsJourney, AnotherCountMakesTheUnitsAnewUnlessTheOrderIsBatched) {
   EXPECT_THAT(ofUnits(line, funitno), ElementsAre(1, 2, 3));
   EXPECT_TRUE(user.has("optFmodelno3"));
 
+  user.fill(entry::kLocation, "DEN");
+  ASSERT_EQ(user.focused(), entry::kUnits);
+  user.press(Key::Up);
+  EXPECT_EQ(user.focused(), entry::kLocation);
+  EXPECT_EQ(line[fnumunits], 3);
+
   order.state().gsomearebatched = true;
   user.pick(entry::kUnits, "4");
   EXPECT_EQ(user.text(entry::kUnits), "3");
@@ -155,6 +225,34 @@ TEST_F(UnitsJourney, TbarLinesBringTheirUnitsAndTheLowerOnesFlip) {
   EXPECT_GT(line[fretail], 0);
   EXPECT_EQ(user.text("optFmodelno2"), models[2]);
   user.shot("transom");
+}
+
+TEST_F(UnitsJourney, AUnitLeftWithoutGlassLosesItsVentilator) {
+  open();
+  const Row line = enterUnits("NMULL", "72", "48");
+  user.pick("optFmodelno1", "3010");
+  user.pick("optFmodelno2", "3121");
+  order.state().goverrideminimumrestrictions = true;
+  user.press(forms::ctrl(Key::Tab));
+  user.press(forms::ctrl(Key::Tab));
+  user.pick("optFopening", "Special");
+  user.pick("optFvntl", "Yes");
+  user.answer("Fresh Air Vents");
+  Row slider = unitNumbered(order, line, 2).value();
+  ASSERT_TRUE(slider[fvntl]);
+
+  user.fill("txtFhorsize", "5");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.answer("Window Size Adjustment"),
+            "The Ventilator Bar option has been changed to \"No\"and the vent opening has been set to the "
+            "default value of 1/2.\r\rYou should re-check the \"Opening Size:\" option to make sure it is "
+            "correct.\r\rThis action was required because of the newly entered window sizes.\r\r");
+  // Both the reset opening and the size pair find the vent sash too small.
+  user.answer("Size Restrictions");
+  user.answer("Size Restrictions");
+  EXPECT_FALSE(slider[fvntl]);
+  EXPECT_EQ(slider[fopening], "2");
+  EXPECT_EQ(slider[fspcsize], 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "orders/order_commit.h"
 #include "packages/lite_coatings.h"
 #include "schema/glass_tables.h"
+#include "schema/kxwin.h"
 #include "session/last_chosen.h"
 #include "support/failing_writes.h"
 
@@ -107,6 +108,38 @@ TEST(LineCommands, ACopyHasItsOwnUnitsAndNothingOfItIsInProduction) {
   EXPECT_EQ(desk.order.unitsOf(mull).count(), 2);
   ASSERT_EQ(desk.order.unitsOf(copy).count(), 2);
   EXPECT_FALSE((*desk.order.unitsOf(copy).first())[fscrn_po]);
+}
+
+TEST(LineCommands, ADoubleClickedLineIsOfferedItsTwinInTheOtherSeries) {
+  struct Case {
+    const char* model;
+    std::vector<std::pair<TextField, const char*>> set;
+    const char* shown;
+  };
+  constexpr const char* kRefused =
+      "3000 series Patio Doors, Awnings, Casements, 4000, 6000, Some Specialy Glass Packages, IGU's, and "
+      "other non-window models cannot be converted.";
+  const Case cases[] = {
+      {"3121", {}, "Convert this model 3121 to new model 1121"},
+      {"1121", {}, "Convert this model 1121 to new model 3121"},
+      {"3310T", {}, "Convert this model 3310T to new model 1010T"},
+      {"NMULL", {}, "Convert this model NMULL to new model OMULL"},
+      {"3821", {}, kRefused},
+      {"3121", {{fline, "QARN6"}}, kRefused},
+      {"3121", {{fpackname, "PAVEN"}}, kRefused},
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.model);
+    EditorDesk desk;
+    Row line = desk.addLine(desk.order, {entry.model, 48, 36});
+    desk.editor.open();
+    for (const auto& [field, value] : entry.set) line.set(field, value);
+    desk.prompts.answers = {Answer::No};
+    convertLineInHand(desk.editor);
+    ASSERT_FALSE(desk.prompts.messages.empty());
+    EXPECT_EQ(desk.prompts.messages.back().text, entry.shown);
+    EXPECT_EQ(line[fmodelno], entry.model);
+  }
 }
 
 TEST(LineCommands, OfTheAccessoriesOnlyAScreenIsCopied) {
@@ -232,6 +265,44 @@ TEST(EntryFields, ABlackFrameLosesItsPaintAndGetsABlackScreen) {
   EXPECT_THAT(desk.log(), HasSubstr("from WH to BC."));
 }
 
+TEST(EntryFields, EachChangeOfALineIsLoggedInTheWordsOfTheTrade) {
+  EditorDesk desk;
+  Row line = desk.addLine(desk.order);
+  line.set(flocation, "DEN");
+  line.set(fmeasurety, "1");
+  const Row other = desk.addLine(desk.order, {"3221", 30, 60});
+  const std::string serial = line[fserialno];
+  const std::string otherSerial = other[fserialno];
+  desk.editor.open();
+  desk.enter(entry::kLocation, "KITCHEN");
+  desk.enter(entry::kQuantity, "4");
+  desk.enter(entry::kColour, "AD");
+  desk.enter(entry::kMeasureType, "2");
+  desk.editor.selectRow(1);
+  desk.prompts.answers = {Answer::No};
+  desk.enter(entry::kModel, "3121");
+
+  for (const std::string& expected : std::vector<std::string>{
+           "Begin Work Order Detail session. Edit Mode is on. Serial # " + serial + ".",
+           "Changed Location from DEN to KITCHEN for Serial # " + serial + ".",
+           "Changed Quantity for Serial # " + serial + " from 1 to 4.",
+           "Changed color for Model # 3121 Serial # " + serial + " from WH to AD.",
+           "Changed Measure Type from 1 to 2 for Serial # " + serial + ".",
+           "Changed to new line item. Serial # " + otherSerial + ".",
+           "Aborted attempt to change/replace Model # 3221 Serial # " + otherSerial + ".",
+       }) {
+    EXPECT_THAT(desk.log(), HasSubstr(expected));
+  }
+  EXPECT_EQ(other[fmodelno], "3221");
+
+  desk.prompts.answers = {Answer::Yes};
+  desk.enter(entry::kModel, "3121");
+  const Row replacing = desk.editor.line();
+  EXPECT_EQ(replacing[fitemno], 2);
+  EXPECT_THAT(desk.log(), HasSubstr("Removed Model # 3221 Serial # " + otherSerial + " for replacement."));
+  EXPECT_THAT(desk.log(), HasSubstr("Selected new Model # 3121  Serial # " + replacing[fserialno] + "."));
+}
+
 TEST(EntryFields, BlackIsRefusedOnceForUnitsThatAreNotMadeInIt) {
   EditorDesk desk;
   const Row mull = addMull(desk, "3310");
@@ -283,6 +354,34 @@ TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {
   line.set(fvent_exct, true);
   sizes = sizeReadouts(desk.session, line);
   EXPECT_EQ(sizes.lite1.width + "|" + sizes.lite2.width, "|20");
+
+  // A vent sold alone shows its sash as the size made, with the model's allowance on the frame's leg.
+  Table& models = desk.changeReference(kxwin::table);
+  for (const char* orientation : {"O", "S"}) {
+    Row vent = models.find(kxwin::FMODELNO, "3121")->copy();
+    vent.set(kxwin::fmodelno, std::string("3121-V") + orientation);
+    vent.set(kxwin::forientn, orientation);
+    vent.set(kxwin::fsashadjh, 0.5);
+    vent.set(kxwin::fsashadjv, 0.25);
+    models.append(vent);
+  }
+  line.set(fvent_exct, false);
+  line.set(fhorsash1, 10);
+  line.set(fhorsash2, 20.5);
+  line.set(fmodelno, "3121-VO");
+  sizes = sizeReadouts(desk.session, line);
+  EXPECT_EQ(sizes.frame.width + " x " + sizes.frame.height, "48 x 20 1/2");
+  EXPECT_EQ(sizes.lite1.width + sizes.lite2.width + sizes.screen.width, "");
+  line.set(fmodelno, "3121-VS");
+  sizes = sizeReadouts(desk.session, line);
+  EXPECT_EQ(sizes.frame.width + " x " + sizes.frame.height, "20 1/2 x 36 1/4");
+
+  // The page of an added mull keeps the item numbers being typed where a window keeps its glass.
+  Row mull = desk.addLine(desk.order, {"ADDMULL", 0, 0});
+  mull.set(fhorgl2, 1);
+  mull.set(fvergl2, 2);
+  sizes = sizeReadouts(desk.session, mull);
+  EXPECT_EQ(sizes.lite2.width + sizes.lite2.height + sizes.lite1.caption + sizes.screen.caption, "");
 }
 
 TEST(LiteCoatings, ALiteGetsACoatingOfItsOwnOnlyWhereItsGlassNeedsOne) {

@@ -68,6 +68,28 @@ TEST_F(GlassOptions, ANewLineStartsFromItsModelAndFromTheLastChoices) {
   EXPECT_EQ(desk.prompt("lblFglassty2").look.caption, "Vent Glass: ");
 }
 
+TEST_F(GlassOptions, OnlyTripleGlazingCarriesOverToTheNextLine) {
+  struct Case {
+    const char* remembered;
+    const char* glass;
+    const char* upgrade;
+    int panes;
+  };
+  const Case cases[] = {
+      {"TG", "CL", "TG", 3}, {"3S", "CL", "3S", 3}, {"TS", "CL", "N", 0}, {"TG", "87", "N", 0}};
+  for (const Case& entry : cases) {
+    last().set("fglovride", entry.remembered);
+    Row line = sized({}, "SD");
+    line.setBlank(fglovride1);
+    line.setBlank(fglovride2);
+    line.set(fglassty1, entry.glass);
+    line.set(fglassty2, entry.glass);
+    desk.show(line);
+    EXPECT_EQ(line[fglovride2], std::string(entry.upgrade) == "N" ? "" : entry.upgrade) << entry.remembered;
+    EXPECT_EQ(line[fig_lites], entry.panes) << entry.remembered;
+  }
+}
+
 TEST_F(GlassOptions, ViewingASavedDoorKeepsItsStrength) {
   Row door = sized({"3821", 72, 80});
   door.set(fglstr, "47");
@@ -146,6 +168,97 @@ TEST_F(GlassOptions, LeavingTripleGlazingGivesTheOuterPanesCoating) {
   EXPECT_EQ(line[flowe], "340N");
 }
 
+TEST_F(GlassOptions, TheTripleCombinationsFollowSeriesModelAndSoundPane) {
+  struct Case {
+    const char* model;
+    const char* upgrade;
+    std::size_t count;
+    const char* offered;
+    const char* missing;
+  };
+  const Case cases[] = {{"3121", "Triple Glaze", 19, "2CP", "1CP"},
+                        {"3121", "Triple Glaze/Sound", 14, "3C2N", "2CP"},
+                        {"6121", "Triple Glaze", 20, "1CP", "31I"},
+                        {"6821", "Triple Glaze", 4, "DCCN", "2C1N"}};
+  for (const Case& entry : cases) {
+    enter({entry.model, 36, 48});
+    desk.pick(kUpgrade, entry.upgrade);
+    EXPECT_EQ(codesOf(kCoating).size(), entry.count) << entry.model << " " << entry.upgrade;
+    EXPECT_THAT(codesOf(kCoating), Contains(entry.offered)) << entry.model;
+    EXPECT_THAT(codesOf(kCoating), Not(Contains(entry.missing))) << entry.model;
+  }
+  EXPECT_EQ(desk.captionsOf(kCoating).back(), "452 Neat - No - No");
+}
+
+TEST_F(GlassOptions, ATripleListReplacesOnlyACoatingThatItLacks) {
+  const auto tripleLine = [this](std::string_view package, std::string_view coating) {
+    Row line = sized({}, package);
+    line.set(fig_lites, 3);
+    line.set(fglovride1, "TG");
+    line.set(fglovride2, "TG");
+    line.set(flowe, coating);
+    return desk.show(line);
+  };
+  const Row qm = tripleLine("QM", "366N");
+  EXPECT_EQ(qm[flowe], "3C1N");
+  EXPECT_EQ(last().text("flowe"), "3C1N");
+
+  const Row mr = tripleLine("MR", "366N");
+  EXPECT_EQ(mr[flowe], "2C1N");
+  const Row kept = tripleLine("MR", "3C2");
+  EXPECT_EQ(kept[flowe], "3C2");
+  EXPECT_EQ(last().text("flowe"), "2C1N");
+}
+
+TEST_F(GlassOptions, TheStrengthsOfferedFollowGlassAndUpgrade) {
+  const Row line = enter({"3121", 36, 24});
+  desk.pick(kType1, "RN");
+  EXPECT_THAT(codesOf(kStrength), ElementsAre("39", "47"));
+  desk.pick(kType1, "BR");
+  EXPECT_THAT(codesOf(kStrength), ElementsAre("30", "47", "57"));
+  EXPECT_EQ(line[fglstr], "30");
+  desk.pick(kType1, "CL");
+
+  EXPECT_THAT(codesOf(kUpgrade), Not(Contains("TE")));
+  desk.pick(kCoating, "366");
+  desk.pick(kUpgrade, "22/30 Glass Pkg");
+  EXPECT_THAT(desk.captionsOf(kStrength), ElementsAre("22/30 Glass Pkg"));
+  EXPECT_EQ(line[fglstr], "22");
+  desk.pick(kUpgrade, "Triple Glaze");
+  EXPECT_THAT(desk.captionsOf(kStrength), ElementsAre("Single (2.2mm)", "Double (3.0mm)"));
+  EXPECT_THAT(log(), HasSubstr("Modified Triple Glaze Value from 0 to 3."));
+}
+
+TEST_F(GlassOptions, ARememberedCombinationReachesOnlyATripleLine) {
+  const std::pair<const char*, const char*> remembered[] = {{"2C1N", "270N"}, {"DC1", ""}};
+  for (const auto& [combination, dual] : remembered) {
+    last().set("flowe", combination);
+    Row line = sized({}, "SD");
+    line.setBlank(flowe);
+    EXPECT_EQ(desk.show(line)[flowe], dual) << combination;
+  }
+  Row triple = sized({}, "SD");
+  triple.setBlank(flowe);
+  triple.set(fig_lites, 3);
+  triple.set(fglovride1, "TG");
+  EXPECT_EQ(desk.show(triple)[flowe], "DC1");
+}
+
+TEST_F(GlassOptions, TheGlassIsFreeAgainWhenThreePanesOrValtisAreGone) {
+  enter();
+  const std::size_t ordinary = codesOf(kType1).size();
+  desk.pick(kUpgrade, "Triple Glaze");
+  EXPECT_THAT(codesOf(kType1), ElementsAre("CL"));
+  desk.pick(kUpgrade, "None");
+  EXPECT_EQ(codesOf(kType1).size(), ordinary);
+  EXPECT_TRUE(desk.prompt(kType2).isEnabled());
+
+  desk.pick(kCoating, "i84N");
+  desk.pick(kCoating, "366N");
+  EXPECT_TRUE(desk.prompt(kType1).isEnabled());
+  desk.pick(kType1, "P5");
+}
+
 TEST_F(GlassOptions, ATripleUnitKeepsItsChosenStrengthAndFitsItsGlassToTheCombination) {
   const Row line = enter();
   desk.pick(kUpgrade, "Triple Glaze");
@@ -202,6 +315,51 @@ TEST_F(GlassOptions, TheUnitsOfAMullFollowTheirLine) {
   EXPECT_FALSE(desk.form.findPage(3)->find(kTempered1)->isEnabled());
 }
 
+TEST_F(GlassOptions, TubesAndSpacerReachTheUnitsAndInLiteTemperingIsUndone) {
+  const Row line = enterMull();
+  const Row unit = *unitNumbered(desk.order, line, 1);
+  desk.prompts.answers.push_back(Answer::Yes);
+  desk.pick("optFbreather", "Yes");
+  EXPECT_FALSE(unit[fargon]);
+  EXPECT_THAT(log(), HasSubstr("Modified Breather Tube setting from No to Yes."));
+  desk.pick("optFbreather", "No");
+  EXPECT_TRUE(unit[fargon]);
+
+  desk.pick("optFglspacer", "BK");
+  EXPECT_EQ(unit[fglspacer], "BK");
+  EXPECT_THAT(log(), HasSubstr("Modified Glass Spacer value from SS to BK."));
+
+  const Row window = enter();
+  desk.pick(kTempered1, "Yes");
+  desk.pick("optFilt", "Yes");
+  desk.pick("optFilt", "No");
+  EXPECT_FALSE(window[fgltmprd1]);
+  EXPECT_TRUE(desk.prompt(kTempered1).isEnabled());
+  EXPECT_THAT(log(), HasSubstr("Modified DuDazo Tempered value from Yes to No."));
+}
+
+TEST_F(GlassOptions, TheUpgradesOfferedFollowGlassTemperingAndCoating) {
+  Row line = enter({"3121", 36, 24});
+  desk.pick(kCoating, "366");
+  EXPECT_THAT(codesOf(kUpgrade), ElementsAre("N", "TG", "3S", "TS", "TE", "TZ"));
+  desk.pick(kType1, "RN");
+  desk.prompt(kUpgrade).init();
+  EXPECT_THAT(codesOf(kUpgrade), Not(Contains("TS")));
+  desk.pick(kType1, "CL");
+  desk.pick(kTempered1, "Yes");
+  desk.prompt(kUpgrade).init();
+  EXPECT_THAT(codesOf(kUpgrade), ElementsAre("N", "TG", "3S", "TS"));
+  desk.pick(kTempered1, "No");
+  desk.pick(kCoating, "366N");
+  desk.prompt(kUpgrade).init();
+  EXPECT_THAT(codesOf(kUpgrade), ElementsAre("N", "TG", "3S", "TS", "TE"));
+
+  line.set(flowe1, "340");
+  desk.pick(kUpgrade, "None");
+  EXPECT_EQ(line[flowe], "366N");
+  EXPECT_EQ(line[flowe1], "");
+}
+
 TEST_F(GlassOptions, TemperingTheFixedLiteKeepsWhichSashIsTempered) {
   Row line = sized({"3121", 96, 48});
   line.set(fglass, 3);
@@ -232,6 +390,37 @@ TEST_F(GlassOptions, AnIgusThicknessMustHoldItsPanes) {
   EXPECT_EQ(shown(kUpgrade), "N");
   EXPECT_THAT(desk.prompts.titles(), ElementsAre("Overall Thickness", "IGU Overall Restriction",
                                                  "Triple Glaze IGU", "Triple Glaze IGU"));
+}
+
+TEST_F(GlassOptions, TheValtisPackageOfAGlassUnitHoldsItsThicknessAndLocksUpgradeAndGas) {
+  Row line = sized({"IGU", 24, 36}, "");
+  line.set(fgloa1, 0.75);
+  line.set(fgltmprd1, true);
+  desk.show(line);
+  // The sample offers no package glass, so the row is put in the list as the glass grid would.
+  desk.prompt(kCoating).choices.push_back({"Valtis Performance", "P1N"});
+  desk.pick(kCoating, "P1N");
+  EXPECT_EQ(line[flowe], "P1N");
+  EXPECT_EQ(line[fpackname], "P1N");
+  EXPECT_TRUE(line[fppackage]);
+  EXPECT_EQ(line[fgldesc1], "CLEAR");
+  EXPECT_EQ(line[fgloa1], 0.875);
+  EXPECT_THAT(desk.prompts.messages.back().text,
+              HasSubstr("if the unit is \"tempered\" Valtis Performance Glass."));
+  EXPECT_FALSE(desk.prompt(kUpgrade).isEnabled());
+  EXPECT_FALSE(desk.prompt(kGas).isEnabled());
+
+  desk.pick(kTempered1, "No");
+  line.set(fgloa1, 0.8125);
+  const std::size_t told = desk.prompts.messages.size();
+  desk.pick(kTempered1, "Yes");
+  EXPECT_EQ(desk.prompts.messages.size(), told + 1);
+  EXPECT_EQ(line[fgloa1], 0.875);
+
+  desk.pick(kCoating, "366N");
+  EXPECT_FALSE(line[fppackage]);
+  EXPECT_EQ(line[fpackname], "");
+  EXPECT_TRUE(desk.prompt(kGas).isEnabled());
 }
 
 TEST_F(GlassOptions, ATypedThicknessIsHeldToWhatCanBeBuilt) {

@@ -2,6 +2,7 @@
 
 #include "option_controls/captions.h"
 #include "packages/account_option_defaults.h"
+#include "schema/kxwin.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "support/option_desk.h"
@@ -125,6 +126,116 @@ TEST(OptionPages, LeavingP1nResetsTheGlass) {
   EXPECT_NE(line[flowe], "P1N");
   EXPECT_EQ(line[fig_lites], 0);
   EXPECT_EQ(line[fglassty2], "CL");
+}
+
+std::vector<std::string> promptNames(const OptionPage& page) {
+  std::vector<std::string> names;
+  for (const std::shared_ptr<Prompt>& prompt : page.prompts()) names.push_back(prompt->name());
+  return names;
+}
+
+TEST(OptionPages, TheModelAndThePackageChooseThePage) {
+  struct Case {
+    const char* model;
+    const char* package;
+    int priority;
+    /// Null where any will do, empty for a page without prompts.
+    const char* firstPrompt;
+    const char* alsoThere;
+    const char* notThere;
+  };
+  const Case cases[] = {
+      {"3121", "SD", 0, "lblDecor", "optFfoam", "optWarranty"},
+      {"3121", "SD", 77, "optWarranty", "optFfoam", "optWarranty2"},
+      // A package without rules of its own leaves nothing to ask, but for the warranty.
+      {"3121", "ZZ", 0, "", "", "optFfoam"},
+      {"3121", "ZZ", 77, "optWarranty", "optWarranty", "optFfoam"},
+      {"ADDMULL", "QM", 0, nullptr, "optAddMullOrient", "optFglassty1"},
+      {"7910", "QM", 0, nullptr, "optdFoperate", "optFfoam"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.model) + " " + test.package + " " + std::to_string(test.priority));
+    OptionDesk desk;
+    desk.order.header().set(fpriority, test.priority);
+    Row line = desk.addLine(desk.order, {test.model});
+    line.set(fpackname, test.package);
+    line.set(fppackage, true);
+    desk.show(line);
+    const OptionPage& page = desk.form.linePage();
+    const std::vector<std::string> names = promptNames(page);
+    const std::string first = names.empty() ? "" : names.front();
+    EXPECT_EQ(test.firstPrompt == nullptr ? first : test.firstPrompt, first);
+    EXPECT_TRUE(*test.alsoThere == 0 || page.has(test.alsoThere));
+    EXPECT_FALSE(page.has(test.notThere));
+    if (*test.alsoThere == 0) {
+      EXPECT_EQ(names.size(), test.priority == 77 ? 1 : 0);
+    }
+  }
+}
+
+TEST(OptionPages, AGardenLineGoesBackToTheStandardPage) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"3121"});
+  line.set(fline, "GRDN");
+  line.set(fpackname, "QM");
+  line.set(fppackage, true);
+  desk.show(line);
+  EXPECT_EQ(line[fpackname], "SD");
+  EXPECT_TRUE(desk.form.linePage().has("optFfoam"));
+}
+
+TEST(OptionPages, AnOldMullMovesItsSpecialSizeToTheUnit) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"NMULL", 60.5, 30});
+  const Row first = desk.addUnit(desk.order, line, {"3121", 30, 30});
+  const Row second = desk.addUnit(desk.order, line, {"3121", 30, 30});
+  line.set(fopening, "S");
+  line.set(fliteno, 2);
+  desk.show(line);
+  EXPECT_EQ(line[fopening], "");
+  EXPECT_EQ(first[fbasecal] + "/" + second[fbasecal], "/C");
+}
+
+TEST(OptionPages, TheTopUnitOfACasementTransomIsCaptionedSoOnceBuilt) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"3421T", 60, 60});
+  for (const char* model : {"3410", "3411", "3410"}) desk.addUnit(desk.order, line, {model, 30, 30});
+  desk.show(line);
+  const Prompt* listed = desk.form.linePage().find("lblFmodelno1");
+  ASSERT_NE(listed, nullptr);
+  const std::string before = listed->look.caption;
+  desk.form.showPage(2);
+  EXPECT_NE(before, "(1) Transom Unit");
+  EXPECT_EQ(listed->look.caption, "(1) Transom Unit");
+  EXPECT_EQ(desk.form.findPage(2)->caption, "(1) Transom Unit");
+}
+
+TEST(OptionPages, APlainCaptionSwapsTheUnitsOfATwinOnlyWhileTheLineMayChange) {
+  struct Case {
+    bool editing;
+    bool batched;
+    bool swaps;
+  };
+  for (const Case& test : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+    SCOPED_TRACE(std::to_string(test.editing) + std::to_string(test.batched));
+    OptionDesk desk;
+    const Table& models = desk.session.reference(kxwin::table);
+    const Row twin = models.find(kxwin::FMODELNO, "3020").value().copy();
+    Row model = desk.changeReference(kxwin::table).append();
+    model.copyFieldsFrom(twin);
+    // Not one of the twins whose two units are alike.
+    model.set(kxwin::fmodelno, "3025");
+
+    Row line = desk.addLine(desk.order, {"3025", 60, 48});
+    line.set(ftbar, true);
+    const Row left = desk.addUnit(desk.order, line, {"3410", 30, 48});
+    desk.addUnit(desk.order, line, {"3411", 30, 48});
+    desk.show(line);
+    desk.order.state().geditmode = test.editing;
+    desk.order.state().gsomearebatched = test.batched;
+    labeloption.doubleClick(desk.form.linePage().addCaption("lblPlain", "Plain: "));
+    EXPECT_EQ(left[fmodelno], test.swaps ? "3411" : "3410");
+  }
 }
 
 TEST(OptionPages, ALowECaptionAsksBeforeTheGlobalUpdate) {

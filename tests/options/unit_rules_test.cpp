@@ -47,6 +47,132 @@ TEST(Units, ASeriesRefusesTheModelsOfOthers) {
   }
 }
 
+/// A model of the sample under another number, with its sub-unit models replaced where given.
+void copyModel(OptionDesk& desk, std::string_view from, std::string_view number, std::string_view first = "",
+               std::string_view second = "") {
+  const Row original = modelOf(desk, from).copy();
+  Row model = desk.changeReference(kxwin::table).append();
+  model.copyFieldsFrom(original);
+  model.set(kxwin::fmodelno, number);
+  if (!first.empty()) model.set(kxwin::fsubunit1, first);
+  if (!second.empty()) model.set(kxwin::fsubunit2, second);
+}
+
+std::vector<std::string> unitModels(OptionDesk& desk, const Row& line) {
+  std::vector<std::string> models;
+  for (const Row& unit : desk.order.unitsOf(line)) models.push_back(unit[fmodelno]);
+  return models;
+}
+
+TEST(Units, ANewUnitTakesTheModelOfItsPlace) {
+  struct Case {
+    const char* model;
+    int units;
+    std::vector<std::string> expected;
+  };
+  OptionDesk desk;
+  copyModel(desk, "3BAY", "BAYW");
+  copyModel(desk, "3421T", "3422T");
+  // The last unit of a "BAY" model is a 310R, which this sample does not make.
+  const Case cases[] = {
+      {"3BAY", 3, {"3221", "3010", "3221"}},
+      {"3BOW", 4, {"3221", "3010", "3010", "3221"}},
+      {"BAYW", 3, {"3221", "3010", ""}},
+      {"3421T", 3, {"3410", "3411", "3410"}},
+      {"3422T", 3, {"3410", "3411", "3411"}},
+      {"3421T", 4, {"3410", "3411", "3411", "3410"}},
+      {"3421T", 5, {"3410", "3411", "3411", "3411", "3410"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.model) + " of " + std::to_string(test.units));
+    const Row line = lineWithUnits(desk, {test.model, 96, 48}, test.units);
+    EXPECT_EQ(unitModels(desk, line), test.expected);
+  }
+}
+
+TEST(Units, TheFlankersOfA3432AreAQuarterOfItsWidth) {
+  OptionDesk desk;
+  copyModel(desk, "3421T", "3432");
+  Row line = desk.addLine(desk.order, {"3432", 50, 48});
+  line.set(fhormfsize, 50);
+  line.set(ftbar, true);
+  resetUnitCount(desk.order, line, 3);
+  addUnits(desk.order, line);
+  for (const int number : {1, 2, 3}) {
+    SCOPED_TRACE(number);
+    const Row unit = unitNumbered(desk.order, line, number).value();
+    const bool flanker = number != 2;
+    EXPECT_EQ(unit[fbasecal], flanker ? "C" : "");
+    if (flanker) {
+      EXPECT_EQ(unit[fhormfsize], 12.5);
+      EXPECT_EQ(unit[fhorsize], 12.08);
+    }
+  }
+}
+
+/// A model of `kxwin` as the series rules see it: its number, and whether it has units of its own.
+Row modelNumbered(OptionDesk& desk, std::string_view number, int units = 0) {
+  Row model(desk.order.session().reference(kxwin::table).layout());
+  model.set(kxwin::fmodelno, number);
+  model.set(kxwin::fnumunits, units);
+  return model;
+}
+
+TEST(Units, EachSeriesAcceptsByTheFirstRuleThatApplies) {
+  struct Case {
+    std::string_view line;
+    std::string_view model;
+    int units;
+    std::string_view refusedAs;
+  };
+  const Case cases[] = {
+      {"RMULL", "3411", 0, ""},      {"RMULL", "3521", 2, "RMULL"}, {"AMULL", "4411", 0, ""},
+      {"AMULL", "3411", 0, "AMULL"}, {"CMULL", "4121", 0, ""},      {"CMULL", "4411", 0, "CMULL"},
+      {"SMULL", "3821", 0, ""},      {"SMULL", "3010", 0, "SMULL"}, {"DMULL", "3721", 0, ""},
+      {"DMULL", "4121", 0, "DMULL"}, {"NMULL", "3121", 2, ""},      {"NMULL", "4010", 0, "NMULL"},
+      {"PMULL", "2121", 0, ""},      {"PMULL", "3121", 0, "PMULL"}, {"PMULL", "3020", 2, ""},
+      {"WMULL", "4411", 0, ""},      {"WMULL", "4020", 2, "NMULL"}, {"OMULL", "9999", 0, ""},
+  };
+  OptionDesk desk;
+  for (const Case& each : cases) {
+    Row line = desk.addLine(desk.order, {"NMULL"});
+    line.set(fmodelno, each.line);
+    const MullVerdict verdict = judgeMullUnit(line, modelNumbered(desk, each.model, each.units));
+    const std::string said = verdict.refusal.value_or("");
+    if (each.refusedAs.empty()) {
+      EXPECT_EQ(said, "") << each.line << " " << each.model;
+    } else {
+      EXPECT_THAT(said, HasSubstr(each.refusedAs)) << each.line << " " << each.model;
+    }
+  }
+}
+
+TEST(Units, A810UnitKeepsItsOwnStrength) {
+  OptionDesk desk;
+  copyModel(desk, "3410", "3810");
+  copyModel(desk, "3421T", "38TB", "3810", "3411");
+  Row line = desk.addLine(desk.order, {"38TB", 60, 60});
+  line.set(fglstr, "31");
+  line.set(fglstr1, "3T");
+  line.set(ftbar, true);
+  resetUnitCount(desk.order, line, 2);
+  addUnits(desk.order, line);
+  const Row picture = unitNumbered(desk.order, line, 1).value();
+  const Row casement = unitNumbered(desk.order, line, 2).value();
+  EXPECT_EQ(picture[fglstr] + "/" + picture[fglstr1], "22/");
+  EXPECT_EQ(casement[fglstr] + "/" + casement[fglstr1], "31/3T");
+}
+
+TEST(Units, OnlyAThreeThousandShapeThatTheNRuleTakesIsBoughtIn) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"NMULL"});
+  EXPECT_TRUE(judgeMullUnit(line, modelNumbered(desk, "3010TRA")).isBoughtInShape);
+  EXPECT_FALSE(judgeMullUnit(line, modelNumbered(desk, "3010")).isBoughtInShape);
+  EXPECT_FALSE(judgeMullUnit(line, modelNumbered(desk, "3121T")).isBoughtInShape);
+  line.set(fmodelno, "RMULL");
+  EXPECT_FALSE(judgeMullUnit(line, modelNumbered(desk, "3010TRA")).isBoughtInShape);
+}
+
 TEST(Units, AnotherModelKeepsSizeAndGlassButNotGrids) {
   OptionDesk desk;
   Row line = lineWithUnits(desk, {"NMULL", 72, 48}, 2);

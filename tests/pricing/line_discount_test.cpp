@@ -171,6 +171,34 @@ TEST(OptionOverrides, CompareBySettingLineAndModel) {
   }
 }
 
+TEST(InitialDiscount, TakesTheHeadersDiscountOfTheLinesSeries) {
+  struct Case {
+    const char* productLine;
+    const char* model;
+    int discount;
+    bool settled;
+  };
+  const Case cases[] = {
+      {"TEVR4", "4121", 11, false},  {"TEVR2", "2121", 12, true}, {"QARN1", "1121", 13, true},
+      {"QARN3", "3121", 14, true},   {"QARN6", "6121", 15, true}, {"QARN6", "6832", 16, true},
+      {"QARN5", "5800", 17, true},   {"IGU", "IGU", 18, true},    {"ADDM", "ADDMULL", 0, false},
+      {"QARN3", "GARDEN3", 0, true},
+  };
+  Workstation desk;
+  const OpenOrder& quote = desk.newOrder();
+  int percent = 11;
+  for (const NumberField& field :
+       {f2000dis, ftevkondis, fqarn1dis, ftevko4dis, fqarn6dis, fqarn68dis, fqarn5dis, ftevko2dis}) {
+    quote.header().set(field, percent++);
+  }
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.productLine) + " " + test.model);
+    Row line = lineOf(desk, quote, test.productLine, test.model);
+    EXPECT_EQ(getinitialdiscount(quote, line), test.settled);
+    EXPECT_EQ(line[fdiscount], test.discount);
+  }
+}
+
 TEST(OptionOverrides, LastUntilTheirOptionChangesAgain) {
   Workstation desk;
   const OpenOrder& quote = desk.newOrder();

@@ -145,6 +145,8 @@ std::string offerDualGlass(Prompt& list) {
     return offerFixedGlass(list, type);
   }
   offerListed(list, ordinaryGlassOf(trim(list.line()[fmodelno])));
+  // Only Valtis, a package or three panes lock the glass, and each of them is gone when the choice is free.
+  list.locked = false;
   return type;
 }
 

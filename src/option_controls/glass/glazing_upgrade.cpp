@@ -230,6 +230,10 @@ bool changesThirdPane(const Row& line, const Upgrade& upgrade) {
   return upgrade.isTriple() && (&upgrade == &kTripleSound) != (line[fglovride1] == kTripleSound.code);
 }
 
+void rebuildGlassTypes(LineWorkspace& form) {
+  for (int page = 1; page <= form.pageCount(); ++page) form.findPage(page)->init({kType1, kType2});
+}
+
 void changeThirdPane(Prompt& list, const Upgrade& upgrade) {
   LineWorkspace& form = list.form();
   Row& line = list.line();
@@ -250,7 +254,7 @@ void changeThirdPane(Prompt& list, const Upgrade& upgrade) {
     if (&upgrade == &kTripleSound) unit.set(fglstr1, upgrade.code);
     configurePanes(list, unit);
   }
-  for (int page = 1; page <= form.pageCount(); ++page) form.findPage(page)->init({kType1, kType2});
+  rebuildGlassTypes(form);
 }
 
 /// The sashes of these doors depend on their glass, and so do blinds and the thickness of an IGU.
@@ -277,9 +281,12 @@ void updateglassoverride(Prompt& list) {
 
   const bool isDualChange = !upgrade.isTriple() && trim(line[fglovride1]) != upgrade.code;
   const bool isChange = isDualChange || changesThirdPane(line, upgrade);
+  // Three panes left only clear glass to choose; two give the whole choice back.
+  const bool dropsThirdPane = isDualChange && line[fig_lites] == kTriplePanes;
   if (isChange || &upgrade == &kNone) list.order().lastChosen().set("fglovride", upgrade.code);
   if (isChange) {
     (isDualChange ? changeDualUpgrade : changeThirdPane)(list, upgrade);
+    if (dropsThirdPane) rebuildGlassTypes(list.form());
     configurePanes(list, line);
     followUp(list, Then::Reprice | Then::Reword);
   }

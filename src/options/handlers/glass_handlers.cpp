@@ -228,6 +228,7 @@ void do_fgloa_object(PageBuild& build, Row& record) {
   if (isIgu(record)) {
     caption.look.colour = kPromptRed;
     caption.look.bold = true;
+    caption.look.italic = true;
   }
   build.page.add(std::string(kThickness), isIgu(record) ? lstfgloa : txtfgloa);
 }

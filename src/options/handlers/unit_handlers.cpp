@@ -129,7 +129,7 @@ void do_forient_mulls(PageBuild& build, Row& line) {
   const bool oneWay = line[ftbar] && isListed(line, kOneWayModels);
   const bool flips = (isUnlikePair(line) && !oneWay) || beginsWithOneOf(line[fmodelno], {"3421T", "3521T"});
   page.addCaption("lblForient", "Orientation: ");
-  if (flips) page.add("icnFlipIt", flipbutton);
+  if (flips) page.add("icnFlipIt", flipbutton, {.place = Place::BesideCaption, .width = 4});
   page.add("optForient", lstforient, {.tabStop = !line[ftbar] || flips}).locked =
       oneWay || isTransomOverCasements(line);
   addCustomSizesHeading(page, line);

@@ -236,6 +236,9 @@ bool Arranger::addFieldRows(QGridLayout& grid, const Element& element) {
 }
 
 void Arranger::label(const Element& caption, const Element& content) {
+  // A small button may stand in the caption's column, after the caption itself.
+  if (caption.kind == Kind::Across && !caption.elements.empty())
+    return label(caption.elements.front(), content);
   auto* text = dynamic_cast<Label*>(caption.control);
   if (!text) return;
   if (text->style() == TextStyle::Plain) text->styled(TextStyle::Caption);
