@@ -75,8 +75,9 @@ class PackageChooser {
     const std::string dealer = package[rvoptpack::fdealerno];
     const std::string lines = package[rvoptpack::flines];
     if (!dealer.empty() && dealer != order_.dealerNumber()) return false;
-    if (!lines.empty() && !contains(lines, win_[kxwin::fline]) && !contains(lines, left(model_, 4)))
-      return false;
+    const bool servesModel =
+        occursInAnyCase(trim(win_[kxwin::fline]), lines) || occursInAnyCase(left(model_, 4), lines);
+    if (!isBlank(lines) && !servesModel) return false;
     return !code.empty() && !occursIn(code, exclusions_);
   }
 
