@@ -225,4 +225,19 @@ void display_igu_options(PageBuild& build) {
   runSteps(build, kGlassUnitPage);
 }
 
+void writeFixedValues(PageBuild& build, const FixedGlassPackage& package) {
+  build.row.set(fargon, package.argon);
+  build.row.set(fkargon, package.krypton);
+  build.row.set(fubrace, package.brace);
+}
+
+void displayFixedGlass(PageBuild& build, const FixedGlassPackage& package) {
+  if (hasGlass(build)) do_fgltmprd_default(build, build.row);
+  build.row.set(fppackage, true);
+  build.row.set(fpackname, package.code);
+  if (package.postAgain != nullptr) package.postAgain(build);
+  if (hasGlassType(build)) configurePanes(build, build.row);
+  runSteps(build, kLitePrompts);
+}
+
 }  // namespace rvde

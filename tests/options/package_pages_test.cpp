@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/size_chain.h"
+#include "options/window_pages.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
 #include "support/option_desk.h"
@@ -88,6 +89,33 @@ TEST_F(PackagePages, AGlassUnitHasItsOwnPageWhateverItsPackage) {
   EXPECT_THAT(inPageOrder({"optFglassty2", "optFgltmprd2", "optFscreen", "optFlcktyp"}), testing::IsEmpty());
   EXPECT_EQ(line[fgloa1], 0);
   EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
+}
+
+int postedAgain = 0;
+
+TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachLite) {
+  Row line = sized({"3121", 48, 36}, "SS1");
+  line.set(fargon, false);
+  line.set(fkargon, true);
+  desk.form.setLine(line);
+  desk.form.clearoptions();
+  desk.form.createoptionpages();
+
+  const FixedGlassPackage package{
+      .code = "SS1", .argon = true, .brace = true, .postAgain = [](PageBuild&) { ++postedAgain; }};
+  PageBuild build(desk.form.linePage());
+  writeFixedValues(build, package);
+  displayFixedGlass(build, package);
+
+  EXPECT_TRUE(line[fargon]);
+  EXPECT_FALSE(line[fkargon]);
+  EXPECT_TRUE(line[fubrace]);
+  EXPECT_EQ(line[fpackname], "SS1");
+  EXPECT_TRUE(line[fppackage]);
+  EXPECT_EQ(postedAgain, 1);
+  EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglassty2", "optFgltmprd2", "optFlowe",
+                           "optFglstr", "optFgloa", "optFglovride1", "optFargon"}),
+              ElementsAre("optFglassty1", "optFgltmprd1", "optFglassty2", "optFgltmprd2"));
 }
 
 }  // namespace
