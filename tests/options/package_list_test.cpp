@@ -51,12 +51,14 @@ class PackageList : public testing::Test {
 };
 
 TEST_F(PackageList, ALineStartsWithItsSeriesDefaultAndThenWithTheLastChoice) {
-  const Row first = enter("3121");
+  Row first = enter("3121");
   EXPECT_EQ(first[fpackname], "MR");
   EXPECT_GT(first[fretail], 0);
 
+  first.set(ffrost, "O");
   desk.pick(entry::kPackage, "QM");
   EXPECT_EQ(first[flowe], "366N");
+  EXPECT_EQ(first[ffrost], "N");
   EXPECT_EQ(enter("3221")[fpackname], "QM");
   EXPECT_EQ(enter("3310T")[fpackname], "MR");
   EXPECT_THAT(desk.captionsOf(entry::kPackage), ElementsAre("270/Argon"));
