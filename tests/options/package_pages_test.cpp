@@ -50,6 +50,16 @@ TEST_F(PackagePages, QmAndMrAskInTheirOwnOrder) {
                           "optFbreather", "optFglspacer", "optFpreserve", "optFcomment", "optFgrid"));
 }
 
+TEST_F(PackagePages, OnlyMrOffersFlatTrimToAShapedWindow) {
+  desk.show(sized({"3010LR", 48, 24}, "MR"));
+  EXPECT_THAT(inPageOrder({"optFrfin", "optFflattrim", "optFfoam"}),
+              ElementsAre("optFrfin", "optFflattrim", "optFfoam"));
+  desk.show(sized({"3010LR", 48, 24}, "QM"));
+  EXPECT_THAT(inPageOrder({"optFrfin", "optFflattrim", "optFfoam"}), ElementsAre("optFrfin", "optFfoam"));
+  desk.show(sized({"3010TRA", 48, 24}, "MR"));
+  EXPECT_THAT(inPageOrder({"optFrfin", "optFflattrim", "optFfoam"}), ElementsAre("optFrfin", "optFfoam"));
+}
+
 TEST_F(PackagePages, TheGlassIsPostedOnlyWithoutACoatingOrAsThePackageIsChosen) {
   // The package takes the brace away on every posting, so a brace left standing shows that none was made.
   Row line = sized({"3121", 48, 36}, "QM");
