@@ -6,6 +6,7 @@
 #include "options/window_pages.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
+#include "session/plant_switches.h"
 #include "support/option_desk.h"
 
 namespace rvde {
@@ -99,6 +100,32 @@ TEST_F(PackagePages, AGlassUnitHasItsOwnPageWhateverItsPackage) {
   EXPECT_THAT(inPageOrder({"optFglassty2", "optFgltmprd2", "optFscreen", "optFlcktyp"}), testing::IsEmpty());
   EXPECT_EQ(line[fgloa1], 0);
   EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
+}
+
+TEST(PackagePageEnds, CustomerCommentsAndPlantLabelsGoByTheOrderAndTheDatabase) {
+  const auto closing = [](OptionDesk& desk) {
+    Row line = desk.addLine(desk.order, {"3121"});
+    line.set(fpackname, "QM");
+    line.set(fppackage, true);
+    desk.show(line);
+    std::vector<std::string> found;
+    for (const auto& prompt : desk.form.activePage().prompts()) {
+      if (prompt->name().starts_with("opt") && prompt->name().ends_with("comment"))
+        found.push_back(prompt->name());
+      if (prompt->name().starts_with("opt") && prompt->name().ends_with("label"))
+        found.push_back(prompt->name());
+    }
+    return found;
+  };
+  OptionDesk quote;
+  EXPECT_THAT(closing(quote), ElementsAre("optFcomment", "optFqcomment", "optFcdnlabel"));
+  OptionDesk workOrder(sample::Kind::Dealer, OrderKind::WorkOrder);
+  EXPECT_THAT(closing(workOrder), ElementsAre("optFcomment", "optFcdnlabel"));
+
+  OptionDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
+  plant.session.plantSwitches().gexposecustomercommentstoplant = true;
+  EXPECT_THAT(closing(plant),
+              ElementsAre("optFcomment", "optFqcomment", "optFcdnlabel", "optFtmplabel", "optFpoolabel"));
 }
 
 int postedAgain = 0;
