@@ -83,6 +83,27 @@ TEST_F(PackagePages, TheGlassIsPostedOnlyWithoutACoatingOrAsThePackageIsChosen) 
   EXPECT_EQ(line[flowe], "366N");
 }
 
+TEST_F(PackagePages, AUnitPagePostsOnlyAsThePackageIsChosenAndAsksNoGlassOfTheLine) {
+  const std::initializer_list<std::string_view> linePrompts = {"optFlowe",  "optFglstr",    "optFglovride1",
+                                                               "optFblind", "optFglspacer", "optFpreserve",
+                                                               "optFargon", "optFbreather"};
+  for (const bool choosing : {false, true}) {
+    Row line = sized({"N7MULL", 60, 36}, "QM");
+    // As the count of units gives them, when it makes them.
+    Row unit = desk.addUnit(desk.order, line, {"3121", 30, 36});
+    unit.set(fpackname, "QM");
+    unit.set(fppackage, true);
+    sizeUnit(desk.session, desk.order.header(), {line, unit});
+    desk.show(line);
+    line.set(fubrace, true);
+    desk.order.currentLine().ginitialpackageselection = choosing;
+    desk.form.showPage(2);
+    EXPECT_EQ(line[fubrace], !choosing);
+    EXPECT_THAT(inPageOrder(linePrompts), testing::IsEmpty());
+    EXPECT_TRUE(desk.form.activePage().has("optFglassty1"));
+  }
+}
+
 TEST_F(PackagePages, AGlassUnitHasItsOwnPageWhateverItsPackage) {
   Row line = sized({"IGU", 24, 36}, "QM");
   line.set(fglass, 2);
