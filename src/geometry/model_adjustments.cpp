@@ -60,7 +60,7 @@ bool isMultiDirectionTbar(std::string_view model) {
   return beginsWithOneOf(model, {"3421T", "3422T", "3521T", "3522T"});
 }
 
-bool isDoorWithTransom(std::string_view model) {
+bool isDoorNumberEndingInT(std::string_view model) {
   const std::string_view number = trimmedView(model);
   return charAt(number, 2) == '8' && number.ends_with('T');
 }

@@ -72,7 +72,8 @@ bool hasSizedLites(const Row& line);
 /// Whether the model is a transom over two units: 3421T, 3422T, 3521T or 3522T.
 bool isMultiDirectionTbar(std::string_view model);
 
-/// Whether the model is a patio door with a transom, such as 4821T.
-bool isDoorWithTransom(std::string_view model);
+/// Whether the model is a patio door with a transom, such as 4821T, by its number alone: a door whose number
+/// ends in T, blanks aside. `isTransomDoorModel` asks for the T in the fifth place instead.
+bool isDoorNumberEndingInT(std::string_view model);
 
 }  // namespace rvde

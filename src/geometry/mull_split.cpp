@@ -29,7 +29,7 @@ constexpr std::pair<std::string_view, Decimal> kFrameCompensations[] = {
 };
 
 Decimal frameCompensationOf(const std::string& model) {
-  if (isDoorWithTransom(model)) return 0.125;
+  if (isDoorNumberEndingInT(model)) return 0.125;
   for (const auto& [models, compensation] : kFrameCompensations) {
     if (occursInAnyCase(model, models)) return compensation;
   }

@@ -22,7 +22,7 @@ void sizeUnit(Session& session, const Row& header, const LineUnit& rows) {
 std::optional<SplitAllowances> splitLineByModel(const OrderTables& tables, Row& line) {
   if (containsAnyCase(line[fmodelno], "COMM")) {
     comcalccommulls(tables, line);
-  } else if (isDoorWithTransom(line[fmodelno])) {
+  } else if (isDoorNumberEndingInT(line[fmodelno])) {
     comcalcmullsizespd(tables, line);
   } else {
     return comcalcmullsizes(tables, line);

@@ -115,7 +115,9 @@ void showAccessory(LineEditor& editor, bool ofScreens) {
   editor.field(entry::kQuantity).locked = ofScreens || isScreen;
 }
 
-bool isDoorWithTransom(const Row& line) {
+/// A T-bar line of an 831T or 842T door, whose stock sizes give the door's height and not the whole
+/// opening's.
+bool takesStockDoorHeightOnly(const Row& line) {
   return line[ftbar] && sameAsOneOf(charsAt(line[fmodelno], 2, 4), {"831T", "842T"});
 }
 
@@ -174,7 +176,7 @@ void pickStockSize(LineEditor& editor) {
   editor.field(entry::kMeasureType).select(kRoughOpening);
   editor.field(entry::kWidth).text = trimmedStr(size->width, 8, 4);
   editor.field(entry::kHeight).text = trimmedStr(size->height, 8, 4);
-  if (!isDoorWithTransom(line)) return;
+  if (!takesStockDoorHeightOnly(line)) return;
 
   // The stock height is the door's alone, and the user must give the whole opening's.
   editor.field(entry::kHeight).text.clear();

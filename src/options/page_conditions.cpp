@@ -3,6 +3,7 @@
 #include "orders/line_units.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/plant_switches.h"
@@ -21,10 +22,6 @@ std::string lineModel(const PageBuild& build) {
 /// The second character of a model number: 5 for awnings, 6 for double hungs, 8 for patio doors.
 char style(const PageBuild& build) {
   return charAt(model(build), 2);
-}
-
-bool isMulled(const Row& line) {
-  return line[fwindows] == 9;
 }
 
 /// The record is one window or door, and not the line that holds several.

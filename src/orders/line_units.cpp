@@ -10,6 +10,7 @@
 #include "packages/account_option_defaults.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "session/open_order.h"
@@ -26,10 +27,6 @@ void copyFields(Row& target, const Row& source, FieldNames names) {
 std::optional<Row> findModel(const OpenOrder& order, std::string_view number) {
   if (isBlank(number)) return std::nullopt;
   return order.session().reference(kxwin::table).find(kxwin::FMODELNO, number);
-}
-
-bool isDoor(const Row& row) {
-  return charAt(row[fmodelno], 2) == '8';
 }
 
 void takeBuild(Row& unit, const Row& model) {
@@ -51,7 +48,7 @@ void startOpening(const OpenOrder& order, Row& unit, std::string_view usual = "2
 
 bool takesCountAsOpening(const Row& line) {
   if (line[fliteno] > line[fnumunits]) return true;
-  if (isDoor(line) || charAt(line[fmodelno], 5) == 'T') return false;
+  if (isDoorModel(line[fmodelno]) || charAt(line[fmodelno], 5) == 'T') return false;
   return !sameAsOneOf(line[fopening], {"S", std::to_string(line[fnumunits])});
 }
 
@@ -116,7 +113,7 @@ void makeBayUnit(const OpenOrder& order, const Row& line, Row& unit, std::string
 void makeTbarUnit(const OpenOrder& order, const Row& line, Row& unit, std::string_view modelNumber) {
   unit.set(fmodelno, modelNumber);
   if (const std::optional<Row> model = findModel(order, modelNumber)) takeBuild(unit, *model);
-  startOpening(order, unit, isDoor(unit) && unit[fglass] == 3 ? "3" : "2");
+  startOpening(order, unit, isDoorModel(unit[fmodelno]) && unit[fglass] == 3 ? "3" : "2");
 
   const bool flanksPicture = unit[funitno] == 1 || unit[funitno] == 3;
   if (flanksPicture && sameAsOneOf(line[fmodelno], {"3432", "3433", "3532", "3533"})) {
@@ -171,7 +168,7 @@ void carryScreenAndLocks(Row& unit, const Row& old, const Row& model) {
   const bool opens = unit[foperate] > 0;
   if (!isBlank(model[kxwin::fscty.dflt])) unit.copyField(fscreen, old);
   if (opens) unit.copyField(fvstop, old);
-  if (isDoor(unit)) {
+  if (isDoorModel(unit[fmodelno])) {
     unit.copyField(fkeylock, old);
   } else if (opens) {
     copyFields(unit, old, {flock, flcktyp, flckclr});
@@ -179,10 +176,6 @@ void carryScreenAndLocks(Row& unit, const Row& old, const Row& model) {
 }
 
 }  // namespace
-
-bool isBayOrBow(const Row& line) {
-  return between(line[fwindows], 3, 8);
-}
 
 void resetUnitCount(const OpenOrder& order, Row& line, int count) {
   const int quantity = line[fqty];

@@ -10,8 +10,6 @@ namespace rvde {
 
 class OpenOrder;
 
-bool isBayOrBow(const Row& line);
-
 /// Gives the line that number of units, with its production counters and its opening, and deletes the units
 /// that it had.
 void resetUnitCount(const OpenOrder& order, Row& line, int count);

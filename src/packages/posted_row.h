@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "schema/model_kinds.h"
 #include "session/last_chosen.h"
 #include "session/line_unit.h"
 #include "session/open_order.h"
@@ -37,7 +38,7 @@ class PostedRow {
 
   /// Trimmed. Its second character is the series digit, which is 8 on a patio door.
   const std::string model;
-  bool isDoor() const { return model.size() > 1 && model[1] == '8'; }
+  bool isDoor() const { return isDoorModel(model); }
 
   /// An operating unit that can carry a screen.
   bool takesScreen() const;

@@ -6,6 +6,7 @@
 
 #include "platform/base/text.h"
 #include "platform/tables/row.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 
 namespace rvde::pricing {
@@ -15,14 +16,6 @@ inline bool codeIn(std::string_view code, std::string_view list) {
   return occursInAnyCase(trimmedView(code), list);
 }
 
-// Model numbers: the series, then the kind of unit, then its lites and its vents.
-
-inline bool isDoorModel(std::string_view model) {
-  return charAt(model, 2) == '8';
-}
-inline bool isTransomDoorModel(std::string_view model) {
-  return isDoorModel(model) && charAt(model, 5) == 'T';
-}
 inline bool is6800Door(std::string_view model) {
   return beginsWith(model, "68");
 }
@@ -41,14 +34,6 @@ inline bool isDoubleVentModel(std::string_view model) {
 inline int digitAt(std::string_view code, int position) {
   const char digit = charAt(code, position);
   return isDigit(digit) ? digit - '0' : 0;
-}
-
-// Values of `fwindows`.
-constexpr int kPatioDoor = 0;
-constexpr int kSingleWindow = 1;
-constexpr int kCombination = 9;
-inline bool isBayOrBow(int kind) {
-  return kind >= 3 && kind <= 8;
 }
 
 inline bool isWindowFamily(std::string_view productLine) {

@@ -14,6 +14,7 @@
 #include "packages/push_down.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
 #include "session/transaction_log.h"
@@ -69,7 +70,7 @@ void finishBay(LineWorkspace& form) {
 /// A plain mull is priced once the models of its units are chosen.
 void finishMull(LineWorkspace& form) {
   Row& line = form.line();
-  if (isDoorWithTransom(line[fmodelno])) {
+  if (isDoorNumberEndingInT(line[fmodelno])) {
     comcalcmullsizespd(form.order().tables(), line);
   } else {
     comcalcmullsizes(form.order().tables(), line);

@@ -86,7 +86,7 @@ bool DecorSelection::isCrankSeries() const {
   return beginsWithOneOf(model_, {"34", "35", "44", "45", "RM"});
 }
 
-bool DecorSelection::isPatioDoor() const {
+bool DecorSelection::isPatioDoorBySeries() const {
   return beginsWithOneOf(model_, {"38", "48", "SM"});
 }
 
@@ -104,14 +104,14 @@ void DecorSelection::refreshoptiongroup1(bool painted) {
       isLine_ && row_[foperate] > 0 && !occursIn(charsAt(model_, 2, 1), "03") && !isCrankSeries();
   outsideScreen_.shown = painted && hasOutsideScreen;
 
-  const bool offersOne = outsideScreen_.shown && isPatioDoor();
+  const bool offersOne = outsideScreen_.shown && isPatioDoorBySeries();
   const bool wasBronze = occursInAnyCase(previousOutside_, "MV,BZ");
   outsideScreen_.offersBronze = !offersOne || wasBronze;
   outsideScreen_.offersBlack = !offersOne || !wasBronze;
 }
 
 void DecorSelection::chooseOutsideScreen() {
-  if (isPatioDoor() || outside_ != previousOutside_ || isBlank(screen_)) {
+  if (isPatioDoorBySeries() || outside_ != previousOutside_ || isBlank(screen_)) {
     outsideScreen_.black = isBlack(outside_);
     (outsideScreen_.black ? outsideScreen_.offersBlack : outsideScreen_.offersBronze) = true;
   } else if (sameAsOneOf(screen_, {"ZS", "KS"})) {

@@ -53,7 +53,9 @@ class DecorSelection {
   void refreshoptiongroup2();
   bool hasInsideScreen() const;
   bool isCrankSeries() const;
-  bool isPatioDoor() const;
+  /// The door series 38 and 48 and the SM mulls, by the model number's start; the 68 doors are not among
+  /// them.
+  bool isPatioDoorBySeries() const;
 
   const OpenOrder& order_;
   Row& row_;

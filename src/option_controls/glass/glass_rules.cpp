@@ -8,6 +8,7 @@
 #include "packages/valtis.h"
 #include "platform/base/text.h"
 #include "schema/glass_tables.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 
 namespace rvde::glass {
@@ -21,7 +22,7 @@ bool isValtis(std::string_view glassType) {
 }
 
 bool isPatioDoor(const Row& row) {
-  return charAt(trim(row[fmodelno]), 2) == '8';
+  return isDoorModel(trimmedView(row[fmodelno]));
 }
 
 bool isSoldAlone(const Row& row) {

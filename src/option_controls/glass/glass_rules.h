@@ -16,6 +16,7 @@ inline constexpr int kTriplePanes = 3;
 bool within(std::string_view code, std::string_view list);
 
 bool isValtis(std::string_view glassType);
+/// A patio door by its model number, leading blanks ignored.
 bool isPatioDoor(const Row& row);
 
 /// Glass that is sold without a frame; and of that, a whole insulated unit.

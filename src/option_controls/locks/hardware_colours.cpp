@@ -3,6 +3,7 @@
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
+#include "schema/model_kinds.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
@@ -16,8 +17,9 @@ constexpr const char* kKeyedOnly =
     "\"Keyed\".\r\rIf you change back to a frame colored handle, and do not want keyed locks, then you must "
     "manually reset the Keyed Lock Option back to \"No Key\".";
 
-bool isPatioDoor(const Row& unit) {
-  return unit[fwindows] == 0;
+/// A patio door by the kind of unit in `fwindows`, whatever its model number says.
+bool isPatioDoorUnit(const Row& unit) {
+  return unit[fwindows] == kPatioDoor;
 }
 
 bool isWhiteInside(std::string_view frame) {
@@ -66,7 +68,7 @@ ChoiceList handleColours(const Row& line) {
 }
 
 ChoiceList lockColours(const Prompt& list) {
-  const bool door = isPatioDoor(list.row());
+  const bool door = isPatioDoorUnit(list.row());
   if (FinishCodes::of(list.line()).isWoodInside()) {
     if (door) return {{"Bronzed", "BD"}};
     return {{"Chrome-Brushed", "BC"}, {"Oil Bronze-Rubbed", "BZ"}, {"Black", "BK"}, {"Nickel-Brushed", "NI"}};
@@ -82,7 +84,7 @@ void initLockColours(Prompt& list) {
     list.line().set(flckclr, "");
   }
   if (unit.isBlank(flckclr)) {
-    const std::string last = isPatioDoor(unit) ? list.order().lastChosen().text("patiodoorflckclr") : "";
+    const std::string last = isPatioDoorUnit(unit) ? list.order().lastChosen().text("patiodoorflckclr") : "";
     unit.set(flckclr, isBlank(last) ? "CO" : last);
   }
 
@@ -98,7 +100,7 @@ void updatelockcolor(Prompt& list) {
   logChange(list, "Lock Color Value", unit[flckclr], list.value());
   unit.set(flckclr, colour);
 
-  if (isPatioDoor(unit)) {
+  if (isPatioDoorUnit(unit)) {
     if (isKeyedOnlyHandle(colour)) unit.set(fkeylock, true);
     list.page().init({"optFlock"});
     list.order().lastChosen().set("patiodoorflckclr", colour);
@@ -112,7 +114,7 @@ void updatelockcolor(Prompt& list) {
 void changeLockColour(Prompt& list) {
   if (refusedWhenBatched(list)) return;
   const Row& unit = list.row();
-  if (isPatioDoor(unit) && !unit[fkeylock] && isKeyedOnlyHandle(list.value()) &&
+  if (isPatioDoorUnit(unit) && !unit[fkeylock] && isKeyedOnlyHandle(list.value()) &&
       !isKeyedOnlyHandle(unit[flckclr])) {
     list.session().prompts().tell("Option Update", kKeyedOnly);
   }

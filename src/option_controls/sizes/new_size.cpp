@@ -44,7 +44,7 @@ void sizeMulledLine(LineWorkspace& form) {
   for (int number = 1; number <= form.pageCount(); ++number) {
     OptionPage& page = *form.findPage(number);
     page.init({"optFopening", "optFlcktyp"});
-    if (!isTransomDoorLine(page.row()) || !page.row()[ftbar]) page.init({"optFvermfsize", "optFhormfsize"});
+    if (!choosesDoorHeight(page.row())) page.init({"optFvermfsize", "optFhormfsize"});
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/one_time_alerts.h"
 #include "session/order_state.h"
@@ -37,16 +38,8 @@ struct DoorHeight {
 
 constexpr DoorHeight kDoorHeights[] = {{"6/8", "79.50", 89}, {"6/10", "81.50", 91}, {"8/0", "95.50", 105}};
 
-bool isMulled(const Row& row) {
-  return row[fwindows] == 9;
-}
-
 bool isThreeLiteDoor(const Row& row) {
   return row[fwindows] == 0 && row[fglass] == 3;
-}
-
-bool choosesDoorHeight(const Row& row) {
-  return isTransomDoorLine(row) && row[ftbar];
 }
 
 // Half of these would be a heavier sash than its balancers or rollers carry.
@@ -229,7 +222,7 @@ void updateopening(Prompt& list) {
 
 void pickOpening(Prompt& list) {
   if (refusedWhenBatched(list)) return;
-  if (isPatioDoorModel(list.row())) list.order().alerts().gfirstpricingalert = true;
+  if (isDoorModel(list.row()[fmodelno])) list.order().alerts().gfirstpricingalert = true;
   updateopening(list);
 }
 
@@ -282,7 +275,12 @@ const OptionControl lstfopening{
 };
 
 bool isTransomDoorLine(const Row& row) {
-  return row.has(fnumunits) && isMulled(row) && isPatioDoorModel(row) && containsAnyCase(row[fmodelno], "T");
+  return row.has(fnumunits) && isMulled(row) && isDoorModel(row[fmodelno]) &&
+         containsAnyCase(row[fmodelno], "T");
+}
+
+bool choosesDoorHeight(const Row& row) {
+  return isTransomDoorLine(row) && row[ftbar];
 }
 
 void speciallite(Prompt& list) {
@@ -293,7 +291,7 @@ void speciallite(Prompt& list) {
     addSpecialSize(list);
   } else {
     if (page.isLinePage() && isMulled(row) && !row[ftbar]) updateunitsizes(list.form());
-    if (!isSpecial && !isPatioDoorModel(row) && charAt(list.line()[fmodelno], 5) != 'T')
+    if (!isSpecial && !isDoorModel(row[fmodelno]) && charAt(list.line()[fmodelno], 5) != 'T')
       removeSpecialSize(page);
   }
   alignspeciallite(list);
@@ -303,7 +301,7 @@ bool checkminimumsashrestrictions(Prompt& list) {
   Row& row = list.row();
   const bool hasVentSize =
       sameAsOneOf(row[fopening], {"2", "3"}) || (row[fopening] == "S" && row[fspcsize] > 0);
-  if (isPatioDoorModel(row) || row[fwindows] == 0 || !hasVentSize) return true;
+  if (isDoorModel(row[fmodelno]) || row[fwindows] == 0 || !hasVentSize) return true;
 
   comsashsizes(list.session(), list.lineUnit());
   const std::string complaint = ventComplaint(row);

@@ -19,6 +19,9 @@ inline constexpr Decimal kLowestTransom = 6;
 /// Whether the row is the line of a patio door with a transom.
 bool isTransomDoorLine(const Row& row);
 
+/// Whether the opening's prompts give the height of the door: such a line under a transom bar.
+bool choosesDoorHeight(const Row& row);
+
 /// Brings or removes the special size's prompts, as the record's opening calls for, and locks or frees them.
 void speciallite(Prompt& list);
 

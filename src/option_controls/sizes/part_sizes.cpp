@@ -9,10 +9,6 @@
 
 namespace rvde {
 
-bool isPatioDoorModel(const Row& row) {
-  return charAt(row[fmodelno], 2) == '8';
-}
-
 void sizeParts(const OptionPage& page) {
   Session& session = page.form().session();
   if (charsAt(page.row()[fmodelno], 2, 2) != "SO") {

@@ -5,9 +5,6 @@
 namespace rvde {
 
 class OptionPage;
-class Row;
-
-bool isPatioDoorModel(const Row& row);
 
 /// Works out the sash, glass and screen sizes of the page's record again. A special shape keeps its glass.
 void sizeParts(const OptionPage& page);

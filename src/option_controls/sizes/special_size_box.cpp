@@ -6,6 +6,7 @@
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
 #include "session/session.h"
@@ -72,7 +73,7 @@ void followNewSize(Prompt& box) {
 
 /// A door's height moves its transom too, so it is applied even when it has not changed.
 bool isAlwaysApplied(const Row& row) {
-  return isPatioDoorModel(row) || containsAnyCase(row[fmodelno], "T");
+  return isDoorModel(row[fmodelno]) || containsAnyCase(row[fmodelno], "T");
 }
 
 void enterSize(Prompt& box) {

@@ -13,6 +13,7 @@
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "pricing/line_price.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 
 namespace rvde {
@@ -82,7 +83,7 @@ void takeCustomSize(Prompt& box) {
 
 ChoiceList orientations(Prompt& list) {
   Row& line = list.line();
-  const bool isDoorTransom = isPatioDoorModel(line) && charAt(line[fmodelno], 5) == 'T';
+  const bool isDoorTransom = isTransomDoorModel(line[fmodelno]);
   if (isBlank(line[forient])) line.set(forient, isDoorTransom ? "O" : "S");
   if (isDoorTransom || isMultiDirectionTbar(line[fmodelno])) return {{"Over/Under", "O"}};
   return {{"Side by Side", "S"}, {"Over/Under", "O"}};

@@ -53,10 +53,6 @@ bool isDoorMull(const Row& record) {
   return record[fwindows] == 9 && charAt(record[fmodelno], 2) == '8';
 }
 
-bool isDoorWithTransom(const Row& record) {
-  return record[ftbar] && isTransomDoorLine(record);
-}
-
 bool isEgressModel(const Row& record) {
   return record[fmodelno] == "2121E";
 }
@@ -65,7 +61,7 @@ void fillOpening(Row& record) {
   if (record[fwindows] != 9 && record[fsashes] > 0)
     fillBlank(record, fopening, record[fwindows] == 0 && record[fglass] == 3 ? "3" : "2");
 
-  if (isDoorWithTransom(record)) {
+  if (choosesDoorHeight(record)) {
     record.set(fopening, "S");
     if (record[fspcsize] == 0 && record[fliteno] == 0) {
       record.set(fspcsize, kUsualDoorHeight);
@@ -144,7 +140,7 @@ void do_fopening(PageBuild& build, Row& record) {
     return;
   }
   fillOpening(record);
-  build.page.addCaption("lblFopening", isDoorWithTransom(record) ? "Door Height: " : "Opening Size: ");
+  build.page.addCaption("lblFopening", choosesDoorHeight(record) ? "Door Height: " : "Opening Size: ");
   Prompt& list = build.page.add("optFopening", lstfopening);
   if (isEgressModel(record)) list.locked = true;
 }
