@@ -6,6 +6,7 @@
 #include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
+#include "session/plant_side.h"
 #include "session/plant_switches.h"
 
 namespace rvde::when {
@@ -33,10 +34,6 @@ bool isRetractableScreenDoor(const PageBuild& build) {
   return beginsWithOneOf(model(build), {"6832", "6843"});
 }
 
-bool atPlant(const PageBuild& build) {
-  return build.session.database().gplantdatabase;
-}
-
 }  // namespace
 
 bool onLinePage(const PageBuild& build) {
@@ -56,7 +53,7 @@ bool bayOrBow(const PageBuild& build) {
 }
 
 bool atPlantOnLinePage(const PageBuild& build) {
-  return onLinePage(build) && atPlant(build);
+  return onLinePage(build) && isAtPlant(build.session);
 }
 
 bool hasGlass(const PageBuild& build) {
@@ -111,7 +108,7 @@ bool takesOpening(const PageBuild& build) {
 bool takesVentSide(const PageBuild& build) {
   if (isRetractableScreenDoor(build)) return true;
   if (build.row[fwindows] > 1) return false;
-  return atPlant(build) || (build.row[fglass] != 4 && build.row[foperate] != 2);
+  return isAtPlant(build.session) || (build.row[fglass] != 4 && build.row[foperate] != 2);
 }
 
 bool takesSashHardware(const PageBuild& build) {
@@ -136,7 +133,7 @@ bool takesBlinds(const PageBuild& build) {
 
 bool takesCustomerComment(const PageBuild& build) {
   return build.order.isQuote() ||
-         (atPlant(build) && build.session.plantSwitches().gexposecustomercommentstoplant);
+         (isAtPlant(build.session) && build.session.plantSwitches().gexposecustomercommentstoplant);
 }
 
 }  // namespace rvde::when

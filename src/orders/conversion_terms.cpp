@@ -10,6 +10,7 @@
 #include "session/database.h"
 #include "session/login.h"
 #include "session/order_state.h"
+#include "session/plant_side.h"
 #include "session/settings.h"
 
 namespace rvde {
@@ -28,10 +29,6 @@ constexpr NumberField kTaxRates[] = {ftaxrate1, ftaxrate2, ftaxrate3};
 
 bool isListed(const OpenOrder& order, const AccountList& list) {
   return order.session().settings().occursInList(list, order.dealerNumber());
-}
-
-bool isAtPlant(const OpenOrder& order) {
-  return order.session().database().gplantdatabase;
 }
 
 bool isOutsideSale(const OpenOrder& order) {

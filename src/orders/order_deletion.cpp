@@ -12,14 +12,11 @@
 #include "schema/order_fields.h"
 #include "session/commit.h"
 #include "session/database.h"
+#include "session/plant_side.h"
 #include "session/plant_switches.h"
 
 namespace rvde {
 namespace {
-
-bool isAtPlant(const OpenOrder& order) {
-  return order.session().database().gplantdatabase;
-}
 
 bool userIsSure(const OpenOrder& order) {
   const std::string question =

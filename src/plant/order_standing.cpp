@@ -8,10 +8,6 @@
 
 namespace rvde {
 
-bool isAtPlant(const OpenOrder& order) {
-  return order.session().database().gplantdatabase;
-}
-
 bool isPlantWorkOrder(const OpenOrder& order) {
   return isAtPlant(order) && order.isWorkOrder();
 }

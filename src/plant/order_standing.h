@@ -2,6 +2,8 @@
 
 // Where an order stands at a plant.
 
+#include "session/plant_side.h"
+
 namespace rvde {
 
 class OpenOrder;
@@ -16,7 +18,6 @@ inline constexpr int kCashInAdvance = 555;
 inline constexpr int kNew = 999;
 }  // namespace priority
 
-bool isAtPlant(const OpenOrder& order);
 bool isPlantWorkOrder(const OpenOrder& order);
 
 /// An order of screens that follow their windows; and the same on a plant's database.

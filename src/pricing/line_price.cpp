@@ -14,6 +14,7 @@
 #include "session/current_line.h"
 #include "session/database.h"
 #include "session/one_time_alerts.h"
+#include "session/plant_side.h"
 #include "session/program_version.h"
 #include "session/settings.h"
 
@@ -25,10 +26,6 @@ using namespace pricing;
 constexpr AccountList kDevelopmentMachines{"gdevelopmentmachines"};
 constexpr int kWarrantyPriority = 77;
 
-bool isPlant(const OpenOrder& order) {
-  return order.session().database().gplantdatabase;
-}
-
 bool isDevelopmentMachine(const Session& session) {
   const std::vector<std::string> names = session.settings()[kDevelopmentMachines];
   return std::any_of(names.begin(), names.end(),
@@ -37,7 +34,7 @@ bool isDevelopmentMachine(const Session& session) {
 
 /// The books hold today's prices only, so an order from before the last increase keeps what it was sold at.
 bool isHeldAtEarlierPrices(const OpenOrder& order) {
-  if (!isPlant(order) || !order.isWorkOrder()) return false;
+  if (!isAtPlant(order) || !order.isWorkOrder()) return false;
   const Date ordered = order.header()[forddate];
   const Date increase = Date::fromDigits(glastpriceincreasedate);
   if (ordered >= increase || isDevelopmentMachine(order.session())) return false;
@@ -79,11 +76,11 @@ void clearAmounts(const OpenOrder& order, Row& line) {
 /// An order that the plant has acknowledged, or one entered before the present books.
 bool keepsStoredPrice(const OpenOrder& order, const PricingOptions& options) {
   const Row& header = order.header();
-  if (!options.force && isPlant(order) && header[fackreq]) return true;
+  if (!options.force && isAtPlant(order) && header[fackreq]) return true;
   const std::string version = trim(header[fversion]);
   return version == "ORDER ENTRY" &&
          compareprogramversions(version, "<",
-                                isPlant(order) ? gpricetablepriorversion : gpricetablestartversion);
+                                isAtPlant(order) ? gpricetablepriorversion : gpricetablestartversion);
 }
 
 Decimal priceFromDealerBook(PricingRun& run) {
@@ -106,7 +103,7 @@ Decimal storePrice(PricingRun& run) {
   run.post(run.line, fpow1flg, run.doorScreenFlag);
   run.post(run.line, fretail, roundToCents(run.price));
   run.post(run.line, fpricebd, run.breakdown.memo());
-  if (!isPlant(run.order)) run.post(run.header, foever, gprogramversion);
+  if (!isAtPlant(run.order)) run.post(run.header, foever, gprogramversion);
   if (run.lastUnitStandard && !run.options.fromSubUnit && isWindowFamily(run.line[fline])) {
     run.post(run.line, fstandard, *run.lastUnitStandard);
   }

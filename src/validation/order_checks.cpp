@@ -7,6 +7,7 @@
 #include "session/database.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
+#include "session/plant_side.h"
 #include "session/session.h"
 #include "validation/divided_lites.h"
 #include "validation/row_rules.h"
@@ -92,10 +93,6 @@ OrderFindings checkRows(const OpenOrder& order) {
   return findings;
 }
 
-bool isPlant(const OpenOrder& order) {
-  return order.session().database().gplantdatabase;
-}
-
 /// Only an edit holds the lock. Before it, a commit would fail while someone else edits, or write over what
 /// they have saved. The user has been told of a commit that failed, and the save tries it again.
 void assignPlant(const OpenOrder& order) {
@@ -128,19 +125,20 @@ void checkShipToDealer(const OpenOrder& order, const Row& dealer) {
 
   order.session().prompts().tell(
       "Ship To Dealer",
-      isPlant(order) ? "The \"Ship To Dealer\" option has been selected on the Dealer Header File, but the "
-                       "address typed in the Ship To boxes do not match the Dealers address.\r\r"
-                       "The Dealer should be contacted for clarification."
-                     : "The \"Ship To Dealer\" option has been selected yet the address typed in the Ship To "
-                       "boxes do not match the Dealers address.\r\r"
-                       "Enter \"Y\" again in the Ship To Dealer option and press TAB to update the ship to "
-                       "address.");
+      isAtPlant(order)
+          ? "The \"Ship To Dealer\" option has been selected on the Dealer Header File, but the "
+            "address typed in the Ship To boxes do not match the Dealers address.\r\r"
+            "The Dealer should be contacted for clarification."
+          : "The \"Ship To Dealer\" option has been selected yet the address typed in the Ship To "
+            "boxes do not match the Dealers address.\r\r"
+            "Enter \"Y\" again in the Ship To Dealer option and press TAB to update the ship to "
+            "address.");
 }
 
 void checkHeader(const OpenOrder& order) {
   const std::optional<Row> dealer = order.dealer();
   if (!dealer) return;
-  if (isPlant(order)) checkWashingtonTax(order, *dealer);
+  if (isAtPlant(order)) checkWashingtonTax(order, *dealer);
   if (isBlank(order.header()[fmcompany])) order.header().set(fmcompany, (*dealer)[kxdlr::fcompany]);
   checkShipToDealer(order, *dealer);
 }
@@ -165,7 +163,7 @@ std::string gridAdvice(const OpenOrder& order, const std::set<int>& items) {
   std::string text =
       "On one or more line items has a grid bar selected but there is no grid pattern and system assigned "
       "grid codes have not been assigned. \r\r";
-  text += isPlant(order)
+  text += isAtPlant(order)
               ? "Contact the customer to verify the desired grid pattern, then review all grid selections in "
                 "\"Edit\" mode. Make sure a grid pattern has been selected and the correct grid box/bar "
                 "count is visible.\r\rWhen completed, re-save the order."
@@ -220,7 +218,7 @@ void advise(const OpenOrder& order, const OrderFindings& findings) {
 }  // namespace
 
 bool qa_check(const OpenOrder& order) {
-  if (isPlant(order)) assignPlant(order);
+  if (isAtPlant(order)) assignPlant(order);
   checkHeader(order);
   const OrderFindings findings = checkRows(order);
   const bool goesOn = acceptsDualGlazing(order, findings.dualGlazed);

@@ -9,6 +9,7 @@
 #include "schema/size_tables.h"
 #include "session/database.h"
 #include "session/last_chosen.h"
+#include "session/plant_side.h"
 #include "validation/hinge_sides.h"
 
 namespace rvde {
@@ -36,10 +37,6 @@ constexpr MaskedOption kVentStops{
 };
 
 constexpr MaskedOption kVentSide{.field = fventopn, .masks = kxwin::fvnt};
-
-bool isAtPlant(const PageBuild& build) {
-  return build.session.database().gplantdatabase;
-}
 
 bool hasRoomForVentilator(const PageBuild& build) {
   const std::optional<Row> least = build.session.reference(rvminsize::table)
@@ -78,7 +75,8 @@ void fillOpening(Row& record) {
 
 bool hasVentSide(const PageBuild& build, const Row& record) {
   if (beginsWithOneOf(record[fmodelno], {"6832", "6843"})) return true;
-  return record[fwindows] <= 1 && (isAtPlant(build) || (record[fglass] != 4 && record[foperate] != 2));
+  return record[fwindows] <= 1 &&
+         (isAtPlant(build.session) || (record[fglass] != 4 && record[foperate] != 2));
 }
 
 std::string firstVentSide(const PageBuild& build, const Row& record, const std::string& preset) {
@@ -133,7 +131,7 @@ void do_fopening(PageBuild& build, Row& record) {
   if (!(record[fwindows] <= 1 && record[fglass] > 1) && !isDoorMull(record)) return;
 
   // Only the plant can give a double hung unequal sashes.
-  if (!isAtPlant(build) && record[fglass] == 2 && record[foperate] == 2 && record[forientn] == "O") {
+  if (!isAtPlant(build.session) && record[fglass] == 2 && record[foperate] == 2 && record[forientn] == "O") {
     record.set(fopening, "2");
     record.set(fspcsize, 0);
     build.line.set(fliteno, 0);
