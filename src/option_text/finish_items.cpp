@@ -77,10 +77,6 @@ bool hasNoPaintCodes(const Row& unit) {
   return isBlank(FinishCodes::of(unit).decor());
 }
 
-bool isPaint(std::string_view codes) {
-  return !occursInAnyCase(codes, no_paint::kEveryForm);
-}
-
 bool isPainted(const Row& unit) {
   return rvde::isPainted(unit, no_paint::kEveryForm);
 }

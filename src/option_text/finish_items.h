@@ -19,8 +19,6 @@ std::string insidePaintOf(const Row& unit);
 /// Whether the paint codes are blank, without even a code for "no paint".
 bool hasNoPaintCodes(const Row& unit);
 
-/// Whether one paint code, or the pair, is none of the many ways to write "no paint".
-bool isPaint(std::string_view codes);
 bool isPainted(const Row& unit);
 
 void paint(Description& text);

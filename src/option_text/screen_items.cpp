@@ -1,6 +1,7 @@
 #include "option_text/screen_items.h"
 
 #include "option_text/finish_items.h"
+#include "schema/finish_codes.h"
 #include "session/open_order.h"
 
 namespace rvde::option_text {
@@ -61,7 +62,8 @@ constexpr Phrase kScreenForModel{"Screen for Model {}",     "MOD {}", "Screen fo
 /// In `foperate`, of a line whose units have the screens.
 constexpr int kOpensByUnit = 9;
 
-bool isDoubleHung(const Description& text) {
+/// A double hung, or a hung slider all of whose lites open; the screen checks take every hung slider.
+bool opensAsDoubleHung(const Description& text) {
   return text.modelClassBeginsWith("DOUBLEH") ||
          (text.modelClassBeginsWith("DHSLIDE") && text.unit[fglass] == text.unit[foperate]);
 }
@@ -70,7 +72,7 @@ bool fits(const Description& text, On on) {
   const std::string model = text.unit[fmodelno];
   switch (on) {
     case On::DoubleHung:
-      return isDoubleHung(text);
+      return opensAsDoubleHung(text);
     case On::TwoSashModel:
       return occursIn(firstChars(model, 4), "46224722");
     case On::PatioDoor:
@@ -133,8 +135,8 @@ void screenOfUnit(Description& text) {
 void plantScreen(Description& text) {
   const std::string code = text.unit[fscreen];
   if (occursIn(code, "1290")) text.append("BOX ");
-  if (isDoubleHung(text) && occursInAnyCase(code, "R1Y9")) text.append("HALF ");
-  if (isDoubleHung(text) && occursInAnyCase(code, "F0V2")) text.append("FULL ");
+  if (opensAsDoubleHung(text) && occursInAnyCase(code, "R1Y9")) text.append("HALF ");
+  if (opensAsDoubleHung(text) && occursInAnyCase(code, "F0V2")) text.append("FULL ");
   if (text.unit[foperate] > 0) screenOfUnit(text);
   if (!text.unit[fuscrnroll]) return;
   text.add(kRollers);

@@ -35,8 +35,9 @@ Decimal discountOfRule(const OpenOrder& order, const PricingDiscount& rule) {
   return order.isQuote() && lowerOnQuotes ? rule.quoteDiscount : rule.discount;
 }
 
-/// Any paint but a wood laminate.
-bool isPainted(const Row& line) {
+/// Any paint but a wood laminate, by the four decor codes exactly as written: unlike `isPaint`, no substring
+/// or letter-case test, so the discount keeps the rows it always had.
+bool isPaintNotLaminate(const Row& line) {
   const std::string decor = firstChars(line[faccy], 4);
   const bool plain = sameAsOneOf(decor, {"    ", "--  ", "  --", "NN--", "--NN", "NNNN", "NONO", "--NO",
                                          "NO--", "--NE", "NONE", "----"});
@@ -45,7 +46,7 @@ bool isPainted(const Row& line) {
 
 bool hasSetting(const Row& line, std::string_view option, std::string_view setting) {
   // One override with the setting "XXXX" serves every paint.
-  if (option == "faccy" && isPainted(line)) return beginsWithAnyCase("XXXX", setting);
+  if (option == "faccy" && isPaintNotLaminate(line)) return beginsWithAnyCase("XXXX", setting);
   if (option.size() > FieldName::kLongest || !line.has(option)) return false;
 
   const Value value = line.value(option);

@@ -34,6 +34,10 @@ void setAccessory(Row& row, std::string_view accessory) {
   row.set(faccy, FinishCodes::of(row).decor() + trim(accessory));
 }
 
+bool isPaint(std::string_view codes) {
+  return !occursInAnyCase(codes, no_paint::kEveryForm);
+}
+
 bool isPainted(const Row& row, std::string_view noPaint) {
   return !occursInAnyCase(FinishCodes::of(row).decor(), noPaint);
 }

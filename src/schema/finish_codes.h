@@ -41,6 +41,9 @@ inline constexpr std::string_view kBothSidesOrNone = "    ,NONO,NONE,NNNN,----";
 inline constexpr std::string_view kEveryForm = "    ,--  ,  --,NN--,--NN,NNNN,NONO,--NO,NO--,--NE,NONE,----";
 }  // namespace no_paint
 
+/// Whether one paint code, or the pair, is none of the many ways to write "no paint", in any letter case.
+bool isPaint(std::string_view codes);
+
 /// Whether the row's decor does not occur, in any letter case, in the list of the forms of "no paint".
 bool isPainted(const Row& row, std::string_view noPaint);
 

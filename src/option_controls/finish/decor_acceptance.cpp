@@ -23,10 +23,6 @@ constexpr const char* kNoPullRail =
     "a screen frame with a pull rail, and then the non-factory painted color Black or Bronze screen, it will "
     "be changed to a standard screen frame without a pull rail.\r\r";
 
-bool isPaint(std::string_view code) {
-  return !occursInAnyCase(code, no_paint::kEveryForm);
-}
-
 bool operates(const Row& unit) {
   return unit[foperate] > 0;
 }

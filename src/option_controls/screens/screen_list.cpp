@@ -74,12 +74,14 @@ Group groupOf(const Prompt& list) {
   return beginsWithOneOf(model, {"6821", "6831", "6842"}) ? Group::Door68 : Group::None;
 }
 
-bool isPaintedLine(const Row& line) {
+/// Painted unless the decor says "no paint" for both sides, in one of the few ways the screen list knows: a
+/// half-written "NO--" counts as paint here, though `isPaint` would not take it.
+bool isPaintedOnASide(const Row& line) {
   return isPainted(line, no_paint::kBothSides);
 }
 
 bool hasStockFinish(const Row& line) {
-  return line[fcolor] != "BC" && !isPaintedLine(line);
+  return line[fcolor] != "BC" && !isPaintedOnASide(line);
 }
 
 bool takesStandardFrame(const Prompt& list) {
@@ -169,7 +171,7 @@ void matchRollers(const Prompt& list) {
   if (rollers == nullptr) return;
   const Row& line = list.line();
   rollers->locked = sameAsOneOf(list.row()[fscreen], {"Z", "N"}) ||
-                    (line[fline] == "QARN3" && line[fcolor] == "BC") || isPaintedLine(line);
+                    (line[fline] == "QARN3" && line[fcolor] == "BC") || isPaintedOnASide(line);
   if (rollers->locked) list.row().set(fuscrnroll, false);
   showStored(*rollers);
 }
