@@ -9,10 +9,6 @@
 namespace rvde {
 namespace {
 
-bool isCustom(const Row& unit) {
-  return unit[fbasecal] == "C";
-}
-
 void setWidth(Row& unit, Decimal inches) {
   setNetAndEntered(unit, fhormfsize, fhorsize, inches);
 }
@@ -31,16 +27,16 @@ bool splitAmongThreeUnits(const Row& line, std::span<Row> units) {
   const Decimal width = line[fhormfsize];
   const Decimal height = line[fvermfsize];
 
-  const Decimal transomHeight = isCustom(transom) ? transom[fvermfsize] : kes1j(height, 2);
+  const Decimal transomHeight = hasCustomSize(transom) ? transom[fvermfsize] : kes1j(height, 2);
   setHeight(transom, transomHeight);
   setHeight(leftUnit, height - transomHeight);
   setHeight(rightUnit, height - transomHeight);
 
   setWidth(transom, width);
-  if (isCustom(rightUnit) && !isCustom(leftUnit)) {
+  if (hasCustomSize(rightUnit) && !hasCustomSize(leftUnit)) {
     setWidth(leftUnit, width - rightUnit[fhormfsize]);
   } else {
-    if (!isCustom(leftUnit)) setWidth(leftUnit, kes1j(width, 2));
+    if (!hasCustomSize(leftUnit)) setWidth(leftUnit, kes1j(width, 2));
     setWidth(rightUnit, width - leftUnit[fhormfsize]);
   }
   return true;

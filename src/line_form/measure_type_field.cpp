@@ -24,7 +24,9 @@ namespace {
 
 constexpr int kMulled = 9;
 
-bool isGarden(std::string_view model) {
+/// The model number stands within the word GARDEN, in any letter case: the reverse of pricing's test for
+/// GARDEN within the model number, which the measure type has never used.
+bool isPieceOfWordGarden(std::string_view model) {
   return occursInAnyCase(model, "GARDEN");
 }
 
@@ -32,7 +34,7 @@ bool isGarden(std::string_view model) {
 std::string_view onlyMeasureTypeOf(std::string_view model) {
   if (model == kEgressModel) return kEgressOpening;
   if (model == "3310T") return kRoughOpening;
-  return isGarden(model) || isLooseGlass(model) ? kTipToTip : "";
+  return isPieceOfWordGarden(model) || isLooseGlass(model) ? kTipToTip : "";
 }
 
 ChoiceList measureTypes(const Session& session, std::string_view only) {
@@ -57,7 +59,7 @@ bool storeChange(LineEditor& editor, Prompt& list) {
                     line[fserialno]));
     return false;
   }
-  if (line[fmodelno] == kEgressModel || isGarden(line[fmodelno])) {
+  if (line[fmodelno] == kEgressModel || isPieceOfWordGarden(line[fmodelno])) {
     showMeasureType(editor);
     return true;
   }

@@ -74,17 +74,17 @@ std::string gardenCoating(const Row& line) {
 
 }  // namespace
 
-bool isTripleGlazed(const Row& unit) {
+bool hasThreePanes(const Row& unit) {
   return unit[fig_lites] == 3;
 }
 
-bool isGardenWindow(const Row& line) {
+bool isGardenProductLine(const Row& line) {
   return containsAnyCase(line[fline], "GRDN");
 }
 
 std::string doubleCoating(const Description& text) {
   const std::string code = trim(text.unit[flowe]);
-  if (isTripleGlazed(text.unit) || !occursInAnyCase(code, "31N")) return "";
+  if (hasThreePanes(text.unit) || !occursInAnyCase(code, "31N")) return "";
   return text.say(containsAnyCase(code, "N") ? kDoubleNeat : kDouble);
 }
 
@@ -96,7 +96,7 @@ std::string singleCoating(const Description& text, Lite lite) {
   const Phrase* phrase = goesWithoutNeat(text, lite) ? phraseOf(kCoatingsWithoutNeat, code) : nullptr;
   if (!phrase) phrase = phraseOf(kCoatings, code);
   if (phrase) return text.say(*phrase);
-  return lite == Lite::Fixed && isGardenWindow(text.line) ? gardenCoating(text.line) : "";
+  return lite == Lite::Fixed && isGardenProductLine(text.line) ? gardenCoating(text.line) : "";
 }
 
 void coating(Description& text) {

@@ -9,10 +9,12 @@
 
 namespace rvde::option_text {
 
-bool isTripleGlazed(const Row& unit);
+/// Three panes, whichever upgrade calls for them; the glass prompts ask for the upgrade too.
+bool hasThreePanes(const Row& unit);
 
-/// A garden window, whose coating has a name of its own.
-bool isGardenWindow(const Row& line);
+/// A garden window, whose coating has a name of its own: GRDN anywhere in its product line, in any letter
+/// case.
+bool isGardenProductLine(const Row& line);
 
 /// 366 on one pane of a dual unit and 180 on the other. Nothing for any other code.
 std::string doubleCoating(const Description& text);

@@ -51,7 +51,7 @@ void valtisPackageLites(Description& text) {
   const Row& line = text.line;
   const std::string which = litesInPackage(line);
   const std::string gas = gasAndSpacer(line, "  / ");
-  if (!isTripleGlazed(line)) return text.add(fmt::format("Dual Glaze{}: ( {}", which, gas));
+  if (!hasThreePanes(line)) return text.add(fmt::format("Dual Glaze{}: ( {}", which, gas));
   text.add(
       fmt::format("Valtis Glass Package{}: ( Neat / {} / Triple Glaze IGU's / LoE 366 / 180 / Valtis / {}",
                   which, preserveWords(line), gas));
@@ -124,7 +124,7 @@ void documentGlazing(Description& text) {
   const GlassPackage package = glassPackageOf(line);
   if (package == GlassPackage::Valtis) {
     valtisGlazing(text);
-  } else if (isTripleGlazed(line)) {
+  } else if (hasThreePanes(line)) {
     tripleGlazing(text);
     gasFill(text);
   } else {
@@ -134,7 +134,7 @@ void documentGlazing(Description& text) {
   if (package == GlassPackage::Solar || package == GlassPackage::Best) {
     namedPackage(text, package);
   } else if (!hasSoundPanes(line, Lite::Fixed) && !beginsWith(line[fpackname], "P1N")) {
-    if (isTripleGlazed(line)) text.add("Triple Glaze IGU's");
+    if (hasThreePanes(line)) text.add("Triple Glaze IGU's");
     gasFill(text);
   }
 }

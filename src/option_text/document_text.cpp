@@ -12,6 +12,7 @@
 #include "option_text/screen_items.h"
 #include "option_text/special_rows.h"
 #include "option_text/vent_items.h"
+#include "schema/model_kinds.h"
 #include "schema/size_tables.h"
 #include "session/session.h"
 

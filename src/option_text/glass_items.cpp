@@ -90,7 +90,7 @@ std::string coatingOfLite(const Description& text, Lite lite) {
 void liteWithDetails(Description& text, Lite lite) {
   const LitePhrases phrases = text.isOneUnit() ? litePhrases(text, lite) : LitePhrases{};
   const std::string lowE = coatingOfLite(text, lite);
-  const bool coatedGarden = lite == Lite::Fixed && !lowE.empty() && isGardenWindow(text.line);
+  const bool coatedGarden = lite == Lite::Fixed && !lowE.empty() && isGardenProductLine(text.line);
   if (isBlank(phrases.glass) && !coatedGarden) return;
   text.add(phrases.glass);
   text.add(lowE, kIndentedLine);

@@ -36,7 +36,7 @@ void valtisSummary(Description& text) {
     addIndented(text, {line[fpreserve] ? "Neat /  Preserve" : "Neat / NO Preserve"});
   }
 
-  if (hasLiteOf(line, Glass::Valtis) || !isTripleGlazed(line)) {
+  if (hasLiteOf(line, Glass::Valtis) || !hasThreePanes(line)) {
     addIndented(text, {"Dual Glaze IGU's"});
   } else if (packageGlass) {
     addIndented(text, {"Triple Glaze IGU's", "LoE 366 / 180 / Valtis"});
@@ -70,7 +70,7 @@ void summaryGlazing(Description& text) {
   if (text.unit[fglovride1] == "TS") {
     text.add("Sound Glass Package");
     addIndented(text, {soundPanes(text.unit)});
-  } else if (isTripleGlazed(text.unit)) {
+  } else if (hasThreePanes(text.unit)) {
     tripleGlazing(text);
   }
 }

@@ -17,7 +17,7 @@ namespace rvde::option_text {
 namespace {
 
 void glazing(Description& text) {
-  if (isTripleGlazed(text.line)) {
+  if (hasThreePanes(text.line)) {
     tripleGlazing(text);
   } else {
     coating(text);

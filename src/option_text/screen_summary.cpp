@@ -18,6 +18,7 @@
 #include "option_text/screen_items.h"
 #include "option_text/special_rows.h"
 #include "option_text/vent_items.h"
+#include "schema/model_kinds.h"
 #include "session/open_order.h"
 
 namespace rvde::option_text {

@@ -7,6 +7,7 @@
 #include "option_text/lite_phrases.h"
 #include "option_text/remark_items.h"
 #include "platform/base/number_text.h"
+#include "schema/model_kinds.h"
 #include "schema/option_tables.h"
 #include "session/session.h"
 
@@ -164,10 +165,6 @@ void describeSpecialModel(Description& text, SpecialModel model) {
 
   if (text.is(Wording::Document) || text.is(Wording::Summary)) quoteComment(text);
   if (text.is(Wording::Document) && model == AddMull) text.append(kMullGapNotice);
-}
-
-bool isHingedDoor(const Row& unit) {
-  return beginsWith(unit[fline], "DR");
 }
 
 void describeHingedDoor(Description& text) {

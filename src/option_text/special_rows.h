@@ -22,9 +22,6 @@ SpecialModel specialModelOf(const Row& unit);
 
 /// The whole text of such a row. On the screen most of them push out the promotion.
 void describeSpecialModel(Description& text, SpecialModel model);
-
-/// Whether the row is an entry door, which swings. Patio doors are described as windows are.
-bool isHingedDoor(const Row& unit);
 void describeHingedDoor(Description& text);
 
 /// Of an accessory line. Each adds nothing for a part of another kind.

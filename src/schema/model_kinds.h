@@ -23,6 +23,12 @@ inline bool isTransomDoorModel(std::string_view model) {
   return isDoorModel(model) && charAt(model, 5) == 'T';
 }
 
+/// An entry door, which swings: its product line begins with DR. Patio doors slide, and are priced, worded
+/// and finished as windows are.
+inline bool isHingedDoor(const Row& row) {
+  return beginsWith(row[fline], "DR");
+}
+
 // Values of `fwindows`.
 inline constexpr int kPatioDoor = 0;
 inline constexpr int kSingleWindow = 1;

@@ -27,7 +27,9 @@ constexpr WindowScreen kWindowScreens[] = {
     {"2", {"V", "F"}, {"Y", "H"}}, {"9", {"Y", "H"}, {"Y", "H"}},
 };
 
-bool isDoubleHung(const CheckedRow& checked) {
+/// By the model's class alone: a hung slider counts whether or not all its lites open, as the screen text
+/// does not.
+bool isDoubleHungClass(const CheckedRow& checked) {
   const std::optional<Row> model =
       checked.order.session().reference(kxwin::table).find(kxwin::FMODELNO, checked.model());
   return model && isOneOf((*model)[kxwin::fclass], "DOUBLEH DHSLIDE");
@@ -36,7 +38,7 @@ bool isDoubleHung(const CheckedRow& checked) {
 void correctWindowScreen(const CheckedRow& checked) {
   for (const WindowScreen& rule : kWindowScreens) {
     if (checked.row[fscreen] != rule.outdated) continue;
-    const Screen& screen = isDoubleHung(checked) ? rule.ofDoubleHung : rule.ofOther;
+    const Screen& screen = isDoubleHungClass(checked) ? rule.ofDoubleHung : rule.ofOther;
     if (screen.code.empty()) return;
     checked.row.set(fscreen, screen.code);
     checked.row.set(fscreensiz, screen.size);

@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "pricing/initial_discount.h"
 #include "schema/finish_codes.h"
+#include "schema/model_kinds.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
@@ -25,10 +26,6 @@ constexpr const char* kLeadTimeNotice =
     "Selecting windows as painted using the \"Decor\" option will extend the completion lead time. The "
     "leadtime can vary depending on current backlog and current product being painted.\r\r"
     "Selecting painted windows using the \"Clr\" dropdown selection will result in lessor leadtimes.\r";
-
-bool isHingedDoor(const Row& line) {
-  return beginsWith(line[fline], "DR");
-}
 
 /// A code can be a frame colour's as well as a paint's.
 std::string paintName(Session& session, const std::string& code) {

@@ -118,7 +118,7 @@ void showGrid(Prompt& list) {
   list.selectAt(0);
   for (auto row = std::ranges::find(choices, unit[fgridcode], &Choice::code);
        row != choices.end() && row->code == unit[fgridcode]; ++row) {
-    if (isIgu(unit) || gridOf(*row).colour == unit[fgridclr])
+    if (namesIguInCapitals(unit) || gridOf(*row).colour == unit[fgridclr])
       return list.selectAt(static_cast<int>(row - choices.begin()));
   }
 }
@@ -144,13 +144,13 @@ void updategrid(Prompt& list) {
 
   logChange(list, "Grid value", unit[fgrid], grid.code);
   setGrid(unit, grid);
-  if (isIgu(unit) && becomesSpecial)
+  if (namesIguInCapitals(unit) && becomesSpecial)
     requireDrawing(form, "Special grid selections are subject to an additional fee for an AutoCAD drawing.");
   if (isBlank(unit[fgridpattn])) unit.set(fgridpattn, "SD");
   comcalcgrids(unit);
   gridpattern(list.page());
   aligngridpattern(list.page());
-  if (isIgu(unit) && grid.type == "N") releaseDrawing(form);
+  if (namesIguInCapitals(unit) && grid.type == "N") releaseDrawing(form);
 
   if (needsStrongerGlass(unit)) configurePanes(list);
   checkandupdateblindcontrols(form);

@@ -64,9 +64,9 @@ void updategridpattern(Prompt& list) {
   logChange(list, "Grid Pattern value", before, list.value());
   unit.set(fgridpattn, list.value());
 
-  if (isIgu(unit) && list.value() != "SP") {
+  if (namesIguInCapitals(unit) && list.value() != "SP") {
     releaseDrawing(list.form());
-  } else if (isIgu(unit) && before != "SP") {
+  } else if (namesIguInCapitals(unit) && before != "SP") {
     requireDrawing(list.form(),
                    "Special grid patterns are subject to an additional fee for an AutoCAD drawing.");
   }

@@ -44,17 +44,18 @@ constexpr Placement kPlacements[] = {
 };
 // clang-format on
 
-bool isGardenWindow(const Row& unit) {
+/// A garden window by the G that starts its model number; pricing and the option texts ask other fields.
+bool startsAsGardenModel(const Row& unit) {
   return beginsWith(unit[fmodelno], "G");
 }
 
 Lites litesOf(const Row& unit) {
   const int count = unit[fglass];
   const bool sideBySide = unit[forientn] == "S";
-  if (count == 1) return isIgu(unit) ? Lites::GlassOnly : Lites::One;
+  if (count == 1) return namesIguInCapitals(unit) ? Lites::GlassOnly : Lites::One;
   if (count == 2 && unit[forientn] == "O") return Lites::OverUnder;
   if (count == 2 && sideBySide) return Lites::SideBySide;
-  if ((count == 3 && sideBySide) || isGardenWindow(unit)) return Lites::Three;
+  if ((count == 3 && sideBySide) || startsAsGardenModel(unit)) return Lites::Three;
   return count == 4 && sideBySide && unit[fwindows] == 0 ? Lites::FourPanelDoor : Lites::Unknown;
 }
 
@@ -70,12 +71,12 @@ const Placement* storedPlacement(const Row& unit) {
 
 }  // namespace
 
-bool isIgu(const Row& unit) {
+bool namesIguInCapitals(const Row& unit) {
   return contains(unit[fmodelno], "IGU");
 }
 
 bool hasCustomMeasure(const Row& unit) {
-  return isIgu(unit) && unit[fsashgrid] == "CM";
+  return namesIguInCapitals(unit) && unit[fsashgrid] == "CM";
 }
 
 bool hasValance(const Row& unit) {
@@ -106,7 +107,7 @@ std::string_view usualPlacement(const Row& unit) {
   switch (litesOf(unit)) {
     case Lites::One:
     case Lites::GlassOnly:
-      return isGardenWindow(unit) ? "CS" : "PT";
+      return startsAsGardenModel(unit) ? "CS" : "PT";
     case Lites::OverUnder:
       return "TB";
     case Lites::SideBySide:

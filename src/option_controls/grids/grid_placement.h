@@ -9,8 +9,9 @@
 
 namespace rvde {
 
-/// A line of glass alone, whose bars can be placed by hand.
-bool isIgu(const Row& unit);
+/// A line of glass alone, whose bars can be placed by hand: IGU in capitals in its model number, where the
+/// glass prompts take any letter case.
+bool namesIguInCapitals(const Row& unit);
 bool hasCustomMeasure(const Row& unit);
 
 /// Single or double.

@@ -25,7 +25,8 @@ void fillPlacement(Row& unit) {
 
 void keepPlacementLine(OptionPage& page, PromptRun& run) {
   const Row& unit = page.row();
-  run.keepLabel("lblFsashgrid", isIgu(unit) ? "Grid Measure:" : "Panels w/Grids: ", Place::Caption);
+  run.keepLabel("lblFsashgrid",
+                namesIguInCapitals(unit) ? "Grid Measure:" : "Panels w/Grids: ", Place::Caption);
   run.keep("optFsashgrid", lstfsashgrid).locked = hangsFromHead(unit) && unit[forientn] == "O";
 
   if (!hasValance(unit) || unit[fsashgrid] == "CM") return page.remove({"optFgridhght", "lblFgridhght"});

@@ -21,10 +21,6 @@ namespace {
 
 constexpr std::string_view kCustom = "C";
 
-bool isCustom(const Row& unit) {
-  return hasCustomSize(unit);
-}
-
 SplitAxis customAxis(const Row& line, const Row& unit) {
   return SplitAxis::ofCustomSize(line, unit);
 }
@@ -39,7 +35,7 @@ void showCustomSize(Prompt& box) {
 
 /// Typing the size that a unit has anyway does not make it custom.
 bool isNewEntry(const Row& line, const Row& unit, Decimal inches) {
-  if (inches == 0) return isCustom(unit);
+  if (inches == 0) return hasCustomSize(unit);
   return inches != unit[SplitAxis::of(line).net] || inches != unit[customAxis(line, unit).net];
 }
 
@@ -147,7 +143,7 @@ const OptionControl flipbutton{
 };
 
 void clearmullcustomsizes(LineWorkspace& form) {
-  std::vector<Row> custom = form.order().unitsOf(form.line()).where(isCustom).toVector();
+  std::vector<Row> custom = form.order().unitsOf(form.line()).where(hasCustomSize).toVector();
   if (custom.empty()) return;
   for (Row& unit : custom) unit.set(fbasecal, "");
   refreshallmullsizevalues(form);
