@@ -242,6 +242,8 @@ TEST_P(EveryModel, TakesEachRowOfEachList) {
   user.start([&] {
     LineEditor editor(order);
     editor.open();
+    // An added mull follows the two windows that it joins.
+    if (editor.lineCount() > 1) editor.selectRow(editor.lineCount() - 1);
     for (int page = 1; page <= editor.pageCount(); ++page) EXPECT_NO_THROW(takeEachRow(editor, page));
   });
   passInterruptions();
