@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "geometry/grid_bars.h"
 #include "geometry/grid_notches.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -229,10 +230,6 @@ constexpr Pattern kPatterns[] = {
 };
 
 }  // namespace
-
-bool hasGrids(const Row& row) {
-  return !sameAsOneOf(row[fgrid], {"", "N"});
-}
 
 void grids(Sketch& sketch, const Session& session, const LineUnit& rows, const PlacedUnit& placed) {
   const bool isDiamond = containsAnyCase(rows.unit[fgrid], "D");

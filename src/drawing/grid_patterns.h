@@ -6,9 +6,6 @@
 
 namespace rvde::drawing {
 
-/// Whether a grid type is ordered.
-bool hasGrids(const Row& row);
-
 /// Draws the bars of `rows.unit`. Diamond grids and unknown patterns have none.
 void grids(Sketch& sketch, const Session& session, const LineUnit& rows, const PlacedUnit& placed);
 

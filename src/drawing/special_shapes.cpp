@@ -3,6 +3,7 @@
 #include "drawing/grid_patterns.h"
 #include "drawing/operating_marks.h"
 #include "drawing/shape_outlines.h"
+#include "geometry/grid_bars.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 

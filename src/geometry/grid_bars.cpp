@@ -111,6 +111,10 @@ bool needsBars(const Row& unit, const Placement& placement) {
 
 }  // namespace
 
+bool hasGrids(const Row& unit) {
+  return !sameAsOneOf(unit[fgrid], {"", "N"});
+}
+
 void comcalcgrids(Row& unit) {
   const std::optional<LiteLayout> layout = layoutOf(unit);
   const std::string code = unit[fsashgrid];

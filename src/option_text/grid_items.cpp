@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "geometry/grid_bars.h"
 #include "geometry/lites.h"
 #include "geometry/size_notation.h"
 #include "platform/base/number_text.h"
@@ -248,7 +249,7 @@ std::vector<std::string> diamondPhrases(const Description& text, const std::stri
 bool hasGrids(const Description& text) {
   const std::string type = text.unit[fgrid];
   if (text.is(Wording::Summary)) return occursInAnyCase(type, "S C D P V L R F X 1 2");
-  return !sameAsOneOf(type, {"", "N"});
+  return rvde::hasGrids(text.unit);
 }
 
 }  // namespace

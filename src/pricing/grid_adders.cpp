@@ -1,5 +1,6 @@
 #include "pricing/grid_adders.h"
 
+#include "geometry/grid_bars.h"
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
 #include "pricing/book_lookup.h"
@@ -12,10 +13,6 @@ namespace rvde::pricing {
 namespace {
 
 constexpr Decimal kSpecialShapeGridFactor = 2.14;
-
-bool hasGrids(const Row& unit) {
-  return !isBlank(unit[fgrid]) && unit[fgrid] != "N";
-}
 
 /// Shown as a note where a special shape raises it.
 Decimal flatGridPrice(PricingRun& run, const BookEntry& entry, const Row& grid) {
