@@ -105,7 +105,8 @@ void recolourUnit(LineWorkspace& form, Row& unit) {
   if (page != nullptr) page->init({"optFgrid", "optFvntl"});
 }
 
-void reviseDiscount(const OpenOrder& order, Row& line) {
+/// Takes the special option discount and the dealer's pricing rules again, whatever was adjusted by hand.
+void reviseDiscountByRule(const OpenOrder& order, Row& line) {
   comspecialoptiondiscount(order, line);
   const Decimal byRule = checkpricingdiscounts(order, line[fline], line[fmodelno]);
   if (byRule > 0) line.set(fdiscount, byRule);
@@ -209,7 +210,7 @@ void updatecolor(LineWorkspace& form) {
     for (Row& unit : form.order().unitsOf(line).toVector()) recolourUnit(form, unit);
     form.activePage().init({"optFlckclr", "optFcaclr"});
     form.activePage().change({"optFlcktyp"});
-    reviseDiscount(form.order(), line);
+    reviseDiscountByRule(form.order(), line);
     form.refreshmainwindow();
   }
   form.refreshdetailindex();

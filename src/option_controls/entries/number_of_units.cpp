@@ -114,7 +114,7 @@ void rebuildUnits(LineWorkspace& form, int count) {
   form.showPage(1);
 }
 
-void refuseOnBatchedOrder(LineWorkspace& form) {
+void refuseUnitCountWhenBatched(LineWorkspace& form) {
   form.entries().init({entry::kUnits});
   postwomtranlog(form.order(), form.line(),
                  fmt::format("Attempted to change Number of Windows for Serial # {}. System rejected request "
@@ -150,7 +150,7 @@ void updatefnumunits(LineWorkspace& form) {
   if (form.onAccessory() || form.line()[fwindows] <= 1) return;
   const int count = chosenCount(form);
   if (needsUnits(form, count)) {
-    if (form.isBatched()) return refuseOnBatchedOrder(form);
+    if (form.isBatched()) return refuseUnitCountWhenBatched(form);
     rebuildUnits(form, count);
   }
   form.linePage().init({"optFopening"});

@@ -68,7 +68,8 @@ bool isStockPaint(std::string_view code) {
   return !sameAsOneOf(code, {"--", "NN", "NO", "NE", "??", ""});
 }
 
-void reviseDiscount(const OpenOrder& order, Row& line) {
+/// Unless the discount was adjusted by hand: the initial discount again, then any override for the decor.
+void reviseDiscountForDecor(const OpenOrder& order, Row& line) {
   if (line[fdiscadj] != 0) return;
   getinitialdiscount(order, line);
   optionpriceoverride(order, line, "faccy");
@@ -113,7 +114,7 @@ void chooseDecor(Prompt& button) {
   if (form.onAccessory()) return;
 
   const bool changed = paintOf(form).decor() != before.decor();
-  reviseDiscount(form.order(), line);
+  reviseDiscountForDecor(form.order(), line);
   if (!isHingedDoor(line)) matchOptionsToPaint(form);
   if (changed) {
     matchGridsToPaint(form);

@@ -78,7 +78,8 @@ void validateglassoa(const Prompt& list) {
   list.form().linePage().init({kThickness});
 }
 
-void repriceQuietly(const Prompt& list) {
+/// Takes the special option discount again before the price, as a change of tempering can alter it.
+void rediscountAndRepriceQuietly(const Prompt& list) {
   const Row& line = list.line();
   comspecialoptiondiscount(list.order(), line);
   if (line[fpackname] == "NP") validatenpdiscount(list.order(), line);
@@ -103,7 +104,7 @@ void updatetempered(Prompt& list) {
   checkSize(list);
   configurePanes(list, row);
   validateglassoa(list);
-  repriceQuietly(list);
+  rediscountAndRepriceQuietly(list);
   fitTemperedLabel(list);
   list.form().showoptiontext();
 }

@@ -129,7 +129,7 @@ bool isNewSize(LineWorkspace& form, const FrameSize& size) {
          netSizeOf(line) == enteredSizeOf(line);
 }
 
-void refuseOnBatchedOrder(LineWorkspace& form) {
+void refuseSizeWhenBatched(LineWorkspace& form) {
   postwomtranlog(form.order(), form.line(),
                  fmt::format("Attempted to changed Width or Height for Serial # {}. System rejected request "
                              "becuase some/all items are batched.",
@@ -156,7 +156,7 @@ void validatewidthheight(LineWorkspace& form, const FrameSize& size) {
 DoorSizeOutcome takeSize(LineWorkspace& form, const FrameSize& size) {
   if (!isNewSize(form, size)) return DoorSizeOutcome::Nothing;
   if (form.isBatched()) {
-    refuseOnBatchedOrder(form);
+    refuseSizeWhenBatched(form);
     return DoorSizeOutcome::Nothing;
   }
 

@@ -17,7 +17,9 @@ using namespace forms;
 
 constexpr AccountList kInternalAccounts{"ginternalaccounts", "PLANT"};
 
-std::string joinFilled(std::vector<std::string> pieces, std::string_view separator) {
+/// Drops the pieces that trimming their spaces leaves empty. Unlike the printed page's `joinFilled`, a piece
+/// of a lone tab or line break stays.
+std::string joinTrimmed(std::vector<std::string> pieces, std::string_view separator) {
   for (std::string& piece : pieces) piece = trim(piece);
   std::erase(pieces, "");
   return join(pieces, separator);
@@ -34,8 +36,8 @@ std::string addressOf(const Row& row, const AddressFields& fields) {
   std::vector<std::string> lines;
   for (const TextField& line : fields.lines) lines.push_back(row[line]);
   lines.push_back(
-      joinFilled({joinFilled({row[fields.city], row[fields.state]}, ", "), row[fields.zip]}, " "));
-  return joinFilled(lines, "\r");
+      joinTrimmed({joinTrimmed({row[fields.city], row[fields.state]}, ", "), row[fields.zip]}, " "));
+  return joinTrimmed(lines, "\r");
 }
 
 std::string orNone(std::string text) {
@@ -54,7 +56,7 @@ DealerTexts textsOf(const std::optional<Row>& found) {
   const Row& dealer = *found;
   using namespace kxdlr;
   return {addressOf(dealer, {{kxdlr::fcompany, faddr1, faddr2}, fcity, fstate, fzip}),
-          orNone(joinFilled({dealer[fmsg1], dealer[fmsg2], dealer[fmsg3]}, "\r")),
+          orNone(joinTrimmed({dealer[fmsg1], dealer[fmsg2], dealer[fmsg3]}, "\r")),
           orNone(lower(trim(dealer[femail])))};
 }
 
