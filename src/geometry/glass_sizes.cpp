@@ -6,6 +6,7 @@
 #include "geometry/stock_glass.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 
 namespace rvde {
@@ -171,7 +172,7 @@ class GlassSizer {
     unit_.set(fdivlite, 2);
     if (isPackageCrOn("3121")) return matchFixedLiteToVent();
 
-    const bool doorUnderTransom = charAt(model_, 2) == '8' && contains(parent_, "T");
+    const bool doorUnderTransom = isDoorModel(model_) && contains(parent_, "T");
     setLite(Lite::Fixed, unit_[fhorsash1] - adjust_.combinedIf(!stacked, fhoradj1),
             height_ - adjust_.combinedIf(stacked && !doorUnderTransom, fvertadj1) - ventilator());
   }

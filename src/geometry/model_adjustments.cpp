@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/session.h"
 
@@ -62,7 +63,7 @@ bool isMultiDirectionTbar(std::string_view model) {
 
 bool isDoorNumberEndingInT(std::string_view model) {
   const std::string_view number = trimmedView(model);
-  return charAt(number, 2) == '8' && number.ends_with('T');
+  return isDoorModel(number) && number.ends_with('T');
 }
 
 }  // namespace rvde

@@ -14,6 +14,7 @@
 #include "plant/order_standing.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 
 namespace rvde {
@@ -92,7 +93,7 @@ void showWindow(LineEditor& editor) {
   showSizes(editor, !isSizeless(line));
   showMeasureType(editor);
   showUnits(editor);
-  present(editor.field(kStockSizesName), charAt(model, 2) == '8' || model == "3310T");
+  present(editor.field(kStockSizesName), isDoorModel(model) || model == "3310T");
 
   Prompt& quantity = editor.field(entry::kQuantity);
   quantity.locked = isScreenBox(line);

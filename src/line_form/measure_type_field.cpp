@@ -14,6 +14,7 @@
 #include "option_controls/size_checks.h"
 #include "orders/new_line.h"
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
 #include "session/current_line.h"
@@ -95,7 +96,7 @@ void pickMeasureType(Prompt& list) {
   LineWorkspace& form = list.form();
   const std::string before = list.line()[fmeasurety];
   form.updatemeasurety();
-  if (charAt(list.line()[fmodelno], 2) == '8') validatepatiodoorsizes(form);
+  if (isDoorModel(list.line()[fmodelno])) validatepatiodoorsizes(form);
   if (!sameText(list.line()[fmeasurety], before)) checkforcasementegresshinge(form);
   form.refreshPricing();
 }

@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "pricing/net_price.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/session.h"
 
@@ -32,7 +33,7 @@ void showVentSash(SizeReadout& frame, const Session& session, const Row& line) {
 
 std::pair<const char*, const char*> liteCaptions(const Row& unit) {
   if (unit[forientn] == "O") return {"Top:", "Bottom:"};
-  const bool isDoor = charAt(unit[fmodelno], 2) == '8';
+  const bool isDoor = isDoorModel(unit[fmodelno]);
   if (unit[foperate] == 2 && unit[fglass] == 3 && !isDoor) return {"Center:", "Ends:"};
   if (unit[foperate] == 2 && unit[fglass] == 4 && isDoor) return {"Ends:", "Center:"};
   return {"Fixed:", "Vent:"};

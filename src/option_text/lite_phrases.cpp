@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "schema/model_kinds.h"
+
 namespace rvde::option_text {
 namespace {
 
@@ -147,7 +149,7 @@ const Phrase* temperedSashOf(const Row& unit) {
 
 /// The two sashes of a three-lite window can be tempered one by one. A patio door's cannot.
 std::string temperedSashes(const Description& text) {
-  if (text.unit[fglass] != 3 || charAt(text.unit[fmodelno], 2) == '8') return text.say(kAllSashesTempered);
+  if (text.unit[fglass] != 3 || isDoorModel(text.unit[fmodelno])) return text.say(kAllSashesTempered);
   const Phrase* sash = temperedSashOf(text.unit);
   return sash ? text.say(*sash) : "";
 }

@@ -2,6 +2,7 @@
 
 #include "option_text/finish_items.h"
 #include "schema/finish_codes.h"
+#include "schema/model_kinds.h"
 #include "session/open_order.h"
 
 namespace rvde::option_text {
@@ -76,7 +77,7 @@ bool fits(const Description& text, On on) {
     case On::TwoSashModel:
       return occursIn(firstChars(model, 4), "46224722");
     case On::PatioDoor:
-      return charAt(model, 2) == '8';
+      return isDoorModel(model);
     case On::CrankOut:
       return beginsWithOneOf(model, {"34", "35"});
     case On::Any:

@@ -10,6 +10,7 @@
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
 #include "session/database.h"
@@ -103,7 +104,7 @@ void dropP1nGlass(Row& line) {
     line.setBlank(field);
   }
   line.set(fig_lites, 0);
-  line.set(fglstr, charAt(line[fmodelno], 2) == '8' ? "31" : "22");
+  line.set(fglstr, isDoorModel(line[fmodelno]) ? "31" : "22");
   line.set(fglassty1, "CL");
   line.set(fgldesc1, "CLEAR");
   if (line[fglass] <= 1) return;

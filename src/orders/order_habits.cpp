@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "session/open_order.h"
@@ -22,7 +23,7 @@ bool isFramed(const Row& line) {
 
 /// Patio doors and windows each have a memory of their own for these.
 void rememberScreenAndStrengths(LastChosen& last, const Row& line) {
-  const bool isDoor = charAt(line[fmodelno], 2) == '8';
+  const bool isDoor = isDoorModel(line[fmodelno]);
   last.set(isDoor ? "fscreenpd" : "fscreen", firstChars(line[fscreen], 1));
   for (const std::string& strength : words("fglstr fglstr1 fglstr2")) {
     last.set(strength, isDoor ? Value("") : line.value(strength));

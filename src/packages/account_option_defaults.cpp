@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "session/database.h"
 #include "session/open_order.h"
 
@@ -24,7 +25,7 @@ bool applies(const OptionDefault& entry, std::string_view option, std::string_vi
 /// The second plant glazes its patio doors with 366 for accounts that have no defaults of their own.
 std::string plantDefault(const Session& session, std::string_view option, std::string_view model) {
   const bool secondPlant = beginsWith(session.database().gplantcode, "CRV");
-  return secondPlant && sameTextAnyCase(trim(option), "flowe") && charAt(model, 2) == '8' ? "366" : "";
+  return secondPlant && sameTextAnyCase(trim(option), "flowe") && isDoorModel(model) ? "366" : "";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "geometry/size_notation.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
@@ -70,7 +71,7 @@ class DoorRules {
   DoorRules(const OpenOrder& order, Row& line) : order_(order), line_(line) {}
 
   DoorSizeOutcome apply() {
-    const bool isDoor = charAt(model_, 2) == '8' && (line_[fwindows] == 0 || line_[fwindows] == 9);
+    const bool isDoor = isDoorModel(model_) && (line_[fwindows] == 0 || line_[fwindows] == 9);
     if (isDoor) checkDoor();
     for (const MultiSlide& limits : kMultiSlides) {
       if (model_ == limits.model) checkMultiSlide(limits);

@@ -1,4 +1,5 @@
 #include "schema/finish_codes.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "validation/row_rules.h"
 
@@ -35,7 +36,7 @@ void correction::ventStop(const CheckedRow& checked) {
 
 void correction::transomDoorOpening(const CheckedRow& checked) {
   const std::string model = checked.model();
-  if (charAt(model, 2) == '8' && charAt(model, 5) == 'T') checked.row.set(fopening, "S");
+  if (isTransomDoorModel(model)) checked.row.set(fopening, "S");
 }
 
 void correction::multipointLock(const CheckedRow& checked) {

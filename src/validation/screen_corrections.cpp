@@ -1,6 +1,7 @@
 #include "geometry/screen_sizes.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/open_order.h"
 #include "session/session.h"
@@ -80,7 +81,7 @@ void correction::screenPurchaseFlag(const CheckedRow& checked) {
 
 void correction::screenCode(const CheckedRow& checked) {
   if (checked.row[foperate] <= 0) return;
-  if (charAt(checked.model(), 2) == '8') {
+  if (isDoorModel(checked.model())) {
     correctDoorScreen(checked);
   } else {
     correctWindowScreen(checked);

@@ -6,6 +6,7 @@
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "session/open_order.h"
@@ -109,7 +110,7 @@ class Painter {
     const bool takesMetal = (beginsWith(line_[fline], "TEVR4") || beginsWith(line_[flcktyp], "AN")) &&
                             !beginsWith(line_[flcktyp], "CM");
     if (takesMetal && isPaint(decor_.inside)) return metalLockOf(line_);
-    return charAt(line_[fmodelno], 2) == '8' ? doorHandleColour() : "CO";
+    return isDoorModel(line_[fmodelno]) ? doorHandleColour() : "CO";
   }
 
   std::string doorHandleColour() {

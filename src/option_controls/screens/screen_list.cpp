@@ -6,6 +6,7 @@
 #include "platform/os/programs.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
 #include "session/last_chosen.h"
@@ -183,7 +184,7 @@ void rememberScreen(LastChosen& last, const Row& unit) {
 
   std::string windows = firstChars(last.text("fscreen"), 3);
   windows[0] = screen[0];
-  if (charAt(unit[fmodelno], 2) == '8') {
+  if (isDoorModel(unit[fmodelno])) {
     last.set("fscreenpd", screen);
     if (occursIn(screen, "YLHWM")) windows[0] = 'Y';
   } else if (beginsWithOneOf(unit[fmodelno], {"4622", "4722"})) {

@@ -5,6 +5,7 @@
 #include "options/masked_option.h"
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 
@@ -32,7 +33,7 @@ struct Screen {
 
 /// What a prompted screen starts as. Only a 4622 or 4722 has the choice between a full and a half one.
 Screen promptedScreen(const LastChosen& last, const Row& unit, const Screen& preset) {
-  const bool door = charAt(unit[fmodelno], 2) == '8';
+  const bool door = isDoorModel(unit[fmodelno]);
   const bool hasTwoSizes = beginsWithOneOf(unit[fmodelno], {"4622", "4722"});
   const std::string onWindow = left(last.text("fscreen"), 1);
   const std::string remembered = last.text(door ? "fscreenpd" : "fscreen");

@@ -8,6 +8,7 @@
 #include "options/handlers.h"
 #include "options/masked_option.h"
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 
@@ -52,7 +53,7 @@ bool isBoxShaped(const Row& row) {
 }
 
 bool isTransomDoor(const Row& line) {
-  return charAt(line[fmodelno], 2) == '8';
+  return isDoorModel(line[fmodelno]);
 }
 
 bool isTransomOverCasements(const Row& line) {

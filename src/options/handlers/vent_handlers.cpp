@@ -5,6 +5,7 @@
 #include "options/masked_option.h"
 #include "packages/account_option_defaults.h"
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
 #include "session/database.h"
@@ -47,7 +48,7 @@ bool hasRoomForVentilator(const PageBuild& build) {
 // The opening.
 
 bool isDoorMull(const Row& record) {
-  return record[fwindows] == 9 && charAt(record[fmodelno], 2) == '8';
+  return isMulled(record) && isDoorModel(record[fmodelno]);
 }
 
 bool isEgressModel(const Row& record) {

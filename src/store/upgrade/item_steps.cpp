@@ -1,6 +1,7 @@
 // The steps of the tables that hold what is ordered: lines, their sub-units, and accessories.
 
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "store/upgrade/step_lists.h"
 
@@ -29,7 +30,7 @@ Change unansweredBreather() {
 
 /// On a window the plunge lock is one of the vent stops. Patio doors keep it as a flag of its own.
 void movePlungeLockToVentStop(Row& unit) {
-  const bool isPatioDoor = charAt(unit[fmodelno], 2) == '8';
+  const bool isPatioDoor = isDoorModel(unit[fmodelno]);
   if (isPatioDoor) return;
   if (unit[fplunglock]) unit.set(fvstop, "H");
   unit.set(fplunglock, false);
