@@ -23,7 +23,9 @@
 namespace rvde {
 namespace {
 
-bool hasScreen(const Row& unit) {
+/// A unit that opens, with one of the screens that the printed order asks about; geometry's `hasScreen` sizes
+/// more kinds, whether or not the unit opens.
+bool opensWithListedScreen(const Row& unit) {
   return unit[foperate] > 0 && occursInAnyCase(unit[fscreen], "SEHFRVY0129X");
 }
 
@@ -154,7 +156,8 @@ TotalsBasis DocumentRun::totalsBasis() const {
 
 bool checkForScreen(const OpenOrder& order) {
   return std::ranges::any_of(order.lines().toVector(), [&order](const Row& line) {
-    return line[fnumunits] > 0 ? !order.unitsOf(line).where(hasScreen).empty() : hasScreen(line);
+    return line[fnumunits] > 0 ? !order.unitsOf(line).where(opensWithListedScreen).empty()
+                               : opensWithListedScreen(line);
   });
 }
 

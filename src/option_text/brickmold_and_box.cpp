@@ -46,7 +46,8 @@ std::vector<PiecesOfColour> piecesByColour(const OpenOrder& order) {
   return colours;
 }
 
-bool isBay(const Session& session, const Row& line) {
+/// A bay by the class of its model in `kxwin`; bows are not among them, though `isBayOrBow` counts both.
+bool isBayByClass(const Session& session, const Row& line) {
   const std::optional<Row> model = session.reference(kxwin::table).find(kxwin::FMODELNO, line[fmodelno]);
   return model && containsAnyCase((*model)[kxwin::fclass], "BAY");
 }
@@ -81,7 +82,7 @@ Decimal combuildboxprice(const OpenOrder& order) {
   Decimal charge;
   for (const Row& line : order.lines()) {
     // A line whose kind of fin is blank gets its wood corners free.
-    if (line[fsflange] == "F" && option_text::isBoxable(line) && !isBay(order.session(), line)) {
+    if (line[fsflange] == "F" && option_text::isBoxable(line) && !isBayByClass(order.session(), line)) {
       charge += line[fqty] * kBoxPriceOfAWindow;
     }
   }
