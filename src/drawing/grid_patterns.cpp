@@ -7,6 +7,7 @@
 #include "geometry/grid_notches.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/preferences.h"
 #include "session/session.h"
@@ -28,13 +29,9 @@ constexpr BarColour kBarColours[] = {
     {"BK KW KA", kBlack},          {"PT", {142, 146, 148}},
 };
 
-bool isGlassUnitModel(const Row& row) {
-  return containsAnyCase(row[fmodelno], "IGU");
-}
-
 /// Bars match the frame. A glass unit has none, so its bars show their own colour.
 Colour barColourOf(const DrawingStyle& style, const Row& line) {
-  if (style.print || !isGlassUnitModel(line) || !hasGrids(line)) return style.colours.frame;
+  if (style.print || !isIgu(line) || !hasGrids(line)) return style.colours.frame;
   for (const BarColour& listed : kBarColours) {
     if (occursInAnyCase(line[fgridclr], listed.codes)) return listed.colour;
   }
@@ -74,7 +71,7 @@ class GridDrawer {
         unit_(rows.unit),
         colour_(barColourOf(sketch.style(), rows.line)),
         firstInset_(sketch.scaled(session.preferences().gqagridspacing)),
-        isCustom_(isGlassUnitModel(unit_) && unit_[fsashgrid] == "CM") {
+        isCustom_(isIgu(unit_) && unit_[fsashgrid] == "CM") {
     if (!isCustom_) return;
     const GridNotches notches = customNotchesOf(unit_);
     fromLeft_ = CustomPositions(notches.vertical);

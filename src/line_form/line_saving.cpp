@@ -6,6 +6,7 @@
 #include "orders/edit_session.h"
 #include "packages/push_down.h"
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
 #include "validation/order_checks.h"
@@ -76,7 +77,7 @@ void saveAndGoOnEditing(LineEditor& editor) {
 bool lacksGlassThickness(LineEditor& editor, std::string_view doing) {
   Prompt* thickness = editor.linePage().find("optFgloa");
   if (!editor.onWindow() || thickness == nullptr) return false;
-  if (!containsAnyCase(editor.line()[fmodelno], "IGU") || editor.line()[fgloa1] > 0) return false;
+  if (!isIgu(editor.line()) || editor.line()[fgloa1] > 0) return false;
 
   editor.session().prompts().tell("Overall Thickness",
                                   fmt::format("You must select the IGU Overall Thickness before {}.", doing));

@@ -44,7 +44,7 @@ void ventsAndHinges(Description& text) {
 }
 
 void glassUnitThickness(Description& text) {
-  if (!containsAnyCase(text.unit[fmodelno], "IGU")) return;
+  if (!isIgu(text.unit)) return;
   text.add(trim(comtofraction(text.unit[fgloa1])) + "  IGU Overall Thickness");
 }
 

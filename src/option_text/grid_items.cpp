@@ -8,6 +8,7 @@
 #include "geometry/lites.h"
 #include "geometry/size_notation.h"
 #include "platform/base/number_text.h"
+#include "schema/model_kinds.h"
 #include "schema/option_tables.h"
 #include "session/preferences.h"
 #include "session/session.h"
@@ -213,8 +214,7 @@ std::string notches(const Description& text) {
 std::optional<Placement> placementOf(const Description& text) {
   const Row& unit = text.unit;
   const std::string code = unit[fsashgrid];
-  if (code == "CM" && (text.is(Wording::Plant) || !containsAnyCase(unit[fmodelno], "IGU")))
-    return std::nullopt;
+  if (code == "CM" && (text.is(Wording::Plant) || !isIgu(unit))) return std::nullopt;
   for (Placement placement : kPlacements) {
     if (placement.code != code) continue;
     // Both end panels of a four-lite patio door are fixed.

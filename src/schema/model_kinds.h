@@ -23,6 +23,11 @@ inline bool isTransomDoorModel(std::string_view model) {
   return isDoorModel(model) && charAt(model, 5) == 'T';
 }
 
+/// Insulated glass sold without a frame: IGU in the model number, in any letter case.
+inline bool isIgu(const Row& row) {
+  return containsAnyCase(row[fmodelno], "IGU");
+}
+
 /// An entry door, which swings: its product line begins with DR. Patio doors slide, and are priced, worded
 /// and finished as windows are.
 inline bool isHingedDoor(const Row& row) {

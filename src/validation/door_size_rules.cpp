@@ -212,7 +212,7 @@ DoorSizeOutcome applyDoorSizeRules(const OpenOrder& order, Row& line) {
 }
 
 bool applyGlassAreaCaps(const OpenOrder& order, Row& line) {
-  if (order.state().goverrideminimumrestrictions || !containsAnyCase(line[fmodelno], "IGU")) return false;
+  if (order.state().goverrideminimumrestrictions || !isIgu(line)) return false;
   const bool isTriple = line[fig_lites] == 3;
   const int cap = isTriple ? 40 : 60;
   if (netSizeOf(line).squareFeet() <= cap) return false;

@@ -2,6 +2,7 @@
 #include "geometry/insulated_glass.h"
 #include "geometry/lites.h"
 #include "geometry/size_notation.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/open_order.h"
 #include "validation/divided_lites.h"
@@ -51,7 +52,7 @@ void correction::looseGlassMeasure(const CheckedRow& checked) {
   Row& line = checked.line;
   const FrameSize net = netSizeOf(line);
   const FrameSize opening{net.width + kRoughOpeningAllowance, net.height + kRoughOpeningAllowance};
-  if (!containsAnyCase(line[fmodelno], "IGU") || enteredSizeOf(line) != opening) return;
+  if (!isIgu(line) || enteredSizeOf(line) != opening) return;
   line.set(fmeasurety, "2");
   line.set(fhorsize, kes1b(net.width));
   line.set(fversize, kes1b(net.height));

@@ -29,10 +29,6 @@ bool isSoldAlone(const Row& row) {
   return containsAnyCase(row[fmodelno], "IG");
 }
 
-bool isIgu(const Row& row) {
-  return containsAnyCase(row[fmodelno], "IGU");
-}
-
 bool isTripleGlazed(const Row& row) {
   return row[fig_lites] == kTriplePanes && within(row[fglovride1], "TG,3S");
 }

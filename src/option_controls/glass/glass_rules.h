@@ -7,6 +7,7 @@
 
 #include "geometry/lites.h"
 #include "option_controls/prompt.h"
+#include "schema/model_kinds.h"
 
 namespace rvde::glass {
 
@@ -19,9 +20,8 @@ bool isValtis(std::string_view glassType);
 /// A patio door by its model number, leading blanks ignored.
 bool isPatioDoor(const Row& row);
 
-/// Glass that is sold without a frame; and of that, a whole insulated unit.
+/// Glass that is sold without a frame. A whole insulated unit of it is `isIgu`.
 bool isSoldAlone(const Row& row);
-bool isIgu(const Row& row);
 
 /// Three panes, under one of the two upgrades that call for them.
 bool isTripleGlazed(const Row& row);

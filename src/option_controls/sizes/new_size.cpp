@@ -13,6 +13,7 @@
 #include "option_controls/sizes/width_and_height.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/session.h"
 #include "validation/door_size_rules.h"
@@ -120,7 +121,7 @@ void followEnteredSize(LineWorkspace& form) {
   }
   reviewVentilators(form);
 
-  if (containsAnyCase(line[fmodelno], "IGU") && line[fig_lites] == 3) {
+  if (isIgu(line) && line[fig_lites] == 3) {
     form.linePage().init({"optFgloa"});
     form.reprice();
   }
