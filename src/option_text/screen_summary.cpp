@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "geometry/size_notation.h"
+#include "geometry/split_axis.h"
 #include "option_text/finish_items.h"
 #include "option_text/frame_items.h"
 #include "option_text/glass_items.h"
@@ -15,6 +18,7 @@
 #include "option_text/screen_items.h"
 #include "option_text/special_rows.h"
 #include "option_text/vent_items.h"
+#include "session/open_order.h"
 
 namespace rvde::option_text {
 namespace {
@@ -39,16 +43,38 @@ void bayFittings(Description& text) {
   if (line[fshelf]) text.add(line[fcables] && !text.wraps() ? ", Shelf" : "Shelf");
 }
 
-/// In a mulled line the opening code says how the units share the width or the height.
+void specialSize(Description& text, Decimal inches, bool isWidth, int unitNumber) {
+  text.add(fmt::format("{}\" {} - Unit #{}", comtofraction(inches), isWidth ? "Width" : "Height", unitNumber),
+           kIndented);
+}
+
+/// The units whose size the user typed. The others share what is left evenly.
+std::vector<Row> customUnitsOf(const Description& text) {
+  std::vector<Row> custom;
+  for (const Row& unit : text.order.unitsOf(text.line)) {
+    if (hasCustomSize(unit)) custom.push_back(unit);
+  }
+  return custom;
+}
+
+/// In a mulled line the opening code says how the units share the width or the height. Orders of today mark
+/// a typed size on its unit, and leave the line's code even or blank.
 void openingOrDistribution(Description& text) {
   const Row& line = text.line;
-  if (isMulledLine(text) && line[fopening] == "2") {
-    text.add("Even Distribution");
-  } else if (isMulledLine(text) && line[fopening] == "S") {
+  if (!isMulledLine(text)) return ventOpening(text);
+  const std::vector<Row> custom =
+      sameAsOneOf(line[fopening], {"2", ""}) ? customUnitsOf(text) : std::vector<Row>{};
+  if (!custom.empty()) {
     text.add("Special Distribrution");
-    text.add(fmt::format("{}\" {} - Unit #{}", comtofraction(line[fspcsize]),
-                         line[forient] == "O" ? "Height" : "Width", line[fliteno]),
-             kIndented);
+    for (const Row& unit : custom) {
+      const bool isWidth = FieldName(SplitAxis::ofCustomSize(line, unit).net) == FieldName(fhormfsize);
+      specialSize(text, customSizeOf(line, unit), isWidth, unit[funitno]);
+    }
+  } else if (line[fopening] == "2") {
+    text.add("Even Distribution");
+  } else if (line[fopening] == "S") {
+    text.add("Special Distribrution");
+    specialSize(text, line[fspcsize], line[forient] != "O", line[fliteno]);
   } else {
     ventOpening(text);
   }

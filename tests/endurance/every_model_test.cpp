@@ -45,6 +45,12 @@ Size ordinarySize(const Row& model) {
   return {"42", "24"};
 }
 
+/// A framed window or door, a special shape and a glass unit are drawn. A hinged door, an added mull, trim
+/// and screen handling are none of these, so their picture stays empty.
+bool isDrawn(const Row& model) {
+  return !sameAsOneOf(model[kxwin::fclass], {"ENTRY", "EXTRA"});
+}
+
 /// What the user sees of a line.
 struct Appearance {
   Decimal price;
@@ -107,6 +113,8 @@ class EveryModel : public LineFormJourney, public testing::WithParamInterface<st
     if (model[kxwin::fclass] == "RMULL") chooseUnits(GetParam() == "RMULL" ? "3410" : "3010");
     return linesByItemNumber(order).at(0);
   }
+
+  const Drawing& shownPicture() const { return user.the<forms::Canvas>("ovekCAD").drawing(); }
 };
 
 /// False once the list is gone, locked or has no such row.
@@ -137,13 +145,15 @@ void takeEachRow(LineEditor& editor, int page) {
 
 TEST_P(EveryModel, IsPricedDescribedAndDrawnAndStaysSo) {
   const Row line = enterWithDefaults();
-  const bool isWindowOrDoor = model[kxwin::fclass] != "EXTRA" && model[kxwin::fclass] != "IGU";
-  if (!isWindowOrDoor) return;
   SCOPED_TRACE(told);
   const Appearance entered = appearanceOf(order, line);
+  EXPECT_EQ(entered.shapes > 0, isDrawn(model));
+  EXPECT_EQ(shownPicture().shapes.empty(), !isDrawn(model));
+
+  const bool isWindowOrDoor = model[kxwin::fclass] != "EXTRA" && model[kxwin::fclass] != "IGU";
+  if (!isWindowOrDoor) return;
   if (model[kxwin::fclass] != "ENTRY") {
     EXPECT_GT(entered.price, 0);
-    EXPECT_GT(entered.shapes, 0u);
   }
   EXPECT_FALSE(isBlank(entered.text));
 
@@ -171,6 +181,20 @@ TEST_P(EveryModel, TakesEachRowOfEachList) {
     for (int page = 1; page <= editor.pageCount(); ++page) EXPECT_NO_THROW(takeEachRow(editor, page));
   });
   passInterruptions();
+}
+
+using AccessoryLine = LineFormJourney;
+
+/// The picture of the window before them goes.
+TEST_F(AccessoryLine, OfAPartAChargeOrLabourShowsNoPicture) {
+  open();
+  const forms::Canvas& picture = user.the<forms::Canvas>("ovekCAD");
+  for (const char* part : {"CRANK-WH", "INSTALL", "LABOR", "MATERIAL", "SURCHARGE"}) {
+    enterWindow("3010", "36", "48");
+    EXPECT_FALSE(picture.drawing().shapes.empty());
+    enterModel(part);
+    EXPECT_TRUE(picture.drawing().shapes.empty()) << part;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, EveryModel, testing::ValuesIn(sampleModels()),

@@ -62,6 +62,19 @@ TEST_F(OptionText, AHingedDoor) {
   EXPECT_FALSE(contains(comwinoptl(desk.newOrder(OrderKind::WorkOrder), door), "Rush"));
 }
 
+TEST_F(OptionText, ADoorNamesNoFrameColourAndOnlyTheJambsItIsMadeWith) {
+  // White is a frame colour, which a door's decor never names; Forest Green is a paint.
+  Row door = line("7910", {{faccy, "FGWH"},
+                           {forientn, "2"},
+                           {foperate, 1},
+                           {fbayjamb, 5},
+                           {fbrickclr, "XX"},
+                           {fcomment, "Hall"}});
+  EXPECT_EQ(summary(door), "Forest Green Exterior\rHinge Right\rIn Swing\rStandard Brick Mold\rHall\r");
+  with(door, {{faccy, "WHFG"}, {fbayjamb, 6.09}, {fbrickclr, ""}, {fcomment, ""}});
+  EXPECT_EQ(summary(door), "Forest Green Interior\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
+}
+
 TEST_F(OptionText, ScreensAndCharges) {
   const Row screen = with(desk.addAccessory(quote, "SCRN", 20), {{fscreentyp, "WINDOW"},
                                                                  {fscreenclr, "WH"},

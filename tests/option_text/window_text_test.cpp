@@ -1,5 +1,7 @@
 #include "option_text/rating_item.h"
+#include "schema/glass_tables.h"
 #include "session/settings.h"
+#include "support/rating_rows.h"
 #include "text_desk.h"
 
 namespace rvde {
@@ -92,6 +94,29 @@ TEST_F(OptionText, ASubUnitTakesSomeItemsFromItsLine) {
             "AutoCAD Drawing\rNO WARRANTY\rEuro Matte-Texture Black / White\rOver/Under Orientation\r"
             "Even Distribution\rL-Support Unit #2\rBend Flat Trim 2 pcs X Qty\rDuDazo Tempered\r"
             "LoE2 270 Neat\rNO Preserve\r");
+}
+
+TEST_F(OptionText, AMullSaysHowItsUnitsShareItsWidth) {
+  Row mull = line("NMULL", {{forient, "S"}, {fopening, "2"}});
+  desk.addUnit(quote, mull, {"3221"});
+  Row second = desk.addUnit(quote, mull, {"3010"});
+  const auto distribution = [&] {
+    const std::string text = summary(mull);
+    const size_t start = text.find("Orientation\r") + 12;
+    return text.substr(start, text.find("LoE") - start);
+  };
+  EXPECT_EQ(distribution(), "Even Distribution\r");
+
+  // A typed size is kept packed, in inches and sixteenths.
+  with(second, {{fbasecal, "C"}, {fhorsize, 30.08}});
+  EXPECT_EQ(distribution(), "Special Distribrution\r   30 1/2\" Width - Unit #2\r");
+  with(mull, {{fopening, ""}});
+  EXPECT_EQ(distribution(), "Special Distribrution\r   30 1/2\" Width - Unit #2\r");
+
+  // An order from before the units kept their own mark has the special size on the line.
+  with(second, {{fbasecal, ""}});
+  with(mull, {{fopening, "S"}, {fspcsize, 12.25}, {fliteno, 1}});
+  EXPECT_EQ(distribution(), "Special Distribrution\r   12 1/4\" Width - Unit #1\r");
 }
 
 /// What each text must hold. "!" in front means that it must not, and "" checks nothing.
@@ -215,6 +240,27 @@ TEST_F(OptionCases, FramesHardwareAndScreens) {
   });
 }
 
+TEST_F(OptionCases, TheSummaryNamesEachLiteAndWhatIsFittedToIt) {
+  expect({
+      {"6832", {{fgltmprd2, true}, {fsashtmprd, "LS"}, {fglstr2, "30"}}, "", "",
+       "Clear Sash Glass\r   LoE2 270 Neat\r   Tempered Sash Glass\r   3.0mm Left Sash\r   3.0mm Right Sash\r"},
+      {"6832", {{fsashtmprd, "RP"}, {fglstr2, "30"}}, "", "", "!3.0mm"},
+      {"3010", {{fglstr, "00"}, {fglstr1, "30"}}, "", "", "Clear Glass\r   LoE2 270 Neat\r   Special mm Glass\r"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "DLE"}, {fglassty1, "XX"}}, "", "", "Vent Opening\r   Dual Low-E\r   2.2mm\r"},
+      {"3121", {{fline, "GRDN3"}, {flowe, "TLE"}, {fventopn, "R"}}, "", "",
+       "Clear Left Glass\r   Triple Low-E\r   2.2mm\rClear Right Glass\r   2.2mm\r"},
+      {"3010", {{fglovride1, "TS"}, {ffoam, "M"}, {fglassty1, "84"}}, "", "",
+       "Sound Glass Package\r   5/32\" over 3/16\" IGU's\r"},
+      {"3121", {{fventopn, "L"}, {fglassty2, "84"}}, "", "", "\rValtis Lft Glass\r"},
+      {"3010", {{fvcb, "QQ"}, {fvcbqty, 4}}, "", "", "Vinyl Clad Brickmold\r   4 Pcs QQ\r"},
+      {"3121", {{faccy, "FGFG"}, {fscreenclr, "FG"}, {fscreen, "F"}}, "", "", "\rPainted Forest Green Regular Full Screen\r"},
+      {"3411", {{fcatyp, "SH1"}, {fcaclr, "CH"}, {faccy, "FGFG"}, {fscreenclr, "FG"}}, "", "",
+       "\rCrank Hdwr\rForest Green Screen Frame\r"},
+      {"3821", {{flckclr, "BZ"}}, "", "", "\rStnd Lock - No Key\rBronze Oil Rubbed Handle\r"},
+      {"6821", {{flckclr, "BZ"}}, "", "", "!Handle"},
+  });
+}
+
 TEST_F(OptionCases, SomeDealersHaveItemsOfTheirOwn) {
   const Options options = {{fpackname, "XV2"}, {fcolor, "BK"}};
   expect({{"3121", options, "!Advanced", "!PLUNGER", "!Plunger", "L-Support"}});
@@ -236,6 +282,27 @@ TEST_F(OptionText, RatingsKeepTheirPlaces) {
   option_text::addRating(text, {.uValue = 0.28, .solarHeatGain = 0.25, .visibleLight = 0.51});
   option_text::addRating(text, {.uValue = 1.2, .visibleLight = 0.51});
   EXPECT_EQ(text.written(), "UV=.28   SHG=.25   VL=.51\rUV=1.2      VL=.51\r");
+}
+
+TEST_F(OptionText, EachUnitShowsItsOwnRatingButATBarLineShowsItsWorstUnit) {
+  Table& ratings = desk.emptyTable(kxnfrc::table);
+  const auto rating = [](const std::string& text) {
+    const size_t start = text.find("UV=");
+    return start == std::string::npos ? "" : text.substr(start, text.find('\r', start) - start);
+  };
+
+  Row mull = line("NMULL");
+  const Row left = glazed(desk.addUnit(quote, mull, {"3010"}));
+  const Row right = glazed(desk.addUnit(quote, mull, {"3121"}));
+  rate(desk, ratings, left, 0.28, 0.25);
+  rate(desk, ratings, right, 0.31, 0.27);
+  EXPECT_EQ(rating(summary({mull, left})), "UV=.28   SHG=.25   ");
+  EXPECT_EQ(rating(summary({mull, right})), "UV=.31   SHG=.27   ");
+  EXPECT_EQ(rating(summary(mull)), "");
+
+  mull.set(ftbar, true);
+  EXPECT_EQ(rating(summary(mull)), "UV=.31   SHG=.27   ");
+  EXPECT_EQ(rating(summary({mull, left})), "");
 }
 
 }  // namespace

@@ -8,40 +8,17 @@
 #include "schema/glass_tables.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
+#include "support/rating_rows.h"
 #include "support/workstation.h"
 
 namespace rvde {
 namespace {
 
-using Fields = std::vector<std::pair<const char*, Value>>;
-
 class Ratings : public testing::Test {
  protected:
-  /// One lite of clear 270 glass with argon, but for `changes`.
-  static Row glazed(Row unit, const Fields& changes = {}) {
-    const Fields usual{{"fglass", 1},           {"fglsqinch1", 100}, {"fglselecta", "22-270"},
-                       {"fglselect1", "22-CL"}, {"fglassty1", "CL"}, {"fglselectb", "22-270"},
-                       {"fglselect2", "22-CL"}, {"fglassty2", "CL"}, {"flowe", "270N"},
-                       {"fargon", true},        {"ffoam", "F"},      {"fmfstiff", "N"}};
-    for (const Fields* fields : {&usual, &changes}) {
-      for (const auto& [name, value] : *fields) unit.setValue(name, value);
-    }
-    return unit;
-  }
-
   void rate(const Row& unit, Decimal uValue, Decimal heatGain = 0.3, std::string_view foam = "F",
             Lite lite = Lite::Fixed) {
-    const std::string key = RatedLite(desk.session, unit, lite).key(foam);
-    Row row = table.append();
-    int position = 1;
-    using namespace kxnfrc;
-    for (const TextField& field : {kxnfrc::fmodelno, fouter, fcoating, kxnfrc::ffoam, kxnfrc::fargon,
-                                   kxnfrc::fgrid, fpanetail, fstiffener}) {
-      row.set(field, middle(key, position, field.width));
-      position += field.width;
-    }
-    row.set(fuvalres, uValue);
-    row.set(fshgres, heatGain);
+    rvde::rate(desk, table, unit, uValue, heatGain, foam, lite);
   }
 
   Workstation desk;
@@ -52,7 +29,7 @@ class Ratings : public testing::Test {
 TEST_F(Ratings, TheKeyFollowsTheGlazing) {
   struct Case {
     const char* model;
-    Fields changes;
+    RatingFields changes;
     const char* afterModel;
     Lite lite = Lite::Fixed;
   };
@@ -140,6 +117,21 @@ TEST_F(Ratings, ATBarLinePrintsItsWorstUnitButIsWeighedByItsLowestHeatGain) {
   line.set(fnumunits, 4);
   weightednfrc(order);
   EXPECT_EQ(order.state().guvalweightedave, 0) << "its last unit is missing";
+}
+
+TEST_F(Ratings, OfTheUnitsWithTheHighestUValueATBarLineTakesTheOneWithMostHeatGain) {
+  Row line = desk.addLine(order);
+  line.set(ftbar, true);
+  Row units[] = {glazed(desk.addUnit(order, line, {"3010"})), glazed(desk.addUnit(order, line, {"3121"})),
+                 glazed(desk.addUnit(order, line, {"3221"}))};
+  EXPECT_EQ(ratingOfTBarLine(order, line).uValue, 0) << "no unit is rated";
+
+  rate(units[0], 0.30, 0.25);
+  rate(units[1], 0.30, 0.31);
+  rate(units[2], 0.28, 0.40);
+  const EnergyRating worst = ratingOfTBarLine(order, line);
+  EXPECT_EQ(worst.uValue, 0.30);
+  EXPECT_EQ(worst.solarHeatGain, 0.31);
 }
 
 }  // namespace

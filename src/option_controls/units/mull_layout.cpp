@@ -21,21 +21,18 @@ namespace {
 constexpr std::string_view kCustom = "C";
 
 bool isCustom(const Row& unit) {
-  return unit[fbasecal] == kCustom;
+  return hasCustomSize(unit);
 }
 
-/// A custom size lies along the mull. Under a casement transom it is a width, and for the transom its height.
 SplitAxis customAxis(const Row& line, const Row& unit) {
-  if (!isMultiDirectionTbar(line[fmodelno])) return SplitAxis::of(line);
-  return unit[funitno] == 1 ? SplitAxis{fversize, fvermfsize, fhorsize, fhormfsize}
-                            : SplitAxis{fhorsize, fhormfsize, fversize, fvermfsize};
+  return SplitAxis::ofCustomSize(line, unit);
 }
 
 void showCustomSize(Prompt& box) {
   box.text.clear();
   const std::optional<Row> unit = unitNumbered(box.order(), box.line(), box.index());
-  if (!unit || !isCustom(*unit)) return;
-  const Decimal inches = kes1a((*unit)[customAxis(box.line(), *unit).entered]);
+  if (!unit) return;
+  const Decimal inches = customSizeOf(box.line(), *unit);
   if (inches > 0) showSize(box, inches);
 }
 
