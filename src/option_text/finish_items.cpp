@@ -73,10 +73,6 @@ std::string insidePaintOf(const Row& unit) {
   return FinishCodes::of(unit).inside;
 }
 
-bool hasNoPaintCodes(const Row& unit) {
-  return isBlank(FinishCodes::of(unit).decor());
-}
-
 bool isPainted(const Row& unit) {
   return rvde::isPainted(unit, no_paint::kEveryForm);
 }

@@ -16,9 +16,6 @@ void darkFrame(Description& text);
 std::string outsidePaintOf(const Row& unit);
 std::string insidePaintOf(const Row& unit);
 
-/// Whether the paint codes are blank, without even a code for "no paint".
-bool hasNoPaintCodes(const Row& unit);
-
 bool isPainted(const Row& unit);
 
 void paint(Description& text);

@@ -11,6 +11,7 @@
 #include "option_text/screen_items.h"
 #include "option_text/special_rows.h"
 #include "option_text/vent_items.h"
+#include "schema/finish_codes.h"
 
 namespace rvde::option_text {
 namespace {

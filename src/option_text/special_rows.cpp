@@ -7,6 +7,7 @@
 #include "option_text/lite_phrases.h"
 #include "option_text/remark_items.h"
 #include "platform/base/number_text.h"
+#include "schema/finish_codes.h"
 #include "schema/model_kinds.h"
 #include "schema/option_tables.h"
 #include "session/session.h"

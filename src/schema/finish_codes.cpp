@@ -34,6 +34,10 @@ void setAccessory(Row& row, std::string_view accessory) {
   row.set(faccy, FinishCodes::of(row).decor() + trim(accessory));
 }
 
+bool hasNoPaintCodes(const Row& row) {
+  return isBlank(FinishCodes::of(row).decor());
+}
+
 bool isPaint(std::string_view codes) {
   return !occursInAnyCase(codes, no_paint::kEveryForm);
 }

@@ -41,6 +41,9 @@ inline constexpr std::string_view kBothSidesOrNone = "    ,NONO,NONE,NNNN,----";
 inline constexpr std::string_view kEveryForm = "    ,--  ,  --,NN--,--NN,NNNN,NONO,--NO,NO--,--NE,NONE,----";
 }  // namespace no_paint
 
+/// Whether the paint codes are blank, without even a code for "no paint".
+bool hasNoPaintCodes(const Row& row);
+
 /// Whether one paint code, or the pair, is none of the many ways to write "no paint", in any letter case.
 bool isPaint(std::string_view codes);
 

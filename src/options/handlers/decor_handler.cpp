@@ -27,10 +27,6 @@ void carryDecorOver(const PageBuild& build, Row& line) {
   line.set(fscreenclr, line[foperate] > 0 ? last.text("fscreenclr") : "");
 }
 
-bool lacksDecor(const Row& row) {
-  return isBlank(FinishCodes::of(row).decor());
-}
-
 Prompt& addDecorButton(OptionPage& page) {
   page.addGlobalCaption("lblDecor", "Decor Option: ");
   return page.add("optDecor", cmddecor);
@@ -40,7 +36,7 @@ Prompt& addDecorButton(OptionPage& page) {
 
 void do_decor(PageBuild& build, Row& record) {
   if (build.form.onAccessory()) {
-    if (lacksDecor(record)) setDecor(record, "----");
+    if (hasNoPaintCodes(record)) setDecor(record, "----");
     addDecorButton(build.page);
     return;
   }
@@ -48,7 +44,7 @@ void do_decor(PageBuild& build, Row& record) {
   const ResolvedOption decor = resolveOption(build, kDecor);
   if (decor.offer == Offer::None) return;
   const bool prompted = decor.offer == Offer::Prompted;
-  if (lacksDecor(record)) {
+  if (hasNoPaintCodes(record)) {
     const bool carriesOver = prompted && !beginsWith(record[fmodelno], "28");
     carriesOver ? carryDecorOver(build, record) : setDecor(record, firstChars(decor.preset, 4));
   }
