@@ -11,11 +11,6 @@
 
 namespace rvde::pricing {
 
-/// Whether the trimmed code stands anywhere in the list, in any letter case.
-inline bool codeIn(std::string_view code, std::string_view list) {
-  return occursInAnyCase(trimmedView(code), list);
-}
-
 inline bool is6800Door(std::string_view model) {
   return beginsWith(model, "68");
 }

@@ -40,10 +40,6 @@ constexpr std::pair<std::string_view, std::string_view> kTripleCoatings[] = {
     {"DC2", "452 CL 270"}, {"2CL", "270 CL LM"},
 };
 
-bool isIn(std::string_view code, std::string_view list) {
-  return occursInAnyCase(trimmedView(code), list);
-}
-
 /// Codes with blanks between them, as three slots of five characters.
 std::string slots(std::string_view codes) {
   std::string filled;
@@ -52,11 +48,11 @@ std::string slots(std::string_view codes) {
 }
 
 std::string lowEClass(std::string_view lowE) {
-  if (isIn(lowE, "366 366N")) return "366";
-  if (isIn(lowE, "270 270N")) return "270";
-  if (isIn(lowE, "340 340N 240 240N")) return "340";
-  if (isIn(lowE, "452 452N")) return "452";
-  return isIn(lowE, "180") ? "180" : "";
+  if (codeIn(lowE, "366 366N")) return "366";
+  if (codeIn(lowE, "270 270N")) return "270";
+  if (codeIn(lowE, "340 340N 240 240N")) return "340";
+  if (codeIn(lowE, "452 452N")) return "452";
+  return codeIn(lowE, "180") ? "180" : "";
 }
 
 std::string withStrength(std::string_view spec, std::string_view strength) {
@@ -97,7 +93,7 @@ RatedLite::RatedLite(const Session& session, const Row& unit, Lite lite)
   upgradeInnerPane();
 
   // Only the 6000 series has ratings of its own for 452.
-  if (!beginsWith(unit[fmodelno], "6") && isIn(lineLowE_, "452N")) {
+  if (!beginsWith(unit[fmodelno], "6") && codeIn(lineLowE_, "452N")) {
     lowE_ = lineLowE_ = "340";
     specs_ = {"39-340", "", "39-CL"};
   }
@@ -116,7 +112,7 @@ void RatedLite::upgradeInnerPane() {
   const auto upgrade = [this](std::string_view strength) {
     if (lite_ == Lite::Fixed || unit_[fglass] > 1) specs_.inner = withStrength(specs_.inner, strength);
   };
-  const bool coated = isIn(unit_[fglassty1], kRoomSideCoated);
+  const bool coated = codeIn(unit_[fglassty1], kRoomSideCoated);
   const bool sound = unit_[fglovride1] == "TS";
 
   if (unit_[fglstr] == "22" && (coated || containsAnyCase(unit_[fgldesc1], "VALTIS"))) {
@@ -138,7 +134,7 @@ void RatedLite::takeStockGlass(const Session& session) {
 }
 
 void RatedLite::classifyPanes() {
-  const bool tinted = isIn(glassType_, kTints);
+  const bool tinted = codeIn(glassType_, kTints);
   classes_.outer = paneClass(specs_.outer);
   if (!tinted) classes_.middle = paneClass(specs_.middle, /*isMiddle=*/true);
   if (!isBlank(specs_.middle) && !isBlank(strength_) && unit_[fig_lites] != 3) {
@@ -151,7 +147,7 @@ std::string RatedLite::paneClass(std::string_view spec, bool isMiddle) const {
   const auto has = [spec](auto... pieces) { return (containsAnyCase(spec, pieces) || ...); };
   if (has("22", "28")) {
     const bool doorLite = !isMiddle && charsAt(model_, 2, 3) == "810";
-    return isIn(lowE_, "180") || doorLite ? "30" : "22";
+    return codeIn(lowE_, "180") || doorLite ? "30" : "22";
   }
   if (has("DS", "1/8", "5/32", "30", "31")) return "30";
   if (contains(spec, "TS") || has("3/16", "39")) return "39";
@@ -162,23 +158,23 @@ std::string RatedLite::paneClass(std::string_view spec, bool isMiddle) const {
 bool RatedLite::isRatedAsClear() const {
   const std::string_view types =
       lite_ == Lite::Fixed ? "42,CR,DF,GC,P5,RD,RN,SE,SR,SG,SC" : "42,CR,DF,GC,P5,RD,RN,SE,SR";
-  return isIn(glassType_, types) && !isIn(lowE_, "SS1 P1N") && classes_.outer == classes_.inner &&
+  return codeIn(glassType_, types) && !codeIn(lowE_, "SS1 P1N") && classes_.outer == classes_.inner &&
          (classes_.middle.empty() || classes_.middle == classes_.outer);
 }
 
 std::string RatedLite::coatings() const {
   const bool triple = unit_[fig_lites] == 3;
   const std::string coating = lowEClass(lowE_);
-  if (isIn(glassType_, kRoomSideCoated) && !triple) return padRight(padRight(coating, 5) + "81", 15);
-  if (isIn(lowE_, "P1N SS1")) return packageCoatings();
+  if (codeIn(glassType_, kRoomSideCoated) && !triple) return padRight(padRight(coating, 5) + "81", 15);
+  if (codeIn(lowE_, "P1N SS1")) return packageCoatings();
   if (triple) return tripleCoatings();
 
   const std::string glass = trim(glassType_) + "   ";
   const std::string emptySlot(5, ' ');
-  if (isIn(glassType_, kTints)) {
+  if (codeIn(glassType_, kTints)) {
     return glass + (coating.empty() || coating == "452" ? glass : padRight(coating, 5)) + emptySlot;
   }
-  if (isIn(lowE_, "31N")) return slots("366 180");
+  if (codeIn(lowE_, "31N")) return slots("366 180");
   const bool uncoated = coating.empty() || (coating == "452" && lite_ == Lite::Fixed);
   return (uncoated ? glass : padRight(coating, 5)) + glass + emptySlot;
 }

@@ -31,7 +31,7 @@ void correction::flangeCode(const CheckedRow& checked) {
 }
 
 void correction::ventStop(const CheckedRow& checked) {
-  if (isOneOf(left(checked.model(), 2), "46,47")) checked.row.set(fvstop, "");
+  if (codeIn(left(checked.model(), 2), "46,47")) checked.row.set(fvstop, "");
 }
 
 void correction::transomDoorOpening(const CheckedRow& checked) {
@@ -46,10 +46,10 @@ void correction::multipointLock(const CheckedRow& checked) {
 void correction::sashLocks(const CheckedRow& checked) {
   Row& row = checked.row;
   const std::string model = checked.model();
-  const bool takesNone = isOneOf(charsAt(model, 2, 1), "0 3 8 4 5") ||
-                         (!checked.isSubUnit() && isOneOf(model, "AMULL SMULL RMULL"));
+  const bool takesNone = codeIn(charsAt(model, 2, 1), "0 3 8 4 5") ||
+                         (!checked.isSubUnit() && codeIn(model, "AMULL SMULL RMULL"));
   const auto isSashLock = [&row](const TextField& type) {
-    return isOneOf(left(trim(row[type]), 2), "CM AT AN PA");
+    return codeIn(left(trim(row[type]), 2), "CM AT AN PA");
   };
   if (!takesNone || (!isSashLock(flcktyp) && !isSashLock(flcktyp1))) return;
   row.set(flcktyp, "");

@@ -29,7 +29,7 @@ void setPerformanceGlass(Row& row, Lite lite, std::string_view type) {
 
 void correction::doorPerformanceGlass(const CheckedRow& checked) {
   Row& row = checked.row;
-  if (charAt(checked.model(), 2) != '8' || !isOneOf(row[flowe], "31I,31IN")) return;
+  if (charAt(checked.model(), 2) != '8' || !codeIn(row[flowe], "31I,31IN")) return;
   for (const Lite lite : litesOf(row)) {
     const LiteFields& fields = fieldsOf(lite);
     if (row[fields.tempered] && row[fields.strength] == "30") row.set(fields.strength, "31");
@@ -41,7 +41,7 @@ void correction::glassType87(const CheckedRow& checked) {
   Row& row = checked.row;
   if (!contains(row[flowe], "270")) return;
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
-    if (isOneOf(row[fieldsOf(lite).glassType], checked.isSubUnit() ? "81,84" : "81,84,85")) {
+    if (codeIn(row[fieldsOf(lite).glassType], checked.isSubUnit() ? "81,84" : "81,84,85")) {
       setPerformanceGlass(row, lite, "87");
     }
   }
@@ -61,7 +61,7 @@ void correction::looseGlassMeasure(const CheckedRow& checked) {
 void correction::thicknessOf38Series(const CheckedRow& checked) {
   const std::string_view models = checked.isSubUnit() ? "3810 3821 3831 3842" : "3810 3821T 3831T 3842T";
   const Date ordered = checked.order.header()[forddate];
-  if (!isOneOf(checked.model(), models) || ordered.isBlank() || ordered < Date(2015, 10, 1)) return;
+  if (!codeIn(checked.model(), models) || ordered.isBlank() || ordered < Date(2015, 10, 1)) return;
   for (const NumberField& thickness : {fgloa1, fgloa2}) checked.row.set(thickness, 0.75);
 }
 
@@ -71,7 +71,7 @@ void correction::liteLowEOf366N(const CheckedRow& checked) {
   for (const Lite lite : litesOf(row)) {
     const LiteFields& fields = fieldsOf(lite);
     const std::string type = row[fields.glassType];
-    if (isOneOf(type, "42,DF,RD,RN")) {
+    if (codeIn(type, "42,DF,RD,RN")) {
       if (!beginsWith(row[fields.lowE], "366")) row.set(fields.lowE, "366");
     } else if (!beginsWith(type, "CL")) {
       row.set(fields.lowE, "");
@@ -84,7 +84,7 @@ void correction::unconfiguredPerformanceGlass(const CheckedRow& checked) {
   constexpr std::string_view kListCodes = "i87N,i85N,i84N,i81N";
   Row& unit = checked.row;
   const std::string ofLine = trim(checked.line[flowe]);
-  if (!isOneOf(ofLine, kListCodes) || !isOneOf(unit[flowe], kListCodes)) return;
+  if (!codeIn(ofLine, kListCodes) || !codeIn(unit[flowe], kListCodes)) return;
   if (!isBlank(unit[fglselect1]) || !isBlank(unit[fglselecta])) return;
 
   for (const auto& [type, coating] : kPerformanceCoatings) {
@@ -108,12 +108,12 @@ void correction::dividedLites(const CheckedRow& checked) {
   const DividedLites lites = mendDividedLites(checked.order.session(), checked.row);
   if (lites == DividedLites::None) return;
   if (lites == DividedLites::KeptWithNewLocks) checked.findings.withNewLocks.push_back(checked.item());
-  if (isOneOf(left(checked.model(), 2), "11 12 31 32 61 62")) checked.row.set(fgloa1, 0.6875);
+  if (codeIn(left(checked.model(), 2), "11 12 31 32 61 62")) checked.row.set(fgloa1, 0.6875);
 }
 
 void correction::gridCodeFromColour(const CheckedRow& checked) {
   Row& row = checked.row;
-  if (!isBlank(row[fgridcode]) || !isOneOf(row[fgrid], "FC")) return;
+  if (!isBlank(row[fgridcode]) || !codeIn(row[fgrid], "FC")) return;
 
   const bool isLooseGlass = beginsWith(checked.model(), "IGU");
   const bool isContour = upper(row[fgrid]) == "C";
@@ -124,7 +124,7 @@ void correction::gridCodeFromColour(const CheckedRow& checked) {
     row.set(fgridcode, isContour ? "130" : "10");
   } else if (hasColour("WH")) {
     row.set(fgridcode, isContour ? "160" : "110");
-  } else if (isLooseGlass && !isOneOf(row[fgridclr], "WH AD")) {
+  } else if (isLooseGlass && !codeIn(row[fgridclr], "WH AD")) {
     row.set(fgridcode, "???");
   }
 }

@@ -103,7 +103,7 @@ void assignPlant(const OpenOrder& order) {
 void checkWashingtonTax(const OpenOrder& order, const Row& dealer) {
   const Row& header = order.header();
   if (dealer[kxdlr::ftaxexempt] || upper(trim(dealer[kxdlr::fstate])) != "WA") return;
-  const bool hasCode = !isBlank(header[ftaxcode]) && !isOneOf(header[ftaxcode], "None, (None) No");
+  const bool hasCode = !isBlank(header[ftaxcode]) && !codeIn(header[ftaxcode], "None, (None) No");
   if (hasCode && header[ftaxrate1] + header[ftaxrate2] + header[ftaxrate3] > 0) return;
 
   order.session().prompts().tell(

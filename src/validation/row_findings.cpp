@@ -25,7 +25,7 @@ constexpr int kStrongestSoundPane = 39;
 
 bool areOfOtherFamilies(const Row& first, const Row& second) {
   for (const std::string_view family : kMullFamilies) {
-    if (isOneOf(left(first[fmodelno], 2), family) && !isOneOf(left(second[fmodelno], 2), family)) return true;
+    if (codeIn(left(first[fmodelno], 2), family) && !codeIn(left(second[fmodelno], 2), family)) return true;
   }
   return false;
 }
@@ -76,8 +76,8 @@ void finding::lockColour(const CheckedRow& checked) {
   const std::string frame = trim(checked.row[fcolor]);
   const std::string lock = checked.row[flckclr];
   if (isBlank(lock)) return;
-  const bool missesWhite = occursIn(frame, "bW,BW,mW") && !isOneOf(lock, "CO,WH");
-  const bool missesAdobe = occursIn(frame, "bA,BA,mA") && !isOneOf(lock, "CO,AD");
+  const bool missesWhite = occursIn(frame, "bW,BW,mW") && !codeIn(lock, "CO,WH");
+  const bool missesAdobe = occursIn(frame, "bA,BA,mA") && !codeIn(lock, "CO,AD");
   checked.findings.lockColourMismatch |= missesWhite || missesAdobe;
 }
 
@@ -134,7 +134,7 @@ void finding::zeroAmount(const CheckedRow& checked) {
 }
 
 void finding::missingR4Package(const CheckedRow& checked) {
-  if (checked.order.dealerNumber() == "DRASKEL" && !isOneOf(checked.line[fpackname], "R4")) {
+  if (checked.order.dealerNumber() == "DRASKEL" && !codeIn(checked.line[fpackname], "R4")) {
     checked.findings.withoutR4.push_back(checked.item());
   }
 }
@@ -161,7 +161,7 @@ void finding::unfinishedGrid(const CheckedRow& checked) {
 }
 
 void finding::soundGlassOfLine(const CheckedRow& checked) {
-  if (!reportSoundGlass(checked, [](const std::string& inner) { return !isOneOf(inner, "30,31"); })) return;
+  if (!reportSoundGlass(checked, [](const std::string& inner) { return !codeIn(inner, "30,31"); })) return;
 
   Row& line = checked.line;
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {

@@ -41,11 +41,6 @@ struct CheckedRow {
   std::string item() const;
 };
 
-/// The test of these rules' code lists: a part of a listed code passes too, and an empty code never does.
-inline bool isOneOf(std::string_view code, std::string_view list) {
-  return occursInAnyCase(trimmedView(code), list);
-}
-
 /// Each adds to the findings, or speaks at once.
 namespace finding {
 

@@ -33,7 +33,7 @@ constexpr WindowScreen kWindowScreens[] = {
 bool isDoubleHungClass(const CheckedRow& checked) {
   const std::optional<Row> model =
       checked.order.session().reference(kxwin::table).find(kxwin::FMODELNO, checked.model());
-  return model && isOneOf((*model)[kxwin::fclass], "DOUBLEH DHSLIDE");
+  return model && codeIn((*model)[kxwin::fclass], "DOUBLEH DHSLIDE");
 }
 
 void correctWindowScreen(const CheckedRow& checked) {
@@ -49,7 +49,7 @@ void correctWindowScreen(const CheckedRow& checked) {
 
 void correctDoorScreen(const CheckedRow& checked) {
   Row& row = checked.row;
-  const bool isLightSeries = isOneOf(left(checked.model(), 1), "123");
+  const bool isLightSeries = codeIn(left(checked.model(), 1), "123");
   row.set(fscreensiz, "H");
   if (sameAsOneOf(row[fscreen], {"F", "0", "R", "1"})) {
     row.set(fscreen, isLightSeries ? "R" : "E");
@@ -64,7 +64,7 @@ bool isUnpainted(std::string_view paint) {
 
 /// Casements and awnings open outward, so their screens hang inside.
 bool hasInsideScreen(std::string_view model) {
-  return isOneOf(charsAt(model, 2, 1), "4,5") || isOneOf(left(model, 5), "AMULL,RMULL");
+  return codeIn(charsAt(model, 2, 1), "4,5") || codeIn(left(model, 5), "AMULL,RMULL");
 }
 
 /// Empty for a paint that no stock screen frame matches.
@@ -89,8 +89,7 @@ void correction::screenCode(const CheckedRow& checked) {
 }
 
 void correction::pullRailScreen(const CheckedRow& checked) {
-  if (isOneOf(left(checked.model(), 2), "34,35") && checked.row[fscreen] == "S")
-    checked.row.set(fscreen, "R");
+  if (codeIn(left(checked.model(), 2), "34,35") && checked.row[fscreen] == "S") checked.row.set(fscreen, "R");
 }
 
 void correction::missingScreenSize(const CheckedRow& checked) {

@@ -51,7 +51,7 @@ constexpr PackageCoating kDualFallbacks[] = {
 using CoatingTest = std::function<bool(const std::string& code)>;
 
 CoatingTest codesWithin(std::string list) {
-  return [list = std::move(list)](const std::string& code) { return within(code, list); };
+  return [list = std::move(list)](const std::string& code) { return codeIn(code, list); };
 }
 
 /// Empty where the line may have every coating.
@@ -63,18 +63,18 @@ CoatingTest admittedCoatings(const Row& line) {
   const std::string ofDoors = "240N 340N 270N 366N 452N i81N i84N i87N" + ofSeries;
   const std::string ofWindows = "180N " + ofDoors;
 
-  if (isPatioDoor(line) && within(package, "QM")) return codesWithin(ofQm);
+  if (isPatioDoor(line) && codeIn(package, "QM")) return codesWithin(ofQm);
   if (model == "3310T") {
     return [](const std::string& code) { return sameAsOneOf(code, {"270", "340N", "366N", "452N"}); };
   }
-  if (within(package, "NP") && beginsWith(model, "38")) return codesWithin("270N");
+  if (codeIn(package, "NP") && beginsWith(model, "38")) return codesWithin("270N");
   if (isIgu(line)) return nullptr;
-  if (within(package, "MR SD")) return codesWithin(isPatioDoor(line) ? ofDoors : ofWindows);
-  if (within(package, "STRIP,CPLUS")) return codesWithin(charsAt(model, 2, 2) == "38" ? ofDoors : ofWindows);
-  if (within(package, "QM SD")) {
-    return [ofQm](const std::string& code) { return within(code, ofQm) && code != "i81"; };
+  if (codeIn(package, "MR SD")) return codesWithin(isPatioDoor(line) ? ofDoors : ofWindows);
+  if (codeIn(package, "STRIP,CPLUS")) return codesWithin(charsAt(model, 2, 2) == "38" ? ofDoors : ofWindows);
+  if (codeIn(package, "QM SD")) {
+    return [ofQm](const std::string& code) { return codeIn(code, ofQm) && code != "i81"; };
   }
-  if (isDoorLite(line)) return [](const std::string& code) { return !within(code, "i81N"); };
+  if (isDoorLite(line)) return [](const std::string& code) { return !codeIn(code, "i81N"); };
   return nullptr;
 }
 
@@ -98,8 +98,8 @@ ChoiceList dualCoatings(const Session& session, const Row& line) {
 
 bool hasPerformanceGlass(const OpenOrder& order, const Row& line) {
   constexpr std::string_view kTypes = "81 84 85 87 P1 S1";
-  if (isBlank(line[fglassty1]) && within(order.lastChosen().text("fglassty"), kTypes)) return true;
-  return within(line[fglassty1], kTypes) || within(line[fglassty2], kTypes);
+  if (isBlank(line[fglassty1]) && codeIn(order.lastChosen().text("fglassty"), kTypes)) return true;
+  return codeIn(line[fglassty1], kTypes) || codeIn(line[fglassty2], kTypes);
 }
 
 /// The code under which a coating on Valtis glass is listed. Empty for a coating that Valtis does not take.
@@ -145,7 +145,7 @@ std::string combinationName(std::string_view code) {
 std::string combinationsOf(const Row& line) {
   const bool isQarn6 = beginsWith(line[fline], "QARN6");
   if (isQarn6 && beginsWith(line[fmodelno], "68")) return "31I 31IN 2C1 DCCN";
-  if (within(line[fpackname], "QM") && !beginsWith(line[fmodelno], "IGU")) {
+  if (codeIn(line[fpackname], "QM") && !beginsWith(line[fmodelno], "IGU")) {
     return isQarn6 ? "3C1 3C1N 3C2 3C2N 3CC" : "3C1 3C1N 32C 32CN";
   }
   std::string codes(kCombinations);
@@ -163,10 +163,10 @@ std::string_view firstCombination(const Row& line) {
 /// For a line whose coating is not offered.
 std::string_view tripleFallback(const Row& line) {
   const std::string package = line[fpackname];
-  if (within(package, "QM,R4,BEST")) return "3C1N";
-  if (within(package, "MR,SD")) return "2C1N";
-  if (within(package, "BETTR,GOOD ZELKA,TORVA")) return "2C1";
-  return within(package, "PAVEN") ? "3C1N" : "";
+  if (codeIn(package, "QM,R4,BEST")) return "3C1N";
+  if (codeIn(package, "MR,SD")) return "2C1N";
+  if (codeIn(package, "BETTR,GOOD ZELKA,TORVA")) return "2C1";
+  return codeIn(package, "PAVEN") ? "3C1N" : "";
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ bool isGardenLine(const Row& line) {
 }
 
 bool isDoorLite(const Row& line) {
-  return within(line[fmodelno], "LITE");
+  return codeIn(line[fmodelno], "LITE");
 }
 
 void offerDualCoatings(Prompt& list) {

@@ -39,7 +39,7 @@ void setClear(Row& row, Lite lite) {
 void rebuildDependentLists(LineWorkspace& form) {
   OptionPage& page = form.linePage();
   page.init({kUpgrade, kStrength, kGas});
-  const bool isFixed = within(form.line()[fpackname], kFixedGlassPackages);
+  const bool isFixed = codeIn(form.line()[fpackname], kFixedGlassPackages);
   Prompt* upgrade = page.find(kUpgrade);
   if (upgrade != nullptr && isSoldAlone(form.line())) upgrade->suspended = isFixed;
   if (Prompt* gas = page.find(kGas)) gas->suspended = isFixed;
@@ -49,7 +49,7 @@ void rebuildDependentLists(LineWorkspace& form) {
 
 /// Null for a code that does not stand for Valtis glass.
 const ValtisFamily* valtisListedAs(std::string_view code) {
-  if (!within(code, "i81 i81N, i84, i84N, i85, i85N, i87, i87N")) return nullptr;
+  if (!codeIn(code, "i81 i81N, i84, i84N, i85, i85N, i87, i87N")) return nullptr;
   for (const ValtisFamily& family : kValtisFamilies) {
     if (contains(code, family.glassType)) return &family;
   }
@@ -67,9 +67,9 @@ void takeValtis(Row& row, const ValtisFamily& family, std::string_view code) {
 /// Glass of `unfitTypes` does not go with a plain coating, and becomes clear.
 void takePlainCoating(Row& row, std::string_view code, std::string_view unfitTypes) {
   row.set(flowe, code);
-  const bool onlyOnClear = row[fig_lites] != kTriplePanes && within(code, "31N");
+  const bool onlyOnClear = row[fig_lites] != kTriplePanes && codeIn(code, "31N");
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
-    if (onlyOnClear || within(row[fieldsOf(lite).glassType], unfitTypes)) setClear(row, lite);
+    if (onlyOnClear || codeIn(row[fieldsOf(lite).glassType], unfitTypes)) setClear(row, lite);
   }
 }
 
@@ -85,7 +85,7 @@ void resizeGlass(const Prompt& list, const Row& row) {
 
 void coatCombination(const Prompt& list, const std::string& code) {
   Row& line = list.line();
-  const bool isNew = !sameTextAnyCase(trim(line[flowe]), code) || within(line[fglassty1], "81N,84N,85N,87N");
+  const bool isNew = !sameTextAnyCase(trim(line[flowe]), code) || codeIn(line[fglassty1], "81N,84N,85N,87N");
   for (Row& unit : list.order().unitsOf(line)) {
     takeCoating(unit, code, kPerformanceTypes);
     rememberCoating(list, unit[flowe]);
@@ -123,9 +123,9 @@ void takeGlassPackage(const Prompt& list, std::string_view coating, const std::s
 /// Glass that is sold alone has no package list: its coating says which package it has.
 void coatLooseGlass(const Prompt& list, const std::string& code) {
   Row& line = list.line();
-  if (within(code, "P1 P1N"))
+  if (codeIn(code, "P1 P1N"))
     return takeGlassPackage(list, "P1N", sellsXvPackages(list.order()) ? "XV4" : "P1N");
-  if (within(code, "SS1")) return takeGlassPackage(list, "SS1", "SS1");
+  if (codeIn(code, "SS1")) return takeGlassPackage(list, "SS1", "SS1");
 
   const ValtisFamily* family = valtisListedAs(code);
   line.set(fppackage, family != nullptr);
@@ -187,9 +187,9 @@ void setAllGlass(Row& row, std::string_view glassType, std::string_view descript
 void takeCombination(const Prompt& list, Row& row, const std::string& code) {
   row.set(flowe, code);
   if (beginsWithOneOf(code, {"2CP", "1CP"})) setAllGlass(row, "P5", "P516 OBSCURE");
-  if (within(code, "31IN")) setAllGlass(row, "81", "VALTIS");
+  if (codeIn(code, "31IN")) setAllGlass(row, "81", "VALTIS");
 
-  const bool onlyOnClear = !within(code, "1CP,2CP,31IN,32C,32CN");
+  const bool onlyOnClear = !codeIn(code, "1CP,2CP,31IN,32C,32CN");
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
     if (lite == Lite::Vent && row[fglass] <= 1) continue;
     const std::string type = row[fieldsOf(lite).glassType];

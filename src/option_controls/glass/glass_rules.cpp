@@ -13,10 +13,6 @@
 
 namespace rvde::glass {
 
-bool within(std::string_view code, std::string_view list) {
-  return occursInAnyCase(trimmedView(code), list);
-}
-
 bool isValtis(std::string_view glassType) {
   return valtisFamilyOfGlass(glassType) != nullptr;
 }
@@ -30,7 +26,7 @@ bool isSoldAlone(const Row& row) {
 }
 
 bool isTripleGlazed(const Row& row) {
-  return row[fig_lites] == kTriplePanes && within(row[fglovride1], "TG,3S");
+  return row[fig_lites] == kTriplePanes && codeIn(row[fglovride1], "TG,3S");
 }
 
 std::string glassName(const Session& session, std::string_view glassType) {

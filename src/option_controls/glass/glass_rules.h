@@ -13,9 +13,6 @@ namespace rvde::glass {
 
 inline constexpr int kTriplePanes = 3;
 
-/// Whether the code, trimmed and in any letter case, occurs in the list: "366" is within "366N 452N".
-bool within(std::string_view code, std::string_view list);
-
 bool isValtis(std::string_view glassType);
 /// A patio door by its model number, leading blanks ignored.
 bool isPatioDoor(const Row& row);

@@ -65,7 +65,7 @@ ChoiceList listedGlass(const Prompt& list, const GlassTest& admits) {
 }
 
 GlassTest typesWithin(std::string_view types) {
-  return [types](const Row& listed) { return within(listed[igagrid::fglassty], types); };
+  return [types](const Row& listed) { return codeIn(listed[igagrid::fglassty], types); };
 }
 
 bool isTooSlimForLaminated(const std::string& model) {
@@ -110,11 +110,11 @@ std::string offerFixedGlass(Prompt& list, const std::string& type) {
     return soldAlone || occursIn(firstChars(row[fmodelno], 2), series);
   };
 
-  if (within(row[flowe], "31N")) {
+  if (codeIn(row[flowe], "31N")) {
     offerOnly(list, {"Clear", "CL"});
   } else if (isValtis(type) && package != "P1N") {
     offerOnly(list, {"Valtis", type});
-  } else if (row[flowe] == "P1N" || (package == "P1N" && within(type, "81N 84N,85N, 87N RD GC P5"))) {
+  } else if (row[flowe] == "P1N" || (package == "P1N" && codeIn(type, "81N 84N,85N, 87N RD GC P5"))) {
     // "Peformance" is the wording that dealers know.
     offerOnly(list, {"Valtis Peformance", "P1N"});
     if (!hasChoice("40,41,42,43,44,45,46,47,48")) return type;
@@ -141,7 +141,7 @@ std::string offerFixedGlass(Prompt& list, const std::string& type) {
 std::string offerDualGlass(Prompt& list) {
   const Row& row = list.row();
   const std::string type = row[typeFieldOf(list)];
-  if (isValtis(type) || within(row[flowe], "P1N SS1 R4 BEST") || trim(row[fpackname]) == "P1N") {
+  if (isValtis(type) || codeIn(row[flowe], "P1N SS1 R4 BEST") || trim(row[fpackname]) == "P1N") {
     return offerFixedGlass(list, type);
   }
   offerListed(list, ordinaryGlassOf(trim(list.line()[fmodelno])));
@@ -155,10 +155,10 @@ std::string whatsavailable_tg(Prompt& list) {
   Row& row = list.row();
   const std::string coating = row[flowe];
   const bool withSoundPane = row[fieldsOf(liteOf(list)).strength] == "3S";
-  if (within(coating, "31I,31IN")) {
+  if (codeIn(coating, "31I,31IN")) {
     offerOnly(list, {"[i89 ENHANCED", "81"});
-  } else if (within(coating, "32C,32CN,2CCN,1CC,3CCN,DCC,1CP,2CP") && !withSoundPane) {
-    offerListed(list, typesWithin(within(coating, "1CP,2CP") ? "CL P5" : "CL P5 LM"));
+  } else if (codeIn(coating, "32C,32CN,2CCN,1CC,3CCN,DCC,1CP,2CP") && !withSoundPane) {
+    offerListed(list, typesWithin(codeIn(coating, "1CP,2CP") ? "CL P5" : "CL P5 LM"));
     list.locked = false;
   } else {
     offerOnly(list, {"Clear", "CL"});

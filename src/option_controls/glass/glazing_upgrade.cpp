@@ -74,8 +74,8 @@ bool takesUnlikePanes(const Prompt& list, std::string_view coatings) {
   const Row& line = list.line();
   if (line[fgltmprd1] || isPatioDoor(line)) return false;
   if (!occursIn(line[fglassty1], "CL AZ BR GC GN GR P5 SE 81 84 85 87")) return false;
-  return isBlank(line[flowe]) || within(line[flowe], coatings) ||
-         within(list.order().lastChosen().text("flowe"), coatings);
+  return isBlank(line[flowe]) || codeIn(line[flowe], coatings) ||
+         codeIn(list.order().lastChosen().text("flowe"), coatings);
 }
 
 ChoiceList upgradeChoices(const Prompt& list) {

@@ -165,7 +165,7 @@ void do_fgltmprd2_object(PageBuild& build, Row& record) {
 void do_flowe_default(PageBuild& build, Row& record) {
   if (!isBlank(record[flowe] + record[flowe1] + record[flowe2])) return;
   const ResolvedOption option = resolveOption(build, kLowE);
-  const bool presetCounts = option.overridden || within(option.accountDefault, "240N 340N 270N 366N I81N");
+  const bool presetCounts = option.overridden || codeIn(option.accountDefault, "240N 340N 270N 366N I81N");
   const std::string preset = presetCounts ? option.preset : build.win[kxwin::flowe.dflt];
 
   const std::string last = lastChosen(build, "flowe");
@@ -174,7 +174,7 @@ void do_flowe_default(PageBuild& build, Row& record) {
   } else if (option.offer == Offer::Prompted && last.empty()) {
     record.set(flowe, preset);
   } else if (option.offer == Offer::Prompted) {
-    const bool hasPaneTooMany = record[fig_lites] == 0 && within(last, kTripleCoatings);
+    const bool hasPaneTooMany = record[fig_lites] == 0 && codeIn(last, kTripleCoatings);
     record.set(flowe, hasPaneTooMany ? comconvertlowe(0, last) : last);
   }
 }

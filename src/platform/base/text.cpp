@@ -85,6 +85,10 @@ bool occursInAnyCase(std::string_view code, std::string_view list) {
   return occursIn(upper(code), upper(list));
 }
 
+bool codeIn(std::string_view code, std::string_view list) {
+  return occursInAnyCase(trimmedView(code), list);
+}
+
 bool beginsWithOneOf(std::string_view text, std::initializer_list<std::string_view> starts) {
   return std::ranges::any_of(starts, [text](std::string_view start) { return beginsWith(text, start); });
 }

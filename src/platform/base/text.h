@@ -24,6 +24,10 @@ bool sameTextAnyCase(std::string_view a, std::string_view b);
 bool occursIn(std::string_view code, std::string_view list);
 bool occursInAnyCase(std::string_view code, std::string_view list);
 
+/// A code as a field holds it, trimmed, tested with `occursInAnyCase`: "366 " is within "366N 452N". The code
+/// lists of the prices, the glass prompts, the ratings and the checks take their codes so.
+bool codeIn(std::string_view code, std::string_view list);
+
 /// `beginsWith` and `sameText` against each of several texts.
 bool beginsWithOneOf(std::string_view text, std::initializer_list<std::string_view> starts);
 bool sameAsOneOf(std::string_view text, std::initializer_list<std::string_view> others);
