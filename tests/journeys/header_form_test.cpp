@@ -433,5 +433,16 @@ TEST_F(PlantHeaderJourney, AnExemptAddressLiftsTheCharge) {
   user.shot("header_plant_quote");
 }
 
+TEST_F(PlantHeaderJourney, TheExemptAddressesAreReachedFromTheKeys) {
+  openNew(OrderKind::WorkOrder);
+  user.fill("Dealer", "DEMO");
+  user.answer("Sales Tax Rate");
+  ASSERT_EQ(user.focused(), "Ship to Dealer");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.focused(), "Exempt Addresses");
+  user.press(Key::Enter);
+  EXPECT_THAT(user.frontForm(), HasSubstr("Exempt Delivery Charge Addresses"));
+}
+
 }  // namespace
 }  // namespace rvde
