@@ -6,6 +6,7 @@
 #include "schema/glass_tables.h"
 #include "schema/kxwin.h"
 #include "session/last_chosen.h"
+#include "session/plant_switches.h"
 #include "support/failing_writes.h"
 
 namespace rvde {
@@ -170,6 +171,18 @@ TEST(LineCommands, DeletingTheOnlyLineAwaitsANewOneAndCanBeSaved) {
   EXPECT_TRUE(other.openOrder(OrderKind::Quote, desk.order.number()).lines().empty());
 }
 
+TEST(LineCommands, APlantThatCostsInOrderEntryStillDeletesALineOfNoRecordedMaterial) {
+  PlantDesk desk;
+  desk.session.plantSwitches().gdocostinginorderentry = true;
+  desk.addLine(desk.order);
+  desk.addLine(desk.order);
+  desk.editor.open();
+  desk.prompts.answers = {Answer::Yes};
+  deleteLineInHand(desk.editor);
+  EXPECT_EQ(desk.order.lines().count(), 1);
+  EXPECT_THAT(desk.prompts.titles(), testing::Not(testing::Contains(" Sorry!")));
+}
+
 TEST(LineSaving, AFailedSaveKeepsEditModeAndTheLock) {
   PlantDesk desk;
   desk.addLine(desk.order);
@@ -331,6 +344,19 @@ TEST(EntryFields, OpeningRemembersTheFirstFramedWindowAndChangesNothingToSave) {
   EXPECT_EQ(desk.order.lastChosen().text("fglstr"), "30");
   EXPECT_EQ(line[faccy], "BZNONONE");
   EXPECT_FALSE(desk.order.state().gdirtydata);
+}
+
+TEST(EntryFields, AFirstLineWhoseModelIsNoLongerMadeIsEntitledButOfferedNoPackages) {
+  EditorDesk desk;
+  desk.order.lastChosen().set("fpackname", "QM");
+  Row line = desk.addLine(desk.order);
+  line.set(fmodelno, "3199");
+  line.setBlank(fpackname);
+  desk.editor.open();
+
+  EXPECT_TRUE(desk.editor.field(entry::kPackage).choices.empty());
+  EXPECT_EQ(line[fpackname], "QM");
+  EXPECT_TRUE(line[fppackage]);
 }
 
 TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {
