@@ -450,15 +450,15 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
   user.press(Key::F9);
   for (const char* code : {"sashlock7x", "sashlock", ""}) {
     user.clickLabel("Subtotal:", Click::Double);
-    ASSERT_EQ(user.frontForm(), "Key Code");
+    ASSERT_EQ(user.frontForm(), "VELMORA Key Code");
     user.type(code);
     user.press(Key::Enter);
-    EXPECT_THAT(user.frontForm(), Not(StartsWith("Transaction Log"))) << code;
+    EXPECT_THAT(user.frontForm(), Not(HasSubstr("Transaction Log"))) << code;
   }
   user.clickLabel("Subtotal:", Click::Double);
   user.type(" SashLock7 ");
   user.press(Key::Enter);
-  EXPECT_EQ(user.frontForm(), "Transaction Log - " + number);
+  EXPECT_EQ(user.frontForm(), "VELMORA Transaction Log - " + number);
 }
 
 }  // namespace
