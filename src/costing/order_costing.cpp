@@ -5,8 +5,11 @@
 
 namespace rvde {
 
+/// Costing refuses only what it has recorded, and without it nothing was recorded: a deleted line has no
+/// material to give back, so nothing is refused.
 bool comcalccost(const OpenOrder& order, CostAction, std::string_view) {
-  return notBuilt(order.session().prompts(), "costing an order", Missing::BackgroundStep);
+  static_cast<void>(notBuilt(order.session().prompts(), "costing an order", Missing::BackgroundStep));
+  return true;
 }
 
 void postCommittedQuantities(const OpenOrder& order) {

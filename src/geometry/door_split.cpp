@@ -42,7 +42,7 @@ class DoorSplitter {
   void split() {
     if (count_ < 2 || units_.empty()) return;
     if (line_[fopening] == "S" || line_[fspcsize] != 0) return splitAroundSpecialSize();
-    if (count_ > 3 || occursIn(trim(middle(model_, 2, 3)), "020 030 040 050 320 330 340 350")) {
+    if (count_ > 3 || occursIn(withoutChars(middle(model_, 2, 3), " "), "020 030 040 050 320 330 340 350")) {
       return splitWithFrameCompensation();
     }
     writeInOrder(line_[ftbar] ? equalTbarSizes()

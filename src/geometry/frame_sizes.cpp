@@ -21,7 +21,7 @@ void comuisizes(LineUnit rows) {
   Row& unit = rows.unit;
   const int kind = unit[fwindows];
   const char series = charAt(rows.line[fmodelno], 1);
-  if (kind == 1 && series == 'C') return;
+  if (kind == 1 && upper(series) == 'C') return;
 
   const bool doorOrWindow = kind == 0 || kind == 1;
   if (doorOrWindow && (upper(series) == 'M' || upper(series) == 'S')) {

@@ -191,7 +191,7 @@ std::optional<SplitFrame> frameOf(Session& session, const Row& line) {
 Decimal comgetmullgap(const Row& line) {
   const std::string model = trim(line[fmodelno]);
   if (occursInAnyCase(model, "WMULL")) return 0.875;
-  if (line[ftbar] && beginsWithOneOf(model, {"34", "35"})) return 0.125;
+  if (line[ftbar] && occursIn(left(model, 2), "34 35")) return 0.125;
   if (!occursInAnyCase(model, "SMULL")) return 0.5;
   return line[ftbar] ? 0 : 0.125;
 }

@@ -8,6 +8,7 @@
 #include "plant/order_standing.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
+#include "session/key_code.h"
 #include "session/order_state.h"
 #include "session/transaction_log.h"
 #include "validation/po_requirement.h"
@@ -74,6 +75,14 @@ void resetEdtStatus(HeaderScreen& screen) {
       "order via EDT to the Quellmont Window Company.");
 }
 
+/// The shell's entries let a code through by its beginning; the log behind "Subtotal:" wants it whole.
+void showLogBehindSubtotal(HeaderScreen& screen) {
+  screen.typedKeyCode.clear();
+  screen.keyCodeGate.doubleClicked();
+  if (isWholeMaintenancePassCode(screen.session.settings(), screen.typedKeyCode))
+    LogViewer(screen.order).run();
+}
+
 }  // namespace
 
 void connectAdditionalPage(HeaderScreen& screen) {
@@ -88,9 +97,7 @@ void connectAdditionalPage(HeaderScreen& screen) {
   page.resetEdtStatus.onClick([&] { resetEdtStatus(screen); });
   page.costReport.onRun([&] { comcosttemplate2(order); });
   page.transactionLog.onRun([&] { LogViewer(order).run(); });
-  page.subtotalCaption.onDoubleClick([&] {
-    if (screen.keyCodeGate.doubleClicked()) LogViewer(order).run();
-  });
+  page.subtotalCaption.onDoubleClick([&] { showLogBehindSubtotal(screen); });
 }
 
 }  // namespace rvde::header_form

@@ -64,11 +64,15 @@ void applyToWholeOrder(Prompt& caption, std::string_view key) {
   if (key == "FGLOVRIDE" && glazing != nullptr && mayChangeLine(form)) glazing->update();
 }
 
-void startGlobalUpdate(Prompt& caption) {
-  const auto* option = std::ranges::find_if(kGlobalOptions, [&caption](const GlobalOption& row) {
-    return beginsWithAnyCase(caption.name(), row.caption);
+const GlobalOption* globalOptionOf(std::string_view captionName) {
+  const auto* option = std::ranges::find_if(kGlobalOptions, [captionName](const GlobalOption& row) {
+    return beginsWithAnyCase(captionName, row.caption);
   });
-  if (option != std::end(kGlobalOptions)) applyToWholeOrder(caption, option->key);
+  return option == std::end(kGlobalOptions) ? nullptr : option;
+}
+
+void startGlobalUpdate(Prompt& caption) {
+  if (const GlobalOption* option = globalOptionOf(caption.name())) applyToWholeOrder(caption, option->key);
   caption.form().refreshRatings();
 }
 
@@ -92,5 +96,9 @@ void swapUnits(Prompt& caption) {
 const OptionControl labeloption{.kind = PromptKind::Label, .doubleClick = swapUnits};
 const OptionControl globalCaption{.kind = PromptKind::Label, .doubleClick = startGlobalUpdate};
 const OptionControl plainNote{.kind = PromptKind::Note};
+
+bool hasGlobalUpdate(std::string_view captionName) {
+  return globalOptionOf(captionName) != nullptr;
+}
 
 }  // namespace rvde

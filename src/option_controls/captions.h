@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "option_controls/option_control.h"
 
 namespace rvde {
@@ -9,6 +11,10 @@ extern const OptionControl labeloption;
 
 /// A caption whose double-click applies its option to every line of the order.
 extern const OptionControl globalCaption;
+
+/// Whether a caption of that name has an option that can be applied to the whole order. Flat trim, jamb
+/// extension and blinds have none, so their captions stay plain.
+bool hasGlobalUpdate(std::string_view captionName);
 
 /// A note that only explains.
 extern const OptionControl plainNote;

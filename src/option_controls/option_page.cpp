@@ -75,11 +75,14 @@ Prompt& OptionPage::addCaption(std::string name, std::string text, std::string a
 }
 
 Prompt& OptionPage::addGlobalCaption(std::string name, std::string text) {
-  return add(std::move(name), globalCaption,
-             {.place = Place::Caption,
-              .caption = std::move(text),
-              .colour = kPromptBlue,
-              .tooltip = "Double-click to apply this choice to the whole order"});
+  // Only a caption whose option can be applied to the whole order looks it. The others stay plain, and their
+  // double-click still leaves the units of a T-bar line where they are.
+  PromptLook look{.place = Place::Caption, .caption = std::move(text)};
+  if (hasGlobalUpdate(name)) {
+    look.colour = kPromptBlue;
+    look.tooltip = "Double-click to apply this choice to the whole order";
+  }
+  return add(std::move(name), globalCaption, std::move(look));
 }
 
 Prompt& OptionPage::addLabel(std::string name, std::string text, std::string after) {

@@ -48,7 +48,8 @@ class OptionPage {
   /// Adds a prompt in place of any of that name, and runs its `init`.
   Prompt& add(std::string name, const OptionControl& control, PromptLook look = {});
 
-  /// Starts a line with a caption. A double-click on a global one applies its option to the whole order.
+  /// Starts a line with a caption. A double-click on a global one applies its option to the whole order; one
+  /// whose option has no such update looks plain and does nothing.
   Prompt& addCaption(std::string name, std::string text, std::string after = {});
   Prompt& addGlobalCaption(std::string name, std::string text);
 

@@ -45,7 +45,8 @@ void addCarryOver(OptionPage& page, Row& charge) {
             .caption = "Include on Order: ",
             .colour = kPromptRed,
             .bold = true,
-            .tooltip = tooltip});
+            .tooltip = tooltip,
+            .italic = true});
   reserve(page.add("optFincorder", lstfincorder, {.width = kYesNoWidth, .tooltip = tooltip}));
 }
 

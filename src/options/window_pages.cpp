@@ -21,8 +21,9 @@ void configurePanes(PageBuild& build, Row&) {
 }
 
 void addMeasuringNote(PageBuild& build, Row&) {
-  Prompt& note = build.page.add("edtAddMullText", plainNote,
-                                {.place = Place::FullWidth, .colour = kPromptRed, .bold = true});
+  Prompt& note =
+      build.page.add("edtAddMullText", plainNote,
+                     {.place = Place::FullWidth, .colour = kPromptRed, .bold = true, .italic = true});
   note.text = "All IGU's should be measured Tip-to-Tip\rSelect the IGU Overall (OA Thickness)";
 }
 
@@ -223,6 +224,21 @@ void display_mrd_options(PageBuild& build) {
 
 void display_igu_options(PageBuild& build) {
   runSteps(build, kGlassUnitPage);
+}
+
+void writeFixedValues(PageBuild& build, const FixedGlassPackage& package) {
+  build.row.set(fargon, package.argon);
+  build.row.set(fkargon, package.krypton);
+  build.row.set(fubrace, package.brace);
+}
+
+void displayFixedGlass(PageBuild& build, const FixedGlassPackage& package) {
+  if (hasGlass(build)) do_fgltmprd_default(build, build.row);
+  build.row.set(fppackage, true);
+  build.row.set(fpackname, package.code);
+  if (package.postAgain != nullptr) package.postAgain(build);
+  if (hasGlassType(build)) configurePanes(build, build.row);
+  runSteps(build, kLitePrompts);
 }
 
 }  // namespace rvde

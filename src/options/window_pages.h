@@ -2,6 +2,8 @@
 
 // The pages of windows and patio doors, and of their sub-units. Each lists its prompts in its own order.
 
+#include <string_view>
+
 #include "options/page_build.h"
 
 namespace rvde {
@@ -15,5 +17,26 @@ void display_mrd_options(PageBuild& build);
 
 /// Of a bare insulated glass unit.
 void display_igu_options(PageBuild& build);
+
+/// A package that fixes its glass, so that its pages offer no coating, strength, thickness, upgrade or gas.
+struct FixedGlassPackage {
+  std::string_view code;
+
+  /// Written to the record of every page.
+  bool argon = false;
+  bool krypton = false;
+  bool brace = false;
+
+  /// Posts the package's glass once more, now that the record is marked as the package's. Its page says when,
+  /// and with which action. Null where it posts none.
+  void (*postAgain)(PageBuild& build) = nullptr;
+};
+
+/// What such a package writes on every page, before the body of its prompts.
+void writeFixedValues(PageBuild& build, const FixedGlassPackage& package);
+
+/// Its glass, after the body: the tempering default, the package's mark and second posting, the panes, and
+/// the glass type and tempering of each lite.
+void displayFixedGlass(PageBuild& build, const FixedGlassPackage& package);
 
 }  // namespace rvde

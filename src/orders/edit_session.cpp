@@ -10,6 +10,7 @@
 #include "orders/order_amounts.h"
 #include "orders/order_commit.h"
 #include "orders/order_owner.h"
+#include "orders/please_wait.h"
 #include "orders/recalculation.h"
 #include "orders/scheduling.h"
 #include "plant/order_standing.h"
@@ -121,7 +122,7 @@ bool commitOrder(const OpenOrder& order) {
 
 bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request) {
   const Session& session = order.session();
-  session.prompts().notice("Please wait while updating database . . .");
+  const PleaseWait wait(session.prompts());
   settleHeader(order);
   if (isAtPlant(order)) applySchedulingRules(order, request.form);
   if (request.finishLine) request.finishLine();
@@ -130,9 +131,7 @@ bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request) {
     if (session.plantSwitches().gdocostinginorderentry) comcalccost(order, CostAction::Validate);
     passDeliveryToScreens(order);
   }
-  const bool stored = commitOrder(order);
-  session.prompts().clearNotice();
-  return stored;
+  return commitOrder(order);
 }
 
 void relieveFormerDealer(const OpenOrder& order) {

@@ -25,6 +25,12 @@ bool lists(const std::vector<OfferedPackage>& packages, std::string_view code) {
                              [code](const OfferedPackage& package) { return package.code == code; });
 }
 
+bool sameRows(const std::vector<OfferedPackage>& one, const std::vector<OfferedPackage>& other) {
+  return std::ranges::equal(one, other, [](const OfferedPackage& a, const OfferedPackage& b) {
+    return a.code == b.code && a.name == b.name;
+  });
+}
+
 class PackageChooser {
  public:
   PackageChooser(const OpenOrder& order, const Row& line, const Row& win)
@@ -69,8 +75,9 @@ class PackageChooser {
     const std::string dealer = package[rvoptpack::fdealerno];
     const std::string lines = package[rvoptpack::flines];
     if (!dealer.empty() && dealer != order_.dealerNumber()) return false;
-    if (!lines.empty() && !contains(lines, win_[kxwin::fline]) && !contains(lines, left(model_, 4)))
-      return false;
+    const bool servesModel =
+        occursInAnyCase(trim(win_[kxwin::fline]), lines) || occursInAnyCase(left(model_, 4), lines);
+    if (!isBlank(lines) && !servesModel) return false;
     return !code.empty() && !occursIn(code, exclusions_);
   }
 
@@ -105,13 +112,15 @@ class PackageChooser {
     return settings_.lists(kNpDoorDealers, order_.dealerNumber()) || beginsWith(account_, dealers.front());
   }
 
-  /// Whether the account has any. What it allows never adds a package that the model lacks.
+  /// Whether they changed the list. What the account allows never adds a package that the model lacks.
   bool applyRestrictions() {
     const std::vector<OfferedPackage> ofModel = packages_;
-    const bool allowed = compassesrestrictions(session_, "@PACKALLOW", packages_);
-    std::erase_if(packages_,
-                  [&ofModel](const OfferedPackage& package) { return !lists(ofModel, package.code); });
-    return compassesrestrictions(session_, "@PACKRESTR", packages_) || allowed;
+    if (compassesrestrictions(session_, "@PACKALLOW", packages_)) {
+      std::erase_if(packages_,
+                    [&ofModel](const OfferedPackage& package) { return !lists(ofModel, package.code); });
+    }
+    compassesrestrictions(session_, "@PACKRESTR", packages_);
+    return !sameRows(packages_, ofModel);
   }
 
   std::optional<std::string> chooseAgain() const {

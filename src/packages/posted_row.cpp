@@ -42,6 +42,37 @@ void PostedRow::setThickness(Decimal inches) {
   row.set(fgloa2, inches);
 }
 
+void PostedRow::takeThickness(Thickness rule) {
+  // The thin frames are told by the stored digit, so that a blank one, which the list holds between its
+  // codes, counts among them.
+  const bool isThinFrame = occursIn(charsAt(row.padded(fmodelno), 2, 1), "0 1 2 4 5");
+  const bool isDeepFrame = occursIn(charsAt(model, 2, 1), "3,6,7");
+  if (isDoor()) return setThickness(1.0);
+  switch (rule) {
+    case Thickness::Triple:
+      return setThickness(isThinFrame ? 0.8125 : 0.875);
+    case Thickness::Dual:
+      return setThickness(isThinFrame ? 0.75 : 0.875);
+    case Thickness::Fixed:
+      return setThickness(0.75);
+    case Thickness::Series:
+      return setThickness(isDeepFrame ? 0.875 : 0.75);
+  }
+}
+
+void PostedRow::resetValtisToClear() {
+  const std::string first = trim(row[fglassty1]);
+  if (first.empty() || occursIn(first, "81,84,85,87")) {
+    row.set(fglassty1, "CL");
+    row.set(fgldesc1, "CLEAR");
+  }
+  const std::string second = trim(row[fglassty2]);
+  if ((row[fglass] > 1 && second.empty()) || occursIn(second, "81,84,85,87")) {
+    row.set(fglassty2, "CL");
+    row.set(fgldesc2, "CLEAR");
+  }
+}
+
 void PostedRow::resetToClearGlass(std::string_view coatings) {
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
     const LiteFields& fields = fieldsOf(lite);
@@ -74,6 +105,12 @@ void PostedRow::dropLiteCoatings(std::string_view glassTypes) {
   }
 }
 
+void PostedRow::dropClearLiteCoatings() {
+  for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
+    if (beginsWith(row[fieldsOf(lite).glassType], "CL")) row.setBlank(fieldsOf(lite).lowE);
+  }
+}
+
 void PostedRow::takeDefaultStrength(std::string_view doorFallback) {
   if (isDoor() && !lastChosen("fglstr").empty()) {
     const std::string chosen = lastChosen("fglstrpd");
@@ -86,8 +123,9 @@ void PostedRow::takeDefaultStrength(std::string_view doorFallback) {
 }
 
 void PostedRow::takeDefaultLocks(std::string_view typeFallback) {
-  // Pictures, casements, awnings and doors have no sash locks.
-  if (occursIn(charsAt(model, 2, 1), "0 3 4 5 8")) return;
+  // Pictures, casements, awnings and doors have no sash locks. The stored digit counts, so that a blank one,
+  // which the list holds between its codes, gives none either.
+  if (occursIn(charsAt(row.padded(fmodelno), 2, 1), "0 3 4 5 8")) return;
   row.set(flcktyp, chosenOrDefault("flcktyp", typeFallback));
   row.set(flckclr, chosenOrDefault("flckclr", "CO"));
 }
@@ -113,6 +151,35 @@ void PostedRow::takeChosenWindowScreen() {
     row.set(fscreen, code);
     row.set(fscreensiz, "H");
   }
+}
+
+void PostedRow::takeDefaultScreen(ScreenRule rule) {
+  if (!takesScreen() || !isBlank(row[fscreen])) return;
+  if (lacksChosenScreen()) return takeFirstScreen(rule);
+  if (!isDoor()) return takeChosenWindowScreen();
+
+  const std::string chosen = lastChosen("fscreenpd");
+  const std::string_view fallback = rule == ScreenRule::FixedGlass ? "H" : "E";
+  row.set(fscreen, occursInAnyCase(chosen, "HE") ? std::string_view(chosen) : fallback);
+  row.set(fscreensiz, "H");
+}
+
+void PostedRow::takeFirstScreen(ScreenRule rule) {
+  if (occursIn(model, "4622 4722")) {
+    row.set(fscreen, "V");
+    row.set(fscreensiz, "F");
+    return;
+  }
+  const bool fixedGlass = rule == ScreenRule::FixedGlass;
+  if (isDoor()) {
+    row.set(fscreen, fixedGlass ? "H" : "E");
+  } else {
+    // ASHMEDOW takes its fixed-glass windows with a regular half screen.
+    const bool regularMesh =
+        fixedGlass && occursInAnyCase(trim(order_.dealerNumber()), "ASHMEDOW, ASHMEDOW2");
+    row.set(fscreen, regularMesh ? "R" : "Y");
+  }
+  row.set(fscreensiz, "H");
 }
 
 bool PostedRow::hasScreenSizes() const {

@@ -53,9 +53,12 @@ void takeQmScreen(PostedRow& posted) {
 
 // MR and CR.
 
-Decimal mrThickness(const PostedRow& posted) {
-  if (occursIn(left(posted.model, 2), "38 58")) return 0.75;
-  if (beginsWith(posted.model, "48")) return 1.0;
+/// CR and the MR of the 1000 and 3000 series glaze casements and awnings as deep frames.
+Decimal mrThickness(const PostedRow& posted, bool deepCasements) {
+  const std::string series = left(posted.model, 2);
+  if (occursIn(series, "38 58")) return 0.75;
+  if (series == "48") return 1.0;
+  if (deepCasements && occursIn(series, "34 35")) return 0.875;
   return hasDeepFrame(posted) ? 0.875 : 0.75;
 }
 
@@ -111,7 +114,11 @@ void resetMrGlass(PostedRow& posted) {
 
 /// All that follows the coating.
 void finishMr(PostedRow& posted, bool screenFromAccount) {
-  posted.dropLiteCoatings(posted.isSubUnit ? "CL" : "CL 81 84 85 87");
+  if (posted.isSubUnit) {
+    posted.dropClearLiteCoatings();
+  } else {
+    posted.dropLiteCoatings("CL 81 84 85 87");
+  }
   if (posted.isFirst) posted.takeDefaultStrength("");
   if (posted.row[foperate] <= 0) {
     posted.dropLocksAndScreen();
@@ -126,10 +133,10 @@ void finishMr(PostedRow& posted, bool screenFromAccount) {
 void postQm(PostedRow& posted) {
   posted.takePackage("QM");
   if (posted.isFirst) posted.row.set(fig_lites, 0);
-  posted.setThickness(posted.isDoor() ? 1.0 : hasDeepFrame(posted) ? 0.875 : 0.75);
+  posted.takeThickness(Thickness::Series);
   posted.resetToClearGlass(posted.isSubUnit ? "P1N SS1" : "P1N");
   if (posted.isFirst || isBlank(posted.row[flowe])) takeQmCoating(posted);
-  posted.dropLiteCoatings("CL");
+  posted.dropClearLiteCoatings();
   if (posted.isFirst) posted.takeDefaultStrength("31");
   if (posted.row[foperate] <= 0) {
     posted.dropLocksAndScreen();
@@ -142,7 +149,7 @@ void postQm(PostedRow& posted) {
 void postMr(PostedRow& posted) {
   posted.takePackage("MR");
   if (posted.isFirst) posted.row.set(fig_lites, 0);
-  posted.setThickness(mrThickness(posted));
+  posted.setThickness(mrThickness(posted, false));
   resetMrGlass(posted);
   if (posted.isSubUnit) {
     takeFirstCoating(posted, "270N");
@@ -158,7 +165,7 @@ void postMrOrCr(PostedRow& posted, std::string_view code) {
   posted.takePackage(code);
   const bool tripleGlazed = sameAsOneOf(posted.row[fglovride1], {"TG", "3S"});
   if (!posted.isFirst && !tripleGlazed) posted.row.set(fig_lites, 0);
-  posted.setThickness(occursIn(left(posted.model, 2), "34 35") ? 0.875 : mrThickness(posted));
+  posted.setThickness(mrThickness(posted, true));
   resetMrGlass(posted);
   takeFirstCoating(posted, posted.model == "3310T" ? "270" : "270N");
   finishMr(posted, posted.lacksChosenScreen());

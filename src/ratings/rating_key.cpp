@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "geometry/frame_stiffener.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "ratings/stock_substitute.h"
@@ -224,8 +225,10 @@ std::string RatedLite::stiffenerBySize() const {
   const std::string stiffener = trim(unit_[fmfstiff]);
   if (stiffener != "F") return stiffener.empty() ? "N" : stiffener;
   const std::string model = unit_[fmodelno];
-  const bool tallSlider = beginsWithOneOf(model, {"11", "31", "61"}) && unit_[fvermfsize] > 35.49;
-  const bool wideHung = beginsWithOneOf(model, {"12", "32", "62"}) && unit_[fhormfsize] > 31.49;
+  const bool tallSlider =
+      beginsWithOneOf(model, {"11", "31", "61"}) && unit_[fvermfsize] > kTallestSliderWithoutStiffener;
+  const bool wideHung =
+      beginsWithOneOf(model, {"12", "32", "62"}) && unit_[fhormfsize] > kWidestHungWithoutStiffener;
   return tallSlider || wideHung ? "S" : "N";
 }
 

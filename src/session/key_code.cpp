@@ -11,6 +11,11 @@ bool isMaintenancePassCode(const Settings& settings, std::string_view typed) {
   return !passCode.empty() && beginsWith(lower(trim(typed)), passCode);
 }
 
+bool isWholeMaintenancePassCode(const Settings& settings, std::string_view typed) {
+  const std::string passCode = trim(settings[gmaintenancepasscode]);
+  return !passCode.empty() && sameTextAnyCase(trim(typed), passCode);
+}
+
 KeyCodeGate::KeyCodeGate(const Session& session, std::function<std::string()> askForCode)
     : session_(session), askForCode_(std::move(askForCode)) {}
 

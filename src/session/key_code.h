@@ -17,6 +17,10 @@ inline constexpr TextSetting gmaintenancepasscode{"gmaintenancepasscode"};
 /// Whether `typed`, trimmed and in lower case, begins with the pass code. An empty setting admits nobody.
 bool isMaintenancePassCode(const Settings& settings, std::string_view typed);
 
+/// Whether `typed`, trimmed, is the whole pass code in any letter case: the order's own hidden entries want
+/// no more and no less. An empty setting admits nobody.
+bool isWholeMaintenancePassCode(const Settings& settings, std::string_view typed);
+
 /// Counts the double-clicks of one screen, whose entries all share the count.
 class KeyCodeGate {
  public:

@@ -46,6 +46,8 @@ std::vector<std::string> backUpFiles(const Session& session, Manner manner, Prog
   const Installation& installation = session.installation();
   const FileSet listed = filesIn(session.gdatadir());
   std::vector<std::string> failed;
+  // A data directory always holds tables: finding none, it could not be read.
+  if (listed.empty()) failed.push_back(textOfPath(session.gdatadir()));
   int done = 0;
   for (const FileSet& set : setsByStem(listed)) {
     FileSet taken = set;

@@ -102,6 +102,7 @@ class PlantDocument : public Document {
 TEST_F(PlantDocument, AWorkOrderAddsUpAndItsPackingSlipHasNoAmount) {
   for (int count = 0; count < 6; ++count) addLine({"3121", 48, 36, 2}, 333.33);
   Row mull = addLine({"N7MULL", 72, 60}, 20000);
+  mull.set(forient, "S");
   mull.set(fline, "QARN3");
   mull.set(fpackname, "XV4");
   desk.addUnit(order, mull, {"3221", 36, 60});
@@ -217,6 +218,7 @@ TEST_F(Document, AQuoteIsMarkedUpLineByLineAndAsAWhole) {
 
 TEST_F(Document, TheBoxesLeaveOutWhatTheyName) {
   Row mull = addLine({"N7MULL", 72, 60}, 1000);
+  mull.set(forient, "S");
   desk.addUnit(order, mull, {"3221", 36, 60});
   desk.addUnit(order, mull, {"3010", 36, 60});
   header.set(fwomnotes, "Ring twice.");

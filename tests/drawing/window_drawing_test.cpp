@@ -115,6 +115,30 @@ TEST_F(WindowDrawing, GivesEachUnitOfAMullItsPartAndNoArrows) {
   EXPECT_EQ(linesIn(draw(mull), kFrame).at(0)[0], 700);
 }
 
+// 50 by 100 inches at 15 units an inch: the frame runs from 625 to 1375 across and from 250 to 1750 up.
+TEST_F(WindowDrawing, StacksUnitsFromTheTopOnlyWhenTheMullIsOverUnder) {
+  Row mull = window("N7MULL", 50, 100);
+  mull.set(forient, "O");
+  addUnit(order, mull, {"3010", 50, 30});
+  Row hung = addUnit(order, mull, {"3221", 50, 39});
+  addUnit(order, mull, {"3010", 50, 30});
+  hung.set(fopening, "");
+  hung.set(fversash2, 10);
+  setGrids(hung, "VA", {1, 0, 0, 0}, "");
+
+  // The valance hangs from the top of the hung unit's own part, less the frame pen; a unit's box is a pen of
+  // one pixel, of which 0.8 keeps the bars off its members.
+  const Drawing stacked = draw(mull);
+  EXPECT_EQ(linesIn(stacked, kFrame), (EndsList{{625, 1296.25, 1375, 1296.25}, {625, 703.75, 1375, 703.75}}));
+  EXPECT_EQ(linesIn(stacked, kSash), (EndsList{{625, 853.75, 1375, 853.75}}));
+  EXPECT_EQ(linesIn(stacked, kBar),
+            (EndsList{{625, 1141.25, 1375, 1141.25}, {1000, 1141.25, 1000, 1296.25}}));
+
+  // Units of a mull without a stacking stand side by side.
+  mull.set(forient, "");
+  EXPECT_EQ(linesIn(draw(mull), kFrame).at(0), (Ends{1378.75, 250, 1378.75, 1750}));
+}
+
 TEST_F(WindowDrawing, PutsATransomOverItsCasements) {
   Row line = window("3421T", 60, 80);
   line.set(ftbar, false);

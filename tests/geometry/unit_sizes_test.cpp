@@ -92,9 +92,9 @@ TEST_F(UnitSizes, NetFrameAndUnitedInches) {
   commfsizes(desk.session, line, "9");
   EXPECT_EQ(sizesOf(line, {fhormfsize, fvermfsize}), (Sizes{35.5, 0.25}));
 
-  const std::tuple<const char*, int, int, int> cases[] = {{"3121", 1, 0, 95},  {"C121", 1, 0, 7},
-                                                          {"smull", 1, 2, 94}, {"RMULL", 1, 2, 0},
-                                                          {"3BAY", 3, 3, 95},  {"3BOW", 4, 4, 0}};
+  const std::tuple<const char*, int, int, int> cases[] = {
+      {"3121", 1, 0, 95}, {"C121", 1, 0, 7},  {"c121", 1, 0, 7}, {"smull", 1, 2, 94},
+      {"RMULL", 1, 2, 0}, {"3BAY", 3, 3, 95}, {"3BOW", 4, 4, 0}};
   for (const auto& [model, kind, units, unitedInches] : cases) {
     const Row unit = unitWith({{fwindows, kind},
                                {fhorsize, 35.08},

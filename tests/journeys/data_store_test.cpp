@@ -139,6 +139,13 @@ TEST_F(DataStore, PicturesAreNotStoredOnQuitOrWithAPathThatIsTooLong) {
   openPictureSelections();
   chooseSquareLogo();
   user.click("Browse");
+  EXPECT_THAT(user.chooserTexts(),
+              testing::IsSupersetOf({"Home Screen Logo", "Select Home Screen Logo", "Select", "None",
+                                     "Cancel", "Images (*.bmp *.gif *.jpg)"}));
+  user.pressInChooser("None");
+  EXPECT_EQ(user.text("Home Screen Logo file"), "");
+  chooseSquareLogo();
+  user.click("Browse");
   user.choosePath(std::nullopt);
   EXPECT_EQ(user.text("Home Screen Logo file"), "");
 

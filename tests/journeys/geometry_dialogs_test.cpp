@@ -88,7 +88,7 @@ TEST_F(GeometryDialogs, ANewBayCannotBeLeftWithoutALayout) {
   EXPECT_FALSE(user.canUse("Cancel"));
   user.press(Key::F12);
   user.press(Key::Escape);
-  EXPECT_THAT(chosenBay(), ElementsAre(12, 7.5, 30, 18, 45.5, 47.5, 45.5));
+  EXPECT_THAT(chosenBay(), ElementsAre(12, 7.5, 45, 18, 45.5, 47.5, 45.5));
 
   openBays("NONE");
   user.press(Key::F4);

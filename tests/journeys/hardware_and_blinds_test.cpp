@@ -62,6 +62,11 @@ TEST_F(HardwareJourney, AChosenEgressHingeStaysUntilTheSizeChanges) {
   EXPECT_TRUE(casement[fhardware]);
   EXPECT_TRUE(casement[fcdnlabel]);
   user.shot("casement_hardware");
+
+  // A new measure type gives a new net width, and the hinge is decided again.
+  user.pick("cmbFmeasurety", "RO");
+  EXPECT_NE(casement[fhormfsize], 28);
+  EXPECT_FALSE(casement[fhardware]);
 }
 
 }  // namespace

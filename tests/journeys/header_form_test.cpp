@@ -451,5 +451,22 @@ TEST_F(PlantHeaderJourney, AnExemptAddressLiftsTheCharge) {
   user.shot("header_plant_quote");
 }
 
+TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F9);
+  for (const char* code : {"sashlock7x", "sashlock", ""}) {
+    user.clickLabel("Subtotal:", Click::Double);
+    ASSERT_EQ(user.frontForm(), "Key Code");
+    user.type(code);
+    user.press(Key::Enter);
+    EXPECT_THAT(user.frontForm(), Not(StartsWith("Transaction Log"))) << code;
+  }
+  user.clickLabel("Subtotal:", Click::Double);
+  user.type(" SashLock7 ");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.frontForm(), "Transaction Log - " + number);
+}
+
 }  // namespace
 }  // namespace rvde

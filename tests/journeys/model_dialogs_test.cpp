@@ -47,6 +47,22 @@ TEST_F(ModelDialogs, TheBrowserKeepsTheStyleFromSeriesToSeries) {
   EXPECT_EQ(model, "");
 }
 
+TEST_F(ModelDialogs, TheArrowsRingTheListsAndTheButtonsAndADoubleClickTakesItsRow) {
+  browse();
+  user.pick("series", "3000 Series");
+  user.press(Key::Left);
+  EXPECT_EQ(user.focused(), "or [F12] Cancel");
+  user.pick("styles", "Horizontal Slider");
+  user.press(Key::Right);
+  user.press(Key::Right);
+  EXPECT_EQ(user.focused(), "Accept");
+
+  const std::string second = user.rows("models").at(1).at(1);
+  user.clickCell("models", 1, "", forms::Click::Double);
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(model, second);
+}
+
 TEST_F(ModelDialogs, StockSizesOpenOnTheDoorsOwn) {
   const Row door = desk.addLine(order, {"3821", 72, 80});
   std::optional<StockDoorSize> size;

@@ -150,7 +150,7 @@ TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   user.click("Accept");
   user.answer("Bay Design Pending");
   EXPECT_EQ(user.text("optFproject"), "12");
-  EXPECT_EQ(user.text("optFbaydegree"), "30");
+  EXPECT_EQ(user.text("optFbaydegree"), "45");
   EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(0, 0, 0));
 
   sizeUnit(1, "24", "45 1/2");
@@ -166,7 +166,7 @@ TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   user.shot("bay");
 
   user.press(Key::F5);
-  EXPECT_EQ(desk.tables().lines().stored(line).value()[fbaydegree], 30);
+  EXPECT_EQ(desk.tables().lines().stored(line).value()[fbaydegree], 45);
   EXPECT_EQ(storedUnit(line, 3)[fversize], Decimal(45.08));
 }
 

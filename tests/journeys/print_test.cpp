@@ -151,6 +151,21 @@ TEST_F(PrintJourney, WebMailNeedsAnAddressAndCancelPrintsNothing) {
   EXPECT_THAT(user.text("Email Body"), HasSubstr("See you soon."));
 }
 
+TEST_F(PrintJourney, AMailThatDidNotGoSaysToWhomAndLeavesNoPdf) {
+  desk.session.login().mail.gccemail = "office@harbor.example";
+  startPrinting();
+  user.click("Web Mail");
+  user.fill("Send To Email Address", "buyer@lake.example");
+  user.press(Key::F8);
+  user.answer("Not Available");
+  EXPECT_EQ(
+      user.answer("Email Results"),
+      "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\rCc: office@harbor.example\r"
+      "Please try again later. If the problem continues please contact your Email Administrator.\r");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(tempIsEmpty());
+}
+
 TEST_F(PlantPrintJourney, SendingAnAcknowledgementNeedsAMailClientAndAYes) {
   PrintChoice choice;
   user.start([&] { choice = comprtrptsetup02(order); });

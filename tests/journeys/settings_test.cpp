@@ -248,6 +248,28 @@ TEST_F(SettingsDialog, TheDatabaseDialogAndTheUpdateEndTheProgramEvenWhenNothing
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyAfterAWholeBackup) {
+  const std::filesystem::path setup = makeFolder(desk.files().dataDirectory() / "Setup/ztdeupdt.zip");
+  writeFile(setup / "ztdeupdt.exe", "");
+  writeFile(setup / "ztdeupdt.txt", "1.6.0\r\n");
+  const std::filesystem::path lockedCopy = makeFolder(desk.files().root() / "KtrBak/kxwin.dbf");
+  for (const bool backedUp : {false, true}) {
+    if (backedUp) std::filesystem::remove(lockedCopy);
+    openAs("ADMIN");
+    user.press(Key::F3);
+    user.answer("Update Check", Answer::Yes);
+    user.answer("Update Version: 1.6.0");
+    if (backedUp) {
+      user.answer("Backup Complete");
+    } else {
+      EXPECT_THAT(user.answer("Backup Incomplete"), HasSubstr("kxwin.dbf"));
+    }
+    EXPECT_TRUE(user.hasEnded());
+    EXPECT_EQ(programs.calls.size(), backedUp ? 1u : 0u);
+  }
+  EXPECT_EQ(programs.calls.at(0).program, setup / "ztdeupdt.exe");
+}
+
 TEST(PlantSettings, SaysWhetherTheBalanceImportStarted) {
   ShellJourney plant(sample::Kind::Plant);
   User& user = plant.user;

@@ -6,6 +6,7 @@
 #include "schema/glass_tables.h"
 #include "schema/kxwin.h"
 #include "session/last_chosen.h"
+#include "session/plant_switches.h"
 #include "support/failing_writes.h"
 
 namespace rvde {
@@ -168,6 +169,18 @@ TEST(LineCommands, DeletingTheOnlyLineAwaitsANewOneAndCanBeSaved) {
   editOrSave(desk.editor);
   Workstation other = desk.another();
   EXPECT_TRUE(other.openOrder(OrderKind::Quote, desk.order.number()).lines().empty());
+}
+
+TEST(LineCommands, APlantThatCostsInOrderEntryStillDeletesALineOfNoRecordedMaterial) {
+  PlantDesk desk;
+  desk.session.plantSwitches().gdocostinginorderentry = true;
+  desk.addLine(desk.order);
+  desk.addLine(desk.order);
+  desk.editor.open();
+  desk.prompts.answers = {Answer::Yes};
+  deleteLineInHand(desk.editor);
+  EXPECT_EQ(desk.order.lines().count(), 1);
+  EXPECT_THAT(desk.prompts.titles(), testing::Not(testing::Contains(" Sorry!")));
 }
 
 TEST(LineSaving, AFailedSaveKeepsEditModeAndTheLock) {

@@ -107,5 +107,29 @@ TEST_F(Decor, UnitsFollowTheirLineIntoPaintAndOutOfIt) {
   EXPECT_EQ(slider[fscreenclr], "");
 }
 
+TEST_F(Decor, ABronzeDoorOffersOnlyABronzeScreenUntilItsPaintChanges) {
+  Row door = add("3821");
+  door.set(faccy, "BZNONONE");
+  door.set(fscreenclr, "ZS");
+  desk.order.lastChosen().set("fscreenclr", "ZS");
+  DecorSelection selection(desk.order, door, "BZ", "NO");
+  const DecorSelection::ScreenGroup& screen = selection.outsideScreen();
+  EXPECT_TRUE(screen.shown);
+  EXPECT_TRUE(screen.offersBronze);
+  EXPECT_FALSE(screen.offersBlack);
+  EXPECT_FALSE(screen.black);
+
+  selection.chooseOutside("BK");
+  EXPECT_TRUE(screen.offersBronze && screen.offersBlack);
+  EXPECT_TRUE(screen.black);
+
+  // Clearing, then closing without Accept, leaves the door painted.
+  selection.clearAll();
+  EXPECT_FALSE(screen.shown);
+  EXPECT_EQ(desk.order.lastChosen().text("fscreenclr"), "");
+  EXPECT_EQ(door[faccy], "BZNONONE");
+  EXPECT_EQ(door[fscreenclr], "ZS");
+}
+
 }  // namespace
 }  // namespace rvde

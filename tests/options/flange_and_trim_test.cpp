@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "option_controls/frame/flange_and_fin.h"
+#include "option_controls/frame/foam_and_stiffener.h"
 #include "option_controls/frame/trim_lists.h"
 #include "option_controls/remarks/accessory_terms.h"
+#include "option_controls/remarks/help_controls.h"
 #include "schema/finish_codes.h"
 #include "schema/order_fields.h"
+#include "session/last_chosen.h"
 #include "support/option_desk.h"
 
 namespace rvde {
@@ -46,6 +49,34 @@ TEST_F(FlangeAndTrim, FlangesGoByModelAndColour) {
   }
 }
 
+TEST_F(FlangeAndTrim, ALargeSliderOrHungWindowMustHaveAStiffener) {
+  struct Case {
+    const char* model;
+    Decimal width;
+    Decimal height;
+    const char* stored;
+    std::vector<std::string> rows;
+    const char* becomes;
+  };
+  const Case cases[] = {
+      {"3121", 30, 35.5, "N", {"Steel", "Fiberglass"}, "S"},
+      {"3121", 30, 35.49, "F", {"No", "Steel", "Fiberglass"}, "N"},
+      {"3221", 31.5, 30, "G", {"Steel", "Fiberglass"}, "G"},
+      {"3221", 31.49, 60, "N", {"No", "Steel", "Fiberglass"}, "N"},
+      {"4622", 30, 30, "N", {"Fiberglass"}, "G"},
+      {"6821", 30, 30, "N", {"Steel"}, "S"},
+  };
+  for (const Case& given : cases) {
+    Row line = desk.enter({given.model, 36, 48});
+    line.set(fhormfsize, given.width);
+    line.set(fvermfsize, given.height);
+    line.set(fmfstiff, given.stored);
+    place("optFmfstiff", lstfmfstiff);
+    EXPECT_EQ(desk.captionsOf("optFmfstiff"), given.rows) << given.model << " " << given.width.text(2);
+    EXPECT_EQ(line[fmfstiff], given.becomes) << given.model << " " << given.width.text(2);
+  }
+}
+
 TEST_F(FlangeAndTrim, AFlushFinResetsTheFinRemovalAndDropsAnAccessoryThatDoesNotFit) {
   Row line = desk.enter();
   place("optFsflange", lstfsflange);
@@ -70,6 +101,17 @@ TEST_F(FlangeAndTrim, AFlushFinResetsTheFinRemovalAndDropsAnAccessoryThatDoesNot
   desk.pick("optFsflange", "None");
   EXPECT_TRUE(line[fkframe]);
   EXPECT_EQ(desk.prompt("optFsflange").chosen()->caption, "K-Frame");
+}
+
+TEST_F(FlangeAndTrim, AJChannelShowsNoFinRemovalWhateverWasStored) {
+  Row line = desk.enter({"1121", 36, 48});
+  line.set(fsflange, "F");
+  line.set(fjchannel, true);
+  line.set(frfin, "T");
+  const Prompt& removal = place("optFrfin", lstfrfin);
+  ASSERT_NE(removal.chosen(), nullptr);
+  EXPECT_EQ(removal.chosen()->caption, "No");
+  EXPECT_EQ(place("optFsflange", lstfsflange).chosen()->caption, "J-Channel");
 }
 
 TEST_F(FlangeAndTrim, ALongCountOfJambPiecesSurvivesItsBox) {
@@ -102,6 +144,63 @@ TEST_F(FlangeAndTrim, AChargeIsMadeTaxableEvenOnABatchedOrder) {
   desk.pick("optFtaxable", "Yes");
   EXPECT_EQ(labour[ftaxable], -1);
   EXPECT_THAT(desk.order.header()[ftranlog], HasSubstr("Modified Taxable Value from 0.0000 to -1.0000."));
+}
+
+TEST_F(FlangeAndTrim, TrimAndDoorFrameListsWriteTheirCodesAlsoOnABatchedOrder) {
+  Row line = desk.enter();
+  line.set(fbayjamb, 6.09);
+  place("optFflattrim", lstfflattrim);
+  place("optdFbrickclr", lstdfbrickclr);
+  EXPECT_EQ(place("optdFbayjamb", lstdfbayjamb).chosenIndex(), 1);
+  desk.order.state().gsomearebatched = true;
+
+  desk.pick("optFflattrim", "3");
+  EXPECT_EQ(line[fflattrim], "3");
+  EXPECT_EQ(desk.order.lastChosen().text("fflattrim"), "3");
+  EXPECT_THAT(desk.prompts.messages, testing::IsEmpty());
+  desk.pick("optFflattrim", "No");
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Bending Flat Trim"));
+  EXPECT_EQ(line[fflattrim], "N");
+
+  desk.pick("optdFbrickclr", "MDF Brick Mold");
+  EXPECT_EQ(line[fbrickclr], "MD");
+  desk.pick("optdFbayjamb", "4-9/16\" Jamb");
+  EXPECT_EQ(line[fbayjamb], 4.09);
+}
+
+TEST_F(FlangeAndTrim, APartsPurchaseAndShippingTermsAreLoggedAsThePlantNeedsThem) {
+  Row part = desk.addAccessory(desk.order, "SILLEXT", 12);
+  part.set(fincpo, false);
+  part.set(fshipincl, true);
+  desk.form.setLine(part);
+  place("optFincpo", lstfincpo);
+  place("optFshipincl", lstfshipincl);
+  place("optFincorder", lstfincorder);
+
+  desk.pick("optFincpo", "Yes");
+  desk.pick("optFshipincl", "No");
+  desk.pick("optFincorder", "Yes");
+  EXPECT_TRUE(part[fincpo]);
+  EXPECT_FALSE(part[fshipincl]);
+  const std::string log = desk.order.header()[ftranlog];
+  EXPECT_THAT(log, HasSubstr("Modified Include on PO value from No to Yes."));
+  EXPECT_THAT(log, HasSubstr("Modified Include Special Handling Item on Order/EDT value from No to Yes."));
+  EXPECT_THAT(log, testing::Not(HasSubstr("Shipping")));
+}
+
+TEST_F(FlangeAndTrim, OnlyATransomWithSideBySideUnitsBelowIsToldOfTheFlipButton) {
+  for (const auto& [model, flips] : {std::pair{"3421T", true}, {"3522T", false}}) {
+    Row line = desk.enter({"3421T", 60, 72});
+    line.set(fmodelno, model);
+    desk.prompts.messages.clear();
+    desk.order.state().geditmode = false;
+    desk.click(place("optCasementTransomInfo", casementtransominfo).name());
+    desk.order.state().geditmode = true;
+    ASSERT_THAT(desk.prompts.titles(), ElementsAre("Transom over Casement/Awning")) << model;
+    const std::string& text = desk.prompts.messages[0].text;
+    EXPECT_THAT(text, testing::StartsWith("Entering values in the \"Custom Sizes:\" fields"));
+    EXPECT_EQ(text.ends_with("click the Flip Button."), flips) << model;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "packages/package_entitlement.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
+#include "session/last_chosen.h"
 #include "session/login.h"
 #include "support/option_desk.h"
 
@@ -29,16 +31,34 @@ class PackageList : public testing::Test {
     return visit(line);
   }
 
+  void addDefaultRow(std::string_view dealer, std::string_view package, std::string_view served) {
+    Row row = desk.changeReference(rvdealopt::table).append();
+    row.set(rvdealopt::optiontag, "FPACKNAME");
+    row.set(rvdealopt::dealerno, dealer);
+    row.set(rvdealopt::actmask, "PROMPT");
+    row.set(rvdealopt::defsetting, package);
+    row.set(rvdealopt::defmods, served);
+  }
+
+  std::string entitled(std::string model) {
+    Row line = desk.addLine(desk.order, {model});
+    line.setBlank(fpackname);
+    determinepackageentitlement(desk.order, line);
+    return line[fpackname];
+  }
+
   OptionDesk desk;
 };
 
 TEST_F(PackageList, ALineStartsWithItsSeriesDefaultAndThenWithTheLastChoice) {
-  const Row first = enter("3121");
+  Row first = enter("3121");
   EXPECT_EQ(first[fpackname], "MR");
   EXPECT_GT(first[fretail], 0);
 
+  first.set(ffrost, "O");
   desk.pick(entry::kPackage, "QM");
   EXPECT_EQ(first[flowe], "366N");
+  EXPECT_EQ(first[ffrost], "N");
   EXPECT_EQ(enter("3221")[fpackname], "QM");
   EXPECT_EQ(enter("3310T")[fpackname], "MR");
   EXPECT_THAT(desk.captionsOf(entry::kPackage), ElementsAre("270/Argon"));
@@ -47,6 +67,31 @@ TEST_F(PackageList, ALineStartsWithItsSeriesDefaultAndThenWithTheLastChoice) {
 TEST_F(PackageList, ADealersOwnRowGivesItsDefault) {
   desk.session.login().gaccountname = "CUSTOM";
   EXPECT_EQ(enter("3121")[fpackname], "QM");
+}
+
+TEST_F(PackageList, ANewLineTakesTheLastPackageElseTheRowThatServesIt) {
+  addDefaultRow("", "SD", "LINE TEVR9");
+  addDefaultRow("", "QM", "MODEL 3121");
+  EXPECT_EQ(entitled("3121"), "QM");
+  EXPECT_EQ(entitled("4622"), "SD");
+
+  // The dealer's own row serves every line. At a dealer's it is the account's; at a plant the order's.
+  addDefaultRow("DEMO", "MR", "");
+  desk.session.login().gaccountname = "CUSTOM";
+  EXPECT_EQ(entitled("4622"), "QM");
+  desk.session.database().gplantdatabase = true;
+  EXPECT_EQ(entitled("4622"), "MR");
+
+  desk.order.lastChosen().set("fpackname", "SD");
+  EXPECT_EQ(entitled("4622"), "SD");
+}
+
+TEST_F(PackageList, ARestrictionThatLeavesTheListAsItWasChoosesAsWithoutOne) {
+  desk.order.lastChosen().set("fpackname", "QM");
+  Row line = desk.addLine(desk.order, {"3121"});
+  line.set(fpackname, "CR");
+  desk.session.login().gdealeraccessrestrictions = "@PACKRESTR{CR}";
+  EXPECT_EQ(visit(line)[fpackname], "MR");
 }
 
 TEST_F(PackageList, RestrictionsNarrowTheListAndLeaveAllowedLinesAlone) {

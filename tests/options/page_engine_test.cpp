@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 void overrideFoam(OptionDesk& desk, std::string_view dealer, std::string_view mask, std::string_view preset,
                   std::string_view qualifiers = "") {
@@ -245,6 +246,23 @@ TEST(OptionPages, ALowECaptionAsksBeforeTheGlobalUpdate) {
   globalCaption.doubleClick(desk.form.linePage().addGlobalCaption("lblFlowe", "Low-E: "));
   ASSERT_THAT(desk.prompts.titles(), ElementsAre("Global Updates"));
   EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("when Dual Glaze is selected"));
+}
+
+TEST(OptionPages, OnlyACaptionWithAWholeOrderUpdateOffersOne) {
+  OptionDesk desk;
+  desk.enter();
+  OptionPage& page = desk.form.linePage();
+  for (const char* plain : {"lblFflattrim", "lblFvcb", "lblFblind"}) {
+    Prompt& caption = page.addGlobalCaption(plain, "Plain: ");
+    EXPECT_FALSE(caption.look.colour.has_value()) << plain;
+    EXPECT_THAT(caption.look.tooltip, IsEmpty()) << plain;
+    caption.control().doubleClick(caption);
+  }
+  EXPECT_THAT(desk.prompts.messages, IsEmpty());
+
+  const Prompt& stiffener = page.addGlobalCaption("lblFmfstiff", "Frame Stiffener: ");
+  EXPECT_EQ(stiffener.look.colour, kPromptBlue);
+  EXPECT_THAT(stiffener.look.tooltip, HasSubstr("whole order"));
 }
 
 }  // namespace

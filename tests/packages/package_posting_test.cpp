@@ -4,6 +4,7 @@
 
 #include "packages/account_option_defaults.h"
 #include "packages/grid_colour_conversion.h"
+#include "packages/posted_row.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
 #include "session/last_chosen.h"
@@ -65,6 +66,24 @@ TEST_F(Packages, SubUnitsDifferFromTheirLine) {
   EXPECT_EQ(unit[fscreen], "V");
 }
 
+TEST_F(Packages, StrengthAndScreenFollowTheLastChoices) {
+  order.lastChosen().set("fglstr", "30");
+  const struct {
+    const char *model, *package, *strength;
+  } cases[] = {{"3121", "QM", "30"}, {"3821", "QM", "31"}, {"3821", "MR", ""}, {"6821", "MR", ""}};
+  for (const auto& [model, package, strength] : cases) {
+    EXPECT_EQ(postNew(model, package)[fglstr], strength) << model << " " << package;
+  }
+
+  // A unit takes the full size of the screen that its line gets as a half.
+  order.lastChosen().set("fscreen", "F  ");
+  Row line = desk.addLine(order, {"3121"});
+  const Row unit = desk.addUnit(order, line, {"3121"});
+  post(line, "QM");
+  EXPECT_EQ(line[fscreen] + line[fscreensiz], "FH");
+  EXPECT_EQ(unit[fscreen] + unit[fscreensiz], "FF");
+}
+
 TEST_F(Packages, AValtisAccountDefaultBecomesThePackagesOwnValtis) {
   order.group<OptionDefaults>().goptiondefaults = {{"flowe", "i84n"}};
   EXPECT_EQ(postNew("3121", "QM")[fglassty2], "81");
@@ -85,6 +104,126 @@ TEST_F(Packages, ALaterPostingKeepsTheCoatingAndTripleGlazing) {
   line.set(fglovride1, "TG");
   EXPECT_EQ(post(line, "MR", false)[fig_lites], 3);
   EXPECT_EQ(post(line, "", false)[fpackname], "MR");
+}
+
+TEST_F(Packages, AnActionGoesToTheDealersOwnRoutineOrToTheCaseOfItsLine) {
+  const struct {
+    const char *dealer, *model, *action, *handedTo;
+    bool tempered;
+  } cases[] = {
+      {"KELDROWAN2", "3121", "STRIP", "STRIP_PACKAGE"},
+      {"XKELDROWAN", "3121", "STRIP", ""},
+      {"NORTHLUXTAC", "3121", "BEST", "BEST_PACKAGE"},
+      {"DEMO", "3121", "BEST", ""},
+      {"KELDROWAN", "3121", "", ""},
+      {"DEMO", "3121", "27", ""},
+      {"DEMO", "3121", "P1N", "P1N_MOD_PACKAGE", true},
+      {"DEMO", "3821", "P1N", "P1N_PACKAGE", true},
+      {"DEMO", "3121", "P1N", "P1N_PACKAGE"},
+      {"DEMO", "4622", "CR", ""},
+  };
+  for (const auto& [dealer, model, action, handedTo, tempered] : cases) {
+    SCOPED_TRACE(std::string(dealer) + " " + model + " " + action);
+    desk.prompts.logLines.clear();
+    order.header().set(fdealerno, dealer);
+    Row line = desk.addLine(order, {model});
+    line.set(fpackname, "SD");
+    line.set(fgloa1, 0.8125);
+    line.set(fgltmprd1, tempered);
+    post(line, action);
+    const std::string log = *handedTo ? std::string("Not built: posting ") + handedTo : "";
+    EXPECT_EQ(desk.prompts.logLines.empty() ? "" : desk.prompts.logLines.front(), log);
+    EXPECT_EQ(line[fpackname], "SD");
+  }
+}
+
+TEST_F(Packages, MrOnTheQarn1AndQarn3LinesKeepsTheirGlazingOnAFirstPosting) {
+  for (const auto& [model, lites] : {std::pair{"6121", 0}, {"3121", 3}}) {
+    Row line = desk.addLine(order, {model});
+    line.set(fig_lites, 3);
+    EXPECT_EQ(post(line, "MR")[fig_lites], lites) << model;
+  }
+}
+
+TEST_F(Packages, TheThicknessRulesGoByTheSeriesOfTheFrame) {
+  const struct {
+    const char* model;
+    Decimal triple, dual, fixed, series;
+  } cases[] = {
+      {"3121", 0.8125, 0.75, 0.75, 0.75},
+      {"3310T", 0.875, 0.875, 0.75, 0.875},
+      {"4622", 0.875, 0.875, 0.75, 0.875},
+      {"3821", 1.0, 1.0, 1.0, 1.0},
+      // A blank series digit counts among the thin frames, but not among the deep ones.
+      {"3", 0.8125, 0.75, 0.75, 0.75},
+  };
+  for (const auto& [model, triple, dual, fixed, series] : cases) {
+    Row line = desk.addLine(order, {"3121"});
+    line.set(fmodelno, model);
+    PostedRow posted(order, line);
+    const auto thickness = [&](Thickness rule) {
+      posted.takeThickness(rule);
+      EXPECT_EQ(line[fgloa2], line[fgloa1]);
+      return line[fgloa1];
+    };
+    EXPECT_EQ(thickness(Thickness::Triple), triple) << model;
+    EXPECT_EQ(thickness(Thickness::Dual), dual) << model;
+    EXPECT_EQ(thickness(Thickness::Fixed), fixed) << model;
+    EXPECT_EQ(thickness(Thickness::Series), series) << model;
+  }
+}
+
+TEST_F(Packages, TheFixedGlassResetClearsValtisAndFillsAMissingType) {
+  Row line = desk.addLine(order, {"3410"});
+  line.set(fglassty1, "85");
+  line.setBlank(fglassty2);
+  line.set(fglselect1, "T-22CL");
+  PostedRow(order, line).resetValtisToClear();
+  EXPECT_EQ(line[fglassty1] + line[fgldesc1] + line[fglassty2], "CLCLEAR");
+  EXPECT_EQ(line[fglselect1], "T-22CL");
+
+  line.set(fglassty1, "P5");
+  line.set(fglassty2, "87");
+  PostedRow(order, line).resetValtisToClear();
+  EXPECT_EQ(line[fglassty1] + line[fglassty2], "P5CL");
+}
+
+TEST_F(Packages, TheDefaultScreenIsTheLastChosenOrThePackagesOwn) {
+  const struct {
+    const char *model, *chosen, *chosenForDoors, *dealer;
+    ScreenRule rule;
+    const char* screen;
+  } cases[] = {
+      {"3121", "", "", "DEMO", ScreenRule::Standard, "YH"},
+      {"3121", "", "", "DEMO", ScreenRule::FixedGlass, "YH"},
+      {"3121", "", "", "ASHMEDOW2", ScreenRule::FixedGlass, "RH"},
+      {"4622", "", "", "DEMO", ScreenRule::FixedGlass, "VF"},
+      {"3821", "", "", "DEMO", ScreenRule::Standard, "EH"},
+      {"3821", "", "", "DEMO", ScreenRule::FixedGlass, "HH"},
+      {"3821", "F  ", "H", "DEMO", ScreenRule::Standard, "HH"},
+      {"3821", "", "Y", "DEMO", ScreenRule::Standard, "EH"},
+      {"3821", "", "Y", "DEMO", ScreenRule::FixedGlass, "HH"},
+      {"3121", "F  ", "", "DEMO", ScreenRule::Standard, "FH"},
+      {"4622", "RH ", "", "DEMO", ScreenRule::Standard, "RH"},
+      {"4622", "Y  ", "", "DEMO", ScreenRule::Standard, "VF"},
+      {"3410", "", "", "DEMO", ScreenRule::Standard, ""},
+  };
+  for (const auto& [model, chosen, chosenForDoors, dealer, rule, screen] : cases) {
+    order.header().set(fdealerno, dealer);
+    order.lastChosen().set("fscreen", chosen);
+    order.lastChosen().set("fscreenpd", chosenForDoors);
+    Row line = desk.addLine(order, {model});
+    line.setBlank(fscreen);
+    line.setBlank(fscreensiz);
+    PostedRow(order, line).takeDefaultScreen(rule);
+    EXPECT_EQ(line[fscreen] + line[fscreensiz], screen) << model << " '" << chosen << "' " << dealer;
+  }
+
+  // A screen that the unit has is kept.
+  Row line = desk.addLine(order, {"3121"});
+  line.set(fscreen, "N");
+  PostedRow(order, line).takeDefaultScreen(ScreenRule::Standard);
+  EXPECT_EQ(line[fscreen], "N");
 }
 
 TEST_F(Packages, AGridFollowsTheFrameColourOrBecomesCustom) {

@@ -15,9 +15,10 @@ using testing::StartsWith;
 TEST(MarkupFormulas, AreCutAtTheFirstFourCommas) {
   EXPECT_THAT(
       parseMarkupFormulas("; a remark\r\n\r QMT , NET ,*2.75\n,list,$*1.25,,4821, 4842\r"
-                          "qmt,net\rqmt,net,,40*,\rqmt\r,net,*2 ; off"),
+                          "qmt,net\rqmt,net,,40*,\rqmt\r,net,*2 ; off\rqmt,net,+1,4*,40*, 41*"),
       ElementsAre(MarkupFormula{"qmt", "net", "*2.75"}, MarkupFormula{"", "list", "$*1.25", "", "4821, 4842"},
-                  MarkupFormula{"qmt"}, MarkupFormula{"qmt", "net", "", "40*"}, MarkupFormula{}));
+                  MarkupFormula{"qmt"}, MarkupFormula{"qmt", "net", "", "40*"}, MarkupFormula{},
+                  MarkupFormula{"qmt", "net", "+1", "4*", "40*, 41*"}));
   EXPECT_EQ(markedUpTotal(1000, "* 1.1 + 75.00"), 1175);
   EXPECT_EQ(markedUpTotal(1000, "^2"), std::nullopt);
 }

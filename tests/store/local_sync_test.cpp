@@ -36,6 +36,20 @@ class LocalSync : public testing::Test {
     dealer.set(kxdlr::fzip, zip);
     return dealer;
   }
+  static void addLogin(Table& logins, std::string_view account, std::string_view user,
+                       std::string_view password) {
+    Row login = logins.append();
+    login.set(rvaccount::facctname, account);
+    login.set(rvaccount::fusername, user);
+    login.set(rvaccount::fpassword, password);
+  }
+  std::string localPassword(std::string_view account, std::string_view user) const {
+    const Table logins = Table::open(local / "rvaccount");
+    const auto login = logins.rows().where([&](const Row& row) {
+      return row[rvaccount::facctname] == account && row[rvaccount::fusername] == user;
+    });
+    return login.first() ? (*login.first())[rvaccount::fpassword] : "none";
+  }
   std::vector<std::string> localZips(std::string_view dealer) const {
     const Table dealers = Table::open(local / "kxdlr");
     std::vector<std::string> zips;
@@ -68,6 +82,12 @@ TEST_F(LocalSync, PrimaryRowsWin) {
     addDealer(there, "AGAIN", "5");
     addDealer(here, "AGAIN", "0");
     Table::open(primary / "rvdeini").find(rvdeini::FDEALERNO, "DEMO")->set(rvdeini::fwomu, "a memo");
+    // Both logins have the key ABCDE.
+    Table logins = Table::open(primary / "rvaccount");
+    addLogin(logins, "AB", "CDE", "new");
+    addLogin(logins, "ABC", "DE", "newer");
+    Table ownLogins = Table::open(local / "rvaccount");
+    addLogin(ownLogins, "ABC", "DE", "old");
   }
   const int logins = Table::open(local / "rvaccount").rowCount();
 
@@ -79,7 +99,8 @@ TEST_F(LocalSync, PrimaryRowsWin) {
   for (const auto& [dealer, zips] : expected) EXPECT_EQ(localZips(dealer), zips) << dealer;
   EXPECT_EQ(Table::open(local / "rvdeini").find(rvdeini::FDEALERNO, "DEMO").value()[rvdeini::fwomu],
             "a memo");
-  EXPECT_EQ(Table::open(local / "rvaccount").rowCount(), logins);
+  EXPECT_EQ(Table::open(local / "rvaccount").rowCount(), logins + 1);
+  EXPECT_EQ(localPassword("AB", "CDE") + " " + localPassword("ABC", "DE"), "new newer");
   EXPECT_THAT(desk.prompts.logLines, testing::IsEmpty());
 }
 

@@ -10,8 +10,12 @@
 #include "schema/all_tables.h"
 #include "schema/kes.h"
 #include "schema/kxdlr.h"
+#include "schema/kxwin.h"
+#include "schema/order_extras.h"
 #include "schema/order_layouts.h"
+#include "schema/prtorder.h"
 #include "schema/settings_tables.h"
+#include "schema/sibling_tables.h"
 #include "session/data_directory.h"
 #include "session/installation.h"
 #include "store/hold_tables.h"
@@ -218,6 +222,46 @@ TEST_F(SchemaUpgrade, EachTableOfAFamilyGetsItsOwnFieldsInItsOwnOrder) {
   EXPECT_EQ(addedTo("kxqac", kOldAccessory),
             "fscreenclr fscreentyp fscreenhnd fuscrnroll " + screens + plants + parts);
   EXPECT_EQ(addedTo("edtwac", kOldAccessory), "fscreenclr fscreentyp fscreenhnd " + screens + parts);
+}
+
+TEST_F(SchemaUpgrade, GivesTheOtherTablesTheirCurrentLayouts) {
+  enum Old { Missing, Shaped };
+  const struct {
+    const TableDefinition& table;
+    Old old;
+    Field field;
+    std::string after = "";
+  } cases[] = {
+      {kes::table, Missing, kes::fplantcode},
+      {kxwin::table, Shaped, kxwin::fcornersiz.resized(5)},
+      {kxwin::table, Shaped, LogicalField("frfin_dflt")},
+      {kxpnf::table, Missing, kxpnf::fcpd},
+      {kxdlr::table, Shaped, TextField("fshplab", 3), "C3.0"},
+      {kxdlr::table, Shaped, NumberField("fshplab", 5, 2)},
+      {rvaccount::table, Shaped, rvaccount::fusername.resized(10)},
+      {rvaccount::table, Missing, rvaccount::fsmtp},
+      {rvdeini::table, Shaped, rvdeini::fdealerno.resized(15)},
+      {prtorder::table, Missing, prtorder::ftbarsub},
+      {prtorder::table, Shaped, prtorder::flocation.resized(20)},
+      {kxclm::table, Shaped, fdealerno.resized(10)},
+      {kxrptk::table, Shaped, fdealerno.resized(10)},
+  };
+  for (const auto& [table, old, field, after] : cases) {
+    SCOPED_TRACE(std::string(table.name) + "." + field.name());
+    std::vector<Field> fields(table.fields.begin(), table.fields.end());
+    if (old == Missing) std::erase(fields, field);
+    if (old == Shaped)
+      std::ranges::replace_if(
+          fields, [&](FieldName name) { return name == field; }, field);
+    create(table.name, fields, {table.tags.begin(), table.tags.end()});
+    eraseFile(versionFile);
+    upgrade();
+
+    const Layout upgraded = open(table.name).layout();
+    ASSERT_TRUE(upgraded.has(field));
+    EXPECT_EQ(shapeOf(upgraded.field(field)), after.empty() ? shapeOf(table.layout().field(field)) : after);
+  }
+  EXPECT_THAT(desk.prompts.titles(), IsEmpty());
 }
 
 TEST_F(SchemaUpgrade, FillsNewFieldsOfTheRowsThatAreNotDeleted) {

@@ -68,6 +68,13 @@ TEST_F(Upkeep, BackupTriesEveryFileAndNamesThoseThatFailed) {
   EXPECT_TRUE(fileExists(copies / "kxwom.dbf"));
 }
 
+TEST_F(Upkeep, BackupOfADataDirectoryThatCannotBeReadIsNoBackup) {
+  session.data().closeAll();
+  std::filesystem::rename(data, data.parent_path() / "Away");
+  EXPECT_FALSE(backup(session));
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Backup Incomplete"));
+}
+
 TEST_F(Upkeep, FailedCopyLeavesTheOlderSetWhole) {
   writeFile(makeFolder(copies) / "kxdlr.cdx", "old");
   EXPECT_THROW(copyTogether({data / "kxdlr.cdx", data / "kxdlr.lost"}, copies), FileError);

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
 #include "platform/base/text.h"
 #include "platform/forms/qt/key_events.h"
+#include "platform/forms/qt/theme.h"
 #include "platform/forms/qt/view.h"
 #include "platform/forms/qt/window_system.h"
 #include "platform/forms/screen_prompts.h"
@@ -369,6 +372,26 @@ void User::chooseColour(std::optional<Colour> colour) {
   if (colour) chooser.setCurrentColor({colour->red, colour->green, colour->blue});
   colour ? chooser.accept() : chooser.reject();
   state_->program->resume();
+}
+
+std::vector<std::string> User::chooserTexts() const {
+  const QFileDialog& chooser = state_->chooser<QFileDialog>();
+  std::vector<std::string> texts{theme::fromQt(chooser.windowTitle())};
+  for (const QLabel* label : chooser.findChildren<QLabel*>()) texts.push_back(theme::fromQt(label->text()));
+  for (const QAbstractButton* button : chooser.findChildren<QPushButton*>())
+    texts.push_back(theme::fromQt(button->text()));
+  for (const QString& filter : chooser.nameFilters()) texts.push_back(theme::fromQt(filter));
+  return texts;
+}
+
+void User::pressInChooser(std::string_view caption) {
+  const QFileDialog& chooser = state_->chooser<QFileDialog>();
+  for (QPushButton* button : chooser.findChildren<QPushButton*>()) {
+    if (theme::fromQt(button->text()) != caption) continue;
+    button->click();
+    return state_->program->resume();
+  }
+  state_->fail("The chooser has no button " + std::string(caption) + ".");
 }
 
 bool User::cancelChooser() {

@@ -101,6 +101,12 @@ class User {
   /// Cancels whichever chooser is open. False when none is.
   bool cancelChooser();
 
+  /// The captions, labels and kinds of file that the file chooser in front shows.
+  std::vector<std::string> chooserTexts() const;
+
+  /// Presses a button of the file chooser in front.
+  void pressInChooser(std::string_view caption);
+
   /// Every notice so far. One that waits for some seconds takes no time here.
   const std::vector<std::string>& notices() const;
 

@@ -59,7 +59,7 @@ void DecorSelection::listOutsidePaints() {
   outsideChoices_ = {{"None", kNoPaint}};
   for (const Row& colour : session.reference(rvcolors::table).rows(rvcolors::SELECTONLY)) {
     const std::string type = trim(colour[rvcolors::fcolortype]);
-    if (occursInAnyCase(type, "VXWA") || occursIn(type, barredTypes)) continue;
+    if (occursInAnyCase(type, "VXWA") || occursInAnyCase(type, barredTypes)) continue;
     if (!occursInAnyCase(colour[rvcolors::fsurface], "OB")) continue;
     outsideChoices_.push_back({colour[rvcolors::fdesc], colour[rvcolors::fcolor]});
   }

@@ -195,7 +195,8 @@ const OptionControl lstfrfin{
     .then = Then::PushDown | Then::Reprice | Then::Reword,
     .show =
         [](Prompt& list) {
-          list.selectAt(sameAsOneOf(list.line()[frfin], {"T", "S"}) ? 1 : 0);
+          // A removal that the rows do not offer, such as one kept from before a J-channel, shows as No.
+          list.selectAt(sameAsOneOf(list.line()[frfin], {"T", "S"}) && list.choices.size() > 1 ? 1 : 0);
         },
 };
 

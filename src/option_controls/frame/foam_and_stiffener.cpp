@@ -1,5 +1,6 @@
 #include "option_controls/frame/foam_and_stiffener.h"
 
+#include "geometry/frame_stiffener.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
@@ -43,8 +44,8 @@ void updatefoam(Prompt& list) {
 }
 
 bool needsStiffener(const Row& row) {
-  if (beginsWithOneOf(row[fmodelno], {"31", "11"})) return row[fvermfsize] > 35.49;
-  return beginsWithOneOf(row[fmodelno], {"32", "12"}) && row[fhormfsize] > 31.49;
+  if (beginsWithOneOf(row[fmodelno], {"31", "11"})) return row[fvermfsize] > kTallestSliderWithoutStiffener;
+  return beginsWithOneOf(row[fmodelno], {"32", "12"}) && row[fhormfsize] > kWidestHungWithoutStiffener;
 }
 
 void initStiffener(Prompt& list) {

@@ -29,7 +29,8 @@ void explainTransomSizes(Prompt& button) {
 
 }  // namespace
 
-const OptionControl casementtransominfo{.kind = PromptKind::Button, .change = explainTransomSizes};
+const OptionControl casementtransominfo{
+    .kind = PromptKind::Button, .change = explainTransomSizes, .worksInViewMode = true};
 
 const OptionControl txtgapsizes{
     .kind = PromptKind::Note,

@@ -21,7 +21,8 @@ Prompt& offerLabel(PageBuild& build, const ProductLabel& label) {
   fillBlank(build.line, field, "F");
   Prompt& box = build.page.add("opt" + name, label.control,
                                {.place = Place::NewLine, .caption = label.caption, .tooltip = label.tooltip});
-  const PromptLook look{.place = Place::NewLine, .colour = kPromptBlue, .tooltip = label.tooltip};
+  const PromptLook look{
+      .place = Place::NewLine, .colour = kPromptBlue, .bold = true, .tooltip = label.tooltip, .italic = true};
   build.page.add("lbl" + name, plainNote, look).text = label.note;
   return box;
 }

@@ -35,6 +35,18 @@ struct FileRequest {
   std::filesystem::path start;
   std::vector<std::string> extensions;
   bool toSave = false;
+
+  /// Beside the name of the file; the platform's own words when empty.
+  std::string prompt;
+
+  /// What the files of those extensions are, such as "Images".
+  std::string kindOfFiles;
+
+  /// The caption of the button that takes the file; the platform's own when empty.
+  std::string takeCaption;
+
+  /// Offers "None", which answers an empty path where Cancel answers nothing.
+  bool offersNone = false;
 };
 
 /// A progress window, shown for as long as this lives.

@@ -19,11 +19,11 @@ constexpr Colour kEmptyPreview{236, 239, 243};
 class FileEntry : public Panel {
  public:
   /// `preview` shows a file as soon as it is browsed to, whatever the mode.
-  FileEntry(Session& session, fs::path& file, std::string title, std::string prompt, Picture& preview,
-            Action changed)
+  FileEntry(Session& session, fs::path& file, std::string title, Picture& preview, Action changed)
       : session_(session),
         file_(file),
         title_(std::move(title)),
+        prompt_("Select " + title_),
         preview_(preview),
         changed_(std::move(changed)) {
     layOut(Across{Grow(name_), browse_});
@@ -32,13 +32,20 @@ class FileEntry : public Panel {
       file_ = session_.installation().paths().resolve(name_.text());
       changed_();
     });
-    browse_.accessKey('B').tooltip(std::move(prompt)).onRun([this] { browse(); });
+    browse_.accessKey('B').tooltip(prompt_).onRun([this] { browse(); });
   }
 
  private:
   void browse() {
-    const fs::path folder = session_.installation().paths().resolve("PicsandLogos");
-    file_ = session_.prompts().chooseFile({title_, folder, {"bmp", "gif", "jpg"}}).value_or(fs::path());
+    const FileRequest request{.title = title_,
+                              .start = session_.installation().paths().resolve("PicsandLogos"),
+                              .extensions = {"bmp", "gif", "jpg"},
+                              .prompt = prompt_,
+                              .kindOfFiles = "Images",
+                              .takeCaption = "Select",
+                              .offersNone = true};
+    // None and Cancel alike leave the image without a file.
+    file_ = session_.prompts().chooseFile(request).value_or(fs::path());
     if (sameTextAnyCase(textOfPath(file_.stem()), "Untitled")) file_.clear();
     name_.setText(textOfPath(file_));
     changed_();
@@ -48,6 +55,7 @@ class FileEntry : public Panel {
   Session& session_;
   fs::path& file_;
   std::string title_;
+  std::string prompt_;
   Picture& preview_;
   Action changed_;
   TextBox name_;
@@ -130,8 +138,7 @@ class PictureSelections : public Form {
   }
 
   Element fileOf(ImageChoice& image, const std::string& title, Picture& preview) {
-    return body().make<FileEntry>(session_, image.name, title, "Select " + title, preview,
-                                  [this] { showPreviews(); });
+    return body().make<FileEntry>(session_, image.name, title, preview, [this] { showPreviews(); });
   }
 
   static Element preview(Picture& picture, std::string name, int width, int height) {

@@ -1,6 +1,8 @@
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 #include "platform/forms/desktop.h"
 #include "platform/forms/qt/theme.h"
@@ -35,20 +37,43 @@ std::optional<std::filesystem::path> runPathChooser(QFileDialog& chooser,
   return QFile::encodeName(chooser.selectedFiles().front()).toStdString();
 }
 
+/// The button asks for no file at all, which the caller tells apart from a change of mind.
+void offerNone(QFileDialog& chooser) {
+  auto* buttons = chooser.findChild<QDialogButtonBox*>();
+  if (buttons == nullptr) return;
+  QPushButton* none = buttons->addButton("None", QDialogButtonBox::ResetRole);
+  none->setObjectName("noneButton");
+  QObject::connect(none, &QPushButton::clicked, &chooser, [&chooser] {
+    chooser.setProperty("noneChosen", true);
+    chooser.reject();
+  });
+}
+
+QString filterOf(const FileRequest& request, const QStringList& patterns) {
+  const QString list = patterns.join(' ');
+  return request.kindOfFiles.empty() ? list : theme::qt(request.kindOfFiles) + " (" + list + ")";
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> runFileChooser(const FileRequest& request) {
   QFileDialog chooser(mainWindow(), theme::qt(request.title));
   chooser.setAcceptMode(request.toSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   chooser.setFileMode(request.toSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  chooser.setOption(QFileDialog::DontUseNativeDialog);
+  if (!request.prompt.empty()) chooser.setLabelText(QFileDialog::FileName, theme::qt(request.prompt));
+  if (!request.takeCaption.empty()) chooser.setLabelText(QFileDialog::Accept, theme::qt(request.takeCaption));
+  if (request.offersNone) offerNone(chooser);
   QStringList patterns;
   for (const std::string& extension : request.extensions) {
     const QString bare = theme::qt(extension).remove('*').remove('.');
     if (patterns.isEmpty() && request.toSave) chooser.setDefaultSuffix(bare);
     patterns.append("*." + bare);
   }
-  if (!patterns.isEmpty()) chooser.setNameFilters({patterns.join(' '), "All files (*)"});
-  return runPathChooser(chooser, request.start);
+  if (!patterns.isEmpty()) chooser.setNameFilters({filterOf(request, patterns), "All files (*)"});
+  const std::optional<std::filesystem::path> chosen = runPathChooser(chooser, request.start);
+  if (!chosen && chooser.property("noneChosen").toBool()) return std::filesystem::path();
+  return chosen;
 }
 
 std::optional<std::filesystem::path> runFolderChooser(std::string_view title,

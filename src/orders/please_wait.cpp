@@ -1,4 +1,4 @@
-#include "orders/ui/please_wait.h"
+#include "orders/please_wait.h"
 
 #include <utility>
 

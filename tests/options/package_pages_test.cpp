@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "geometry/size_chain.h"
+#include "options/window_pages.h"
+#include "schema/order_fields.h"
+#include "session/current_line.h"
+#include "session/plant_switches.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+
+class PackagePages : public testing::Test {
+ protected:
+  Row sized(const SampleWindow& window, std::string_view package) {
+    Row line = desk.addLine(desk.order, window);
+    line.set(fpackname, package);
+    line.set(fppackage, true);
+    sizeUnit(desk.session, desk.order.header(), line);
+    return line;
+  }
+
+  /// The names among `wanted` that the page holds, in the order in which it holds them.
+  std::vector<std::string> inPageOrder(std::initializer_list<std::string_view> wanted) const {
+    std::vector<std::string> found;
+    for (const auto& prompt : desk.form.activePage().prompts()) {
+      if (std::ranges::find(wanted, prompt->name()) != wanted.end()) found.push_back(prompt->name());
+    }
+    return found;
+  }
+
+  OptionDesk desk;
+};
+
+TEST_F(PackagePages, QmAndMrAskInTheirOwnOrder) {
+  const auto order = [this] {
+    return inPageOrder({"optFfoam", "optFvstop", "optFvntl", "optFopening", "optFlowe", "optFglspacer",
+                        "optFpreserve", "optFargon", "optFbreather", "optFcomment", "optFgrid"});
+  };
+  desk.show(sized({"3121", 48, 36}, "QM"));
+  EXPECT_THAT(order(),
+              ElementsAre("optFfoam", "optFvstop", "optFvntl", "optFopening", "optFlowe", "optFglspacer",
+                          "optFpreserve", "optFargon", "optFbreather", "optFcomment", "optFgrid"));
+  desk.show(sized({"3121", 48, 36}, "MR"));
+  EXPECT_THAT(order(),
+              ElementsAre("optFfoam", "optFvntl", "optFvstop", "optFopening", "optFlowe", "optFargon",
+                          "optFbreather", "optFglspacer", "optFpreserve", "optFcomment", "optFgrid"));
+}
+
+TEST_F(PackagePages, OnlyMrOffersFlatTrimToAShapedWindow) {
+  desk.show(sized({"3010LR", 48, 24}, "MR"));
+  EXPECT_THAT(inPageOrder({"optFrfin", "optFflattrim", "optFfoam"}),
+              ElementsAre("optFrfin", "optFflattrim", "optFfoam"));
+  desk.show(sized({"3010LR", 48, 24}, "QM"));
+  EXPECT_THAT(inPageOrder({"optFrfin", "optFflattrim", "optFfoam"}), ElementsAre("optFrfin", "optFfoam"));
+  desk.show(sized({"3010TRA", 48, 24}, "MR"));
+  EXPECT_THAT(inPageOrder({"optFrfin", "optFflattrim", "optFfoam"}), ElementsAre("optFrfin", "optFfoam"));
+}
+
+TEST_F(PackagePages, TheGlassIsPostedOnlyWithoutACoatingOrAsThePackageIsChosen) {
+  // The package takes the brace away on every posting, so a brace left standing shows that none was made.
+  Row line = sized({"3121", 48, 36}, "QM");
+  line.set(flowe, "452N");
+  line.set(fubrace, true);
+  desk.show(line);
+  EXPECT_TRUE(line[fubrace]);
+  EXPECT_EQ(desk.prompt("optFlowe").value(), "452N");
+
+  desk.form.setLine(line);
+  desk.order.currentLine().ginitialpackageselection = true;
+  desk.form.rebuildPages();
+  EXPECT_FALSE(line[fubrace]);
+  EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
+
+  line.set(fubrace, true);
+  line.setBlank(flowe);
+  desk.form.rebuildPages();
+  EXPECT_FALSE(line[fubrace]);
+  EXPECT_EQ(line[flowe], "366N");
+}
+
+TEST_F(PackagePages, AUnitPagePostsOnlyAsThePackageIsChosenAndAsksNoGlassOfTheLine) {
+  const std::initializer_list<std::string_view> linePrompts = {"optFlowe",  "optFglstr",    "optFglovride1",
+                                                               "optFblind", "optFglspacer", "optFpreserve",
+                                                               "optFargon", "optFbreather"};
+  for (const bool choosing : {false, true}) {
+    Row line = sized({"N7MULL", 60, 36}, "QM");
+    // As the count of units gives them, when it makes them.
+    Row unit = desk.addUnit(desk.order, line, {"3121", 30, 36});
+    unit.set(fpackname, "QM");
+    unit.set(fppackage, true);
+    sizeUnit(desk.session, desk.order.header(), {line, unit});
+    desk.show(line);
+    line.set(fubrace, true);
+    desk.order.currentLine().ginitialpackageselection = choosing;
+    desk.form.showPage(2);
+    EXPECT_EQ(line[fubrace], !choosing);
+    EXPECT_THAT(inPageOrder(linePrompts), testing::IsEmpty());
+    EXPECT_TRUE(desk.form.activePage().has("optFglassty1"));
+  }
+}
+
+TEST_F(PackagePages, AGlassUnitHasItsOwnPageWhateverItsPackage) {
+  Row line = sized({"IGU", 24, 36}, "QM");
+  line.set(fglass, 2);
+  desk.order.currentLine().ginitialpackageselection = true;
+  desk.show(line);
+
+  const Prompt& note = *desk.form.activePage().prompts().front();
+  EXPECT_EQ(note.name(), "edtAddMullText");
+  EXPECT_EQ(note.text, "All IGU's should be measured Tip-to-Tip\rSelect the IGU Overall (OA Thickness)");
+  EXPECT_THAT(inPageOrder({"optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgrid"}),
+              ElementsAre("optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgrid"));
+
+  // Its second lite gets a glass type but no prompt, and no package thickness is posted.
+  EXPECT_EQ(line[fglassty2], "CL");
+  EXPECT_THAT(inPageOrder({"optFglassty2", "optFgltmprd2", "optFscreen", "optFlcktyp"}), testing::IsEmpty());
+  EXPECT_EQ(line[fgloa1], 0);
+  EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
+}
+
+TEST(PackagePageEnds, CustomerCommentsAndPlantLabelsGoByTheOrderAndTheDatabase) {
+  const auto closing = [](OptionDesk& desk) {
+    Row line = desk.addLine(desk.order, {"3121"});
+    line.set(fpackname, "QM");
+    line.set(fppackage, true);
+    desk.show(line);
+    std::vector<std::string> found;
+    for (const auto& prompt : desk.form.activePage().prompts()) {
+      if (prompt->name().starts_with("opt") && prompt->name().ends_with("comment"))
+        found.push_back(prompt->name());
+      if (prompt->name().starts_with("opt") && prompt->name().ends_with("label"))
+        found.push_back(prompt->name());
+    }
+    return found;
+  };
+  OptionDesk quote;
+  EXPECT_THAT(closing(quote), ElementsAre("optFcomment", "optFqcomment", "optFcdnlabel"));
+  OptionDesk workOrder(sample::Kind::Dealer, OrderKind::WorkOrder);
+  EXPECT_THAT(closing(workOrder), ElementsAre("optFcomment", "optFcdnlabel"));
+
+  OptionDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
+  plant.session.plantSwitches().gexposecustomercommentstoplant = true;
+  EXPECT_THAT(closing(plant),
+              ElementsAre("optFcomment", "optFqcomment", "optFcdnlabel", "optFtmplabel", "optFpoolabel"));
+}
+
+int postedAgain = 0;
+
+TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachLite) {
+  Row line = sized({"3121", 48, 36}, "SS1");
+  line.set(fargon, false);
+  line.set(fkargon, true);
+  desk.form.setLine(line);
+  desk.form.clearoptions();
+  desk.form.createoptionpages();
+
+  const FixedGlassPackage package{
+      .code = "SS1", .argon = true, .brace = true, .postAgain = [](PageBuild&) { ++postedAgain; }};
+  PageBuild build(desk.form.linePage());
+  writeFixedValues(build, package);
+  displayFixedGlass(build, package);
+
+  EXPECT_TRUE(line[fargon]);
+  EXPECT_FALSE(line[fkargon]);
+  EXPECT_TRUE(line[fubrace]);
+  EXPECT_EQ(line[fpackname], "SS1");
+  EXPECT_TRUE(line[fppackage]);
+  EXPECT_EQ(postedAgain, 1);
+  EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglassty2", "optFgltmprd2", "optFlowe",
+                           "optFglstr", "optFgloa", "optFglovride1", "optFargon"}),
+              ElementsAre("optFglassty1", "optFgltmprd1", "optFglassty2", "optFgltmprd2"));
+}
+
+}  // namespace
+}  // namespace rvde
