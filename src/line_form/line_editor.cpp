@@ -18,6 +18,7 @@
 #include "plant/order_standing.h"
 #include "pricing/net_price.h"
 #include "ratings/weighted_ratings.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/commit.h"
 #include "session/current_line.h"
@@ -34,6 +35,10 @@ namespace rvde {
 namespace {
 
 constexpr AccountList kHiddenPricingAccounts{"ghiddenpricingaccounts"};
+
+bool isInModelTable(const Session& session, const Row& line) {
+  return session.reference(kxwin::table).find(kxwin::FMODELNO, line[fmodelno]).has_value();
+}
 
 }  // namespace
 
@@ -70,7 +75,13 @@ void LineEditor::openOnWindow(Row first) {
                  fmt::format("Begin Work Order Detail session. Edit Mode is {}. Serial # {}.",
                              isEditing() ? "on" : "off", first[fserialno]));
   fillEmptyAccessoryCodes(order());
-  makeCurrent(first, PackageStep::EntitleAndOffer);
+  // A line whose model has left the model table has no packages to offer; its list stays as it is.
+  if (isInModelTable(session(), first)) {
+    makeCurrent(first, PackageStep::EntitleAndOffer);
+  } else {
+    determinepackageentitlement(order(), first);
+    makeCurrent(first, PackageStep::None);
+  }
   if (session().work().gviewedt) recalculateReceivedOrder();
   setgcurrentvalues(order());
 }

@@ -346,6 +346,19 @@ TEST(EntryFields, OpeningRemembersTheFirstFramedWindowAndChangesNothingToSave) {
   EXPECT_FALSE(desk.order.state().gdirtydata);
 }
 
+TEST(EntryFields, AFirstLineWhoseModelIsNoLongerMadeIsEntitledButOfferedNoPackages) {
+  EditorDesk desk;
+  desk.order.lastChosen().set("fpackname", "QM");
+  Row line = desk.addLine(desk.order);
+  line.set(fmodelno, "3199");
+  line.setBlank(fpackname);
+  desk.editor.open();
+
+  EXPECT_TRUE(desk.editor.field(entry::kPackage).choices.empty());
+  EXPECT_EQ(line[fpackname], "QM");
+  EXPECT_TRUE(line[fppackage]);
+}
+
 TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {
   EditorDesk desk;
   Row line = desk.addLine(desk.order, {"3121", 47.5, 36});
