@@ -189,6 +189,24 @@ TEST_F(HeaderJourney, TheLinesAndThePrintDialogLeadBackToTheHeader) {
   EXPECT_FALSE(exists(order->output().gprintdirectory));
 }
 
+/// The save of the lines leaves the header in view, where the box last used is read-only.
+TEST_F(HeaderJourney, AfterTheLinesAreSavedTheFocusWaitsOnTheWayBackToThem) {
+  store(OrderKind::Quote);
+  open();
+  user.press(Key::F5);
+  user.press(Key::F9);
+  user.fill("Job Name and Address", "Lake House");
+  const std::string header = user.frontForm();
+  user.press(Key::F4);
+  user.press(Key::F5);
+  user.press(Key::F12);
+  ASSERT_EQ(user.frontForm(), header);
+  EXPECT_FALSE(user.canUse("Job Name and Address"));
+  EXPECT_EQ(user.focused(), "Detail");
+  user.press(Key::Enter);
+  EXPECT_NE(user.frontForm(), header);
+}
+
 TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   store(OrderKind::Quote);
   desk.logIn("DEMO", "VIEW");
