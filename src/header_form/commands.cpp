@@ -110,6 +110,15 @@ void discardChanges(const OpenOrder& order) {
   if (!order.header().isDeleted()) static_cast<void>(cleanemptywoms(order));
 }
 
+/// A box that the save of the lines made read-only is no place to come back to: the focus waits on
+/// [F4] Detail, the way back to the lines.
+void comeBackToDetail(HeaderScreen& screen) {
+  const forms::Control* focused = screen.focused();
+  if (!screen.isOpen()) return;
+  if (focused != nullptr && focused->isUsable() && !focused->isReadOnly()) return;
+  if (screen.detail.isUsable()) screen.detail.enter();
+}
+
 }  // namespace
 
 bool editOrSave(HeaderScreen& screen) {
@@ -131,6 +140,7 @@ void showLines(HeaderScreen& screen) {
   leaveLists(screen);
   whileHidden(screen, [&] { runLineForm(screen.order); });
   screen.activate();
+  comeBackToDetail(screen);
 }
 
 void openCalculator(HeaderScreen& screen) {

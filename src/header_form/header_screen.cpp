@@ -14,7 +14,7 @@ HeaderScreen::HeaderScreen(OpenOrder& order, OpenedFrom origin)
       order(order),
       session(order.session()),
       origin(origin),
-      keyCodeGate(session, [this] { return typedKeyCode = fastpass(); }),
+      keyCodeGate(session, [this] { return typedKeyCode = fastpass(session); }),
       primary(order),
       additional(order) {
   pages.addPage("[F3]    Primary Information", primary.arrangement());

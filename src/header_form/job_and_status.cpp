@@ -18,7 +18,8 @@ namespace {
 
 class LogViewer : public Form {
  public:
-  explicit LogViewer(const OpenOrder& order) : Form("Transaction Log - " + order.number()) {
+  explicit LogViewer(const OpenOrder& order)
+      : Form(order.session().caption("Transaction Log - " + order.number())) {
     log_.fixedPitch().lines(28).readOnly().named("Log").setText(order.header()[ftranlog]);
     exit_.key(Key::F12).cancels().onRun([this] { close(); });
     layOut(Column{log_, Buttons{exit_}});

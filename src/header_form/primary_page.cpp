@@ -73,7 +73,6 @@ void PrimaryPage::bindAddresses() {
   shipToState.setRows(statesOf(order_.session())).shownColumns(2).bind(header_, fsstate);
   shipToState.width(3).named("Ship-to State");
   shipTo.zip.bind(header_, fszip).upperCase().width(10).named("Ship-to ZIP");
-  exemptAddresses.tabStop(false);
 }
 
 void PrimaryPage::bindOrder() {

@@ -148,6 +148,7 @@ class LineForm : public Form {
   void press(Button& button, const Command& command) {
     Button& parking = button.isUsable() ? button : exit_;
     const ControlRef before(focused());
+    pressedFrom_ = before;
     if (!(dropsModelEntry(button) ? parking.focus() : parking.enter())) return;
     runEvent([&] { command(editor_); });
     if (isOpen() && parking.hasFocus() && before && before->isUsable()) before->focus();
@@ -226,7 +227,13 @@ class LineForm : public Form {
       pricing_.show();
     }
     if (isAtPlant(order())) drawing_.visible(!pricing_.isVisible());
-    editor_.focusOnActivePage();
+    // The options get the focus, and a prompt among them that had it keeps it.
+    if (!isOnOptionPages(pressedFrom_.get())) editor_.focusOnActivePage();
+  }
+
+  bool isOnOptionPages(const Control* control) const {
+    while (control != nullptr && control != &pages_) control = control->parent();
+    return control != nullptr;
   }
 
   // Keys.
@@ -360,6 +367,8 @@ class LineForm : public Form {
   const EventRunner runEvent_ = [this](const Action& event) { runEvent(event); };
   int runningEvents_ = 0;
   bool shownEditing_ = false;
+  /// Where the focus was when the last button or its key was pressed.
+  ControlRef pressedFrom_;
 
   EntryBar entries_{editor_, runEvent_};
   OptionPagesView pages_{editor_, runEvent_};

@@ -14,8 +14,8 @@ namespace rvde {
 class Session;
 
 /// The "Key Code" and the "Passcode" prompt. Each masks what is typed, and answers it.
-std::string fastpass();
-std::string qpass();
+std::string fastpass(const Session& session);
+std::string qpass(const Session& session);
 
 struct ValueRequest {
   enum class Cancel { Offered, Hidden };

@@ -189,6 +189,24 @@ TEST_F(HeaderJourney, TheLinesAndThePrintDialogLeadBackToTheHeader) {
   EXPECT_FALSE(exists(order->output().gprintdirectory));
 }
 
+/// The save of the lines leaves the header in view, where the box last used is read-only.
+TEST_F(HeaderJourney, AfterTheLinesAreSavedTheFocusWaitsOnTheWayBackToThem) {
+  store(OrderKind::Quote);
+  open();
+  user.press(Key::F5);
+  user.press(Key::F9);
+  user.fill("Job Name and Address", "Lake House");
+  const std::string header = user.frontForm();
+  user.press(Key::F4);
+  user.press(Key::F5);
+  user.press(Key::F12);
+  ASSERT_EQ(user.frontForm(), header);
+  EXPECT_FALSE(user.canUse("Job Name and Address"));
+  EXPECT_EQ(user.focused(), "Detail");
+  user.press(Key::Enter);
+  EXPECT_NE(user.frontForm(), header);
+}
+
 TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   store(OrderKind::Quote);
   desk.logIn("DEMO", "VIEW");
@@ -433,21 +451,32 @@ TEST_F(PlantHeaderJourney, AnExemptAddressLiftsTheCharge) {
   user.shot("header_plant_quote");
 }
 
+TEST_F(PlantHeaderJourney, TheExemptAddressesAreReachedFromTheKeys) {
+  openNew(OrderKind::WorkOrder);
+  user.fill("Dealer", "DEMO");
+  user.answer("Sales Tax Rate");
+  ASSERT_EQ(user.focused(), "Ship to Dealer");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.focused(), "Exempt Addresses");
+  user.press(Key::Enter);
+  EXPECT_THAT(user.frontForm(), HasSubstr("Exempt Delivery Charge Addresses"));
+}
+
 TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
   store(OrderKind::WorkOrder);
   open();
   user.press(Key::F9);
   for (const char* code : {"sashlock7x", "sashlock", ""}) {
     user.clickLabel("Subtotal:", Click::Double);
-    ASSERT_EQ(user.frontForm(), "Key Code");
+    ASSERT_EQ(user.frontForm(), "VELMORA Key Code");
     user.type(code);
     user.press(Key::Enter);
-    EXPECT_THAT(user.frontForm(), Not(StartsWith("Transaction Log"))) << code;
+    EXPECT_THAT(user.frontForm(), Not(HasSubstr("Transaction Log"))) << code;
   }
   user.clickLabel("Subtotal:", Click::Double);
   user.type(" SashLock7 ");
   user.press(Key::Enter);
-  EXPECT_EQ(user.frontForm(), "Transaction Log - " + number);
+  EXPECT_EQ(user.frontForm(), "VELMORA Transaction Log - " + number);
 }
 
 }  // namespace

@@ -228,6 +228,23 @@ TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
   EXPECT_EQ(user.focused(), "Costs Determined by Current BOM File");
 }
 
+TEST_F(PlantLineEntry, ThePricingComesAndGoesWithoutTakingThePromptInUse) {
+  open();
+  enterWindow("3121", "60", "48");
+  user.pick("optFgrid", "5/8\" Flat White");
+  const std::string inUse = user.focused();
+  ASSERT_NE(inUse, "");
+  for (const char* panel : {"Gross Profit", "Line Items"}) {
+    user.press(Key::F4);
+    EXPECT_TRUE(user.has(panel)) << panel;
+    EXPECT_EQ(user.focused(), inUse) << panel;
+  }
+  // From the list it goes to the options, as it always did.
+  user.press(Key::F10);
+  user.press(Key::F4);
+  EXPECT_EQ(user.focused(), "optDecor");
+}
+
 TEST_F(PlantLineEntry, OnABatchedOrderOnlyTheLocationChanges) {
   open();
   const Row line = enterWindow("3121", "48", "36");

@@ -250,6 +250,10 @@ TEST_F(UnitsJourney, AUnitLeftWithoutGlassLosesItsVentilator) {
   // Both the reset opening and the size pair find the vent sash too small.
   user.answer("Size Restrictions");
   user.answer("Size Restrictions");
+  EXPECT_EQ(user.focused(), "txtFhorsize");
+  EXPECT_EQ(user.text("txtFhorsize"), "0");
+  EXPECT_EQ(user.text("optFvntl"), "No") << "the slider's page stays in view";
+  user.shot("unit-loses-ventilator");
   EXPECT_FALSE(slider[fvntl]);
   EXPECT_EQ(slider[fopening], "2");
   EXPECT_EQ(slider[fspcsize], 0);

@@ -289,6 +289,20 @@ TEST_F(PlantLookupJourney, TheOtherPlantIsShownOnlyItsOwnDealersOrder) {
   user.shot("order_lookup_plant");
 }
 
+TEST_F(PlantLookupJourney, APlantUserWhoOnlyLooksSeesNewAndExportDisabled) {
+  for (const std::string_view name : {"PLANT", "STAFF"}) {
+    desk.logIn("PLANT", name);
+    start(OrderKind::WorkOrder);
+    const bool creates = name != "PLANT";
+    EXPECT_EQ(user.canUse("New"), creates) << name;
+    EXPECT_EQ(user.canUse("Export / Import"), creates) << name;
+    user.press(Key::F5);
+    EXPECT_EQ(opened.size(), creates ? 1 : 0) << name;
+    opened.clear();
+    user.press(Key::F12);
+  }
+}
+
 TEST_F(PlantLookupJourney, EdtReviewListsThisPlantsOrdersAndGuardsThoseOnHold) {
   const OrderTables held = OrderTables::held(desk.session);
   addOrder(held, "1", "DEMO", "Maple Court");

@@ -68,8 +68,13 @@ TEST_F(PrintJourney, ADealerPreviewsAQuoteFromTheLineForm) {
   user.press(Key::F8);
 
   user.shot("print_preview");
+  EXPECT_EQ(user.focused(), "Next");
   user.press(Key::PageDown);
   EXPECT_TRUE(user.sees("Page 2 of 2"));
+  EXPECT_EQ(user.focused(), "Previous");
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.sees("Page 1 of 2"));
+  EXPECT_EQ(user.focused(), "Next");
   user.press(Key::F12);
   EXPECT_TRUE(user.has("Lines"));
   EXPECT_TRUE(tempIsEmpty());

@@ -35,6 +35,8 @@ TEST_F(SettingsDialog, DoneStoresTheUsersDefaultsAndEndsTheProgram) {
   openAs("ADMIN");
   user.shot("settings");
   EXPECT_EQ(user.text("threshold"), "12");
+  // What the memo leaves unsaid shows as printing goes by it: without sub-units.
+  EXPECT_EQ(user.text("Print Sub-Unit Information on Mulls and T-Bar Windows"), " No");
   user.pick("Numeric Entry Mode", "16ths  (ie. .04, .08, .09)");
   user.pick("Default Window Measure Type", "Rough Opening");
   user.pick("Require Passwords When First Entering the Program", "Yes");
@@ -50,7 +52,7 @@ TEST_F(SettingsDialog, DoneStoresTheUsersDefaultsAndEndsTheProgram) {
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(login("ADMIN")->row()[rvaccount::fdefaults],
             "[EDITDEFAULTS]\rnumericentrymode=16\rseemslikealot=20\rautodrop=F\rprintpictures=T\r"
-            "printsubunits=T\rprinttotalonly=F\rprintavenfrc=F\rnetaddoninmarkup=T\rgridcallout=1\r"
+            "printsubunits=F\rprinttotalonly=F\rprintavenfrc=F\rnetaddoninmarkup=T\rgridcallout=1\r"
             "quotesonly=F\rdefaultmeasuretype=1 \r[END]\r");
   EXPECT_EQ(account()[rvdeini::fupw], "");
 }

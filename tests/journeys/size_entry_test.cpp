@@ -118,6 +118,27 @@ TEST_F(SizeEntry, SpecialOpeningBringsItsBox) {
   EXPECT_EQ(line[fopening], "2");
 }
 
+TEST_F(SizeEntry, VentTooSmallForTheNewSizeAsksForTheSizeAgain) {
+  open();
+  const Row slider = enterWindow("3121", "36", "36");
+  order.state().goverrideminimumrestrictions = true;
+  enterSize("12", "36");
+  EXPECT_THAT(user.answer("Size Restrictions"), HasSubstr("The vent sash width of "));
+  EXPECT_EQ(user.text(kWidth), "0");
+  EXPECT_EQ(user.text(kHeight), "0");
+  EXPECT_EQ(user.focused(), kWidth) << "the measure type would show the size that was refused";
+  EXPECT_EQ(slider[fopening], "2");
+  user.shot("size-vent-too-small");
+
+  user.type("30");
+  EXPECT_EQ(user.text(kWidth), "30");
+  user.press(Key::Tab);
+  user.fill(kHeight, "36");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(slider[fhorsize], 30);
+  EXPECT_EQ(user.focused(), "cmbFmeasurety");
+}
+
 TEST_F(SizeEntry, DoorIsCutBackAndStockPictureOffersItsSizes) {
   open();
   const Row door = enterModel("3821");

@@ -4,6 +4,7 @@
 
 #include "platform/base/text.h"
 #include "platform/forms/qt/arranger.h"
+#include "platform/forms/qt/panel_views.h"
 #include "platform/forms/qt/view.h"
 
 namespace rvde {
@@ -133,6 +134,8 @@ std::vector<std::string> layoutFaults(Form& form) {
   std::vector<std::pair<Control*, QRect>> placed;
   for (Control* control : controlsInView(form)) {
     const QWidget& widget = control->view().widget();
+    if (widget.property(kCutCaptionsName).toBool())
+      faults.push_back(quoted(*control) + " cuts its tabs short");
     if (as<Panel>(*control) || (as<Label>(*control) && isBlank(control->caption()))) continue;
     const bool hasCaption =
         as<Label>(*control) || as<Button>(*control) || as<CheckBox>(*control) || as<RadioGroup>(*control);

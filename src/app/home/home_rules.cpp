@@ -114,7 +114,7 @@ void unlockRestrictions(Session& session) {
     return tell("Could not find a an editing restriction Key Code.");
   }
 
-  const std::string code = trim(fastpass());
+  const std::string code = trim(fastpass(session));
   // A brace would end the code early, and an empty code matches an account that has none.
   const bool isCode = !code.empty() && !contains(code, "}");
   tell(isCode && compassesrestrictions(session, "@ACODE{" + code + "}")

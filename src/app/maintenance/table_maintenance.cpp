@@ -95,7 +95,8 @@ void comedittables(Session& session) {
   TableMaintenanceForm(session).run();
 }
 
-TableMaintenanceEntry::TableMaintenanceEntry(Session& session, Form& host) : gate_(session, fastpass) {
+TableMaintenanceEntry::TableMaintenanceEntry(Session& session, Form& host)
+    : gate_(session, [&session] { return fastpass(session); }) {
   host.body().onDoubleClick([this, &session, &host] {
     if (gate_.doubleClicked()) whileHidden(host, [&] { comedittables(session); });
   });

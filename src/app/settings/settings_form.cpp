@@ -59,7 +59,7 @@ class SettingsForm : public Form {
       : Form(session.caption("Data Entry Settings")),
         session_(session),
         login_(session.login()),
-        gate_(session, fastpass),
+        gate_(session, [&session] { return fastpass(session); }),
         defaults_(session, storedDefaults(session)) {
     layOut(Column{
         Across{accountLabel_, nameLabel_, account_, Space{}},

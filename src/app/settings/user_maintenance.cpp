@@ -158,7 +158,7 @@ class UserMaintenance : public Form {
 
   void unlockAdministrator() {
     if (!password_.isReadOnly() || upper(selected()[fusername]) != "SYSADMIN") return;
-    if (!selected().hasPassword(qpass()))
+    if (!selected().hasPassword(qpass(session_)))
       return session_.prompts().tell("", "Incorrect Password", Icon::None);
     setLocked(false);
     password_.focus();

@@ -74,8 +74,14 @@ void ReportPreview::turnTo(int page) {
 
   page_ = page;
   position_.setText(fmt::format("Page {} of {}", page + 1, pageCount()));
+  const bool wasOnNext = next_.hasFocus();
+  const bool wasOnPrevious = previous_.hasFocus();
   previous_.setEnabled(page > 0);
   next_.setEnabled(page + 1 < pageCount());
+  // At the first or last page the focus goes to the other page button, not on to Print, where a
+  // habitual Enter would send the pages to the printer.
+  if (wasOnNext && !next_.isEnabled()) previous_.focus();
+  if (wasOnPrevious && !previous_.isEnabled()) next_.focus();
   desk_.scrollBy(-kSheetHeight);
 }
 

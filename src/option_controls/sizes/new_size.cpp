@@ -83,9 +83,12 @@ void dropVentilator(OptionPage& page, Prompt& opening) {
                                            (slides ? ofOpening : ".") +
                                            "\r\rThis action was required because of the newly entered window "
                                            "sizes.\r\r");
-  if (Prompt* ventilator = page.find("optFvntl")) ventilator->setValue(yesOrNo(false));
+  Prompt* ventilator = page.find("optFvntl");
+  if (ventilator != nullptr) ventilator->setValue(yesOrNo(false));
   opening.init();
   opening.update();
+  // The unit stays in view, at what the user is asked to look at again.
+  page.form().focusOn(slides || ventilator == nullptr ? opening : *ventilator);
 }
 
 /// Turns to each unit that has a ventilator, which goes when the unit has no glass left to put it in.

@@ -184,6 +184,8 @@ void demandLargerVent(LineWorkspace& form) {
   Prompt* opening = form.activePage().find("optFopening");
   if (opening == nullptr || form.isBatched() || checkminimumsashrestrictions(*opening)) return;
   for (const Measure& measure : kMeasures) boxOf(form, measure).text = "0";
+  // Held in the pair: the next field would show the refused size again before it could be entered anew.
+  form.focusOn(boxOf(form, kMeasures[0]));
 }
 
 void switchRestrictions(Prompt& label) {

@@ -126,6 +126,9 @@ class OrderLookup : public Form {
 
   void setUpCommands() {
     newPanel_.visible(!tables_.isHeld());
+    // PLANT and VIEW users only look, so the two buttons that they cannot use look it.
+    new_.enabled(access_.mayCreateOrders());
+    transfer_.enabled(access_.mayCreateOrders());
     new_.key(Key::F5).accessKey('N').onRun([this] { create(); });
     newLabel_.onDoubleClick([this] { create(); });
     transfer_.key(Key::F6).accessKey('E').onRun([this] { exportOrImport(); });

@@ -1,6 +1,7 @@
 #include "platform/reports/block.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/text.h"
 
@@ -19,15 +20,24 @@ size_t lengthOfLine(std::string_view paragraph, const Type& type, double width) 
   return blank != std::string_view::npos && blank > 0 ? blank : std::max<size_t>(fitting, 1);
 }
 
+/// The blanks that a text row sets out with, where they fit. Text set centred or to the right has none.
+std::string_view indentOf(std::string_view paragraph, const Type& type, double width) {
+  if (type.align != Align::Left) return {};
+  const std::string_view indent = paragraph.substr(0, paragraph.find_first_not_of(' '));
+  return indent.size() < paragraph.size() && widthOf(indent, type) < width / 2 ? indent : std::string_view{};
+}
+
 }  // namespace
 
 std::vector<std::string> wrapped(std::string_view text, const Type& type, double width) {
   std::vector<std::string> lines;
   for (const std::string& paragraph : memoLines(replaceAll(text, "\t", " "))) {
+    // A row's own indent prints, so that rows set out under one another stay so; wrapped lines start flush.
+    std::string indent(indentOf(paragraph, type, width));
     std::string_view rest = trimmedView(paragraph);
     do {
-      const size_t length = lengthOfLine(rest, type, width);
-      lines.push_back(trimRight(rest.substr(0, length)));
+      const size_t length = lengthOfLine(rest, type, width - widthOf(indent, type));
+      lines.push_back(std::exchange(indent, {}) + trimRight(rest.substr(0, length)));
       rest = trimmedView(rest.substr(length));
     } while (!rest.empty());
   }

@@ -55,7 +55,7 @@ struct Type {
 double widthOf(std::string_view text, const Type& type);
 
 /// A text's own lines, each broken at blanks to fit. Only a word that is too wide by itself is cut through.
-/// Empty lines at the end are dropped.
+/// A line of text set from the left keeps the blanks it is indented with. Empty lines at the end are dropped.
 std::vector<std::string> wrapped(std::string_view text, const Type& type, double width);
 
 /// One line of text, one filled rectangle or one picture.

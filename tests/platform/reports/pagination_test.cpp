@@ -26,6 +26,16 @@ TEST(Reports, WrapAtBlanksAndCutOnlyAWordThatIsTooWide) {
               ElementsAre("1111 2222", "3333", "", "00000000", "0000"));
 }
 
+TEST(Reports, RowsSetOutWithBlanksKeepTheirIndentWhereTheTextStartsAtTheLeft) {
+  const double width = widthOf("  1111 2222", {}) + 1;
+  const std::string_view text = "Allow for:\r  1000  1/2\"\r  1111 2222 3333\r   \r";
+  EXPECT_THAT(wrapped(text, {}, width), ElementsAre("Allow for:", "  1000  1/2\"", "  1111 2222", "3333"));
+  EXPECT_THAT(wrapped(text, Type{}.aligned(Align::Centre), width),
+              ElementsAre("Allow for:", "1000  1/2\"", "1111 2222", "3333"));
+  EXPECT_THAT(wrapped(std::string(12, ' ') + "1111", {}, widthOf("1111", {}) * 2), ElementsAre("1111"))
+      << "an indent wider than half the room would crowd the words out";
+}
+
 TEST(Reports, KeepBlocksWholeAndSplitOnlyOneTallerThanAPage) {
   const ScratchFolder folder;
   savePdf(paginate({.heading = blockOf,

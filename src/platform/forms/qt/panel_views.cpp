@@ -14,6 +14,8 @@ using namespace theme;
 
 constexpr int kTabHeight = 34;
 constexpr int kTabPadding = 14;
+/// What a tab keeps on each side when the tabs of a bay or mull would not fit with the usual room.
+constexpr int kTightTabPadding = 6;
 
 class TabsView : public PaintedView<Tabs> {
  public:
@@ -37,9 +39,15 @@ class TabsView : public PaintedView<Tabs> {
  private:
   QSize leastSize() const override { return {}; }
 
-  QSize usualSize() const override {
-    const std::vector<int> widths = tabWidths();
-    return {std::accumulate(widths.begin(), widths.end(), 0), kTabHeight};
+  QSize usualSize() const override { return {widthOf(tabWidths(kTabPadding)), kTabHeight}; }
+
+  static int widthOf(const std::vector<int>& widths) {
+    return std::accumulate(widths.begin(), widths.end(), 0);
+  }
+
+  /// The tabs draw closer together before any caption is cut short.
+  int padding() const {
+    return widthOf(tabWidths(kTabPadding)) <= widget().width() ? kTabPadding : kTightTabPadding;
   }
 
   void update() override {
@@ -52,21 +60,23 @@ class TabsView : public PaintedView<Tabs> {
       pages_->setCurrentWidget(&shown_.page(shown_.index()).view().widget());
   }
 
-  std::vector<int> tabWidths() const {
+  /// Where room is short, a tab in the back is measured in the lighter type in which it is drawn.
+  std::vector<int> tabWidths(int padding) const {
     std::vector<int> widths;
     for (int index = 0; index < shown_.pageCount(); ++index) {
       const KeyedCaption text = splitCaption(shown_.page(index).caption());
+      const bool bold = padding == kTabPadding || index == shown_.index();
       const int content =
-          keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + textWidth(text.words, font(true));
-      widths.push_back(shown_.page(index).isVisible() ? content + 2 * kTabPadding + 2 : 0);
+          keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + textWidth(text.words, font(bold));
+      widths.push_back(shown_.page(index).isVisible() ? content + 2 * padding + 2 : 0);
     }
     return widths;
   }
 
   /// Tabs that do not fit share the lack, but for the current one.
   std::vector<QRect> places() const {
-    const std::vector<int> widths = tabWidths();
-    const int total = usualSize().width();
+    const std::vector<int> widths = tabWidths(padding());
+    const int total = widthOf(widths);
     std::vector<QRect> places;
     const int current = widths.empty() ? 0 : widths[shown_.index()];
     for (int left = 0; const int width : widths) {
@@ -83,6 +93,7 @@ class TabsView : public PaintedView<Tabs> {
     drawPanel(painter, area, kCard, kLine, 6);
     painter.fillRect(1, kTabHeight, area.width() - 2, 1, kLine);
     for (int index = 0; const QRect& tab : places()) paintTab(painter, tab, index++);
+    widget().setProperty(kCutCaptionsName, widthOf(tabWidths(padding())) > widget().width());
   }
 
   void paintTab(QPainter& painter, const QRect& tab, int index) const {
@@ -90,8 +101,8 @@ class TabsView : public PaintedView<Tabs> {
     const bool current = index == shown_.index();
     const bool enabled = isEnabled() && shown_.page(index).isEnabled();
     const KeyedCaption text = splitCaption(shown_.page(index).caption());
-    const int padding = std::min(kTabPadding, tab.width() / 8);
-    QRect room = tab.adjusted(padding, 0, -padding, 0);
+    const int inset = std::min(padding(), tab.width() / 8);
+    QRect room = tab.adjusted(inset, 0, -inset, 0);
     drawKeyCap(painter, room, text.key, enabled ? kAccent : kFaint, kIdleSelection);
     if (!text.key.isEmpty()) room.setLeft(room.left() + keyCapWidth(text.key) + 7);
     painter.setFont(font(current));

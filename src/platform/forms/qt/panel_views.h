@@ -8,6 +8,9 @@
 
 namespace rvde::forms {
 
+/// The property, true or false since a row of tabs was last painted, of tabs with a caption cut short.
+inline constexpr char kCutCaptionsName[] = "cutCaptions";
+
 /// A white card, or the band along the bottom of a form.
 class Surface : public QWidget {
  public:

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextCharFormat>
 
 #include "platform/forms/qt/theme.h"
@@ -15,6 +18,23 @@ using namespace theme;
 using Attachment = LineBox::Attachment;
 
 constexpr int kAttachmentWidth = 20;
+
+/// Below the box and, where that would run off the screen, leftwards from its right edge or above it: a date
+/// box at the right of a form keeps its whole month in sight.
+QPoint calendarCorner(const QWidget& box, const QSize& calendar) {
+  const QRect area(box.mapToGlobal(QPoint(0, 0)), box.size());
+  QPoint corner = area.bottomLeft();
+  const QScreen* screen = box.screen();
+  if (screen == nullptr) return corner;
+  const QRect room = screen->availableGeometry();
+  if (corner.x() + calendar.width() > room.right() + 1) {
+    corner.setX(std::max(room.left(), area.right() + 1 - calendar.width()));
+  }
+  if (corner.y() + calendar.height() > room.bottom() + 1) {
+    corner.setY(std::max(room.top(), area.top() - calendar.height()));
+  }
+  return corner;
+}
 
 void colourText(QWidget& editor, const Control& control) {
   QPalette palette = editor.palette();
@@ -145,7 +165,8 @@ class LineBoxView : public View {
     };
     QObject::connect(calendar, &QCalendarWidget::clicked, take);
     QObject::connect(calendar, &QCalendarWidget::activated, take);
-    calendar->move(editor().mapToGlobal(editor().rect().bottomLeft()));
+    calendar->adjustSize();
+    calendar->move(calendarCorner(editor(), calendar->size()));
     calendar->show();
     calendar->setFocus();
   }
