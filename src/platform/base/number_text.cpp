@@ -7,11 +7,6 @@
 namespace rvde {
 namespace {
 
-size_t endOfDigits(std::string_view text, size_t from) {
-  while (from < text.size() && isDigit(text[from])) ++from;
-  return from;
-}
-
 std::string withoutLeadingZero(std::string text) {
   if (text.starts_with("0.") || text.starts_with("-0.")) text.erase(text.find('0'), 1);
   return text;

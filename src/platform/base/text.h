@@ -46,6 +46,12 @@ bool isBlank(std::string_view text);
 constexpr bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
+
+/// The position just past the run of digits that starts at `from`; `from` itself where there is none.
+constexpr size_t endOfDigits(std::string_view text, size_t from) {
+  while (from < text.size() && isDigit(text[from])) ++from;
+  return from;
+}
 bool isLetter(char c);
 
 // Pieces of a text. None of these fails on a position past the end.

@@ -18,20 +18,15 @@ size_t symbolLength(std::string_view text) {
   return 0;
 }
 
-size_t digitsEnd(std::string_view text, size_t from) {
-  while (from < text.size() && isDigit(text[from])) ++from;
-  return from;
-}
-
 /// Whether the text begins with a point that does not open a dotted word, as the one in "1.AND." does.
 bool beginsWithPlainPoint(std::string_view text) {
   return text.starts_with('.') && symbolLength(text) == 0;
 }
 
 size_t numberLength(std::string_view text) {
-  const size_t whole = digitsEnd(text, 0);
+  const size_t whole = endOfDigits(text, 0);
   if (!beginsWithPlainPoint(text.substr(whole))) return whole;
-  const size_t length = digitsEnd(text, whole + 1);
+  const size_t length = endOfDigits(text, whole + 1);
   return length == 1 ? 0 : length;
 }
 
