@@ -28,8 +28,8 @@ inline bool isIgu(const Row& row) {
   return containsAnyCase(row[fmodelno], "IGU");
 }
 
-/// An entry door, which swings: its product line begins with DR. Patio doors slide, and are priced, worded
-/// and finished as windows are.
+/// An entry door, which swings: its product line begins with DR. Patio doors slide, and are described as
+/// windows are.
 inline bool isHingedDoor(const Row& row) {
   return beginsWith(row[fline], "DR");
 }
