@@ -52,7 +52,8 @@ bool isBoxShaped(const Row& row) {
   return contains(row[fmodelno], "X");
 }
 
-bool isTransomDoor(const Row& line) {
+/// A mull of a patio door, by the model number alone: whether a transom stands over it is not asked.
+bool isMulledDoor(const Row& line) {
   return isDoorModel(line[fmodelno]);
 }
 
@@ -61,7 +62,7 @@ bool isTransomOverCasements(const Row& line) {
 }
 
 bool isUnlikePair(const Row& line) {
-  return line[ftbar] && line[fnumunits] == 2 && !isListed(line, kTwinModels) && !isTransomDoor(line) &&
+  return line[ftbar] && line[fnumunits] == 2 && !isListed(line, kTwinModels) && !isMulledDoor(line) &&
          !contains(line[fmodelno], "T");
 }
 
@@ -100,7 +101,7 @@ void addCustomSizesHeading(OptionPage& page, const Row& line) {
   if (isTransomOverCasements(line)) {
     page.addLabel("lblCustomSizes", "Custom Sizes:");
     page.add("optCasementTransomInfo", casementtransominfo, {.caption = "?"});
-  } else if (!isTransomDoor(line)) {
+  } else if (!isMulledDoor(line)) {
     page.addLabel("lblCustomSizes", line[forient] == "S" ? "Custom Width's:" : "Custom Height's:");
   }
 }
@@ -143,7 +144,7 @@ void do_mulls(PageBuild& build, Row& line) {
     Prompt& caption = page.addCaption(fmt::format("lblFmodelno{}", unit), mullCaption(build, unit));
     if (swaps) caption.look.colour = kPromptBlue;
     page.add(fmt::format("optFmodelno{}", unit), lstmodelno).locked = line[ftbar];
-    if (!isTransomDoor(line)) page.add(fmt::format("optMullsize{}", unit), txtmullsize);
+    if (!isMulledDoor(line)) page.add(fmt::format("optMullsize{}", unit), txtmullsize);
   }
 }
 
