@@ -68,7 +68,17 @@ Rows rowsWithKeyOf(const Row& row, const Table& table, const CriticalTable& crit
   });
 }
 
+/// Whether every text of `source` fits the local table whole. A cut would spoil a password's hash, which the
+/// local table may not have room for yet.
+bool fitsIn(const Row& source, const Layout& local) {
+  return std::ranges::all_of(source.layout().fields(), [&](const Field& field) {
+    if (field.type != FieldType::Text || !local.has(field)) return true;
+    return std::ssize(trimRight(source[TextField(field, field.width)])) <= local.field(field).width;
+  });
+}
+
 void copyRow(const Row& source, const Table& primary, Table& local, const CriticalTable& critical) {
+  if (!fitsIn(source, local.layout())) return;
   const Rows twins = rowsWithKeyOf(source, local, critical);
   std::optional<Row> twin = twins.first();
   if (source.isDeleted()) {
