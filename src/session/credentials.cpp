@@ -79,10 +79,9 @@ void CredentialRow::set(const TextField& field, std::string_view text) {
 
 void CredentialRow::protect() {
   for (const TextField& field : fields_) {
-    const std::string stored = trim(row_[field]);
-    const bool isHashed = isLoginPassword(field) && isPasswordHash(stored);
-    if (isHashed || (!plain_ && !isLoginPassword(field))) continue;
-    row_.set(field, storedForm(field, (*this)[field]));
+    const bool isPassword = isLoginPassword(field);
+    if (isPassword && isPasswordHash(trim(row_[field]))) continue;
+    if (plain_ || (isPassword && awaitsPasswordHash())) row_.set(field, storedForm(field, (*this)[field]));
   }
   plain_ = false;
 }

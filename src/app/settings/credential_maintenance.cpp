@@ -2,6 +2,7 @@
 
 #include "app/settings/record_editor.h"
 #include "app/settings/saving.h"
+#include "app/settings/user_maintenance.h"
 #include "schema/accounts.h"
 #include "schema/settings_tables.h"
 #include "session/login.h"
@@ -80,11 +81,11 @@ class EdtSettingsEditor : public RecordEditor {
 }  // namespace
 
 void passcrypt(Session& session) {
-  LoginEditor(session).run();
+  if (mayMaintainUsers(session)) LoginEditor(session).run();
 }
 
 void ftpcrypt(Session& session) {
-  EdtSettingsEditor(session).run();
+  if (mayMaintainUsers(session)) EdtSettingsEditor(session).run();
 }
 
 }  // namespace rvde

@@ -99,8 +99,6 @@ void RecordEditor::takeEntries() {
       shown.set(entry.field, entry.box.text());
     }
   }
-  // A row that was plain is protected whole, also where nothing but a secret could be typed.
-  shown.protect();
   for (const LogicalEntry& entry : logicals_) shown.row().set(entry.field, entry.box.isChecked());
 }
 

@@ -257,7 +257,7 @@ bool mayMaintainUsers(Session& session) {
 }
 
 void comeditusers(Session& session) {
-  UserMaintenance(session).run();
+  if (mayMaintainUsers(session)) UserMaintenance(session).run();
 }
 
 }  // namespace rvde
