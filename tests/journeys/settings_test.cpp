@@ -374,6 +374,27 @@ TEST(PlantSettings, SaysWhetherTheBalanceImportStarted) {
   }
 }
 
+TEST(PlantSettings, SuperSeesNoStoredPasswordAndMovingOnKeepsIt) {
+  ShellJourney plant(sample::Kind::Plant);
+  User& user = plant.user;
+  plant.startAs("SUPER");
+  user.press(Key::F2);
+  user.clickLabel("Account", Click::Double);
+  plant.giveKeyCode();
+  const auto super = [&] {
+    const Table& logins = plant.desk.session.table(rvaccount::table);
+    return CredentialRow::findLogin(plant.settings(), logins, "PLANT", "SUPER").value();
+  };
+  const std::string before = super().row()[rvaccount::fpassword];
+  for (int row = 0; row < 8 && user.text("User Logon Name") != "SUPER"; ++row) user.click("Next Record");
+  ASSERT_EQ(user.text("User Logon Name"), "SUPER");
+  EXPECT_EQ(user.text("User Logon Password"), "");
+  user.click("Next Record");
+  user.click("Save and Exit");
+  EXPECT_EQ(super().row()[rvaccount::fpassword], before);
+  EXPECT_TRUE(super().hasPassword("SUPER"));
+}
+
 TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
   Workstation desk;
   const auto headers = [&] { return desk.files().open(kxqtm::table); };
