@@ -107,33 +107,35 @@ TEST_F(Packages, ALaterPostingKeepsTheCoatingAndTripleGlazing) {
 }
 
 TEST_F(Packages, AnActionGoesToTheDealersOwnRoutineOrToTheCaseOfItsLine) {
+  // What each routine leaves tells which one ran: KELDROWAN's glass is 366, NORTHLUX confirms the code on a
+  // later posting, P1N triple glazes and its tempered form glazes a typed tempered lite dual.
   const struct {
-    const char *dealer, *model, *action, *handedTo;
+    const char *dealer, *model, *action, *code, *coating;
     bool tempered;
   } cases[] = {
-      {"KELDROWAN2", "3121", "STRIP", "STRIP_PACKAGE"},
-      {"XKELDROWAN", "3121", "STRIP", ""},
-      {"NORTHLUXTAC", "3121", "BEST", "BEST_PACKAGE"},
-      {"DEMO", "3121", "BEST", ""},
-      {"KELDROWAN", "3121", "", ""},
-      {"DEMO", "3121", "27", ""},
-      {"DEMO", "3121", "P1N", "P1N_MOD_PACKAGE", true},
-      {"DEMO", "3821", "P1N", "P1N_PACKAGE", true},
-      {"DEMO", "3121", "P1N", "P1N_PACKAGE"},
-      {"DEMO", "4622", "CR", ""},
+      {"KELDROWAN2", "3121", "STRIP", "SD", "366"},
+      {"XKELDROWAN", "3121", "STRIP", "SD", "270N"},
+      {"NORTHLUXTAC", "3121", "BEST", "BEST", "270N"},
+      {"DEMO", "3121", "BEST", "SD", "270N"},
+      {"KELDROWAN", "3121", "", "SD", "270N"},
+      {"DEMO", "3121", "27", "SD", "270N"},
+      {"DEMO", "3121", "P1N", "SD", "366N", true},
+      {"DEMO", "3821", "P1N", "SD", "P1N", true},
+      {"DEMO", "3121", "P1N", "SD", "P1N"},
+      {"DEMO", "4622", "CR", "SD", "270N"},
   };
-  for (const auto& [dealer, model, action, handedTo, tempered] : cases) {
+  for (const auto& [dealer, model, action, code, coating, tempered] : cases) {
     SCOPED_TRACE(std::string(dealer) + " " + model + " " + action);
-    desk.prompts.logLines.clear();
     order.header().set(fdealerno, dealer);
     Row line = desk.addLine(order, {model});
     line.set(fpackname, "SD");
+    line.set(flowe, "270N");
+    line.set(fglassty1, "CL");
     line.set(fgloa1, 0.8125);
     line.set(fgltmprd1, tempered);
-    post(line, action);
-    const std::string log = *handedTo ? std::string("Not built: posting ") + handedTo : "";
-    EXPECT_EQ(desk.prompts.logLines.empty() ? "" : desk.prompts.logLines.front(), log);
-    EXPECT_EQ(line[fpackname], "SD");
+    post(line, action, false);
+    EXPECT_EQ(line[fpackname], code);
+    EXPECT_EQ(line[flowe], coating);
   }
 }
 
