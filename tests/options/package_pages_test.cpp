@@ -160,7 +160,9 @@ TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachL
   desk.form.createoptionpages();
 
   const FixedGlassPackage package{
-      .code = "SS1", .argon = true, .brace = true, .postAgain = [](PageBuild&) { ++postedAgain; }};
+      .code = "SS1", .argon = true, .krypton = false, .brace = true, .postAgain = [](PageBuild&) {
+        ++postedAgain;
+      }};
   PageBuild build(desk.form.linePage());
   writeFixedValues(build, package);
   displayFixedGlass(build, package);
