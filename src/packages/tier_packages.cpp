@@ -268,13 +268,13 @@ void takeNorthluxGlassTypes(PostedRow& posted, const NorthluxTier& tier) {
 
 void takeNorthluxVentStop(PostedRow& posted) {
   Row& row = posted.row;
-  const bool isSingleVent = row[fnumunits] == 0 && !row[ftbar] && row[foperate] > 0;
-  if (!posted.isSubUnit && !isSingleVent) return;
-  if (beginsWithOneOf(posted.model, {"46", "47"})) return row.set(fvstop, "F");
   if (posted.isSubUnit) {
+    if (beginsWithOneOf(posted.model, {"46", "47"})) return row.set(fvstop, "F");
     if (row[foperate] > 0) row.set(fvstop, "T");
     return;
   }
+  if (row[fnumunits] != 0 || row[ftbar] || row[foperate] <= 0) return;
+  if (beginsWithOneOf(posted.model, {"46", "47"})) return row.set(fvstop, "F");
   const std::string chosen = posted.lastChosen("fvstop");
   row.set(fvstop, chosen.empty() ? "T" : chosen);
 }
