@@ -4,9 +4,11 @@
 
 #include "geometry/size_chain.h"
 #include "options/window_pages.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
 #include "session/plant_switches.h"
+#include "session/settings.h"
 #include "support/option_desk.h"
 
 namespace rvde {
@@ -147,6 +149,63 @@ TEST(PackagePageEnds, CustomerCommentsAndPlantLabelsGoByTheOrderAndTheDatabase) 
   plant.session.plantSwitches().gexposecustomercommentstoplant = true;
   EXPECT_THAT(closing(plant),
               ElementsAre("optFcomment", "optFqcomment", "optFcdnlabel", "optFtmplabel", "optFpoolabel"));
+}
+
+TEST_F(PackagePages, EachPackagePageKeepsItsOwnOrder) {
+  const auto order = [this] {
+    return inPageOrder({"optFmfstiff", "optFvstop", "optFvntl", "optFargon", "optFbreather", "optFglspacer",
+                        "optFpreserve", "optFflattrim", "optFlowe"});
+  };
+  desk.show(sized({"3121", 48, 36}, "CR"));
+  EXPECT_THAT(order(), ElementsAre("optFmfstiff", "optFvntl", "optFvstop", "optFlowe", "optFargon",
+                                   "optFbreather", "optFglspacer", "optFpreserve"));
+  for (const char* reordered : {"ZELKA", "STRIP"}) {
+    desk.show(sized({"3121", 48, 36}, reordered));
+    EXPECT_THAT(order(), ElementsAre("optFmfstiff", "optFvstop", "optFvntl", "optFlowe", "optFglspacer",
+                                     "optFpreserve", "optFargon", "optFbreather"))
+        << reordered;
+  }
+  desk.show(sized({"3010LR", 48, 24}, "27"));
+  EXPECT_THAT(order(), ElementsAre("optFflattrim", "optFlowe", "optFargon", "optFbreather"));
+}
+
+TEST_F(PackagePages, R4WritesItsGasAndFrameOnEveryBuildAndAsksForFrost) {
+  Row line = sized({"3121", 48, 36}, "R4");
+  line.set(fargon, false);
+  line.set(fubrace, true);
+  line.setBlank(ffrost);
+  desk.show(line);
+  EXPECT_TRUE(line[fargon]);
+  EXPECT_FALSE(line[fubrace]);
+  EXPECT_EQ(line[ffrost], "N");
+  EXPECT_EQ(line[flowe], "366N");
+  EXPECT_THAT(inPageOrder({"optFglassty1", "optFfrost", "optFglstr", "optFlowe", "optFargon"}),
+              ElementsAre("optFglassty1", "optFfrost", "optFglstr", "optFargon"));
+}
+
+TEST_F(PackagePages, Xv3TakesItsGlassTypeFromTheCoatingItHadBefore) {
+  desk.session.settings().set("gxvpackagedealers", "DEMO");
+  Row line = sized({"3121", 48, 36}, "XV3");
+  line.set(flowe, "270N");
+  desk.show(line);
+  EXPECT_EQ(line[fglassty1], "87");
+  EXPECT_EQ(line[flowe], "366N");
+  EXPECT_EQ(line[fglovride1], "TS");
+  desk.show(line);
+  EXPECT_EQ(line[fglassty1], "81");
+}
+
+TEST_F(PackagePages, ADoorLiteOffersOnlyItsGlassStrengthAndComments) {
+  Table& models = desk.changeReference(kxwin::table);
+  models.append(*models.find(kxwin::FMODELNO, "3010")).set(kxwin::fmodelno, "DLITE");
+  Row lite = sized({"DLITE", 20, 30}, "P1N");
+  lite.set(flowe, "");
+  desk.show(lite);
+  EXPECT_EQ(lite[flowe], "");
+  EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglstr", "optFlowe", "optFcomment", "optFgrid",
+                           "optFscreen"}),
+              ElementsAre("optFglassty1", "optFgltmprd1", "optFglstr", "optFcomment"));
+  EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
 }
 
 int postedAgain = 0;
