@@ -549,8 +549,7 @@ void display_bettr_options(PageBuild& build) {
 /// any other.
 void prefillLocksBySize(PageBuild& build, Row& row) {
   if (!isBlank(row[flcktyp])) return;
-  const bool hung = occursIn(upper(trim(build.win[kxwin::fclass])), "SINGLEH DOUBLEH") &&
-                    !isBlank(build.win[kxwin::fclass]);
+  const bool hung = sameAsOneOf(upper(trim(build.win[kxwin::fclass])), {"SINGLEH", "DOUBLEH"});
   const Decimal size = hung ? row[fhormfsize] : row[fvermfsize];
   row.set(flcktyp, "CM1");
   row.set(flcktyp1, size >= 23.5 ? "CM2" : "");

@@ -195,6 +195,22 @@ TEST_F(PackagePages, Xv3TakesItsGlassTypeFromTheCoatingItHadBefore) {
   EXPECT_EQ(line[fglassty1], "81");
 }
 
+TEST_F(PackagePages, XvPagesFillOnlyBlankLocks) {
+  // The lock list then decides the second lock of a sash by its own rule.
+  for (const char* package : {"XV1", "XV3"}) {
+    Row line = sized({"3221", 23.5, 20}, package);
+    line.set(flowe, "366N");
+    line.setBlank(flcktyp);
+    desk.show(line);
+    EXPECT_EQ(line[flcktyp], "CM1") << package;
+  }
+  Row chosen = sized({"3221", 30, 20}, "XV2");
+  chosen.set(flowe, "366N");
+  chosen.set(flcktyp, "AN1");
+  desk.show(chosen);
+  EXPECT_EQ(chosen[flcktyp], "AN1");
+}
+
 TEST_F(PackagePages, ADoorLiteOffersOnlyItsGlassStrengthAndComments) {
   Table& models = desk.changeReference(kxwin::table);
   models.append(*models.find(kxwin::FMODELNO, "3010")).set(kxwin::fmodelno, "DLITE");
