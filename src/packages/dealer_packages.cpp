@@ -16,13 +16,7 @@ using TierRule = std::function<void(PostedRow&)>;
 void postWithGate(const OpenOrder& order, Row& line, std::string_view code, const TierRule& rule) {
   line.set(fpackname, code);
   if (!order.currentLine().ginitialpackageselection) return;
-  PostedRow posted(order, line);
-  rule(posted);
-  if (line[fnumunits] <= 0) return;
-  for (const Row& unit : order.unitsOf(line)) {
-    PostedRow postedUnit(order, {line, unit});
-    rule(postedUnit);
-  }
+  postLineAndUnits(order, line, rule);
 }
 
 TierRule tierRule(const TierPackage& package) {

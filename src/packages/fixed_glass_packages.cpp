@@ -17,20 +17,6 @@ void dropLiteCoatingsAndStrengths(Row& row) {
   for (const FieldName field : {flowe1, flowe2, fglstr1, fglstr2}) row.setBlank(field);
 }
 
-void takeP1nGlass(PostedRow& posted) {
-  Row& row = posted.row;
-  row.set(flowe, "P1N");
-  row.setBlank(flowe1);
-  row.setBlank(flowe2);
-  row.set(fig_lites, 3);
-}
-
-void takeP1nStrength(Row& row) {
-  row.set(fglstr, "31");
-  row.setBlank(fglstr1);
-  row.setBlank(fglstr2);
-}
-
 bool isTemperedWithType(const Row& row, Lite lite) {
   const LiteFields& fields = fieldsOf(lite);
   return row[fields.tempered] && !isBlank(row[fields.glassType]);
@@ -89,14 +75,9 @@ void takeAlternateLites(PostedRow& posted, bool keepsTemperedLite) {
 void takeR4Glass(PostedRow& posted) {
   Row& row = posted.row;
   row.set(ffoam, occursIn(firstChars(posted.model, 2), "38,30") ? "N" : "M");
-  row.set(flowe, "366N");
-  row.setBlank(flowe1);
-  row.setBlank(flowe2);
-  row.set(fig_lites, 0);
+  posted.takeCoating("366N", 0);
   posted.takeThickness(Thickness::Fixed);
-  row.set(fglstr, beginsWith(posted.model, "4") ? "22" : "30");
-  row.setBlank(fglstr1);
-  row.setBlank(fglstr2);
+  posted.takeStrength(beginsWith(posted.model, "4") ? "22" : "30");
   // A blank type counts as one that is not Valtis 81, on a row of one lite too.
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
     if (!occursIn(trim(row[fieldsOf(lite).glassType]), "81")) posted.setValtisLite(lite, "81");
@@ -130,14 +111,9 @@ void takeNpLocksAndScreen(PostedRow& posted) {
 
 void takeSs1Glass(PostedRow& posted) {
   Row& row = posted.row;
-  row.set(flowe, "SS1");
-  row.setBlank(flowe1);
-  row.setBlank(flowe2);
-  row.set(fig_lites, 0);
+  posted.takeCoating("SS1", 0);
   posted.takeThickness(Thickness::Dual);
-  row.set(fglstr, "22");
-  row.setBlank(fglstr1);
-  row.setBlank(fglstr2);
+  posted.takeStrength("22");
   posted.resetValtisToClear();
   row.set(fargon, true);
   posted.takePreservative(Preservative::Remembered);
@@ -155,20 +131,17 @@ bool hasThinTemperedLite(const Row& line) {
 
 void takeTripleGlazing(PostedRow& posted) {
   Row& row = posted.row;
-  takeP1nGlass(posted);
+  posted.takeCoating("P1N", 3);
   // Glass sold alone keeps the thickness that its own page gave it.
   if (posted.isSubUnit || !containsAnyCase(row[fmodelno], "IG")) posted.takeThickness(Thickness::Triple);
-  takeP1nStrength(row);
+  posted.takeStrength("31");
   posted.resetValtisToClear();
 }
 
 void takeDualGlazing(PostedRow& posted, std::string_view strength, bool keepsTemperedLite,
                      Preservative preservative) {
   Row& row = posted.row;
-  row.set(flowe, "366N");
-  row.setBlank(flowe1);
-  row.setBlank(flowe2);
-  row.set(fig_lites, 0);
+  posted.takeCoating("366N", 0);
   posted.takeThickness(Thickness::Dual);
   row.set(fglstr, strength);
   row.set(fglstr1, "31");

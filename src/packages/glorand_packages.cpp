@@ -140,9 +140,7 @@ void postDual(PostedRow& posted, const DualPackage& package) {
   row.set(flowe, package.coating.empty() ? rememberedCoating(posted) : std::string(package.coating));
   if (sameText(row[fglassty1], "CL")) row.setBlank(flowe1);
   if (sameText(row[fglassty2], "CL")) row.setBlank(flowe2);
-  row.set(fglstr, package.strength);
-  row.setBlank(fglstr1);
-  row.setBlank(fglstr2);
+  posted.takeStrength(package.strength);
   takeDualLocksAndScreen(posted, package);
 }
 
@@ -165,13 +163,7 @@ void postspecialpackageglorand(const OpenOrder& order, Row& line, std::string_vi
   if (beginsWith(chosen, "XV4_PACKAGE") && hasThinTemperedLite(line)) chosen = "XV4_MOD_PACKAGE";
   const std::function<void(PostedRow&)> rule = ruleFor(chosen);
   if (!rule) return;
-  PostedRow posted(order, line);
-  rule(posted);
-  if (line[fnumunits] <= 0) return;
-  for (const Row& unit : order.unitsOf(line)) {
-    PostedRow postedUnit(order, {line, unit});
-    rule(postedUnit);
-  }
+  postLineAndUnits(order, line, rule);
 }
 
 }  // namespace rvde

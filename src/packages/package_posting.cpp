@@ -85,13 +85,7 @@ void postspecialglasspackage(const OpenOrder& order, Row& line, std::string_view
 
   const std::function<void(PostedRow&)> rule = ruleFor(action, line);
   if (!rule) return;
-  PostedRow posted(order, line);
-  rule(posted);
-  if (line[fnumunits] <= 0) return;
-  for (const Row& unit : order.unitsOf(line)) {
-    PostedRow postedUnit(order, {line, unit});
-    rule(postedUnit);
-  }
+  postLineAndUnits(order, line, rule);
 }
 
 }  // namespace rvde

@@ -37,6 +37,19 @@ void PostedRow::takePackage(std::string_view code) {
   row.setBlank(ffoam);
 }
 
+void PostedRow::takeCoating(std::string_view coating, int panes) {
+  row.set(flowe, coating);
+  row.setBlank(flowe1);
+  row.setBlank(flowe2);
+  row.set(fig_lites, panes);
+}
+
+void PostedRow::takeStrength(std::string_view strength) {
+  row.set(fglstr, strength);
+  row.setBlank(fglstr1);
+  row.setBlank(fglstr2);
+}
+
 void PostedRow::setThickness(Decimal inches) {
   row.set(fgloa1, inches);
   row.set(fgloa2, inches);
@@ -248,6 +261,16 @@ std::string PostedRow::chosenOrDefault(std::string_view option, std::string_view
   if (std::string chosen = lastChosen(option); !chosen.empty()) return chosen;
   const std::string preset = accountDefault(option);
   return preset.empty() ? std::string(fallback) : preset;
+}
+
+void postLineAndUnits(const OpenOrder& order, Row& line, const std::function<void(PostedRow&)>& rule) {
+  PostedRow posted(order, line);
+  rule(posted);
+  if (line[fnumunits] <= 0) return;
+  for (const Row& unit : order.unitsOf(line)) {
+    PostedRow postedUnit(order, {line, unit});
+    rule(postedUnit);
+  }
 }
 
 }  // namespace rvde

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,12 @@ class PostedRow {
   /// Writes the code, the film and a sub-unit's breather tubes, and drops another package's brace and foam.
   void takePackage(std::string_view code);
 
+  /// Writes the row's coating, which the lites then share, and its count of panes.
+  void takeCoating(std::string_view coating, int panes);
+
+  /// Writes the row's strength, which the lites then share.
+  void takeStrength(std::string_view strength);
+
   void setThickness(Decimal inches);
   void takeThickness(Thickness rule);
 
@@ -141,5 +148,8 @@ class PostedRow {
   const OpenOrder& order_;
   Row line_;
 };
+
+/// Applies `rule` to the line, and then to each of its sub-units.
+void postLineAndUnits(const OpenOrder& order, Row& line, const std::function<void(PostedRow&)>& rule);
 
 }  // namespace rvde

@@ -340,9 +340,7 @@ void postNorthlux(PostedRow& posted, const NorthluxTier& tier) {
   }
   posted.dropClearLiteCoatings();
   posted.takeThickness(Thickness::Fixed);
-  row.set(fglstr, beginsWith(posted.model, "4") ? "22" : "30");
-  row.setBlank(fglstr1);
-  row.setBlank(fglstr2);
+  posted.takeStrength(beginsWith(posted.model, "4") ? "22" : "30");
   takeNorthluxGlassTypes(posted, tier);
   setUpgrades(row, isBettr(tier) ? std::string_view(posted.lastChosen("fglovride")) : "TS");
   row.set(fargon, true);
