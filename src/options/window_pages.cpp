@@ -111,6 +111,15 @@ void run(PageBuild& build, Row&) {
   runSteps(build, Steps);
 }
 
+constexpr PageStep kVentsAndShapes[] = {
+    {do_fmfstiff},
+    {do_fvntl, takesVentilator, kLine},
+    {do_fvstop, takesVentStops},
+    {do_fplunglock, takesPlungeLock},
+    {do_fhorshelf_specshapes},
+    {do_fvershelf_specshapes},
+};
+
 constexpr PageStep kPackageGlass[] = {
     {run<kLiteDefaults>},
     {run<kPaneDefaults>, setsGlass},
@@ -171,12 +180,7 @@ constexpr PageStep kMrPage[] = {
     {do_frfin, onLinePage, kLine},
     {do_fflattrim, takesBentTrim},
     {do_ffoam, takesFoam, kLine},
-    {do_fmfstiff},
-    {do_fvntl, takesVentilator, kLine},
-    {do_fvstop, takesVentStops},
-    {do_fplunglock, takesPlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {run<kVentsAndShapes>},
     {run<kHardwareAndScreen>},
     {run<kPackageGlass>},
     {run<kGas>},
@@ -223,12 +227,7 @@ constexpr PageStep kPackagePage[] = {
     {do_faccy, takesAccessories, kLine},
     {do_frfin, onLinePage, kLine},
     {do_ffoam, takesFoam, kLine},
-    {do_fmfstiff},
-    {do_fvntl, takesVentilator, kLine},
-    {do_fvstop, takesVentStops},
-    {do_fplunglock, takesPlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {run<kVentsAndShapes>},
     {run<kHardwareAndScreen>},
     {run<kPackageGlass>},
     {run<kGas>},
@@ -245,12 +244,7 @@ constexpr PageStep k27Page[] = {
     {do_frfin, onLinePage, kLine},
     {do_fflattrim, takesBentTrim},
     {do_ffoam, takesFoam, kLine},
-    {do_fmfstiff},
-    {do_fvntl, takesVentilator, kLine},
-    {do_fvstop, takesVentStops},
-    {do_fplunglock, takesPlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {run<kVentsAndShapes>},
     {run<kHardwareAndScreen>},
     {run<kPackageGlass>},
     {run<kGas>},
@@ -259,23 +253,12 @@ constexpr PageStep k27Page[] = {
 
 /// NP has no bays or bows, jamb extensions or accessories.
 constexpr PageStep kNpPage[] = {
-    {do_decor, onLinePage, kLine},
-    {do_forient_mulls, mulled, kLine},
-    {do_mulls, mulled, kLine},
-    {do_fsflange, onLinePage, kLine},
-    {do_frfin, onLinePage, kLine},
-    {do_ffoam, takesFoam, kLine},
-    {do_fmfstiff},
-    {do_fvntl, takesVentilator, kLine},
-    {do_fvstop, takesVentStops},
-    {do_fplunglock, takesPlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
-    {run<kHardwareAndScreen>},
-    {run<kPackageGlass>},
-    {run<kGas>},
-    {run<kSpacerAndFilm>},
-    {run<kClosing>},
+    {do_decor, onLinePage, kLine}, {do_forient_mulls, mulled, kLine},
+    {do_mulls, mulled, kLine},     {do_fsflange, onLinePage, kLine},
+    {do_frfin, onLinePage, kLine}, {do_ffoam, takesFoam, kLine},
+    {run<kVentsAndShapes>},        {run<kHardwareAndScreen>},
+    {run<kPackageGlass>},          {run<kGas>},
+    {run<kSpacerAndFilm>},         {run<kClosing>},
 };
 
 template <const auto& Steps>
