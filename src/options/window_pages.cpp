@@ -381,56 +381,47 @@ constexpr PageStep kScreenAndLiteInTheLine[] = {
     {do_filt, onLinePage, kLine},
 };
 
+constexpr PageStep kMullUnits[] = {
+    {do_forient_mulls, mulled, kLine},
+    {do_mulls, mulled, kLine},
+    {do_bay_unitsize, onUnitPage},
+};
+
+/// P1N and SS1 put the ventilator and shapes before the frame.
+constexpr PageStep kTripleVents[] = {
+    {do_fvntl, takesVentilator, kLine}, {do_fplunglock, takesPlungeLock}, {do_fhorshelf_specshapes},
+    {do_fvershelf_specshapes},          {do_fsflange, onLinePage, kLine},
+};
+
+template <const FixedGlassPackage& Package>
+constexpr PageStep kTripleFrameAndGlass[] = {
+    {do_frfin, onLinePage, kLine},
+    {do_ffoam, takesFoam, kLine},
+    {do_fmfstiff},
+    {do_fvstop, takesVentStops},
+    {do_fopening, takesOpening},
+    {do_fventopn, takesVentSide},
+    {do_fhardware},
+    {run<kLocksAndScreen>},
+    {run<kScreenAndLiteInTheLine>},
+    {fixedGlass<Package>},
+    {run<kFixedGlassEnd>},
+};
+
 constexpr PageStep kP1nPage[] = {
     {do_decor, onLinePage, kLine},
     {do_baysbows, bayOrBow, kLine},
     {do_fvcb, onLinePage, kLine},
-    {do_forient_mulls, mulled, kLine},
-    {do_mulls, mulled, kLine},
-    {do_bay_unitsize, onUnitPage},
-    {do_fvntl, takesVentilator, kLine},
-    {do_fplunglock, takesPlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
-    {do_fsflange, onLinePage, kLine},
+    {run<kMullUnits>},
+    {run<kTripleVents>},
     {do_faccy, onLinePage, kLine},
-    {do_frfin, onLinePage, kLine},
-    {do_ffoam, takesFoam, kLine},
-    {do_fmfstiff},
-    {do_fvstop, takesVentStops},
-    {do_fopening, takesOpening},
-    {do_fventopn, takesVentSide},
-    {do_fhardware},
-    {run<kLocksAndScreen>},
-    {run<kScreenAndLiteInTheLine>},
-    {fixedGlass<kP1n>},
-    {run<kFixedGlassEnd>},
+    {run<kTripleFrameAndGlass<kP1n>>},
 };
 
 /// SS1 differs from P1N in offering no jamb extension, and accessories by the model.
 constexpr PageStep kSs1Page[] = {
-    {do_decor, onLinePage, kLine},
-    {do_baysbows, bayOrBow, kLine},
-    {do_forient_mulls, mulled, kLine},
-    {do_mulls, mulled, kLine},
-    {do_bay_unitsize, onUnitPage},
-    {do_fvntl, takesVentilator, kLine},
-    {do_fplunglock, takesPlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
-    {do_fsflange, onLinePage, kLine},
-    {do_faccy, takesAccessories, kLine},
-    {do_frfin, onLinePage, kLine},
-    {do_ffoam, takesFoam, kLine},
-    {do_fmfstiff},
-    {do_fvstop, takesVentStops},
-    {do_fopening, takesOpening},
-    {do_fventopn, takesVentSide},
-    {do_fhardware},
-    {run<kLocksAndScreen>},
-    {run<kScreenAndLiteInTheLine>},
-    {fixedGlass<kSs1>},
-    {run<kFixedGlassEnd>},
+    {do_decor, onLinePage, kLine}, {do_baysbows, bayOrBow, kLine},      {run<kMullUnits>},
+    {run<kTripleVents>},           {do_faccy, takesAccessories, kLine}, {run<kTripleFrameAndGlass<kSs1>>},
 };
 
 void display_p1n_options(PageBuild& build) {
