@@ -195,6 +195,38 @@ TEST_F(PackagePages, Xv3TakesItsGlassTypeFromTheCoatingItHadBefore) {
   EXPECT_EQ(line[fglassty1], "81");
 }
 
+TEST_F(PackagePages, P1nPostsItsDualFormOnTheLinePageAndSs1OnEveryPage) {
+  Row tbar = sized({"3020", 96, 60}, "P1N");
+  tbar.set(ftbar, true);
+  tbar.set(flowe, "P1N");
+  Row unit = desk.addUnit(desk.order, tbar, {"3121", 48, 60});
+  Row other = desk.addUnit(desk.order, tbar, {"3121", 48, 60});
+  for (Row* row : {&unit, &other}) {
+    row->set(fpackname, "P1N");
+    row->set(fppackage, true);
+  }
+  unit.set(fglsqinch1, 1500);
+  desk.show(tbar);
+  EXPECT_EQ(tbar[flowe], "366N");
+  EXPECT_EQ(tbar[fig_lites], 0);
+
+  // A unit's page writes the package's values on its unit, but posts nothing once the package has been
+  // chosen.
+  tbar.set(flowe, "270N");
+  desk.form.showPage(2);
+  EXPECT_EQ(tbar[flowe], "270N");
+  EXPECT_TRUE(unit[fubrace]);
+  EXPECT_TRUE(unit[fargon]);
+
+  tbar.set(fpackname, "SS1");
+  for (Row* row : {&unit, &other}) row->set(fpackname, "SS1");
+  desk.show(tbar);
+  tbar.set(flowe, "270N");
+  desk.form.showPage(3);
+  EXPECT_EQ(tbar[flowe], "SS1");
+  EXPECT_FALSE(other[fubrace]);
+}
+
 TEST_F(PackagePages, XvPagesFillOnlyBlankLocks) {
   // The lock list then decides the second lock of a sash by its own rule.
   for (const char* package : {"XV1", "XV3"}) {
