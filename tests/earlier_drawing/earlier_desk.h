@@ -61,6 +61,17 @@ class EarlierDesk : public DrawingDesk {
     return added;
   }
 
+  /// The frames of a drawing: corners, pen width and colour number, sorted.
+  static std::vector<std::array<double, 6>> framesOf(const Drawing& drawing) {
+    std::vector<std::array<double, 6>> found;
+    for (const shapes::Rectangle& box : all<shapes::Rectangle>(drawing)) {
+      found.push_back({box.corner.x, box.corner.y, box.opposite.x, box.opposite.y, box.pen.width,
+                       static_cast<double>(box.pen.colour.number())});
+    }
+    std::ranges::sort(found);
+    return found;
+  }
+
   static std::vector<std::string> textsOf(const Drawing& drawing) {
     std::vector<std::string> texts;
     for (const shapes::Text& text : all<shapes::Text>(drawing)) texts.push_back(text.text);
