@@ -61,6 +61,25 @@ class EarlierDesk : public DrawingDesk {
     return added;
   }
 
+  /// The bars of a drawing, rounded to four decimals, as drawn.
+  static EndsList barsIn(const Drawing& drawing) { return linesIn(drawing, kBar); }
+
+  /// What the custom glass routine reads, taken from the live drawing of the same rows on the screen.
+  static earlier_drawing::LiveGridState liveStateOf(const Drawing& drawing, const LineUnit& rows) {
+    earlier_drawing::LiveGridState state{.frame = all<shapes::Rectangle>(drawing).at(0),
+                                         .mainFrame = all<shapes::Rectangle>(drawing).at(0),
+                                         .sashPen = kSash.width,
+                                         .framePen = kFrame.width,
+                                         .scale = 30,
+                                         .rows = rows};
+    size_t line = 0;
+    for (const shapes::Line& drawn : all<shapes::Line>(drawing)) {
+      if (drawn.pen.width == kSash.width && drawn.pen.colour == kColours.frame)
+        state.sashLines.at(line++) = drawn;
+    }
+    return state;
+  }
+
   /// The frames of a drawing: corners, pen width and colour number, sorted.
   static std::vector<std::array<double, 6>> framesOf(const Drawing& drawing) {
     std::vector<std::array<double, 6>> found;
