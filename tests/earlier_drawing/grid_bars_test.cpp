@@ -168,6 +168,7 @@ TEST_F(EarlierGridBars, SpreadTheCentrePanelOfAValanceByTheirOwnDivisors) {
   EXPECT_THAT(barsIn(earlier(slider)), UnorderedElementsAreArray(hanging));
   EXPECT_THAT(customBars(), UnorderedElementsAreArray({level(1445, 850, 1150), plumb(950.5, 1750, 1445),
                                                        plumb(1049.5, 1750, 1445)}));
+  shot("earlier_valance_beside_live", earlier(slider), live(slider, screen()));
   slider.set(fhorgl1, 30);
   EXPECT_THAT(barsIn(earlier(slider)),
               UnorderedElementsAreArray(
