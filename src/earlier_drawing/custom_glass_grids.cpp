@@ -38,18 +38,18 @@ std::optional<double> placeOf(const std::optional<shapes::Line>& line) {
 
 GridBounds boundsOf(const Surface& surface, const LiveGridState& live) {
   const bool isSubUnit = live.rows.isSubUnit();
-  const shapes::Rectangle& outline = isCasementUnderTransom(live.rows.line) ? live.frame : live.mainFrame;
-  GridBounds bounds{.MFX1 = live.frame.corner.x,
-                    .MFY1 = live.frame.corner.y,
-                    .MFX2 = live.frame.opposite.x,
-                    .MFY2 = live.frame.opposite.y};
+  const shapes::Rectangle& outline = isCasementUnderTransom(live.rows.line) ? live.pFrameObj : live.mainFrame;
+  GridBounds bounds{.MFX1 = live.pFrameObj.corner.x,
+                    .MFY1 = live.pFrameObj.corner.y,
+                    .MFX2 = live.pFrameObj.opposite.x,
+                    .MFY2 = live.pFrameObj.opposite.y};
   bounds.SLX1 = placeOf(live.sashLines[0]);
   bounds.SLX1A = placeOf(live.sashLines[1]);
   bounds.SLX1B = placeOf(live.sashLines[2]);
   if (live.sashLines[0]) bounds.SLY1 = live.sashLines[0]->from.y;
-  bounds.FrameWidth = insetOfPen(surface, live.frame.pen.width, kCustomGlassGrids, isSubUnit);
+  bounds.FrameWidth = insetOfPen(surface, live.pFrameObj.pen.width, kCustomGlassGrids, isSubUnit);
   bounds.SashWidth = insetOfPen(surface, live.sashPen, kCustomGlassGrids, isSubUnit);
-  bounds.lFrameWidth = live.framePen;
+  bounds.lFrameWidth = live.pFrameObjPen;
   bounds.lXScale = live.scale;
   bounds.lYScale = live.scale;
   bounds.valanceTop = outline.opposite.y;

@@ -16,7 +16,7 @@ namespace rvde::earlier_drawing {
 /// What the routine reads of the live drawing in progress.
 struct LiveGridState {
   /// The frame that bounds the bars, as drawn: the unit's main frame or one sub-frame.
-  shapes::Rectangle frame;
+  shapes::Rectangle pFrameObj;
 
   /// The unit's main frame, from whose top a valance hangs except on a casement under a transom.
   shapes::Rectangle mainFrame;

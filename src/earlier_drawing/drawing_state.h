@@ -61,6 +61,12 @@ struct DrawingState {
   Handle lSashLineA = 0;
   Handle lSashLineB = 0;
 
+  /// The accents over the frame and the three sash lines.
+  Handle lFrameAccent = 0;
+  Handle lSashAccent = 0;
+  Handle lSashAccentA = 0;
+  Handle lSashAccentB = 0;
+
   const Row& unit() const { return rows.unit; }
 
   /// The record is a line, as opposed to one of its sub-units.

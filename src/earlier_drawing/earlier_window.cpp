@@ -170,16 +170,20 @@ void drawOtherSashLines(DrawingState& state) {
 void drawAccents(DrawingState& state) {
   const Colour accent = state.accentColour();
   if (!isInsulatedGlass(state.unit())) {
-    const Handle frame =
+    state.lFrameAccent =
         state.surface.add(shapes::Rectangle{{state.MFX1, state.MFY1}, {state.MFX2, state.MFY2}, {}, {}});
-    state.surface.setPenColour(frame, accent);
-    state.line({state.SLX1, state.SLY1}, {state.SLX2, state.SLY2}, accent, 1);
+    state.surface.setPenColour(state.lFrameAccent, accent);
+    state.lSashAccent = state.line({state.SLX1, state.SLY1}, {state.SLX2, state.SLY2}, accent, 1);
     if (state.isLine() && state.unit()[fnumunits] > 0 && !state.lHideText) {
       state.note("Select Individual Units for Detail", {20, 1980});
     }
   }
-  if (state.SLX1A > 0) state.line({state.SLX1A, state.SLY1A}, {state.SLX2A, state.SLY2A}, accent, 1);
-  if (state.SLX1B > 0) state.line({state.SLX1B, state.SLY1B}, {state.SLX2B, state.SLY2B}, accent, 1);
+  if (state.SLX1A > 0) {
+    state.lSashAccentA = state.line({state.SLX1A, state.SLY1A}, {state.SLX2A, state.SLY2A}, accent, 1);
+  }
+  if (state.SLX1B > 0) {
+    state.lSashAccentB = state.line({state.SLX1B, state.SLY1B}, {state.SLX2B, state.SLY2B}, accent, 1);
+  }
 }
 
 void drawStandardUnit(DrawingState& state) {

@@ -31,8 +31,8 @@ namespace rvde::earlier_drawing {
 std::optional<Drawing> drawWindow(Surface& surface, const OrderTables& tables, const LineUnit& rows,
                                   bool hideText, bool forceBlack, CadColours& colours);
 
-/// Runs when the class is made, and does nothing: the class names the custom grid notches but never reads
-/// them.
+/// Runs when the class is made, and does nothing: the class names the custom grid notches
+/// (`gVerGridNotchArr`, `gHorGridNotchArr`) but never reads them.
 void init();
 
 }  // namespace rvde::earlier_drawing

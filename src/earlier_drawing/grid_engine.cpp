@@ -207,13 +207,13 @@ class GridEngine {
   /// A band of level bars across the top of the glass, the vertical bars above it. The band's height is
   /// measured from the top less the frame pen taken as a length.
   void valance(const GridPart& part, const std::vector<Area>& areas, bool isDouble) {
-    const Decimal band = unit_[fgridhght] > 0 ? unit_[fgridhght] : kUsualValance;
+    const Decimal xhorgrid1 = unit_[fgridhght] > 0 ? unit_[fgridhght] : kUsualValance;
     const double head = bounds_.valanceTop - bounds_.lFrameWidth;
-    const double lower = head - band.toDouble() * bounds_.lYScale;
+    const double lower = head - xhorgrid1.toDouble() * bounds_.lYScale;
     for (const Area& area : areas) {
       level(area, lower);
       lowerHorGrid_ = lower;
-      if (isDouble) level(area, head - (band / 2).toDouble() * bounds_.lYScale);
+      if (isDouble) level(area, head - (xhorgrid1 / 2).toDouble() * bounds_.lYScale);
     }
     hangingBars(part, areas);
   }

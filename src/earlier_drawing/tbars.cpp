@@ -29,8 +29,8 @@ class Tbars {
  public:
   explicit Tbars(DrawingState& state)
       : state_(state),
-        frameInset_(state.surface.lengthOfPixels(state.surface.penWidth(state.lMainFrame) / 2)),
-        tbarInset_(state.surface.lengthOfPixels(kTbarPen / 2)),
+        tFrameWidth_(state.surface.lengthOfPixels(state.surface.penWidth(state.lMainFrame) / 2)),
+        tTbarWidth_(state.surface.lengthOfPixels(kTbarPen / 2)),
         order_(state.unit()[ftbarord]),
         isVertical_(order_.starts_with('V')),
         lTbarCount_(tbarCountOf(order_)) {}
@@ -64,8 +64,8 @@ class Tbars {
   TbarPanel panelOf(const Row& panel, int xCycle, double previous, double end) const {
     const bool isFirst = xCycle == 1;
     const bool isLast = xCycle == lTbarCount_ + 1;
-    const double startSide = isFirst ? frameInset_ : tbarInset_;
-    const double endSide = isLast ? frameInset_ : tbarInset_;
+    const double startSide = isFirst ? tFrameWidth_ : tTbarWidth_;
+    const double endSide = isLast ? tFrameWidth_ : tTbarWidth_;
     TbarPanel section{.row = panel};
     if (isVertical_) {
       section.lTempFrameX1 = previous;
@@ -78,24 +78,24 @@ class Tbars {
       section.lTempFrameY1 = end;
       section.lTempFrameY2 = previous;
     }
-    const double leftSide = isVertical_ ? startSide : frameInset_;
-    const double rightSide = isVertical_ ? endSide : frameInset_;
-    const double bottomSide = isVertical_ ? frameInset_ : endSide;
-    const double topSide = isVertical_ ? frameInset_ : startSide;
+    const double leftSide = isVertical_ ? startSide : tFrameWidth_;
+    const double rightSide = isVertical_ ? endSide : tFrameWidth_;
+    const double bottomSide = isVertical_ ? tFrameWidth_ : endSide;
+    const double topSide = isVertical_ ? tFrameWidth_ : startSide;
     const double width = section.lTempFrameX2 - section.lTempFrameX1;
     const double height = section.lTempFrameY2 - section.lTempFrameY1;
     section.lVerGridSpacing = (width - leftSide - rightSide) / (panel[fvergrid1] + 1);
     section.lHorGridSpacing = (height - bottomSide - topSide) / (panel[fhorgrid1] + 1);
-    section.lVerFrameWidth = isVertical_ ? startSide : frameInset_;
-    section.lHorFrameWidth = isVertical_ ? frameInset_ : startSide;
+    section.lVerFrameWidth = isVertical_ ? startSide : tFrameWidth_;
+    section.lHorFrameWidth = isVertical_ ? tFrameWidth_ : startSide;
     section.firstEdge = startSide;
     section.lastEdge = endSide;
     return section;
   }
 
   DrawingState& state_;
-  double frameInset_;
-  double tbarInset_;
+  double tFrameWidth_;
+  double tTbarWidth_;
   std::string order_;
   bool isVertical_;
   int lTbarCount_;

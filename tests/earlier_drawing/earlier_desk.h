@@ -66,7 +66,7 @@ class EarlierDesk : public DrawingDesk {
 
   /// What the custom glass routine reads, taken from the live drawing of the same rows on the screen.
   static earlier_drawing::LiveGridState liveStateOf(const Drawing& drawing, const LineUnit& rows) {
-    earlier_drawing::LiveGridState state{.frame = all<shapes::Rectangle>(drawing).at(0),
+    earlier_drawing::LiveGridState state{.pFrameObj = all<shapes::Rectangle>(drawing).at(0),
                                          .mainFrame = all<shapes::Rectangle>(drawing).at(0),
                                          .sashPen = kSash.width,
                                          .framePen = kFrame.width,

@@ -183,7 +183,7 @@ TEST_F(EarlierGridBars, OfTheCustomGlassRoutineKeepOffASubFrameAndHangFromTheMai
   Row unit = addUnit(order, line, {"3010", 40, 40});
   setGrids(unit, "QA", {2, 0, 0, 0}, "");
   const shapes::Rectangle subFrame{{400, 400}, {1600, 1600}, {kColours.frame, 1}, {}};
-  earlier_drawing::LiveGridState state{.frame = subFrame,
+  earlier_drawing::LiveGridState state{.pFrameObj = subFrame,
                                        .mainFrame = {{250, 250}, {1750, 1750}, {kColours.frame, 5}, {}},
                                        .sashPen = 3,
                                        .framePen = 5,
