@@ -49,7 +49,7 @@ GridBounds boundsOf(const Surface& surface, const LiveGridState& live) {
   if (live.sashLines[0]) bounds.SLY1 = live.sashLines[0]->from.y;
   bounds.FrameWidth = insetOfPen(surface, live.pFrameObj.pen.width, kCustomGlassGrids, isSubUnit);
   bounds.SashWidth = insetOfPen(surface, live.sashPen, kCustomGlassGrids, isSubUnit);
-  bounds.lFrameWidth = live.pFrameObjPen;
+  bounds.lFrameWidth = live.framePen;
   bounds.lXScale = live.scale;
   bounds.lYScale = live.scale;
   bounds.valanceTop = outline.opposite.y;
