@@ -69,6 +69,12 @@ struct DrawingState {
 
   const Row& unit() const { return rows.unit; }
 
+  /// "IG" anywhere in the product line, in either case: glass without a frame of its own.
+  bool isInsulatedGlass() const;
+
+  /// "T" or "S", in either case.
+  bool isFlushFin() const;
+
   /// The record is a line, as opposed to one of its sub-units.
   bool isLine() const { return !rows.isSubUnit(); }
 

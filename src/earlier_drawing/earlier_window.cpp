@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drawing/frame_and_sashes.h"
 #include "earlier_drawing/drawing_state.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
@@ -27,14 +26,6 @@ std::optional<std::string> modelClassOf(const OrderTables& tables, const Row& un
       tables.session().reference(kxwin::table).find(kxwin::FMODELNO, unit[fmodelno]);
   if (!model) return std::nullopt;
   return (*model)[kxwin::fclass];
-}
-
-bool isInsulatedGlass(const Row& unit) {
-  return drawing::isInsulatedGlass(unit);
-}
-
-bool isFlushFin(const Row& unit) {
-  return occursInAnyCase(trim(unit[fsflange]), "T S");
 }
 
 void setScale(DrawingState& state) {
@@ -144,15 +135,14 @@ void drawFrameAndFirstSashLine(DrawingState& state) {
       surface.add(shapes::Rectangle{{state.MFX1, state.MFY1}, {state.MFX2, state.MFY2}, {}, {}});
   state.lSashLine = state.line({state.SLX1, state.SLY1}, {state.SLX2, state.SLY2}, state.frameColour(), 1);
 
-  const Row& unit = state.unit();
-  if (isInsulatedGlass(unit)) {
+  if (state.isInsulatedGlass()) {
     surface.setPenColour(state.lMainFrame, state.lHideText ? state.frameColour() : kGlassGrey);
     surface.setPenWidth(state.lMainFrame, 1);
     surface.setPenWidth(state.lSashLine, 1);
     return;
   }
   surface.setPenColour(state.lMainFrame, state.frameColour());
-  surface.setPenWidth(state.lMainFrame, isFlushFin(unit) ? state.lFlushFrameWidth : state.lFrameWidth);
+  surface.setPenWidth(state.lMainFrame, state.isFlushFin() ? state.lFlushFrameWidth : state.lFrameWidth);
   surface.setPenWidth(state.lSashLine, state.lSashWidth);
 }
 
@@ -169,7 +159,7 @@ void drawOtherSashLines(DrawingState& state) {
 
 void drawAccents(DrawingState& state) {
   const Colour accent = state.accentColour();
-  if (!isInsulatedGlass(state.unit())) {
+  if (!state.isInsulatedGlass()) {
     state.lFrameAccent =
         state.surface.add(shapes::Rectangle{{state.MFX1, state.MFY1}, {state.MFX2, state.MFY2}, {}, {}});
     state.surface.setPenColour(state.lFrameAccent, accent);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "drawing/frame_and_sashes.h"
 #include "earlier_drawing/drawing_state.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
@@ -306,9 +305,8 @@ class SpecialShape {
 
   void draw() {
     const std::vector<shapes::Shape> pieces = outline_.of(shape_);
-    const bool isGlass = drawing::isInsulatedGlass(unit_) && shape_ != Shape::Gable;
-    const double framePen =
-        occursInAnyCase(trim(unit_[fsflange]), "T S") ? state_.lFlushFrameWidth : state_.lFrameWidth;
+    const bool isGlass = state_.isInsulatedGlass() && shape_ != Shape::Gable;
+    const double framePen = state_.isFlushFin() ? state_.lFlushFrameWidth : state_.lFrameWidth;
     const Colour outlineColour = isGlass && !state_.lHideText ? kGlassGrey : state_.frameColour();
     for (const shapes::Shape& piece : pieces) put(piece, outlineColour, isGlass ? 1 : framePen);
 

@@ -6,13 +6,20 @@
 namespace rvde::earlier_drawing {
 namespace {
 
-struct PenOf {
-  shapes::Pen* operator()(shapes::Text&) const { return nullptr; }
-  template <class Drawn>
-  shapes::Pen* operator()(Drawn& shape) const {
-    return &shape.pen;
-  }
-};
+/// A text has no pen: its colour stands for one.
+template <class Shape>
+auto* penOf(Shape& shape) {
+  using Pen = std::conditional_t<std::is_const_v<Shape>, const shapes::Pen, shapes::Pen>;
+  return std::visit(
+      [](auto& drawn) -> Pen* {
+        if constexpr (requires { drawn.pen; }) {
+          return &drawn.pen;
+        } else {
+          return nullptr;
+        }
+      },
+      shape);
+}
 
 struct PointOf {
   int number;
@@ -48,16 +55,15 @@ Handle Surface::add(shapes::Shape shape) {
 void Surface::setPenColour(Handle shape, Colour colour) {
   shapes::Shape& drawn = at(shape);
   if (auto* text = std::get_if<shapes::Text>(&drawn)) text->colour = colour;
-  if (shapes::Pen* pen = std::visit(PenOf{}, drawn)) pen->colour = colour;
+  if (shapes::Pen* pen = penOf(drawn)) pen->colour = colour;
 }
 
 void Surface::setPenWidth(Handle shape, double pixels) {
-  if (shapes::Pen* pen = std::visit(PenOf{}, at(shape))) pen->width = pixels;
+  if (shapes::Pen* pen = penOf(at(shape))) pen->width = pixels;
 }
 
 double Surface::penWidth(Handle shape) const {
-  shapes::Shape copy = at(shape);
-  const shapes::Pen* pen = std::visit(PenOf{}, copy);
+  const shapes::Pen* pen = penOf(at(shape));
   return pen ? pen->width : 1;
 }
 
