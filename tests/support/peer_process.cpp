@@ -51,6 +51,8 @@ PeerProcess::PeerProcess(const std::string& script, const std::vector<std::strin
   if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe for " + script);
   pid_ = fork();
   if (pid_ == 0) {
+    // Its own group, so that whatever it starts in turn ends with it.
+    setpgid(0, 0);
     close(pipeEnds[0]);
     becomePeer(sourceFolder() / "tests/support/peers" / script, arguments, pipeEnds[1]);
   }
@@ -58,7 +60,7 @@ PeerProcess::PeerProcess(const std::string& script, const std::vector<std::strin
   port_ = readPort(pipeEnds[0]);
   close(pipeEnds[0]);
   if (port_ <= 0) {
-    kill(pid_, SIGKILL);
+    kill(-pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     throw std::runtime_error(script + " did not start");
   }
@@ -66,7 +68,7 @@ PeerProcess::PeerProcess(const std::string& script, const std::vector<std::strin
 
 PeerProcess::~PeerProcess() {
   if (pid_ <= 0) return;
-  kill(pid_, SIGKILL);
+  kill(-pid_, SIGKILL);
   waitpid(pid_, nullptr, 0);
   pid_ = 0;
 }
