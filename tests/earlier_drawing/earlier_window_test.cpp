@@ -166,6 +166,11 @@ TEST_F(EarlierWindow, LaysThreeLitesOverEachOther) {
   EXPECT_EQ(lineSet(earlier(window3), kColours.frame),
             (std::vector<PenLine>{{250, 700, 1750, 700, 4}, {250, 700, 1750, 700, 4}}));
 
+  Row threeLiteDoor = window("6832");
+  threeLiteDoor.set(forientn, "O");
+  EXPECT_EQ(lineSet(earlier(threeLiteDoor), kColours.frame),
+            (std::vector<PenLine>{{250, 700, 1750, 700, 4}, {250, 700, 1750, 700, 4}}));
+
   Row door = window("3842");
   door.set(forientn, "O");
   EXPECT_EQ(lineSet(earlier(door), kColours.frame).size(), 3u);
