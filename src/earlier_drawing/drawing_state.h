@@ -92,8 +92,10 @@ struct DrawingState {
 /// The height of the host's text font, in world units.
 inline constexpr double kNoteHeight = 115;
 
-/// Of the special outlines: their shapes, sash line, arrow and note (drawing_state.cpp keeps the shared
-/// steps).
+// The steps of a drawing, each in a file of its own.
+
+/// A unit of a special class: its outline by the token of its model number, the sash line and arrow of an
+/// arched single hung, and the word "GRIDS" (special_outlines.cpp).
 void drawSpecialShape(DrawingState& state);
 
 /// The T-bars across the main frame and the grid bars of their panels.
@@ -106,7 +108,7 @@ struct TbarPanel {
   double lVerGridSpacing, lHorGridSpacing;
   double lVerFrameWidth, lHorFrameWidth;
 
-  /// The insets of the sides at which the mirrored pairs start.
+  /// The insets from which mirrored pairs are counted: of the side towards panel 1, and of the other side.
   double firstEdge, lastEdge;
 };
 void drawTbarGrids(DrawingState& state, const TbarPanel& panel);
