@@ -66,12 +66,14 @@ class EarlierDesk : public DrawingDesk {
 
   /// What the custom glass routine reads, taken from the live drawing of the same rows on the screen.
   static earlier_drawing::LiveGridState liveStateOf(const Drawing& drawing, const LineUnit& rows) {
-    earlier_drawing::LiveGridState state{.pFrameObj = all<shapes::Rectangle>(drawing).at(0),
-                                         .mainFrame = all<shapes::Rectangle>(drawing).at(0),
-                                         .sashPen = kSash.width,
-                                         .framePen = kFrame.width,
-                                         .scale = 30,
-                                         .rows = rows};
+    const shapes::Rectangle frame = all<shapes::Rectangle>(drawing).at(0);
+    earlier_drawing::LiveGridState state{
+        .pFrameObj = frame,
+        .mainFrame = frame,
+        .sashPen = kSash.width,
+        .framePen = kFrame.width,
+        .scale = (frame.opposite.x - frame.corner.x) / rows.unit[fhormfsize].toDouble(),
+        .rows = rows};
     size_t line = 0;
     for (const shapes::Line& drawn : all<shapes::Line>(drawing)) {
       if (drawn.pen.width == kSash.width && drawn.pen.colour == kColours.frame)
