@@ -7,6 +7,7 @@
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
+#include "session/last_chosen.h"
 #include "session/plant_switches.h"
 #include "session/settings.h"
 #include "support/option_desk.h"
@@ -225,6 +226,19 @@ TEST_F(PackagePages, P1nPostsItsDualFormOnTheLinePageAndSs1OnEveryPage) {
   desk.form.showPage(3);
   EXPECT_EQ(tbar[flowe], "SS1");
   EXPECT_FALSE(other[fubrace]);
+}
+
+TEST_F(PackagePages, StripAndCplusArePostedByTheirOwnProgramForAnyDealer) {
+  Row strip = sized({"3010", 36, 48}, "STRIP");
+  strip.setBlank(flowe);
+  desk.show(strip);
+  EXPECT_EQ(strip[flowe] + strip[fcolor] + strip[fglspacer], "366WHSS");
+
+  desk.order.lastChosen().set("fcolor", "AD");
+  Row cplus = sized({"3010", 36, 48}, "CPLUS");
+  cplus.setBlank(flowe);
+  desk.show(cplus);
+  EXPECT_EQ(cplus[flowe] + cplus[fcolor] + cplus[fglspacer], "366ADBK");
 }
 
 TEST_F(PackagePages, XvPagesFillOnlyBlankLocks) {
