@@ -150,16 +150,18 @@ TEST_F(Packages, MrOnTheQarn1AndQarn3LinesKeepsTheirGlazingOnAFirstPosting) {
 TEST_F(Packages, TheThicknessRulesGoByTheSeriesOfTheFrame) {
   const struct {
     const char* model;
-    Decimal triple, dual, fixed, series;
+    Decimal triple, dual, fixed, series, frameDepth, tierTable;
   } cases[] = {
-      {"3121", 0.8125, 0.75, 0.75, 0.75},
-      {"3310T", 0.875, 0.875, 0.75, 0.875},
-      {"4622", 0.875, 0.875, 0.75, 0.875},
-      {"3821", 1.0, 1.0, 1.0, 1.0},
+      {"3121", 0.8125, 0.75, 0.75, 0.75, 0.75, 0.75},
+      {"3310T", 0.875, 0.875, 0.75, 0.875, 0.875, 0.875},
+      {"4622", 0.875, 0.875, 0.75, 0.875, 0.875, 0.875},
+      {"3411", 0.8125, 0.75, 0.75, 0.75, 0.875, 0.875},
+      {"3821", 1.0, 1.0, 1.0, 1.0, 0.75, 0.75},
+      {"4821", 1.0, 1.0, 1.0, 1.0, 0.75, 1.0},
       // A blank series digit counts among the thin frames, but not among the deep ones.
-      {"3", 0.8125, 0.75, 0.75, 0.75},
+      {"3", 0.8125, 0.75, 0.75, 0.75, 0.75, 0.75},
   };
-  for (const auto& [model, triple, dual, fixed, series] : cases) {
+  for (const auto& [model, triple, dual, fixed, series, frameDepth, tierTable] : cases) {
     Row line = desk.addLine(order, {"3121"});
     line.set(fmodelno, model);
     PostedRow posted(order, line);
@@ -172,7 +174,17 @@ TEST_F(Packages, TheThicknessRulesGoByTheSeriesOfTheFrame) {
     EXPECT_EQ(thickness(Thickness::Dual), dual) << model;
     EXPECT_EQ(thickness(Thickness::Fixed), fixed) << model;
     EXPECT_EQ(thickness(Thickness::Series), series) << model;
+    EXPECT_EQ(thickness(Thickness::FrameDepth), frameDepth) << model;
+    EXPECT_EQ(thickness(Thickness::TierTable), tierTable) << model;
   }
+  // The tiers glaze a triple-glazed 6800 door thicker.
+  Row door = desk.addLine(order, {"6821"});
+  door.set(fig_lites, 3);
+  PostedRow(order, door).takeThickness(Thickness::TierTable);
+  EXPECT_EQ(door[fgloa1], 1.25);
+  door.set(fig_lites, 0);
+  PostedRow(order, door).takeThickness(Thickness::TierTable);
+  EXPECT_EQ(door[fgloa1], 0.75);
 }
 
 TEST_F(Packages, TheFixedGlassResetClearsValtisAndFillsAMissingType) {
