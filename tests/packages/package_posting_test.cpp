@@ -187,6 +187,28 @@ TEST_F(Packages, TheThicknessRulesGoByTheSeriesOfTheFrame) {
   EXPECT_EQ(door[fgloa1], 0.75);
 }
 
+TEST_F(Packages, TheFilmFollowsTheAccountAndTheLastChoiceByFourRules) {
+  order.lastChosen().set("fpreserve", false);
+  const struct {
+    const char* preset;
+    bool remembered, lineForm, onUnlessRefused, tier;
+  } cases[] = {
+      {"", false, false, true, false}, {"T", false, true, true, false}, {"F", false, false, false, false}};
+  for (const auto& [preset, remembered, lineForm, onUnlessRefused, tier] : cases) {
+    order.group<OptionDefaults>().goptiondefaults = {{"fpreserve", preset}};
+    Row line = desk.addLine(order, {"3121"});
+    PostedRow posted(order, line);
+    const auto film = [&](Preservative rule) {
+      posted.takePreservative(rule);
+      return line[fpreserve];
+    };
+    EXPECT_EQ(film(Preservative::Remembered), remembered) << preset;
+    EXPECT_EQ(film(Preservative::LineForm), lineForm) << preset;
+    EXPECT_EQ(film(Preservative::OnUnlessRefused), onUnlessRefused) << preset;
+    EXPECT_EQ(film(Preservative::Tier), tier) << preset;
+  }
+}
+
 TEST_F(Packages, TheFixedGlassResetClearsValtisAndFillsAMissingType) {
   Row line = desk.addLine(order, {"3410"});
   line.set(fglassty1, "85");
