@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/text.h"
+#include "platform/crypto/password_hash.h"
 #include "platform/os/files.h"
 #include "platform/os/machine.h"
 #include "schema/accounts.h"
@@ -68,12 +69,13 @@ Rows rowsWithKeyOf(const Row& row, const Table& table, const CriticalTable& crit
   });
 }
 
-/// Whether every text of `source` fits the local table whole. A cut would spoil a password's hash, which the
-/// local table may not have room for yet.
+/// Whether every password hash of `source` fits the local table whole: a cut hash lets nobody in, and the
+/// local table may not have room for one yet.
 bool fitsIn(const Row& source, const Layout& local) {
   return std::ranges::all_of(source.layout().fields(), [&](const Field& field) {
     if (field.type != FieldType::Text || !local.has(field)) return true;
-    return std::ssize(trimRight(source[TextField(field, field.width)])) <= local.field(field).width;
+    const std::string value = trimRight(source[TextField(field, field.width)]);
+    return !isPasswordHash(value) || std::ssize(value) <= local.field(field).width;
   });
 }
 
