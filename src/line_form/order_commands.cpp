@@ -8,6 +8,7 @@
 #include "line_form/line_editor.h"
 #include "line_form/line_saving.h"
 #include "line_form/series_conversion_dialog.h"
+#include "option_controls/captions.h"
 #include "option_controls/entry_controls.h"
 #include "orders/order_amounts.h"
 #include "packages/global_update.h"
@@ -149,15 +150,14 @@ void convertChosenLines(LineEditor& editor) {
 
 void applyPackageToAll(LineEditor& editor) {
   if (!editor.onWindow()) return;
-  comglobalupdate(editor.order(), editor.line(), "FPACKNAME");
+  showWholeOrderUpdate(editor, comglobalupdate(editor.order(), editor.line(), "FPACKNAME"));
   whatsavailable(editor);
   editor.refreshmainwindow();
 }
 
 void applyColourToAll(LineEditor& editor) {
   if (!editor.onWindow()) return;
-  comglobalupdate(editor.order(), editor.line(), "FCOLOR");
-  editor.rebuildPages();
+  showWholeOrderUpdate(editor, comglobalupdate(editor.order(), editor.line(), "FCOLOR"));
   editor.refreshdetailindex();
   editor.refreshmainwindow();
 }
