@@ -15,17 +15,18 @@ namespace {
 constexpr std::string_view kColouredLines = "TEVR2 QARN1 QARN3 QARN5 QARN6 TEVR4";
 
 struct DarkFrame {
-  std::initializer_list<std::string_view> colours;
+  /// Separated by blanks; letter case counts.
+  std::string_view colours;
   std::string_view lock;
   /// Of the patio doors and their kin, 38, 58 and 68.
   std::string_view doorLock;
 };
 
 const DarkFrame kDarkFrames[] = {
-    {{"BW", "bW", "mW"}, "WH", "WH"},
-    {{"BA", "bA", "mA"}, "AD", "AD"},
-    {{"BK", "bk"}, "BK", "BK"},
-    {{"mv"}, "BZ", "BK"},
+    {"BW bW mW", "WH", "WH"},
+    {"BA bA mA", "AD", "AD"},
+    {"BK bk", "BK", "BK"},
+    {"mv", "BZ", "BK"},
 };
 
 void setDarkHardware(Row& record, std::string_view colour) {
@@ -36,7 +37,7 @@ void setDarkHardware(Row& record, std::string_view colour) {
   }
   const bool isDoorKin = beginsWithOneOf(record[fmodelno], {"38", "58", "68"});
   for (const DarkFrame& frame : kDarkFrames) {
-    if (!sameAsOneOf(colour, frame.colours)) continue;
+    if (colour.size() != 2 || !occursIn(colour, frame.colours)) continue;
     record.set(flckclr, isDoorKin ? frame.doorLock : frame.lock);
     record.set(fscreenclr, "KS");
   }

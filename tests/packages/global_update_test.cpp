@@ -53,9 +53,10 @@ TEST_F(GlobalUpdateTest, FoamGoesWhereTheModelsHaveItAndTheNearestFoamElsewhere)
   // The invented models have no price, which pricing says first.
   ASSERT_FALSE(desk.prompts.messages.empty());
   EXPECT_EQ(desk.prompts.messages.back().title, "Global Update Successful!");
-  EXPECT_EQ(desk.prompts.messages.back().text,
-            "Completed Global Update for Foam Fill\r\rThe new Foam selection has been applied to all products "
-            "where the new Foam selection is avaiable.");
+  EXPECT_EQ(
+      desk.prompts.messages.back().text,
+      "Completed Global Update for Foam Fill\r\rThe new Foam selection has been applied to all products "
+      "where the new Foam selection is avaiable.");
   EXPECT_THAT(log(), HasSubstr("Global Modification Performed on Foam Fill  -  New Value = T.\r"));
 }
 
@@ -108,8 +109,8 @@ TEST(GlazingCoatings, ThreePanesAndTwoAnswerToEachOther) {
   const struct {
     std::string_view triple;
     std::string_view dual;
-  } kOnTwoPanes[] = {{"3C1N", "366N"}, {"1CC", "180"}, {"1CCN", "1CCN"}, {"I84N", "340N"}, {"I85", "452"},
-                     {"D3C", "452"},   {"DC1N", "452N"}, {"340", "340"},  {"272", "272"},   {"366", "366"}};
+  } kOnTwoPanes[] = {{"3C1N", "366N"}, {"1CC", "180"},   {"1CCN", "1CCN"}, {"I84N", "340N"}, {"I85", "452"},
+                     {"D3C", "452"},   {"DC1N", "452N"}, {"340", "340"},   {"272", "272"},   {"366", "366"}};
   for (const auto& [triple, dual] : kOnTwoPanes) EXPECT_EQ(onTwoPanes(std::string(triple)), dual) << triple;
   EXPECT_TRUE(changesOnTwoPanes("366"));  // its single lites are cleared all the same
   EXPECT_FALSE(changesOnTwoPanes("1CCN"));
