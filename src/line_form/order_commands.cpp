@@ -71,7 +71,7 @@ bool isConvertible(const Row& line) {
 
 std::string conversionQuestion(const Row& line) {
   const std::string model = trim(line[fmodelno]);
-  const std::string converted = seriesCounterpart(model, line[fnumunits] > 0);
+  const std::string converted = seriesCounterpartOf(line);
   if (converted.empty()) return "";
   return fmt::format("Convert this model {} to new model {}", model, converted);
 }

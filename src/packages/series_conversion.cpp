@@ -8,6 +8,7 @@
 #include "pricing/line_price.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
@@ -116,7 +117,7 @@ class Conversion {
 
   void convertSingle(Row& line) {
     const std::string model = trim(line[fmodelno]);
-    const std::string converted = seriesCounterpart(model, false);
+    const std::string converted = seriesCounterpartOf(line);
     const std::optional<Row> win = converted.empty() ? std::nullopt : modelOf(converted);
     if (!win) {
       outcome_.allConverted = false;
@@ -211,6 +212,10 @@ std::string seriesCounterpart(std::string_view model, bool isMulledLine) {
     default:
       return "";
   }
+}
+
+std::string seriesCounterpartOf(const Row& line) {
+  return seriesCounterpart(line[fmodelno], line[fnumunits] > 0 || isMulled(line));
 }
 
 void convertashmeadowto3000(const OpenOrder& order, Row& line) {

@@ -15,6 +15,10 @@ class Row;
 /// of neither series.
 std::string seriesCounterpart(std::string_view model, bool isMulledLine);
 
+/// The model that the line becomes. A mulled model goes to the other series' mull, whether its units are
+/// entered yet or not.
+std::string seriesCounterpartOf(const Row& line);
+
 /// Moves a line and its units to the other series where it has such models, with the options and sizes that
 /// go with them, and prices it again. It shows nothing, even where a model has no counterpart.
 void convertashmeadowto3000(const OpenOrder& order, Row& line);
