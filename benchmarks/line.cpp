@@ -108,11 +108,11 @@ const bench::Figure kGlobalUpdate("packages.global_ms", 150, [] {
   Workstation desk;
   OpenOrder& order = mulledQuote(desk);
   User user;
+  desk.prompts.screen = &user.prompts();
   user.start([&] { runLineForm(order); });
-  user.press(forms::Key::F10);
   std::vector<double> times;
   for (int run = 0; run < 11; ++run) {
-    user.pick("optFfoam", run % 2 == 0 ? "T" : "M");
+    user.pick("optFfoam", run % 2 == 0 ? "Frame and Sash" : "Main Frame Sides & Head Only");
     times.push_back(bench::millisecondsOf([&] { user.clickLabel("Foam Filled: ", forms::Click::Double); }));
     user.answer("Global Update Successful!");
   }
