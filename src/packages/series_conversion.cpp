@@ -65,7 +65,7 @@ class Conversion {
  public:
   Conversion(const OpenOrder& order, Outcome& outcome) : order_(order), outcome_(outcome) {}
 
-  void convert(Row& line) {
+  void ConvertModel(Row& line) {
     if (line[fnumunits] > 0) {
       convertMull(line);
     } else {
@@ -220,14 +220,14 @@ std::string seriesCounterpartOf(const Row& line) {
 
 void convertashmeadowto3000(const OpenOrder& order, Row& line) {
   Outcome ignored;
-  Conversion(order, ignored).convert(line);
+  Conversion(order, ignored).ConvertModel(line);
 }
 
 void convertashmeadowto3000(const OpenOrder& order) {
   Outcome outcome;
   Conversion conversion(order, outcome);
   for (Row& line : order.lines()) {
-    if (isConvertedWithOrder(line)) conversion.convert(line);
+    if (isConvertedWithOrder(line)) conversion.ConvertModel(line);
   }
   order.session().prompts().tell("Model Conversion", outcomeText(outcome), Icon::None);
 }

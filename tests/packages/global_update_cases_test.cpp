@@ -4,6 +4,7 @@
 
 #include "geometry/size_chain.h"
 #include "packages/global_update.h"
+#include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
@@ -171,6 +172,31 @@ TEST_F(GlobalCases, APackageChangesFrostOnlyOnTheLinesThatTakeIt) {
   desk.prompts.messages.clear();
   EXPECT_FALSE(comglobalupdate(order, door, "FPACKNAME").done);  // nothing took it, so nothing is said
   EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST_F(GlobalCases, PaintGoesWhereTheFrameMayTakeItWithTheScreenAndFoamThatSuitIt) {
+  Row source = line();
+  setDecor(source, "BZLO");
+  source.set(ffoam, "T");
+  source.setBlank(fscreenclr);
+  Row slider = line();
+  Row black = line();
+  black.set(fcolor, "BC");
+  setDecor(black, "NONO");
+  Row old = line("1121");  // light oak is not made for the 1000 series
+  Row picture = line("3010");
+
+  EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
+  EXPECT_EQ(FinishCodes::of(slider).decor(), "BZLO");
+  EXPECT_EQ(slider[ffoam], "T");
+  EXPECT_EQ(slider[fscreenclr], "GP");
+  EXPECT_EQ(FinishCodes::of(black).decor(), "NONO");
+  EXPECT_EQ(FinishCodes::of(old).decor(), "BZNO");
+  EXPECT_EQ(picture[fscreenclr], "");  // nothing opens, so there is no screen to paint
+  EXPECT_EQ(told(),
+            "Completed Global Update for Decor Options\r\rLock colors can change when performing a Global Update on "
+            "the Decor option. You should double check your lock types and colors to ensure they are appropriate");
+  EXPECT_THAT(log(), HasSubstr("Decor Options  -  New Value = Undetermined Value."));
 }
 
 TEST_F(GlobalCases, AnUpdateFromASubUnitIsLoggedUnderIt) {
