@@ -7,8 +7,10 @@
 
 #include "packages/call_out_table.h"
 #include "platform/base/text.h"
+#include "platform/tables/table_error.h"
 #include "schema/order_fields.h"
 #include "session/login.h"
+#include "support/failing_writes.h"
 #include "session/settings.h"
 #include "support/workstation.h"
 
@@ -103,6 +105,18 @@ TEST_F(DealerOrderRules, TheCallOutSheetListsEveryLineAsAnotherProgramReadsIt) {
                   "2||N7MULL||51042|70.16|50.0|1 Windows Mulled Side by Side - 50.0000\" Mull Bar Length "
                   "($18.00 Net)||||",
                   "||3010|1|21142|35.08|50.0|||No|None|None"));
+}
+
+TEST_F(DealerOrderRules, ASheetThatCannotBeWrittenSaysWhichFile) {
+  desk.addLine(order);
+  const FailingWrites failing({.file = "/_"});
+  try {
+    ashmedow_callout(order);
+    FAIL() << "the sheet was written";
+  } catch (const TableError& error) {
+    EXPECT_TRUE(error.file().filename().string().starts_with("_"));
+    EXPECT_THAT(error.what(), testing::HasSubstr(error.file().filename().string()));
+  }
 }
 
 }  // namespace
