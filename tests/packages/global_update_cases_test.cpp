@@ -199,6 +199,51 @@ TEST_F(GlobalCases, PaintGoesWhereTheFrameMayTakeItWithTheScreenAndFoamThatSuitI
   EXPECT_THAT(log(), HasSubstr("Decor Options  -  New Value = Undetermined Value."));
 }
 
+TEST_F(GlobalCases, LocksAndCasementHardwareComeInTheColoursTheirFramesAllow) {
+  Row source = line();
+  source.set(flcktyp, "CM2");
+  source.setBlank(flckclr);
+  Row slider = line();
+  slider.set(flock, false);
+  EXPECT_TRUE(comglobalupdate(order, source, "FLCKTYP").done);
+  EXPECT_EQ(slider[flcktyp], "CM2");
+  EXPECT_TRUE(slider[flock]);
+  EXPECT_EQ(slider[flckclr], "CO");
+
+  Row casement = line("3411");
+  casement.set(fcolor, "BC");
+  casement.set(fcaclr, "BK");
+  Row white = line("3411");
+  white.set(fcolor, "WH");
+  white.setBlank(fcaclr);
+  Row black = line("3411");
+  black.set(fcolor, "BC");
+  EXPECT_TRUE(comglobalupdate(order, casement, "CALOCK").done);
+  EXPECT_EQ(black[fcaclr], "BK");
+  EXPECT_EQ(white[fcaclr], "CO");  // a white frame takes only CO, CH or BZ
+}
+
+TEST_F(GlobalCases, AFlangeGoesByTheSeriesOfEachModel) {
+  Row source = line();
+  source.set(fsflange, "S");
+  source.set(fkframe, true);
+  source.set(fjchannel, true);
+  Row old = line("1121");
+  Row picture = line("3010");
+  Row casement = line("3411");
+  Row door = line("6821");
+  door.set(fsflange, "S");
+  Row patio = line("3821");
+  patio.set(fsflange, "T");
+  EXPECT_TRUE(comglobalupdate(order, source, "FSFLANGE").done);
+  EXPECT_EQ(old[fsflange], "S");
+  EXPECT_TRUE(old[fjchannel]);
+  EXPECT_TRUE(picture[fkframe]);
+  EXPECT_EQ(casement[fsflange], "S");
+  EXPECT_EQ(door[fsflange], "F");  // a 6800 door has no flush fin
+  EXPECT_EQ(patio[fsflange], "T");
+}
+
 TEST_F(GlobalCases, AnUpdateFromASubUnitIsLoggedUnderIt) {
   Row mull = line("N7MULL");
   Row unit = desk.addUnit(order, mull, {"3121", 48, 36});
