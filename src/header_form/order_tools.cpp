@@ -114,6 +114,8 @@ void convertOrderSeries(HeaderScreen& screen) {
   if (refusesConversion(screen.order)) return;
   if (!screen.prompts().confirm("Product Series Conversion", seriesQuestion(screen.order))) return;
   if (!maySkipCode(screen.order) && !knowsConversionCode(screen)) return;
+  // The converted lines are saved with the order, so the order is taken for editing first.
+  if (!editIfViewing(screen)) return;
   convertashmeadowto3000(screen.order);
   screen.showOrder();
 }

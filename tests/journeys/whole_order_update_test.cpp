@@ -66,8 +66,10 @@ class SeriesJourney : public testing::Test {
 
   void open(std::string_view dealer) {
     OpenOrder& made = desk.newOrder(OrderKind::WorkOrder, dealer);
+    made.header().set(ftaxcode, "2717");
     desk.addLine(made, {"1010", 36, 48}).set(fretail, 400);
     Row mull = desk.addLine(made, {"O010", 72, 48});
+    mull.set(fretail, 300);
     desk.addUnit(made, mull, {"1010", 36, 48});
     desk.addUnit(made, mull, {"1020", 36, 48});
     desk.save(made);
@@ -96,6 +98,7 @@ TEST_F(SeriesJourney, TheRoutineDealersOrderIsConvertedAfterOneQuestion) {
   EXPECT_EQ(user.answer("Model Conversion"), "All items were successfully converted.");
   EXPECT_THAT(models(), testing::ElementsAre("3010", "N010", "3010", "3020"));
   EXPECT_EQ(order->lines().first()->value(fretail), Value(Decimal(400)));
+  EXPECT_TRUE(order->state().geditmode);  // so that the converted lines are saved with the order
 }
 
 TEST_F(SeriesJourney, AnotherDealersOrderNeedsTheCodeAndAWrongOneDoesNothing) {

@@ -10,8 +10,8 @@
 #include "platform/tables/table_error.h"
 #include "schema/order_fields.h"
 #include "session/login.h"
-#include "support/failing_writes.h"
 #include "session/settings.h"
+#include "support/failing_writes.h"
 #include "support/workstation.h"
 
 namespace rvde {

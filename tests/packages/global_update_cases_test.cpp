@@ -193,9 +193,11 @@ TEST_F(GlobalCases, PaintGoesWhereTheFrameMayTakeItWithTheScreenAndFoamThatSuitI
   EXPECT_EQ(FinishCodes::of(black).decor(), "NONO");
   EXPECT_EQ(FinishCodes::of(old).decor(), "BZNO");
   EXPECT_EQ(picture[fscreenclr], "");  // nothing opens, so there is no screen to paint
-  EXPECT_EQ(told(),
-            "Completed Global Update for Decor Options\r\rLock colors can change when performing a Global Update on "
-            "the Decor option. You should double check your lock types and colors to ensure they are appropriate");
+  EXPECT_EQ(
+      told(),
+      "Completed Global Update for Decor Options\r\rLock colors can change when performing a Global Update "
+      "on "
+      "the Decor option. You should double check your lock types and colors to ensure they are appropriate");
   EXPECT_THAT(log(), HasSubstr("Decor Options  -  New Value = Undetermined Value."));
 }
 
