@@ -44,6 +44,21 @@ TEST_F(WholeOrderJourney, NothingIsAppliedToABatchedOrder) {
   EXPECT_EQ(picture[ffoam], "F");
 }
 
+TEST_F(WholeOrderJourney, ThePerformanceGlassOfTheLowECaptionsLineGoesWithItsCoating) {
+  Row source = desk.addLine(order, {"3121", 48, 36});
+  Row other = desk.addLine(order, {"3121", 48, 36});
+  for (Row row : {source, other}) row.set(fpackname, "QM");
+  source.set(flowe, "366N");
+  source.set(fglassty1, "81");
+  open();
+  user.clickLabel("Low-E: ", Click::Double);
+  EXPECT_THAT(user.answer("Global Updates", Answer::Yes), testing::HasSubstr("Product Package could change"));
+  user.answer("Global Update Successful!");
+  EXPECT_EQ(other[flowe], "366N");
+  EXPECT_EQ(other[fglassty1], "81");
+  EXPECT_EQ(other[fgldesc1], "VALTIS");
+}
+
 class SeriesJourney : public testing::Test {
  protected:
   SeriesJourney() {
