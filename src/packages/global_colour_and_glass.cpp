@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "packages/global_update_helpers.h"
+#include "packages/global_update_rules.h"
 #include "packages/global_walk.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"

@@ -3,7 +3,7 @@
 
 #include "geometry/dual_glaze.h"
 #include "packages/glazing_coatings.h"
-#include "packages/global_update_helpers.h"
+#include "packages/global_update_rules.h"
 #include "packages/global_walk.h"
 #include "packages/grid_colour_conversion.h"
 #include "packages/package_posting.h"

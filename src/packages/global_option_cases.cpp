@@ -2,7 +2,7 @@
 // hardware and vent stops.
 
 #include "geometry/size_chain.h"
-#include "packages/global_update_helpers.h"
+#include "packages/global_update_rules.h"
 #include "packages/global_walk.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"

@@ -1,4 +1,4 @@
-#include "packages/global_update_helpers.h"
+#include "packages/global_update_rules.h"
 
 #include "packages/grid_colour_conversion.h"
 #include "platform/base/text.h"
