@@ -272,6 +272,26 @@ TEST_F(DealerShell, SwitchesOnlyToADatabaseThatKnowsTheUser) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(DealerShell, TheSwitchChecksThePasswordAgainstTheOtherDatabasesHash) {
+  account().set(rvdeini::fupw, "");
+  login("ADMIN")->set(rvaccount::fpassword, "Sill9");
+  addServer();
+  login("ADMIN")->set(rvaccount::fpassword, "Other1");
+  start();
+  user.click("primary");
+  user.fill("User Name", "ADMIN");
+  user.type("Password", "Sill9");
+  user.press(Key::F4);
+  ASSERT_EQ(user.frontForm(), kDealerHome);
+  user.click("database", Click::Double);
+  user.answer("Could not log on to the Local Database.", Answer::No);
+  EXPECT_EQ(user.text("database"), "Primary Database");
+
+  login("ADMIN")->set(rvaccount::fpassword, "Sill9");
+  user.click("database", Click::Double);
+  EXPECT_EQ(user.text("database"), "Local Database");
+}
+
 TEST_F(DealerShell, AfterASwitchTheOtherDatabasesSystemSettingsAreUsed) {
   const std::filesystem::path server = addServer();
   const auto flag = [](const std::filesystem::path& data) {
