@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/os/files.h"
 #include "sample/product_catalogue.h"
 #include "sample/text_table.h"
 #include "schema/accounts.h"
@@ -87,20 +88,31 @@ void makeDatabase(const Site& site, const Settings& settings, const fs::path& da
   }
 }
 
-void makeSite(const Site& site, const fs::path& root) {
+/// The settings of sample/ with the repair tool named.
+void writeSettings(const fs::path& file, const fs::path& repairTool) {
+  constexpr std::string_view kUnnamed = "\ngrepairtool =\n";
+  std::string text = readFile(sampleFolder() / "rvde.ini");
+  const size_t place = text.find(kUnnamed);
+  if (!repairTool.empty() && place != std::string::npos) {
+    text.replace(place, kUnnamed.size(), "\ngrepairtool = " + repairTool.string() + "\n");
+  }
+  writeFile(file, text);
+}
+
+void makeSite(const Site& site, const fs::path& root, const fs::path& repairTool) {
   const fs::path program = root / site.folder;
   const fs::path configuration = program / "configktr";
   fs::create_directories(configuration);
   fs::copy(sampleFolder() / "pictures", program / "PicsandLogos");
   fs::copy_file(sampleFolder() / "GZZ1screen.pdf", program / "GZZ1screen.pdf");
-  fs::copy_file(sampleFolder() / "rvde.ini", configuration / "rvde.ini");
+  writeSettings(configuration / "rvde.ini", repairTool);
   writeTable(configuration, userkes::table, std::vector{localConfiguration(site)});
   makeDatabase(site, Settings::read(configuration / "rvde.ini"), program / "DATA");
 }
 
-void makePlants(const fs::path& root) {
-  makeSite(kVelmora, root);
-  makeSite(kCorvane, root);
+void makePlants(const fs::path& root, const fs::path& repairTool) {
+  makeSite(kVelmora, root, repairTool);
+  makeSite(kCorvane, root, repairTool);
   const fs::path hold = root / "EDT" / "HOLD";
   fs::create_directories(hold);
   for (const TableDefinition* definition : holdTables()) createTable(hold, *definition);
@@ -120,12 +132,12 @@ std::optional<Kind> kindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-void makeInstallation(Kind kind, const fs::path& root) {
+void makeInstallation(Kind kind, const fs::path& root, const fs::path& repairTool) {
   if (fs::exists(root) && !(fs::is_directory(root) && fs::is_empty(root))) {
     throw std::runtime_error(fmt::format("{} is not an empty folder.", root.string()));
   }
-  if (kind == Kind::Plant) return makePlants(root);
-  makeSite(kind == Kind::Dealer ? kDealer : kSalesOffice, root);
+  if (kind == Kind::Plant) return makePlants(root, repairTool);
+  makeSite(kind == Kind::Dealer ? kDealer : kSalesOffice, root, repairTool);
 }
 
 }  // namespace rvde::sample

@@ -14,7 +14,8 @@ std::optional<Kind> kindNamed(std::string_view name);
 
 /// Makes an installation in `root`/KTR. A plant also gets the second plant in ZIRUZ, and EDT/HOLD. No table
 /// holds the path of `root`, so it can be moved or copied. Throws when `root` exists and is not an empty
-/// folder.
-void makeInstallation(Kind kind, const std::filesystem::path& root);
+/// folder. Its settings name `repairTool` as the program that repairs a damaged table.
+void makeInstallation(Kind kind, const std::filesystem::path& root,
+                      const std::filesystem::path& repairTool = {});
 
 }  // namespace rvde::sample
