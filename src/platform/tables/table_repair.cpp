@@ -92,12 +92,13 @@ class Repair {
     RowFile rows = openRowFile(table_, LockMode::Alone);
     if (!cutToWholeRows(rows)) return;
     mendMemos(rows);
+    const std::vector<TagDescription> tags = tagsToBuild(rows);
     if (!mending()) {
       report_.problem = "it was only examined, as asked";
       return;
     }
     rows.file().sync();
-    rebuildIndex(std::move(rows));
+    rebuildIndex(std::move(rows), tags);
     checkAfterwards();
   }
 
@@ -293,15 +294,14 @@ class Repair {
     }
     if (own && hasEveryName(*own, known)) return *own;
     if (!known.empty()) {
-      done("took the tags that the table is known to have: " + namesOf(known));
+      if (mending()) done("took the tags that the table is known to have");
       return known;
     }
     if (!own) report_.problem = "its tags are lost, and which tags it had is not known";
     return own.value_or(std::vector<TagDescription>());
   }
 
-  void rebuildIndex(RowFile rows) {
-    const std::vector<TagDescription> tags = tagsToBuild(rows);
+  void rebuildIndex(RowFile rows, const std::vector<TagDescription>& tags) {
     TableHeader header = rows.readHeader();
     if (header.hasIndex) {
       // Until the new index is whole the table opens without one.
