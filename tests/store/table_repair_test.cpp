@@ -3,12 +3,16 @@
 
 #include "store/table_repair.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/tables/storage/byte_order.h"
 #include "platform/tables/storage/columns.h"
+#include "schema/all_tables.h"
 #include "schema/order_layouts.h"
 #include "session/data_directory.h"
 #include "session/installation.h"
@@ -36,6 +40,33 @@ void changeByte(const fs::path& file, size_t place, char byte) {
   std::string bytes = readFile(file);
   bytes.at(place) = byte;
   writeFile(file, bytes);
+}
+
+/// The line that independent_readers.py wants for a table: its rows, its fields, and the tags that it is
+/// declared with, or none for a copy in ORPHANS.
+std::string expectationOf(const fs::path& file) {
+  const Table table = Table::open(file);
+  std::string line = fmt::format("{}|{}|", file.string(), table.rows().count());
+  for (const Field& field : table.layout().fields()) line += field.name() + " ";
+  line += "|";
+  const TableDefinition* definition = definitionOf(file.stem().string());
+  if (definition && file.parent_path().filename() != "ORPHANS") {
+    for (const Tag& tag : definition->tags) line += upper(tag.name) + " ";
+  }
+  return line;
+}
+
+/// dbfread reads every table of the data folder and of ORPHANS, and index_dump every tag.
+void expectOutsideReadersRead(const fs::path& data) {
+  const fs::path list = data.parent_path() / "tables.txt";
+  std::string expectations;
+  for (const fs::path& folder : {data, data / "ORPHANS"}) {
+    for (const fs::path& file : filesIn(folder, "*.dbf")) expectations += expectationOf(file) + "\n";
+  }
+  writeFile(list, expectations);
+  const fs::path readers = sourceFolder() / "tests/schema/independent_readers.py";
+  const std::string command = fmt::format("/usr/bin/python3 '{}' < '{}'", readers.string(), list.string());
+  EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 class TableRepair : public testing::Test {
@@ -85,6 +116,7 @@ TEST_F(TableRepair, CheckHasATableCutMidRowWithABadMemoRepairedAndKeepsItAsFound
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(readFile(copies[0] / "kxqtt.dbf"), cut);
   EXPECT_TRUE(fileExists(copies[0] / "kxqtt.cdx"));
+  expectOutsideReadersRead(data);
 }
 
 TEST_F(TableRepair, ToolRefusesArgumentsThatMakeNoSenseAndFailsWhereItCannotMend) {
@@ -145,6 +177,7 @@ TEST_F(TableRepair, OrphansOfAFlippedOrderNumberAreKeptBeforeTheyGo) {
   // A second run finds nothing more, and what is kept stays.
   EXPECT_EQ(checkfororphans(session, Manner::Silent).orphans, 0);
   EXPECT_EQ(words(readFile(kept / "orphans.txt"), "\r\n").size(), 4u);
+  expectOutsideReadersRead(data);
 }
 
 }  // namespace
