@@ -23,12 +23,6 @@ std::string textOf(const Row& row, FieldName name) {
   return row.has(name) ? trim(row.value(name).text()) : std::string();
 }
 
-std::string momentText(DateTime moment) {
-  const Date date = moment.date();
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", date.year(), date.month(), date.day(),
-                     moment.hour(), moment.minute(), moment.second());
-}
-
 /// The fields of `from` that `to` lacks, such as those that an upgrade added since it was made.
 std::vector<Field> missingFields(const Layout& from, const Layout& to) {
   std::vector<Field> missing;
@@ -80,9 +74,9 @@ Table& OrphanKeeping::copiesOf(const Table& table) {
 }
 
 void OrphanKeeping::note(const Table& table, const Row& row, std::string_view reason) {
-  const std::string line = fmt::format("{}  {}  order {}  serial {}  {}", momentText(session_.clock().now()),
-                                       lower(table.file().stem().string()), textOf(row, kOrderNumber),
-                                       textOf(row, kSerialNumber), reason);
+  const std::string line = fmt::format(
+      "{}  {}  order {}  serial {}  {}", session_.clock().now().sortableText(),
+      lower(table.file().stem().string()), textOf(row, kOrderNumber), textOf(row, kSerialNumber), reason);
   const fs::path list = folder_ / "orphans.txt";
   try {
     appendToFile(list, line + "\r\n");

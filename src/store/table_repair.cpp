@@ -38,14 +38,8 @@ bool isWithin(const fs::path& path, const fs::path& folder) {
   return !relative.empty() && *relative.begin() != "..";
 }
 
-std::string momentText(DateTime moment) {
-  const Date date = moment.date();
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", date.year(), date.month(), date.day(),
-                     moment.hour(), moment.minute(), moment.second());
-}
-
 std::string logOf(const RepairCall& call, DateTime moment, const RepairReport& report) {
-  std::string text = fmt::format("{}  {}\n", momentText(moment), call.table.string());
+  std::string text = fmt::format("{}  {}\n", moment.sortableText(), call.table.string());
   const auto add = [&](std::string_view label, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) text += fmt::format("  {:<9}{}\n", label, line);
   };
@@ -75,7 +69,7 @@ fs::path copiesFolderFor(const RepairCall& call, const Clock& clock) {
   const fs::path tables = call.table.parent_path();
   if (isWithin(beside, tables)) beside = tables.parent_path();
   const DateTime now = clock.now();
-  const std::string name = "as found " + momentText(now).substr(0, 10) + " " + now.digits().substr(8);
+  const std::string name = "as found " + now.sortableText().substr(0, 10) + " " + now.digits().substr(8);
   fs::path folder = beside / name;
   for (int again = 2; fileExists(folder / call.table.filename()); ++again) {
     folder = beside / fmt::format("{} {}", name, again);
