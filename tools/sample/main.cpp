@@ -38,7 +38,10 @@ int main(int argc, char** argv) {
   }
   try {
     // The repair tool is built beside this program.
-    rvde::sample::makeInstallation(*kind, argv[2], rvde::runningProgram().parent_path() / "rvde-repair");
+    const rvde::sample::Secrets secrets =
+        rvde::sample::makeInstallation(*kind, argv[2], rvde::runningProgram().parent_path() / "rvde-repair");
+    // Shown this once: the installation keeps only a hash of the Key Code.
+    fmt::print("Key phrase: {}\nKey Code:   {}\n", secrets.keyPhrase, secrets.keyCode);
   } catch (const std::exception& fault) {
     fmt::print(stderr, "rvde-sample: {}\n", fault.what());
     return 1;
