@@ -114,10 +114,9 @@ std::int64_t searchWork(std::string_view piece, std::string_view text) {
 
 std::int64_t workOf(Operator operation, const Value& a, const Value& b) {
   if (a.type() != Type::Text || b.type() != Type::Text) return 0;
-  const auto sizes = static_cast<std::int64_t>(a.text().size() + b.text().size());
   if (operation == Operator::OccursIn) return searchWork(a.text(), b.text());
-  // A sum builds both, and a comparison reads both, to the end of the longer.
-  return operation == Operator::And || operation == Operator::Or ? 0 : sizes;
+  // A sum builds both, and a comparison reads both to the end of the longer.
+  return static_cast<std::int64_t>(a.text().size() + b.text().size());
 }
 
 Value apply(Operator operation, const Value& a, const Value& b) {
