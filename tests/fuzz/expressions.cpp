@@ -1,10 +1,15 @@
 // Stored expressions, arithmetic and scripts, given names of every type. Only ScriptError may come out.
+//
+// Beside the names given here, the first letter of any other name gives it a type, as a field's does, so that
+// the keys and formulas of real tables run through: l is logical, n a number, d a date, t a date-time and x
+// null. A name that begins with q is not known, and any other is a text.
 
 #include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "fuzzed_bytes.h"
+#include "platform/base/text.h"
 #include "platform/script/script.h"
 
 namespace rvde::fuzz {
@@ -30,14 +35,35 @@ const NamedValues& givenNames() {
 
 /// What a script may ask of the row beyond its given names.
 std::optional<Value> moreNames(std::string_view name) {
-  if (name == "fline") return Value("qarn3  ");
-  if (name == "fmissing") return Value();
-  return std::nullopt;
+  const int size = static_cast<int>(name.size());
+  switch (name.empty() ? 'q' : lower(name.front())) {
+    case 'l':
+      return size % 2 == 0;
+    case 'n':
+      return Decimal(size) / 4;
+    case 'd':
+      return Date(2026, 2, size);
+    case 't':
+      return DateTime(Date(2026, 2, 27), size, 2, 59);
+    case 'x':
+      return Value();
+    case 'q':
+      return std::nullopt;
+    default:
+      return std::string(name) + "  ";
+  }
+}
+
+Value valueOf(std::string_view name) {
+  if (const Value* given = givenNames().find(name)) return *given;
+  if (std::optional<Value> more = moreNames(name)) return *more;
+  throw ScriptError("The name is not known.");
 }
 
 void expression(std::string_view text, Syntax syntax) {
   try {
     const Expression parsed(text, syntax);
+    parsed.evaluate([&](int name) { return valueOf(parsed.names()[name]); });
     parsed.evaluate(givenNames());
   } catch (const ScriptError&) {
   }
