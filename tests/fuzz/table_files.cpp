@@ -19,13 +19,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A folder of this process's own, which goes when the process ends.
+class Scratch {
+ public:
+  Scratch() : path_(fs::temp_directory_path() / ("rvde-fuzz-tables-" + std::to_string(getpid()))) {
+    fs::create_directories(path_);
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 const fs::path& folder() {
-  static const fs::path path = [] {
-    fs::path made = fs::temp_directory_path() / ("rvde-fuzz-tables-" + std::to_string(getpid()));
-    fs::create_directories(made);
-    return made;
-  }();
-  return path;
+  static const Scratch scratch;
+  return scratch.path();
 }
 
 void put(const fs::path& file, std::string_view bytes, bool wanted) {
