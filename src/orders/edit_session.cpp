@@ -168,6 +168,7 @@ class BalanceMoves {
   }
 
   void undo() {
+    if (moves_.empty()) return;
     Table& dealers = order_.tables().companion(kxdlr::table);
     for (Move& move : moves_) {
       move.wasPending ? move.row.set(kxdlr::fcurorder, move.before) : dealers.revert(move.row);
@@ -205,6 +206,7 @@ class BalanceMoves {
   }
 
   void release() {
+    if (moves_.empty()) return;
     Table& dealers = order_.tables().companion(kxdlr::table);
     for (const Move& move : moves_) {
       if (!move.wasLocked) dealers.unlock(move.row);

@@ -49,8 +49,11 @@ void stage(Entry& entry, Row::State& row, Decimal& patience, CommitResult& resul
   const auto staged =
       std::find_if(entry.rows.begin(), entry.rows.end(), [&](const auto& one) { return one.get() == &row; });
   if (staged != entry.rows.end()) return;
-  if (!takeLock(entry, row.number, patience)) {
-    const TableError error(Kind::RowLocked, entry.table->file, "record " + std::to_string(row.number));
+  try {
+    if (!takeLock(entry, row.number, patience)) {
+      throw TableError(Kind::RowLocked, entry.table->file, "record " + std::to_string(row.number));
+    }
+  } catch (const TableError& error) {
     result.failures.push_back({Row(row.shared_from_this()), error});
     return;
   }
@@ -78,6 +81,13 @@ void commitAlone(Entry& entry, CommitResult& result) {
 void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, CommitResult& result) {
   std::sort(entries.begin(), entries.end(),
             [](const Entry* a, const Entry* b) { return a->table->file < b->table->file; });
+  // Two openers of one table would wait for each other's header lock.
+  const auto twice = std::adjacent_find(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) {
+    return a->table->file == b->table->file;
+  });
+  if (twice != entries.end()) {
+    return failAll(entries, TableError(Kind::Misuse, (*twice)->table->file, "it is opened twice"), result);
+  }
   std::vector<std::vector<Row::State*>> rows;
   for (const Entry* entry : entries) rows.push_back(entry->ready());
 
