@@ -191,8 +191,21 @@ void revertupdates(const OpenOrder& order) {
 bool cleanemptywoms(const OpenOrder& order) {
   if (!order.dealerNumber().empty()) return true;
 
-  OrderRemoval removal(order, [](Table& table) { return static_cast<bool>(table.commit()); });
-  if (!removal.removeDetails() || !removal.removeHeader()) return false;
+  // The rows are taken out here and stored below, all at once.
+  OrderRemoval removal(order, [](Table&) { return true; });
+  static_cast<void>(removal.removeDetails());
+  static_cast<void>(removal.removeHeader());
+  const OrderTables& tables = order.tables();
+  const bool stored = committransaction(
+      order.session(),
+      [&](Transaction& transaction) {
+        for (Table* table : {&tables.units(), &tables.lines(), &tables.accessories(), &tables.headers()}) {
+          if (!transaction.add(*table)) return false;
+        }
+        return true;
+      },
+      Patience::OneAttempt);
+  if (!stored) return false;
   removal.keep();
   return true;
 }
