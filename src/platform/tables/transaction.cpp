@@ -188,21 +188,31 @@ bool Transaction::empty() const {
 }
 
 CommitResult Transaction::commit() {
-  CommitResult result;
+  // Each folder is stored whole, one after another, and tables in memory last. Once one fails, the rest
+  // stay pending too.
   std::map<fs::path, std::vector<Entry*>> byFolder;
+  std::vector<Entry*> inMemory;
   for (Entry& entry : staged_->entries) {
     if (entry.ready().empty()) continue;
     if (entry.table->isInMemory()) {
-      commitAlone(entry, result);
+      inMemory.push_back(&entry);
     } else {
       byFolder[entry.table->file.parent_path()].push_back(&entry);
     }
   }
-  for (auto& [folder, entries] : byFolder) {
-    if (entries.size() == 1) {
-      commitAlone(*entries.front(), result);
+  std::vector<std::vector<Entry*>> groups;
+  for (auto& [folder, entries] : byFolder) groups.push_back(entries);
+  for (Entry* entry : inMemory) groups.push_back({entry});
+
+  CommitResult result;
+  for (const std::vector<Entry*>& group : groups) {
+    if (!result) {
+      const TableError first = result.failures.front().error;
+      failAll(group, first, result);
+    } else if (group.size() == 1) {
+      commitAlone(*group.front(), result);
     } else {
-      commitThroughJournal(folder, entries, result);
+      commitThroughJournal(group.front()->table->file.parent_path(), group, result);
     }
   }
   staged_->releaseLocks();
