@@ -97,15 +97,17 @@ void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, C
   std::vector<storage::JournalPart> parts;
   size_t marked = 0;
   try {
-    journal.emplace(folder, storage::JournalFile::newNumber(folder));
     for (const Entry* entry : entries) locks.push_back(entry->table->store().lockForJournal());
+    // The journal is made once the tables are marked, so that a writer killed before leaves none behind.
+    const std::uint32_t number = storage::JournalFile::newNumber(folder);
     for (const Entry* entry : entries) {
       Table::State& table = *entry->table;
       writes.push_back(table.planWrites(rows[marked]));
-      table.store().markForJournal(journal->number(), writes.back());
+      table.store().markForJournal(number, writes.back());
       ++marked;
       parts.push_back({table.file.filename().string(), table.store().rowCount(), writes.back()});
     }
+    journal.emplace(folder, number);
     journal->write(parts);
   } catch (const TableError& error) {
     for (size_t i = 0; i < marked; ++i) entries[i]->table->store().dropJournalMark();
