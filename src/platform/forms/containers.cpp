@@ -80,6 +80,7 @@ void Tabs::keepPages(int count) {
     release(*pages_.back());
     dropped.push_back(pages_.back());
   }
+  if (!dropped.empty()) changed();
   retire(std::move(dropped));
   setIndex(index_ < pageCount() ? index_ : 0);
 }

@@ -5,9 +5,10 @@
 namespace rvde::forms {
 
 void Input::setValue(const Value& value) {
+  const bool shownAsItWas = !edited_ && this->value() == value;
   load(value);
   edited_ = false;
-  changed();
+  if (!shownAsItWas) changed();
   store();
 }
 

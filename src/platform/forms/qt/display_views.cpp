@@ -62,7 +62,8 @@ class LabelView : public View {
     letters.setItalic(label_.isItalic());
     text().setFont(letters);
     text().setAlignment(qt(look.align));
-    text().setWordWrap(label_.isWrapping());
+    // Qt lays the label out again on every call, even when nothing changes.
+    if (text().wordWrap() != label_.isWrapping()) text().setWordWrap(label_.isWrapping());
     text().setText(qt(label_.text()));
     label_.isLink() ? text().setCursor(Qt::PointingHandCursor) : text().unsetCursor();
   }
