@@ -85,7 +85,8 @@ Element arrangementOf(const Views& views) {
 /// The view that showed this prompt, or else one that showed the same option on the page before, as when
 /// the user turns to another line of the same model. Each view serves one prompt.
 std::shared_ptr<PromptView> reusableView(Views& spare, const std::shared_ptr<Prompt>& prompt) {
-  auto found = std::ranges::find_if(spare, [&](const auto& view) { return view && &view->prompt() == prompt.get(); });
+  auto found =
+      std::ranges::find_if(spare, [&](const auto& view) { return view && &view->prompt() == prompt.get(); });
   if (found == spare.end()) {
     found = std::ranges::find_if(spare, [&](const auto& view) { return view && view->fits(*prompt); });
     if (found == spare.end()) return nullptr;
@@ -158,7 +159,6 @@ std::string OptionPagesView::focusedName() const {
       std::ranges::find_if(activeViews(), [](const auto& view) { return view->control().hasFocus(); });
   return found == activeViews().end() ? "" : (*found)->prompt().name();
 }
-
 
 void OptionPagesView::showPage(int index, const OptionPage& source) {
   Sheet& sheet = sheets_[index];

@@ -36,7 +36,8 @@ using UnitRater = std::function<EnergyRating(const LineUnit& row)>;
 
 /// Of each unit of a T-bar line, by `rvshpla` unless another rater is given. A line that still lacks its last
 /// unit has none.
-std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& line, const UnitRater& rate = {});
+std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& line,
+                                             const UnitRater& rate = {});
 
 /// A T-bar line is rated as its worst unit: the highest U-value, and of those the highest solar heat gain.
 /// All is 0 when no unit has a U-value.
