@@ -1,5 +1,6 @@
 #include "platform/forms/qt/theme.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -51,8 +52,12 @@ bool looksEditable(const Control& control, bool enabled) {
 
 }  // namespace
 
+/// Room for the pictures of the panels of a full screen, which the drawing of panels keeps.
+constexpr int kPictureKilobytes = 32 * 1024;
+
 void apply() {
   QApplication::setStyle(new Style);
+  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kPictureKilobytes));
   QPalette palette(kCard, kWindow);
   for (const auto role :
        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
@@ -124,8 +129,10 @@ void paintPanel(QPainter& painter, const QRect& area, const QColor& fill, const 
   painter.restore();
 }
 
-/// A picture of the panel can stand in for it where it lands on whole pixels, as it does on every screen.
-bool takesPanelPicture(const QPainter& painter) {
+/// A picture of the panel can stand in for it where it lands on whole pixels, as it does on every screen. A
+/// dialog's shadow, which has no fill, is drawn each time: its many large rings would crowd out the rest.
+bool takesPanelPicture(const QPainter& painter, const QRect& area, const QColor& fill) {
+  if (area.isEmpty() || fill.alpha() == 0) return false;
   const QTransform& shift = painter.deviceTransform();
   const bool onWholePixels = shift.type() <= QTransform::TxTranslate &&
                              shift.dx() == std::floor(shift.dx()) && shift.dy() == std::floor(shift.dy());
@@ -139,7 +146,7 @@ bool takesPanelPicture(const QPainter& painter) {
 // of painting it; so each kind is drawn once and its picture kept.
 void drawPanel(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border, int radius,
                int borderWidth) {
-  if (area.isEmpty() || !takesPanelPicture(painter))
+  if (!takesPanelPicture(painter, area, fill))
     return paintPanel(painter, area, fill, border, radius, borderWidth);
   const qreal ratio = painter.device()->devicePixelRatioF();
   const QString key = QStringLiteral("rvde-panel %1 %2 %3 %4 %5 %6 %7")
