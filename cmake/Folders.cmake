@@ -54,7 +54,10 @@ function(rvde_add_floors)
       # Every test spends its time here, and these files seldom change.
       target_compile_options(${target} PRIVATE -O2)
     endif()
-    set(below ${target})
+    # The earlier drawing stands beside the program: the floors above do not link it, only its tests do.
+    if(NOT floor STREQUAL "earlier_drawing")
+      set(below ${target})
+    endif()
   endforeach()
 endfunction()
 

@@ -92,6 +92,8 @@ void listRoutes(HeaderScreen& screen);
 void openSpecialScreenHandling(HeaderScreen& screen);
 void recalculate(HeaderScreen& screen);
 void replicateQuote(HeaderScreen& screen);
+/// At a plant: moves the order's windows to the other series, when the user agrees and may.
+void convertOrderSeries(HeaderScreen& screen);
 void editMarkupFormulas(HeaderScreen& screen);
 
 enum class DiscountView { AsAllowed, Toggled };

@@ -194,6 +194,14 @@ void RowFile::cutAfter(std::uint32_t count) {
   if (file_->size() > end + 1) file_->truncate(end + 1);
 }
 
+void RowFile::padTo(std::uint32_t count, std::string_view filler) {
+  const Offset rows = (file_->size() - std::ssize(header_)) / static_cast<Offset>(rowLength());
+  const auto present = static_cast<std::uint32_t>(std::clamp<Offset>(rows, 0, count));
+  std::string missing;
+  for (std::uint32_t number = present; number < count; ++number) missing += filler;
+  if (!missing.empty()) writeAtEnd(present + 1, std::move(missing));
+}
+
 void RowFile::forEach(std::uint32_t first, std::uint32_t last, const Visit& visit) const {
   constexpr size_t kPieceSize = 1 << 17;
   const size_t length = rowLength();

@@ -1,0 +1,219 @@
+#include "platform/net/ftp_client.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+#include "platform/net/curl_transfer.h"
+
+namespace rvde {
+namespace {
+
+constexpr std::string_view kPeerName = "The FTP server";
+
+size_t appendTo(char* data, size_t size, size_t count, void* text) {
+  static_cast<std::string*>(text)->append(data, size * count);
+  return size * count;
+}
+
+std::vector<std::string> linesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+/// Closes the file however the request ends.
+struct OpenFile {
+  OpenFile(const std::filesystem::path& path, const char* mode) : file(std::fopen(path.c_str(), mode)) {}
+  ~OpenFile() {
+    if (file) std::fclose(file);
+  }
+  std::FILE* file;
+};
+
+}  // namespace
+
+struct FtpSession::Connection {
+  Connection(Peer peer, NetLog log)
+      : server(std::move(peer)),
+        transfer(std::string(kPeerName), server.address(), std::move(log), {server.password}) {}
+
+  Peer server;
+  CurlTransfer transfer;
+  std::vector<std::string> folders;
+
+  /// Starts a request on the kept connection.
+  CURL* start(const std::string& url) {
+    transfer.reset(server.caFile, server.limits);
+    CURL* curl = transfer.handle();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, server.user.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, server.password.c_str());
+    curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
+    curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                     server.security == Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL);
+    return curl;
+  }
+
+  std::string folderUrl(const std::vector<std::string>& path) {
+    const std::string scheme = server.security == Security::Tls ? "ftps" : "ftp";
+    std::string url = fmt::format("{}://{}:{}/", scheme, server.host, server.port);
+    for (const std::string& folder : path) url += escapedSegment(transfer.handle(), folder) + "/";
+    return url;
+  }
+
+  std::string fileUrl(std::string_view name) {
+    checkName(name);
+    return folderUrl(folders) + escapedSegment(transfer.handle(), name);
+  }
+
+  void checkName(std::string_view name) const {
+    if (!name.empty() && name != "." && name != ".." &&
+        name.find_first_of("/\\\r\n") == std::string_view::npos) {
+      return;
+    }
+    throw NetError(NetError::Kind::Failed,
+                   fmt::format("{} {} was not asked for \"{}\": that is no file name.", kPeerName,
+                               server.address(), name),
+                   0);
+  }
+
+  /// A command sent in the current folder, with no transfer.
+  void command(const std::string& line, std::string_view step) {
+    CURL* curl = start(folderUrl(folders));
+    curl_easy_setopt(curl, CURLOPT_QUOTE, transfer.keep(curl_slist_append(nullptr, line.c_str())));
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    transfer.perform(step);
+  }
+};
+
+FtpSession::FtpSession(Peer server, NetLog log)
+    : connection_(std::make_unique<Connection>(std::move(server), std::move(log))) {}
+FtpSession::~FtpSession() = default;
+FtpSession::FtpSession(FtpSession&&) noexcept = default;
+FtpSession& FtpSession::operator=(FtpSession&&) noexcept = default;
+
+void FtpSession::logIn() {
+  CURL* curl = connection_->start(connection_->folderUrl({}));
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  connection_->transfer.perform("logging in");
+}
+
+void FtpSession::changeFolder(std::string_view path) {
+  std::vector<std::string> folders =
+      path.starts_with('/') ? std::vector<std::string>{} : connection_->folders;
+  std::string_view rest = path;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('/');
+    const std::string_view folder = rest.substr(0, end);
+    if (folder == "..") {
+      if (!folders.empty()) folders.pop_back();
+    } else if (!folder.empty() && folder != ".") {
+      connection_->checkName(folder);
+      folders.emplace_back(folder);
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  CURL* curl = connection_->start(connection_->folderUrl(folders));
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  connection_->transfer.perform(fmt::format("changing to the folder \"{}\"", path));
+  connection_->folders = std::move(folders);
+}
+
+std::string FtpSession::currentFolder() const {
+  std::string path = "/";
+  for (const std::string& folder : connection_->folders) path += folder + "/";
+  return path;
+}
+
+void FtpSession::makeFolder(std::string_view name) {
+  connection_->checkName(name);
+  connection_->command(fmt::format("MKD {}", name), fmt::format("making the folder \"{}\"", name));
+}
+
+std::vector<std::string> FtpSession::names() {
+  std::string listing;
+  CURL* curl = connection_->start(connection_->folderUrl(connection_->folders));
+  curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendTo);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
+  connection_->transfer.perform("listing the folder");
+  return linesOf(listing);
+}
+
+std::int64_t FtpSession::put(const std::filesystem::path& local, std::string_view name, TransferMode mode) {
+  const std::string url = connection_->fileUrl(name);
+  OpenFile file(local, "rb");
+  if (!file.file) {
+    throw NetError(NetError::Kind::Failed,
+                   fmt::format("{} {} was not given {}: the file could not be read.", kPeerName,
+                               connection_->server.address(), local.string()),
+                   0);
+  }
+  CURL* curl = connection_->start(url);
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(curl, CURLOPT_READDATA, file.file);
+  curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE,
+                   static_cast<curl_off_t>(std::filesystem::file_size(local)));
+  curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, mode == TransferMode::Text ? 1L : 0L);
+  connection_->transfer.perform(fmt::format("storing \"{}\"", name));
+  curl_off_t sent = 0;
+  curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
+  return sent;
+}
+
+std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path& local, TransferMode mode) {
+  const std::string url = connection_->fileUrl(name);
+  std::filesystem::path partial = local;
+  partial += ".partial";
+  curl_off_t received = 0;
+  {
+    OpenFile file(partial, "wb");
+    if (!file.file) {
+      throw NetError(NetError::Kind::Failed,
+                     fmt::format("{} {}: \"{}\" could not be stored as {}.", kPeerName,
+                                 connection_->server.address(), name, local.string()),
+                     0);
+    }
+    CURL* curl = connection_->start(url);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file.file);
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, mode == TransferMode::Text ? 1L : 0L);
+    try {
+      connection_->transfer.perform(fmt::format("fetching \"{}\"", name));
+    } catch (...) {
+      std::fclose(file.file);
+      file.file = nullptr;
+      std::filesystem::remove(partial);
+      throw;
+    }
+    curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &received);
+  }
+  std::filesystem::rename(partial, local);
+  return received;
+}
+
+std::optional<DateTime> FtpSession::modified(std::string_view name) {
+  CURL* curl = connection_->start(connection_->fileUrl(name));
+  curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
+  connection_->transfer.perform(fmt::format("telling when \"{}\" changed", name));
+  curl_off_t seconds = -1;
+  curl_easy_getinfo(curl, CURLINFO_FILETIME_T, &seconds);
+  if (seconds < 0) return std::nullopt;
+  return DateTime(Date(1970, 1, 1)) + static_cast<std::int64_t>(seconds);
+}
+
+void FtpSession::remove(std::string_view name) {
+  connection_->checkName(name);
+  connection_->command(fmt::format("DELE {}", name), fmt::format("deleting \"{}\"", name));
+}
+
+}  // namespace rvde

@@ -1,0 +1,61 @@
+#pragma once
+
+// One login at an FTP server, in passive mode, kept for several requests.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/date.h"
+#include "platform/net/net_log.h"
+#include "platform/net/peer.h"
+
+namespace rvde {
+
+/// Text turns line ends into the receiver's own; binary moves the bytes as they are.
+enum class TransferMode { Text, Binary };
+
+/// Every request throws a NetError that names the server and the step. Names are those of the current
+/// folder; one with a slash or a line break in it is refused before anything is sent.
+class FtpSession {
+ public:
+  /// `Security::None` is plain FTP; `StartTls` asks AUTH TLS before the login.
+  explicit FtpSession(Peer server, NetLog log = {});
+  ~FtpSession();
+  FtpSession(FtpSession&&) noexcept;
+  FtpSession& operator=(FtpSession&&) noexcept;
+
+  /// Connects and logs in.
+  void logIn();
+
+  /// A path of folders from the login folder ("outbox/2026"), ".." for the one above, "/" for the login
+  /// folder itself. The server must know the folder.
+  void changeFolder(std::string_view path);
+  std::string currentFolder() const;
+
+  void makeFolder(std::string_view name);
+
+  /// The names in the current folder.
+  std::vector<std::string> names();
+
+  /// Answers the bytes sent.
+  std::int64_t put(const std::filesystem::path& local, std::string_view name, TransferMode mode);
+
+  /// Answers the bytes received. The local file appears whole or not at all.
+  std::int64_t get(std::string_view name, const std::filesystem::path& local, TransferMode mode);
+
+  /// When the file last changed, in UTC; nothing where the server does not say.
+  std::optional<DateTime> modified(std::string_view name);
+
+  void remove(std::string_view name);
+
+ private:
+  struct Connection;
+  std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace rvde

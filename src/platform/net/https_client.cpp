@@ -1,0 +1,62 @@
+#include "platform/net/https_client.h"
+
+#include <fmt/format.h>
+
+#include "platform/base/text.h"
+#include "platform/net/curl_transfer.h"
+
+namespace rvde {
+namespace {
+
+constexpr std::string_view kPeerName = "The web service";
+
+size_t appendTo(char* data, size_t size, size_t count, void* text) {
+  static_cast<std::string*>(text)->append(data, size * count);
+  return size * count;
+}
+
+/// The host and port of an address, for messages.
+std::string addressOf(std::string_view url) {
+  std::string_view rest = url.substr(url.find("//") == std::string_view::npos ? 0 : url.find("//") + 2);
+  return std::string(rest.substr(0, rest.find('/')));
+}
+
+bool isHeaderText(std::string_view text) {
+  return text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+HttpsResponse sendHttps(const HttpsRequest& request, const HttpsOptions& options, const NetLog& log) {
+  const std::string address = addressOf(request.url);
+  if (!beginsWithAnyCase(request.url, "https://")) {
+    throw NetError(NetError::Kind::Untrusted,
+                   fmt::format("{} {} was not asked: only an https address is used.", kPeerName, request.url),
+                   0);
+  }
+  CurlTransfer transfer(std::string(kPeerName), address, log, options.secrets);
+  transfer.reset(options.caFile, options.limits);
+  CURL* curl = transfer.handle();
+  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  curl_slist* headers = nullptr;
+  headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
+  for (const auto& [name, value] : request.headers) {
+    if (!isHeaderText(name) || !isHeaderText(value)) continue;
+    headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  }
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, transfer.keep(headers));
+  if (request.method != "GET") {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+  }
+  HttpsResponse response;
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendTo);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  transfer.perform(fmt::format("answering {} {}", request.method, request.url));
+  response.status = transfer.responseCode();
+  return response;
+}
+
+}  // namespace rvde

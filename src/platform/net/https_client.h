@@ -1,0 +1,44 @@
+#pragma once
+
+// One request to a web service over HTTPS. The peer's certificate is always checked.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/net/net_log.h"
+#include "platform/net/peer.h"
+
+namespace rvde {
+
+struct HttpsRequest {
+  /// Only an https address is asked.
+  std::string url;
+  std::string method = "POST";
+  std::string contentType = "application/json";
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+};
+
+struct HttpsOptions {
+  /// The certificates to trust; empty for the system's own.
+  std::filesystem::path caFile;
+  NetLimits limits;
+
+  /// Texts that the log must never show, such as a key in the body.
+  std::vector<std::string> secrets;
+};
+
+struct [[nodiscard]] HttpsResponse {
+  long status = 0;
+  std::string body;
+
+  bool succeeded() const { return status >= 200 && status < 300; }
+};
+
+/// Throws a NetError when the service cannot be reached, trusted or heard from in time. An answer that
+/// reports a failure (status 400 and up) is still an answer: check `succeeded`.
+HttpsResponse sendHttps(const HttpsRequest& request, const HttpsOptions& options, const NetLog& log = {});
+
+}  // namespace rvde

@@ -1,0 +1,158 @@
+#include "platform/net/mail_client.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "platform/base/encoding.h"
+#include "platform/net/curl_transfer.h"
+
+namespace rvde {
+namespace {
+
+constexpr std::string_view kPeerName = "The mail server";
+
+bool isPlainAddress(std::string_view address) {
+  return !address.empty() && address.find_first_of("\r\n<>\",; ") == std::string_view::npos &&
+         address.find('@') != std::string_view::npos;
+}
+
+void checkAddresses(const Peer& server, const MailMessage& message) {
+  auto refuse = [&](std::string_view address) {
+    throw NetError(NetError::Kind::Failed,
+                   fmt::format("{} {} was not given the message: \"{}\" is no e-mail address.", kPeerName,
+                               server.address(), address),
+                   0);
+  };
+  if (!isPlainAddress(message.from)) refuse(message.from);
+  for (const auto* list : {&message.to, &message.cc, &message.bcc}) {
+    for (const std::string& address : *list) {
+      if (!isPlainAddress(address)) refuse(address);
+    }
+  }
+  if (message.to.empty() && message.cc.empty() && message.bcc.empty()) refuse("");
+}
+
+/// A header's text, as an encoded word where it is not plain ASCII, with no line break left in it.
+std::string headerText(std::string_view text) {
+  std::string flat;
+  for (char c : text) flat += (c == '\r' || c == '\n') ? ' ' : c;
+  const bool plain = std::all_of(flat.begin(), flat.end(), [](char c) { return c > 0 && c < 127; });
+  return plain ? flat : "=?UTF-8?B?" + base64(toUtf8(flat)) + "?=";
+}
+
+std::string joined(const std::vector<std::string>& addresses) {
+  std::string text;
+  for (const std::string& address : addresses) text += (text.empty() ? "" : ", ") + address;
+  return text;
+}
+
+/// CR, LF and CR LF all become CR LF, as mail wants.
+std::string mailLines(std::string_view text) {
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines += "\r\n";
+    } else {
+      lines += text[i];
+    }
+  }
+  return lines;
+}
+
+std::string dateHeader() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[64];
+  std::strftime(text, sizeof text, "Date: %a, %d %b %Y %H:%M:%S +0000", &utc);
+  return text;
+}
+
+curl_slist* headersOf(const MailMessage& message) {
+  curl_slist* headers = nullptr;
+  const std::string from = message.fromName.empty()
+                               ? message.from
+                               : fmt::format("{} <{}>", headerText(message.fromName), message.from);
+  headers = curl_slist_append(headers, dateHeader().c_str());
+  headers = curl_slist_append(headers, ("From: " + from).c_str());
+  if (!message.to.empty()) headers = curl_slist_append(headers, ("To: " + joined(message.to)).c_str());
+  if (!message.cc.empty()) headers = curl_slist_append(headers, ("Cc: " + joined(message.cc)).c_str());
+  headers = curl_slist_append(headers, ("Subject: " + headerText(message.subject)).c_str());
+  return headers;
+}
+
+curl_slist* recipientsOf(const MailMessage& message) {
+  curl_slist* recipients = nullptr;
+  for (const auto* list : {&message.to, &message.cc, &message.bcc}) {
+    for (const std::string& address : *list)
+      recipients = curl_slist_append(recipients, ("<" + address + ">").c_str());
+  }
+  return recipients;
+}
+
+curl_mime* contentOf(CURL* curl, const MailMessage& message, const std::string& body) {
+  curl_mime* mime = curl_mime_init(curl);
+  curl_mimepart* text = curl_mime_addpart(mime);
+  curl_mime_data(text, body.data(), body.size());
+  curl_mime_type(text, message.bodyIsHtml ? "text/html; charset=UTF-8" : "text/plain; charset=UTF-8");
+  curl_mime_encoder(text, "quoted-printable");
+  for (const MailAttachment& attachment : message.attachments) {
+    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mime_filedata(part, attachment.file.c_str());
+    const std::string name = attachment.name.empty() ? attachment.file.filename().string() : attachment.name;
+    curl_mime_filename(part, name.c_str());
+    curl_mime_type(part, attachment.contentType.c_str());
+    curl_mime_encoder(part, "base64");
+  }
+  return mime;
+}
+
+void checkAttachments(const Peer& server, const MailMessage& message) {
+  for (const MailAttachment& attachment : message.attachments) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(attachment.file, error)) continue;
+    throw NetError(NetError::Kind::Failed,
+                   fmt::format("{} {} was not given the message: the attachment {} could not be read.",
+                               kPeerName, server.address(), attachment.file.string()),
+                   0);
+  }
+}
+
+}  // namespace
+
+void sendMail(const Peer& server, const MailMessage& message, const NetLog& log) {
+  checkAddresses(server, message);
+  checkAttachments(server, message);
+  CurlTransfer transfer(std::string(kPeerName), server.address(), log,
+                        {server.password, std::string(1, '\0') + server.user + '\0' + server.password});
+  transfer.reset(server.caFile, server.limits);
+  CURL* curl = transfer.handle();
+  const std::string scheme = server.security == Security::Tls ? "smtps" : "smtp";
+  const std::string url = fmt::format("{}://{}:{}", scheme, server.host, server.port);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_USE_SSL,
+                   server.security == Security::None ? CURLUSESSL_NONE : CURLUSESSL_ALL);
+  if (!server.user.empty()) {
+    curl_easy_setopt(curl, CURLOPT_USERNAME, server.user.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, server.password.c_str());
+  }
+  const std::string from = "<" + message.from + ">";
+  curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+  curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, transfer.keep(recipientsOf(message)));
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, transfer.keep(headersOf(message)));
+  const std::string body = toUtf8(mailLines(message.body));
+  curl_mime* mime = contentOf(curl, message, body);
+  curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+  try {
+    transfer.perform("sending the message");
+  } catch (...) {
+    curl_mime_free(mime);
+    throw;
+  }
+  curl_mime_free(mime);
+}
+
+}  // namespace rvde

@@ -1,0 +1,119 @@
+#include "platform/net/ftp_client.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/net/net_error.h"
+#include "platform/os/files.h"
+#include "support/peer_process.h"
+#include "support/project_folders.h"
+
+namespace rvde {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::UnorderedElementsAre;
+
+constexpr std::string_view kPassword = "Mull-Secret-9";
+
+struct FtpServerFixture : ::testing::Test {
+  ScratchFolder local;
+  ScratchFolder root;
+  PeerProcess server{"ftp_server.py", {root.path().string(), "dealer", std::string(kPassword), "60"}};
+  std::vector<std::string> log;
+
+  Peer peer(std::string password = std::string(kPassword)) const {
+    return {.host = "127.0.0.1",
+            .port = server.port(),
+            .user = "dealer",
+            .password = std::move(password),
+            .security = Security::None,
+            .limits = {.connectSeconds = 5, .totalSeconds = 10}};
+  }
+
+  FtpSession session(std::string password = std::string(kPassword)) {
+    return FtpSession(peer(std::move(password)), [this](std::string_view line) { log.emplace_back(line); });
+  }
+
+  std::string allLogged() const {
+    std::string text;
+    for (const std::string& line : log) text += line + "\n";
+    return text;
+  }
+};
+
+TEST_F(FtpServerFixture, StoresListsFetchesDatesAndDeletesInAFolder) {
+  const std::string order = "H|1000|ASHMEDOW\r\nL|1|3121\r\n";
+  writeFile(local / "order.txt", order);
+  FtpSession ftp = session();
+  ftp.logIn();
+  ftp.makeFolder("inbox");
+  ftp.changeFolder("inbox");
+  EXPECT_EQ(ftp.currentFolder(), "/inbox/");
+
+  EXPECT_EQ(ftp.put(local / "order.txt", "WO 1000.txt", TransferMode::Binary), order.size());
+  EXPECT_EQ(readFile(root / "inbox" / "WO 1000.txt"), order);
+  ftp.put(local / "order.txt", "second.txt", TransferMode::Binary);
+  EXPECT_THAT(ftp.names(), UnorderedElementsAre("WO 1000.txt", "second.txt"));
+
+  EXPECT_EQ(ftp.get("WO 1000.txt", local / "back.txt", TransferMode::Binary), order.size());
+  EXPECT_EQ(readFile(local / "back.txt"), order);
+  const std::optional<DateTime> changed = ftp.modified("WO 1000.txt");
+  ASSERT_TRUE(changed);
+  EXPECT_GE(changed->date().year(), 2024);
+
+  ftp.remove("second.txt");
+  ftp.changeFolder("..");
+  EXPECT_THAT(ftp.names(), ElementsAre("inbox"));
+  EXPECT_FALSE(std::filesystem::exists(root / "inbox" / "second.txt"));
+  EXPECT_THAT(allLogged(), HasSubstr("PASS ********"));
+  EXPECT_THAT(allLogged(), Not(HasSubstr(kPassword)));
+}
+
+TEST_F(FtpServerFixture, AFailedStepNamesTheServerAndLeavesNoFileBehind) {
+  FtpSession wrong = session("guess");
+  try {
+    wrong.logIn();
+    ADD_FAILURE() << "logged in";
+  } catch (const NetError& error) {
+    EXPECT_EQ(error.kind(), NetError::Kind::LoginRefused);
+    EXPECT_THAT(error.what(), HasSubstr("The FTP server 127.0.0.1:" + std::to_string(server.port())));
+  }
+
+  FtpSession ftp = session();
+  ftp.logIn();
+  EXPECT_THROW(ftp.get("missing.txt", local / "missing.txt", TransferMode::Text), NetError);
+  EXPECT_FALSE(std::filesystem::exists(local / "missing.txt"));
+  EXPECT_FALSE(std::filesystem::exists(local / "missing.txt.partial"));
+  for (std::string_view name : {"../escape.txt", "a\r\nDELE b", ""}) {
+    EXPECT_THROW(ftp.remove(name), NetError) << name;
+  }
+  EXPECT_THROW(ftp.changeFolder("nowhere"), NetError);
+  EXPECT_EQ(ftp.currentFolder(), "/");
+  EXPECT_THAT(allLogged(), Not(HasSubstr(kPassword)));
+}
+
+TEST(FtpServer, NobodyAnsweringEndsInTime) {
+  PeerProcess silent("silent_server.py", {"60"});
+  const auto start = std::chrono::steady_clock::now();
+  FtpSession ftp({.host = "127.0.0.1",
+                  .port = silent.port(),
+                  .user = "u",
+                  .password = "p",
+                  .security = Security::None,
+                  .limits = {.connectSeconds = 2, .totalSeconds = 2}});
+  try {
+    ftp.logIn();
+    ADD_FAILURE() << "logged in";
+  } catch (const NetError& error) {
+    EXPECT_EQ(error.kind(), NetError::Kind::TimedOut) << error.what();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+}  // namespace
+}  // namespace rvde

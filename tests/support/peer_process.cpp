@@ -1,0 +1,113 @@
+#include "support/peer_process.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "support/project_folders.h"
+
+namespace rvde {
+namespace {
+
+constexpr int kMillisecondsToStart = 20000;
+
+[[noreturn]] void becomePeer(const std::filesystem::path& script, const std::vector<std::string>& arguments,
+                             int output) {
+  dup2(output, STDOUT_FILENO);
+  std::vector<std::string> words{"python3", script.string()};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  execv("/usr/bin/python3", argv.data());
+  _exit(127);
+}
+
+/// The first line the peer writes: its port.
+int readPort(int input) {
+  std::string line;
+  pollfd waiting{input, POLLIN, 0};
+  while (line.find('\n') == std::string::npos) {
+    if (poll(&waiting, 1, kMillisecondsToStart) <= 0) return 0;
+    char bytes[64];
+    const ssize_t count = read(input, bytes, sizeof bytes);
+    if (count <= 0) return 0;
+    line.append(bytes, static_cast<std::size_t>(count));
+  }
+  return std::stoi(line);
+}
+
+}  // namespace
+
+PeerProcess::PeerProcess(const std::string& script, const std::vector<std::string>& arguments) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe for " + script);
+  pid_ = fork();
+  if (pid_ == 0) {
+    // Its own group, so that whatever it starts in turn ends with it.
+    setpgid(0, 0);
+    close(pipeEnds[0]);
+    becomePeer(sourceFolder() / "tests/support/peers" / script, arguments, pipeEnds[1]);
+  }
+  close(pipeEnds[1]);
+  port_ = readPort(pipeEnds[0]);
+  close(pipeEnds[0]);
+  if (port_ <= 0) {
+    kill(-pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    throw std::runtime_error(script + " did not start");
+  }
+}
+
+PeerProcess::~PeerProcess() {
+  if (pid_ <= 0) return;
+  kill(-pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = 0;
+}
+
+TestCertificate makeTestCertificate(const std::filesystem::path& folder) {
+  TestCertificate made{folder / "peer.crt", folder / "peer.key"};
+  std::vector<std::string> words{"openssl",  "req",
+                                 "-x509",    "-newkey",
+                                 "rsa:2048", "-nodes",
+                                 "-days",    "2",
+                                 "-subj",    "/CN=127.0.0.1",
+                                 "-addext",  "subjectAltName=IP:127.0.0.1",
+                                 "-keyout",  made.key.string(),
+                                 "-out",     made.certificate.string()};
+  const pid_t child = fork();
+  if (child == 0) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    freopen("/dev/null", "w", stderr);
+    execvp("openssl", argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (status != 0) throw std::runtime_error("openssl made no certificate");
+  return made;
+}
+
+int unusedPort() {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  close(listener);
+  return ntohs(address.sin_port);
+}
+
+}  // namespace rvde

@@ -1,0 +1,41 @@
+#pragma once
+
+// Real servers for the tests of what the program says to the world. Each is one of the small programs in
+// peers/, on 127.0.0.1 at a port that it picks itself; it ends by itself after a while, and is ended by its
+// pid as soon as the test lets go of it.
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rvde {
+
+class PeerProcess {
+ public:
+  /// `script` is a name in peers/, such as "ftp_server.py". Throws when the server gives no port in time.
+  PeerProcess(const std::string& script, const std::vector<std::string>& arguments);
+  ~PeerProcess();
+  PeerProcess(const PeerProcess&) = delete;
+  PeerProcess& operator=(const PeerProcess&) = delete;
+
+  int port() const { return port_; }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = 0;
+  int port_ = 0;
+};
+
+/// A certificate for 127.0.0.1 that the test trusts, and its key, made anew by openssl.
+struct TestCertificate {
+  std::filesystem::path certificate;
+  std::filesystem::path key;
+};
+TestCertificate makeTestCertificate(const std::filesystem::path& folder);
+
+/// A port on 127.0.0.1 at which nobody listens.
+int unusedPort();
+
+}  // namespace rvde

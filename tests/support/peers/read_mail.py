@@ -1,0 +1,21 @@
+#!/usr/bin/env python3
+"""Reads a message as a mail program would, and prints what the tests look at, one field a line.
+
+read_mail.py FILE OUT    writes to OUT the subject, from, to, cc, the text of the body, then each attachment's name and size.
+"""
+import email
+import email.policy
+import sys
+
+with open(sys.argv[1], "rb") as source:
+    message = email.message_from_binary_file(source, policy=email.policy.default)
+sys.stdout = open(sys.argv[2], "w")
+print("subject:", message["subject"])
+print("from:", message["from"])
+print("to:", message["to"])
+print("cc:", message["cc"] or "")
+body = message.get_body(preferencelist=("plain", "html"))
+print("type:", body.get_content_type())
+print("body:", body.get_content().replace("\r\n", "|").replace("\n", "|"))
+for part in message.iter_attachments():
+    print("attachment:", part.get_filename(), len(part.get_content()))
