@@ -86,7 +86,9 @@ void Tabs::keepPages(int count) {
 }
 
 void Tabs::setIndex(int index) {
-  show(index_, std::clamp(index, 0, std::max(0, pageCount() - 1)));
+  const int chosen = std::clamp(index, 0, std::max(0, pageCount() - 1));
+  // Showing the tabs again would paint the page that they hold over again.
+  if (chosen != index_) show(index_, chosen);
 }
 
 bool Tabs::turnTo(int index) {
