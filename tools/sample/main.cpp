@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    rvde::sample::makeInstallation(*kind, argv[2]);
+    const rvde::sample::Secrets secrets = rvde::sample::makeInstallation(*kind, argv[2]);
+    // Shown this once: the installation keeps only a hash of the Key Code.
+    fmt::print("Key phrase: {}\nKey Code:   {}\n", secrets.keyPhrase, secrets.keyCode);
   } catch (const std::exception& fault) {
     fmt::print(stderr, "rvde-sample: {}\n", fault.what());
     return 1;
