@@ -5,7 +5,8 @@
 namespace rvde::forms {
 
 void Input::setValue(const Value& value) {
-  const bool shownAsItWas = !edited_ && this->value() == value;
+  // A box in use may still show what was typed into it, so it is always shown again.
+  const bool shownAsItWas = !edited_ && !hasFocus() && this->value() == value;
   load(value);
   edited_ = false;
   if (!shownAsItWas) changed();
