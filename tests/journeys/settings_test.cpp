@@ -355,6 +355,18 @@ TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyWhenSignedAndAfterAWholeBackup) 
   }
   EXPECT_EQ(programs.calls.at(0).program, setup / "ztdeupdt.exe");
 
+  // Another program put in place while the backup ran is not started.
+  openAs("ADMIN");
+  user.press(Key::F3);
+  user.answer("Update Check", Answer::Yes);
+  user.answer("Update Version: 1.6.0");
+  writeFile(setup / "ztdeupdt.exe", "#!/bin/sh\nexit 3\n");
+  user.answer("Backup Complete");
+  EXPECT_THAT(user.answer("Update Utility"), HasSubstr("Could not locate a valid Setup Program"));
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(programs.calls.size(), 1u);
+  writeFile(setup / "ztdeupdt.exe", program);
+
   // What was signed is what runs.
   ASSERT_TRUE(SystemPrograms().start(programs.calls.at(0)));
   for (int wait = 0; wait < 100 && !std::filesystem::exists(started); ++wait) {
