@@ -226,10 +226,12 @@ TEST_F(SettingsDialog, APasswordTypedInTheLoginsIsStoredAsItsHashAndAnEmptyBoxKe
   user.click(stepsToOld == 0 ? "Previous Record" : "Next Record");
   ASSERT_EQ(user.text("User Logon Name"), "OLD");
   EXPECT_EQ(user.text("User Logon Password"), "");
-  user.type("User Email Password", "Mail 2");
+  // A mail password may fill its field of 80, though the login password's entry keeps to 30.
+  const std::string mail = "Mail 2 " + std::string(60, 'm');
+  user.type("User Email Password", mail);
   user.click("Save and Exit");
   EXPECT_TRUE(login("OLD")->hasPassword("Sash 2"));
-  EXPECT_EQ((*login("OLD"))[rvaccount::fpassword2], "Mail 2");
+  EXPECT_EQ((*login("OLD"))[rvaccount::fpassword2], mail);
 
   // User maintenance shows no password either, and keeps it unless both entries are typed.
   user.press(Key::F4);
