@@ -47,11 +47,17 @@ class CommitRun {
     if (order_.tables().isOpen(definition)) table(order_.tables().companion(definition));
   }
 
-  /// The order leaves its old route only once it is stored with its new one.
+  /// The order leaves its old route only once it is stored with its new one. A list left without orders
+  /// goes, with its memo and index.
   void shipFile() {
     std::optional<Table>& shipFile = order_.group<ShipFileInHand>().table;
-    if (succeeded_ && shipFile) table(*shipFile);
-    if (succeeded_) shipFile.reset();
+    if (!succeeded_ || !shipFile) return;
+    table(*shipFile);
+    if (!succeeded_) return;
+    const std::filesystem::path file = shipFile->file();
+    const bool emptied = shipFile->rows().empty();
+    shipFile.reset();
+    if (emptied) eraseShipFile(file);
   }
 
   bool succeeded() const { return succeeded_; }
@@ -75,7 +81,8 @@ bool updateAllTables(const OpenOrder& order, Patience patience) {
   commit.header();
   for (Table* details : {&tables.lines(), &tables.units(), &tables.accessories()}) commit.table(*details);
   if (atPlant) {
-    for (const TableDefinition* companion : {&kxwds::table, &hrwds::table, &kxwowd::table, &kxclm::table}) {
+    for (const TableDefinition* companion :
+         {&kxwds::table, &hrwds::table, &kxwowd::table, &kxbacklog::table, &kxclm::table}) {
       commit.companionIfOpen(*companion);
     }
   }
