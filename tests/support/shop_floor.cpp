@@ -30,10 +30,10 @@ ShopFloor::ShopFloor(const Session& session)
       backlog_(openIn(session, "kxbacklog")),
       shortList_(openIn(session, "rvshortl")) {}
 
-std::vector<Bin> ShopFloor::batch(std::string_view lineSerial, Bin first) {
+std::vector<Bin> ShopFloor::batch(std::string_view lineSerial, Bin first, int units) {
   Row& line = lineCounters(lineSerial);
   const Row header = *headers_.find(kxwom::FWKORDERNO, line[fwkorderno]);
-  const int quantity = line[fqty];
+  const int quantity = units > 0 ? units : line[fqty];
   std::vector<std::pair<std::string, std::string>> items;  // serial and model of each batched item
   if (line[fnumunits] > 0 && !line[ftbar]) {
     for (const Row& subUnit : subUnits_.rowsWith(kxwow::FSERIALNO2, line[fserialno])) {

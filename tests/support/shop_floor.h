@@ -37,8 +37,9 @@ class ShopFloor {
 
   /// Puts every unit of the line into consecutive bins from `first`: a single window or a T-bar frame takes
   /// one bin, a mulled line one bin for each sub-unit of each window. Makes the batch, unit and backlog rows,
-  /// dates the line and lowers its batch counters. Answers the bins in order.
-  std::vector<Bin> batch(std::string_view lineSerial, Bin first);
+  /// dates the line and lowers its batch counters. Answers the bins in order. `units` batches only so many
+  /// of each item, as when a line is spread over several batches.
+  std::vector<Bin> batch(std::string_view lineSerial, Bin first, int units = 0);
 
   /// The unit's row for the line, unbatched, as the shop floor makes it before batching.
   Row addUnbatchedUnit(std::string_view lineSerial);
