@@ -1,6 +1,7 @@
 #include "session/commit.h"
 
 #include "platform/base/format.h"
+#include "platform/tables/transaction.h"
 #include "session/error_log.h"
 #include "session/session.h"
 
@@ -57,6 +58,21 @@ bool postbuffereddata(const Session& session, Table& table, OnFailure onFailure,
 bool postbuffereddata(const Session& session, Table& table, Row& row, int attempts) {
   if (!table.isBuffered()) return true;
   return static_cast<bool>(commitPatiently(session, attempts, [&] { return table.commit(row); }));
+}
+
+bool postTogether(const Session& session, std::initializer_list<Table*> tables, int attempts) {
+  const CommitResult result = commitPatiently(session, attempts, [&] {
+    Transaction transaction;
+    for (Table* table : tables) {
+      CommitResult staged = transaction.add(*table);
+      if (!staged) {
+        transaction.abandon();
+        return staged;
+      }
+    }
+    return transaction.commit();
+  });
+  return static_cast<bool>(result);
 }
 
 }  // namespace rvde

@@ -3,6 +3,8 @@
 // Committing with patience. A series is `attempts` tries, 1 to 5, with a pause after each that fails; then
 // the user is asked whether to try another. False means that the user gave up: the changes are still pending.
 
+#include <initializer_list>
+
 #include "platform/tables/table.h"
 
 namespace rvde {
@@ -19,5 +21,9 @@ inline constexpr int kMostCommitAttempts = 5;
 /// Commits one row.
 [[nodiscard]] bool postbuffereddata(const Session& session, Table& table, Row& row,
                                     int attempts = kMostCommitAttempts);
+
+/// Commits the tables of one folder together: all of their pending rows are stored, or none.
+[[nodiscard]] bool postTogether(const Session& session, std::initializer_list<Table*> tables,
+                                int attempts = kMostCommitAttempts);
 
 }  // namespace rvde
