@@ -51,3 +51,11 @@ constexpr Tag kTags[] = {RVSHORTL, RVSHORTL2, RVSHORTL5};
 constinit const TableDefinition table{"rvshortl", kFields, kTags};
 
 }  // namespace rvde::rvshortl
+
+namespace rvde::digicode {
+
+constexpr auto kFields = fieldList(decval, codval);
+constexpr Tag kTags[] = {DECVAL};
+constinit const TableDefinition table{"digicode", kFields, kTags};
+
+}  // namespace rvde::digicode

@@ -140,6 +140,18 @@ extern const TableDefinition table;
 
 }  // namespace rvde::rvshortl
 
+/// The codes that batch and bin numbers take in a barcode. Shared with the shop floor, and only read here.
+namespace rvde::digicode {
+
+inline constexpr IntegerField decval{"decval", 4};
+inline constexpr TextField codval{"codval", 4};
+
+inline constexpr Tag DECVAL{"DECVAL", "decval"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::digicode
+
 namespace rvde::kxbacklogm {
 using namespace kxbacklog;
 extern const TableDefinition table;
