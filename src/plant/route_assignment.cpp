@@ -50,11 +50,15 @@ class Marking {
     Table& units = order_.tables().companion(kxwowd::table);
     const std::string number(orderNumber);
     recallDeletedUnits(units, number);
+    std::vector<Row> marked;
     for (Row unit : units.rowsWith(kxwowd::FWKORDERNO, number)) {
       if (!request_.shortListKey.empty() && batchKeyOf(unit) != request_.shortListKey) continue;
       if (isShippedUnit(unit)) continue;
-      markUnit(units, unit);
+      markUnit(unit);
+      marked.push_back(unit);
     }
+    // Shipping reads the marks while the order is still open; they go in one write, with one attempt.
+    (void)postRowsTogether(session_, units, marked, 1);
   }
 
   void accessories() {
@@ -77,9 +81,8 @@ class Marking {
     }
   }
 
-  void markUnit(Table& units, Row& unit) {
+  void markUnit(Row& unit) {
     markRoute(unit, stem_);
-    (void)commitAtOnce(session_, units, unit);
     queue(kUnitAction, unit, unit[kxwowd::fserialno]);
     stampBacklog(batchKeyOf(unit));
     if (isPatioDoorModel(unit[kxwowd::fmodelno])) screensOfDoor(unit);

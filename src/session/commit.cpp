@@ -60,6 +60,22 @@ bool postbuffereddata(const Session& session, Table& table, Row& row, int attemp
   return static_cast<bool>(commitPatiently(session, attempts, [&] { return table.commit(row); }));
 }
 
+bool postRowsTogether(const Session& session, Table& table, std::vector<Row>& rows, int attempts) {
+  if (!table.isBuffered() || rows.empty()) return true;
+  const CommitResult result = commitPatiently(session, attempts, [&] {
+    Transaction transaction;
+    for (Row& row : rows) {
+      CommitResult staged = transaction.add(table, row);
+      if (!staged) {
+        transaction.abandon();
+        return staged;
+      }
+    }
+    return transaction.commit();
+  });
+  return static_cast<bool>(result);
+}
+
 bool postTogether(const Session& session, std::initializer_list<Table*> tables, int attempts) {
   const CommitResult result = commitPatiently(session, attempts, [&] {
     Transaction transaction;

@@ -4,6 +4,7 @@
 // the user is asked whether to try another. False means that the user gave up: the changes are still pending.
 
 #include <initializer_list>
+#include <vector>
 
 #include "platform/tables/table.h"
 
@@ -20,6 +21,10 @@ inline constexpr int kMostCommitAttempts = 5;
 
 /// Commits one row.
 [[nodiscard]] bool postbuffereddata(const Session& session, Table& table, Row& row,
+                                    int attempts = kMostCommitAttempts);
+
+/// Commits these rows of one table in one write, or none of them.
+[[nodiscard]] bool postRowsTogether(const Session& session, Table& table, std::vector<Row>& rows,
                                     int attempts = kMostCommitAttempts);
 
 /// Commits the tables of one folder together: all of their pending rows are stored, or none.
