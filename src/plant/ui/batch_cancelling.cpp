@@ -22,7 +22,7 @@ class BatchCancellingForm : public Form {
       : Form(session.caption("Edit Batches")), session_(session), cancelling_(session, orderNumber) {
     number_.maxLength(10).named("Work Order Number").setText(cancelling_.orderNumber());
     number_.onEntered([this] { lookUp(); });
-    units_.columns(columns()).rowColours([](const Row& unit) { return colours(unit); });
+    units_.named("Units").columns(columns()).rowColours([](const Row& unit) { return colours(unit); });
     units_.onCellChange([this] {
       if (const std::optional<Row> unit = units_.currentRow())
         number_.setText(trim((*unit)[kxwowd::fwkorderno]));

@@ -131,12 +131,13 @@ class WorkOrderStatusView : public Form {
     route_.setText(header[fclaimno]);
     const bool shipped = !header[fshipdate].isBlank();
     shipLabel_.setText(shipped ? "Shipped on:" : "Est. Ship:");
-    shipDate_.setText((shipped ? header[fshipdate] : header[feshpdate]).text());
+    const Date shipDate = shipped ? header[fshipdate] : header[feshpdate];
+    shipDate_.setText(shipDate.isBlank() ? "" : shipDate.text());
   }
 
   void fillGrids() {
     using namespace priced;
-    windows_.lines(8).columns({
+    windows_.named("Windows").lines(8).columns({
         {.heading = "Ln", .field = priced::fitemno},
         {.heading = "Model #", .field = priced::fmodelno},
         {.heading = "Clr", .field = priced::fcolor},
@@ -152,16 +153,18 @@ class WorkOrderStatusView : public Form {
     });
     windows_.setRows(pricing_, pricing_.rows());
     const std::vector<Row> accessories = order_.accessories().toVector();
-    pricedItems_.lines(4).columns({
-        {.heading = "Ln", .field = rvde::fitemno},
-        {.heading = "Part #", .field = fpartno},
-        {.heading = "Description", .field = fdescript, .width = 40},
-        {.heading = "Qty", .field = rvde::fqty},
-        {.heading = "Extended", .field = famount},
-    });
+    pricedItems_.named("Priced Items")
+        .lines(4)
+        .columns({
+            {.heading = "Ln", .field = rvde::fitemno},
+            {.heading = "Part #", .field = fpartno},
+            {.heading = "Description", .field = fdescript, .width = 40},
+            {.heading = "Qty", .field = rvde::fqty},
+            {.heading = "Extended", .field = famount},
+        });
     pricedItems_.setRows(accessories);
-    total_.readOnly().setText(str(statusOrderTotal(order_, lines_), 12, 2));
-    units_.lines(8).columns({
+    total_.readOnly().named("Total").setText(str(statusOrderTotal(order_, lines_), 12, 2));
+    units_.named("Units").lines(8).columns({
         {.heading = "Model #", .field = kxwowd::fmodelno},
         {.heading = "Clr", .field = kxwowd::fcolor},
         {.heading = "Width", .field = kxwowd::fhormfsize},
@@ -173,13 +176,15 @@ class WorkOrderStatusView : public Form {
         {.heading = "Shipped", .field = kxwowd::fshipdate},
     });
     units_.setRows(production_, production_.rows());
-    shippedItems_.lines(4).columns({
-        {.heading = "Part #", .field = fpartno},
-        {.heading = "Description", .field = fdescript, .width = 40},
-        {.heading = "Qty", .field = rvde::fqty},
-        {.heading = "Route", .field = fshipfname},
-        {.heading = "Shipped", .field = fshipdate},
-    });
+    shippedItems_.named("Shipped Items")
+        .lines(4)
+        .columns({
+            {.heading = "Part #", .field = fpartno},
+            {.heading = "Description", .field = fdescript, .width = 40},
+            {.heading = "Qty", .field = rvde::fqty},
+            {.heading = "Route", .field = fshipfname},
+            {.heading = "Shipped", .field = fshipdate},
+        });
     shippedItems_.setRows(accessories);
   }
 
