@@ -32,7 +32,7 @@ bool mayTakeOffRoute(const Session& session) {
 /// the open copy.
 Table* listInHand(const OpenOrder& order, const std::filesystem::path& file) {
   std::optional<Table>& inHand = order.group<ShipFileInHand>().table;
-  if (inHand && inHand->file() == file) return &*inHand;
+  if (inHand && sameTextAnyCase(inHand->file().stem().string(), file.stem().string())) return &*inHand;
   if (inHand) (void)inHand->commit();  // the screens' list and the order's differ: the first one goes now
   try {
     inHand = openShipList(order.session(), file);
