@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
+#include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
 #include "schema/ship_lists.h"
@@ -197,6 +198,33 @@ TEST_F(PlantRerouting, RemovalFromAllRoutesTakesTheOrdersRowsAndItsScreensOnly) 
   EXPECT_EQ(storedUnit(0)[kxwowd::fshipfname], "");
   EXPECT_THAT(desk.prompts.notices,
               testing::Contains("Looking for Order " + number + " in Route ABC0316S-002"));
+}
+
+TEST_F(PlantRerouting, APatioDoorsScreensTravelWithItUnlessTheyFollowLater) {
+  Row door = desk.addLine(order, {"3821", 72, 80});
+  door.set(fmfgplant, plant());
+  desk.save(order);
+  const std::vector<Bin> doorBins = floor.batch(door[fserialno], {Date(2027, 3, 2), 8, 1});
+  Row screen = order.tables().screens().append();
+  screen.set(kxwds::fwkorderno, order.number());
+  screen.set(kxwds::fserialno, door[fserialno]);
+  screen.set(kxwds::fserialno2, door[fserialno]);
+  screen.set(kxwds::fmodelno, "3821");
+  screen.set(kxwds::fspecscrn, "B");
+  order.header().set(fspecscrn, "B");
+  screen.set(kxwds::fbatchdate, doorBins[0].day);
+  screen.set(kxwds::fbatchno, doorBins[0].batch);
+  screen.set(kxwds::fbinno, doorBins[0].bin);
+  ASSERT_TRUE(postupdates(order));
+  EXPECT_EQ(screen[kxwds::fshipfname], "SND0315S-001");
+  EXPECT_TRUE(screen[kxwds::fshiplist]);
+
+  order.header().set(fspecscrn, "D");
+  EXPECT_TRUE(compurgeshipdata(order));
+  EXPECT_EQ(screen[kxwds::fshipfname], "SND0315S-001");
+  order.header().set(fspecscrn, "B");
+  EXPECT_TRUE(compurgeshipdata(order));
+  EXPECT_EQ(screen[kxwds::fshipfname], "");
 }
 
 }  // namespace
