@@ -217,10 +217,14 @@ TEST_F(SettingsDialog, APasswordTypedInTheLoginsIsStoredAsItsHashAndAnEmptyBoxKe
   old.set(rvaccount::fpassword2, "Mail 1");
   openAs("ADMIN");
   openHidden("Account");
-  while (user.text("User Logon Name") != "OLD") user.click("Next Record");
+  // The rows stand in the order of their protected names, which the sample's own phrase decides: move away
+  // from OLD and back on whichever side it has a row.
+  int stepsToOld = 0;
+  for (; user.text("User Logon Name") != "OLD"; ++stepsToOld) user.click("Next Record");
   user.type("User Logon Password", "Sash 2");
-  user.click("Previous Record");
-  user.click("Next Record");
+  user.click(stepsToOld == 0 ? "Next Record" : "Previous Record");
+  user.click(stepsToOld == 0 ? "Previous Record" : "Next Record");
+  ASSERT_EQ(user.text("User Logon Name"), "OLD");
   EXPECT_EQ(user.text("User Logon Password"), "");
   user.type("User Email Password", "Mail 2");
   user.click("Save and Exit");
@@ -408,6 +412,20 @@ TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
   }
   cleanDatabase(desk.session);
   EXPECT_EQ(headers().rowCount(), before);
+}
+
+TEST(DatabaseCleaning, KeepsAHeaderWhoseCopyCannotBeKeptAndSaysSoAsEver) {
+  Workstation desk;
+  const auto headers = [&] { return desk.files().open(kxwom::table); };
+  headers().append().set(fwkorderno, "7");
+  const int before = headers().rows().count();
+  writeFile(desk.files().dataDirectory() / "ORPHANS", "not a folder");
+  cleanDatabase(desk.session);
+  ASSERT_FALSE(desk.prompts.messages.empty());
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "Could not clean the Work Order Master File. Please ensure that there are no other users on the "
+            "system, then retry.");
+  EXPECT_EQ(headers().rows().count(), before);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ std::vector<std::string> regionPasswordKeys() {
 }
 
 /// The copied file's secrets become the installation's own: its phrase protects the regions' passwords
-/// again, and only a hash of its Key Code is written.
-Settings ownSettings(const fs::path& file, const Secrets& secrets) {
+/// again, and only a hash of its Key Code is written. It names the repair tool, when there is one.
+Settings ownSettings(const fs::path& file, const Secrets& secrets, const fs::path& repairTool) {
   Settings settings = Settings::read(file);
   Settings drawn = settings;
   drawn.set(kCredentialKeyPhrase.key, secrets.keyPhrase);
@@ -50,6 +50,7 @@ Settings ownSettings(const fs::path& file, const Secrets& secrets) {
   }
   settings.store(kCredentialKeyPhrase.key, secrets.keyPhrase);
   settings.store(gmaintenancepasscode.key, hashPassword(secrets.keyCode));
+  if (!repairTool.empty()) settings.store("grepairtool", repairTool.string());
   return settings;
 }
 
@@ -120,7 +121,7 @@ void makeDatabase(const Site& site, const Settings& settings, const fs::path& da
   }
 }
 
-void makeSite(const Site& site, const fs::path& root, const Secrets& secrets) {
+void makeSite(const Site& site, const fs::path& root, const Secrets& secrets, const fs::path& repairTool) {
   const fs::path program = root / site.folder;
   const fs::path configuration = program / "configktr";
   fs::create_directories(configuration);
@@ -128,12 +129,12 @@ void makeSite(const Site& site, const fs::path& root, const Secrets& secrets) {
   fs::copy_file(sampleFolder() / "GZZ1screen.pdf", program / "GZZ1screen.pdf");
   fs::copy_file(sampleFolder() / "rvde.ini", configuration / "rvde.ini");
   writeTable(configuration, userkes::table, std::vector{localConfiguration(site)});
-  makeDatabase(site, ownSettings(configuration / "rvde.ini", secrets), program / "DATA");
+  makeDatabase(site, ownSettings(configuration / "rvde.ini", secrets, repairTool), program / "DATA");
 }
 
-void makePlants(const fs::path& root, const Secrets& secrets) {
-  makeSite(kVelmora, root, secrets);
-  makeSite(kCorvane, root, secrets);
+void makePlants(const fs::path& root, const Secrets& secrets, const fs::path& repairTool) {
+  makeSite(kVelmora, root, secrets, repairTool);
+  makeSite(kCorvane, root, secrets, repairTool);
   const fs::path hold = root / "EDT" / "HOLD";
   fs::create_directories(hold);
   for (const TableDefinition* definition : holdTables()) createTable(hold, *definition);
@@ -153,15 +154,15 @@ std::optional<Kind> kindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-Secrets makeInstallation(Kind kind, const fs::path& root) {
+Secrets makeInstallation(Kind kind, const fs::path& root, const fs::path& repairTool) {
   if (fs::exists(root) && !(fs::is_directory(root) && fs::is_empty(root))) {
     throw std::runtime_error(fmt::format("{} is not an empty folder.", root.string()));
   }
   const Secrets secrets = drawSecrets();
   if (kind == Kind::Plant) {
-    makePlants(root, secrets);
+    makePlants(root, secrets, repairTool);
   } else {
-    makeSite(kind == Kind::Dealer ? kDealer : kSalesOffice, root, secrets);
+    makeSite(kind == Kind::Dealer ? kDealer : kSalesOffice, root, secrets, repairTool);
   }
   return secrets;
 }

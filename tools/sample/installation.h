@@ -21,7 +21,8 @@ struct Secrets {
 
 /// Makes an installation in `root`/KTR. A plant also gets the second plant in ZIRUZ, and EDT/HOLD, under the
 /// same secrets. No table holds the path of `root`, so it can be moved or copied. Throws when `root` exists
-/// and is not an empty folder.
-Secrets makeInstallation(Kind kind, const std::filesystem::path& root);
+/// and is not an empty folder. Its settings name `repairTool` as the program that repairs a damaged table.
+Secrets makeInstallation(Kind kind, const std::filesystem::path& root,
+                         const std::filesystem::path& repairTool = {});
 
 }  // namespace rvde::sample
