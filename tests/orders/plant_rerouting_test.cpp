@@ -3,11 +3,13 @@
 
 #include "orders/order_commit.h"
 #include "plant/rerouting.h"
+#include "plant/route_assignment.h"
 #include "plant/route_removal.h"
 #include "plant/ship_files.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
+#include "schema/all_tables.h"
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
@@ -225,6 +227,30 @@ TEST_F(PlantRerouting, APatioDoorsScreensTravelWithItUnlessTheyFollowLater) {
   order.header().set(fspecscrn, "B");
   EXPECT_TRUE(compurgeshipdata(order));
   EXPECT_EQ(screen[kxwds::fshipfname], "");
+}
+
+TEST_F(PlantRerouting, AskedToItPutsTheUnitsAndAccessoriesOnTheHotList) {
+  Table hotList = createTable(desk.session.gdatadir(), rvhotlist::table);
+  Row known = hotList.append();
+  known.set(rvhotlist::fserialno, accessory[fserialno]);
+  known.set(rvhotlist::fcompleted, true);
+  ShipQueue queue;
+  comassigntoroute(order, Date(2027, 3, 12), {.postToHotList = true, .queue = &queue});
+
+  const Rows items = hotList.rows();
+  ASSERT_EQ(items.count(), 3);
+  for (const Row& item : items) {
+    EXPECT_EQ(item[rvhotlist::fshipfname], "SND0315S-001");
+    EXPECT_FALSE(item[rvhotlist::fcompleted]);
+  }
+  const Row unit = hotList.find(rvhotlist::BATCHNOBIN, bins[1].key()).value();
+  EXPECT_EQ(unit[rvhotlist::fserialno], line[fserialno]);
+  EXPECT_EQ(unit[rvhotlist::fqty], 1);
+  EXPECT_EQ(unit[rvhotlist::fcompldate], Date(2027, 1, 5));
+  ASSERT_EQ(queue.size(), 3u);
+  EXPECT_EQ(queue[0].action, "COMASSIGNTOROUTE");
+  EXPECT_EQ(queue[2].serial, accessory[fserialno]);
+  EXPECT_EQ(queue[2].bin, 0);
 }
 
 }  // namespace
