@@ -98,7 +98,9 @@ bool compurgeshipdata(const OpenOrder& order) {
   if (file && Table::exists(*file)) {
     Table* list = listInHand(order, *file);
     if (!list) return false;
-    removeRows(list->rowsWith(shiplist::FDUPWKO, order.number()), shiplist::fdupwko, order.number());
+    // Shipping's programs know the order's tag as the list's second, whatever its name.
+    const Tag byOrder = list->tags().size() > 1 ? list->tags()[1] : shiplist::FDUPWKO;
+    removeRows(list->rowsWith(byOrder, order.number()), shiplist::fdupwko, order.number());
   }
   clearUnitMarks(order);
   for (Row accessory : order.accessories()) clearRoute(accessory);
