@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "harness/figure.h"
+#include "harness/table_fill.h"
 #include "orders/order_commit.h"
 #include "plant/ship_files.h"
 #include "plant/ui/work_order_status.h"
@@ -22,24 +23,11 @@ constexpr int kShipLists = 500;
 constexpr int kLongLines = 50;
 constexpr int kUnitsALine = 3;
 
-void fill(const Session& session, const TableDefinition& definition, int count,
-          const std::function<void(Row&, int)>& describe) {
-  Table table = Table::create(session.gdatadir() / definition.name, definition.layout(), {},
-                              {.buffered = true, .exclusive = true});
-  for (int index = 0; index < count; ++index) {
-    Row row = table.append();
-    describe(row, index);
-    const bool endsBatch = index % 5000 == 4999 || index == count - 1;
-    if (endsBatch && !table.commit()) throw std::runtime_error("The plant could not be stored.");
-  }
-  for (const Tag& tag : definition.tags) table.addTag(tag);
-}
-
 /// A plant's busy data directory, with one long order on route SND that a SUPER saves.
 class BusyPlant {
  public:
   BusyPlant() {
-    fill(desk_.session, kxwom::table, kOrders - 1, [](Row& header, int index) {
+    bench::fillTable(desk_.session, kxwom::table, kOrders - 1, [](Row& header, int index) {
       header.set(fwkorderno, std::to_string(200'000 + index));
       header.set(fdealerno, "DEMO");
     });
@@ -77,7 +65,7 @@ class BusyPlant {
   void fillUnits() {
     const int ownUnits = kLongLines * kUnitsALine;
     const std::string number = order_->number();
-    fill(desk_.session, kxwowd::table, kUnits, [&](Row& unit, int index) {
+    bench::fillTable(desk_.session, kxwowd::table, kUnits, [&](Row& unit, int index) {
       const bool own = index >= kUnits - ownUnits;
       const int ownIndex = index - (kUnits - ownUnits);
       unit.set(kxwowd::fwkorderno, own ? number : std::to_string(200'000 + index % (kOrders - 1)));
