@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plant/ui/batch_cancelling.h"
+#include "plant/ui/delivery_dialogs.h"
 #include "plant/ui/work_order_status.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
@@ -67,6 +68,21 @@ TEST_F(PlantScreens, EditBatchesCancelsAllButTheInvoicedUnit) {
   user.press(Key::F5);
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(floor.unit(bins[1])[kxwowd::frectype], "CANX");
+}
+
+TEST_F(PlantScreens, DeliveryChargesAreSetByTheMile) {
+  user.start([this] { comdeliverycharges(order); });
+  EXPECT_FALSE(user.canUse("Miles"));
+  user.pick("Delivery Charge Type", "Mileage");
+  user.fill("Amount Per Mile", "2");
+  user.fill("Miles", "12.5");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("New Amount"), "25.00");
+  user.shot("delivery_charges");
+  user.press(Key::F5);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(order.header()[fshptyp], "2");
+  EXPECT_EQ(order.header()[fshpamt], 25);
 }
 
 }  // namespace
