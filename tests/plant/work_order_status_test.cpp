@@ -95,6 +95,24 @@ TEST_F(WorkOrderStatus, PricesTheLinesAgainAndRoundsEachSumOnce) {
   EXPECT_EQ(pricedLines(order)[0].net, Decimal(125));
 }
 
+TEST_F(WorkOrderStatus, UnbatchedHotItemsAndLinesBoughtElsewhere) {
+  Table hotList =
+      Table::create(desk.session.gdatadir() / "rvhotlist", rvhotlist::table.layout(), rvhotlist::table.tags);
+  for (int item = 0; item < 2; ++item) hotList.append().set(rvhotlist::fserialno, line[fserialno]);
+  Row bought = desk.addLine(order, {"3121", 30, 30, 2});
+  bought.set(fmfgplant, "XYZ");
+  bought.set(fincpo, true);
+  bought.set(ftranspo, true);
+
+  const std::vector<std::string> units = rowsWith(statusText(), " 3121 ");
+  ASSERT_EQ(units.size(), 5u);
+  for (int unit : {0, 1}) EXPECT_TRUE(contains(units[unit], "*** HOT LIST ***")) << unit;
+  EXPECT_FALSE(contains(units[2], "*** HOT LIST ***"));
+  EXPECT_TRUE(units[2].ends_with(" UNBAT"));
+  EXPECT_TRUE(units[3].ends_with(" ORDRD"));
+  EXPECT_TRUE(units[4].ends_with(" ORDRD"));
+}
+
 TEST(WorkOrderStatusTexts, RequiredDateAndScreenOrderNumbers) {
   EXPECT_EQ(statusRequiredText(Date(2027, 3, 2)), "MAR 2");
   EXPECT_EQ(statusRequiredText(Date()), "");
