@@ -58,6 +58,21 @@ TEST_F(PlantScreens, TheStatusViewShowsUnitsPricesAndShipping) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(PlantScreens, ADoubleClickOnTheDealerStoresAnotherAccountAtOnce) {
+  user.start([this] { comwindetstat(order); });
+  user.click("Dealer", forms::Click::Double);
+  user.press(Key::Escape);
+  EXPECT_EQ(user.text("Dealer"), "DEMO");
+  user.click("Dealer", forms::Click::Double);
+  user.type("other1");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.text("Dealer"), "OTHER1");
+  EXPECT_EQ(Workstation(desk.another()).openOrder(OrderKind::WorkOrder, order.number()).dealerNumber(),
+            "OTHER1");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(PlantScreens, EditBatchesCancelsAllButTheInvoicedUnit) {
   user.start([this] { comeditbatch(desk.session, order.number()); });
   user.click("Cancel Entire Order");
