@@ -93,7 +93,11 @@ void BatchCancelling::uncancelAll() {
 bool BatchCancelling::done() {
   const Rows ofOrder = units();
   if (ofOrder.count() == 0) return true;
-  if (!postTogether(session_, {&batches_, &units_})) return false;
+  const bool stored = committransaction(session_, [&](Transaction& transaction) {
+    return stagebuffereddata(session_, transaction, batches_) &&
+           stagebuffereddata(session_, transaction, units_);
+  });
+  if (!stored) return false;
   for (const Row& unit : ofOrder) {
     if (!isCancelledUnit(unit)) return true;
   }

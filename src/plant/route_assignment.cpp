@@ -58,7 +58,12 @@ class Marking {
       marked.push_back(unit);
     }
     // Shipping reads the marks while the order is still open; they go in one write, with one attempt.
-    (void)postRowsTogether(session_, units, marked, 1);
+    (void)committransaction(session_, [&](Transaction& transaction) {
+      for (Row& unit : marked) {
+        if (!stagebuffereddata(session_, transaction, units, unit, 1)) return false;
+      }
+      return true;
+    });
   }
 
   void accessories() {

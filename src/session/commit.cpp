@@ -1,7 +1,6 @@
 #include "session/commit.h"
 
 #include "platform/base/format.h"
-#include "platform/tables/transaction.h"
 #include "session/error_log.h"
 #include "session/session.h"
 
@@ -48,6 +47,37 @@ void logFailedRows(const Session& session, const CommitResult& result) {
 
 }  // namespace
 
+bool stagebuffereddata(const Session& session, Transaction& transaction, Table& table, int attempts) {
+  if (!table.isBuffered()) return true;
+  const CommitResult result = commitPatiently(session, attempts, [&] { return transaction.add(table); });
+  if (!result) logFailedRows(session, result);
+  return static_cast<bool>(result);
+}
+
+bool stagebuffereddata(const Session& session, Transaction& transaction, Table& table, Row& row,
+                       int attempts) {
+  if (!table.isBuffered()) return true;
+  return static_cast<bool>(commitPatiently(session, attempts, [&] { return transaction.add(table, row); }));
+}
+
+bool committransaction(const Session& session, const std::function<bool(Transaction&)>& stage,
+                       Patience patience) {
+  for (int attempt = 1;; ++attempt) {
+    Transaction transaction;
+    if (!stage(transaction)) return false;
+    const CommitResult result = transaction.commit();
+    if (result) return true;
+    if (patience == Patience::OneAttempt) return false;
+    session.clock().pause(kSecondsBetweenAttempts);
+    if (attempt % kMostCommitAttempts != 0) continue;
+    session.prompts().log(result.failures.front().error.what());
+    if (!userWantsAnotherSeries(session.prompts(), kMostCommitAttempts)) {
+      logFailedRows(session, result);
+      return false;
+    }
+  }
+}
+
 bool postbuffereddata(const Session& session, Table& table, OnFailure onFailure, int attempts) {
   if (!table.isBuffered()) return true;
   const CommitResult result = commitPatiently(session, attempts, [&] { return table.commit(onFailure); });
@@ -58,37 +88,6 @@ bool postbuffereddata(const Session& session, Table& table, OnFailure onFailure,
 bool postbuffereddata(const Session& session, Table& table, Row& row, int attempts) {
   if (!table.isBuffered()) return true;
   return static_cast<bool>(commitPatiently(session, attempts, [&] { return table.commit(row); }));
-}
-
-bool postRowsTogether(const Session& session, Table& table, std::vector<Row>& rows, int attempts) {
-  if (!table.isBuffered() || rows.empty()) return true;
-  const CommitResult result = commitPatiently(session, attempts, [&] {
-    Transaction transaction;
-    for (Row& row : rows) {
-      CommitResult staged = transaction.add(table, row);
-      if (!staged) {
-        transaction.abandon();
-        return staged;
-      }
-    }
-    return transaction.commit();
-  });
-  return static_cast<bool>(result);
-}
-
-bool postTogether(const Session& session, std::initializer_list<Table*> tables, int attempts) {
-  const CommitResult result = commitPatiently(session, attempts, [&] {
-    Transaction transaction;
-    for (Table* table : tables) {
-      CommitResult staged = transaction.add(*table);
-      if (!staged) {
-        transaction.abandon();
-        return staged;
-      }
-    }
-    return transaction.commit();
-  });
-  return static_cast<bool>(result);
 }
 
 }  // namespace rvde
