@@ -59,10 +59,6 @@ class ConfirmationsForm : public Form {
 
 }  // namespace
 
-void processpendingconfirmations(const OrderTables& tables, std::string_view, std::string_view) {
-  notBuilt(tables.session().prompts(), "processing acknowledgements");
-}
-
 void comsendconfirmations(const OrderTables& tables) {
   emailserversetup(tables.session());
   ConfirmationsForm(tables).run();
