@@ -126,3 +126,21 @@ TEST(AcknowledgementChannels, FaxNumbersAndGatewayAddresses) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(ConfirmationLog, EachKindHasATagOfItsOwn) {
+  Workstation desk(sample::Kind::Plant);
+  updateconfirmationlog(desk.session,
+                        {.dealer = "DEMO", .order = "200100", .type = "A", .action = "Auto-Email to a"});
+  updateconfirmationlog(desk.session,
+                        {.dealer = "DEMO", .order = "200099", .type = "C", .action = "Auto-Text to b"});
+  const Table& log = acknowledgementTable(desk.session, confirmlog::table);
+  EXPECT_EQ(log.rows(confirmlog::ACKONLY).count(), 1);
+  EXPECT_EQ(trim(log.rows(confirmlog::CONONLY).first().value()[confirmlog::fwkorderno]), "200099");
+  EXPECT_EQ(trim(log.findNear(confirmlog::STRDATET, "20260310").value()[confirmlog::fwkorderno]), "200100");
+}
+
+}  // namespace
+}  // namespace rvde

@@ -47,6 +47,7 @@ class AcknowledgementRunForm : public Form {
                   Across{Fields{{"Add W/O #", addOrder_}}, failedOnly_}, sortCaption_, Grow{grid_},
                   Buttons{begin_, postWithout_, cancel_}});
     setUpGrid();
+    mode_.setChoice(1);
     from_.enabled(false);
     thru_.enabled(false);
     mode_.onChange([this] { changeMode(); });
@@ -142,7 +143,7 @@ class AcknowledgementRunForm : public Form {
       return row[pending::fpriority] == 2 ? CellColours{kScheduledColour, {}} : CellColours{};
     });
     grid_.column(0).onHeadingClick = [this](Click click) {
-      if (click == Click::Double) setflags(toggle_ ? "F" : mode_.choice() == 1 ? "2" : "");
+      if (click == Click::Double) setflags(toggle_ ? "F" : mode_.choice() == 2 ? "2" : "");
     };
   }
 
@@ -178,7 +179,7 @@ class AcknowledgementRunForm : public Form {
 
   /// What a double click on the "Sel" heading chooses or clears, by the mode and the toggle.
   void setflags(std::string_view flag) {
-    const bool byDates = mode_.choice() == 1;
+    const bool byDates = mode_.choice() == 2;
     std::vector<Row> shown = shownRows();
     const auto chooseAll = [&](bool datesOnly) {
       for (Row& row : shown) row.set(pending::fselect, !datesOnly || inDates(row));
@@ -202,7 +203,7 @@ class AcknowledgementRunForm : public Form {
   void changeMode() {
     from_.setDate({});
     thru_.setDate({});
-    const bool byDates = mode_.choice() == 1;
+    const bool byDates = mode_.choice() == 2;
     from_.enabled(byDates);
     thru_.enabled(byDates);
     dated_ = false;
@@ -264,7 +265,7 @@ class AcknowledgementRunForm : public Form {
 
   void beginProcessing() {
     if (!begin_.isEnabled()) return;
-    if (mode_.choice() == 1 && !checkdates()) {
+    if (mode_.choice() == 2 && !checkdates()) {
       setflags("F");
       from_.focus();
       return;

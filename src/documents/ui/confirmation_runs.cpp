@@ -2,8 +2,8 @@
 
 #include "documents/acknowledgement_settings.h"
 #include "documents/production_confirmations.h"
+#include "documents/ui/confirmation_log.h"
 #include "platform/base/clock.h"
-#include "platform/base/not_built.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
 #include "session/order_tables.h"
@@ -26,7 +26,7 @@ class ConfirmationsForm : public Form {
     sendAll_.enabled(false);
     orders_.lines(6).upperCase();
     send_.accessKey('A').primary().onRun([this] { sendShown(); });
-    showLog_.onRun([this] { notBuilt(tables_.session().prompts(), "showing the confirmation log"); });
+    showLog_.onRun([this] { showconfirmlog(tables_); });
     exit_.accessKey('E').cancels().onRun([this] { close(); });
     closeOnEscape();
   }
