@@ -5,6 +5,7 @@
 #include "documents/acknowledgement_run.h"
 #include "documents/acknowledgement_settings.h"
 #include "documents/ui/confirmation_runs.h"
+#include "documents/ui/confirmation_template.h"
 #include "documents/ui/print_run.h"
 #include "drawing/window_images.h"
 #include "orders/acknowledgement_channels.h"
@@ -142,9 +143,30 @@ class AcknowledgementRunForm : public Form {
     grid_.rowColours([](const Row& row) {
       return row[pending::fpriority] == 2 ? CellColours{kScheduledColour, {}} : CellColours{};
     });
+    grid_.onActivate([this] { editDelivery(); });
     grid_.column(0).onHeadingClick = [this](Click click) {
       if (click == Click::Double) setflags(toggle_ ? "F" : mode_.choice() == 2 ? "2" : "");
     };
+  }
+
+  /// The pending row's own delivery, and with update-all that of every shown row of its dealer.
+  void editDelivery() {
+    std::optional<Row> current = grid_.currentRow();
+    if (!current) return;
+    const bool updateAll = dealerconfirmationtemplate(session_, rows_, *current, TemplateTable::Pendconf);
+    current->set(pending::fstraction, channelText((*current)[pending::fconaction]));
+    if (updateAll) {
+      for (Row row : shownRows()) {
+        if (!sameText(row[pending::fdealerno], (*current)[pending::fdealerno])) continue;
+        for (const Field& field :
+             {Field(pending::fconaction), Field(pending::fstraction), Field(pending::fto),
+              Field(pending::fcc), Field(pending::fbc), Field(pending::fsubj), Field(pending::fbody),
+              Field(pending::ffaxnumber), Field(pending::ftxtnumber)})
+          row.copyField(field.name(), *current);
+      }
+    }
+    grid_.refresh();
+    grid_.setCurrentRow(*current);
   }
 
   void sortBy(SortOrder order) {
