@@ -172,6 +172,18 @@ void RowFile::requireRows(std::uint32_t count) const {
   if (count > kMostRows || file_->size() < offsetOf(count + 1)) failAsDamaged("rows are missing at its end");
 }
 
+RowFile::Extent RowFile::extent() const {
+  const Offset bytes = std::max<Offset>(file_->size() - offsetOf(1), 0);
+  const auto length = static_cast<Offset>(rowLength());
+  Extent extent{static_cast<std::uint32_t>(std::min<Offset>(bytes / length, kMostRows)),
+                static_cast<size_t>(bytes % length)};
+  char last = 0;
+  if (extent.partBytes == 1 && file_->read(offsetOf(extent.wholeRows + 1), {&last, 1}) && last == kEndMark) {
+    extent.partBytes = 0;
+  }
+  return extent;
+}
+
 void RowFile::read(std::uint32_t first, std::span<char> bytes) const {
   if (!file_->read(offsetOf(first), bytes)) failAsDamaged("rows are missing at its end");
 }

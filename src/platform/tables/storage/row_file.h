@@ -58,6 +58,14 @@ class RowFile {
   /// Throws unless the file holds that many rows.
   void requireRows(std::uint32_t count) const;
 
+  /// The rows that the file holds whole, and the bytes of one more that it holds only in part. The end mark
+  /// is no part of a row.
+  struct Extent {
+    std::uint32_t wholeRows = 0;
+    size_t partBytes = 0;
+  };
+  Extent extent() const;
+
   /// As many rows as fill `bytes`. Rows count from 1.
   void read(std::uint32_t first, std::span<char> bytes) const;
   std::string read(std::uint32_t number) const;
