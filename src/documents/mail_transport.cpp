@@ -169,6 +169,7 @@ bool mailssl(const Session& session, const OutgoingMail& mail, bool silent) {
   try {
     if (!silent) prompts.notice("Sending email...");
     sendMail(server, messageOf(account.gusername2, mail, contentTypeOf), sessionLog(session));
+    if (!silent) prompts.notice("Closing Email Service...");
     if (!silent) prompts.clearNotice();
     return true;
   } catch (const NetError& error) {

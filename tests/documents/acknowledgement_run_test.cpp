@@ -151,5 +151,28 @@ TEST_F(RunDesk, OnePerMessageDealersGetEachPdfAlone) {
   EXPECT_THAT(readFile(folder / "1.eml"), HasSubstr("__Acknowledgement"));
 }
 
+TEST_F(RunDesk, AFailedOrderWhoseNumberIsInsideAnothersStaysPending) {
+  start({"--refuse-message", "1"});  // 123's message, which comes first
+  desk.session.settings().set(kOneAttachmentDealers.key, "DEMO2, CASH-1, OTHER");
+  Row dealerTemplate = acknowledgementTable(desk.session, contemp::table).append();
+  dealerTemplate.set(contemp::fdealerno, "DEMO2");
+  dealerTemplate.set(contemp::fconaction, 1);
+  dealerTemplate.set(contemp::fto, "buyer@demo.example");
+  for (const char* number : {"1234", "123"}) {
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder, "DEMO2");
+    order.header().set(fwkorderno, number);
+    desk.save(order);
+    static_cast<void>(postpendingconfirmation(order));
+  }
+  EXPECT_EQ(run().process(chooseAll()), 1);
+
+  Table& pending = acknowledgementTable(desk.session, pendconf::table);
+  ASSERT_EQ(pending.rows().count(), 1);
+  EXPECT_EQ(trim(pending.rows().first().value()[pendconf::fwkorderno]), "123");
+  EXPECT_EQ(pending.rows().first().value()[pendconf::fsendemail], -1);
+  EXPECT_TRUE(desk.tables(OrderKind::WorkOrder).header("1234").value()[fprinted]);
+  EXPECT_FALSE(desk.tables(OrderKind::WorkOrder).header("123").value()[fprinted]);
+}
+
 }  // namespace
 }  // namespace rvde
