@@ -14,6 +14,15 @@
 
 namespace rvde {
 
+/// The lines of a memo, split at CR, LF or CR LF, as they stand.
+std::vector<std::string> settingsMemoLines(std::string_view memo);
+
+/// Lines as the editors write them: each followed by CR.
+std::string writtenMemo(const std::vector<std::string>& lines);
+
+/// The memo of an account that has no settings yet: the headings alone.
+std::string emptySettingsMemo();
+
 class SettingsMemo {
  public:
   explicit SettingsMemo(std::string_view text);

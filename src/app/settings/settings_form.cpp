@@ -8,6 +8,7 @@
 #include "app/settings/saving.h"
 #include "app/settings/user_defaults_pane.h"
 #include "app/settings/user_maintenance.h"
+#include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
 #include "platform/base/on_leaving.h"
 #include "price_books/ui/markup_editor.h"
@@ -157,8 +158,9 @@ class SettingsForm : public Form {
     return true;
   }
 
+  /// Commits the settings that this dialog and the ones it opened left pending in the shared opening.
   bool savePasswordRequirement() const {
-    Table accounts = session_.open(rvdeini::table, {.buffered = true});
+    Table& accounts = settingsTables(session_)->rvdeini;
     std::optional<Row> account = accounts.find(rvdeini::FDEALERNO, login_.gaccountname);
     if (account) setPasswordsRequired(session_.settings(), *account, passwords_.choice() == kYes);
     if (!saveOrTell(session_, accounts)) return false;
@@ -199,6 +201,8 @@ class SettingsForm : public Form {
 AfterSettings comdesetup(Session& session) {
   session.work().gsysedit = true;
   const OnLeaving endMaintenance([&] { session.work().gsysedit = false; });
+  // Cancel closes them, which drops whatever the dialogs left pending.
+  SettingsTables tables(session);
   SettingsForm form(session);
   form.run();
   if (form.wantsUpdate()) runProgramUpdate(session);
