@@ -56,9 +56,9 @@ class AccountEditor : public Form {
         dealer_(dealer),
         edit_(startAccountEdit(dealer, isNew)),
         atPlant_(session.database().gplantdatabase) {
-    setSize(1380, 840);
+    setSize(1380);
     layOut(Column{
-        Across{accountBlock(), addressBlock(), contactBlock()},
+        Across{accountBlock(), addressBlock(), contactBlock(), salesBlock()},
         Across{taxBlock(), discountBlock()},
         Across{notesBlock(), optionsBlock()},
         Buttons{save_, cancel_, resetCode_, items_, delivery_, emails_, faxes_, edtDiscount_,
@@ -84,14 +84,14 @@ class AccountEditor : public Form {
 
   TextBox& text(const TextField& field, int length = 0) {
     TextBox& box = texts_.emplace_back();
-    box.upperCase().maxLength(length ? length : field.width).bind(working(), field);
+    box.upperCase().maxLength(length ? length : field.width).bind(working(), field).named(field.name());
     inputs_.push_back(&box);
     return box;
   }
 
   NumberBox& number(const NumberField& field, std::string_view mask) {
     NumberBox& box = numbers_.emplace_back(field.decimals);
-    box.mask(std::string(mask)).bind(working(), field);
+    box.mask(std::string(mask)).bind(working(), field).named(field.name());
     inputs_.push_back(&box);
     return box;
   }
@@ -127,11 +127,13 @@ class AccountEditor : public Form {
     activeLabel_.onDoubleClick([this] { unlockActive(); });
     for (Control* control : std::initializer_list<Control*>{&plant_, &class_, &cash_})
       inputs_.push_back(control);
-    return Group{"Account", Fields{{"Dealer #:", number_},
-                                   {"Plant:", plant_},
-                                   {"Class:", class_},
-                                   {activeLabel_, active_},
-                                   {"Cash In Advance", cash_}}};
+    return Group{"Account", Column{Fields{{"Dealer #:", number_},
+                                          {"Plant:", plant_},
+                                          {"Class:", class_},
+                                          {activeLabel_, active_},
+                                          {"Cash In Advance", cash_},
+                                          {"Slide and Lock:", Across{slideLock(), Element("%"), Space{}}}},
+                                   Hint{"Email/Fax Confirmation Info ( Dealers Only )"}}};
   }
 
   Element addressBlock() {
@@ -140,40 +142,59 @@ class AccountEditor : public Form {
     YesNoBox& shipToDealer = yesNo(fshiptodlr);
     shipToDealer.named("Ship to Dealer").onFocusLost([this] { fillShipTo(); });
     return Column{
-        Group{billingLabel_, Column{*billing_[0], *billing_[1], *billing_[2],
-                                    Across{*billing_[3], *billing_[4], *billing_[5]}}},
-        Fields{{"Ship to Dealer:", shipToDealer}},
-        Group{"Ship To", Column{text(fscompany), text(fsaddr1), text(fsaddr2),
-                                Across{text(fscity), text(fsstate), text(fszip)}}},
+        Group{billingLabel_,
+              Fields{{"Company:", *billing_[0]},
+                     {"Address:", *billing_[1]},
+                     {"", *billing_[2]},
+                     {"City, State, ZIP:",
+                      Across{billing_[3]->width(12), billing_[4]->width(5), billing_[5]->width(7)}}}},
+        Group{"Ship To", Fields{{"Ship to Dealer:", shipToDealer},
+                                {"Company:", text(fscompany)},
+                                {"Address:", text(fsaddr1)},
+                                {"", text(fsaddr2)},
+                                {"City, State, ZIP:", Across{text(fscity).width(12), text(fsstate).width(5),
+                                                             text(fszip).width(7)}}}},
     };
   }
 
-  Element contactBlock() {
-    routes_.named("Distrib");
-    if (tables_.rvroutes) {
-      TextRows rows;
-      for (const Row& route : tables_.rvroutes->rows(rvroutes::FDISTRIB)) {
-        rows.push_back({route[rvroutes::fdistrib], route[rvroutes::fdesc]});
-      }
-      routes_.setRows(std::move(rows));
+  void listRoutes() {
+    if (!tables_.rvroutes) return;
+    TextRows rows;
+    for (const Row& route : tables_.rvroutes->rows(rvroutes::FDISTRIB)) {
+      rows.push_back({route[rvroutes::fdistrib], route[rvroutes::fdesc]});
     }
+    routes_.setRows(std::move(rows));
+  }
+
+  Element contactBlock() {
+    return Group{"Contact", Column{Fields{{"Contact:", text(fcontact)},
+                                          {"Title:", text(ftitle)},
+                                          {"Phone:", text(fphone)},
+                                          {"Fax:", text(ffax)},
+                                          {"Toll Free #:", text(f800)},
+                                          {"", check(fbroadfax, "Auto Fax Acknowledgements")}},
+                                   Captioned{"Email Address To show on your Quotes:", email()}}};
+  }
+
+  Element salesBlock() {
+    routes_.named("Distrib");
+    listRoutes();
     routes_.shownColumns(2).bind(working(), fdistrib);
     inputs_.push_back(&routes_);
     terms_ = &text(fterms);
-    return Group{"Contact", Fields{{"Contact:", text(fcontact)},
-                                   {"Title:", text(ftitle)},
-                                   {"Phone:", text(fphone)},
-                                   {"Fax:", text(ffax)},
-                                   {"Toll Free #:", text(f800)},
-                                   {"", check(fbroadfax, "Auto Fax Acknowledgements")},
-                                   {"Sales Rep:", text(fowner)},
-                                   {"Terr:", text(fterr)},
-                                   {"Distrib:", routes_},
-                                   {"Seq:", text(fdistseq)},
-                                   {"Preferred Shipper:", text(fshipper)},
-                                   {"Terms:", *terms_},
-                                   {"Resale Number:", text(fresaleno)},
-                                   {"Wood Corners:", yesNo(fbox)}}};
+    return Group{"Sales and Terms", Fields{{"Sales Rep:", text(fowner)},
+                                           {"Terr:", text(fterr)},
+                                           {"Distrib:", routes_},
+                                           {"Seq:", text(fdistseq)},
+                                           {"Preferred Shipper:", text(fshipper)},
+                                           {"Terms:", *terms_},
+                                           {"Resale Number:", text(fresaleno)},
+                                           {"Wood Corners:", yesNo(fbox)}}};
+  }
+
+  NumberBox& slideLock() {
+    slideLock_ = &number(fslidelock, "99.9999");
+    return *slideLock_;
   }
 
   Element taxBlock() {
@@ -186,8 +207,8 @@ class AccountEditor : public Form {
       cells.emplace_back(number(*limit, "999,999.99"));
     }
     return Group{"Taxes", Column{Matrix(4, std::move(cells)),
-                                 Hint{"( Show Tax Rate as a Percent Value ie. 8.700 = 8.7% )"},
-                                 check(ftaxexempt, "Tax Exempt  ( W/O's & Acknowledgments Only )")}};
+                                 Across{Hint{"( Show Tax Rate as a Percent Value ie. 8.700 = 8.7% )"},
+                                        check(ftaxexempt, "Tax Exempt  ( W/O's & Acknowledgments Only )")}}};
   }
 
   Element discountBlock() {
@@ -212,9 +233,7 @@ class AccountEditor : public Form {
   }
 
   Element notesBlock() {
-    return Group{"Dealer Account Notes and Remarks:",
-                 Column{text(fmsg1), text(fmsg2), text(fmsg3),
-                        Fields{{"Email Address To show on your Quotes:", email()}}}};
+    return Group{"Dealer Account Notes and Remarks:", Column{text(fmsg1), text(fmsg2), text(fmsg3)}};
   }
 
   TextBox& email() {
@@ -226,27 +245,20 @@ class AccountEditor : public Form {
 
   Element optionsBlock() {
     screens_.setRows({{"Box and Ship", "B"}, {"Deferred", "D"}, {"None", "N"}});
-    screens_.boundColumn(1).bind(working(), fspecscrn).named("Special Screen Handling");
+    screens_.width(18).boundColumn(1).bind(working(), fspecscrn).named("Special Screen Handling");
     inputs_.push_back(&screens_);
     deferredAmount_ = &number(fdefscramt, "9,999.99");
     preserve_ = &check(fnopresv, "Do Not Apply Preserve on All Window and Door Insulated Glass Units");
     fieldInstall_ = &check(ffieldinst, "Allow \"Field Install\" for unglazed large patio doors");
-    slideLock_ = &number(fslidelock, "99.9999");
     specialPrice_.bind(working(), fspcprice);
-    return Group{
-        "Orders",
-        Column{
-            check(fdocallout,
-                  "Use \"Call Out\" indicator instead of \"Measured Size\" when printing Quotes, Work "
-                  "Orders & Acknowledgements"),
-            Fields{{"Special Screen Handling", screens_},
-                   {deferredLabel_, Across{*deferredAmount_, check(fdsdcnotax, "Non-Taxable"), Space{}}},
-                   {"", *preserve_},
-                   {"", *fieldInstall_},
-                   {"Apply a Slide and Lock Charge:", Across{*slideLock_, Element("%"), Space{}}}},
-            Element("Email/Fax Confirmation Info ( Dealers Only )"),
-            specialPrice_,
-        }};
+    return Group{"Orders",
+                 Column{check(fdocallout,
+                              "Use \"Call Out\" indicator instead of \"Measured Size\" when printing "
+                              "Quotes, Work Orders & Acknowledgements"),
+                        Across{Fields{{"Special Screen Handling", screens_},
+                                      {deferredLabel_,
+                                       Across{*deferredAmount_, check(fdsdcnotax, "Non-Taxable"), Space{}}}},
+                               Column{*preserve_, *fieldInstall_, specialPrice_}}}};
   }
 
   void setUpButtons() {
@@ -352,7 +364,6 @@ class AccountEditor : public Form {
     cash_.setChecked(true);
     addCashTerms();
     showCashInAdvance();
-    if (atPlant_) plant_.focus();
   }
 
   // Cash in advance.

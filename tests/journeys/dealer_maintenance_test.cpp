@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "dealers/other_plant.h"
+#include "dealers/settings_tables.h"
+#include "dealers/ui/dealer_search.h"
+#include "platform/base/text.h"
+#include "schema/accounts.h"
+#include "schema/kxdlr.h"
+#include "session/work_in_hand.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+
+/// PLANT's SUPER at Velmora, in the dealer search of "Data Entry Settings".
+struct DealerMaintenance : testing::Test {
+  explicit DealerMaintenance(sample::Kind kind = sample::Kind::Plant) : desk(kind) {
+    desk.prompts.screen = &user.prompts();
+  }
+
+  void openSearch() {
+    user.start([this] {
+      desk.session.work().gsysedit = true;
+      SettingsTables tables(desk.session);
+      combrowdlr2(desk.session, "", {});
+      desk.session.work().gsysedit = false;
+    });
+  }
+
+  std::optional<Row> stored(std::string_view number) const {
+    return Table::open(desk.session.gdatadir() / "kxdlr").find(kxdlr::FDEALERNO, std::string(number));
+  }
+
+  std::optional<Row> storedAtCorvane(std::string_view number) const {
+    return Table::open(plantDataFolder(desk.session, "CRV") / "kxdlr")
+        .find(kxdlr::FDEALERNO, std::string(number));
+  }
+
+  Workstation desk;
+  User user;
+};
+
+TEST_F(DealerMaintenance, ANewCashInAdvanceDealerIsStoredAndMirrored) {
+  openSearch();
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  user.type("Dealer #", "12ab-c!");
+  user.press(Key::Tab);
+  EXPECT_THAT(user.answer("Invalid Characters"), testing::HasSubstr("retrictions"));
+  EXPECT_THAT(user.answer("Dealer Setup"), testing::HasSubstr("Cash in Advance"));
+  EXPECT_EQ(user.text("Dealer #"), "AB-C");
+  EXPECT_EQ(user.text("Cash In Advance"), "Y");
+  user.shot("account_editor");
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::Yes);
+  EXPECT_THAT(user.answer("Manufacturing Plant"), testing::HasSubstr("The Corvane plant has been mirrored"));
+  ASSERT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+
+  const std::optional<Row> dealer = stored("AB-C");
+  ASSERT_TRUE(dealer);
+  EXPECT_EQ((*dealer)[kxdlr::fterms], "CASH IN ADVANCE");
+  EXPECT_EQ(charsAt(dealer->padded(kxdlr::fwpsubacct), 2, 1), "1");
+  EXPECT_TRUE((*dealer)[kxdlr::factive]);
+  const std::optional<Row> mirrored = storedAtCorvane("AB-C");
+  ASSERT_TRUE(mirrored);
+  EXPECT_EQ((*mirrored)[kxdlr::fcurorder], 0);
+  EXPECT_EQ((*mirrored)[kxdlr::fdealercod], (*dealer)[kxdlr::fdealercod]);
+  const std::optional<Row> settings =
+      Table::open(desk.session.gdatadir() / "rvdeini").find(rvdeini::FDEALERNO, "AB-C");
+  ASSERT_TRUE(settings);
+  EXPECT_EQ((*settings)[rvdeini::finidata],
+            "[SYSTEMDEFAULTS]\r[PRODUCTSAVAILABLE]\r[OPTIONDEFAULTS]\r[PRICINGDISCOUNTS]\r"
+            "[OPTIONPRICEOVERRIDE]\r[PRICINGADJUSTMENTS]\r[END]\r");
+}
+
+TEST_F(DealerMaintenance, CancellingANewDealerKeepsADeletionMadeBefore) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  EXPECT_EQ(user.text("dealers"), "DEMO2");
+  user.press(Key::F11);
+  user.answer("Delete Dealer", Answer::Yes);
+  user.press(Key::F5);
+  user.type("Dealer #", "NEWONE");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(stored("NEWONE"));
+  EXPECT_FALSE(stored("DEMO2"));
+  EXPECT_TRUE(Table::open(desk.session.gdatadir() / "kxdlr")
+                  .rows()
+                  .includingDeleted()
+                  .where([](const Row& row) { return row[kxdlr::fdealerno] == "DEMO2"; })
+                  .first());
+}
+
+TEST_F(DealerMaintenance, AnUndeleteMayNotReviveANumberThatIsInUse) {
+  Table& dealers = desk.session.table(kxdlr::table);
+  Row old = dealers.find(kxdlr::FDEALERNO, "DEMO2").value();
+  old.remove();
+  Row taken = dealers.append();
+  taken.set(kxdlr::fdealerno, "DEMO2");
+  taken.set(kxdlr::factive, true);
+  openSearch();
+  user.press(Key::F6);
+  EXPECT_EQ(user.the<forms::Button>("[F6]  Deleted Dealers are Shown").caption(),
+            "[F6]  Deleted Dealers are Shown");
+  user.type("dealer number search", "DEMO2");
+  auto& grid = user.the<forms::DataGrid>("dealers");
+  grid.setCurrentRow(grid.rowAt(grid.index()).isDeleted() ? grid.rowAt(grid.index())
+                                                          : grid.rowAt(grid.index() + 1));
+  user.press(Key::F11);
+  user.answer("Delete Dealer", Answer::Yes);
+  EXPECT_THAT(user.answer("Delete Dealer"),
+              testing::HasSubstr("cannot be un-deleted: that Dealer Code is in use."));
+  user.press(Key::F12);
+  EXPECT_EQ(Table::open(desk.session.gdatadir() / "kxdlr").rowsWith(kxdlr::FDEALERNO, "DEMO2").count(), 1);
+}
+
+TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
+  openSearch();
+  user.type("dealer number search", "PLANT");
+  if (trim(user.text("dealers")) == "PLANT") {
+    user.press(Key::F11);
+    EXPECT_THAT(user.answer("Sorry!"), testing::HasSubstr("belongs to an Account that is used"));
+  }
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+struct DealerChoice : DealerMaintenance {
+  DealerChoice() : DealerMaintenance(sample::Kind::Dealer) {}
+};
+
+TEST_F(DealerChoice, TypingNarrowsTheSearchAndEnterChoosesTheDealer) {
+  std::optional<Row> chosen;
+  user.start([&] { chosen = combrowdlr2(desk.session, "", [](const Row&) { return true; }); });
+  EXPECT_FALSE(user.has("[F5]  Create a New Dealer"));
+  user.type("dealer number search", "CA");
+  EXPECT_EQ(user.text("dealers"), "CASH-1");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.hasEnded());
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ((*chosen)[kxdlr::fdealerno], "CASH-1");
+}
+
+}  // namespace
+}  // namespace rvde
