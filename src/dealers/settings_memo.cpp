@@ -125,6 +125,24 @@ std::string writtenMemo(const std::vector<std::string>& lines) {
   return memo;
 }
 
+std::vector<size_t> sectionLineNumbers(const std::vector<std::string>& lines, std::string_view heading) {
+  std::vector<size_t> numbers;
+  bool inSection = false;
+  for (size_t number = 0; number < lines.size(); ++number) {
+    const std::string line = trim(lines[number]);
+    if (inSection && !line.starts_with('[')) {
+      numbers.push_back(number);
+    } else {
+      inSection = containsAnyCase(line, heading);
+    }
+  }
+  return numbers;
+}
+
+std::string entryPart(std::string_view entry, char opening, char closing) {
+  return partAfter(entry, opening, closing);
+}
+
 std::string emptySettingsMemo() {
   return writtenMemo({"[SYSTEMDEFAULTS]", "[PRODUCTSAVAILABLE]", "[OPTIONDEFAULTS]", "[PRICINGDISCOUNTS]",
                       "[OPTIONPRICEOVERRIDE]", "[PRICINGADJUSTMENTS]", "[END]"});
