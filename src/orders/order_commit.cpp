@@ -75,10 +75,12 @@ bool updateAllTables(const OpenOrder& order, Patience patience) {
   commit.header();
   for (Table* details : {&tables.lines(), &tables.units(), &tables.accessories()}) commit.table(*details);
   if (atPlant) {
-    for (const TableDefinition* companion : {&kxwds::table, &hrwds::table, &kxwowd::table, &kxclm::table}) {
+    for (const TableDefinition* companion : {&kxwds::table, &hrwds::table, &kxwowd::table}) {
       commit.companionIfOpen(*companion);
     }
   }
+  // Warranty claims are stored on every database, not only at a plant.
+  commit.companionIfOpen(kxclm::table);
   commit.companionIfOpen(kxwowt::table);
   commit.companionIfOpen(kxdlr::table);
   commit.shipFile();
