@@ -30,10 +30,12 @@ TEST(WarrantyClaims, AreStoredWithTheOrderAndReadBackItemByItem) {
   for (const Row& row : stored.rowsWith(kxclm::FORG_CLMNO, line[fserialno])) {
     EXPECT_EQ(row[kxclm::foccur], 3);
     EXPECT_EQ(row[kxclm::forg_wkrd], "1000");
-    rows.push_back(row[kxclm::fclaimty] + ":" + row[kxclm::fsubcat] + ":" + row[kxclm::forig_rmk1].substr(0, 6));
+    rows.push_back(row[kxclm::fclaimty] + ":" + row[kxclm::fsubcat] + ":" +
+                   row[kxclm::forig_rmk1].substr(0, 6));
   }
   EXPECT_THAT(rows, testing::ElementsAre("G:Seal Failure:", "G:Scratched Grids:", "G::FOGGED"));
-  EXPECT_EQ(stored.rowsWith(kxclm::FORG_CLMNO, line[fserialno]).last().value()[kxclm::forig_rmk1].size(), 72u);
+  EXPECT_EQ(stored.rowsWith(kxclm::FORG_CLMNO, line[fserialno]).last().value()[kxclm::forig_rmk1].size(),
+            72u);
 
   const WarrantyClaim again = readClaim(order, line[fserialno]);
   EXPECT_FALSE(again.ticked[0][0]);  // "Scratched"

@@ -3,6 +3,7 @@
 #include "dealers/other_plant.h"
 #include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
+#include "dealers/ui/option_defaults_editor.h"
 #include "platform/base/text.h"
 #include "schema/accounts.h"
 #include "schema/kxdlr.h"
@@ -149,6 +150,23 @@ TEST_F(DealerChoice, TypingNarrowsTheSearchAndEnterChoosesTheDealer) {
   EXPECT_TRUE(user.hasEnded());
   ASSERT_TRUE(chosen);
   EXPECT_EQ((*chosen)[kxdlr::fdealerno], "CASH-1");
+}
+
+TEST_F(DealerChoice, TheOptionDefaultsOfAnAccountAreSavedInTheSharedSettings) {
+  std::string memo;
+  user.start([&] {
+    SettingsTables tables(desk.session);
+    comwindowdefaultoptions(desk.session);
+    memo = tables.rvdeini.find(rvdeini::FDEALERNO, "DEMO").value()[rvdeini::finidata];
+  });
+  user.pick("Account Code", "DEMO");
+  user.press(Key::F7);
+  user.shot("option_defaults_editor");
+  user.press(Key::F12);
+  user.answer("Window Options", Answer::No);
+  user.press(Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(memo.starts_with("[OPTIONDEFAULTS]\r")) << memo;
 }
 
 }  // namespace
