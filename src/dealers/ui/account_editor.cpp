@@ -10,6 +10,7 @@
 #include "dealers/ui/contact_lists.h"
 #include "dealers/ui/dealer_items_form.h"
 #include "dealers/ui/delivery_charges.h"
+#include "dealers/ui/edt_discount_terms.h"
 #include "edt/ui/edt_reset_code.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -269,6 +270,8 @@ class AccountEditor : public Form {
     delivery_.onRun([this] { editdeliverycharges(session_, working()); });
     emails_.onRun([this] { editContacts("femailcon"); });
     faxes_.onRun([this] { editContacts("ffaxcon"); });
+    // Hidden on every database, and kept in working order.
+    edtDiscount_.onRun([this] { setdealeredtdiscount(session_, working()); });
     showContactButtons();
   }
 
