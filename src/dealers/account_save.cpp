@@ -35,7 +35,8 @@ void writeWorkingCopy(Row& dealer, const AccountEdit& edit) {
 }
 
 bool wantsOtherPlant(const Session& session) {
-  const std::string city = otherPlantCity(session);
+  const std::string otherPlant = otherPlantCity(session);
+  const std::string& city = otherPlant;
   return session.prompts().confirm(
       "Manufacturing Plant",
       "Do you want to update the Dealer File for the " + city +
@@ -61,10 +62,10 @@ void mirror(const Session& session, const Row& dealer) {
 }
 
 void savePlantSide(Session& session, Row& dealer, const AccountEdit& edit) {
-  dealer.set(kxdlr::fwpsubacct, withCashInAdvance(dealer.padded(kxdlr::fwpsubacct), edit.cashInAdvance));
-  const bool other = wantsOtherPlant(session);
+  dealer.set(kxdlr::fwpsubacct, withCashInAdvance(dealer.padded(kxdlr::fwpsubacct), edit.xWPsubacct));
+  const bool otherPlantChange = wantsOtherPlant(session);
   sws_post_dealer_updates(session, dealer);
-  if (other) mirror(session, dealer);
+  if (otherPlantChange) mirror(session, dealer);
 }
 
 /// A dealer database gives a new account a copy of the logged-in account's own settings.
@@ -87,9 +88,9 @@ void ensureSettingsRow(const Session& session, Table& settings, const std::strin
 }  // namespace
 
 AccountEdit startAccountEdit(const Row& dealer, bool isNew) {
-  AccountEdit edit{.working = Row(dealer.layout()), .isNew = isNew};
+  AccountEdit edit{.working = Row(dealer.layout()), .gDealerNewMode = isNew};
   edit.working.copyFieldsFrom(dealer);
-  edit.cashInAdvance = isCashInAdvance(dealer.padded(kxdlr::fwpsubacct));
+  edit.xWPsubacct = isCashInAdvance(dealer.padded(kxdlr::fwpsubacct));
   if (isBlank(edit.working[kxdlr::fspecscrn])) edit.working.set(kxdlr::fspecscrn, "N");
   return edit;
 }
@@ -103,7 +104,7 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
   if (!postbuffereddata(session, tables.kxdlr)) return false;
   ensureSettingsRow(session, tables.rvdeini, number);
   if (!postbuffereddata(session, tables.rvdeini)) return false;
-  edit.isNew = false;
+  edit.gDealerNewMode = false;
   if (edit.heldOrders && !postbuffereddata(session, *edit.heldOrders, OnFailure::GoOn, 1)) return false;
   edit.heldOrders.reset();
   return true;
@@ -111,7 +112,7 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
 
 void dropUnsavedAccount(SettingsTables& tables, Row& dealer, AccountEdit& edit) {
   edit.heldOrders.reset();
-  if (!edit.isNew) return;
+  if (!edit.gDealerNewMode) return;
   if (dealer.isAppended()) tables.kxdlr.revert(dealer);
 }
 

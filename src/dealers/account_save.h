@@ -16,10 +16,10 @@ class SettingsTables;
 struct AccountEdit {
   /// Every field of the dealer, edited here and written back only by the save (`xDlr`).
   Row working;
-  bool isNew = false;
+  bool gDealerNewMode = false;
 
   /// The account pays in advance (`xWPsubacct`).
-  bool cashInAdvance = false;
+  bool xWPsubacct = false;
 
   /// The EDT holding file, once the user held or released the dealer's orders.
   std::optional<Table> heldOrders;

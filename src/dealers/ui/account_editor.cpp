@@ -122,7 +122,7 @@ class AccountEditor : public Form {
     class_.boundColumn(1).bind(working(), fclass).named("Class");
     active_.bind(working(), factive).named("Acct Active");
     active_.onChange([this] { activeChanged(); });
-    cash_.bind(edit_.cashInAdvance).named("Cash In Advance");
+    cash_.bind(edit_.xWPsubacct).named("Cash In Advance");
     cash_.onChange([this] { cashChanged(); });
     cash_.onFocusLost([this] { leftCash(); });
     activeLabel_.onDoubleClick([this] { unlockActive(); });
@@ -281,7 +281,7 @@ class AccountEditor : public Form {
 
   void applyAuthority() {
     if (maySave()) {
-      number_.enabled(edit_.isNew);
+      number_.enabled(edit_.gDealerNewMode);
       return;
     }
     for (Control* input : inputs_) input->setEnabled(false);
@@ -305,7 +305,8 @@ class AccountEditor : public Form {
     if (session_.login().gquotesonly) {
       for (NumberBox* box : quoteDiscounts_) box->enabled(false);
     }
-    const bool ownAccount = !edit_.isNew && trim(dealer_[fdealerno]) == session_.login().gaccountname;
+    const bool ownAccount =
+        !edit_.gDealerNewMode && trim(dealer_[fdealerno]) == session_.login().gaccountname;
     if (ownAccount) deferredAmount_->enabled(false);
     deferredLabel_.enabled(!ownAccount);
     // The billing address waits for its pass code, on the login's own account only.
@@ -333,7 +334,7 @@ class AccountEditor : public Form {
   // The dealer number of a new account.
 
   bool acceptDealerNumber() {
-    if (!edit_.isNew) return true;
+    if (!edit_.gDealerNewMode) return true;
     const std::string typed = number_.text();
     if (isBlank(typed)) return true;
     const std::string cleaned = cleanedDealerNumber(typed);
@@ -363,7 +364,7 @@ class AccountEditor : public Form {
     session_.prompts().tell("Dealer Setup",
                             "This account will be considered a Cash in Advance account.\r\r(Any account name "
                             "containing the \"-\" character will be considered a cash in advance account.)");
-    edit_.cashInAdvance = true;
+    edit_.xWPsubacct = true;
     cash_.setChecked(true);
     addCashTerms();
     showCashInAdvance();
@@ -373,7 +374,7 @@ class AccountEditor : public Form {
 
   void cashChanged() {
     if (isCashInAdvanceNumber(working()[fdealerno])) {
-      edit_.cashInAdvance = true;
+      edit_.xWPsubacct = true;
       cash_.setChecked(true);
       session_.prompts().tell(
           "Dealer Setup",
@@ -382,7 +383,7 @@ class AccountEditor : public Form {
           "considered a Cash in Advance account.");
       return;
     }
-    if (edit_.cashInAdvance) {
+    if (edit_.xWPsubacct) {
       addCashTerms();
     } else {
       working().set(fterms, trim(replaceAll(working()[fterms], kCashInAdvanceTerms, "")));
@@ -392,7 +393,7 @@ class AccountEditor : public Form {
   }
 
   void leftCash() {
-    if (!edit_.cashInAdvance) return;
+    if (!edit_.xWPsubacct) return;
     session_.prompts().tell("Dealer Setup", "This account will be considered a Cash in Advance account.");
     addCashTerms();
     showCashInAdvance();
@@ -405,7 +406,7 @@ class AccountEditor : public Form {
 
   void showCashInAdvance() {
     const std::optional<Colour> red =
-        edit_.cashInAdvance ? std::optional(kCashInAdvanceRed) : std::optional<Colour>();
+        edit_.xWPsubacct ? std::optional(kCashInAdvanceRed) : std::optional<Colour>();
     cash_.colour(atPlant_ ? red : std::nullopt);
     terms_->colour(red);
   }
@@ -491,11 +492,11 @@ class AccountEditor : public Form {
 
   void unlockWholesale() {
     if (wholesaleLabel_.isVisible()) {
-      doubleClicks_ = 0;
+      gDoubleClickCount_ = 0;
       return;
     }
-    if (++doubleClicks_ < 3) return;
-    doubleClicks_ = 0;
+    if (++gDoubleClickCount_ < 3) return;
+    gDoubleClickCount_ = 0;
     if (isWholeMaintenancePassCode(session_.settings(), fastpass(session_))) showWholesale(true);
   }
 
@@ -539,7 +540,7 @@ class AccountEditor : public Form {
   Row& dealer_;
   AccountEdit edit_;
   const bool atPlant_;
-  int doubleClicks_ = 0;
+  int gDoubleClickCount_ = 0;
   std::vector<Control*> inputs_;
   std::list<TextBox> texts_;
   std::list<NumberBox> numbers_;

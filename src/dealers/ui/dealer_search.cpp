@@ -50,16 +50,16 @@ class DealerSearch : public Form {
     layOut(Column{
         Hint{"Use the Search Text boxes to help locate desired dealer."},
         Element("[F3]  Begin typing in either of the following fields to start an incremental search."),
-        Fields{{"Dealer #", code_}, {"Company Name", name_}},
+        Fields{{"Dealer #", txtSearchCode_}, {"Company Name", txtSearchName_}},
         Element(
             "[F2]  Enter a key word or search string, then press \"Find\"  -  \"Find Next\"  -  \"Go Top\""),
-        Across{searchText_, find_, findNext_, goTop_, Space{}},
-        grid_,
+        Across{txtSearchText_, find_, findNext_, cmdGoTop_, Space{}},
+        grdDlr_,
         Hint{"Move to the Grid and use the Arrow Keys, [Page Up] or [Page Down] to move if needed."},
         Hint{
             "While inside the Grid and desired dealer highlighted, press [Enter] or double click to select."},
         Hint{"Press [Esc], [F12] or click on the Close Box [X], to escape."},
-        Buttons{create_, delete_, showDeleted_, showInactive_, exit_},
+        Buttons{cmdCreate_, cmdDelete_, cmdShowDeleted_, cmdShowInactive_, cmdExit_},
     });
     setUpSearchBoxes();
     setUpGrid();
@@ -68,7 +68,7 @@ class DealerSearch : public Form {
     open(near);
   }
 
-  std::optional<Row> result() const { return result_; }
+  std::optional<Row> result() const { return retVal_; }
 
  private:
   /// "Data Entry Settings" holds them; without it the search opens its own.
@@ -81,11 +81,11 @@ class DealerSearch : public Form {
   // Opening and listing.
 
   void open(std::string_view near) {
-    filter_ = startingFilter();
+    gCurrentFilter_ = startingFilter();
     listRows();
     const std::optional<Row> start = firstFrom(kxdlr::FDEALERNO, trim(near));
-    if (start) grid_.setCurrentRow(*start);
-    code_.focus();
+    if (start) grdDlr_.setCurrentRow(*start);
+    txtSearchCode_.focus();
   }
 
   ListFilter startingFilter() const {
@@ -96,9 +96,9 @@ class DealerSearch : public Form {
 
   bool passesFilter(const Row& dealer) const {
     if (!maintaining_ && offered_ && !offered_(dealer)) return false;
-    if (filter_ == ListFilter::None) return true;
+    if (gCurrentFilter_ == ListFilter::None) return true;
     if (!dealer[kxdlr::factive]) return false;
-    if (filter_ == ListFilter::ActiveOnly) return true;
+    if (gCurrentFilter_ == ListFilter::ActiveOnly) return true;
     const std::string& account = session_.login().gaccountname;
     return trim(dealer[kxdlr::fdealerno]) == account || trim(dealer[kxdlr::fmstracct]) == account;
   }
@@ -109,8 +109,8 @@ class DealerSearch : public Form {
   }
 
   void listRows() {
-    grid_.setRows(dealers_, shown(dealers_.rows(*order_)));
-    updateDeleteButton();
+    grdDlr_.setRows(dealers_, shown(dealers_.rows(*order_)));
+    updatedeletedbutton();
   }
 
   /// The first listed dealer whose key is at or after `text`.
@@ -121,50 +121,52 @@ class DealerSearch : public Form {
   // Incremental search.
 
   void setUpSearchBoxes() {
-    code_.named("dealer number search").upperCase().maxLength(kxdlr::fdealerno.width).width(14);
-    name_.named("company name search").upperCase().maxLength(kxdlr::fcompany.width).width(36);
-    searchText_.named("search text").width(36);
-    code_.onFocusGained([this] { useOrder(kxdlr::FDEALERNO, name_); });
-    name_.onFocusGained([this] { useOrder(kxdlr::FCOMPANY, code_); });
-    code_.onChange([this] { seek(code_); });
-    name_.onChange([this] { seek(name_); });
-    code_.onKey([this](KeyStroke stroke) { return enterGrid(stroke, code_, kNumberColumn); });
-    name_.onKey([this](KeyStroke stroke) { return enterGrid(stroke, name_, kCompanyColumn); });
-    searchText_.onFocusGained([this] {
-      code_.setText("");
-      name_.setText("");
+    txtSearchCode_.named("dealer number search").upperCase().maxLength(kxdlr::fdealerno.width).width(14);
+    txtSearchName_.named("company name search").upperCase().maxLength(kxdlr::fcompany.width).width(36);
+    txtSearchText_.named("search text").width(36);
+    txtSearchCode_.onFocusGained([this] { useOrder(kxdlr::FDEALERNO, txtSearchName_); });
+    txtSearchName_.onFocusGained([this] { useOrder(kxdlr::FCOMPANY, txtSearchCode_); });
+    txtSearchCode_.onChange([this] { seek(txtSearchCode_); });
+    txtSearchName_.onChange([this] { seek(txtSearchName_); });
+    txtSearchCode_.onKey(
+        [this](KeyStroke stroke) { return enterGrid(stroke, txtSearchCode_, kNumberColumn); });
+    txtSearchName_.onKey(
+        [this](KeyStroke stroke) { return enterGrid(stroke, txtSearchName_, kCompanyColumn); });
+    txtSearchText_.onFocusGained([this] {
+      txtSearchCode_.setText("");
+      txtSearchName_.setText("");
     });
-    searchText_.onFocusLost([this] { findText_ = trim(searchText_.text()); });
+    txtSearchText_.onFocusLost([this] { findText_ = trim(txtSearchText_.text()); });
   }
 
   void useOrder(const Tag& tag, TextBox& other) {
     other.setText("");
-    searchText_.setText("");
+    txtSearchText_.setText("");
     if (order_ == &tag) return;
     order_ = &tag;
-    const std::optional<Row> current = grid_.currentRow();
+    const std::optional<Row> current = grdDlr_.currentRow();
     listRows();
-    if (current) grid_.setCurrentRow(*current);
+    if (current) grdDlr_.setCurrentRow(*current);
   }
 
   void seek(const TextBox& box) {
     const std::optional<Row> found = firstFrom(*order_, trim(box.text()));
-    if (found) grid_.setCurrentRow(*found);
-    updateDeleteButton();
+    if (found) grdDlr_.setCurrentRow(*found);
+    updatedeletedbutton();
   }
 
   bool enterGrid(KeyStroke stroke, TextBox& box, int column) {
     if (stroke != Key::Enter) return false;
     box.setText("");
-    grid_.setCurrentColumn(column);
-    grid_.focus();
+    grdDlr_.setCurrentColumn(column);
+    grdDlr_.focus();
     return true;
   }
 
   // The grid.
 
   void setUpGrid() {
-    grid_.named("dealers").columns({
+    grdDlr_.named("dealers").columns({
         {.heading = "[F4] Dealer #", .field = kxdlr::fdealerno, .width = 14},
         {.heading = "Company Name", .field = kxdlr::fcompany},
         {.heading = "Active", .field = kxdlr::factive, .width = 7},
@@ -174,46 +176,46 @@ class DealerSearch : public Form {
          .kind = CellKind::Check,
          .visible = maintaining_},
     });
-    grid_.tooltip(
+    grdDlr_.tooltip(
         "Select a Dealer in this grid, then Right-Click or press the Space Bar to view that Dealer's "
         "Information.\rPress \"Ctrl-C\" to view the Dealer Confirmation Template.");
-    grid_.onActivate([this] {
-      if (grid_.currentColumn() != kActiveColumn) choose();
+    grdDlr_.onActivate([this] {
+      if (grdDlr_.currentColumn() != kActiveColumn) choose();
     });
-    grid_.onCellChange([this] { followGrid(); });
-    grid_.onRightClick([this] {
-      if (grid_.currentColumn() != kActiveColumn) display();
+    grdDlr_.onCellChange([this] { followGrid(); });
+    grdDlr_.onRightClick([this] {
+      if (grdDlr_.currentColumn() != kActiveColumn) displaydealer();
     });
-    grid_.onKey([this](KeyStroke stroke) { return gridKey(stroke); });
+    grdDlr_.onKey([this](KeyStroke stroke) { return gridKey(stroke); });
   }
 
   bool gridKey(KeyStroke stroke) {
-    if (stroke == Key::Space) return display(), true;
-    if (grid_.currentColumn() == kActiveColumn) return false;
+    if (stroke == Key::Space) return displaydealer(), true;
+    if (grdDlr_.currentColumn() == kActiveColumn) return false;
     if (stroke == ctrl('C')) return editTemplate(Template::Confirmation), true;
-    if (stroke == ctrl('I') && grid_.currentColumn() == kCompanyColumn) {
+    if (stroke == ctrl('I') && grdDlr_.currentColumn() == kCompanyColumn) {
       return editTemplate(Template::Invoice), true;
     }
     return false;
   }
 
   void followGrid() {
-    searchText_.setText("");
-    if (const std::optional<Row> dealer = grid_.currentRow()) {
-      if (!code_.text().empty()) code_.setText(trim((*dealer)[kxdlr::fdealerno]));
-      if (!name_.text().empty()) name_.setText((*dealer)[kxdlr::fcompany]);
+    txtSearchText_.setText("");
+    if (const std::optional<Row> dealer = grdDlr_.currentRow()) {
+      if (!txtSearchCode_.text().empty()) txtSearchCode_.setText(trim((*dealer)[kxdlr::fdealerno]));
+      if (!txtSearchName_.text().empty()) txtSearchName_.setText((*dealer)[kxdlr::fcompany]);
     }
-    updateDeleteButton();
+    updatedeletedbutton();
   }
 
-  void display() {
-    if (const std::optional<Row> dealer = grid_.currentRow()) quickdealerdisplay(session_, *dealer);
+  void displaydealer() {
+    if (const std::optional<Row> dealer = grdDlr_.currentRow()) quickdealerdisplay(session_, *dealer);
   }
 
   void choose() {
-    std::optional<Row> dealer = grid_.currentRow();
+    std::optional<Row> dealer = grdDlr_.currentRow();
     if (!dealer) return;
-    result_ = dealer;
+    retVal_ = dealer;
     if (!maintaining_) return close();
     hide();
     doSysEdit(*dealer, false);
@@ -226,22 +228,22 @@ class DealerSearch : public Form {
     if (findText_.empty()) return;
     const std::optional<Row> found =
         rows.where([this](const Row& dealer) { return findsText(dealer, findText_); }).first();
-    if (found) grid_.setCurrentRow(*found);
-    grid_.refresh();
-    updateDeleteButton();
+    if (found) grdDlr_.setCurrentRow(*found);
+    grdDlr_.refresh();
+    updatedeletedbutton();
   }
 
   void findFirst() { findFrom(shown(dealers_.rows(*order_))); }
 
   void findNext() {
-    const std::optional<Row> current = grid_.currentRow();
+    const std::optional<Row> current = grdDlr_.currentRow();
     findFrom(current ? shown(dealers_.rowsAfter(*order_, *current)) : shown(dealers_.rows(*order_)));
   }
 
-  void goTop() {
-    if (grid_.rowCount() > 0) grid_.setIndex(0);
-    grid_.refresh();
-    updateDeleteButton();
+  void gotop() {
+    if (grdDlr_.rowCount() > 0) grdDlr_.setIndex(0);
+    grdDlr_.refresh();
+    updatedeletedbutton();
   }
 
   // The maintenance buttons.
@@ -249,39 +251,39 @@ class DealerSearch : public Form {
   void setUpButtons() {
     find_.accessKey('F').onRun([this] { findFirst(); });
     findNext_.accessKey('N').onRun([this] { findNext(); });
-    goTop_.accessKey('T').onRun([this] { goTop(); });
-    create_.accessKey('C').onRun([this] { createDealer(); });
-    delete_.accessKey('D').onRun([this] { deleteOrUndelete(); });
-    showDeleted_.accessKey('e').onRun([this] { toggleDeleted(); });
-    showInactive_.accessKey('I').onRun([this] { toggleInactive(); });
-    exit_.accessKey('x').onRun([this] { leave(); });
-    for (Button* button : {&create_, &delete_, &showDeleted_, &showInactive_, &exit_}) {
+    cmdGoTop_.accessKey('T').onRun([this] { gotop(); });
+    cmdCreate_.accessKey('C').onRun([this] { createDealer(); });
+    cmdDelete_.accessKey('D').onRun([this] { deleteOrUndelete(); });
+    cmdShowDeleted_.accessKey('e').onRun([this] { toggleDeleted(); });
+    cmdShowInactive_.accessKey('I').onRun([this] { toggleInactive(); });
+    cmdExit_.accessKey('x').onRun([this] { leave(); });
+    for (Button* button : {&cmdCreate_, &cmdDelete_, &cmdShowDeleted_, &cmdShowInactive_, &cmdExit_}) {
       button->visible(maintaining_).enabled(maintaining_);
     }
   }
 
   void setUpKeys() {
-    key(Key::F2, [this] { searchText_.focus(); });
-    key(Key::F3, [this] { code_.focus(); });
+    key(Key::F2, [this] { txtSearchText_.focus(); });
+    key(Key::F3, [this] { txtSearchCode_.focus(); });
     key(Key::F4, [this] {
-      grid_.setCurrentColumn(kNumberColumn);
-      grid_.focus();
+      grdDlr_.setCurrentColumn(kNumberColumn);
+      grdDlr_.focus();
     });
-    key(Key::F5, [this] { pressIfUsable(create_); });
-    key(Key::F6, [this] { pressIfUsable(showDeleted_); });
-    key(Key::F7, [this] { pressIfUsable(showInactive_); });
+    key(Key::F5, [this] { pressIfUsable(cmdCreate_); });
+    key(Key::F6, [this] { pressIfUsable(cmdShowDeleted_); });
+    key(Key::F7, [this] { pressIfUsable(cmdShowInactive_); });
     key(Key::F8, [this] { findFirst(); });
     key(Key::F9, [this] { findNext(); });
-    key(Key::F10, [this] { goTop(); });
+    key(Key::F10, [this] { gotop(); });
     key(Key::F11, [this] {
-      if (!delete_.isUsable()) return;
-      delete_.focus();
+      if (!cmdDelete_.isUsable()) return;
+      cmdDelete_.focus();
       deleteOrUndelete();
     });
     // Exit is hidden while choosing, and F12 still leaves with what was chosen.
     key(Key::F12, [this] { leave(); });
     key(Key::Escape, [this] {
-      result_.reset();
+      retVal_.reset();
       leave();
     });
     onCloseRequest([this] { leave(); });
@@ -292,31 +294,31 @@ class DealerSearch : public Form {
   }
 
   void toggleInactive() {
-    filter_ = filter_ == ListFilter::None ? ListFilter::ActiveOnly : ListFilter::None;
-    showInactive_.setCaption(filter_ == ListFilter::None ? "[F7]  Inactive Dealers are Shown"
-                                                         : "[F7]  Inactive Dealers are Hidden");
+    gCurrentFilter_ = gCurrentFilter_ == ListFilter::None ? ListFilter::ActiveOnly : ListFilter::None;
+    cmdShowInactive_.setCaption(gCurrentFilter_ == ListFilter::None ? "[F7]  Inactive Dealers are Shown"
+                                                                    : "[F7]  Inactive Dealers are Hidden");
     relist();
   }
 
   void toggleDeleted() {
     deletedShown_ = !deletedShown_;
-    showDeleted_.setCaption(deletedShown_ ? "[F6]  Deleted Dealers are Shown"
-                                          : "[F6]  Deleted Dealers are Hidden");
+    cmdShowDeleted_.setCaption(deletedShown_ ? "[F6]  Deleted Dealers are Shown"
+                                             : "[F6]  Deleted Dealers are Hidden");
     relist();
   }
 
   void relist() {
-    const std::optional<Row> current = grid_.currentRow();
+    const std::optional<Row> current = grdDlr_.currentRow();
     listRows();
-    if (current) grid_.setCurrentRow(*current);
-    updateDeleteButton();
+    if (current) grdDlr_.setCurrentRow(*current);
+    updatedeletedbutton();
     refresh();
   }
 
-  void updateDeleteButton() {
+  void updatedeletedbutton() {
     if (!maintaining_) return;
-    const std::optional<Row> dealer = grid_.currentRow();
-    delete_.setCaption(dealer && dealer->isDeleted() ? "[F11]  Un-Delete Dealer" : "[F11]  Delete Dealer");
+    const std::optional<Row> dealer = grdDlr_.currentRow();
+    cmdDelete_.setCaption(dealer && dealer->isDeleted() ? "[F11]  Un-Delete Dealer" : "[F11]  Delete Dealer");
   }
 
   void createDealer() {
@@ -369,26 +371,26 @@ class DealerSearch : public Form {
 
   /// The editor works on the whole list, with deleted dealers hidden.
   void doSysEdit(Row& dealer, bool isNew) {
-    const ListFilter filter = filter_;
+    const ListFilter filter = gCurrentFilter_;
     const bool deletedShown = deletedShown_;
-    filter_ = ListFilter::None;
+    gCurrentFilter_ = ListFilter::None;
     deletedShown_ = false;
     hide();
     comsetupdealer(session_, *tables_, dealer, isNew);
-    filter_ = filter;
+    gCurrentFilter_ = filter;
     deletedShown_ = deletedShown;
     listRows();
     if (!dealer.isDeleted() && !(isNew && dealer.isAppended() && !dealer.isPending())) {
-      grid_.setCurrentRow(dealer);
+      grdDlr_.setCurrentRow(dealer);
     }
-    grid_.refresh();
+    grdDlr_.refresh();
     show();
   }
 
   // Deleting and undeleting.
 
   void deleteOrUndelete() {
-    std::optional<Row> dealer = grid_.currentRow();
+    std::optional<Row> dealer = grdDlr_.currentRow();
     if (!dealer) return;
     const std::string number = trim((*dealer)[kxdlr::fdealerno]);
     if (beginsWith(upper(number), session_.login().gaccountname)) return refuseOwnAccount(number);
@@ -443,7 +445,7 @@ class DealerSearch : public Form {
 
   void editTemplate(Template kind) {
     if (!session_.database().gplantdatabase || session_.login().gauthority != "SUPER") return;
-    const std::optional<Row> dealer = grid_.currentRow();
+    const std::optional<Row> dealer = grdDlr_.currentRow();
     if (!dealer) return;
     const TableDefinition& definition = kind == Template::Confirmation ? contemp::table : invtemp::table;
     std::optional<Table> own;
@@ -461,7 +463,7 @@ class DealerSearch : public Form {
     } else {
       dealerinvoicetemplate(session_, templates, *row);
     }
-    grid_.focus();
+    grdDlr_.focus();
   }
 
   // Closing.
@@ -486,24 +488,24 @@ class DealerSearch : public Form {
   SettingsTables* tables_;
   Table& dealers_;
   Rows::Filter offered_;
-  ListFilter filter_ = ListFilter::None;
+  ListFilter gCurrentFilter_ = ListFilter::None;
   bool deletedShown_ = false;
   const Tag* order_ = &kxdlr::FDEALERNO;
   std::string findText_;
-  std::optional<Row> result_;
+  std::optional<Row> retVal_;
 
-  TextBox code_;
-  TextBox name_;
-  TextBox searchText_;
-  DataGrid grid_;
+  TextBox txtSearchCode_;
+  TextBox txtSearchName_;
+  TextBox txtSearchText_;
+  DataGrid grdDlr_;
   Button find_{"[F8]  Find"};
   Button findNext_{"[F9]  Find Next"};
-  Button goTop_{"[F10}  Go Top"};
-  Button create_{"[F5]  Create a New Dealer"};
-  Button delete_{"[F11]  Delete Dealer"};
-  Button showDeleted_{"[F6]  Deleted Dealers are Hidden"};
-  Button showInactive_{"[F7]  Inactive Dealers are Hidden"};
-  Button exit_{"[F12]  Exit"};
+  Button cmdGoTop_{"[F10}  Go Top"};
+  Button cmdCreate_{"[F5]  Create a New Dealer"};
+  Button cmdDelete_{"[F11]  Delete Dealer"};
+  Button cmdShowDeleted_{"[F6]  Deleted Dealers are Hidden"};
+  Button cmdShowInactive_{"[F7]  Inactive Dealers are Hidden"};
+  Button cmdExit_{"[F12]  Exit"};
 };
 
 }  // namespace

@@ -117,13 +117,14 @@ class QuickDealerDisplay : public Form {
       Label& label = text(words).visible(shown);
       cells.emplace_back(label);
     };
-    cell("Discounts");
+    cell("");
     for (const DiscountColumn& column : kDiscountColumns) cell(column.heading);
     cell("Quotes:");
     for (const DiscountColumn& column : kDiscountColumns) cell(percent(dealer[column.quote]));
     cell("Orders:");
     for (const DiscountColumn& column : kDiscountColumns) cell(percent(dealer[column.order]));
-    return Matrix(8, std::move(cells));
+    Label& title = text("Discounts     6000     6800    5000     4000     3000   1000    IGU").visible(shown);
+    return Group{title, Matrix(8, std::move(cells))};
   }
 
   std::list<Label> texts_;
