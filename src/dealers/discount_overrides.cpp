@@ -27,15 +27,24 @@ std::string storedLine(std::string_view entry) {
   return trim(textBefore(entry, "="));
 }
 
-/// `patterns` stands before a pattern with "*", `list` before a list of model numbers.
-std::string shownModels(std::string_view stored, std::string_view patterns, std::string_view list,
-                        std::string_view none) {
+struct ShownModels {
+  std::string_view none;
+  std::string_view ending;
+  std::string_view beginning;
+  std::string_view list;
+};
+
+constexpr ShownModels kInclusion{"Include All Model Numbers", "Include All Model Numbers ending with",
+                                 "Include All Model Numbers beginning with", "Include Model Numbers"};
+constexpr ShownModels kExclusion{"No Exclusions", "Exclude Model Numbers ending with",
+                                 "Exclude Model Numbers beginning with", "Exclude Model Numbers"};
+
+std::string shownModels(std::string_view stored, const ShownModels& words) {
   const std::string models = trim(stored);
-  if (models.empty()) return std::string(none);
-  if (models.starts_with('*')) return std::string(patterns) + " ending with \"" + models.substr(1) + "\"";
-  if (contains(models, "*"))
-    return std::string(patterns) + " beginning with \"" + textBefore(models, "*") + "\"";
-  return std::string(list) + " " + models;
+  if (models.empty()) return std::string(words.none);
+  if (models.starts_with('*')) return std::string(words.ending) + " \"" + models.substr(1) + "\"";
+  if (contains(models, "*")) return std::string(words.beginning) + " \"" + textBefore(models, "*") + "\"";
+  return std::string(words.list) + " " + models;
 }
 
 std::string writtenRule(const DiscountOverride& rule) {
@@ -69,12 +78,11 @@ std::string shownProductLine(std::string_view code) {
 }
 
 std::string shownInclusion(std::string_view stored) {
-  return shownModels(stored, "Include All Model Numbers", "Include Model Numbers",
-                     "Include All Model Numbers");
+  return shownModels(stored, kInclusion);
 }
 
 std::string shownExclusion(std::string_view stored) {
-  return shownModels(stored, "Exclude Model Numbers", "Exclude Model Numbers", "No Exclusions");
+  return shownModels(stored, kExclusion);
 }
 
 std::string withDiscountOverrides(std::string_view memo, const std::vector<DiscountOverride>& rules) {

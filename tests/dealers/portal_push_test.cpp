@@ -38,8 +38,7 @@ struct PortalPush : testing::Test {
                    std::vector<std::string>{folder.path().string(), certificate.certificate.string(),
                                             certificate.key.string(), "60", std::string(check)});
     Settings& settings = desk.session.settings();
-    settings.set(gportaladdress.key, "https://127.0.0.1:" + std::to_string(portal->port()) +
-                                         "/servoy-service/rest_ws/webServices/ws?");
+    settings.set(gportaladdress.key, "https://127.0.0.1:" + std::to_string(portal->port()) + "/rest/ws?");
     settings.set(gportaluser.key, "plantpush");
     settings.set(gportalpassword.key, passwordAsSetting(settings, kPassword));
     settings.set(gportalcafile.key, certificate.certificate.string());

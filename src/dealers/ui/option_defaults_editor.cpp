@@ -50,14 +50,14 @@ class OptionDefaultsEditor : public Form {
         help_,
         Buttons{save_, add_, delete_, ignore_},
     });
-    save_.key(Key::F2).primary().onRun([this] { saveAll(); });
+    save_.key(Key::F2).primary().onRun([this] { postAllChanges(); });
     add_.key(Key::F7).onRun([this] { addRow(); });
     delete_.key(Key::F11).onRun([this] { deleteRow(); });
     ignore_.key(Key::F12).cancels().onRun([this] { ignore(); });
     key(Key::F1, [this] { account_.focus(); });
     key(Key::F3, [this] { focusOption(); });
     if (!numbers_.empty()) account_.setText(numbers_.front());
-    load();
+    populateDefaultTable();
   }
 
  private:
@@ -66,9 +66,9 @@ class OptionDefaultsEditor : public Form {
     return settings_.find(rvdeini::FDEALERNO, account_.text());
   }
 
-  void chooseAccount() { load(); }
+  void chooseAccount() { populateDefaultTable(); }
 
-  void load() {
+  void populateDefaultTable() {
     const bool dirty = grid_ && grid_->gdirtyoptions;
     gridPlace_.clear();
     working_.emplace(Table::inMemory(rows::table));
@@ -120,7 +120,7 @@ class OptionDefaultsEditor : public Form {
   }
 
   /// A row left as loaded that the words cannot say goes back as it was stored.
-  std::string entryOf(const Row& row) const {
+  std::string interpretChanges(const Row& row) const {
     const auto found = loaded_.find(row.number());
     if (found != loaded_.end() && !found->second.isKnown && found->second.words == wordsOf(row)) {
       return found->second.stored;
@@ -128,12 +128,12 @@ class OptionDefaultsEditor : public Form {
     return optionDefaultEntry(wordsOf(row));
   }
 
-  void saveAll() {
+  void postAllChanges() {
     std::optional<Row> settings = account();
     if (settings) {
       std::vector<std::string> entries;
       for (const Row& row : working_->rows()) {
-        const std::string entry = entryOf(row);
+        const std::string entry = interpretChanges(row);
         if (!entry.empty()) entries.push_back(entry);
       }
       settings->set(rvdeini::finidata, withOptionDefaults((*settings)[rvdeini::finidata], entries));

@@ -88,18 +88,18 @@ class OrderFormulasForm : public Form {
     overrides_.key(Key::F11).onRun([this] { discmod(session_, order_.dealerNumber()); });
     cancel_.key(Key::F12).cancels().onRun([this] { cancel(); });
     key(Key::F3, [this] { lines_.focus(); });
-    show(ofOrder());
+    show(useFormulaFromKxwom());
   }
 
-  bool accepted() const { return accepted_; }
+  bool accepted() const { return gEditResult_; }
 
  private:
-  Formulas ofOrder() const {
+  Formulas useFormulaFromKxwom() const {
     const Row& header = order_.header();
     return {header[flinemu], header[fwomu], header[fwomudesc]};
   }
 
-  std::optional<Formulas> ofAccount() const {
+  std::optional<Formulas> useFormulaFromRvdeini() const {
     SettingsTables* held = settingsTables(session_);
     const Table& settings = held ? held->rvdeini : session_.table(rvdeini::table);
     const std::optional<Row> account = settings.find(rvdeini::FDEALERNO, order_.dealerNumber());
@@ -118,8 +118,8 @@ class OrderFormulasForm : public Form {
   }
 
   void swapSource() {
-    if (showsOrder_) {
-      const std::optional<Formulas> account = ofAccount();
+    if (gCurrentFormulaDisplayedIsKxwom_) {
+      const std::optional<Formulas> account = useFormulaFromRvdeini();
       if (!account) {
         session_.prompts().tell("Formula Check", "Cannot find any formulas for the current Dealer");
         return;
@@ -132,16 +132,16 @@ class OrderFormulasForm : public Form {
       if (!yes) return;
       show(*account);
     } else {
-      const Formulas order = ofOrder();
+      const Formulas order = useFormulaFromKxwom();
       const bool yes = isBlank(order.lines)
                            ? ask("The original Quote Formula was empty.\r\rDo you want to use it anyway?")
                            : ask("Do you want to revert back to this?\rQuotes original Formulas?");
       if (!yes) return;
       show(order);
     }
-    showsOrder_ = !showsOrder_;
-    swap_.setCaption(showsOrder_ ? "[F6]  Re-Load Current Dealer Formulas"
-                                 : "[F6]  Revert to Quote Formulas");
+    gCurrentFormulaDisplayedIsKxwom_ = !gCurrentFormulaDisplayedIsKxwom_;
+    swap_.setCaption(gCurrentFormulaDisplayedIsKxwom_ ? "[F6]  Re-Load Current Dealer Formulas"
+                                                      : "[F6]  Revert to Quote Formulas");
   }
 
   void addSimpleFormula() {
@@ -154,7 +154,7 @@ class OrderFormulasForm : public Form {
     header.set(flinemu, trim(lines_.text()));
     header.set(fwomu, trim(wholeOrder_.text()));
     header.set(fwomudesc, trim(description_.text()));
-    accepted_ = true;
+    gEditResult_ = true;
     close();
   }
 
@@ -168,8 +168,8 @@ class OrderFormulasForm : public Form {
 
   const OpenOrder& order_;
   Session& session_;
-  bool showsOrder_ = true;
-  bool accepted_ = false;
+  bool gCurrentFormulaDisplayedIsKxwom_ = true;
+  bool gEditResult_ = false;
   TextBox account_;
   MemoBox lines_;
   TextBox wholeOrder_;
