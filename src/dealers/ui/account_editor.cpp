@@ -373,6 +373,7 @@ class AccountEditor : public Form {
   // Cash in advance.
 
   void cashChanged() {
+    edit_.xWPsubacct = cash_.isChecked();
     if (isCashInAdvanceNumber(working()[fdealerno])) {
       edit_.xWPsubacct = true;
       cash_.setChecked(true);
@@ -443,7 +444,8 @@ class AccountEditor : public Form {
   }
 
   void activeChanged() {
-    const bool active = working()[factive];
+    const bool active = active_.isChecked();
+    working().set(factive, active);
     working().set(fallow, active);
     const std::string number = trim(working()[fdealerno]);
     const std::string question =
