@@ -77,12 +77,14 @@ std::string newSettingsMemo(const Session& session, const Table& settings) {
   return emptySettingsMemo();
 }
 
-void ensureSettingsRow(const Session& session, Table& settings, const std::string& number) {
+void ensureSettingsRow(const Session& session, Table& settings, const std::string& number,
+                       AccountEdit& edit) {
   if (settings.find(rvdeini::FDEALERNO, number)) return;
   const std::string memo = newSettingsMemo(session, settings);
   Row row = settings.append();
   row.set(rvdeini::fdealerno, number);
   row.set(rvdeini::finidata, memo);
+  edit.newSettings = row;
 }
 
 }  // namespace
@@ -102,9 +104,10 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
   writeWorkingCopy(dealer, edit);
   if (session.database().gplantdatabase) savePlantSide(session, dealer, edit);
   if (!postbuffereddata(session, tables.kxdlr)) return false;
-  ensureSettingsRow(session, tables.rvdeini, number);
+  ensureSettingsRow(session, tables.rvdeini, number, edit);
   if (!postbuffereddata(session, tables.rvdeini)) return false;
   edit.gDealerNewMode = false;
+  edit.newSettings.reset();
   if (edit.heldOrders && !postbuffereddata(session, *edit.heldOrders, OnFailure::GoOn, 1)) return false;
   edit.heldOrders.reset();
   return true;
@@ -114,6 +117,7 @@ void dropUnsavedAccount(SettingsTables& tables, Row& dealer, AccountEdit& edit) 
   edit.heldOrders.reset();
   if (!edit.gDealerNewMode) return;
   if (dealer.isAppended()) tables.kxdlr.revert(dealer);
+  if (edit.newSettings && edit.newSettings->isAppended()) tables.rvdeini.revert(*edit.newSettings);
 }
 
 }  // namespace rvde

@@ -21,6 +21,9 @@ struct AccountEdit {
   /// The account pays in advance (`xWPsubacct`).
   bool xWPsubacct = false;
 
+  /// The settings row that the save appended for a new account.
+  std::optional<Row> newSettings;
+
   /// The EDT holding file, once the user held or released the dealer's orders.
   std::optional<Table> heldOrders;
 };

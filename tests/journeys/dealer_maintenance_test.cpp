@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "dealers/address_code.h"
 #include "dealers/other_plant.h"
 #include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
@@ -150,6 +151,31 @@ TEST_F(DealerChoice, TypingNarrowsTheSearchAndEnterChoosesTheDealer) {
   EXPECT_TRUE(user.hasEnded());
   ASSERT_TRUE(chosen);
   EXPECT_EQ((*chosen)[kxdlr::fdealerno], "CASH-1");
+}
+
+TEST_F(DealerChoice, TheOwnAccountsAddressAndTheWholesaleDiscountsWaitForTheirCodes) {
+  openSearch();
+  user.type("dealer number search", "DEMO");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  ASSERT_EQ(user.frontForm(), "Edit Account Information");
+  EXPECT_FALSE(user.canUse("fcompany"));
+  EXPECT_FALSE(user.has("6000 work orders"));
+  user.clickLabel("Dealer Billing Address:", forms::Click::Double);
+  ASSERT_EQ(user.frontForm(), "Enter Pass Code");
+  user.type(std::to_string(comeditdealeraddresscode(desk.session).value()));
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.canUse("fcompany"));
+  for (int click = 0; click < 3; ++click) user.clickLabel("Discounts:", forms::Click::Double);
+  ASSERT_EQ(user.frontForm(), "Key Code");
+  user.type("sashlock7");
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.canUse("6000 work orders"));
+  user.shot("account_editor_dealer");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 TEST_F(DealerChoice, TheOptionDefaultsOfAnAccountAreSavedInTheSharedSettings) {

@@ -56,9 +56,10 @@ int readEdtChoice(const Session& session) {
 
 class SettingsForm : public Form {
  public:
-  explicit SettingsForm(Session& session)
+  SettingsForm(Session& session, std::optional<SettingsTables>& tables)
       : Form(session.caption("Data Entry Settings")),
         session_(session),
+        tables_(tables),
         login_(session.login()),
         gate_(session, [&session] { return fastpass(session); }),
         defaults_(session, storedDefaults(session)) {
@@ -88,6 +89,8 @@ class SettingsForm : public Form {
     selections_.key(Key::F5).accessKey('f').onRun([this] { comselectdefaults(session_); });
     database_.key(Key::F6).accessKey('a').onRun([this] {
       result_ = AfterSettings::EndProgram;
+      // Upkeep needs the tables to itself.
+      tables_.reset();
       compdbpath(session_);
     });
     dealers_.key(Key::F8).accessKey('e').onRun(
@@ -160,7 +163,9 @@ class SettingsForm : public Form {
 
   /// Commits the settings that this dialog and the ones it opened left pending in the shared opening.
   bool savePasswordRequirement() const {
-    Table& accounts = settingsTables(session_)->rvdeini;
+    std::optional<Table> own;
+    Table& accounts =
+        tables_ ? tables_->rvdeini : own.emplace(session_.open(rvdeini::table, {.buffered = true}));
     std::optional<Row> account = accounts.find(rvdeini::FDEALERNO, login_.gaccountname);
     if (account) setPasswordsRequired(session_.settings(), *account, passwords_.choice() == kYes);
     if (!saveOrTell(session_, accounts)) return false;
@@ -176,6 +181,7 @@ class SettingsForm : public Form {
   }
 
   Session& session_;
+  std::optional<SettingsTables>& tables_;
   Login& login_;
   KeyCodeGate gate_;
   AfterSettings result_ = AfterSettings::GoOn;
@@ -202,8 +208,8 @@ AfterSettings comdesetup(Session& session) {
   session.work().gsysedit = true;
   const OnLeaving endMaintenance([&] { session.work().gsysedit = false; });
   // Cancel closes them, which drops whatever the dialogs left pending.
-  SettingsTables tables(session);
-  SettingsForm form(session);
+  std::optional<SettingsTables> tables(std::in_place, session);
+  SettingsForm form(session, tables);
   form.run();
   if (form.wantsUpdate()) runProgramUpdate(session);
   return form.result();

@@ -128,13 +128,15 @@ class AccountEditor : public Form {
     activeLabel_.onDoubleClick([this] { unlockActive(); });
     for (Control* control : std::initializer_list<Control*>{&plant_, &class_, &cash_})
       inputs_.push_back(control);
-    return Group{"Account", Column{Fields{{"Dealer #:", number_},
-                                          {"Plant:", plant_},
-                                          {"Class:", class_},
-                                          {activeLabel_, active_},
-                                          {"Cash In Advance", cash_},
-                                          {"Slide and Lock:", Across{slideLock(), Element("%"), Space{}}}},
-                                   Hint{"Email/Fax Confirmation Info ( Dealers Only )"}}};
+    std::vector<Fields::Entry> fields{{"Dealer #:", number_},
+                                      {"Plant:", plant_},
+                                      {"Class:", class_},
+                                      {activeLabel_, active_},
+                                      {"Cash In Advance", cash_}};
+    // A plant setting, which other databases pass through a save unseen.
+    NumberBox& slideLockBox = slideLock();
+    if (atPlant_) fields.push_back({"Slide and Lock:", Across{slideLockBox, Element("%"), Space{}}});
+    return Group{"Account", Column{Fields(fields), Hint{"Email/Fax Confirmation Info ( Dealers Only )"}}};
   }
 
   Element addressBlock() {
@@ -230,7 +232,7 @@ class AccountEditor : public Form {
       wholesale_.push_back(&box);
       cells.emplace_back(box);
     }
-    return Group{"Discounts", Matrix(8, std::move(cells))};
+    return Group{"Product Line Discounts", Matrix(8, std::move(cells))};
   }
 
   Element notesBlock() {
