@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "dealers/address_code.h"
+#include "dealers/held_orders.h"
 #include "dealers/other_plant.h"
 #include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
@@ -8,6 +9,9 @@
 #include "platform/base/text.h"
 #include "schema/accounts.h"
 #include "schema/kxdlr.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "session/plant_switches.h"
 #include "session/work_in_hand.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -134,6 +138,33 @@ TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
   }
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerMaintenance, DeactivatingADealerHoldsItsReceivedOrdersWhenSaved) {
+  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
+  Table held = openHeldOrders(desk.session);
+  Row order = held.append();
+  order.set(fdealerno, "DEMO2");
+  order.set(fedtstatus, "RECEIVED");
+  ASSERT_TRUE(held.commit());
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  EXPECT_FALSE(user.canUse("Acct Active"));
+  user.clickLabel("Acct Active", forms::Click::Double);
+  user.type("HOLDME");
+  user.press(Key::Enter);
+  user.check("Acct Active", false);
+  EXPECT_THAT(user.answer("Dealer Accounts", Answer::Yes), testing::HasSubstr("on hold?"));
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::No);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(openHeldOrders(desk.session).rowsWith(kxwom::FDEALERNO, "DEMO2").first().value()[fedtstatus],
+            "*IA*-RECEIVED");
+  EXPECT_FALSE(stored("DEMO2").value()[kxdlr::factive]);
+  EXPECT_FALSE(stored("DEMO2").value()[kxdlr::fallow]);
 }
 
 struct DealerChoice : DealerMaintenance {
