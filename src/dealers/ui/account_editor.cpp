@@ -6,6 +6,7 @@
 #include "dealers/address_code.h"
 #include "dealers/dealer_number.h"
 #include "dealers/held_orders.h"
+#include "dealers/series_discounts.h"
 #include "dealers/settings_tables.h"
 #include "dealers/ui/contact_lists.h"
 #include "dealers/ui/dealer_items_form.h"
@@ -32,21 +33,6 @@ using namespace forms;
 using namespace kxdlr;
 
 constexpr Colour kCashInAdvanceRed{200, 0, 0};
-
-struct DiscountPair {
-  std::string_view heading;
-  const NumberField& quote;
-  const NumberField& wholesale;
-};
-
-// The 2000 series and the Sovra line have no fields here, and pass through a save as they are.
-const std::array<DiscountPair, 7> kDiscountPairs{{{"6000", fqarn6dis, fqarn6who},
-                                                  {"6800", fqarn68dis, fqarn68who},
-                                                  {"5000", fqarn5dis, fqarn5who},
-                                                  {"4000", f2000dis, f2000who},
-                                                  {"3000", ftevko4dis, ftevko4who},
-                                                  {"1000", fqarn1dis, fqarn1who},
-                                                  {"IGU's Only", ftevko2dis, ftevko2who}}};
 
 class AccountEditor : public Form {
  public:
@@ -217,16 +203,18 @@ class AccountEditor : public Form {
   Element discountBlock() {
     discountsLabel_.onDoubleClick([this] { unlockWholesale(); });
     std::vector<Element> cells{discountsLabel_};
-    for (const DiscountPair& pair : kDiscountPairs) cells.emplace_back(std::string(pair.heading));
+    for (const SeriesDiscount& pair : kShownSeriesDiscounts) {
+      cells.emplace_back(pair.heading == "IGU" ? std::string("IGU's Only") : std::string(pair.heading));
+    }
     cells.emplace_back(quotesLabel_);
-    for (const DiscountPair& pair : kDiscountPairs) {
+    for (const SeriesDiscount& pair : kShownSeriesDiscounts) {
       NumberBox& box = number(pair.quote, "999.99");
       box.named(std::string(pair.heading) + " quotes");
       quoteDiscounts_.push_back(&box);
       cells.emplace_back(box);
     }
     cells.emplace_back(wholesaleLabel_);
-    for (const DiscountPair& pair : kDiscountPairs) {
+    for (const SeriesDiscount& pair : kShownSeriesDiscounts) {
       NumberBox& box = number(pair.wholesale, "999.99");
       box.named(std::string(pair.heading) + " work orders");
       wholesale_.push_back(&box);

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "dealers/series_discounts.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -58,20 +59,6 @@ std::string screenHandling(std::string_view code) {
   return "None";
 }
 
-struct DiscountColumn {
-  std::string_view heading;
-  const NumberField& quote;
-  const NumberField& order;
-};
-
-const std::array<DiscountColumn, 7> kDiscountColumns{{{"6000", fqarn6dis, fqarn6who},
-                                                      {"6800", fqarn68dis, fqarn68who},
-                                                      {"5000", fqarn5dis, fqarn5who},
-                                                      {"4000", f2000dis, f2000who},
-                                                      {"3000", ftevko4dis, ftevko4who},
-                                                      {"1000", fqarn1dis, fqarn1who},
-                                                      {"IGU", ftevko2dis, ftevko2who}}};
-
 class QuickDealerDisplay : public Form {
  public:
   QuickDealerDisplay(Session& session, const Row& dealer) : Form(session.caption("Quick Dealer Display")) {
@@ -118,11 +105,11 @@ class QuickDealerDisplay : public Form {
       cells.emplace_back(label);
     };
     cell("");
-    for (const DiscountColumn& column : kDiscountColumns) cell(column.heading);
+    for (const SeriesDiscount& column : kShownSeriesDiscounts) cell(column.heading);
     cell("Quotes:");
-    for (const DiscountColumn& column : kDiscountColumns) cell(percent(dealer[column.quote]));
+    for (const SeriesDiscount& column : kShownSeriesDiscounts) cell(percent(dealer[column.quote]));
     cell("Orders:");
-    for (const DiscountColumn& column : kDiscountColumns) cell(percent(dealer[column.order]));
+    for (const SeriesDiscount& column : kShownSeriesDiscounts) cell(percent(dealer[column.wholesale]));
     Label& title = text("Discounts     6000     6800    5000     4000     3000   1000    IGU").visible(shown);
     return Group{title, Matrix(8, std::move(cells))};
   }
