@@ -85,5 +85,39 @@ const bench::Figure kSize("line.size_ms", 50, [] {
   return bench::Timings(times).percentile95();
 });
 
+/// A saved quote of 200 lines, 40 of them mulled of three units, in edit mode.
+OpenOrder& mulledQuote(Workstation& desk) {
+  OpenOrder& order = desk.newOrder();
+  for (int item = 0; item < kLines; ++item) {
+    if (item % 5 == 4) {
+      Row mull = desk.addLine(order, {"N7MULL", 108, 48});
+      for (int unit = 0; unit < 3; ++unit) desk.addUnit(order, mull, {"3121", 36, 48});
+      continue;
+    }
+    const Row line = desk.addLine(order, {"3121", 48, 36});
+    sizeUnit(desk.session, order.header(), line);
+    comcalcprice(order, line);
+  }
+  desk.save(order);
+  order.state().geditmode = true;
+  return order;
+}
+
+/// From the double-click on the caption to the message that the order is done.
+const bench::Figure kGlobalUpdate("packages.global_ms", 150, [] {
+  Workstation desk;
+  OpenOrder& order = mulledQuote(desk);
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { runLineForm(order); });
+  std::vector<double> times;
+  for (int run = 0; run < 11; ++run) {
+    user.pick("optFfoam", run % 2 == 0 ? "Frame and Sash" : "Main Frame Sides & Head Only");
+    times.push_back(bench::millisecondsOf([&] { user.clickLabel("Foam Filled: ", forms::Click::Double); }));
+    user.answer("Global Update Successful!");
+  }
+  return bench::Timings(times).percentile95();
+});
+
 }  // namespace
 }  // namespace rvde

@@ -6,7 +6,6 @@
 #include "orders/order_dealer.h"
 #include "plant/order_standing.h"
 #include "plant/plant_codes.h"
-#include "platform/base/not_built.h"
 #include "platform/base/text.h"
 #include "schema/kxdlr.h"
 
@@ -116,8 +115,7 @@ void connectDealer(HeaderScreen& screen) {
         if (!isPlantScreenOrder(screen.order)) browseDealers(screen);
       })
       .onRightClick([&] {
-        if (!isAtPlant(screen.order) || isPlantScreenOrder(screen.order)) return;
-        notBuilt(screen.prompts(), "converting an order to another series");
+        if (isAtPlant(screen.order) && !isPlantScreenOrder(screen.order)) convertOrderSeries(screen);
       });
 }
 

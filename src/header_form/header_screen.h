@@ -57,6 +57,9 @@ void fitToOrder(HeaderScreen& screen);
 /// The advisories and checks of an order that has just come into view.
 void greet(HeaderScreen& screen);
 void setformcaption(HeaderScreen& screen);
+/// Whether [F7] releases a cash-in-advance order to production: only from the cash-in-advance list, for the
+/// plant's staff, on an order of such an account at priority 555.
+bool awaitsRelease(const HeaderScreen& screen);
 void warnOfStaleShipTo(const OpenOrder& order);
 
 // edit_rules.cpp
@@ -92,6 +95,8 @@ void listRoutes(HeaderScreen& screen);
 void openSpecialScreenHandling(HeaderScreen& screen);
 void recalculate(HeaderScreen& screen);
 void replicateQuote(HeaderScreen& screen);
+/// At a plant: moves the order's windows to the other series, when the user agrees and may.
+void convertOrderSeries(HeaderScreen& screen);
 void editMarkupFormulas(HeaderScreen& screen);
 
 enum class DiscountView { AsAllowed, Toggled };

@@ -76,12 +76,8 @@ void resetEdtStatus(HeaderScreen& screen) {
       "order via EDT to the Quellmont Window Company.");
 }
 
-/// The shell's entries let a code through by its beginning; the log behind "Subtotal:" wants it whole.
 void showLogBehindSubtotal(HeaderScreen& screen) {
-  screen.typedKeyCode.clear();
-  screen.keyCodeGate.doubleClicked();
-  if (isWholeMaintenancePassCode(screen.session.settings(), screen.typedKeyCode))
-    LogViewer(screen.order).run();
+  if (screen.keyCodeGate.doubleClicked()) LogViewer(screen.order).run();
 }
 
 }  // namespace

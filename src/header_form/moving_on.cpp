@@ -193,7 +193,8 @@ void takeNextStep(HeaderScreen& screen) {
   } else if (!isAtPlant(order)) {
     selectForEdt(screen);
   }
-  if (isAtPlant(order) && screen.header()[fpriority] == priority::kCashInAdvance) releaseToProduction(screen);
+  // The button says Release only where that is meant; elsewhere [F7] must not release the order.
+  if (awaitsRelease(screen)) releaseToProduction(screen);
 }
 
 }  // namespace

@@ -74,6 +74,16 @@ void fitAdditionalPage(const OpenOrder& order, AdditionalPage& page) {
   page.transactionLog.visible(isPlantStaff(order));
 }
 
+}  // namespace
+
+bool awaitsRelease(const HeaderScreen& screen) {
+  return screen.origin == OpenedFrom::CashInAdvanceList && isPlantStaff(screen.order) &&
+         screen.order.isWorkOrder() && isCashInAdvance(screen.header()) &&
+         screen.header()[fpriority] == priority::kCashInAdvance;
+}
+
+namespace {
+
 /// The [F7] button is named for the step that will move this order on.
 void nameNextStep(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
@@ -81,13 +91,10 @@ void nameNextStep(HeaderScreen& screen) {
   const auto name = [&](const char* caption, char letter) {
     screen.moveOn.accessKey(letter).setCaption(caption);
   };
-  const bool awaitsRelease = screen.origin == OpenedFrom::CashInAdvanceList && isPlantStaff(order) &&
-                             isCashInAdvance(screen.header()) &&
-                             screen.header()[fpriority] == priority::kCashInAdvance;
   if (order.isQuote()) {
     name("[F7]  Convert", 'C');
     if (screen.session.login().gquotesonly) screen.moveOn.visible(false).enabled(false);
-  } else if (awaitsRelease) {
+  } else if (awaitsRelease(screen)) {
     name("[F7]  Release", 'R');
   } else if (isEdtReview(screen.session)) {
     name("[F7]   Post", 'o');

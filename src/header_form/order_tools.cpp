@@ -12,6 +12,7 @@
 #include "orders/quote_replication.h"
 #include "orders/recalculation.h"
 #include "orders/ui/replica_chooser.h"
+#include "packages/series_conversion.h"
 #include "plant/order_standing.h"
 #include "plant/reporting_mirror.h"
 #include "platform/base/text.h"
@@ -20,12 +21,34 @@
 #include "session/login.h"
 #include "session/order_state.h"
 #include "session/plant_switches.h"
+#include "session/settings.h"
 #include "session/work_in_hand.h"
+#include "widgets/small_dialogs.h"
 
 namespace rvde::header_form {
 namespace {
 
 constexpr AccountList kRepricingUsers{"grepricingusers"};
+
+/// What a plant user other than the dealer's own converter must type. Empty lets nobody through.
+constexpr TextSetting kSeriesConversionCode{"gseriesconversioncode"};
+
+std::string seriesQuestion(const OpenOrder& order) {
+  return fmt::format(
+      "Convert this {} as follows:\r\r  1000 series items will be converted to 3000\r"
+      "  3000 series items will be converted to 1000\r\r( 3000 series patio doors will not be converted )\r",
+      order.isQuote() ? "Quote" : "Work Order");
+}
+
+/// The dealer whose orders are converted routinely needs no code.
+bool maySkipCode(const OpenOrder& order) {
+  return sameAsOneOf(trim(order.dealerNumber()), {"ASHMEDOW", "ASHMEDOW2"});
+}
+
+bool knowsConversionCode(const HeaderScreen& screen) {
+  const std::string code = screen.session.settings()[kSeriesConversionCode];
+  return !code.empty() && trim(fastpass(screen.session)) == code;
+}
 
 void reprice(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
@@ -85,6 +108,16 @@ void recalculate(HeaderScreen& screen) {
   const Recalculated result = validatecalcs(order, {.caller = "RVDLRPROF.LBLFTERMS.DBLCLICK"});
   ReportingMirror(order).postWorkOrder();
   screen.prompts().notice(result.note.empty() ? "Recalc Completed" : "Recalc Completed - " + result.note);
+}
+
+void convertOrderSeries(HeaderScreen& screen) {
+  if (refusesConversion(screen.order)) return;
+  if (!screen.prompts().confirm("Product Series Conversion", seriesQuestion(screen.order))) return;
+  if (!maySkipCode(screen.order) && !knowsConversionCode(screen)) return;
+  // The converted lines are saved with the order, so the order is taken for editing first.
+  if (!editIfViewing(screen)) return;
+  convertashmeadowto3000(screen.order);
+  screen.showOrder();
 }
 
 void replicateQuote(HeaderScreen& screen) {

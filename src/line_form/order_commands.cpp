@@ -8,6 +8,7 @@
 #include "line_form/line_editor.h"
 #include "line_form/line_saving.h"
 #include "line_form/series_conversion_dialog.h"
+#include "option_controls/captions.h"
 #include "option_controls/entry_controls.h"
 #include "orders/order_amounts.h"
 #include "packages/global_update.h"
@@ -68,14 +69,11 @@ bool isConvertible(const Row& line) {
          !sameAsOneOf(line[fpackname], {"P1N", "SS1", "XV1", "XV2", "XV3", "XV4", "R4", "NP", "CR", "PAVEN"});
 }
 
-std::string conversionQuestion(const std::string& model) {
-  static constexpr std::pair<std::string_view, std::string_view> kCounterparts[] = {
-      {"1", "3"}, {"33", "10"}, {"3", "1"}, {"O", "N"}, {"N", "O"}};
-  for (const auto& [from, to] : kCounterparts) {
-    if (!model.starts_with(from)) continue;
-    return fmt::format("Convert this model {} to new model {}{}", model, to, model.substr(from.size()));
-  }
-  return "";
+std::string conversionQuestion(const Row& line) {
+  const std::string model = trim(line[fmodelno]);
+  const std::string converted = seriesCounterpartOf(line);
+  if (converted.empty()) return "";
+  return fmt::format("Convert this model {} to new model {}", model, converted);
 }
 
 bool mayConvert(LineEditor& editor) {
@@ -115,11 +113,7 @@ void printFromLineForm(LineEditor& editor) {
 }
 
 bool refusesConversion(const LineEditor& editor) {
-  if (!isAtPlant(editor.order()) || !editor.isBatched()) return false;
-  editor.session().prompts().tell(
-      "Series Conversion",
-      "This order has been batched in whole or in part. Series conversion cannot be completed.");
-  return true;
+  return refusesConversion(editor.order());
 }
 
 void convertLineInHand(LineEditor& editor) {
@@ -131,8 +125,7 @@ void convertLineInHand(LineEditor& editor) {
         "IGU's, and other non-window models cannot be converted.");
   }
   if (!mayConvert(editor)) return;
-  if (!prompts.confirm("Convert Models", conversionQuestion(editor.line()[fmodelno]), Answer::Yes,
-                       Icon::Information)) {
+  if (!prompts.confirm("Convert Models", conversionQuestion(editor.line()), Answer::Yes, Icon::Information)) {
     return;
   }
   convertashmeadowto3000(editor.order(), editor.line());
@@ -149,15 +142,14 @@ void convertChosenLines(LineEditor& editor) {
 
 void applyPackageToAll(LineEditor& editor) {
   if (!editor.onWindow()) return;
-  comglobalupdate(editor.order(), editor.line(), "FPACKNAME");
+  showWholeOrderUpdate(editor, comglobalupdate(editor.order(), editor.line(), "FPACKNAME"));
   whatsavailable(editor);
   editor.refreshmainwindow();
 }
 
 void applyColourToAll(LineEditor& editor) {
   if (!editor.onWindow()) return;
-  comglobalupdate(editor.order(), editor.line(), "FCOLOR");
-  editor.rebuildPages();
+  showWholeOrderUpdate(editor, comglobalupdate(editor.order(), editor.line(), "FCOLOR"));
   editor.refreshdetailindex();
   editor.refreshmainwindow();
 }

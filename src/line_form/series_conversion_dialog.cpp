@@ -82,7 +82,7 @@ void SeriesConversionForm::convert() {
   for (Row& row : rows_) {
     std::optional<Row> line = order_.tables().line(row[fserialno]);
     if (!line || !row[kTicked] || !mayBeConverted(row)) continue;
-    if (!convertashmeadowto3000(order_, *line)) return;
+    convertashmeadowto3000(order_, *line);
     row.copyField(fmodelno, *line);
   }
   lines_.setIndex(0);

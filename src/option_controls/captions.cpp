@@ -53,12 +53,21 @@ std::string_view lowEWarning(const Row& row) {
          "\r\rDo you want to continue?\r";
 }
 
+/// The update then gives every line the performance glass of the caption's row.
+bool takesPerformanceGlass(const Row& row) {
+  return occursIn(row[fglassty1], "81 84 85 87") && !occursIn(row[fpackname], "P1N SS1 R4 BEST");
+}
+
 void applyToWholeOrder(Prompt& caption, std::string_view key) {
   LineWorkspace& form = caption.form();
-  if (key == "FLOWE" &&
-      !form.session().prompts().confirm("Global Updates", std::string(lowEWarning(caption.row()))))
-    return;
-  comglobalupdate(form.order(), caption.lineUnit(), key);
+  const Row row = caption.row();
+  std::string glassType;
+  if (key == "FLOWE") {
+    if (!form.session().prompts().confirm("Global Updates", std::string(lowEWarning(row)))) return;
+    if (takesPerformanceGlass(row)) glassType = row[fglassty1];
+  }
+  const GlobalUpdate update = comglobalupdate(form.order(), caption.lineUnit(), key, glassType);
+  showWholeOrderUpdate(form, update);
 
   Prompt* glazing = form.linePage().find("optFglovride1");
   if (key == "FGLOVRIDE" && glazing != nullptr && mayChangeLine(form)) glazing->update();
@@ -96,6 +105,21 @@ void swapUnits(Prompt& caption) {
 const OptionControl labeloption{.kind = PromptKind::Label, .doubleClick = swapUnits};
 const OptionControl globalCaption{.kind = PromptKind::Label, .doubleClick = startGlobalUpdate};
 const OptionControl plainNote{.kind = PromptKind::Note};
+
+void showWholeOrderUpdate(LineWorkspace& form, const GlobalUpdate& update) {
+  if (!update.done) return;
+  const int shown = form.activePage().number();
+  form.rebuildPages();
+  if (shown > 1) form.showPage(shown);
+  for (int number = 1; number <= form.pageCount(); ++number) {
+    OptionPage* page = form.findPage(number);
+    if (page == nullptr || !page->isBuilt() || !page->hasRow()) continue;
+    const std::string serial = page->row()[fserialno];
+    const bool regridded =
+        std::ranges::any_of(update.regridded, [&](const Row& row) { return row[fserialno] == serial; });
+    if (regridded) page->init({"optFgrid"});
+  }
+}
 
 bool hasGlobalUpdate(std::string_view captionName) {
   return globalOptionOf(captionName) != nullptr;

@@ -3,8 +3,11 @@
 #include <string_view>
 
 #include "option_controls/option_control.h"
+#include "packages/global_update.h"
 
 namespace rvde {
+
+class LineWorkspace;
 
 /// A plain caption. On a two-unit T-bar line, a double-click on any of them swaps the units.
 extern const OptionControl labeloption;
@@ -15,6 +18,10 @@ extern const OptionControl globalCaption;
 /// Whether a caption of that name has an option that can be applied to the whole order. Flat trim, jamb
 /// extension and blinds have none, so their captions stay plain.
 bool hasGlobalUpdate(std::string_view captionName);
+
+/// After an option was applied to the whole order: builds the line's pages again, so that no prompt shows or
+/// stores an old value, and shows the grids that the update changed.
+void showWholeOrderUpdate(LineWorkspace& form, const GlobalUpdate& update);
 
 /// A note that only explains.
 extern const OptionControl plainNote;

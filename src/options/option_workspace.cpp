@@ -6,7 +6,6 @@
 
 #include "options/special_pages.h"
 #include "options/window_pages.h"
-#include "platform/base/not_built.h"
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
@@ -24,13 +23,8 @@ constexpr int kWarrantyPriority = 77;
 
 using PageBuilder = void (*)(PageBuild&);
 
-void displayOtherPackage(PageBuild& build) {
-  notBuilt(build.session.prompts(), "the options of package " + build.row[fpackname],
-           Missing::BackgroundStep);
-}
-
 /// CPLUS starts in black.
-void displayCplus(PageBuild& build) {
+void presetCplusColour(PageBuild& build) {
   const std::string model = build.row[fmodelno];
   const bool colourChosen = !isBlank(build.order.lastChosen().text("fcolor"));
   if (!colourChosen && beginsWithOneOf(model, {"30", "31", "32", "33", "34", "35", "WM"})) {
@@ -40,20 +34,10 @@ void displayCplus(PageBuild& build) {
     setDecor(build.row, "NONO");
   }
   if (Prompt* colour = build.form.entries().find(entry::kColour)) colour->select(build.line[fcolor]);
-  displayOtherPackage(build);
 }
 
 PageBuilder pageOfPackage(std::string_view code) {
-  if (code == "QM") return display_qmt_options;
-  if (code == "MR") return display_mrd_options;
-  if (code == "CPLUS") return displayCplus;
-  const bool known = sameAsOneOf(code, {"P1N", "STRIP", "XV1", "XV2", "XV3", "XV4", "SS1", "CR", "NP", "27",
-                                        "R4", "BEST", "BETTR", "GOOD", "TORVA", "ZELKA", "PAVEN"});
-  return known ? displayOtherPackage : nullptr;
-}
-
-void display_lite_options(PageBuild& build) {
-  notBuilt(build.session.prompts(), "the options of a door lite", Missing::BackgroundStep);
+  return packagePageOf(code);
 }
 
 bool lineModelHas(const PageBuild& build, std::string_view piece) {
@@ -87,6 +71,7 @@ void endPackageChoice(const PageBuild& build) {
 bool displayPackage(PageBuild& build) {
   const std::string code = upper(trim(build.row[fpackname]));
   if (const PageBuilder page = pageOfPackage(code)) {
+    if (code == "CPLUS") presetCplusColour(build);
     page(build);
     endPackageChoice(build);
   }

@@ -6,10 +6,12 @@ namespace rvde {
 
 class OpenOrder;
 
-/// Warns of a missing purchase-order number, for the dealers that need one, and answers whether it did.
+/// For the dealers whose orders must carry their purchase-order number: tells the user when the order has
+/// none, and answers whether it has none. Any other order answers false without a word.
 bool vorbysnopo(const OpenOrder& order);
 
-/// Works out the glass strengths, options and prices of every line again, for the dealers of that package.
+/// Works out the glass, the units' options and the price of every line again, for the dealer of the tier
+/// packages and for whatever its own account saves.
 void northluxspecialpackageupdate(const OpenOrder& order);
 
 }  // namespace rvde

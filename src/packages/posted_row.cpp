@@ -32,9 +32,22 @@ std::string PostedRow::accountDefault(std::string_view option) const {
 void PostedRow::takePackage(std::string_view code) {
   row.set(fpackname, code);
   if (isSubUnit) row.copyField(fbreather, line_);
-  row.set(fpreserve, accountDefault("fpreserve") != "F" && order_.lastChosen().isOn("fpreserve"));
+  takePreservative(Preservative::Remembered);
   row.set(fubrace, false);
   row.setBlank(ffoam);
+}
+
+void PostedRow::takeCoating(std::string_view coating, int panes) {
+  row.set(flowe, coating);
+  row.setBlank(flowe1);
+  row.setBlank(flowe2);
+  row.set(fig_lites, panes);
+}
+
+void PostedRow::takeStrength(std::string_view strength) {
+  row.set(fglstr, strength);
+  row.setBlank(fglstr1);
+  row.setBlank(fglstr2);
 }
 
 void PostedRow::setThickness(Decimal inches) {
@@ -47,6 +60,18 @@ void PostedRow::takeThickness(Thickness rule) {
   // codes, counts among them.
   const bool isThinFrame = occursIn(charsAt(row.padded(fmodelno), 2, 1), "0 1 2 4 5");
   const bool isDeepFrame = occursIn(charsAt(model, 2, 1), "3,6,7");
+  const bool isDeepCasement = occursIn(firstChars(model, 2), "34 35");
+  if (rule == Thickness::FrameDepth) {
+    if (isDoor()) return setThickness(0.75);
+    return setThickness(isDeepFrame || isDeepCasement ? 0.875 : 0.75);
+  }
+  if (rule == Thickness::TierTable) {
+    const std::string series = firstChars(model, 2);
+    if (occursIn(series, "38 58")) return setThickness(0.75);
+    if (series == "68") return setThickness(row[fig_lites] == 3 ? 1.25 : 0.75);
+    if (series == "48") return setThickness(1.0);
+    return setThickness(isDeepFrame || isDeepCasement ? 0.875 : 0.75);
+  }
   if (isDoor()) return setThickness(1.0);
   switch (rule) {
     case Thickness::Triple:
@@ -57,6 +82,24 @@ void PostedRow::takeThickness(Thickness rule) {
       return setThickness(0.75);
     case Thickness::Series:
       return setThickness(isDeepFrame ? 0.875 : 0.75);
+    default:
+      return;
+  }
+}
+
+void PostedRow::takePreservative(Preservative rule) {
+  const std::string preset = upper(accountDefault("fpreserve"));
+  const bool remembered = order_.lastChosen().isOn("fpreserve");
+  const bool refused = beginsWith(preset, "F") && occursIn(preset, "TF");
+  switch (rule) {
+    case Preservative::Remembered:
+      return row.set(fpreserve, !refused && remembered);
+    case Preservative::LineForm:
+      return row.set(fpreserve, occursIn(preset, "TF") ? !refused : remembered);
+    case Preservative::OnUnlessRefused:
+      return row.set(fpreserve, !refused);
+    case Preservative::Tier:
+      return row.set(fpreserve, preset != "F" && remembered);
   }
 }
 
@@ -73,7 +116,8 @@ void PostedRow::resetValtisToClear() {
   }
 }
 
-void PostedRow::resetToClearGlass(std::string_view coatings) {
+PostedRow::ResetLites PostedRow::resetToClearGlass(std::string_view coatings, bool forgetsChosenGlass) {
+  ResetLites reset;
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
     const LiteFields& fields = fieldsOf(lite);
     const std::string type = trim(row[fields.glassType]);
@@ -85,8 +129,10 @@ void PostedRow::resetToClearGlass(std::string_view coatings) {
     row.set(lite == Lite::Fixed ? fgldesc1 : fgldesc2, "CLEAR");
     for (const TextField& pane : {fields.outerPane, fields.middlePane, fields.innerPane}) row.setBlank(pane);
     row.setBlank(lite == Lite::Fixed ? fglseleca2 : fglselecb2);
-    if (isFirst) forgetChosenGlass();
+    (lite == Lite::Fixed ? reset.fixed : reset.vent) = true;
+    if (isFirst && forgetsChosenGlass) forgetChosenGlass();
   }
+  return reset;
 }
 
 void PostedRow::forgetChosenGlass() {
@@ -97,6 +143,31 @@ void PostedRow::takeValtis(std::string_view coating) {
   row.set(flowe, coating);
   row.set(fglassty1, valtisTypeOf(coating));
   if (row[fglass] > 1) row.set(fglassty2, valtisTypeOf(coating));
+}
+
+void PostedRow::setGlassTypes(std::string_view glassType) {
+  row.set(fglassty1, glassType);
+  if (row[fglass] > 1) row.set(fglassty2, glassType);
+}
+
+void PostedRow::clearCoupledType(std::string_view key) {
+  const std::string_view coupled = coupledGlassType(key, row[flowe]);
+  for (const TextField& glass : {fglassty1, fglassty2}) {
+    if (sameTextAnyCase(row[glass], coupled)) row.set(glass, "CL");
+  }
+}
+
+void PostedRow::setClearGlass() {
+  row.set(fglassty1, "CL");
+  row.set(fgldesc1, "CLEAR");
+  if (row[fglass] <= 1) return;
+  row.set(fglassty2, "CL");
+  row.set(fgldesc2, "CLEAR");
+}
+
+void PostedRow::setValtisLite(Lite lite, std::string_view glassType) {
+  row.set(fieldsOf(lite).glassType, glassType);
+  row.set(lite == Lite::Fixed ? fgldesc1 : fgldesc2, "VALTIS");
 }
 
 void PostedRow::dropLiteCoatings(std::string_view glassTypes) {
@@ -190,6 +261,16 @@ std::string PostedRow::chosenOrDefault(std::string_view option, std::string_view
   if (std::string chosen = lastChosen(option); !chosen.empty()) return chosen;
   const std::string preset = accountDefault(option);
   return preset.empty() ? std::string(fallback) : preset;
+}
+
+void postLineAndUnits(const OpenOrder& order, Row& line, const std::function<void(PostedRow&)>& rule) {
+  PostedRow posted(order, line);
+  rule(posted);
+  if (line[fnumunits] <= 0) return;
+  for (const Row& unit : order.unitsOf(line)) {
+    PostedRow postedUnit(order, {line, unit});
+    rule(postedUnit);
+  }
 }
 
 }  // namespace rvde

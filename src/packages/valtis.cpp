@@ -23,4 +23,11 @@ std::string_view valtisTypeOf(std::string_view coating) {
   return family ? family->glassType : "81";
 }
 
+std::string_view coupledGlassType(std::string_view key, std::string_view coating) {
+  if (containsAnyCase(coating, key)) return "87";
+  if (containsAnyCase(coating, "340")) return "84";
+  if (containsAnyCase(coating, "452")) return "85";
+  return "81";
+}
+
 }  // namespace rvde

@@ -23,4 +23,8 @@ const ValtisFamily* valtisFamilyOfGlass(std::string_view glassType);
 /// The glass type for a coating; "81" for one of no family.
 std::string_view valtisTypeOf(std::string_view coating);
 
+/// The glass type that a dealer's package couples to a coating: "87" for one that holds `key`, and otherwise
+/// as valtisTypeOf. Most packages key on "270".
+std::string_view coupledGlassType(std::string_view key, std::string_view coating);
+
 }  // namespace rvde

@@ -10,7 +10,7 @@ namespace rvde::rvaccount {
 
 inline constexpr TextField facctname{"facctname", 12};
 inline constexpr TextField fusername{"fusername", 12};
-inline constexpr TextField fpassword{"fpassword", 30};
+inline constexpr TextField fpassword{"fpassword", 128};   // a one-way hash
 inline constexpr TextField fauthority{"fauthority", 10};  // SUPER, STAFF, PLANT, ADMIN, DEALER or VIEW
 inline constexpr MemoField fdefaults{"fdefaults"};        // the [EDITDEFAULTS] section
 inline constexpr MemoField fthemes{"fthemes"};            // background colour of the drawings

@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/crypto/cipher.h"
+#include "platform/crypto/password_hash.h"
 #include "schema/accounts.h"
 #include "schema/settings_tables.h"
 
@@ -66,23 +67,55 @@ std::optional<CredentialRow> CredentialRow::findLogin(const Settings& settings, 
 }
 
 std::string CredentialRow::operator[](const TextField& field) const {
-  return plain_ ? trim(row_[field]) : decryptdata(*settings_, row_[field]);
+  const std::string stored = trim(row_[field]);
+  if (plain_ || (isLoginPassword(field) && isPasswordHash(stored))) return stored;
+  return decryptdata(*settings_, stored);
 }
 
 void CredentialRow::set(const TextField& field, std::string_view text) {
   protect();
-  // Cut before it is protected: a protected value that lost its end could not be read at all.
-  row_.set(field, encryptdata(*settings_, left(trim(text), row_.layout().field(field).width)));
+  row_.set(field, storedForm(field, text));
 }
 
 void CredentialRow::protect() {
-  if (!plain_) return;
-  for (const TextField& field : fields_) row_.set(field, encryptdata(*settings_, row_[field]));
+  for (const TextField& field : fields_) {
+    const bool isPassword = isLoginPassword(field);
+    if (isPassword && isPasswordHash(trim(row_[field]))) continue;
+    if (plain_ || (isPassword && awaitsPasswordHash())) row_.set(field, storedForm(field, (*this)[field]));
+  }
   plain_ = false;
 }
 
 bool CredentialRow::hasPassword(std::string_view typed) const {
-  return trim(row_[rvaccount::fpassword]) == (plain_ ? trim(typed) : encryptdata(*settings_, typed));
+  const std::string stored = trim(row_[rvaccount::fpassword]);
+  if (isPasswordHash(stored)) return passwordMatches(stored, trim(typed));
+  return stored == (plain_ ? trim(typed) : encryptdata(*settings_, typed));
+}
+
+bool CredentialRow::awaitsPasswordHash() const {
+  const std::string stored = trim(row_[rvaccount::fpassword]);
+  return fields_.data() == kLoginCredentials && holdsPasswordHash() && !stored.empty() &&
+         !isPasswordHash(stored);
+}
+
+void CredentialRow::storePasswordHash(std::string_view typed) {
+  row_.set(rvaccount::fpassword, hashPassword(trim(typed)));
+}
+
+bool CredentialRow::isLoginPassword(const TextField& field) const {
+  return fields_.data() == kLoginCredentials && FieldName(field) == rvaccount::fpassword;
+}
+
+bool CredentialRow::holdsPasswordHash() const {
+  return row_.layout().field(rvaccount::fpassword).width >= kLongestPasswordHash;
+}
+
+std::string CredentialRow::storedForm(const TextField& field, std::string_view text) const {
+  const std::string value = trim(text);
+  if (value.empty()) return "";
+  if (isLoginPassword(field) && holdsPasswordHash()) return hashPassword(value);
+  // Cut before it is protected: a protected value that lost its end could not be read at all.
+  return encryptdata(*settings_, left(value, row_.layout().field(field).width));
 }
 
 bool passwordsRequired(const Settings& settings, const Table& accountSettings, std::string_view account) {

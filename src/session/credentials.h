@@ -27,6 +27,10 @@ std::string decryptdata(const Settings& settings, std::string_view stored);
 
 /// A row of `rvaccount` or `rvedt`, read and written in clear text. Rows from before protection was in use
 /// are plain, and which form a row has is settled when this is made.
+///
+/// A login password is never turned back into text: it is stored as a one-way hash, in a row of either form,
+/// and only checked. Older rows, and tables whose field is still too narrow for a hash, hold it as the other
+/// fields, and are checked as before until it is hashed.
 class CredentialRow {
  public:
   /// A login row is plain when its authority is one of the six words.
@@ -44,17 +48,34 @@ class CredentialRow {
   const Row& row() const { return row_; }
   bool isPlain() const { return plain_; }
 
+  /// In clear text; a password hash as it is stored.
   std::string operator[](const TextField& field) const;
 
-  /// Stores `text` protected. A plain row is first protected whole, so that no row is half plain.
+  /// Stores `text` protected, a login password as its hash. A plain row is first protected whole, so that no
+  /// row is half plain.
   void set(const TextField& field, std::string_view text);
+
+  /// Protects every field, and hashes a login password that is no hash yet. A hash stays as it is.
   void protect();
 
   /// Whether a login's password is `typed`, trimmed. Letter case counts.
   bool hasPassword(std::string_view typed) const;
 
+  /// Whether the login password is still kept in a form that can be turned back, though the field could
+  /// hold its hash.
+  bool awaitsPasswordHash() const;
+
+  /// Replaces the login password with the hash of `typed`, and changes nothing else.
+  void storePasswordHash(std::string_view typed);
+
  private:
   CredentialRow(const Settings& settings, Row row, std::span<const TextField> fields, bool plain);
+
+  bool isLoginPassword(const TextField& field) const;
+  bool holdsPasswordHash() const;
+
+  /// What a field stores for `text`, which is trimmed.
+  std::string storedForm(const TextField& field, std::string_view text) const;
 
   const Settings* settings_;
   Row row_;

@@ -1,19 +1,35 @@
 #include "session/key_code.h"
 
 #include "platform/base/text.h"
+#include "platform/crypto/password_hash.h"
+#include "platform/os/files.h"
 #include "session/database.h"
 #include "session/session.h"
 
 namespace rvde {
+namespace {
 
-bool isMaintenancePassCode(const Settings& settings, std::string_view typed) {
-  const std::string passCode = settings[gmaintenancepasscode];
-  return !passCode.empty() && beginsWith(lower(trim(typed)), passCode);
+/// The clear code leaves the file that every user reads. Where the file cannot be written, the code still
+/// opens, and the next use tries again.
+void hashStoredCode(const Session& session, const std::string& code) {
+  try {
+    session.settings().store(gmaintenancepasscode.key, hashPassword(code));
+  } catch (const FileError& fault) {
+    session.prompts().log(fault.what());
+  }
 }
 
-bool isWholeMaintenancePassCode(const Settings& settings, std::string_view typed) {
-  const std::string passCode = trim(settings[gmaintenancepasscode]);
-  return !passCode.empty() && sameTextAnyCase(trim(typed), passCode);
+}  // namespace
+
+bool isMaintenancePassCode(const Session& session, std::string_view typed) {
+  const std::string stored = trim(session.settings()[gmaintenancepasscode]);
+  const std::string code = lower(trim(typed));
+  if (stored.empty() || code.empty()) return false;
+  if (isPasswordHash(stored)) return passwordMatches(stored, code);
+
+  const std::string storedCode = lower(stored);
+  hashStoredCode(session, storedCode);
+  return code == storedCode;
 }
 
 KeyCodeGate::KeyCodeGate(const Session& session, std::function<std::string()> askForCode)
@@ -23,7 +39,7 @@ bool KeyCodeGate::doubleClicked(AtPlant atPlant) {
   const bool asksAtOnce = atPlant == AtPlant::EveryDoubleClick && session_.database().gplantdatabase;
   if (++gdclickcount_ < 3 && !asksAtOnce) return false;
   gdclickcount_ = 0;
-  return isMaintenancePassCode(session_.settings(), askForCode_());
+  return isMaintenancePassCode(session_, askForCode_());
 }
 
 }  // namespace rvde

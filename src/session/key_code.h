@@ -12,14 +12,12 @@ namespace rvde {
 
 class Session;
 
+/// A hash of the Key Code, which every user of a workstation can read. A value that is no hash is the code
+/// itself, as older installations kept it: it is hashed and written back at its first use.
 inline constexpr TextSetting gmaintenancepasscode{"gmaintenancepasscode"};
 
-/// Whether `typed`, trimmed and in lower case, begins with the pass code. An empty setting admits nobody.
-bool isMaintenancePassCode(const Settings& settings, std::string_view typed);
-
-/// Whether `typed`, trimmed, is the whole pass code in any letter case: the order's own hidden entries want
-/// no more and no less. An empty setting admits nobody.
-bool isWholeMaintenancePassCode(const Settings& settings, std::string_view typed);
+/// Whether `typed`, trimmed and in lower case, is the whole Key Code. An empty setting admits nobody.
+bool isMaintenancePassCode(const Session& session, std::string_view typed);
 
 /// Counts the double-clicks of one screen, whose entries all share the count.
 class KeyCodeGate {
@@ -30,7 +28,7 @@ class KeyCodeGate {
   /// `askForCode` shows the Key Code prompt and answers what was typed.
   KeyCodeGate(const Session& session, std::function<std::string()> askForCode);
 
-  /// Counts one double-click, and asks when it is time. True when the pass code was given.
+  /// Counts one double-click, and asks when it is time. True when the Key Code was given.
   bool doubleClicked(AtPlant atPlant = AtPlant::EveryDoubleClick);
 
  private:

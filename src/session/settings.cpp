@@ -16,6 +16,10 @@ void Settings::set(std::string_view key, std::string_view value) {
   file_.set(key, value);
 }
 
+void Settings::store(std::string_view key, std::string_view value) {
+  file_.store(key, value);
+}
+
 std::string Settings::operator[](const TextSetting& setting) const {
   return file_.text(setting.key, setting.preset);
 }

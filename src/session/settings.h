@@ -41,6 +41,10 @@ class Settings {
   /// For this run only; the file is never written.
   void set(std::string_view key, std::string_view value);
 
+  /// For this run and in the file, whose other lines stay as they are. Throws FileError when it cannot be
+  /// written; the run keeps the value all the same.
+  void store(std::string_view key, std::string_view value);
+
   /// The preset stands in for a key that the file lacks, not for an empty value.
   std::string operator[](const TextSetting& setting) const;
   Decimal operator[](const NumberSetting& setting) const;

@@ -1,5 +1,8 @@
 #include "store/checks.h"
 
+#include <functional>
+#include <optional>
+
 #include "platform/base/on_leaving.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -9,6 +12,7 @@
 #include "session/installation.h"
 #include "session/session.h"
 #include "session/settings.h"
+#include "store/orphan_keeping.h"
 
 namespace rvde {
 namespace {
@@ -17,9 +21,11 @@ namespace fs = std::filesystem;
 
 constexpr TextSetting kRepairTool{"grepairtool"};
 
+/// Whether the table fails to open, or to read whole: a tag that lists other rows than the table holds makes
+/// the program find the wrong order, or none.
 bool isDamaged(const fs::path& table) {
   try {
-    Table::open(table);
+    Table::open(table).verify();
     return false;
   } catch (const TableError& fault) {
     using enum TableError::Kind;
@@ -63,54 +69,68 @@ struct ScanTexts {
   std::string afterRemoval = atStart;
 };
 
-/// A row that another workstation has locked belongs to an order that is still being entered.
-bool removedUnlessLocked(Row& row) {
-  try {
-    row.remove();
-    return true;
-  } catch (const TableError& fault) {
-    if (fault.kind() != TableError::Kind::RowLocked) throw;
-    return false;
-  }
-}
+/// A scan over some rows of one table, each removed for the reason that `reasonToRemove` answers, if any.
+struct Scan {
+  Table& table;
+  Rows rows;
+  std::function<std::optional<std::string>(const Row&)> reasonToRemove;
+  ScanTexts texts;
+};
 
-int removeAll(const Session& session, const Rows& rows, const ScanTexts& texts, Manner manner) {
+int removeAll(const Session& session, const Scan& scan, OrphanKeeping& keeping, Manner manner) {
   int removed = 0;
   const auto report = [&](const std::string& text) {
     if (manner == Manner::Visible) session.prompts().notice(text + std::to_string(removed));
   };
-  report(texts.atStart);
-  for (Row& row : rows) {
-    if (!removedUnlessLocked(row)) continue;
+  report(scan.texts.atStart);
+  for (Row& row : scan.rows) {
+    const std::optional<std::string> reason = scan.reasonToRemove(row);
+    // A row that another workstation has locked belongs to an order that is still being entered.
+    if (!reason || !keeping.remove(scan.table, row, *reason)) continue;
     ++removed;
-    report(texts.afterRemoval);
+    report(scan.texts.afterRemoval);
   }
   return removed;
 }
 
 void removeOrphans(const Session& session, const OrderFiles& files, Manner manner, OrphanCounts& counts) {
-  const Table headers = session.open(files.headers);
-  const Table lines = session.open(files.lines);
-  const Table units = session.open(files.units);
-  const Table accessories = session.open(files.accessories);
+  Table headers = session.open(files.headers);
+  Table lines = session.open(files.lines);
+  Table units = session.open(files.units);
+  Table accessories = session.open(files.accessories);
+  OrphanKeeping keeping(session);
 
-  const auto isEmptyHeader = [&](const Row& header) {
-    return isBlank(header[fdealerno]) || (!lines.find(kxwot::FWKORDERNO, header[fwkorderno]) &&
-                                          !accessories.find(kxwac::FWKORDERNO, header[fwkorderno]));
+  const auto whyEmpty = [&](const Row& header) -> std::optional<std::string> {
+    if (isBlank(header[fdealerno])) return "no dealer number";
+    if (lines.find(kxwot::FWKORDERNO, header[fwkorderno]) ||
+        accessories.find(kxwac::FWKORDERNO, header[fwkorderno])) {
+      return std::nullopt;
+    }
+    return "no lines and no accessory lines";
   };
-  const auto lacksHeader = [&](const Row& row) { return !headers.find(kxwom::FWKORDERNO, row[fwkorderno]); };
-  const auto lacksLine = [&](const Row& unit) { return !lines.find(kxwot::FSERIALNO, unit[fserialno2]); };
+  const auto whyOrphan = [&](const Row& row) -> std::optional<std::string> {
+    if (headers.find(kxwom::FWKORDERNO, row[fwkorderno])) return std::nullopt;
+    return "no header";
+  };
+  const auto whyUnitOrphan = [&](const Row& unit) -> std::optional<std::string> {
+    if (lines.find(kxwot::FSERIALNO, unit[fserialno2])) return std::nullopt;
+    return "no line " + trim(unit[fserialno2]);
+  };
 
   counts.emptyHeaders += removeAll(
-      session, headers.rows(kxwom::FWKORDERNO).where(isEmptyHeader),
-      {"Scanning for empty Quotes & Orders - Found: ", "Scanning for empty Quotes & Orders - Found "},
-      manner);
+      session,
+      {headers,
+       headers.rows(kxwom::FWKORDERNO),
+       whyEmpty,
+       {"Scanning for empty Quotes & Orders - Found: ", "Scanning for empty Quotes & Orders - Found "}},
+      keeping, manner);
   counts.orphans +=
-      removeAll(session, accessories.rows().where(lacksHeader), {"Scanning Orphans - WAC - Found: "}, manner);
-  counts.orphans +=
-      removeAll(session, units.rows().where(lacksLine), {"Scanning Orphans - WOW - Found: "}, manner);
-  counts.orphans +=
-      removeAll(session, lines.rows().where(lacksHeader), {"Scanning Orphans - WOT - Found: "}, manner);
+      removeAll(session, {accessories, accessories.rows(), whyOrphan, {"Scanning Orphans - WAC - Found: "}},
+                keeping, manner);
+  counts.orphans += removeAll(
+      session, {units, units.rows(), whyUnitOrphan, {"Scanning Orphans - WOW - Found: "}}, keeping, manner);
+  counts.orphans += removeAll(session, {lines, lines.rows(), whyOrphan, {"Scanning Orphans - WOT - Found: "}},
+                              keeping, manner);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/text.h"
+#include "platform/crypto/password_hash.h"
 #include "platform/os/files.h"
 #include "platform/os/machine.h"
 #include "schema/accounts.h"
@@ -68,7 +69,18 @@ Rows rowsWithKeyOf(const Row& row, const Table& table, const CriticalTable& crit
   });
 }
 
+/// Whether every password hash of `source` fits the local table whole: a cut hash lets nobody in, and the
+/// local table may not have room for one yet.
+bool fitsIn(const Row& source, const Layout& local) {
+  return std::ranges::all_of(source.layout().fields(), [&](const Field& field) {
+    if (field.type != FieldType::Text || !local.has(field)) return true;
+    const std::string value = trimRight(source[TextField(field, field.width)]);
+    return !isPasswordHash(value) || std::ssize(value) <= local.field(field).width;
+  });
+}
+
 void copyRow(const Row& source, const Table& primary, Table& local, const CriticalTable& critical) {
+  if (!fitsIn(source, local.layout())) return;
   const Rows twins = rowsWithKeyOf(source, local, critical);
   std::optional<Row> twin = twins.first();
   if (source.isDeleted()) {

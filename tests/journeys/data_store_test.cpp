@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "schema/kes.h"
@@ -69,6 +71,77 @@ TEST_F(DataStore, MaintenanceBacksUpRepairsAndCleans) {
   EXPECT_EQ(Table::open(copies / "kxqtm").rowCount(), 1);
   EXPECT_EQ(storedRows(kxqtm::table), 0);
   EXPECT_EQ(storedRows(kxqac::table), 0);
+  // A header with a dealer but no lines goes all the same, and is kept, as is the accessory line.
+  EXPECT_EQ(Table::open(data / "ORPHANS/kxqtm").rows().first().value()[fdealerno], "DEMO");
+  EXPECT_EQ(Table::open(data / "ORPHANS/kxqac").rows().first().value()[fwkorderno], "404");
+  EXPECT_FALSE(folderExists(copies / "ORPHANS"));
+}
+
+TEST_F(DataStore, MaintenanceRepairsAQuoteWhoseIndexIsLostCutOrHasAPageZeroed) {
+  programs.runsForReal = true;
+  std::string number;
+  {
+    Workstation dealer = desk.another();
+    OpenOrder& quote = dealer.newOrder();
+    for (int line = 0; line < 3; ++line) dealer.addLine(quote);
+    dealer.addAccessory(quote, "J-CHANNEL", 12);
+    quote.header().set(fwomnotes, "Side door round the back.");
+    dealer.save(quote);
+    number = quote.number();
+  }
+
+  const auto cutInHalf = [](const fs::path& file) {
+    const std::string whole = readFile(file);
+    writeFile(file, whole.substr(0, whole.size() / 2));
+  };
+  const auto zeroAPage = [](const fs::path& file) {
+    std::string whole = readFile(file);
+    whole.replace(whole.size() - 512, 512, 512, '\0');
+    writeFile(file, whole);
+  };
+  struct Damage {
+    std::string table;
+    std::function<void()> harm;
+    /// Whether the upgrade at start finds it, as it opens every table.
+    bool atStart = true;
+    /// Whether the lookup finds it, or only the opening of the quote.
+    bool atLookup = true;
+  };
+  const std::vector<Damage> damages{
+      {"kxqtm.dbf", [&] { eraseFile(data / "kxqtm.cdx"); }},
+      {"kxqtm.dbf", [&] { cutInHalf(data / "kxqtm.cdx"); }, false},
+      {"kxqtt.dbf", [&] { zeroAPage(data / "kxqtt.cdx"); }, false, false},
+  };
+  for (const auto& [table, harm, atStart, atLookup] : damages) {
+    harm();
+    start();
+    if (atStart) {
+      EXPECT_THAT(user.answer("Table Update"), HasSubstr(table));
+    }
+    user.type("User Name", "ADMIN");
+    user.press(Key::F4);
+    user.press(Key::F4);
+    if (!atLookup) user.type(number + "\n");
+    user.answer("Program Error");
+    if (!atLookup) user.press(Key::F12);
+    startMaintenance();
+    user.answer("Backup Complete");
+    user.answer(table + " appears to be damaged", Answer::Yes);
+    ASSERT_TRUE(user.hasEnded()) << readFile(folder / "dbfreplog.txt");
+    const std::string log = readFile(folder / "dbfreplog.txt");
+    EXPECT_THAT(log.substr(log.rfind(table)), HasSubstr("rebuilt the tags"));
+
+    startAs("ADMIN");
+    user.press(Key::F4);
+    user.type(number + "\n");
+    user.press(Key::F4);
+    const forms::TextRows lines = user.rows("Lines");
+    ASSERT_EQ(lines.size(), 4u) << table;
+    for (int line = 0; line < 3; ++line) EXPECT_EQ(lines[line].at(1), "3121");
+    EXPECT_EQ(lines[3].at(1), "J-CHANNEL");
+    user.shot("repaired_quote");
+    user.stop();
+  }
 }
 
 TEST_F(DataStore, NothingIsPackedAfterAnIncompleteBackup) {

@@ -199,7 +199,7 @@ TEST_F(DealerChoice, TheOwnAccountsAddressAndTheWholesaleDiscountsWaitForTheirCo
   EXPECT_TRUE(user.canUse("fcompany"));
   for (int click = 0; click < 3; ++click) user.clickLabel("Discounts:", forms::Click::Double);
   ASSERT_EQ(user.frontForm(), "Key Code");
-  user.type("sashlock7");
+  user.type(kSampleKeyCode);
   user.press(Key::Enter);
   EXPECT_TRUE(user.canUse("6000 work orders"));
   user.shot("account_editor_dealer");

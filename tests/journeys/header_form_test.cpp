@@ -50,9 +50,9 @@ class HeaderJourney : public testing::Test {
     number = made.number();
   }
 
-  void open() {
+  void open(OpenedFrom origin = OpenedFrom::Lookup) {
     order = &desk.openOrder(kind, number);
-    user.start([this] { rvdlrprof(*order); });
+    user.start([this, origin] { rvdlrprof(*order, origin); });
   }
 
   void openNew(OrderKind orderKind) {
@@ -372,9 +372,18 @@ TEST_F(PlantHeaderJourney, AFailedSaveKeepsTheEditAndStopsTheExit) {
   EXPECT_EQ(balance(), before + 30);
 }
 
-TEST_F(PlantHeaderJourney, ACashOrderNeedsItsPoNumberToBeScheduledOrReleased) {
+TEST_F(PlantHeaderJourney, ACashOrderIsReleasedOnlyFromItsListAndNeedsItsPoNumberForIt) {
   store(OrderKind::WorkOrder, "CASH-1");
+  desk.logIn("PLANT", "STAFF");
   open();
+  user.press(Key::F7);
+  EXPECT_THAT(user.frontForm(), HasSubstr(number));
+  user.press(Key::F12);
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored()[fpriority], 555);
+
+  desk.logIn("PLANT", "SUPER");
+  open(OpenedFrom::CashInAdvanceList);
   user.press(Key::F5);
   typeDates();
   user.press(Key::F5);

@@ -3,6 +3,7 @@
 #include "line_form/model_browser.h"
 #include "line_form/series_conversion_dialog.h"
 #include "line_form/stock_door_sizes.h"
+#include "schema/order_fields.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -90,7 +91,8 @@ TEST_F(ModelDialogs, OnlyLinesThatCanBeConvertedKeepTheirTick) {
   EXPECT_FALSE(lines.cellsOf(1)[0].checked);
 
   user.click("Convert");
-  EXPECT_THAT(desk.prompts.titles(), testing::ElementsAre("Not Available"));
+  EXPECT_THAT(desk.prompts.titles(), testing::ElementsAre("Model Conversion"));
+  EXPECT_EQ(order.lines().first().value()[fmodelno], "1121");
 }
 
 }  // namespace

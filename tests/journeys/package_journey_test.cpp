@@ -1,5 +1,6 @@
 #include "journeys/line_form_journey.h"
 #include "option_controls/line_workspace.h"
+#include "schema/option_tables.h"
 
 namespace rvde {
 namespace {
@@ -45,6 +46,25 @@ TEST_F(PackageJourney, AChosenPackageSeedsTheNextLineAndViewingChangesNothing) {
   const std::vector<Row> lines = linesByItemNumber(reopened);
   EXPECT_EQ(packaged(lines.at(0)), entered[0]);
   EXPECT_EQ(packaged(lines.at(1)), entered[1]);
+  user.closeWindow();
+}
+
+TEST_F(PackageJourney, AFixedGlassPackageOffersOnlyTheLitesOfItsGlass) {
+  Row offer = desk.changeReference(rvoptpack::table).append();
+  offer.set(rvoptpack::fpackcode, "SS1");
+  offer.set(rvoptpack::fpackname, "Sound Glass");
+  open();
+  const Row line = enterWindow("3121", "48", "36");
+  user.pick(entry::kPackage, "Sound Glass");
+  EXPECT_EQ(packaged(line)[0], "SS1");
+  EXPECT_EQ(line[flowe], "SS1");
+  EXPECT_EQ(line[fglstr], "22");
+  EXPECT_EQ(line[ffoam], "M");
+  EXPECT_TRUE(line[fargon]);
+  EXPECT_TRUE(user.has("optFglassty1"));
+  EXPECT_FALSE(user.has("optFlowe"));
+  EXPECT_FALSE(user.has("optFglstr"));
+  user.shot("package_ss1");
   user.closeWindow();
 }
 

@@ -1,6 +1,12 @@
+#include <thread>
+
 #include "app/maintenance/database_upkeep.h"
+#include "app/settings/program_update.h"
 #include "journeys/shell_journey.h"
+#include "platform/crypto/password_hash.h"
+#include "platform/crypto/signature.h"
 #include "platform/os/files.h"
+#include "platform/os/programs.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
@@ -167,11 +173,31 @@ TEST_F(SettingsDialog, GuardsTheAccountsOwnUserAndTheAdministrator) {
   EXPECT_TRUE(login("SYSADMIN"));
 }
 
+TEST_F(SettingsDialog, OnlyThoseWhoMayMaintainUsersAreAskedForTheKeyCode) {
+  dealer().set(kxdlr::rc, "@USERS");
+  for (const char* name : {"DEALER", "ADMIN"}) {
+    openAs(name);
+    for (const char* label : {"Account", "Name:"}) {
+      for (int click = 0; click < 3; ++click) user.clickLabel(label, Click::Double);
+      EXPECT_EQ(user.frontForm(), "Data Entry Settings") << name << label;
+    }
+    user.press(Key::Escape, 2);
+  }
+  login("ADMIN")->row().set(rvaccount::fdefaults, "[EDITDEFAULTS]\rquotesonly=T");
+  dealer().set(kxdlr::rc, "");
+  openAs("ADMIN");
+  for (int click = 0; click < 3; ++click) user.clickLabel("Account", Click::Double);
+  EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+}
+
 TEST_F(SettingsDialog, BrowsingTheLoginsProtectsEachRowThatIsLeft) {
   addPlainLogin("OLD", "VIEW", "Jamb").set(rvaccount::fbcemail, "files@harborview.example");
   openAs("ADMIN");
   openHidden("Account");
   user.shot("password_maintenance");
+  // No stored password is shown, and a box left empty keeps it.
+  EXPECT_EQ(user.text("User Logon Password"), "");
+  EXPECT_EQ(user.text("User Email Password"), "");
   for (int row = 0; row < 4; ++row) user.click("Next Record");
   EXPECT_EQ(user.notices().back(), "End of file ...");
   user.press(Key::Space);
@@ -182,6 +208,35 @@ TEST_F(SettingsDialog, BrowsingTheLoginsProtectsEachRowThatIsLeft) {
   EXPECT_EQ(desk.session.table(rvaccount::table).rows().count(), 4);
   EXPECT_FALSE(login("OLD")->isPlain());
   EXPECT_EQ((*login("OLD"))[rvaccount::fbcemail], "files@harborview.example");
+  EXPECT_TRUE(login("OLD")->hasPassword("Jamb"));
+  EXPECT_TRUE(isPasswordHash(login("OLD")->row()[rvaccount::fpassword]));
+}
+
+TEST_F(SettingsDialog, APasswordTypedInTheLoginsIsStoredAsItsHashAndAnEmptyBoxKeepsIt) {
+  Row old = addPlainLogin("OLD", "VIEW", "Jamb");
+  old.set(rvaccount::fpassword2, "Mail 1");
+  openAs("ADMIN");
+  openHidden("Account");
+  // The rows stand in the order of their protected names, which the sample's own phrase decides: move away
+  // from OLD and back on whichever side it has a row.
+  int stepsToOld = 0;
+  for (; user.text("User Logon Name") != "OLD"; ++stepsToOld) user.click("Next Record");
+  user.type("User Logon Password", "Sash 2");
+  user.click(stepsToOld == 0 ? "Next Record" : "Previous Record");
+  user.click(stepsToOld == 0 ? "Previous Record" : "Next Record");
+  ASSERT_EQ(user.text("User Logon Name"), "OLD");
+  EXPECT_EQ(user.text("User Logon Password"), "");
+  user.type("User Email Password", "Mail 2");
+  user.click("Save and Exit");
+  EXPECT_TRUE(login("OLD")->hasPassword("Sash 2"));
+  EXPECT_EQ((*login("OLD"))[rvaccount::fpassword2], "Mail 2");
+
+  // User maintenance shows no password either, and keeps it unless both entries are typed.
+  user.press(Key::F4);
+  user.pick("users", "OLD");
+  EXPECT_EQ(user.text("password") + user.text("password again"), "");
+  user.press(Key::F5);
+  EXPECT_TRUE(login("OLD")->hasPassword("Sash 2"));
 }
 
 TEST_F(SettingsDialog, EdtSettingsAreStoredOnlyOnSavingAndShowDeletedRows) {
@@ -192,12 +247,14 @@ TEST_F(SettingsDialog, EdtSettingsAreStoredOnlyOnSavingAndShowDeletedRows) {
     openHidden("Name:");
     EXPECT_TRUE(user.sees("DELETED"));
     user.click("Create New Record");
+    user.fill("FTP Logon User Name", "region1");
     user.fill("FTP Logon Password", "Weep2");
     user.click("Go to First");
     user.shot("edt_maintenance");
     user.check("Do not show deleted records");
     user.click("Go to First");
-    EXPECT_EQ(user.text("FTP Logon Password"), "Weep2");
+    EXPECT_EQ(user.text("FTP Logon User Name"), "region1");
+    EXPECT_EQ(user.text("FTP Logon Password"), "");
     EXPECT_TRUE(desk.session.table(rvedt::table).rows().empty());
     user.click(saves ? "Save and Exit" : "Ignore and Exit");
   }
@@ -250,10 +307,37 @@ TEST_F(SettingsDialog, TheDatabaseDialogAndTheUpdateEndTheProgramEvenWhenNothing
   EXPECT_TRUE(user.hasEnded());
 }
 
-TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyAfterAWholeBackup) {
+TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyWhenSignedAndAfterAWholeBackup) {
   const std::filesystem::path setup = makeFolder(desk.files().dataDirectory() / "Setup/ztdeupdt.zip");
-  writeFile(setup / "ztdeupdt.exe", "");
+  const std::filesystem::path started = desk.files().root() / "started";
+  const std::string program = "#!/bin/sh\ntouch '" + started.string() + "'\n";
+  writeFile(setup / "ztdeupdt.exe", program);
+  std::filesystem::permissions(setup / "ztdeupdt.exe", std::filesystem::perms::owner_all);
   writeFile(setup / "ztdeupdt.txt", "1.6.0\r\n");
+
+  // Unsigned, signed with another key, and signed over another version.
+  const SigningKeys maker = makeSigningKeys();
+  const std::string signed160 = signMessage(updateSignedText("1.6.0\r\n", program), maker.secretKey);
+  const std::pair<std::string, std::string> refused[] = {
+      {"", ""},
+      {makeSigningKeys().publicKey, signed160},
+      {maker.publicKey, signMessage(updateSignedText("1.6.1\r\n", program), maker.secretKey)}};
+  Settings stored = Settings::read(desk.files().folder() / "configktr/rvde.ini");
+  for (const auto& [key, signature] : refused) {
+    stored.store("gupdatepublickey", key);
+    writeFile(setup / "ztdeupdt.sig", signature);
+    openAs("ADMIN");
+    user.press(Key::F3);
+    user.answer("Update Check", Answer::Yes);
+    user.answer("Update Version: 1.6.0");
+    EXPECT_THAT(user.answer("Update Utility"), HasSubstr("Could not locate a valid Setup Program"));
+    EXPECT_TRUE(user.hasEnded());
+    EXPECT_TRUE(programs.calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(desk.files().root() / "KtrBak"));
+  }
+
+  stored.store("gupdatepublickey", maker.publicKey);
+  writeFile(setup / "ztdeupdt.sig", signed160);
   const std::filesystem::path lockedCopy = makeFolder(desk.files().root() / "KtrBak/kxwin.dbf");
   for (const bool backedUp : {false, true}) {
     if (backedUp) std::filesystem::remove(lockedCopy);
@@ -270,6 +354,13 @@ TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyAfterAWholeBackup) {
     EXPECT_EQ(programs.calls.size(), backedUp ? 1u : 0u);
   }
   EXPECT_EQ(programs.calls.at(0).program, setup / "ztdeupdt.exe");
+
+  // What was signed is what runs.
+  ASSERT_TRUE(SystemPrograms().start(programs.calls.at(0)));
+  for (int wait = 0; wait < 100 && !std::filesystem::exists(started); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(std::filesystem::exists(started));
 }
 
 TEST(PlantSettings, SaysWhetherTheBalanceImportStarted) {
@@ -287,6 +378,27 @@ TEST(PlantSettings, SaysWhetherTheBalanceImportStarted) {
   }
 }
 
+TEST(PlantSettings, SuperSeesNoStoredPasswordAndMovingOnKeepsIt) {
+  ShellJourney plant(sample::Kind::Plant);
+  User& user = plant.user;
+  plant.startAs("SUPER");
+  user.press(Key::F2);
+  user.clickLabel("Account", Click::Double);
+  plant.giveKeyCode();
+  const auto super = [&] {
+    const Table& logins = plant.desk.session.table(rvaccount::table);
+    return CredentialRow::findLogin(plant.settings(), logins, "PLANT", "SUPER").value();
+  };
+  const std::string before = super().row()[rvaccount::fpassword];
+  for (int row = 0; row < 8 && user.text("User Logon Name") != "SUPER"; ++row) user.click("Next Record");
+  ASSERT_EQ(user.text("User Logon Name"), "SUPER");
+  EXPECT_EQ(user.text("User Logon Password"), "");
+  user.click("Next Record");
+  user.click("Save and Exit");
+  EXPECT_EQ(super().row()[rvaccount::fpassword], before);
+  EXPECT_TRUE(super().hasPassword("SUPER"));
+}
+
 TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
   Workstation desk;
   const auto headers = [&] { return desk.files().open(kxqtm::table); };
@@ -300,6 +412,20 @@ TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
   }
   cleanDatabase(desk.session);
   EXPECT_EQ(headers().rowCount(), before);
+}
+
+TEST(DatabaseCleaning, KeepsAHeaderWhoseCopyCannotBeKeptAndSaysSoAsEver) {
+  Workstation desk;
+  const auto headers = [&] { return desk.files().open(kxwom::table); };
+  headers().append().set(fwkorderno, "7");
+  const int before = headers().rows().count();
+  writeFile(desk.files().dataDirectory() / "ORPHANS", "not a folder");
+  cleanDatabase(desk.session);
+  ASSERT_FALSE(desk.prompts.messages.empty());
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "Could not clean the Work Order Master File. Please ensure that there are no other users on the "
+            "system, then retry.");
+  EXPECT_EQ(headers().rows().count(), before);
 }
 
 }  // namespace

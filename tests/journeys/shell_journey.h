@@ -36,7 +36,7 @@ struct ShellJourney {
     user.press(forms::Key::F4);
   }
 
-  void giveKeyCode(std::string_view code = "sashlock7") {
+  void giveKeyCode(std::string_view code = kSampleKeyCode) {
     ASSERT_EQ(user.frontForm(), desk.session.caption("Key Code"));
     user.type(code);
     user.press(forms::Key::Enter);

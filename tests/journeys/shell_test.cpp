@@ -1,8 +1,11 @@
 #include "journeys/shell_journey.h"
+#include "platform/base/text.h"
+#include "platform/crypto/password_hash.h"
 #include "platform/os/files.h"
 #include "schema/kes.h"
 #include "schema/order_fields.h"
 #include "schema/settings_tables.h"
+#include "store/empty_copy.h"
 
 namespace rvde {
 namespace {
@@ -26,6 +29,43 @@ struct DealerShell : testing::Test, ShellJourney {
 
 struct PlantShell : testing::Test, ShellJourney {
   PlantShell() : ShellJourney(sample::Kind::Plant) {}
+
+  std::filesystem::path loginFile() const { return desk.files().dataDirectory() / "rvaccount"; }
+
+  /// The logins as versions before the hashes kept them, with no room for a hash. SUPER's row is plain, the
+  /// others are protected whole, and PLANT has STAFF's password. A row whose authority cannot be read comes
+  /// last.
+  void makeOldLogins() {
+    std::vector<std::pair<CredentialRow, bool>> logins;
+    for (const Row& row : desk.session.table(rvaccount::table).rows()) {
+      const CredentialRow login = CredentialRow::ofLogin(settings(), row);
+      logins.emplace_back(login, login[rvaccount::fusername] == "SUPER");
+    }
+    desk.session.data().closeAll();
+    eraseTableFiles(loginFile());
+    std::vector<Field> fields(rvaccount::table.fields.begin(), rvaccount::table.fields.end());
+    for (Field& field : fields) {
+      if (FieldName(field) == rvaccount::fpassword) field = field.resized(30);
+    }
+    Table old = Table::create(loginFile(), Layout(fields), rvaccount::table.tags);
+    using namespace rvaccount;
+    for (const auto& [login, plain] : logins) {
+      Row row = old.append();
+      row.set(facctname, login.row()[facctname]);
+      std::string password = login[fusername];
+      if (password == "PLANT") password = "STAFF";
+      if (login.row()[facctname] == "DEMO") password = "";
+      const std::pair<TextField, std::string> values[] = {
+          {fusername, login[fusername]}, {fauthority, login[fauthority]}, {fpassword, password}};
+      for (const auto& [field, value] : values)
+        row.set(field, plain ? value : encryptdata(settings(), value));
+    }
+    Row unreadable = old.append();
+    unreadable.set(facctname, "PLANT");
+    unreadable.set(fusername, "GONE");
+    unreadable.set(fauthority, "\x93\x11Z");
+    unreadable.set(fpassword, "Lost");
+  }
 };
 
 constexpr const char* kDealerHome = "Harborview Window & Door";
@@ -89,6 +129,80 @@ TEST_F(PlantShell, OneAccountsFreedomFromPasswordsDoesNotCarryOverToAnother) {
   EXPECT_THAT(user.answer("Sorry!"), HasSubstr("the  Password, "));
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PlantShell, AStartHashesTheOldPasswordsAndEveryoneLogsInAsBefore) {
+  makeOldLogins();
+  start();
+  using namespace rvaccount;
+  const Table logins = Table::open(loginFile());
+  EXPECT_EQ(logins.layout().field(fpassword).width, 128);
+  std::map<std::string, std::string> stored;
+  for (const Row& row : logins.rows()) {
+    // The last row's name cannot be read either.
+    const CredentialRow login = CredentialRow::ofLogin(settings(), row);
+    const std::string name = trim(row[fusername]) == "GONE" ? "GONE" : login[fusername];
+    stored[trim(row[facctname]) + "/" + name] = trim(row[fpassword]);
+  }
+  EXPECT_EQ(stored["PLANT/GONE"], "Lost");
+  EXPECT_EQ(stored["DEMO/ADMIN"], "");
+  for (const char* login : {"PLANT/SUPER", "PLANT/STAFF", "PLANT/PLANT", "NODISC/ADMIN"}) {
+    EXPECT_TRUE(stored[login].starts_with("$argon2id$")) << login;
+  }
+  EXPECT_NE(stored["PLANT/PLANT"], stored["PLANT/STAFF"]);
+  EXPECT_TRUE(passwordMatches(stored["PLANT/PLANT"], "STAFF"));
+  user.press(Key::Escape);
+
+  const std::pair<const char*, const char*> users[] = {
+      {"PLANT", "SUPER"}, {"PLANT", "STAFF"}, {"NODISC", "ADMIN"}};
+  for (const auto& [account, name] : users) {
+    start();
+    user.fill("Account", account);
+    user.fill("User Name", name);
+    user.type("Password", name);
+    user.press(Key::F4);
+    EXPECT_THAT(user.frontForm(), testing::Not(HasSubstr("System Login"))) << name;
+    user.press(Key::F12);
+    EXPECT_TRUE(user.hasEnded());
+  }
+}
+
+TEST_F(PlantShell, ALoginTableHeldElsewhereWaitsForTheNextStart) {
+  makeOldLogins();
+  const auto storedPassword = [&] {
+    return trim(desk.session.table(rvaccount::table).rows().first().value()[rvaccount::fpassword]);
+  };
+  for (const bool held : {true, false}) {
+    std::optional<Table> other;
+    if (held) other = Table::open(loginFile());
+    start();
+    other.reset();
+    desk.session.data().closeAll();
+    EXPECT_EQ(Table::open(loginFile()).layout().field(rvaccount::fpassword).width, held ? 30 : 128);
+    EXPECT_EQ(isPasswordHash(storedPassword()), !held);
+    user.fill("Account", "PLANT");
+    user.fill("User Name", "SUPER");
+    user.type("Password", "SUPER");
+    user.press(Key::F4);
+    EXPECT_THAT(user.frontForm(), testing::Not(HasSubstr("System Login")));
+    user.press(Key::F12);
+    EXPECT_TRUE(user.hasEnded());
+  }
+}
+
+TEST_F(DealerShell, ALoginHashesAPasswordThatTheStartCouldNotReach) {
+  account().set(rvdeini::fupw, "");
+  start();
+  addPlainLogin("OLD", "VIEW", "Jamb");
+  user.fill("User Name", "OLD");
+  user.type("Password", "Jamb");
+  user.press(Key::F4);
+  EXPECT_EQ(user.frontForm(), kDealerHome);
+  const CredentialRow old = login("OLD").value();
+  EXPECT_TRUE(old.isPlain());
+  EXPECT_TRUE(isPasswordHash(old.row()[rvaccount::fpassword]));
+  EXPECT_TRUE(old.hasPassword("Jamb"));
+  EXPECT_EQ(old.row()[rvaccount::fusername], "OLD");
 }
 
 TEST_F(DealerShell, TheOnlyUserWithoutPasswordGoesStraightInAndNeedsADealerRow) {
@@ -156,6 +270,26 @@ TEST_F(DealerShell, SwitchesOnlyToADatabaseThatKnowsTheUser) {
   user.click("database", Click::Double);
   user.answer("Log Off", Answer::Yes);
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerShell, TheSwitchChecksThePasswordAgainstTheOtherDatabasesHash) {
+  account().set(rvdeini::fupw, "");
+  login("ADMIN")->set(rvaccount::fpassword, "Sill9");
+  addServer();
+  login("ADMIN")->set(rvaccount::fpassword, "Other1");
+  start();
+  user.click("primary");
+  user.fill("User Name", "ADMIN");
+  user.type("Password", "Sill9");
+  user.press(Key::F4);
+  ASSERT_EQ(user.frontForm(), kDealerHome);
+  user.click("database", Click::Double);
+  user.answer("Could not log on to the Local Database.", Answer::No);
+  EXPECT_EQ(user.text("database"), "Primary Database");
+
+  login("ADMIN")->set(rvaccount::fpassword, "Sill9");
+  user.click("database", Click::Double);
+  EXPECT_EQ(user.text("database"), "Local Database");
 }
 
 TEST_F(DealerShell, AfterASwitchTheOtherDatabasesSystemSettingsAreUsed) {

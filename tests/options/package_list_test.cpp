@@ -107,17 +107,22 @@ TEST_F(PackageList, RestrictionsNarrowTheListAndLeaveAllowedLinesAlone) {
   EXPECT_TRUE(desk.captionsOf(entry::kPackage).empty());
 }
 
-TEST_F(PackageList, ABatchedOrderAndAnUnbuiltPackageLeaveTheLineUnchanged) {
+TEST_F(PackageList, AFixedGlassPackageTakesItsGlassAndABatchedOrderNone) {
   Row offer = desk.changeReference(rvoptpack::table).append();
   offer.set(rvoptpack::fpackcode, "R4");
   const Row line = enter("3121");
   desk.pick(entry::kPackage, "R4");
-  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Not Available"));
+  EXPECT_TRUE(desk.prompts.titles().empty());
+  EXPECT_EQ(line[fpackname], "R4");
+  EXPECT_EQ(line[flowe], "366N");
+  EXPECT_EQ(line[fglassty1], "81");
+  EXPECT_EQ(line[fglstr], "30");
+  EXPECT_TRUE(line[fargon]);
 
   desk.order.state().gsomearebatched = true;
   desk.pick(entry::kPackage, "QM");
-  EXPECT_EQ(line[fpackname], "MR");
-  EXPECT_EQ(desk.prompt(entry::kPackage).value(), "MR");
+  EXPECT_EQ(line[fpackname], "R4");
+  EXPECT_EQ(desk.prompt(entry::kPackage).value(), "R4");
 }
 
 }  // namespace

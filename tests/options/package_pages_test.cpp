@@ -4,9 +4,12 @@
 
 #include "geometry/size_chain.h"
 #include "options/window_pages.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
+#include "session/last_chosen.h"
 #include "session/plant_switches.h"
+#include "session/settings.h"
 #include "support/option_desk.h"
 
 namespace rvde {
@@ -149,6 +152,124 @@ TEST(PackagePageEnds, CustomerCommentsAndPlantLabelsGoByTheOrderAndTheDatabase) 
               ElementsAre("optFcomment", "optFqcomment", "optFcdnlabel", "optFtmplabel", "optFpoolabel"));
 }
 
+TEST_F(PackagePages, EachPackagePageKeepsItsOwnOrder) {
+  const auto order = [this] {
+    return inPageOrder({"optFmfstiff", "optFvstop", "optFvntl", "optFargon", "optFbreather", "optFglspacer",
+                        "optFpreserve", "optFflattrim", "optFlowe"});
+  };
+  desk.show(sized({"3121", 48, 36}, "CR"));
+  EXPECT_THAT(order(), ElementsAre("optFmfstiff", "optFvntl", "optFvstop", "optFlowe", "optFargon",
+                                   "optFbreather", "optFglspacer", "optFpreserve"));
+  for (const char* reordered : {"ZELKA", "STRIP"}) {
+    desk.show(sized({"3121", 48, 36}, reordered));
+    EXPECT_THAT(order(), ElementsAre("optFmfstiff", "optFvstop", "optFvntl", "optFlowe", "optFglspacer",
+                                     "optFpreserve", "optFargon", "optFbreather"))
+        << reordered;
+  }
+  desk.show(sized({"3010LR", 48, 24}, "27"));
+  EXPECT_THAT(order(), ElementsAre("optFflattrim", "optFlowe", "optFargon", "optFbreather"));
+}
+
+TEST_F(PackagePages, R4WritesItsGasAndFrameOnEveryBuildAndAsksForFrost) {
+  Row line = sized({"3121", 48, 36}, "R4");
+  line.set(fargon, false);
+  line.set(fubrace, true);
+  line.setBlank(ffrost);
+  desk.show(line);
+  EXPECT_TRUE(line[fargon]);
+  EXPECT_FALSE(line[fubrace]);
+  EXPECT_EQ(line[ffrost], "N");
+  EXPECT_EQ(line[flowe], "366N");
+  EXPECT_THAT(inPageOrder({"optFglassty1", "optFfrost", "optFglstr", "optFlowe", "optFargon"}),
+              ElementsAre("optFglassty1", "optFfrost", "optFglstr", "optFargon"));
+}
+
+TEST_F(PackagePages, Xv3TakesItsGlassTypeFromTheCoatingItHadBefore) {
+  desk.session.settings().set("gxvpackagedealers", "DEMO");
+  Row line = sized({"3121", 48, 36}, "XV3");
+  line.set(flowe, "270N");
+  desk.show(line);
+  EXPECT_EQ(line[fglassty1], "87");
+  EXPECT_EQ(line[flowe], "366N");
+  EXPECT_EQ(line[fglovride1], "TS");
+  desk.show(line);
+  EXPECT_EQ(line[fglassty1], "81");
+}
+
+TEST_F(PackagePages, P1nPostsItsDualFormOnTheLinePageAndSs1OnEveryPage) {
+  Row tbar = sized({"3020", 96, 60}, "P1N");
+  tbar.set(ftbar, true);
+  tbar.set(flowe, "P1N");
+  Row unit = desk.addUnit(desk.order, tbar, {"3121", 48, 60});
+  Row other = desk.addUnit(desk.order, tbar, {"3121", 48, 60});
+  for (Row* row : {&unit, &other}) {
+    row->set(fpackname, "P1N");
+    row->set(fppackage, true);
+  }
+  unit.set(fglsqinch1, 1500);
+  desk.show(tbar);
+  EXPECT_EQ(tbar[flowe], "366N");
+  EXPECT_EQ(tbar[fig_lites], 0);
+
+  // A unit's page writes the package's values on its unit, but posts nothing once the package has been
+  // chosen.
+  tbar.set(flowe, "270N");
+  desk.form.showPage(2);
+  EXPECT_EQ(tbar[flowe], "270N");
+  EXPECT_TRUE(unit[fubrace]);
+  EXPECT_TRUE(unit[fargon]);
+
+  tbar.set(fpackname, "SS1");
+  for (Row* row : {&unit, &other}) row->set(fpackname, "SS1");
+  desk.show(tbar);
+  tbar.set(flowe, "270N");
+  desk.form.showPage(3);
+  EXPECT_EQ(tbar[flowe], "SS1");
+  EXPECT_FALSE(other[fubrace]);
+}
+
+TEST_F(PackagePages, StripAndCplusArePostedByTheirOwnProgramForAnyDealer) {
+  Row strip = sized({"3010", 36, 48}, "STRIP");
+  strip.setBlank(flowe);
+  desk.show(strip);
+  EXPECT_EQ(strip[flowe] + strip[fcolor] + strip[fglspacer], "366WHSS");
+
+  desk.order.lastChosen().set("fcolor", "AD");
+  Row cplus = sized({"3010", 36, 48}, "CPLUS");
+  cplus.setBlank(flowe);
+  desk.show(cplus);
+  EXPECT_EQ(cplus[flowe] + cplus[fcolor] + cplus[fglspacer], "366ADBK");
+}
+
+TEST_F(PackagePages, XvPagesFillOnlyBlankLocks) {
+  // The lock list then decides the second lock of a sash by its own rule.
+  for (const char* package : {"XV1", "XV3"}) {
+    Row line = sized({"3221", 23.5, 20}, package);
+    line.set(flowe, "366N");
+    line.setBlank(flcktyp);
+    desk.show(line);
+    EXPECT_EQ(line[flcktyp], "CM1") << package;
+  }
+  Row chosen = sized({"3221", 30, 20}, "XV2");
+  chosen.set(flowe, "366N");
+  chosen.set(flcktyp, "AN1");
+  desk.show(chosen);
+  EXPECT_EQ(chosen[flcktyp], "AN1");
+}
+
+TEST_F(PackagePages, ADoorLiteOffersOnlyItsGlassStrengthAndComments) {
+  Table& models = desk.changeReference(kxwin::table);
+  models.append(*models.find(kxwin::FMODELNO, "3010")).set(kxwin::fmodelno, "DLITE");
+  Row lite = sized({"DLITE", 20, 30}, "P1N");
+  lite.set(flowe, "");
+  desk.show(lite);
+  EXPECT_EQ(lite[flowe], "");
+  EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglstr", "optFlowe", "optFcomment", "optFgrid",
+                           "optFscreen"}),
+              ElementsAre("optFglassty1", "optFgltmprd1", "optFglstr", "optFcomment"));
+  EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
+}
+
 int postedAgain = 0;
 
 TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachLite) {
@@ -160,7 +281,9 @@ TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachL
   desk.form.createoptionpages();
 
   const FixedGlassPackage package{
-      .code = "SS1", .argon = true, .brace = true, .postAgain = [](PageBuild&) { ++postedAgain; }};
+      .code = "SS1", .argon = true, .krypton = false, .brace = true, .postAgain = [](PageBuild&) {
+        ++postedAgain;
+      }};
   PageBuild build(desk.form.linePage());
   writeFixedValues(build, package);
   displayFixedGlass(build, package);

@@ -107,33 +107,35 @@ TEST_F(Packages, ALaterPostingKeepsTheCoatingAndTripleGlazing) {
 }
 
 TEST_F(Packages, AnActionGoesToTheDealersOwnRoutineOrToTheCaseOfItsLine) {
+  // What each routine leaves tells which one ran: KELDROWAN's glass is 366, NORTHLUX confirms the code on a
+  // later posting, P1N triple glazes and its tempered form glazes a typed tempered lite dual.
   const struct {
-    const char *dealer, *model, *action, *handedTo;
+    const char *dealer, *model, *action, *code, *coating;
     bool tempered;
   } cases[] = {
-      {"KELDROWAN2", "3121", "STRIP", "STRIP_PACKAGE"},
-      {"XKELDROWAN", "3121", "STRIP", ""},
-      {"NORTHLUXTAC", "3121", "BEST", "BEST_PACKAGE"},
-      {"DEMO", "3121", "BEST", ""},
-      {"KELDROWAN", "3121", "", ""},
-      {"DEMO", "3121", "27", ""},
-      {"DEMO", "3121", "P1N", "P1N_MOD_PACKAGE", true},
-      {"DEMO", "3821", "P1N", "P1N_PACKAGE", true},
-      {"DEMO", "3121", "P1N", "P1N_PACKAGE"},
-      {"DEMO", "4622", "CR", ""},
+      {"KELDROWAN2", "3121", "STRIP", "SD", "366"},
+      {"XKELDROWAN", "3121", "STRIP", "SD", "270N"},
+      {"NORTHLUXTAC", "3121", "BEST", "BEST", "270N"},
+      {"DEMO", "3121", "BEST", "SD", "270N"},
+      {"KELDROWAN", "3121", "", "SD", "270N"},
+      {"DEMO", "3121", "27", "SD", "270N"},
+      {"DEMO", "3121", "P1N", "SD", "366N", true},
+      {"DEMO", "3821", "P1N", "SD", "P1N", true},
+      {"DEMO", "3121", "P1N", "SD", "P1N"},
+      {"DEMO", "4622", "CR", "SD", "270N"},
   };
-  for (const auto& [dealer, model, action, handedTo, tempered] : cases) {
+  for (const auto& [dealer, model, action, code, coating, tempered] : cases) {
     SCOPED_TRACE(std::string(dealer) + " " + model + " " + action);
-    desk.prompts.logLines.clear();
     order.header().set(fdealerno, dealer);
     Row line = desk.addLine(order, {model});
     line.set(fpackname, "SD");
+    line.set(flowe, "270N");
+    line.set(fglassty1, "CL");
     line.set(fgloa1, 0.8125);
     line.set(fgltmprd1, tempered);
-    post(line, action);
-    const std::string log = *handedTo ? std::string("Not built: posting ") + handedTo : "";
-    EXPECT_EQ(desk.prompts.logLines.empty() ? "" : desk.prompts.logLines.front(), log);
-    EXPECT_EQ(line[fpackname], "SD");
+    post(line, action, false);
+    EXPECT_EQ(line[fpackname], code);
+    EXPECT_EQ(line[flowe], coating);
   }
 }
 
@@ -148,16 +150,18 @@ TEST_F(Packages, MrOnTheQarn1AndQarn3LinesKeepsTheirGlazingOnAFirstPosting) {
 TEST_F(Packages, TheThicknessRulesGoByTheSeriesOfTheFrame) {
   const struct {
     const char* model;
-    Decimal triple, dual, fixed, series;
+    Decimal triple, dual, fixed, series, frameDepth, tierTable;
   } cases[] = {
-      {"3121", 0.8125, 0.75, 0.75, 0.75},
-      {"3310T", 0.875, 0.875, 0.75, 0.875},
-      {"4622", 0.875, 0.875, 0.75, 0.875},
-      {"3821", 1.0, 1.0, 1.0, 1.0},
+      {"3121", 0.8125, 0.75, 0.75, 0.75, 0.75, 0.75},
+      {"3310T", 0.875, 0.875, 0.75, 0.875, 0.875, 0.875},
+      {"4622", 0.875, 0.875, 0.75, 0.875, 0.875, 0.875},
+      {"3411", 0.8125, 0.75, 0.75, 0.75, 0.875, 0.875},
+      {"3821", 1.0, 1.0, 1.0, 1.0, 0.75, 0.75},
+      {"4821", 1.0, 1.0, 1.0, 1.0, 0.75, 1.0},
       // A blank series digit counts among the thin frames, but not among the deep ones.
-      {"3", 0.8125, 0.75, 0.75, 0.75},
+      {"3", 0.8125, 0.75, 0.75, 0.75, 0.75, 0.75},
   };
-  for (const auto& [model, triple, dual, fixed, series] : cases) {
+  for (const auto& [model, triple, dual, fixed, series, frameDepth, tierTable] : cases) {
     Row line = desk.addLine(order, {"3121"});
     line.set(fmodelno, model);
     PostedRow posted(order, line);
@@ -170,6 +174,38 @@ TEST_F(Packages, TheThicknessRulesGoByTheSeriesOfTheFrame) {
     EXPECT_EQ(thickness(Thickness::Dual), dual) << model;
     EXPECT_EQ(thickness(Thickness::Fixed), fixed) << model;
     EXPECT_EQ(thickness(Thickness::Series), series) << model;
+    EXPECT_EQ(thickness(Thickness::FrameDepth), frameDepth) << model;
+    EXPECT_EQ(thickness(Thickness::TierTable), tierTable) << model;
+  }
+  // The tiers glaze a triple-glazed 6800 door thicker.
+  Row door = desk.addLine(order, {"6821"});
+  door.set(fig_lites, 3);
+  PostedRow(order, door).takeThickness(Thickness::TierTable);
+  EXPECT_EQ(door[fgloa1], 1.25);
+  door.set(fig_lites, 0);
+  PostedRow(order, door).takeThickness(Thickness::TierTable);
+  EXPECT_EQ(door[fgloa1], 0.75);
+}
+
+TEST_F(Packages, TheFilmFollowsTheAccountAndTheLastChoiceByFourRules) {
+  order.lastChosen().set("fpreserve", false);
+  const struct {
+    const char* preset;
+    bool remembered, lineForm, onUnlessRefused, tier;
+  } cases[] = {
+      {"", false, false, true, false}, {"T", false, true, true, false}, {"F", false, false, false, false}};
+  for (const auto& [preset, remembered, lineForm, onUnlessRefused, tier] : cases) {
+    order.group<OptionDefaults>().goptiondefaults = {{"fpreserve", preset}};
+    Row line = desk.addLine(order, {"3121"});
+    PostedRow posted(order, line);
+    const auto film = [&](Preservative rule) {
+      posted.takePreservative(rule);
+      return line[fpreserve];
+    };
+    EXPECT_EQ(film(Preservative::Remembered), remembered) << preset;
+    EXPECT_EQ(film(Preservative::LineForm), lineForm) << preset;
+    EXPECT_EQ(film(Preservative::OnUnlessRefused), onUnlessRefused) << preset;
+    EXPECT_EQ(film(Preservative::Tier), tier) << preset;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/base/text.h"
+#include "platform/crypto/password_hash.h"
 #include "schema/accounts.h"
 #include "schema/all_tables.h"
 #include "schema/header_lookups.h"
@@ -12,6 +13,8 @@
 #include "schema/kxdlr.h"
 #include "schema/order_layouts.h"
 #include "session/credentials.h"
+#include "session/key_code.h"
+#include "session/settings_password.h"
 #include "support/sample_installation.h"
 
 namespace rvde {
@@ -68,6 +71,7 @@ TEST_P(EachSample, HasADealerAndSettingsForEachProtectedLogin) {
                 testing::Contains(login[rvaccount::fauthority]));
     EXPECT_EQ(dealers.find(kxdlr::FDEALERNO, account).has_value(), account != "PLANT");
     EXPECT_EQ(passwordsRequired(settings, accounts, account), !login[rvaccount::fpassword].empty());
+    EXPECT_EQ(isPasswordHash(login[rvaccount::fpassword]), !login[rvaccount::fpassword].empty());
   }
 }
 
@@ -98,6 +102,48 @@ TEST(Sample, PlantsLieSideBySideWithOneHoldFolder) {
   EXPECT_EQ(Table::open(root / "KTR/DATA/kes").row(1)[kes::fplantcode], "VLM");
   EXPECT_EQ(Table::open(root / "ZIRUZ/DATA/kes").row(1)[kes::fplantcode], "CRV");
   EXPECT_TRUE(Table::exists(root / "EDT/HOLD/hrwds"));
+}
+
+/// What rvde-sample shows once, and the installation that it made.
+struct Drawn {
+  std::string phrase;
+  std::string code;
+  Settings settings;
+};
+
+Drawn drawSample(const fs::path& root) {
+  const fs::path shown = root.parent_path() / (root.filename().string() + ".txt");
+  const std::string command = fmt::format(
+      "'{}' dealer '{}' > '{}'", (programFolder() / "rvde-sample").string(), root.string(), shown.string());
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("rvde-sample failed");
+  std::ifstream text(shown);
+  std::string label, phrase, code;
+  std::getline(text, label, ':') >> phrase;
+  std::getline(text, label, ':') >> code;
+  return {phrase, code, Settings::read(root / "KTR/configktr/rvde.ini")};
+}
+
+TEST(Sample, DrawsItsOwnSecretsAndShowsThemOnce) {
+  const ScratchFolder scratch;
+  const Drawn first = drawSample(scratch / "first");
+  const Drawn second = drawSample(scratch / "second");
+  EXPECT_THAT(first.phrase, testing::MatchesRegex("[A-Z0-9]{20}"));
+  EXPECT_THAT(first.code, testing::MatchesRegex("[a-z0-9]{10}"));
+  EXPECT_NE(first.phrase, second.phrase);
+  EXPECT_NE(first.code, second.code);
+  EXPECT_EQ(first.settings[kCredentialKeyPhrase], first.phrase);
+  EXPECT_TRUE(passwordMatches(first.settings[gmaintenancepasscode], first.code));
+
+  // The regions' passwords read as they do under the phrase of the file that the sample copies.
+  const Settings shipped = Settings::read(sourceFolder() / "sample/rvde.ini");
+  for (const char* key : {"gedtregion1password", "gedtgeneralpassword"}) {
+    const std::string password = passwordOfSetting(shipped, shipped[TextSetting{key}]);
+    EXPECT_FALSE(password.empty());
+    EXPECT_EQ(passwordOfSetting(first.settings, first.settings[TextSetting{key}]), password) << key;
+    EXPECT_NE(first.settings[TextSetting{key}], shipped[TextSetting{key}]);
+  }
+  const Table logins = Table::open(scratch / "first/KTR/DATA/rvaccount");
+  EXPECT_TRUE(CredentialRow::findLogin(first.settings, logins, "DEMO", "ADMIN"));
 }
 
 TEST(Sample, IsNotMadeOverAFolderThatHoldsSomething) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/crypto/password_hash.h"
 #include "schema/accounts.h"
 #include "schema/settings_tables.h"
 #include "session/key_code.h"
@@ -52,6 +53,53 @@ TEST_F(Credentials, ALoginReadsAlikeInBothFormsAndIsNeverHalfPlain) {
   }
   EXPECT_EQ(login[fsmtpport], "1234567890");
   EXPECT_EQ(login.row()[fsmtp], "");
+}
+
+/// The logins as versions before the hashes stored them, with no room for one.
+Table narrowLogins() {
+  std::vector<Field> fields(table.fields.begin(), table.fields.end());
+  for (Field& field : fields) {
+    if (FieldName(field) == fpassword) field = field.resized(30);
+  }
+  return Table::inMemory(Layout(fields), table.tags);
+}
+
+TEST_F(Credentials, APasswordIsHashedWhereItFitsAndProtectedAsBeforeWhereNot) {
+  for (const bool fits : {true, false}) {
+    if (!fits) logins = narrowLogins();
+    CredentialRow login = addPlainLogin("DEMO", "PAT");
+    EXPECT_EQ(login.awaitsPasswordHash(), fits);
+    login.protect();
+    const std::string stored = trim(login.row()[fpassword]);
+    EXPECT_EQ(isPasswordHash(stored), fits);
+    EXPECT_EQ(login[fpassword], fits ? stored : "Secret");
+    EXPECT_TRUE(login.hasPassword("Secret"));
+    EXPECT_FALSE(login.hasPassword("Secre"));
+
+    // A hash is never ciphered, however often the row is protected.
+    login.set(fusername2, "pat@dealer.example");
+    EXPECT_EQ(trim(login.row()[fpassword]), stored);
+    EXPECT_FALSE(login.awaitsPasswordHash());
+  }
+}
+
+TEST_F(Credentials, OnePasswordOfTwoUsersIsStoredTwiceDifferentAndOnlyTheLoginPasswordIsHashed) {
+  CredentialRow first = addPlainLogin("DEMO", "PAT");
+  CredentialRow second = addPlainLogin("DEMO", "LEE");
+  for (CredentialRow* login : {&first, &second}) {
+    login->set(fpassword, "Sill 4");
+    login->set(fpassword2, "Sill 4");
+  }
+  EXPECT_NE(first.row()[fpassword], second.row()[fpassword]);
+  EXPECT_EQ(first.row()[fpassword2], second.row()[fpassword2]);
+  EXPECT_EQ(first[fpassword2], "Sill 4");
+  EXPECT_TRUE(second.hasPassword("Sill 4"));
+
+  // Once hashed, a password is checked in a row of either form.
+  Row plain = addPlainLogin("DEMO", "KIM").row();
+  plain.set(fpassword, hashPassword("Head", HashCost::Lowest));
+  EXPECT_TRUE(CredentialRow::ofLogin(settings, plain).hasPassword("Head"));
+  EXPECT_FALSE(CredentialRow::ofLogin(settings, plain).awaitsPasswordHash());
 }
 
 TEST_F(Credentials, AnAuthorityInSmallLettersStillMarksAPlainRow) {
@@ -105,9 +153,9 @@ TEST_F(Credentials, OnlyTheMarkerLiftsThePasswordRequirement) {
   EXPECT_TRUE(passwordsRequired(settings, accounts, "DEMO"));
 }
 
-TEST(KeyCodeGate, AsksAtEveryThirdDoubleClickAndMatchesByBeginning) {
+TEST(KeyCodeGate, AsksAtEveryThirdDoubleClickAndWantsTheWholeCode) {
   Workstation desk;
-  desk.session.settings().set(gmaintenancepasscode.key, "opensash1");
+  desk.session.settings().set(gmaintenancepasscode.key, hashPassword("opensash1", HashCost::Lowest));
   std::string typed;
   int asked = 0;
   KeyCodeGate gate(desk.session, [&] { return ++asked, typed; });
@@ -117,16 +165,29 @@ TEST(KeyCodeGate, AsksAtEveryThirdDoubleClickAndMatchesByBeginning) {
     EXPECT_FALSE(gate.doubleClicked());
     return gate.doubleClicked();
   };
-  EXPECT_TRUE(admits(" OpenSash1xyz"));
+  EXPECT_TRUE(admits(" OpenSash1 "));
+  EXPECT_FALSE(admits("opensash1xyz"));
   EXPECT_FALSE(admits("opensash"));
   desk.session.settings().set(gmaintenancepasscode.key, "");
   EXPECT_FALSE(admits(""));
-  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(asked, 4);
+}
+
+TEST(KeyCodeGate, ACodeKeptInClearIsHashedAndWrittenBack) {
+  Workstation desk;
+  const std::filesystem::path file = desk.files().folder() / "configktr" / "rvde.ini";
+  desk.session.settings().store(gmaintenancepasscode.key, "OpenSash1");
+  for (const char* typed : {"opensash", "opensash1", "OPENSASH1"}) {
+    EXPECT_EQ(isMaintenancePassCode(desk.session, typed), std::string_view(typed) != "opensash") << typed;
+    const std::string stored = Settings::read(file)[gmaintenancepasscode];
+    EXPECT_TRUE(passwordMatches(stored, "opensash1")) << stored;
+    EXPECT_EQ(desk.session.settings()[gmaintenancepasscode], stored);
+  }
 }
 
 TEST(KeyCodeGate, AtAPlantMostEntriesAskAtOnce) {
   Workstation plant(sample::Kind::Plant);
-  KeyCodeGate gate(plant.session, [&] { return plant.session.settings()[gmaintenancepasscode]; });
+  KeyCodeGate gate(plant.session, [] { return std::string(kSampleKeyCode); });
   EXPECT_FALSE(gate.doubleClicked(KeyCodeGate::AtPlant::ThirdDoubleClick));
   EXPECT_TRUE(gate.doubleClicked());
 }

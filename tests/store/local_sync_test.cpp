@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/crypto/password_hash.h"
 #include "platform/os/files.h"
 #include "platform/os/machine.h"
 #include "schema/accounts.h"
@@ -102,6 +103,19 @@ TEST_F(LocalSync, PrimaryRowsWin) {
   EXPECT_EQ(Table::open(local / "rvaccount").rowCount(), logins + 1);
   EXPECT_EQ(localPassword("AB", "CDE") + " " + localPassword("ABC", "DE"), "new newer");
   EXPECT_THAT(desk.prompts.logLines, testing::IsEmpty());
+}
+
+TEST_F(LocalSync, ALoginThatTheLocalTableHasNoRoomForIsNotCutButLeftOut) {
+  Table::open(local / "rvaccount", {.exclusive = true}).retypeField(rvaccount::fpassword.resized(30));
+  {
+    Table logins = Table::open(primary / "rvaccount");
+    addLogin(logins, "AB", "CDE", hashPassword("Jamb", HashCost::Lowest));
+    addLogin(logins, "AB", "FG", "fits");
+    Table ownLogins = Table::open(local / "rvaccount");
+    addLogin(ownLogins, "AB", "CDE", "old");
+  }
+  synclocaltoprimary(session);
+  EXPECT_EQ(localPassword("AB", "CDE") + " " + localPassword("AB", "FG"), "old fits");
 }
 
 TEST_F(LocalSync, OnlyNewerReferenceTablesThatNobodyHoldsAreReplaced) {

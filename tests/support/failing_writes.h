@@ -19,6 +19,9 @@ class FailingWrites {
     Hiccup,
     /// The process is killed, after writing half of the call's bytes.
     Kill,
+    /// The power goes at a sync: every write since the last sync of its file is lost, and the process ends.
+    /// Only syncs are counted.
+    PowerCut,
   };
 
   struct Plan {
@@ -40,6 +43,7 @@ class FailingWrites {
 
   /// For the system calls: counts one on `path`, and answers whether it is to go wrong.
   bool strikes(const std::string& path);
+  bool concerns(const std::string& path) const;
   Fault fault() const { return plan_.fault; }
 
  private:

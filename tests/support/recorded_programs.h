@@ -4,11 +4,14 @@
 
 namespace rvde {
 
-/// Starts nothing, and remembers what it was asked to start.
+/// Starts nothing, and remembers what it was asked to start; what it runs and waits for it may run for real.
 class RecordedPrograms final : public Programs {
  public:
   StartResult start(const ProgramCall& call) override { return note(calls, call); }
-  StartResult run(const ProgramCall& call) override { return note(calls, call); }
+  StartResult run(const ProgramCall& call) override {
+    const StartResult noted = note(calls, call);
+    return runsForReal && noted ? SystemPrograms().run(call) : noted;
+  }
   StartResult openDocument(const std::filesystem::path& document) override {
     return note(documents, document);
   }
@@ -20,6 +23,9 @@ class RecordedPrograms final : public Programs {
 
   /// When it is not empty, every request fails with it.
   std::string problem;
+
+  /// Whether `run` starts the program, as for the repair tool that is built beside the tests.
+  bool runsForReal = false;
 
  private:
   StartResult note(auto& list, const auto& request) {

@@ -11,6 +11,10 @@
 #include <string>
 #include <system_error>
 
+#include "platform/crypto/password_hash.h"
+#include "session/key_code.h"
+#include "session/settings.h"
+
 namespace rvde {
 namespace {
 
@@ -61,6 +65,16 @@ void runMaker(sample::Kind kind, const fs::path& root) {
   }
 }
 
+/// A hash of the lowest cost checks as any other, and keeps the tests quick.
+void giveKnownKeyCode(const fs::path& root) {
+  for (const fs::path& site : fs::directory_iterator(root)) {
+    const fs::path file = site / "configktr" / "rvde.ini";
+    if (!fs::exists(file)) continue;
+    Settings settings = Settings::read(file);
+    settings.store(gmaintenancepasscode.key, hashPassword(kSampleKeyCode, HashCost::Lowest));
+  }
+}
+
 }  // namespace
 
 fs::path masterSample(sample::Kind kind) {
@@ -74,6 +88,7 @@ fs::path masterSample(sample::Kind kind) {
   for (const fs::path& stale : fs::directory_iterator(masters)) fs::remove_all(stale);
   // Made aside, so that no one finds half of it.
   runMaker(kind, masters / "new");
+  giveKnownKeyCode(masters / "new");
   fs::rename(masters / "new", master);
   return master;
 }

@@ -25,6 +25,10 @@ class SampleInstallation {
   ScratchFolder root_;
 };
 
+/// The Key Code of the samples that tests copy. rvde-sample draws one for each installation; the tests' own
+/// copies are given this one.
+inline constexpr std::string_view kSampleKeyCode = "sashlock7";
+
 /// The drive root of the sample that all tests copy, for those that only read. It is made on first use, and
 /// again when rvde-sample or a file of sample/ has changed.
 std::filesystem::path masterSample(sample::Kind kind = sample::Kind::Dealer);

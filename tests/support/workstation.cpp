@@ -1,5 +1,6 @@
 #include "support/workstation.h"
 
+#include "platform/crypto/password_hash.h"
 #include "schema/accounts.h"
 #include "schema/kxdlr.h"
 #include "schema/kxwin.h"
@@ -88,6 +89,12 @@ int nextItemNumber(const OpenOrder& order) {
   return order.lines().count() + order.accessories().count() + 1;
 }
 
+/// A hash tells nothing; the sample's users have their names for passwords.
+std::string passwordOf(const CredentialRow& login, std::string_view user) {
+  const std::string stored = login[rvaccount::fpassword];
+  return isPasswordHash(stored) ? std::string(user) : stored;
+}
+
 }  // namespace
 
 Workstation::Workstation(sample::Kind kind) : Workstation(std::make_shared<SampleInstallation>(kind), kind) {}
@@ -112,7 +119,7 @@ void Workstation::logIn(std::string_view account, std::string_view user) {
   login = {.gvalidlogin = true,
            .gaccountname = std::string(account),
            .gusername = std::string(user),
-           .gpassword = found[rvaccount::fpassword],
+           .gpassword = passwordOf(found, user),
            .gusepasswords = passwordsRequired(session.settings(), session.open(rvdeini::table), account),
            .gauthority = found[rvaccount::fauthority],
            .gviewallquotes = found.row()[rvaccount::fvaq],

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/crypto/password_hash.h"
+#include "platform/crypto/random_text.h"
 #include "sample/product_catalogue.h"
 #include "sample/text_table.h"
 #include "schema/accounts.h"
@@ -11,7 +13,9 @@
 #include "schema/kes.h"
 #include "schema/settings_tables.h"
 #include "session/credentials.h"
+#include "session/key_code.h"
 #include "session/settings.h"
+#include "session/settings_password.h"
 
 namespace rvde::sample {
 namespace {
@@ -19,6 +23,36 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kDemoAccount = "DEMO";
+
+constexpr std::string_view kCapitalsAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kLettersAndDigits = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+Secrets drawSecrets() {
+  return {randomText(20, kCapitalsAndDigits), randomText(10, kLettersAndDigits)};
+}
+
+/// The passwords of the EDT regions that the file keeps protected.
+std::vector<std::string> regionPasswordKeys() {
+  std::vector<std::string> keys{"gedtgeneralpassword"};
+  for (int region = 1; region <= 12; ++region) keys.push_back(fmt::format("gedtregion{}password", region));
+  return keys;
+}
+
+/// The copied file's secrets become the installation's own: its phrase protects the regions' passwords
+/// again, and only a hash of its Key Code is written. It names the repair tool, when there is one.
+Settings ownSettings(const fs::path& file, const Secrets& secrets, const fs::path& repairTool) {
+  Settings settings = Settings::read(file);
+  Settings drawn = settings;
+  drawn.set(kCredentialKeyPhrase.key, secrets.keyPhrase);
+  for (const std::string& key : regionPasswordKeys()) {
+    const std::string password = passwordOfSetting(settings, settings[TextSetting{key}]);
+    settings.store(key, passwordAsSetting(drawn, password));
+  }
+  settings.store(kCredentialKeyPhrase.key, secrets.keyPhrase);
+  settings.store(gmaintenancepasscode.key, hashPassword(secrets.keyCode));
+  if (!repairTool.empty()) settings.store("grepairtool", repairTool.string());
+  return settings;
+}
 
 /// One program folder and the database in it.
 struct Site {
@@ -87,7 +121,7 @@ void makeDatabase(const Site& site, const Settings& settings, const fs::path& da
   }
 }
 
-void makeSite(const Site& site, const fs::path& root) {
+void makeSite(const Site& site, const fs::path& root, const Secrets& secrets, const fs::path& repairTool) {
   const fs::path program = root / site.folder;
   const fs::path configuration = program / "configktr";
   fs::create_directories(configuration);
@@ -95,12 +129,12 @@ void makeSite(const Site& site, const fs::path& root) {
   fs::copy_file(sampleFolder() / "GZZ1screen.pdf", program / "GZZ1screen.pdf");
   fs::copy_file(sampleFolder() / "rvde.ini", configuration / "rvde.ini");
   writeTable(configuration, userkes::table, std::vector{localConfiguration(site)});
-  makeDatabase(site, Settings::read(configuration / "rvde.ini"), program / "DATA");
+  makeDatabase(site, ownSettings(configuration / "rvde.ini", secrets, repairTool), program / "DATA");
 }
 
-void makePlants(const fs::path& root) {
-  makeSite(kVelmora, root);
-  makeSite(kCorvane, root);
+void makePlants(const fs::path& root, const Secrets& secrets, const fs::path& repairTool) {
+  makeSite(kVelmora, root, secrets, repairTool);
+  makeSite(kCorvane, root, secrets, repairTool);
   const fs::path hold = root / "EDT" / "HOLD";
   fs::create_directories(hold);
   for (const TableDefinition* definition : holdTables()) createTable(hold, *definition);
@@ -120,12 +154,17 @@ std::optional<Kind> kindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-void makeInstallation(Kind kind, const fs::path& root) {
+Secrets makeInstallation(Kind kind, const fs::path& root, const fs::path& repairTool) {
   if (fs::exists(root) && !(fs::is_directory(root) && fs::is_empty(root))) {
     throw std::runtime_error(fmt::format("{} is not an empty folder.", root.string()));
   }
-  if (kind == Kind::Plant) return makePlants(root);
-  makeSite(kind == Kind::Dealer ? kDealer : kSalesOffice, root);
+  const Secrets secrets = drawSecrets();
+  if (kind == Kind::Plant) {
+    makePlants(root, secrets, repairTool);
+  } else {
+    makeSite(kind == Kind::Dealer ? kDealer : kSalesOffice, root, secrets, repairTool);
+  }
+  return secrets;
 }
 
 }  // namespace rvde::sample

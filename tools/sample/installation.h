@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace rvde::sample {
@@ -12,9 +13,16 @@ enum class Kind { Dealer, Sales, Plant };
 std::string_view nameOf(Kind kind);
 std::optional<Kind> kindNamed(std::string_view name);
 
-/// Makes an installation in `root`/KTR. A plant also gets the second plant in ZIRUZ, and EDT/HOLD. No table
-/// holds the path of `root`, so it can be moved or copied. Throws when `root` exists and is not an empty
-/// folder.
-void makeInstallation(Kind kind, const std::filesystem::path& root);
+/// What an installation keeps secret, drawn afresh for each. Its rvde.ini holds only a hash of the Key Code.
+struct Secrets {
+  std::string keyPhrase;
+  std::string keyCode;
+};
+
+/// Makes an installation in `root`/KTR. A plant also gets the second plant in ZIRUZ, and EDT/HOLD, under the
+/// same secrets. No table holds the path of `root`, so it can be moved or copied. Throws when `root` exists
+/// and is not an empty folder. Its settings name `repairTool` as the program that repairs a damaged table.
+Secrets makeInstallation(Kind kind, const std::filesystem::path& root,
+                         const std::filesystem::path& repairTool = {});
 
 }  // namespace rvde::sample

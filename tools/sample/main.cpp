@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/base/encoding.h"
+#include "platform/os/machine.h"
 #include "sample/installation.h"
 #include "session/credentials.h"
 #include "session/settings_password.h"
@@ -36,7 +37,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    rvde::sample::makeInstallation(*kind, argv[2]);
+    // The repair tool is built beside this program.
+    const rvde::sample::Secrets secrets =
+        rvde::sample::makeInstallation(*kind, argv[2], rvde::runningProgram().parent_path() / "rvde-repair");
+    // Shown this once: the installation keeps only a hash of the Key Code.
+    fmt::print("Key phrase: {}\nKey Code:   {}\n", secrets.keyPhrase, secrets.keyCode);
   } catch (const std::exception& fault) {
     fmt::print(stderr, "rvde-sample: {}\n", fault.what());
     return 1;

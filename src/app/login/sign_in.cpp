@@ -74,6 +74,17 @@ void settheme(const Session& session, Row& user) {
   if (colour <= 0 && user[rvaccount::fthemes] != "0") user.set(rvaccount::fthemes, "0");
 }
 
+/// A password kept as older versions kept it is hashed once this user has shown it. A row that another
+/// workstation holds is hashed at a later login.
+void hashOldPassword(const Session& session, CredentialRow& user, std::string_view password) {
+  if (!user.awaitsPasswordHash() || !user.hasPassword(password)) return;
+  try {
+    user.storePasswordHash(password);
+  } catch (const TableError& fault) {
+    session.prompts().log(fault.what());
+  }
+}
+
 /// Each of these runs at every login, so one that meets a locked row can wait for the next.
 void runFollowUps(Session& session, Row& user) {
   const std::function<void()> followUps[] = {
@@ -173,6 +184,7 @@ bool signIn(Session& session, const LoginAttempt& attempt) {
   }
 
   CredentialRow user = currentLogin(session).value();
+  hashOldPassword(session, user, attempt.password);
   takeMailAndRights(login, user);
   login.gauthority = authorityOf(session, user);
   login.gvalidlogin = takeDealer(session);

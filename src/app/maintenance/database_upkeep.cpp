@@ -11,6 +11,7 @@
 #include "session/session.h"
 #include "store/backup.h"
 #include "store/checks.h"
+#include "store/orphan_keeping.h"
 #include "store/schema_upgrade.h"
 #include "store/table_files.h"
 
@@ -38,11 +39,19 @@ bool cleans(const Session& session, std::string_view what, const std::function<v
   }
 }
 
+/// Headers go into ORPHANS before they are removed; dealers are removed as they are.
 bool cleanMasterFile(const Session& session, const TableDefinition& definition, std::string_view name) {
   return cleans(session, fmt::format("{} Master File", name), [&] {
-    const Table master = session.open(definition, kExclusive);
+    Table master = session.open(definition, kExclusive);
+    OrphanKeeping keeping(session);
+    const bool isHeaders = &definition != &kxdlr::table;
     for (Row& row : master.rows()) {
-      if (isBlank(row[kxdlr::fdealerno])) row.remove();
+      if (!isBlank(row[kxdlr::fdealerno])) continue;
+      if (isHeaders) {
+        std::ignore = keeping.remove(master, row, "no dealer number");
+      } else {
+        row.remove();
+      }
     }
   });
 }

@@ -2,6 +2,7 @@
 
 #include "app/settings/record_editor.h"
 #include "app/settings/saving.h"
+#include "app/settings/user_maintenance.h"
 #include "schema/accounts.h"
 #include "schema/settings_tables.h"
 #include "session/login.h"
@@ -28,9 +29,9 @@ class LoginEditor : public RecordEditor {
               Fields{{"Account Name:", boxFor(facctname, Empty, Stored::Plain)},
                      {"User Logon Name:", boxFor(fusername, Empty)},
                      {"User Program Authority:", boxFor(fauthority, Empty)},
-                     {"User Logon Password:", boxFor(fpassword, Empty)},
+                     {"User Logon Password:", boxFor(fpassword, Empty, Stored::Secret)},
                      {"User Email Address:", boxFor(fusername2, AsBefore)},
-                     {"User Email Password:", boxFor(fpassword2, AsBefore)},
+                     {"User Email Password:", boxFor(fpassword2, AsBefore, Stored::Secret)},
                      {"SMTP:", boxFor(fsmtp, AsBefore)},
                      {"SMTP Port:", boxFor(fsmtpport, AsBefore)},
                      {"", boxFor(fusessl, "Use as a Secure Email Server ( SSL )")},
@@ -64,7 +65,7 @@ class EdtSettingsEditor : public RecordEditor {
         Fields{{"FTP Access Telephone #:", boxFor(fnumber, Empty)},
                {"FTP Server or IP Address:", boxFor(fftpserver, Empty)},
                {"FTP Logon User Name:", boxFor(fftpuser, Empty)},
-               {"FTP Logon Password:", boxFor(fftppass, Empty)},
+               {"FTP Logon Password:", boxFor(fftppass, Empty, Stored::Secret)},
                {"FTP Local Directory Location:", boxFor(fftplocdir, Empty)},
                {"FTP Server Directory:", boxFor(fftpserdir, Empty)},
                {"FTP Local Diag Directory:", boxFor(fftpdiag, Empty)},
@@ -80,11 +81,11 @@ class EdtSettingsEditor : public RecordEditor {
 }  // namespace
 
 void passcrypt(Session& session) {
-  LoginEditor(session).run();
+  if (mayMaintainUsers(session)) LoginEditor(session).run();
 }
 
 void ftpcrypt(Session& session) {
-  EdtSettingsEditor(session).run();
+  if (mayMaintainUsers(session)) EdtSettingsEditor(session).run();
 }
 
 }  // namespace rvde

@@ -1,6 +1,7 @@
 #pragma once
 
-// Two dialogs in which support staff read and correct stored credentials. Only the Key Code opens them.
+// Two dialogs in which support staff read and correct stored credentials. They open after the Key Code, and
+// only for a user who may maintain users. No stored password is ever shown in them.
 
 namespace rvde {
 

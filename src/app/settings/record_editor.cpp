@@ -35,8 +35,12 @@ RecordEditor::RecordEditor(Session& session, const Kind& kind)
 
 TextBox& RecordEditor::boxFor(const TextField& field, InNewRow inNewRow, Stored stored) {
   constexpr int kWidestBox = 48;
+  // A password keeps to the width that a password may have, whatever room its hash takes.
+  constexpr int kLongestPassword = 30;
   TextBox& box = texts_.emplace_back(field, inNewRow, stored).box;
-  return box.maxLength(field.width).width(std::min(field.width + 4, kWidestBox));
+  if (stored == Stored::Secret) box.password();
+  const int width = stored == Stored::Secret ? std::min(field.width, kLongestPassword) : field.width;
+  return box.maxLength(width).width(std::min(width + 4, kWidestBox));
 }
 
 CheckBox& RecordEditor::boxFor(const LogicalField& field, std::string caption) {
@@ -75,21 +79,24 @@ void RecordEditor::move(int from, int step) {
 void RecordEditor::load(int index) {
   index_ = index;
   const CredentialRow& shown = rows_[index];
-  for (TextEntry& entry : texts_)
-    entry.box.setText(entry.stored == Stored::Protected ? shown[entry.field]
-                                                        : trim(shown.row()[entry.field]));
+  for (TextEntry& entry : texts_) entry.box.setText(shownText(shown, entry));
   for (LogicalEntry& entry : logicals_) entry.box.setChecked(shown.row()[entry.field]);
   showState();
+}
+
+std::string RecordEditor::shownText(const CredentialRow& row, const TextEntry& entry) {
+  if (entry.stored == Stored::Secret) return "";
+  return entry.stored == Stored::Protected ? row[entry.field] : trim(row.row()[entry.field]);
 }
 
 void RecordEditor::takeEntries() {
   if (index_ == kNoRow) return;
   CredentialRow& shown = rows_[index_];
   for (const TextEntry& entry : texts_) {
-    if (entry.stored == Stored::Protected) {
-      shown.set(entry.field, entry.box.text());
-    } else {
+    if (entry.stored == Stored::Plain) {
       shown.row().set(entry.field, entry.box.text());
+    } else if (entry.stored == Stored::Protected || !isBlank(entry.box.text())) {
+      shown.set(entry.field, entry.box.text());
     }
   }
   for (const LogicalEntry& entry : logicals_) shown.row().set(entry.field, entry.box.isChecked());
@@ -98,10 +105,14 @@ void RecordEditor::takeEntries() {
 void RecordEditor::create() {
   // Where every move commits, only a move keeps what was typed.
   if (commits_ == Commits::AtExit) takeEntries();
+  const std::optional<CredentialRow> before = index_ == kNoRow ? std::nullopt : std::optional(rows_[index_]);
   index_ = static_cast<int>(rows_.size());
-  rows_.push_back(read_(session_.settings(), table_.append()));
+  CredentialRow& created = rows_.emplace_back(read_(session_.settings(), table_.append()));
   for (TextEntry& entry : texts_) {
     if (entry.inNewRow == InNewRow::Empty) entry.box.setText("");
+    // Its box shows nothing to keep, so the new row takes the secret itself.
+    if (before && entry.stored == Stored::Secret && entry.inNewRow == InNewRow::AsBefore)
+      created.set(entry.field, (*before)[entry.field]);
   }
   showState();
   texts_.front().box.focus();

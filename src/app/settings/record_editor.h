@@ -13,7 +13,8 @@ class Session;
 /// A dialog derives from it and lays out the parts that it offers.
 class RecordEditor : public forms::Form {
  protected:
-  enum class Stored { Protected, Plain };
+  /// A secret is never shown: its box starts empty, and stores only what is typed into it.
+  enum class Stored { Protected, Plain, Secret };
 
   /// What a box holds after "Create New Record".
   enum class InNewRow { Empty, AsBefore };
@@ -68,6 +69,7 @@ class RecordEditor : public forms::Form {
     forms::CheckBox box{""};
   };
 
+  static std::string shownText(const CredentialRow& row, const TextEntry& entry);
   std::optional<int> rowBeside(int from, int step) const;
   void move(int from, int step);
   void load(int index);

@@ -99,14 +99,16 @@ class SettingsForm : public Form {
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
   }
 
+  /// Only those who may maintain users get so far as the Key Code: it alone no longer opens the logins.
   void setUpHiddenEntries() {
     accountLabel_.onDoubleClick([this] {
-      if (!gate_.doubleClicked()) return;
+      if (!mayMaintainUsers(session_) || !gate_.doubleClicked()) return;
       passcrypt(session_);
       // Otherwise Done would undo what was set there.
       showPasswordRequirement();
     });
     nameLabel_.onDoubleClick([this] {
+      if (!mayMaintainUsers(session_)) return;
       if (gate_.doubleClicked(KeyCodeGate::AtPlant::ThirdDoubleClick)) ftpcrypt(session_);
     });
   }
@@ -122,9 +124,11 @@ class SettingsForm : public Form {
     updates_.enabled(login_.authorityIn("ADMIN DEALER") && ownsProgram);
 
     // A user who only quotes gains these whatever the authority.
-    if (!login_.gquotesonly) return;
-    for (Button* button : {&updates_, &dealers_, &database_, &selections_}) button->enabled(true);
-    for (Button* button : {&markUp_, &users_}) button->enabled(false);
+    if (login_.gquotesonly) {
+      for (Button* button : {&updates_, &dealers_, &database_, &selections_}) button->enabled(true);
+      markUp_.enabled(false);
+    }
+    users_.enabled(mayMaintainUsers(session_));
   }
 
   void hideRestrictedAreas() {

@@ -6,6 +6,7 @@
 #include "app/settings/saving.h"
 #include "documents/ui/mail_settings.h"
 #include "platform/forms/forms.h"
+#include "pricing/restrictions.h"
 #include "schema/accounts.h"
 #include "session/database.h"
 #include "session/session.h"
@@ -16,6 +17,9 @@ namespace {
 
 using namespace forms;
 using namespace rvaccount;
+
+/// The entries keep to this whatever room the stored hash takes.
+constexpr int kLongestPassword = 30;
 
 constexpr const char* kPasswordsDiffer = "The passwords do not match, please re-enter.\r\r";
 
@@ -92,8 +96,8 @@ class UserMaintenance : public Form {
   }
 
   void setUpDetails() {
-    password_.named("password").password().maxLength(fpassword.width);
-    passwordAgain_.named("password again").password().maxLength(fpassword.width);
+    password_.named("password").password().maxLength(kLongestPassword);
+    passwordAgain_.named("password again").password().maxLength(kLongestPassword);
     passwordAgain_.placeholder("Type it again").onFocusLost([this] { leavePasswords(); });
     passwordLabel_.onDoubleClick([this] { unlockAdministrator(); });
     authority_.onPick([this] { selected().set(fauthority, authority_.text()); });
@@ -138,9 +142,10 @@ class UserMaintenance : public Form {
     setLocked(users_.empty() || isNamed(selected(), "SYSADMIN"));
     if (users_.empty()) return;
 
+    // A stored password is never shown. The entries take a new one, and left empty keep the old.
     const CredentialRow& user = selected();
-    password_.setText(user[fpassword]);
-    passwordAgain_.setText(user[fpassword]);
+    password_.setText("");
+    passwordAgain_.setText("");
     authority_.choices(authoritiesFor(user, login_)).setText(user[fauthority]);
     // The other authorities see every order in any case.
     const bool isLimited = sameAsOneOf(user[fauthority], {"DEALER", "VIEW"});
@@ -168,7 +173,7 @@ class UserMaintenance : public Form {
   bool takePassword() {
     if (users_.empty()) return true;
     if (password_.text() != passwordAgain_.text()) return false;
-    selected().set(fpassword, password_.text());
+    if (!isBlank(password_.text())) selected().set(fpassword, password_.text());
     return true;
   }
 
@@ -243,8 +248,16 @@ class UserMaintenance : public Form {
 
 }  // namespace
 
+bool mayMaintainUsers(Session& session) {
+  const Login& login = session.login();
+  if (login.gquotesonly) return false;
+  if (sameText(login.gauthority, "SUPER")) return true;
+  if (!sameText(login.gauthority, "ADMIN")) return false;
+  return session.database().gplantdatabase || compassesrestrictions(session, "@USERS");
+}
+
 void comeditusers(Session& session) {
-  UserMaintenance(session).run();
+  if (mayMaintainUsers(session)) UserMaintenance(session).run();
 }
 
 }  // namespace rvde

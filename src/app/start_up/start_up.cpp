@@ -16,18 +16,24 @@
 #include "store/credential_migration.h"
 #include "store/hold_tables.h"
 #include "store/local_sync.h"
+#include "store/login_passwords.h"
 #include "store/schema_upgrade.h"
 
 namespace rvde {
 namespace {
 
+/// The logins' passwords are seen to in every kind of database, also where the tables are never upgraded.
+void upgradeDatabase(Session& session, const std::filesystem::path& folder) {
+  updatetables(session, UpgradeScope::AllTables, folder);
+  hashloginpasswords(session, folderExists(folder) ? folder : session.gdatadir());
+}
+
 void bringDataUpToDate(Session& session) {
   const Installation& installation = session.installation();
   // A laptop away from the office has no primary database to upgrade.
-  if (installation.gprimaryavailable)
-    updatetables(session, UpgradeScope::AllTables, installation.gsysdatadir);
+  if (installation.gprimaryavailable) upgradeDatabase(session, installation.gsysdatadir);
   if (installation.gdataconnectiontype != DataConnection::LocalRoot) {
-    updatetables(session, UpgradeScope::AllTables, installation.gsyslocaldir);
+    upgradeDatabase(session, installation.gsyslocaldir);
   }
   if (!installation.gdatadirsel.empty()) synclocaltoprimary(session);
 

@@ -489,7 +489,7 @@ class AccountEditor : public Form {
     }
     if (++gDoubleClickCount_ < 3) return;
     gDoubleClickCount_ = 0;
-    if (isWholeMaintenancePassCode(session_.settings(), fastpass(session_))) showWholesale(true);
+    if (isMaintenancePassCode(session_, fastpass(session_))) showWholesale(true);
   }
 
   // The buttons.

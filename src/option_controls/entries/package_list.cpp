@@ -7,7 +7,6 @@
 #include "option_controls/line_workspace.h"
 #include "packages/offered_packages.h"
 #include "packages/package_posting.h"
-#include "platform/base/not_built.h"
 #include "platform/base/text.h"
 #include "pricing/initial_discount.h"
 #include "pricing/line_discount.h"
@@ -17,12 +16,6 @@
 
 namespace rvde {
 namespace {
-
-/// The packages whose rules and pages this version lacks.
-bool isUnbuilt(std::string_view code) {
-  return sameAsOneOf(code, {"STRIP", "CPLUS", "TORVA", "ZELKA", "PAVEN", "BEST", "BETTR", "GOOD", "P1N",
-                            "XV1", "XV2", "XV3", "XV4", "CR", "NP", "27", "R4", "SS1"});
-}
 
 void resize(LineWorkspace& form) {
   Session& session = form.session();
@@ -72,17 +65,12 @@ bool isNewToLine(const Prompt& list) {
 
 void updatefpackname(Prompt& list) {
   if (list.form().onAccessory() || refusedWhenBatched(list) || !isNewToLine(list)) return;
-  if (isUnbuilt(list.value())) {
-    notBuilt(list.session().prompts(), "the package " + list.chosen()->caption);
-    showStored(list);
-    return;
-  }
   applyPackage(list.form(), list.value());
 }
 
 void choosePackage(Prompt& list) {
   const OpenOrder& order = list.order();
-  if (!isUnbuilt(list.value())) order.lastChosen().set("fpackname", list.value());
+  order.lastChosen().set("fpackname", list.value());
   order.currentLine().ginitialpackageselection = true;
   updatefpackname(list);
   order.currentLine().ginitialpackageselection = false;

@@ -9,6 +9,7 @@
 #include "option_controls/glass/glass_controls.h"
 #include "option_controls/glass/glass_rules.h"
 #include "option_controls/line_workspace.h"
+#include "packages/glazing_coatings.h"
 #include "packages/lite_coatings.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -160,20 +161,6 @@ void applyPriceOverride(const Prompt& list, const Upgrade& upgrade) {
   optionpriceoverride(list.order(), list.line(), upgrade.isTriple() ? "fig_lites" : "fglovride1");
 }
 
-bool namesThreePanes(std::string_view coating) {
-  return std::ranges::all_of(firstChars(coating, kTriplePanes), [](char pane) {
-    return contains("123ABDCIPL", {&pane, 1});
-  });
-}
-
-/// A combination of three panes gives the coating of its outer one, and a dual coating stays.
-std::string onTwoPanes(const std::string& coating) {
-  if (!namesThreePanes(coating) && !beginsWith(coating, "I")) return coating;
-  if (beginsWith(coating, "D")) return coating.ends_with('N') ? "452N" : "452";
-  const std::string dual = comconvertlowe(0, coating);
-  return dual.empty() ? coating : dual;
-}
-
 void setStrength(Row& row, std::string_view strength) {
   row.set(fglstr, strength);
   row.setBlank(fglstr1);
@@ -190,14 +177,8 @@ void resetCoating(const Prompt& list, const Upgrade& upgrade) {
   const std::string stored = trim(line[flowe]);
   const std::string dual = onTwoPanes(stored);
   const bool leavesTriple = line[fig_lites] == kTriplePanes && &upgrade != &kSound;
-  if (dual == stored && comconvertlowe(0, stored).empty() && !leavesTriple) return;
-
-  const auto reset = [&dual](Row& row) {
-    row.set(flowe, dual);
-    for (const TextField& ofLite : {flowe1, flowe2, fglstr1, fglstr2}) row.setBlank(ofLite);
-  };
-  reset(line);
-  for (Row& unit : list.order().unitsOf(line)) reset(unit);
+  if (!changesOnTwoPanes(stored) && !leavesTriple) return;
+  setUnitCoating(list.order(), line, dual);
 }
 
 /// The next line starts with this one's family of coatings. Sound glass is not made in Neat.

@@ -124,6 +124,11 @@ std::string DateTime::digits() const {
   return isBlank() ? std::string(14, ' ') : date_.digits() + withoutChars(timeText24(), ":");
 }
 
+std::string DateTime::sortableText() const {
+  const std::string all = digits();
+  return fmt::format("{}-{}-{} {}", all.substr(0, 4), all.substr(4, 2), all.substr(6, 2), timeText24());
+}
+
 DateTime operator+(DateTime time, std::int64_t seconds) {
   if (time.isBlank()) return time;
   const std::int64_t total =

@@ -86,6 +86,9 @@ class DateTime {
   /// "20261226130259"; blank is fourteen blanks.
   std::string digits() const;
 
+  /// "2026-12-26 13:02:59", for logs that are read and sorted by people and programs alike.
+  std::string sortableText() const;
+
   friend auto operator<=>(DateTime, DateTime) = default;
   friend DateTime operator+(DateTime time, std::int64_t seconds);
   friend DateTime operator-(DateTime time, std::int64_t seconds) { return time + -seconds; }

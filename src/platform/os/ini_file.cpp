@@ -1,5 +1,7 @@
 #include "platform/os/ini_file.h"
 
+#include <algorithm>
+
 #include "platform/base/encoding.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -27,6 +29,11 @@ std::string_view unquoted(std::string_view value) {
 bool saysNothing(std::string_view line) {
   return line.empty() || line.starts_with(';') || line.starts_with('#') ||
          (line.starts_with('[') && line.ends_with(']'));
+}
+
+bool isLineOf(std::string_view stored, std::string_view name) {
+  const std::string_view line = stripped(stored);
+  return !saysNothing(line) && sameTextAnyCase(stripped(textBefore(line, "=")), name);
 }
 
 }  // namespace
@@ -89,6 +96,25 @@ std::optional<bool> IniFile::yesOrNo(std::string_view name) const {
 
 void IniFile::set(std::string_view name, std::string_view value) {
   values_[lower(name)] = value;
+}
+
+void IniFile::store(std::string_view name, std::string_view value) {
+  set(name, value);
+  if (file_.empty()) return;
+  std::vector<std::string> lines = split(fileExists(file_) ? readFile(file_) : "", '\n');
+  const std::string line = std::string(name) + " = " + toUtf8(value);
+  const auto last = std::find_if(lines.rbegin(), lines.rend(),
+                                 [&](const std::string& stored) { return isLineOf(stored, name); });
+  if (last != lines.rend()) {
+    *last = line + (last->ends_with('\r') ? "\r" : "");
+  } else {
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    lines.push_back(line);
+    lines.emplace_back();
+  }
+  std::string content;
+  for (size_t i = 0; i < lines.size(); ++i) content += (i == 0 ? "" : "\n") + lines[i];
+  writeFile(file_, content);
 }
 
 }  // namespace rvde

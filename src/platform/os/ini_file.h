@@ -45,6 +45,10 @@ class IniFile {
   /// Changes the value in memory only.
   void set(std::string_view name, std::string_view value);
 
+  /// Changes the value, and writes it into the file in the place of its last line, or at the end. The other
+  /// lines stay as they are. Throws FileError when the file cannot be written.
+  void store(std::string_view name, std::string_view value);
+
  private:
   std::filesystem::path file_;
   std::map<std::string, std::string> values_;

@@ -177,6 +177,7 @@ class Table {
   struct State;
 
  private:
+  friend class Transaction;
   explicit Table(std::shared_ptr<State> state);
 
   std::shared_ptr<State> state_;

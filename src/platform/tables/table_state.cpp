@@ -150,24 +150,33 @@ void Table::State::writeAtOnce(Row::State& row) {
   writeAndSettle(std::array{&row}, Durability::Cached);
 }
 
-std::vector<RowWrite> Table::State::write(std::span<Row::State* const> rows, Durability durability) {
+std::vector<RowWrite> Table::State::planWrites(std::span<Row::State* const> rows) {
   storage::TableStore& stored = store();
   std::vector<RowWrite> writes;
-  stored.write(durability, [&]() -> std::span<const RowWrite> {
-    std::uint32_t last = stored.rowCount();
-    for (const Row::State* row : rows) {
-      RowWrite& write = writes.emplace_back(RowWrite{row->number > 0 ? row->number : ++last});
-      if (row->number > 0) write.before = stored.rows().read(write.number);
-      write.after = write.isNew() ? row->bytes : row->mergedOver(write.before);
-      row->storeMemos(stored.memos().get(), write.after);
-    }
+  std::uint32_t last = stored.rowCount();
+  for (const Row::State* row : rows) {
+    RowWrite& write = writes.emplace_back(RowWrite{row->number > 0 ? row->number : ++last});
+    if (row->number > 0) write.before = stored.rows().read(write.number);
+    write.after = write.isNew() ? row->bytes : row->mergedOver(write.before);
+    row->storeMemos(stored.memos().get(), write.after);
+  }
+  return writes;
+}
+
+std::vector<RowWrite> Table::State::write(std::span<Row::State* const> rows, Durability durability) {
+  std::vector<RowWrite> writes;
+  store().write(durability, [&]() -> std::span<const RowWrite> {
+    writes = planWrites(rows);
     return writes;
   });
   return writes;
 }
 
 void Table::State::writeAndSettle(std::span<Row::State* const> rows, Durability durability) {
-  std::vector<RowWrite> writes = write(rows, durability);
+  settle(rows, write(rows, durability));
+}
+
+void Table::State::settle(std::span<Row::State* const> rows, std::vector<RowWrite> writes) {
   for (size_t i = 0; i < rows.size(); ++i) {
     Row::State& row = *rows[i];
     pending.drop(row);

@@ -58,6 +58,17 @@ struct Table::State {
   CommitResult commit(std::span<const Row> rows, OnFailure onFailure);
   void revert(Row::State& row);
 
+  // Writing for a transaction, which holds the store's header lock meanwhile.
+
+  /// What storing `rows` writes, with their memos added and their appended rows numbered.
+  std::vector<storage::RowWrite> planWrites(std::span<Row::State* const> rows);
+
+  /// Takes `rows` as stored, as `writes` left them.
+  void settle(std::span<Row::State* const> rows, std::vector<storage::RowWrite> writes);
+
+  /// Stores `rows` on their own, all or none.
+  void writeAndSettle(std::span<Row::State* const> rows, storage::Durability durability);
+
   // Locks.
 
   /// Tries for `patience` seconds, and takes off it what was used.
@@ -79,7 +90,6 @@ struct Table::State {
 
   /// Writes the changes of `rows`, all or none, and answers each row as it is stored now.
   std::vector<storage::RowWrite> write(std::span<Row::State* const> rows, storage::Durability durability);
-  void writeAndSettle(std::span<Row::State* const> rows, storage::Durability durability);
   void writeAtOnce(Row::State& row);
   void adopt(Row::State& row, RowNumber number);
   void releaseRows();

@@ -1,66 +1,206 @@
+// A transaction's rows are written through a journal in their folder: see storage/journal_file.h. A
+// transaction that touches one table only needs none, since a table's own commit is whole already.
+
 #include "platform/tables/transaction.h"
 
 #include <algorithm>
-#include <vector>
+#include <map>
+
+#include "platform/tables/storage/journal_file.h"
+#include "platform/tables/storage/locks.h"
+#include "platform/tables/table_state.h"
 
 namespace rvde {
 
-/// For now each table is committed in turn; a journal beside the tables makes that one write.
+namespace fs = std::filesystem;
+using storage::RowWrite;
+using Kind = TableError::Kind;
+
+namespace {
+
+/// One table's rows, with the row locks that staging took for them.
+struct Entry {
+  Table::State* table;
+  std::vector<std::shared_ptr<Row::State>> rows;
+  std::vector<RowNumber> borrowed;
+
+  /// The staged rows that are still pending in their table.
+  std::vector<Row::State*> ready() const {
+    std::vector<Row::State*> ready;
+    for (const auto& row : rows) {
+      if (row->isQueued && row->table == table) ready.push_back(row.get());
+    }
+    return ready;
+  }
+};
+
+/// Takes the row's lock unless the table has it already, trying for what is left of `patience`.
+bool takeLock(Entry& entry, RowNumber number, Decimal& patience) {
+  Table::State& table = *entry.table;
+  const bool isHeld = table.lockedRows.contains(number) ||
+                      std::find(entry.borrowed.begin(), entry.borrowed.end(), number) != entry.borrowed.end();
+  if (number < 0 || !table.store().isShared() || isHeld) return true;
+  if (!table.waitForRow(number, patience)) return false;
+  entry.borrowed.push_back(number);
+  return true;
+}
+
+void stage(Entry& entry, Row::State& row, Decimal& patience, CommitResult& result) {
+  const auto staged =
+      std::find_if(entry.rows.begin(), entry.rows.end(), [&](const auto& one) { return one.get() == &row; });
+  if (staged != entry.rows.end()) return;
+  if (!takeLock(entry, row.number, patience)) {
+    const TableError error(Kind::RowLocked, entry.table->file, "record " + std::to_string(row.number));
+    result.failures.push_back({Row(row.shared_from_this()), error});
+    return;
+  }
+  entry.rows.push_back(row.shared_from_this());
+}
+
+void failAll(std::span<Entry* const> entries, const TableError& error, CommitResult& result) {
+  for (const Entry* entry : entries) {
+    for (Row::State* row : entry->ready()) result.failures.push_back({Row(row->shared_from_this()), error});
+  }
+}
+
+/// Stores one table's rows by the table's own commit.
+void commitAlone(Entry& entry, CommitResult& result) {
+  std::vector<Row::State*> rows = entry.ready();
+  try {
+    entry.table->writeAndSettle(rows, storage::Durability::Synced);
+  } catch (const TableError& error) {
+    failAll(std::array{&entry}, error, result);
+  }
+}
+
+/// Stores the rows of several tables of one folder through a journal there. The header locks are taken in
+/// the order of the tables' names, so that two transactions never wait for each other.
+void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, CommitResult& result) {
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry* a, const Entry* b) { return a->table->file < b->table->file; });
+  std::vector<std::vector<Row::State*>> rows;
+  for (const Entry* entry : entries) rows.push_back(entry->ready());
+
+  std::vector<std::vector<RowWrite>> writes;
+  std::optional<storage::JournalFile> journal;
+  std::vector<std::unique_ptr<storage::HeaderLock>> locks;
+  std::vector<storage::JournalPart> parts;
+  size_t marked = 0;
+  try {
+    journal.emplace(folder, storage::JournalFile::newNumber(folder));
+    for (const Entry* entry : entries) locks.push_back(entry->table->store().lockForJournal());
+    for (const Entry* entry : entries) {
+      Table::State& table = *entry->table;
+      writes.push_back(table.planWrites(rows[marked]));
+      table.store().markForJournal(journal->number(), writes.back());
+      ++marked;
+      parts.push_back({table.file.filename().string(), table.store().rowCount(), writes.back()});
+    }
+    journal->write(parts);
+  } catch (const TableError& error) {
+    for (size_t i = 0; i < marked; ++i) entries[i]->table->store().dropJournalMark();
+    if (journal) journal->remove();
+    return failAll(entries, error, result);
+  }
+
+  // The transaction counts from here on. A table that cannot take its rows now keeps its mark, and gets
+  // them from the journal when it is next used.
+  bool isApplied = true;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    isApplied = entries[i]->table->store().applyJournal(writes[i]) && isApplied;
+  }
+  if (isApplied) {
+    journal->remove();
+  } else {
+    journal->release();
+    storage::removeJournalIfSettled(journal->path(), parts);
+  }
+  locks.clear();
+  for (size_t i = 0; i < entries.size(); ++i) entries[i]->table->settle(rows[i], std::move(writes[i]));
+}
+
+}  // namespace
+
 struct Transaction::Staged {
-  struct Entry {
-    Table* table;
-    std::vector<Row> rows;
-    bool wholeTable = false;
-  };
   std::vector<Entry> entries;
 
-  Entry& entryFor(Table& table) {
+  Entry& entryFor(Table::State& table) {
     auto found = std::find_if(entries.begin(), entries.end(),
                               [&](const Entry& entry) { return entry.table == &table; });
     if (found != entries.end()) return *found;
-    return entries.emplace_back(Entry{&table, {}});
+    return entries.emplace_back(Entry{&table, {}, {}});
+  }
+
+  void releaseLocks() {
+    for (Entry& entry : entries) {
+      for (const RowNumber number : entry.borrowed) {
+        if (!entry.table->lockedRows.contains(number))
+          entry.table->store().tryLockRow(number, storage::LockMode::Released);
+      }
+    }
+    entries.clear();
   }
 };
 
 Transaction::Transaction() : staged_(std::make_unique<Staged>()) {}
-Transaction::~Transaction() = default;
+Transaction::~Transaction() {
+  if (staged_) abandon();
+}
 Transaction::Transaction(Transaction&&) noexcept = default;
-Transaction& Transaction::operator=(Transaction&&) noexcept = default;
+Transaction& Transaction::operator=(Transaction&& other) noexcept {
+  if (staged_ && staged_ != other.staged_) abandon();
+  staged_ = std::move(other.staged_);
+  return *this;
+}
 
 CommitResult Transaction::add(Table& table) {
-  if (table.isBuffered() && table.hasPendingChanges()) staged_->entryFor(table).wholeTable = true;
-  return {};
+  CommitResult result;
+  if (!table.isBuffered()) return result;
+  Entry& entry = staged_->entryFor(*table.state_);
+  Decimal patience = entry.table->options.lockSeconds;
+  for (const Row& row : table.pendingRows()) stage(entry, row.state(), patience, result);
+  return result;
 }
 
 CommitResult Transaction::add(Table& table, Row& row) {
-  if (table.isBuffered()) staged_->entryFor(table).rows.push_back(row);
-  return {};
+  CommitResult result;
+  if (!table.isBuffered() || (row.state().isOrphan && row.isAppended())) return result;
+  if (!table.state_->own(row).isQueued) return result;
+  Entry& entry = staged_->entryFor(*table.state_);
+  Decimal patience = entry.table->options.lockSeconds;
+  stage(entry, row.state(), patience, result);
+  return result;
 }
 
 bool Transaction::empty() const {
-  return staged_->entries.empty();
+  return std::none_of(staged_->entries.begin(), staged_->entries.end(),
+                      [](const Entry& entry) { return !entry.ready().empty(); });
 }
 
 CommitResult Transaction::commit() {
   CommitResult result;
-  for (Staged::Entry& entry : staged_->entries) {
-    CommitResult part;
-    if (entry.wholeTable) {
-      part = entry.table->commit();
+  std::map<fs::path, std::vector<Entry*>> byFolder;
+  for (Entry& entry : staged_->entries) {
+    if (entry.ready().empty()) continue;
+    if (entry.table->isInMemory()) {
+      commitAlone(entry, result);
     } else {
-      for (Row& row : entry.rows) {
-        CommitResult one = entry.table->commit(row);
-        part.failures.insert(part.failures.end(), one.failures.begin(), one.failures.end());
-      }
+      byFolder[entry.table->file.parent_path()].push_back(&entry);
     }
-    result.failures.insert(result.failures.end(), part.failures.begin(), part.failures.end());
   }
-  staged_->entries.clear();
+  for (auto& [folder, entries] : byFolder) {
+    if (entries.size() == 1) {
+      commitAlone(*entries.front(), result);
+    } else {
+      commitThroughJournal(folder, entries, result);
+    }
+  }
+  staged_->releaseLocks();
   return result;
 }
 
 void Transaction::abandon() {
-  staged_->entries.clear();
+  staged_->releaseLocks();
 }
 
 }  // namespace rvde

@@ -83,6 +83,10 @@ Steps loginSteps() {
   };
 }
 
+Step loginPasswordWidthStep() {
+  return {"rvaccount", {retype(rvaccount::fpassword, UnlessSameWidth)}, Arming::LeavesAsItIs};
+}
+
 Steps accountAndReportSteps() {
   return {
       accountSettingsStep(),

@@ -32,6 +32,9 @@ Steps modelSteps();
 Steps productSteps();
 Steps dealerSteps();
 Steps loginSteps();
+
+/// Room for a password's hash. It is taken at every start, at a plant as well, whatever the version.
+Step loginPasswordWidthStep();
 Steps accountAndReportSteps();
 
 /// Every dealer number is text of 12 characters.

@@ -29,6 +29,7 @@ TEST(DateTime, RunsOverMidnight) {
   EXPECT_EQ((late + 45).text(), "01/01/2027 12:00:15 AM");
   EXPECT_EQ((late + 45) - late, 45);
   EXPECT_EQ(late.digits(), "20261231235930");
+  EXPECT_EQ(late.sortableText(), "2026-12-31 23:59:30");
 }
 
 }  // namespace

@@ -68,5 +68,23 @@ TEST(IniFile, ReadsWhatPeopleWrite) {
       ThrowsMessage<FileError>(testing::AllOf(HasSubstr("line 2"), testing::Not(HasSubstr("secret")))));
 }
 
+TEST(IniFile, StoresAValueInItsOwnLineAndLeavesTheOthers) {
+  const ScratchFolder folder;
+  const fs::path file = folder / "rvde.ini";
+  writeFile(file, "; Code = old\r\n[Codes]\r\ncode = 1\r\nCODE = 2\r\nOther = x");
+  IniFile settings = IniFile::read(file);
+  settings.store("Code", "$argon2id$v=19$m=8,t=1,p=1$c2FsdA$aGFzaA");
+  settings.store("Added", "y");
+  EXPECT_EQ(readFile(file),
+            "; Code = old\r\n[Codes]\r\ncode = 1\r\nCode = $argon2id$v=19$m=8,t=1,p=1$c2FsdA$aGFzaA\r\n"
+            "Other = x\nAdded = y\n");
+  EXPECT_EQ(IniFile::read(file).text("code"), settings.text("CODE"));
+  EXPECT_EQ(IniFile::read(file).text("added"), "y");
+
+  IniFile inMemory;
+  inMemory.store("code", "3");
+  EXPECT_EQ(inMemory.text("code"), "3");
+}
+
 }  // namespace
 }  // namespace rvde

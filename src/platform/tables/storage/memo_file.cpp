@@ -10,11 +10,9 @@
 namespace rvde::storage {
 namespace {
 
-constexpr Offset kHeaderSize = 512;
-constexpr int kBlockSize = 64;
-
-/// A memo starts with its kind and its length.
-constexpr Offset kLeadSize = 8;
+constexpr Offset kHeaderSize = MemoFile::kHeaderSize;
+constexpr int kBlockSize = MemoFile::kBlockSize;
+constexpr Offset kLeadSize = MemoFile::kLeadSize;
 constexpr std::uint32_t kTextKind = 1;
 
 /// A length above this is held against the file's size before room is made for it.

@@ -8,6 +8,11 @@ namespace rvde::storage {
 /// packing gives the old ones back. So reading needs no lock, and an interrupted write harms nothing.
 class MemoFile {
  public:
+  /// Of the files that `format` makes. A memo's blocks start with its kind and its length.
+  static constexpr Offset kHeaderSize = 512;
+  static constexpr int kBlockSize = 64;
+  static constexpr Offset kLeadSize = 8;
+
   /// Makes `file` an empty memo file.
   static void format(ByteFile& file);
 

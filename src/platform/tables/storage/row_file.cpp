@@ -172,6 +172,18 @@ void RowFile::requireRows(std::uint32_t count) const {
   if (count > kMostRows || file_->size() < offsetOf(count + 1)) failAsDamaged("rows are missing at its end");
 }
 
+RowFile::Extent RowFile::extent() const {
+  const Offset bytes = std::max<Offset>(file_->size() - offsetOf(1), 0);
+  const auto length = static_cast<Offset>(rowLength());
+  Extent extent{static_cast<std::uint32_t>(std::min<Offset>(bytes / length, kMostRows)),
+                static_cast<size_t>(bytes % length)};
+  char last = 0;
+  if (extent.partBytes == 1 && file_->read(offsetOf(extent.wholeRows + 1), {&last, 1}) && last == kEndMark) {
+    extent.partBytes = 0;
+  }
+  return extent;
+}
+
 void RowFile::read(std::uint32_t first, std::span<char> bytes) const {
   if (!file_->read(offsetOf(first), bytes)) failAsDamaged("rows are missing at its end");
 }
@@ -192,6 +204,14 @@ void RowFile::cutAfter(std::uint32_t count) {
   char last = 0;
   if (!file_->read(end, {&last, 1}) || last != kEndMark) writeAtEnd(count + 1, "");
   if (file_->size() > end + 1) file_->truncate(end + 1);
+}
+
+void RowFile::padTo(std::uint32_t count, std::string_view filler) {
+  const Offset rows = (file_->size() - std::ssize(header_)) / static_cast<Offset>(rowLength());
+  const auto present = static_cast<std::uint32_t>(std::clamp<Offset>(rows, 0, count));
+  std::string missing;
+  for (std::uint32_t number = present; number < count; ++number) missing += filler;
+  if (!missing.empty()) writeAtEnd(present + 1, std::move(missing));
 }
 
 void RowFile::forEach(std::uint32_t first, std::uint32_t last, const Visit& visit) const {

@@ -9,7 +9,8 @@
 namespace rvde::storage {
 
 /// What was begun and is not known to be finished. Whoever finds such a mark with no writer at work mends it.
-enum class Unfinished : char { Nothing, Write, Swap };
+/// A table marked for a journal holds the journal's number where a write keeps its undo record's place.
+enum class Unfinished : char { Nothing, Write, Swap, Journal };
 
 /// The part of a table's header that changes. All but the count and the flag lie in bytes that the format
 /// reserves and other programs pass over.
@@ -22,7 +23,8 @@ struct TableHeader {
   std::uint32_t stamp = 0;
   std::uint32_t indexStamp = 0;
 
-  /// The undo record of an unfinished write lies after this many rows; 0 when it has none.
+  /// The undo record of an unfinished write lies after this many rows; 0 when it has none. For a mark of a
+  /// journal, the journal's number.
   std::uint32_t rowsBeforeUndo = 0;
 
   friend bool operator==(const TableHeader&, const TableHeader&) = default;
@@ -56,6 +58,14 @@ class RowFile {
   /// Throws unless the file holds that many rows.
   void requireRows(std::uint32_t count) const;
 
+  /// The rows that the file holds whole, and the bytes of one more that it holds only in part. The end mark
+  /// is no part of a row.
+  struct Extent {
+    std::uint32_t wholeRows = 0;
+    size_t partBytes = 0;
+  };
+  Extent extent() const;
+
   /// As many rows as fill `bytes`. Rows count from 1.
   void read(std::uint32_t first, std::span<char> bytes) const;
   std::string read(std::uint32_t number) const;
@@ -66,6 +76,9 @@ class RowFile {
 
   /// Makes the file end, with its end mark, after that many rows.
   void cutAfter(std::uint32_t count);
+
+  /// Adds copies of `filler` until the file holds that many rows.
+  void padTo(std::uint32_t count, std::string_view filler);
 
   using Visit = std::function<void(std::string_view row, std::uint32_t number)>;
   void forEach(std::uint32_t first, std::uint32_t last, const Visit& visit) const;

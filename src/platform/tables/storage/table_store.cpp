@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/text.h"
+#include "platform/tables/storage/journal_file.h"
+
 namespace rvde::storage {
 namespace {
 
@@ -52,7 +55,8 @@ void TableStore::readHeader() {
   ++version_;
   if (index_) index_->forget();
   header_ = rows_.readHeader();
-  rows_.requireRows(header_.rowCount);
+  // The rows that a journal reserved may not all have reached the disk; rolling it forward adds them.
+  if (header_.unfinished != Unfinished::Journal) rows_.requireRows(header_.rowCount);
 }
 
 bool TableStore::isSound() const {
@@ -230,6 +234,7 @@ void TableStore::putBack(std::span<const RowWrite> writes) {
 }
 
 void TableStore::repair() {
+  if (header_.unfinished == Unfinished::Journal) return settleJournal();
   if (header_.unfinished == Unfinished::Nothing) markUnfinished(0);
   putBack(rows_.readUndo(header_));
   TableHeader next = header_;
@@ -247,6 +252,107 @@ std::vector<EntryList> TableStore::entriesOf(std::span<const TagKeys> tags, std:
   if (!tags.empty())
     rows_.forEach(1, rowCount, [&](std::string_view row, Rank rank) { entries.add(row, rank); });
   return entries.finish();
+}
+
+// Journals.
+
+std::unique_ptr<HeaderLock> TableStore::lockForJournal() {
+  auto lock = std::make_unique<HeaderLock>(rows_, LockMode::Alone);
+  if (!isShared_) settle();
+  catchUpAsWriter();
+  return lock;
+}
+
+void TableStore::markForJournal(std::uint32_t journal, std::span<const RowWrite> writes) {
+  const TableHeader before = header_;
+  TableHeader marked = header_;
+  std::string reserved;
+  std::string blank = layout().columns().blankRow;
+  blank[0] = kDeletedMark;
+  for (const RowWrite& row : writes) {
+    if (row.isNew()) reserved += blank;
+    marked.rowCount = std::max(marked.rowCount, row.number);
+  }
+  marked.unfinished = Unfinished::Journal;
+  marked.rowsBeforeUndo = journal;
+  ++marked.stamp;
+  ++version_;
+  try {
+    if (!reserved.empty()) rows_.writeAtEnd(header_.rowCount + 1, std::move(reserved));
+    if (memos_) memos_->sync();
+    writeHeader(marked);
+    rows_.file().sync();
+  } catch (...) {
+    if (header_ == before || tryToWriteHeader(before)) {
+      try {
+        rows_.cutAfter(before.rowCount);
+      } catch (const TableError&) {
+        // What lies past the end mark is never read.
+      }
+    }
+    isCaughtUp_ = false;
+    throw;
+  }
+  rowsBeforeJournal_ = before.rowCount;
+}
+
+void TableStore::dropJournalMark() noexcept {
+  try {
+    TableHeader next = header_;
+    if (index_ && next.rowCount > rowsBeforeJournal_) rebuildIndex(next);
+    finish(next, Durability::Synced);
+  } catch (...) {
+    // The mark stays on, and whoever comes next finds the journal not whole.
+    isCaughtUp_ = false;
+  }
+}
+
+bool TableStore::applyJournal(std::span<const RowWrite> writes) noexcept {
+  try {
+    for (const RowWrite& row : writes) rows_.write(row.number, row.after);
+    rows_.file().sync();
+    takeJournalMarkOff(writes);
+    return true;
+  } catch (...) {
+    isCaughtUp_ = false;
+    return false;
+  }
+}
+
+void TableStore::takeJournalMarkOff(std::span<const RowWrite> writes) {
+  TableHeader next = header_;
+  const std::vector<EntryChange> changes = entryChangesOf(tags(), writes);
+  if (!changes.empty()) updateIndex(changes, next);
+  finish(next, Durability::Synced);
+}
+
+void TableStore::settleJournal() {
+  const std::filesystem::path& table = rows_.table();
+  const std::filesystem::path journal = journalPathOf(table.parent_path(), header_.rowsBeforeUndo);
+  if (isJournalHeld(journal)) throw TableError(TableError::Kind::InUse, table);
+
+  std::string blank = layout().columns().blankRow;
+  blank[0] = kDeletedMark;
+  rows_.padTo(header_.rowCount, blank);
+  const std::optional<std::vector<JournalPart>> parts = readJournal(journal);
+  TableHeader next = header_;
+  if (parts) {
+    const std::string name = table.filename().string();
+    for (const JournalPart& part : *parts) {
+      if (!sameTextAnyCase(part.table, name)) continue;
+      for (const RowWrite& row : part.rows) rows_.write(row.number, row.after);
+      rows_.file().sync();
+    }
+  }
+  if (index_) rebuildIndex(next);
+  finish(next, Durability::Synced);
+
+  if (parts) {
+    removeJournalIfSettled(journal, *parts);
+  } else {
+    std::error_code gone;
+    std::filesystem::remove(journal, gone);
+  }
 }
 
 // The table as a whole.

@@ -53,6 +53,22 @@ class TableStore {
   /// Leaves the files in order for other programs.
   void settle();
 
+  // A transaction over several tables. Its writer holds the header's lock of each from `lockForJournal` on,
+  // plans the writes under it, and marks the table for its journal. Once the journal is whole it applies
+  // them; should that fail, the mark stays for whoever comes next, who rolls the journal forward.
+
+  [[nodiscard]] std::unique_ptr<HeaderLock> lockForJournal();
+
+  /// Adds the rows that `writes` appends as blank deleted ones, syncs them and the memos, and marks the
+  /// table.
+  void markForJournal(std::uint32_t journal, std::span<const RowWrite> writes);
+
+  /// Takes the mark off again, before the journal is whole. The rows added stay blank and deleted.
+  void dropJournalMark() noexcept;
+
+  /// False, with the mark left on, where it failed.
+  [[nodiscard]] bool applyJournal(std::span<const RowWrite> writes) noexcept;
+
   bool tryLockRow(std::int32_t number, LockMode mode);
 
   /// Gives the table these tags and no others, all built anew. Needs exclusive use.
@@ -79,6 +95,9 @@ class TableStore {
   void undo(std::span<const RowWrite> writes, bool indexChanged) noexcept;
   void putBack(std::span<const RowWrite> writes);
   void repair();
+  void settleJournal();
+  void padReservedRows();
+  void takeJournalMarkOff(std::span<const RowWrite> writes);
   void rebuildIndex(TableHeader& next);
   std::vector<EntryList> entriesOf(std::span<const TagKeys> tags, std::uint32_t rowCount) const;
 
@@ -94,6 +113,9 @@ class TableStore {
   /// False while `header_` and the kept index nodes cannot be relied on.
   bool isCaughtUp_ = false;
   bool indexNeedsSync_ = false;
+
+  /// The count of rows before a journal's mark reserved more.
+  std::uint32_t rowsBeforeJournal_ = 0;
 };
 
 template <class Body>

@@ -1,0 +1,175 @@
+#include "platform/tables/storage/journal_file.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "platform/tables/storage/byte_order.h"
+#include "platform/tables/table_error.h"
+
+namespace rvde::storage {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = TableError::Kind;
+
+// A journal is its lead, its parts, and a checksum of both; only a journal with the checksum is whole.
+constexpr std::string_view kMagic = "RVDEJRN1";
+constexpr size_t kChecksumSize = 4;
+
+/// The byte that the writer keeps locked.
+constexpr Offset kWriterLock = 0;
+
+std::uint32_t checksumOf(std::string_view bytes) {
+  constexpr std::uint32_t kPrime = 16777619;
+  std::uint32_t sum = 2166136261U;
+  for (const unsigned char byte : bytes) sum = (sum ^ byte) * kPrime;
+  return sum;
+}
+
+void appendNumber(std::string& bytes, std::uint32_t number) {
+  const size_t at = bytes.size();
+  bytes.append(4, '\0');
+  writeLittle(&bytes[at], number);
+}
+
+std::string imageOf(std::uint32_t number, std::span<const JournalPart> parts) {
+  std::string bytes(kMagic);
+  appendNumber(bytes, number);
+  appendNumber(bytes, static_cast<std::uint32_t>(parts.size()));
+  for (const JournalPart& part : parts) {
+    appendNumber(bytes, static_cast<std::uint32_t>(part.table.size()));
+    bytes += part.table;
+    appendNumber(bytes, part.rowCount);
+    appendNumber(bytes, static_cast<std::uint32_t>(part.rows.size()));
+    for (const RowWrite& row : part.rows) {
+      appendNumber(bytes, row.number);
+      appendNumber(bytes, static_cast<std::uint32_t>(row.after.size()));
+      bytes += row.after;
+    }
+  }
+  appendNumber(bytes, checksumOf(bytes));
+  return bytes;
+}
+
+/// Reads the journal's bytes in order, and notes where they run out.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+  bool isShort() const { return isShort_; }
+
+  std::uint32_t number() {
+    const std::string_view bytes = take(4);
+    return isShort_ ? 0 : readLittle<std::uint32_t>(bytes.data());
+  }
+
+  std::string_view take(size_t count) {
+    if (count > bytes_.size()) {
+      isShort_ = true;
+      return {};
+    }
+    const std::string_view taken = bytes_.substr(0, count);
+    bytes_.remove_prefix(count);
+    return taken;
+  }
+
+ private:
+  std::string_view bytes_;
+  bool isShort_ = false;
+};
+
+std::optional<std::vector<JournalPart>> partsIn(std::string_view bytes) {
+  Reader reader(bytes.substr(kMagic.size()));
+  reader.number();
+  std::vector<JournalPart> parts(reader.number());
+  for (JournalPart& part : parts) {
+    part.table = reader.take(reader.number());
+    part.rowCount = reader.number();
+    part.rows.resize(reader.number());
+    for (RowWrite& row : part.rows) {
+      row.number = reader.number();
+      row.after = reader.take(reader.number());
+    }
+    if (reader.isShort()) return std::nullopt;
+  }
+  return parts;
+}
+
+}  // namespace
+
+fs::path journalPathOf(const fs::path& folder, std::uint32_t journal) {
+  return folder / fmt::format("journal-{:08x}.jnl", journal);
+}
+
+std::uint32_t JournalFile::newNumber(const fs::path& folder) {
+  std::random_device random;
+  std::uniform_int_distribution<std::uint32_t> numbers(1);
+  for (;;) {
+    const std::uint32_t number = numbers(random);
+    std::error_code unreadable;
+    if (!fs::exists(journalPathOf(folder, number), unreadable)) return number;
+  }
+}
+
+JournalFile::JournalFile(fs::path folder, std::uint32_t number)
+    : path_(journalPathOf(folder, number)), number_(number) {
+  file_ = openDiskFile(path_, path_, IfMissing::Create);
+  if (!file_->tryLock(kWriterLock, LockMode::Alone)) throw TableError(Kind::InUse, path_);
+}
+
+JournalFile::~JournalFile() = default;
+
+void JournalFile::write(std::span<const JournalPart> parts) {
+  file_->truncate(0);
+  file_->write(0, imageOf(number_, parts));
+  file_->sync();
+  syncFolderOf(path_);
+}
+
+void JournalFile::remove() {
+  release();
+  std::error_code gone;
+  fs::remove(path_, gone);
+}
+
+void JournalFile::release() {
+  file_.reset();
+}
+
+std::optional<std::vector<JournalPart>> readJournal(const fs::path& journal) {
+  const std::unique_ptr<ByteFile> file = openDiskFile(journal, journal);
+  if (!file) return std::nullopt;
+  std::string bytes(file->size(), '\0');
+  if (bytes.size() < kMagic.size() + kChecksumSize || !file->read(0, bytes)) return std::nullopt;
+  if (!bytes.starts_with(kMagic)) return std::nullopt;
+  const std::string_view body = std::string_view(bytes).substr(0, bytes.size() - kChecksumSize);
+  if (readLittle<std::uint32_t>(&bytes[body.size()]) != checksumOf(body)) return std::nullopt;
+  return partsIn(body);
+}
+
+bool isJournalHeld(const fs::path& journal) {
+  const std::unique_ptr<ByteFile> file = openDiskFile(journal, journal);
+  return file && !file->tryLock(kWriterLock, LockMode::Shared);
+}
+
+void removeJournalIfSettled(const fs::path& journal, std::span<const JournalPart> parts) noexcept {
+  const fs::path folder = journal.parent_path();
+  try {
+    for (const JournalPart& part : parts) {
+      const fs::path table = folder / part.table;
+      std::unique_ptr<ByteFile> file = openDiskFile(table, table);
+      if (!file) continue;
+      const TableHeader header = RowFile(std::move(file), table).readHeader();
+      const bool isMarked = header.unfinished == Unfinished::Journal;
+      if (isMarked && journalPathOf(folder, header.rowsBeforeUndo) == journal) return;
+    }
+  } catch (...) {
+    // A table that cannot be read now may still need the journal.
+    return;
+  }
+  std::error_code gone;
+  fs::remove(journal, gone);
+}
+
+}  // namespace rvde::storage

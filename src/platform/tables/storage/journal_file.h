@@ -1,0 +1,66 @@
+#pragma once
+
+// The journal of a transaction over several tables of one folder.
+//
+// Before any table is written, every table of the transaction is marked with the journal's number, and the
+// journal holds the rows as they are to be stored. Once the journal is whole on the disk the transaction
+// counts: whoever finds a mark rolls the journal forward into that table. A journal that is not whole is
+// dropped. The writer keeps its journal locked while it works, so that nobody else acts on it meanwhile.
+
+#include <optional>
+#include <vector>
+
+#include "platform/tables/storage/row_file.h"
+
+namespace rvde::storage {
+
+/// One table's part: its rows as they are to be stored, appended ones included.
+struct JournalPart {
+  /// The table's file name, in the journal's folder.
+  std::string table;
+  std::uint32_t rowCount = 0;
+  std::vector<RowWrite> rows;
+};
+
+std::filesystem::path journalPathOf(const std::filesystem::path& folder, std::uint32_t journal);
+
+/// A journal that is being written, and that stays locked while this lives.
+class JournalFile {
+ public:
+  /// A number that no journal in the folder has.
+  static std::uint32_t newNumber(const std::filesystem::path& folder);
+
+  JournalFile(std::filesystem::path folder, std::uint32_t number);
+  ~JournalFile();
+  JournalFile(const JournalFile&) = delete;
+  JournalFile& operator=(const JournalFile&) = delete;
+
+  std::uint32_t number() const { return number_; }
+  const std::filesystem::path& path() const { return path_; }
+
+  /// Writes the parts, and syncs the journal and its folder. From then on the transaction counts.
+  void write(std::span<const JournalPart> parts);
+
+  /// Removes the journal once every table has what it holds.
+  void remove();
+
+  /// Gives up the lock, leaving the journal for whoever next meets a mark.
+  void release();
+
+ private:
+  std::filesystem::path path_;
+  std::uint32_t number_;
+  std::unique_ptr<ByteFile> file_;
+};
+
+/// What a journal holds, or nothing where it is missing or not whole.
+std::optional<std::vector<JournalPart>> readJournal(const std::filesystem::path& journal);
+
+/// Whether the writer of the journal is still at work on it.
+bool isJournalHeld(const std::filesystem::path& journal);
+
+/// Removes a journal that no table of its folder is marked for any more.
+void removeJournalIfSettled(const std::filesystem::path& journal,
+                            std::span<const JournalPart> parts) noexcept;
+
+}  // namespace rvde::storage

@@ -1,0 +1,258 @@
+// The cases of the whole-order update that have rules of their own, each on a small order.
+
+#include <gmock/gmock.h>
+
+#include "geometry/size_chain.h"
+#include "packages/global_update.h"
+#include "schema/finish_codes.h"
+#include "schema/kxwin.h"
+#include "schema/order_fields.h"
+#include "schema/size_tables.h"
+#include "session/order_state.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using testing::HasSubstr;
+
+class GlobalCases : public testing::Test {
+ protected:
+  GlobalCases() { order.state().geditmode = true; }
+
+  Row line(std::string_view model = "3121") { return desk.addLine(order, {std::string(model), 48, 36}); }
+  Row model(std::string_view number) {
+    return *desk.changeReference(kxwin::table).find(kxwin::FMODELNO, number);
+  }
+
+  std::string log() const { return order.header()[ftranlog]; }
+  std::string told() const { return desk.prompts.messages.back().text; }
+
+  Workstation desk;
+  OpenOrder& order = desk.newOrder();
+};
+
+TEST_F(GlobalCases, ValuesAreLoggedByTheirKind) {
+  model("3121").set(kxwin::fgloa.emsk, "PROMPT");
+  Row source = line();
+  source.set(fgloa1, 0.8125);
+  Row single = line("3010");
+  Row other = line();
+  EXPECT_TRUE(comglobalupdate(order, source, "FGLOA").done);
+  EXPECT_EQ(other[fgloa1], 0.8125);
+  EXPECT_EQ(other[fgloa2], 0.8125);   // two lites
+  EXPECT_NE(single[fgloa1], 0.8125);  // its model does not ask
+  EXPECT_THAT(log(), HasSubstr("Global Modification Performed on IGU OA Thickness  -  New Value = 0.8125."));
+
+  source.set(fbreather, true);
+  other.set(fargon, true);
+  EXPECT_TRUE(comglobalupdate(order, source, "FBREATHER").done);
+  EXPECT_TRUE(other[fbreather]);
+  EXPECT_FALSE(other[fargon]);
+  EXPECT_THAT(log(), HasSubstr("Breather Tubes  -  New Value = True."));
+}
+
+TEST_F(GlobalCases, GasIsNotFilledIntoALineWithBreatherTubes) {
+  Row source = line();
+  source.set(fargon, true);
+  source.set(fkargon, false);
+  Row breathing = line();
+  breathing.set(fbreather, true);
+  breathing.set(fargon, false);
+  Row mull = line("N7MULL");
+  Row unit = desk.addUnit(order, mull, {"3121", 48, 36});
+  mull.set(fargon, false);
+  EXPECT_TRUE(comglobalupdate(order, source, "FARGON").done);
+  EXPECT_FALSE(breathing[fargon]);
+  EXPECT_TRUE(mull[fargon]);  // for its unit, which takes gas
+  EXPECT_TRUE(unit[fargon]);
+}
+
+TEST_F(GlobalCases, LowEGoesOnlyToLinesOfAPackageThatServesThemAndTheMessageCountsTheOthers) {
+  Row source = line();
+  source.set(fpackname, "QM");
+  source.set(flowe, "366N");
+  Row same = line();
+  same.set(fpackname, "QM");
+  Row fixedGlass = line();
+  fixedGlass.set(fpackname, "R4");
+  fixedGlass.set(flowe, "270N");
+  Row none = line();
+  none.set(fpackname, "");
+  none.set(flowe, "270N");
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FLOWE").done);
+  EXPECT_EQ(same[flowe], "366N");
+  EXPECT_EQ(fixedGlass[flowe], "270N");
+  EXPECT_EQ(none[flowe], "270N");
+  EXPECT_EQ(
+      told(),
+      "Completed Global Update for Low-E\r\r2 Low-E settings could not be applied due to window line or "
+      "window model restrictions");
+
+  fixedGlass.set(fpackname, "QM");
+  none.set(fpackname, "QM");
+  EXPECT_TRUE(comglobalupdate(order, source, "FLOWE", "81").done);
+  for (const Row& row : {same, fixedGlass, none}) {
+    EXPECT_EQ(row[fglassty1], "81");
+    EXPECT_EQ(row[fgldesc2], "VALTIS");
+  }
+  EXPECT_THAT(told(),
+              testing::EndsWith("\r\r0 Low-E setting could not be applied due to window line or window "
+                                "model restrictions"));
+}
+
+TEST_F(GlobalCases, AColourThatALinesProductLineCannotTakeIsCountedInTheMessage) {
+  Row source = line("4121");
+  source.set(fcolor, "BZ");
+  Row slider = line();
+  slider.set(fcolor, "WH");
+  EXPECT_TRUE(comglobalupdate(order, source, "FCOLOR").done);
+  EXPECT_EQ(slider[fcolor], "WH");
+  EXPECT_EQ(source[fcolor], "BZ");
+  EXPECT_EQ(
+      told(),
+      "Completed Global Update for Window Color\r\rThe color was not changed on 1 Line Item  due to window "
+      "model restrictions\r\rNo update action has been performed on the Decor options.\r\rPlease perform a "
+      "seperate global update on Decor options if needed.");
+}
+
+TEST_F(GlobalCases, ScreensAreTranslatedForOtherModelsAndFitByTheirOwnCode) {
+  Row source = line();
+  source.set(fscreen, "F");
+  Row door = line("4622");
+  door.set(fscreen, "Y");
+  Row slider = line();
+  slider.set(fscreen, "R");
+  Row mull = line("N7MULL");
+  Row unit = desk.addUnit(order, mull, {"3121", 48, 36});
+  unit.set(fscreen, "N");
+  sizeUnit(desk.session, order.header(), {mull, unit});
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FSCREEN").done);
+  EXPECT_EQ(door[fscreen], "R");  // its half screen stays half, in the mesh of the new one
+  EXPECT_EQ(door[fscreensiz], "H");
+  EXPECT_EQ(slider[fscreen], "F");
+  EXPECT_EQ(slider[fscreensiz], "F");
+  EXPECT_EQ(unit[fscreen], "F");
+  EXPECT_EQ(unit[fscreensiz], "F");
+  EXPECT_GT(unit[fhorscrn], 0);  // a unit given a screen is sized for it
+}
+
+TEST_F(GlobalCases, AVentilatorGoesWhereItHasRoomAndTheOthersAreCounted) {
+  desk.changeReference(rvminsize::table).find(rvminsize::FMODELNO, "3121")->set(rvminsize::favglsmin, 20);
+  Row source = line();
+  source.set(fvntl, true);
+  source.set(fhorgl1, 22);
+  Row narrow = line();
+  narrow.set(fhorgl1, 19.9375);
+  EXPECT_TRUE(comglobalupdate(order, source, "FVNTL").done);
+  EXPECT_FALSE(narrow[fvntl]);
+  EXPECT_GT(source[fversash1], 0);  // sized again for the bar
+  EXPECT_EQ(told(),
+            "Completed Global Update for Ventilator Bar\r\r1 Ventilator Bar could not be applied due to "
+            "window size "
+            "or window model restrictions");
+}
+
+TEST_F(GlobalCases, APackageChangesFrostOnlyOnTheLinesThatTakeIt) {
+  Row source = line();
+  source.set(fpackname, "QM");
+  source.set(fppackage, true);
+  Row other = line();
+  other.set(fpackname, "MR");
+  other.set(ffrost, "F");
+  Row door = line("7910");  // the entry door has no packages
+  door.set(ffrost, "F");
+  EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
+  EXPECT_EQ(other[fpackname], "QM");
+  EXPECT_EQ(other[ffrost], "N");
+  EXPECT_EQ(door[ffrost], "F");
+
+  desk.prompts.messages.clear();
+  EXPECT_FALSE(comglobalupdate(order, door, "FPACKNAME").done);  // nothing took it, so nothing is said
+  EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST_F(GlobalCases, PaintGoesWhereTheFrameMayTakeItWithTheScreenAndFoamThatSuitIt) {
+  Row source = line();
+  setDecor(source, "BZLO");
+  source.set(ffoam, "T");
+  source.setBlank(fscreenclr);
+  Row slider = line();
+  Row black = line();
+  black.set(fcolor, "BC");
+  setDecor(black, "NONO");
+  Row old = line("1121");  // light oak is not made for the 1000 series
+  Row picture = line("3010");
+
+  EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
+  EXPECT_EQ(FinishCodes::of(slider).decor(), "BZLO");
+  EXPECT_EQ(slider[ffoam], "T");
+  EXPECT_EQ(slider[fscreenclr], "GP");
+  EXPECT_EQ(FinishCodes::of(black).decor(), "NONO");
+  EXPECT_EQ(FinishCodes::of(old).decor(), "BZNO");
+  EXPECT_EQ(picture[fscreenclr], "");  // nothing opens, so there is no screen to paint
+  EXPECT_EQ(
+      told(),
+      "Completed Global Update for Decor Options\r\rLock colors can change when performing a Global Update "
+      "on "
+      "the Decor option. You should double check your lock types and colors to ensure they are appropriate");
+  EXPECT_THAT(log(), HasSubstr("Decor Options  -  New Value = Undetermined Value."));
+}
+
+TEST_F(GlobalCases, LocksAndCasementHardwareComeInTheColoursTheirFramesAllow) {
+  Row source = line();
+  source.set(flcktyp, "CM2");
+  source.setBlank(flckclr);
+  Row slider = line();
+  slider.set(flock, false);
+  EXPECT_TRUE(comglobalupdate(order, source, "FLCKTYP").done);
+  EXPECT_EQ(slider[flcktyp], "CM2");
+  EXPECT_TRUE(slider[flock]);
+  EXPECT_EQ(slider[flckclr], "CO");
+
+  Row casement = line("3411");
+  casement.set(fcolor, "BC");
+  casement.set(fcaclr, "BK");
+  Row white = line("3411");
+  white.set(fcolor, "WH");
+  white.setBlank(fcaclr);
+  Row black = line("3411");
+  black.set(fcolor, "BC");
+  EXPECT_TRUE(comglobalupdate(order, casement, "CALOCK").done);
+  EXPECT_EQ(black[fcaclr], "BK");
+  EXPECT_EQ(white[fcaclr], "CO");  // a white frame takes only CO, CH or BZ
+}
+
+TEST_F(GlobalCases, AFlangeGoesByTheSeriesOfEachModel) {
+  Row source = line();
+  source.set(fsflange, "S");
+  source.set(fkframe, true);
+  source.set(fjchannel, true);
+  Row old = line("1121");
+  Row picture = line("3010");
+  Row casement = line("3411");
+  Row door = line("6821");
+  door.set(fsflange, "S");
+  Row patio = line("3821");
+  patio.set(fsflange, "T");
+  EXPECT_TRUE(comglobalupdate(order, source, "FSFLANGE").done);
+  EXPECT_EQ(old[fsflange], "S");
+  EXPECT_TRUE(old[fjchannel]);
+  EXPECT_TRUE(picture[fkframe]);
+  EXPECT_EQ(casement[fsflange], "S");
+  EXPECT_EQ(door[fsflange], "F");  // a 6800 door has no flush fin
+  EXPECT_EQ(patio[fsflange], "T");
+}
+
+TEST_F(GlobalCases, AnUpdateFromASubUnitIsLoggedUnderIt) {
+  Row mull = line("N7MULL");
+  Row unit = desk.addUnit(order, mull, {"3121", 48, 36});
+  unit.set(ffoam, "M");
+  EXPECT_TRUE(comglobalupdate(order, {mull, unit}, "FFOAM").done);
+  EXPECT_THAT(log(), HasSubstr("(1)  Global Modification Performed on Foam Fill  -  New Value = M."));
+}
+
+}  // namespace
+}  // namespace rvde

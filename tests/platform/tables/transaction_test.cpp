@@ -1,0 +1,279 @@
+// A transaction over several tables is stored whole or not at all, whatever befalls its writer, and whoever
+// next uses one of its tables settles it.
+
+#include "platform/tables/transaction.h"
+
+#include <sys/wait.h>
+
+#include "platform/os/files.h"
+#include "platform/tables/fixtures.h"
+#include "platform/tables/storage/journal_file.h"
+#include "support/child_process.h"
+#include "support/failing_writes.h"
+
+namespace rvde::fixtures {
+namespace {
+
+namespace fs = std::filesystem;
+using Fault = FailingWrites::Fault;
+
+constexpr std::array kNames{"header", "lines", "units"};
+
+/// Three tables of one folder, as an order's save finds them.
+class Transactions : public testing::Test {
+ protected:
+  Transactions() {
+    for (const char* name : kNames) {
+      Table table = Table::create(sound / name, lineLayout(), kTags);
+      for (int i = 0; i < 6; ++i) addLine(table, std::to_string(i), "old").set(fnotes, "old note");
+    }
+    restore();
+  }
+
+  void restore() const {
+    for (const fs::path& left : filesIn(folder.path())) fs::remove(left);
+    fs::copy(sound.path(), folder.path());
+  }
+
+  /// Changes a row, appends two and deletes one in every table, and commits them in one transaction.
+  static CommitResult save(std::span<Table> tables) {
+    Transaction transaction;
+    for (Table& table : tables) {
+      table.row(2).set(fname, "new");
+      table.row(3).append(fnotes, " and more");
+      table.row(4).remove();
+      addLine(table, "7", "added").set(fnotes, "a new note");
+      addLine(table, "8", "added");
+      CommitResult staged = transaction.add(table);
+      if (!staged) return staged;
+    }
+    return transaction.commit();
+  }
+
+  std::vector<Table> openAll(OpenOptions options = {}) const {
+    std::vector<Table> tables;
+    for (const char* name : kNames) tables.push_back(Table::open(folder / name, options));
+    return tables;
+  }
+
+  /// What every table holds, once its rows, memos and tags are found in order.
+  std::string contents() const {
+    std::string contents;
+    for (const Table& table : openAll()) {
+      table.verify();
+      for (const Row& row : table.rows(kByOrder).includingDeleted()) {
+        // Rows that a transaction reserved and did not store stay blank and deleted.
+        if (row.isDeleted() && row[forder].empty()) continue;
+        contents += row.isDeleted() ? "*" : " ";
+        contents += row[forder] + row[fname] + row[fnotes] + "|";
+      }
+      contents += "\n";
+    }
+    return contents;
+  }
+
+  std::vector<fs::path> journals() const {
+    std::vector<fs::path> found;
+    for (const fs::path& file : filesIn(folder.path())) {
+      if (file.extension() == ".jnl") found.push_back(file);
+    }
+    return found;
+  }
+
+  /// The contents before and after a save, each reached without mishap.
+  void learnBeforeAndAfter() {
+    restore();
+    before = contents();
+    std::vector<Table> tables = openAll({.buffered = true});
+    ASSERT_TRUE(save(tables));
+    tables.clear();
+    after = contents();
+    restore();
+  }
+
+  ScratchFolder sound;
+  ScratchFolder folder;
+  std::string before;
+  std::string after;
+};
+
+TEST_F(Transactions, StoreEveryTableAndLeaveNoJournal) {
+  learnBeforeAndAfter();
+  std::vector<Table> tables = openAll({.buffered = true});
+  const std::vector<Table> bystanders = openAll();
+  ASSERT_TRUE(save(tables));
+  for (const Table& table : tables) EXPECT_FALSE(table.hasPendingChanges());
+  EXPECT_EQ(bystanders[1].rowsWith(kByOrder, "7").count(), 1);
+  EXPECT_EQ(tables[2].find(kByOrder, "8")->number(), 8);
+  EXPECT_EQ(contents(), after);
+  EXPECT_NE(before, after);
+  EXPECT_TRUE(journals().empty());
+}
+
+TEST_F(Transactions, ARowLockedElsewhereFailsAloneAndStaysPending) {
+  std::vector<Table> tables = openAll({.buffered = true, .lockSeconds = 0});
+  Table other = Table::open(folder / "lines");
+  Row held = other.row(2);
+  ASSERT_TRUE(other.lock(held));
+
+  Transaction transaction;
+  tables[0].row(1).set(fname, "new");
+  tables[1].row(1).set(fname, "new");
+  tables[1].row(2).set(fname, "new");
+  EXPECT_TRUE(transaction.add(tables[0]));
+  const CommitResult staged = transaction.add(tables[1]);
+  ASSERT_EQ(staged.failures.size(), 1U);
+  EXPECT_EQ(staged.failures.front().row.number(), 2);
+  EXPECT_EQ(staged.failures.front().error.kind(), TableError::Kind::RowLocked);
+
+  // A save that cannot have every row stores none.
+  transaction.abandon();
+  EXPECT_TRUE(transaction.empty());
+  EXPECT_TRUE(tables[1].row(1).isPending());
+  EXPECT_TRUE(tables[1].row(2).isPending());
+  EXPECT_EQ(Table::open(folder / "header").row(1)[fname], "old");
+
+  other.unlock(held);
+  Transaction again;
+  EXPECT_TRUE(again.add(tables[0]));
+  EXPECT_TRUE(again.add(tables[1]));
+  EXPECT_TRUE(again.commit());
+  EXPECT_EQ(Table::open(folder / "lines").row(2)[fname], "new");
+}
+
+TEST_F(Transactions, AKilledOrPoweredOffWriterLeavesAllOrNothingToWhoeverComesNext) {
+  learnBeforeAndAfter();
+  for (const Fault fault : {Fault::Kill, Fault::PowerCut}) {
+    int wholeJournals = 0;
+    for (int writes = 0, status = 1; status != 0; ++writes) {
+      SCOPED_TRACE(testing::Message() << (fault == Fault::Kill ? "kill" : "power cut") << " at " << writes);
+      restore();
+      status = statusOf(startProcess([&] {
+        std::vector<Table> tables = openAll({.buffered = true});
+        const FailingWrites failing({.after = writes, .fault = fault});
+        return static_cast<bool>(save(tables));
+      }));
+      ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
+      for (const fs::path& journal : journals()) wholeJournals += storage::readJournal(journal) ? 1 : 0;
+      const std::string found = contents();
+      ASSERT_TRUE(found == after || (found == before && status != 0)) << found;
+    }
+    EXPECT_GT(wholeJournals, 0);
+  }
+}
+
+/// Kills the writer at each write until one leaves a whole journal, and keeps the folder as it left it.
+class ALeftJournal : public Transactions {
+ protected:
+  ALeftJournal() {
+    learnBeforeAndAfter();
+    for (int writes = 0; journal.empty(); ++writes) {
+      restore();
+      const int status = statusOf(startProcess([&] {
+        std::vector<Table> tables = openAll({.buffered = true});
+        const FailingWrites failing({.after = writes, .fault = Fault::Kill});
+        return static_cast<bool>(save(tables));
+      }));
+      if (status == 0) break;
+      for (const fs::path& left : journals()) {
+        if (storage::readJournal(left)) journal = left;
+      }
+    }
+    fs::copy(folder.path(), left.path());
+  }
+
+  void restoreLeft() const {
+    for (const fs::path& file : filesIn(folder.path())) fs::remove(file);
+    fs::copy(left.path(), folder.path());
+  }
+
+  ScratchFolder left;
+  fs::path journal;
+};
+
+TEST_F(ALeftJournal, IsRolledForwardEvenWhenThatIsKilledToo) {
+  ASSERT_FALSE(journal.empty());
+  for (int writes = 0, status = 1; status != 0; ++writes) {
+    SCOPED_TRACE(writes);
+    restoreLeft();
+    status = statusOf(startProcess([&] {
+      const FailingWrites failing({.after = writes, .fault = Fault::Kill});
+      return !contents().empty();
+    }));
+    ASSERT_EQ(contents(), after);
+  }
+  EXPECT_TRUE(journals().empty());
+}
+
+TEST_F(ALeftJournal, IsLeftAloneWhileItsWriterHoldsItsLock) {
+  ASSERT_FALSE(journal.empty());
+  restoreLeft();
+  const std::uint32_t number =
+      std::stoul(journal.stem().string().substr(journal.stem().string().find('-') + 1), nullptr, 16);
+  {
+    const storage::JournalFile writer(folder.path(), number);
+    EXPECT_THAT([&] { Table::open(folder / "lines").rowCount(); }, failsWith(TableError::Kind::InUse));
+    EXPECT_FALSE(journals().empty());
+  }
+  EXPECT_EQ(contents(), after);
+}
+
+TEST_F(Transactions, AFailedWriteBeforeTheJournalIsWholeStoresNothingAndAfterItAll) {
+  learnBeforeAndAfter();
+  for (const Fault fault : {Fault::DiskFull, Fault::Hiccup}) {
+    for (int writes = 0, struck = true; struck; ++writes) {
+      SCOPED_TRACE(writes);
+      restore();
+      std::vector<Table> tables = openAll({.buffered = true});
+      std::optional<FailingWrites> failing(std::in_place,
+                                           FailingWrites::Plan{.after = writes, .fault = fault});
+      const CommitResult result = save(tables);
+      struck = failing->struck();
+      failing.reset();
+      const std::string found = contents();
+      if (result) {
+        ASSERT_EQ(found, after);
+        for (const Table& table : tables) ASSERT_FALSE(table.hasPendingChanges());
+      } else {
+        ASSERT_EQ(found, before);
+        ASSERT_TRUE(tables[0].row(2).isPending());
+      }
+      ASSERT_TRUE(journals().empty());
+    }
+  }
+}
+
+TEST(TransactionsFromSeveralProcesses, NeverWaitForEachOtherAndLoseNoRow) {
+  constexpr int kProcesses = 4;
+  constexpr int kTurns = 15;
+  const ScratchFolder folder;
+  for (const char* name : kNames) Table::create(folder / name, lineLayout(), kTags);
+
+  const auto work = [&](int process) {
+    std::vector<Table> tables;
+    for (const char* name : kNames) tables.push_back(Table::open(folder / name, {.buffered = true}));
+    // Each adds them in another order; the locks are still taken in one.
+    std::rotate(tables.begin(), tables.begin() + process % 3, tables.end());
+    for (int turn = 0; turn < kTurns; ++turn) {
+      Transaction transaction;
+      for (Table& table : tables) {
+        addLine(table, std::to_string(process * 100 + turn));
+        if (!transaction.add(table)) return false;
+      }
+      if (!transaction.commit()) return false;
+    }
+    return true;
+  };
+  std::vector<pid_t> children;
+  for (int process = 0; process < kProcesses; ++process)
+    children.push_back(startProcess([&] { return work(process); }));
+  for (const pid_t child : children) EXPECT_EQ(statusOf(child), 0);
+  for (const char* name : kNames) {
+    const Table table = Table::open(folder / name);
+    table.verify();
+    EXPECT_EQ(table.rowCount(), kProcesses * kTurns) << name;
+  }
+}
+
+}  // namespace
+}  // namespace rvde::fixtures
