@@ -177,7 +177,13 @@ TEST_F(DealerChoice, TypingNarrowsTheSearchAndEnterChoosesTheDealer) {
   EXPECT_FALSE(user.has("[F5]  Create a New Dealer"));
   user.type("dealer number search", "CA");
   EXPECT_EQ(user.text("dealers"), "CASH-1");
-  user.press(Key::Enter);
+  user.shot("dealer_search");
+  user.clickCell("dealers", user.the<forms::DataGrid>("dealers").index(), "Company Name",
+                 forms::Click::Right);
+  ASSERT_EQ(user.frontForm(), "Quick Dealer Display");
+  EXPECT_TRUE(user.sees("CASH IN ADVANCE"));
+  user.shot("quick_dealer_display");
+  user.press(Key::Escape);
   user.press(Key::Enter);
   EXPECT_TRUE(user.hasEnded());
   ASSERT_TRUE(chosen);

@@ -50,7 +50,7 @@ class DealerSearch : public Form {
     layOut(Column{
         Hint{"Use the Search Text boxes to help locate desired dealer."},
         Element("[F3]  Begin typing in either of the following fields to start an incremental search."),
-        Fields{{"Dealer #", txtSearchCode_}, {"Company Name", txtSearchName_}},
+        Across{Fields{{"Dealer #", txtSearchCode_}, {"Company Name", txtSearchName_}}, Space{}},
         Element(
             "[F2]  Enter a key word or search string, then press \"Find\"  -  \"Find Next\"  -  \"Go Top\""),
         Across{txtSearchText_, find_, findNext_, cmdGoTop_, Space{}},

@@ -104,8 +104,6 @@ class QuickDealerDisplay : public Form {
       Label& label = text(words).visible(shown);
       cells.emplace_back(label);
     };
-    cell("");
-    for (const SeriesDiscount& column : kShownSeriesDiscounts) cell(column.heading);
     cell("Quotes:");
     for (const SeriesDiscount& column : kShownSeriesDiscounts) cell(percent(dealer[column.quote]));
     cell("Orders:");
