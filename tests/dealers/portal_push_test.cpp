@@ -68,6 +68,12 @@ struct PortalPush : testing::Test {
       EXPECT_THAT(line, Not(HasSubstr(kPassword)));
       EXPECT_THAT(line, Not(HasSubstr(basic)));
     }
+    for (const char* file : {"rvde_err.dbf", "rvde_err.fpt"}) {
+      const auto path = desk.session.gdatadir() / file;
+      if (!std::filesystem::exists(path)) continue;
+      EXPECT_THAT(readFile(path), Not(HasSubstr(kPassword))) << file;
+      EXPECT_THAT(readFile(path), Not(HasSubstr(basic))) << file;
+    }
   }
 
   ScratchFolder folder;
