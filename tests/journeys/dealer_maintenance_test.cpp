@@ -11,6 +11,7 @@
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "schema/send_templates.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
 #include "support/user.h"
@@ -127,6 +128,20 @@ TEST_F(DealerMaintenance, AnUndeleteMayNotReviveANumberThatIsInUse) {
               testing::HasSubstr("cannot be un-deleted: that Dealer Code is in use."));
   user.press(Key::F12);
   EXPECT_EQ(Table::open(desk.session.gdatadir() / "kxdlr").rowsWith(kxdlr::FDEALERNO, "DEMO2").count(), 1);
+}
+
+TEST_F(DealerMaintenance, ASendTemplateIsMadeForTheDealerBeforeItsFormOpens) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(forms::ctrl('C'));
+  EXPECT_THAT(user.answer("Not Available"), testing::HasSubstr("confirmation template"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  const std::optional<Row> made =
+      Table::open(desk.session.gdatadir() / "contemp").find(contemp::FDEALERNO, "DEMO2");
+  ASSERT_TRUE(made);
+  EXPECT_EQ((*made)[contemp::fconaction], 4);
 }
 
 TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
