@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "harness/figure.h"
+#include "orders/edit_session.h"
 #include "orders/recalculation.h"
 #include "orders/ui/order_lookup.h"
 #include "platform/base/format.h"
@@ -114,6 +115,26 @@ const bench::Figure kRecalculation("orders.recalc_ms", 150, [] {
   return bench::timeRuns(
              9, [&] { bench::keep(validatecalcs(quote)); }, spoil)
       .median();
+});
+
+// 1.25 times the figure of a save that stored its tables one by one.
+const bench::Figure kSave("orders.save_ms", 3.2, [] {
+  Workstation desk;
+  const OpenOrder& quote = desk.newOrder();
+  for (int item = 0; item < kLinesOfLongOrder; ++item) desk.addLine(quote, {"3121", 30 + item % 40, 24});
+  desk.save(quote);
+
+  int round = 0;
+  const auto changeEveryLine = [&] {
+    if (beginEdit(quote, EditingForm::Header) != EditStart::Started)
+      throw std::runtime_error("The quote could not be edited.");
+    ++round;
+    for (Row& line : quote.lines()) line.set(flocation, fmt::format("Room {}", round));
+  };
+  const auto save = [&] {
+    if (!saveOrder(quote, {})) throw std::runtime_error("The quote could not be saved.");
+  };
+  return bench::timeRuns(21, save, changeEveryLine).median();
 });
 
 }  // namespace

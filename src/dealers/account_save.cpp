@@ -103,11 +103,16 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
   if (isDealerNumberTaken(tables.kxdlr, number, dealer)) return refuseNumberInUse(session);
   writeWorkingCopy(dealer, edit);
   if (session.database().gplantdatabase) savePlantSide(session, dealer, edit);
-  if (!postbuffereddata(session, tables.kxdlr)) return false;
   ensureSettingsRow(session, tables.rvdeini, number, edit);
-  if (!postbuffereddata(session, tables.rvdeini)) return false;
+  // The account and its settings are stored together or not at all.
+  const bool stored = committransaction(session, [&](Transaction& transaction) {
+    return stagebuffereddata(session, transaction, tables.kxdlr) &&
+           stagebuffereddata(session, transaction, tables.rvdeini);
+  });
+  if (!stored) return false;
   edit.gDealerNewMode = false;
   edit.newSettings.reset();
+  // The holding file lies in a folder of its own.
   if (edit.heldOrders && !postbuffereddata(session, *edit.heldOrders, OnFailure::GoOn, 1)) return false;
   edit.heldOrders.reset();
   return true;
