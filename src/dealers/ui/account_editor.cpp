@@ -121,7 +121,8 @@ class AccountEditor : public Form {
                                       {"Cash In Advance", cash_}};
     // A plant setting, which other databases pass through a save unseen.
     NumberBox& slideLockBox = slideLock();
-    if (atPlant_) fields.push_back({"Slide and Lock:", Across{slideLockBox, Element("%"), Space{}}});
+    if (atPlant_)
+      fields.push_back({"Apply a Slide and Lock Charge:", Across{slideLockBox, Element("%"), Space{}}});
     return Group{"Account", Column{Fields(fields), Hint{"Email/Fax Confirmation Info ( Dealers Only )"}}};
   }
 
