@@ -8,6 +8,7 @@
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
+#include "schema/order_layouts.h"
 #include "schema/production.h"
 #include "schema/settings_tables.h"
 #include "session/credentials.h"
@@ -51,6 +52,8 @@ constexpr std::string_view kCountStatement =
     "SELECT COUNT(*) FROM ReportPrimary WHERE fwkorderno = ? AND fserialno = ? AND fserialno2 = ?";
 constexpr std::string_view kDeleteLineStatement =
     "DELETE FROM ReportPrimary WHERE fwkorderno = ? AND fserialno2 = ?";
+constexpr std::string_view kDeleteUnitStatement =
+    "DELETE FROM ReportPrimary WHERE fwkorderno = ? AND fserialno = ? AND fserialno2 = ?";
 constexpr std::string_view kDeleteOrderStatement = "DELETE FROM ReportPrimary WHERE fwkorderno = ?";
 
 /// The driver's text, without the detail lines in which a server may repeat the values.
@@ -155,6 +158,39 @@ std::string configproConnectionString(Session& session) {
   return row ? trim(withoutChars((*row)[configpro::setting2], "\r\n")) : std::string();
 }
 
+/// Logs why there is none.
+std::optional<OdbcConnection> connectReporting(Session& session) {
+  const std::optional<OdbcServer> server = reportingServer(session);
+  if (!server) {
+    session.prompts().log("No reporting database is named (gsqlserverstring); orders are not mirrored.");
+    return std::nullopt;
+  }
+  try {
+    return OdbcConnection(*server);
+  } catch (const OdbcError& error) {
+    session.prompts().log(
+        fmt::format("The reporting database could not be reached ({}): {}", error.state(), error.what()));
+    return std::nullopt;
+  }
+}
+
+void commitOrLog(const Session& session, OdbcConnection& sql) {
+  if (!sql.inTransaction()) return;
+  try {
+    sql.commit();
+  } catch (const OdbcError& error) {
+    logRefusal(session, "the commit", error);
+  }
+}
+
+bool hasRow(const Table& table, const Tag& serialTag, const std::string& serial) {
+  return table.findBeginning(serialTag, padRight(serial, 10)).has_value();
+}
+
+std::string textOf(const Value& value) {
+  return value.type() == Value::Type::Text ? trim(value.text()) : std::string();
+}
+
 }  // namespace
 
 OdbcServer odbcServerOf(std::string_view connectionString, std::string_view password) {
@@ -192,26 +228,18 @@ std::optional<OdbcServer> reportingServer(Session& session) {
 OdbcConnection* ReportingMirror::connection() const {
   const Session& session = order_.session();
   if (!isPlantWorkOrder(order_) || !session.plantSwitches().gusesqlktr) return nullptr;
+  if (given_) return given_;
   ReportingConnection& mirror = order_.group<ReportingConnection>();
   if (!mirror.tried) {
     mirror.tried = true;
-    const std::optional<OdbcServer> server = reportingServer(order_.session());
-    if (!server) {
-      session.prompts().log("No reporting database is named (gsqlserverstring); orders are not mirrored.");
-      return nullptr;
-    }
-    try {
-      mirror.sql.emplace(*server);
-    } catch (const OdbcError& error) {
-      session.prompts().log(
-          fmt::format("The reporting database could not be reached ({}): {}", error.state(), error.what()));
-    }
+    mirror.sql = connectReporting(order_.session());
   }
   return mirror.sql ? &*mirror.sql : nullptr;
 }
 
 OdbcConnection* ReportingMirror::connectionMade() const {
   if (!isPlantWorkOrder(order_)) return nullptr;
+  if (given_) return given_;
   ReportingConnection& mirror = order_.group<ReportingConnection>();
   return mirror.sql ? &*mirror.sql : nullptr;
 }
@@ -249,13 +277,7 @@ void ReportingMirror::deleteRecord(std::string_view lineSerial) const {
 }
 
 void ReportingMirror::commit() const {
-  OdbcConnection* const sql = connectionMade();
-  if (!sql || !sql->inTransaction()) return;
-  try {
-    sql->commit();
-  } catch (const OdbcError& error) {
-    logRefusal(order_.session(), "the commit", error);
-  }
+  if (OdbcConnection* const sql = connectionMade()) commitOrLog(order_.session(), *sql);
 }
 
 void ReportingMirror::rollBack() const {
@@ -266,6 +288,55 @@ void ReportingMirror::rollBack() const {
   } catch (const OdbcError& error) {
     logRefusal(order_.session(), "the rollback", error);
   }
+}
+
+void mirrorOrdersFrom(Session& session, int firstNumber) {
+  if (firstNumber == 0) return;
+  const OrderTables tables = OrderTables::open(session, OrderKind::WorkOrder);
+  const Table& headers = tables.headers();
+  if (!headers.find(kxwom::FVALWKO, Value(Decimal(firstNumber)))) return;
+  std::optional<OdbcConnection> sql = connectReporting(session);
+  for (const Row& header : headers.rowsFrom(kxwom::FVALWKO, Value(Decimal(firstNumber)))) {
+    const OpenOrder order(tables, header);
+    session.prompts().notice("Proccessing Order " + order.number() + "...");
+    if (sql) {
+      ReportingMirror(order, *sql).postWorkOrder();
+      commitOrLog(session, *sql);
+    }
+    session.prompts().clearNotice();
+  }
+}
+
+void removeMirrorOrphans(Session& session) {
+  std::optional<OdbcConnection> sql = connectReporting(session);
+  if (!sql) return;
+  static const std::string everyRow = fmt::format("SELECT {} FROM ReportPrimary", joinedColumns(0));
+  const std::optional<QueryRows> found = ask(session, *sql, "SELECT_ALL_RECORDS", everyRow, {});
+  if (!found) {
+    session.prompts().clearNotice();
+    return;
+  }
+  const OrderTables tables = OrderTables::open(session, OrderKind::WorkOrder);
+  for (const std::vector<Value>& row : found->rows) {
+    session.prompts().notice("Checking for and removing orphan records...");
+    const std::string order = textOf(row[0]);
+    const std::string serial = textOf(row[7]);
+    const std::string parent = textOf(row[8]);
+    if (serial == parent) {
+      if (hasRow(tables.lines(), kxwot::FSERIALNO, serial) ||
+          hasRow(tables.accessories(), kxwac::FSERIALNO, serial)) {
+        continue;
+      }
+      const std::vector<Value> key{Value(order), Value(serial)};
+      run(session, *sql, "DELETE_SQL_RECORD_LINE-ITEM", kDeleteLineStatement, key);
+    } else {
+      if (hasRow(tables.units(), kxwow::FSERIALNO, serial)) continue;
+      const std::vector<Value> key{Value(order), Value(serial), Value(parent)};
+      run(session, *sql, "DELETE_SQL_RECORD_UNIT", kDeleteUnitStatement, key);
+    }
+    commitOrLog(session, *sql);
+  }
+  session.prompts().clearNotice();
 }
 
 }  // namespace rvde

@@ -32,6 +32,9 @@ class ReportingMirror {
  public:
   explicit ReportingMirror(const OpenOrder& order) : order_(order) {}
 
+  /// On a connection of the caller's, which the caller commits.
+  ReportingMirror(const OpenOrder& order, OdbcConnection& sql) : order_(order), given_(&sql) {}
+
   /// Writes every line, unit and accessory line of the order: an update of a row that exists, else an insert.
   void postWorkOrder() const;
   void deleteWorkOrder() const;
@@ -50,6 +53,18 @@ class ReportingMirror {
   OdbcConnection* connectionMade() const;
 
   const OpenOrder& order_;
+  OdbcConnection* given_ = nullptr;
 };
+
+// Upkeep of the whole mirror, on a connection of its own. Both commit as they go, say what they are doing in
+// a notice, and do nothing when the server cannot be reached.
+
+/// Writes every work order from the one numbered `firstNumber` to the last, in the order of their numbers,
+/// committing after each. Nothing when no order has that number.
+void mirrorOrdersFrom(Session& session, int firstNumber);
+
+/// Deletes the rows whose line, unit or accessory line no longer exists, whatever order it is in now,
+/// committing after each deletion.
+void removeMirrorOrphans(Session& session);
 
 }  // namespace rvde

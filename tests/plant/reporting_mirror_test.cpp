@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "plant/reporting_rows.h"
+#include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
 #include "session/credentials.h"
@@ -189,6 +190,52 @@ TEST_F(ReportingMirrorTest, AWrongPasswordOrAStoppedServerLeavesTheOrderAloneAnd
                 Not(Contains(HasSubstr(port == 0 ? "wrong" : std::string(kPassword)))));
     desk.prompts.logLines.clear();
   }
+}
+
+/// A copy of the row of `serial` under another key.
+void copyRow(OdbcConnection& sql, const std::string& serial, const std::vector<Value>& key) {
+  std::string columns;
+  std::string sources;
+  for (std::size_t column = 0; column < kReportColumns.size(); ++column) {
+    columns += fmt::format("{}{}", column == 0 ? "" : ", ", kReportColumns[column]);
+    const bool isKey = column == 0 || column == 7 || column == 8;
+    sources += fmt::format("{}{}", column == 0 ? "" : ", ", isKey ? "?" : kReportColumns[column]);
+  }
+  std::vector<Value> values = key;
+  values.emplace_back(serial);
+  sql.execute(
+      fmt::format("INSERT INTO ReportPrimary ({}) SELECT {} FROM ReportPrimary WHERE fserialno = ? AND "
+                  "fserialno = fserialno2",
+                  columns, sources),
+      values);
+}
+
+TEST_F(ReportingMirrorTest, TheCleanOutRemovesRowsWhoseLineUnitOrAccessoryIsGone) {
+  OpenOrder& order = this->order();
+  const ReportingMirror mirror(order);
+  mirror.postWorkOrder();
+  mirror.commit();
+  const std::string single = trim(order.lines().first().value()[fserialno]);
+  copyRow(reader, single, {order.number(), "GONE1", "GONE1"});
+  copyRow(reader, single, {order.number(), "GONE2", single});
+  copyRow(reader, single, {"777777", single, single});  // a line that moved to another order stays
+  EXPECT_EQ(count(), 10u);
+  removeMirrorOrphans(desk.session);
+  EXPECT_EQ(count(), 8u);
+  EXPECT_THAT(desk.prompts.notices, Contains("Checking for and removing orphan records..."));
+}
+
+TEST_F(ReportingMirrorTest, TheSweepWritesEveryOrderFromTheOneNamed) {
+  OpenOrder& first = this->order();
+  OpenOrder& second = this->order();
+  mirrorOrdersFrom(desk.session, 0);
+  mirrorOrdersFrom(desk.session, 99'999'999);
+  EXPECT_EQ(count(), 0u);
+  mirrorOrdersFrom(desk.session, std::stoi(second.number()));
+  EXPECT_EQ(count(), 7u);
+  EXPECT_THAT(desk.prompts.notices, Contains("Proccessing Order " + second.number() + "..."));
+  mirrorOrdersFrom(desk.session, std::stoi(first.number()));
+  EXPECT_EQ(count(), 14u);
 }
 
 TEST(ReportingAmounts, TheManualDiscountHoldsWhenAboveZero) {
