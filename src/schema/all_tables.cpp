@@ -53,7 +53,8 @@ constexpr const TableDefinition* kShipped[] = {
     &dealertran::table, &qmt_ar_bal::table,
     // Materials, production and invoices.
     &kxitm::table, &kxbom::table, &kxwtxn::table, &kxqtxn::table, &kxgla::table, &ztstkpds::table,
-    &kxbat::table, &kxwowd::table, &kxbacklog::table, &kxbacklogm::table, &kxinv::table,
+    &kxbat::table, &kxwowd::table, &kxbacklog::table, &kxbacklogm::table, &rvshortl::table, &digicode::table,
+    &kxinv::table,
     // Logs and templates.
     &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table,
     // Our other programs'.
@@ -65,7 +66,7 @@ constexpr const TableDefinition* kHeld[] = {&hrwom::table, &hrwot::table, &hrwow
                                             &hrwds::table};
 
 // Tables that lie elsewhere, or that are made only when they are needed.
-constexpr const TableDefinition* kOthers[] = {&userkes::table};
+constexpr const TableDefinition* kOthers[] = {&userkes::table, &rvhotlist::table};
 
 }  // namespace
 
