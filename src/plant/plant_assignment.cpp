@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "plant/batched_order.h"
-#include "plant/rerouting.h"
+#include "plant/route_removal.h"
 #include "platform/base/number_text.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
@@ -15,7 +15,6 @@
 #include "schema/production.h"
 #include "session/commit.h"
 #include "session/database.h"
-#include "session/open_order.h"
 #include "session/order_tables.h"
 #include "session/session.h"
 
@@ -85,15 +84,13 @@ bool commitOrderTables(const OrderTables& tables) {
   return static_cast<bool>(transaction.commit());
 }
 
+/// Their rows go from every route list of this plant, and their free units lose the list's name.
 void leaveRoutes(const OrderTables& tables, const std::vector<std::string>& numbers) {
-  for (const std::string& number : numbers) {
-    const std::optional<Row> header = tables.header(number);
-    if (!header) continue;
-    const OpenOrder order(tables, *header);
-    compurgeshipdata(order);
-  }
-  if (!tables.isOpen(kxwowd::table)) return;
-  static_cast<void>(postbuffereddata(tables.session(), tables.companion(kxwowd::table)));
+  if (numbers.empty()) return;
+  const Session& session = tables.session();
+  Table& units = tables.companion(kxwowd::table);
+  for (const std::string& number : numbers) findanddeleteorderinroute(session, number, units);
+  static_cast<void>(postbuffereddata(session, units));
 }
 
 }  // namespace
@@ -172,18 +169,6 @@ bool savePlantAssignment(const OrderTables& tables, std::vector<PlantAssignmentR
   }
   leaveRoutes(tables, leaving);
   return true;
-}
-
-int checkmanufacturingassignment(const OrderTables& tables, std::string_view number) {
-  const std::optional<Row> header = tables.header(trim(number));
-  if (!header) return 0;
-  const std::string& thisPlant = tables.session().database().gplantcode;
-  int count = 0;
-  if (isBlank(thisPlant)) return 0;
-  for (const Row& line : tables.linesOf(*header)) count += line[fmfgplant] == thisPlant ? 1 : 0;
-  for (const Row& accessory : tables.accessoriesOf(*header))
-    count += accessory[fmfgplant] == thisPlant ? 1 : 0;
-  return count;
 }
 
 }  // namespace rvde

@@ -53,7 +53,4 @@ void assignPlant(const OrderTables& tables, std::vector<PlantAssignmentRow>& row
 /// leave its routes. False, with the "Save Changes" message, when it failed: then nothing is stored.
 bool savePlantAssignment(const OrderTables& tables, std::vector<PlantAssignmentRow> rows);
 
-/// How many of the order's lines and accessory lines are made at this plant.
-int checkmanufacturingassignment(const OrderTables& tables, std::string_view number);
-
 }  // namespace rvde

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "plant/rerouting.h"
+#include "plant/ship_files.h"
 #include "schema/order_fields.h"
+#include "schema/ship_lists.h"
 #include "session/database.h"
+#include "session/installation.h"
 #include "support/failing_writes.h"
 #include "support/workstation.h"
 
@@ -12,8 +16,6 @@ namespace rvde {
 namespace {
 
 using ::testing::Contains;
-using ::testing::HasSubstr;
-using ::testing::Not;
 
 struct PlantAssignmentTest : ::testing::Test {
   Workstation desk{sample::Kind::Plant};
@@ -48,6 +50,19 @@ struct PlantAssignmentTest : ::testing::Test {
   }
 
   std::string here() const { return desk.session.database().gplantcode; }
+
+  std::filesystem::path routeList() const {
+    return desk.session.installation().gshipdir / "SND0315S-001.DBF";
+  }
+
+  /// The order stands on a route list of this plant.
+  void route(const OpenOrder& order) {
+    Table list = comshipfile(desk.session, routeList());
+    list.append().set(shiplist::fdupwko, order.number());
+    ASSERT_TRUE(list.commit());
+  }
+
+  int listed() const { return Table::open(routeList()).rows().count(); }
 };
 
 TEST_F(PlantAssignmentTest, LinesAndAccessoriesMovedToTheOtherPlantKeepTheirPrimaryPlantAndLeaveTheRoutes) {
@@ -55,19 +70,21 @@ TEST_F(PlantAssignmentTest, LinesAndAccessoriesMovedToTheOtherPlantKeepTheirPrim
   const OrderTables& tables = order.tables();
   std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, order.number());
   ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(checkmanufacturingassignment(tables, order.number()), 3);
+  EXPECT_EQ(checkmanufacturingassignment(order), 3);
+  route(order);
   assignPlant(tables, rows, order.number(), false, "CRV");
   EXPECT_TRUE(savePlantAssignment(tables, rows));
   const std::string moved = here() + "/CRV/CRV";
   EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{moved, moved, moved}));
-  EXPECT_EQ(checkmanufacturingassignment(tables, order.number()), 0);
-  EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr("taking an order off its route")));
+  EXPECT_EQ(checkmanufacturingassignment(order), 0);
+  EXPECT_EQ(listed(), 0);
 }
 
 TEST_F(PlantAssignmentTest, AFailedCommitStoresNothingAndLeavesTheRoutesAlone) {
   const OpenOrder& order = this->order();
   const OrderTables& tables = order.tables();
   std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, order.number());
+  route(order);
   assignPlant(tables, rows, order.number(), false, "CRV");
   desk.prompts.answers.assign(10, Answer::No);
   {
@@ -77,7 +94,7 @@ TEST_F(PlantAssignmentTest, AFailedCommitStoresNothingAndLeavesTheRoutesAlone) {
   EXPECT_THAT(desk.prompts.titles(), Contains("Save Changes"));
   const std::string kept = here() + "/" + here() + "/" + here();
   EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{kept, kept, kept}));
-  EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("taking an order off its route"))));
+  EXPECT_EQ(listed(), 1);
 }
 
 TEST_F(PlantAssignmentTest, AnOrderStillMadeHereTakesThisPlantAndABatchedLineKeepsItsPlants) {
@@ -87,6 +104,7 @@ TEST_F(PlantAssignmentTest, AnOrderStillMadeHereTakesThisPlantAndABatchedLineKee
   batched.set(favailbat, 0);
   order.header().set(fmfgplant, "CRV");
   desk.save(order);
+  route(order);
   std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, order.number());
   assignPlant(tables, rows, order.number(), false, "CRV");
   EXPECT_TRUE(savePlantAssignment(tables, rows));
@@ -94,7 +112,7 @@ TEST_F(PlantAssignmentTest, AnOrderStillMadeHereTakesThisPlantAndABatchedLineKee
   const std::string kept = here() + "/" + here() + "/" + here();
   EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{kept, moved, moved}));
   EXPECT_EQ(tables.header(order.number()).value()[fmfgplant], here());
-  EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("taking an order off its route"))));
+  EXPECT_EQ(listed(), 1);
 }
 
 TEST_F(PlantAssignmentTest, ChangingEveryListedOrderPassesOverThoseAlreadyTransferred) {
