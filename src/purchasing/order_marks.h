@@ -22,4 +22,17 @@ struct MarksReset {
 /// one. Both are a run's own buffered set.
 MarksReset resetWorkOrderMarks(Table& lines, Table& units, PurchaseKind kind, std::string_view workOrder);
 
+/// The order tables of a run: its own buffered set, and the production batches.
+struct MarkedTables {
+  Table& headers;
+  Table& lines;
+  Table& units;
+  const Table& batches;
+};
+
+/// Clears the marks of the units that the batch rows of a key name (of every plant, cancelled or not): a line
+/// row's line, a T-bar row's line and sub-units, a sub-unit row's line and sub-unit. Screens of an order
+/// whose screens are deferred are left alone. `found` says whether the key has a batch row.
+MarksReset resetBatchMarks(const MarkedTables& tables, PurchaseKind kind, std::string_view key);
+
 }  // namespace rvde
