@@ -76,6 +76,25 @@ using namespace kxwtxn;
 extern const TableDefinition table;
 }  // namespace rvde::kxqtxn
 
+/// What costing could not work out, once for each model, colour and part.
+namespace rvde::bfelog {
+
+inline constexpr DateTimeField ferrtime{"ferrtime"};
+inline constexpr TextField fmodelno{"fmodelno", 15};
+inline constexpr TextField fcolor{"fcolor", 2};
+inline constexpr TextField faltcode{"faltcode", 15};
+inline constexpr TextField fpartno{"fpartno", 20};
+inline constexpr TextField fbomui{"fbomui", 10};
+inline constexpr MemoField fformula{"fformula"};  // the formula that failed, or what went wrong
+inline constexpr TextField fmachineid{"fmachineid", 60};
+
+inline constexpr Tag COSTING{"COSTING", "fmodelno+fcolor+faltcode+fpartno"};
+inline constexpr Tag FERRTIME{"FERRTIME", "ferrtime"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::bfelog
+
 /// The glass vendor's codes for our glass types and coatings.
 namespace rvde::kxgla {
 
