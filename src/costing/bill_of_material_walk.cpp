@@ -42,7 +42,8 @@ Decimal leadingNumber(std::string_view text) {
   const std::string trimmed = trim(text);
   size_t end = 0;
   if (end < trimmed.size() && (trimmed[end] == '-' || trimmed[end] == '+')) ++end;
-  while (end < trimmed.size() && (std::isdigit(static_cast<unsigned char>(trimmed[end])) || trimmed[end] == '.')) {
+  while (end < trimmed.size() &&
+         (std::isdigit(static_cast<unsigned char>(trimmed[end])) || trimmed[end] == '.')) {
     ++end;
   }
   while (end > 0) {
@@ -153,7 +154,8 @@ void CostRun::costLine(Row& line) {
 Decimal CostRun::cycleBom(const Row& unit, const Row& line) {
   const Session& session = order_.session();
   std::string model = cModelNo;
-  const std::optional<Row> window = session.reference(kxwin::table).find(kxwin::FMODELNO, padRight(cModelNo, 15));
+  const std::optional<Row> window =
+      session.reference(kxwin::table).find(kxwin::FMODELNO, padRight(cModelNo, 15));
   if (window && occursInAnyCase("SPECIAL", (*window)[kxwin::fclass])) {
     model = beginsWith(cModelNo, "IGU") ? cModelNo.substr(0, 3) : cModelNo.substr(0, 4);
   }
@@ -173,9 +175,10 @@ Decimal CostRun::cycleBom(const Row& unit, const Row& line) {
   return unitCost;
 }
 
-void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row& line, const NamedValues& names,
-                           Decimal& unitCost) {
-  const std::string columns = padRight(memoLine, 28);
+void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row& line,
+                           const NamedValues& names, Decimal& unitCost) {
+  std::string columns(memoLine);
+  if (columns.size() < 28) columns.resize(28, ' ');
   cAltCode = upper(trim(columns.substr(0, 15)));
   cBomUi = columns.substr(15, 10);
   cRtg = upper(trim(columns.substr(25, 3)));
@@ -193,8 +196,9 @@ void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row
     }
   }
   if (!takePart(unit)) return;
-  cUsePer = choices_.quantityOverride > 0 && occursInAnyCase("GLASS", cPartNo) ? Decimal(choices_.quantityOverride)
-                                                                            : applyFormula(unit, line, names);
+  cUsePer = choices_.quantityOverride > 0 && occursInAnyCase("GLASS", cPartNo)
+                ? Decimal(choices_.quantityOverride)
+                : applyFormula(unit, line, names);
   if (cUsePer <= 0) {
     cUsePer = 0;
     return;
@@ -221,7 +225,7 @@ bool CostRun::takePart(const Row&) {
   cPriVendor.clear();
   cWasteAdd.clear();
   cPart.reset();
-  const Rows candidates = items_.rowsWith(kxitm::FALTCODE, padRight(cAltCode, 15));
+  const Rows candidates = items_.rowsBeginning(kxitm::FALTCODE, padRight(cAltCode, 15));
   std::optional<Row> first;
   for (Row& part : candidates) {
     if (!sameText(part[kxitm::faltcode], cAltCode)) continue;
@@ -298,8 +302,10 @@ Decimal CostRun::applyFormula(const Row& unit, const Row& line, NamedValues name
 /// The usage with the part's waste. A waste expression that fails is logged, and the usage goes without it.
 Decimal CostRun::usageWithWaste() {
   if (cWasteAdd.empty()) return cUsePer;
-  const NamedValues names{{"cuseper", Value(cUsePer)},       {"cqty", Value(cQty)},
-                          {"chormfsize", Value(cHorMfSize)}, {"cvermfsize", Value(cVerMfSize)},
+  const NamedValues names{{"cuseper", Value(cUsePer)},
+                          {"cqty", Value(cQty)},
+                          {"chormfsize", Value(cHorMfSize)},
+                          {"cvermfsize", Value(cVerMfSize)},
                           {"lburnin", Value(cBurnIn)}};
   const std::optional<Decimal> usage = numberOf(cWasteAdd, names);
   if (usage) return *usage;

@@ -30,7 +30,8 @@ void CostRun::buildCostArray() {
     Decimal costTot = record[fcosttot];
     if (choices_.ignoreWasteAdd) {
       // The part's cost is of one order unit, which holds `fusetoord` usage units.
-      const Decimal perUsage = record[fusetoord] > 0 ? record[kxwtxn::fcost] / record[fusetoord] : record[kxwtxn::fcost];
+      const Decimal perUsage =
+          record[fusetoord] > 0 ? record[kxwtxn::fcost] / record[fusetoord] : record[kxwtxn::fcost];
       const Decimal waste = record[fwastenet];
       usePer = round(usePer - waste, 4);
       costPer = round(costPer - waste * perUsage, 4);
@@ -55,9 +56,12 @@ void CostRun::buildCostArray() {
 }
 
 void CostRun::buildUnrecordedArray() {
-  const CostSheet::Entry perUnit{Value(cPartNo), Value(cDescript), Value(cUsePer), Value(cUsageAi), Value(cCostPer)};
-  const CostSheet::Entry total{Value(cPartNo), Value(cDescript), Value(cUseTot), Value(cUsageAi), Value(cCostTot)};
-  const bool firstIsEmpty = sheet_.perUnit.front()[0].type() == Value::Type::Text && sheet_.perUnit.front()[0].text().empty();
+  const CostSheet::Entry perUnit{Value(cPartNo), Value(cDescript), Value(cUsePer), Value(cUsageAi),
+                                 Value(cCostPer)};
+  const CostSheet::Entry total{Value(cPartNo), Value(cDescript), Value(cUseTot), Value(cUsageAi),
+                               Value(cCostTot)};
+  const bool firstIsEmpty =
+      sheet_.perUnit.front()[0].type() == Value::Type::Text && sheet_.perUnit.front()[0].text().empty();
   if (firstIsEmpty) {
     sheet_.perUnit.front() = perUnit;
     sheet_.total.front() = total;

@@ -24,9 +24,9 @@ std::string newSessionTag() {
 }
 
 bool isSweep(std::string_view action) {
-  for (const std::string_view sweep : {"ON_DEMAND_UPDATE_VALIDATE", "RESET_COMMITTED_VALUES_ONLY",
-                                       "SWEEP_AND_RESET_COMMITTED_VALUES", "RECALC_FMAT_COST",
-                                       "KXWTXN_FULL_SWEEP"}) {
+  for (const std::string_view sweep :
+       {"ON_DEMAND_UPDATE_VALIDATE", "RESET_COMMITTED_VALUES_ONLY", "SWEEP_AND_RESET_COMMITTED_VALUES",
+        "RECALC_FMAT_COST", "KXWTXN_FULL_SWEEP"}) {
     if (sameTextAnyCase(trim(action), sweep)) return true;
   }
   return false;

@@ -38,8 +38,8 @@ class CostRun {
  public:
   explicit CostRun(const OpenOrder& order, CostChoices choices = {});
 
-  /// Runs `action` ("VALIDATE", "UNRECORDED_COST_ARRAY", ...; whole and case-blind) on the order number, or on
-  /// the order number, a point and one line's serial. Answers the material cost after it.
+  /// Runs `action` ("VALIDATE", "UNRECORDED_COST_ARRAY", ...; whole and case-blind) on the order number, or
+  /// on the order number, a point and one line's serial. Answers the material cost after it.
   Decimal run(std::string_view orderArgument, std::string_view action);
 
   /// For the one-part cost: a copy of the line, and one of its sub-units, to cost in the place of the stored

@@ -45,7 +45,8 @@ void CostRun::updateExistingKxwtxnRecord(Row& record) {
                         record[fusetot] != cUseTot || record[fcostper] != cCostPer ||
                         record[fcosttot] != cCostTot || record[kxwtxn::fcost] != cCost ||
                         record[kxwtxn::fusetoord] != cUseToOrd || record[kxwtxn::fpicktouse] != cPickToUse;
-  std::optional<Row> part = items_.find(kxitm::ALTCDPART, padRight(record[faltcode], 15) + record.padded(fpartno));
+  std::optional<Row> part =
+      items_.find(kxitm::ALTCDPART, padRight(record[faltcode], 15) + record.padded(fpartno));
   if (critical) {
     Decimal change = cUseTot - record[fusetot];
     const Decimal unused = record[fusetot] - record[fused];
@@ -73,7 +74,8 @@ void CostRun::updateExistingKxwtxnRecord(Row& record) {
   if (part) {
     const std::string partDesc = trimRight((*part)[kxitm::fdesc]);
     if (differs(record[frtg], cRtg)) record.set(frtg, cRtg);
-    if (differs(record[fdescript], partDesc) || (!cDescript.empty() && differs(record[fdescript], cDescript))) {
+    if (differs(record[fdescript], partDesc) ||
+        (!cDescript.empty() && differs(record[fdescript], cDescript))) {
       record.set(fdescript, partDesc.empty() ? cDescript : partDesc);
     }
     if (differs(record[kxwtxn::fusageai], (*part)[kxitm::fusageai])) {
@@ -149,10 +151,11 @@ void CostRun::deleteRecords(Rows records) {
       adjustCommitted(-unused, record[kxwtxn::fpicktouse], *part);
     } else {
       const std::string text = fmt::format(
-          "Part # {} could not be found in the Part Master File while attempting to delete an order line item.",
+          "Part # {} could not be found in the Part Master File while attempting to delete an order line "
+          "item.",
           trim(record[fpartno]));
-      writeBomFormulaError(record[fmodelno], record[fcolor], record[faltcode], record[fpartno], record[fbomui],
-                           text);
+      writeBomFormulaError(record[fmodelno], record[fcolor], record[faltcode], record[fpartno],
+                           record[fbomui], text);
     }
     record.remove();
   }
@@ -164,7 +167,8 @@ void CostRun::writeBomFormulaError(std::string_view model, std::string_view colo
   using namespace bfelog;
   const Session& session = order_.session();
   Table log = session.open(table);
-  const std::string key = padRight(model, 15) + padRight(color, 2) + padRight(altCode, 15) + padRight(partNo, 20);
+  const std::string key =
+      padRight(model, 15) + padRight(color, 2) + padRight(altCode, 15) + padRight(partNo, 20);
   if (log.find(COSTING, key)) return;
   Row entry = log.append();
   entry.set(ferrtime, session.clock().now());

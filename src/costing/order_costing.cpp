@@ -85,7 +85,14 @@ bool postCommittedQuantities(const OpenOrder& order) {
 }
 
 void forgetStockChanges(const OpenOrder& order) {
-  stockChangesOf(order).list.clear();
+  StockChanges& changes = stockChangesOf(order);
+  if (changes.list.empty()) return;
+  Table& parts = order.tables().companion(kxitm::table);
+  for (const StockChanges::Change& change : changes.list) {
+    const Row part = parts.row(change.part);
+    if (parts.holdsLock(part)) parts.unlock(part);
+  }
+  changes.list.clear();
 }
 
 }  // namespace rvde

@@ -9,8 +9,8 @@
 namespace rvde {
 
 /// Costs the rows as given, which may be a changed copy, records nothing and moves no stock.
-std::optional<Decimal> comgetcostforonepart(const OpenOrder& order, const LineUnit& unit, std::string_view part,
-                                            int quantity) {
+std::optional<Decimal> comgetcostforonepart(const OpenOrder& order, const LineUnit& unit,
+                                            std::string_view part, int quantity) {
   CostChoices choices;
   choices.singlePart = upper(trim(part));
   if (unit.isSubUnit()) choices.singlePartUnit = upper(trim(unit.unit[fserialno]));

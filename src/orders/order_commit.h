@@ -45,5 +45,4 @@ void revertupdates(const OpenOrder& order);
 /// Takes the lock on the header that guards an edit or a deletion, and reads the row afresh.
 [[nodiscard]] bool passedrecordlock(const OpenOrder& order);
 
-
 }  // namespace rvde

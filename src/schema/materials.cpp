@@ -27,7 +27,8 @@ constinit const rvde::TableDefinition rvde::kxqtxn::table{"kxqtxn", kxwtxn::kFie
 
 namespace rvde::bfelog {
 
-constexpr auto kFields = fieldList(ferrtime, fmodelno, fcolor, faltcode, fpartno, fbomui, fformula, fmachineid);
+constexpr auto kFields =
+    fieldList(ferrtime, fmodelno, fcolor, faltcode, fpartno, fbomui, fformula, fmachineid);
 constexpr Tag kTags[] = {COSTING, FERRTIME};
 constinit const TableDefinition table{"bfelog", kFields, kTags};
 
