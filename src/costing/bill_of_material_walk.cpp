@@ -313,7 +313,12 @@ Decimal CostRun::usageWithWaste() {
   return cUsePer;
 }
 
-Decimal CostRun::calcCosts(const Row&) {
+Decimal CostRun::calcCosts(const Row& unit) {
+  for (const std::string_view glass : {"GLASS", "GLASS2"}) {
+    if (!sameText(cPartNo, glass)) continue;
+    if (trim(unit[fglstr]) == "00") return 0;
+    return glazeCostPerUnit(const_cast<Row&>(unit), glass == "GLASS2", unit[fig_lites] == 3);
+  }
   if (cUseToOrd == 0) return round(cCost * cUsePer, 4);
   return round(cCost * cUsePer / cUseToOrd, 4);
 }

@@ -59,6 +59,7 @@ class CostRun {
   Decimal applyFormula(const Row& unit, const Row& line, NamedValues names);
   Decimal usageWithWaste();
   Decimal calcCosts(const Row& unit);
+  Decimal glazeCostPerUnit(Row& unit, bool vent, bool triple);
   NamedValues formulaNames(const Row& unit, const Row& line) const;
 
   // The material transactions.
