@@ -22,7 +22,7 @@ void CostRun::buildCostArray() {
   sheet_.clear();
   if (cPassedSerialNo.empty()) return;
   bool first = true;
-  for (const Row& record : materials_.rowsWith(WO_SERIAL2, cWkOrderNo + padRight(cPassedSerialNo, 10))) {
+  for (const Row& record : materials().rowsWith(WO_SERIAL2, cWkOrderNo + padRight(cPassedSerialNo, 10))) {
     if (record[fexpired] || isBlank(record[fvalidated])) continue;
     Decimal usePer = record[fuseper];
     Decimal costPer = record[fcostper];

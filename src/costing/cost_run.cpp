@@ -45,10 +45,13 @@ std::string withoutPoints(std::string_view text) {
 CostRun::CostRun(const OpenOrder& order, CostChoices choices)
     : order_(order),
       choices_(std::move(choices)),
-      materials_(order.tables().materials()),
       items_(order.tables().companion(kxitm::table)),
       matCost_(order.currentLine().gmat_cost),
       sheet_(costSheetOf(order)) {}
+
+Table& CostRun::materials() const {
+  return order_.tables().materials();
+}
 
 Decimal CostRun::run(std::string_view orderArgument, std::string_view action) {
   if (isBlank(orderArgument) || isBlank(action)) return 0;
@@ -76,9 +79,9 @@ Decimal CostRun::run(std::string_view orderArgument, std::string_view action) {
     buildCostArray();
   } else if (cCostAction == "DELETE_LI") {
     cSerialNo = cPassedSerialNo;
-    deleteRecords(materials_.rowsWith(kxwtxn::WO_SERIAL, cWkOrderNo + padRight(cSerialNo, 10)));
+    deleteRecords(materials().rowsWith(kxwtxn::WO_SERIAL, cWkOrderNo + padRight(cSerialNo, 10)));
   } else if (cCostAction == "DELETE_WO") {
-    deleteRecords(materials_.rowsWith(kxwtxn::FWKORDERNO, cWkOrderNo));
+    deleteRecords(materials().rowsWith(kxwtxn::FWKORDERNO, cWkOrderNo));
   }
   return matCost_;
 }

@@ -79,7 +79,8 @@ class CostRun {
   const OpenOrder& order_;
   const CostChoices choices_;
   std::optional<LineUnit> givenRows_;
-  Table& materials_;
+  /// Opened only by the actions that read or write transactions, which dealers have none of.
+  Table& materials() const;
   Table& items_;
   Decimal& matCost_;
   CostSheet& sheet_;

@@ -32,7 +32,7 @@ void CostRun::postPart() {
   using namespace kxwtxn;
   const std::string key = padRight(cWkOrderNo, 10) + padRight(cSerialNo, 10) + padRight(cSerialNo2, 10) +
                           padRight(cAltCode, 15) + padRight(cPartNo, 20) + padRight(cBomUi, 10);
-  std::optional<Row> record = materials_.find(WKOSERPTUI, key);
+  std::optional<Row> record = materials().find(WKOSERPTUI, key);
   if (record) return updateExistingKxwtxnRecord(*record);
   createAndUpdateNewKxwtxnRecord(true);
 }
@@ -90,7 +90,7 @@ void CostRun::updateExistingKxwtxnRecord(Row& record) {
 
 void CostRun::createAndUpdateNewKxwtxnRecord(bool partFound) {
   using namespace kxwtxn;
-  Row record = materials_.append();
+  Row record = materials().append();
   record.set(fwkorderno, cWkOrderNo);
   record.set(fitemno, cItemNo);
   record.set(fserialno, cSerialNo);
