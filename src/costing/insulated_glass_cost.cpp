@@ -22,7 +22,7 @@ namespace {
 /// Where two panes and three differ.
 struct Glazing {
   const TableDefinition& grid;
-  std::string_view name;         // in the description
+  std::string_view name;  // in the description
   std::string_view logPrefix;
   Decimal colouredSpacer;
   bool describesArea;
@@ -51,10 +51,12 @@ struct LiteOf {
   std::string_view kind;
 };
 
-const LiteOf kFixed{fglstr1,    fglassty1,  flowe1,     fgltmprd1,  fhorgl1,   fvergl1,   fglsqinch1, fglovride1,
-                    fglselect1, fglselecta, fglseleca1, fglseleca2, fhorgrid1, fvergrid1, "Fixed"};
-const LiteOf kVent{fglstr2,    fglassty2,  flowe2,     fgltmprd2,  fhorgl2,   fvergl2,   fglsqinch2, fglovride2,
-                   fglselect2, fglselectb, fglselecb1, fglselecb2, fhorgrid2, fvergrid2, "Vent"};
+const LiteOf kFixed{fglstr1,    fglassty1,  flowe1,     fgltmprd1,  fhorgl1,
+                    fvergl1,    fglsqinch1, fglovride1, fglselect1, fglselecta,
+                    fglseleca1, fglseleca2, fhorgrid1,  fvergrid1,  "Fixed"};
+const LiteOf kVent{fglstr2,    fglassty2,  flowe2,     fgltmprd2,  fhorgl2,
+                   fvergl2,    fglsqinch2, fglovride2, fglselect2, fglselectb,
+                   fglselecb1, fglselecb2, fhorgrid2,  fvergrid2,  "Vent"};
 
 bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
   for (const std::string_view each : codes) {
@@ -76,13 +78,13 @@ Decimal strengthValue(std::string_view code) {
   return Decimal::parse(trim(code)).value_or(0);
 }
 
-std::string mappedCoating(std::string_view glassType, const std::string& coating, const std::string& coatingOrNo,
-                          bool triple) {
+std::string mappedCoating(std::string_view glassType, const std::string& coating,
+                          const std::string& coatingOrNo, bool triple) {
   const std::string type = trim(glassType);
   if (oneOf(type, {"81", "84", "85", "87"})) {
     static constexpr std::pair<std::string_view, std::string_view> kMap[] = {
-        {"270", "i87"},  {"270N", "i87N"}, {"340", "i84"},  {"340N", "i84N"},
-        {"452", "i85"},  {"452N", "i85N"}, {"366", "i81"},  {"366N", "i81N"}};
+        {"270", "i87"}, {"270N", "i87N"}, {"340", "i84"}, {"340N", "i84N"},
+        {"452", "i85"}, {"452N", "i85N"}, {"366", "i81"}, {"366N", "i81N"}};
     for (const auto& [from, to] : kMap) {
       if (sameText(trim(coatingOrNo), from)) return std::string(to);
     }
@@ -139,10 +141,14 @@ Decimal CostRun::glazeCostPerUnit(Row& unit, bool vent, bool triple) {
   const std::string liteStrength = unit[lite.strength];
   std::string scriptStrength = liteStrength;
   if (triple && trim(liteStrength) == "30" && tempered) scriptStrength = "31";
-  NamedValues inputs{{"hold_usage", Value(cUsePer)},   {"lig_lites", Value(unit[fig_lites])},
-                     {"sglstr", Value(unit[fglstr])},  {"sglstr12", Value(scriptStrength)},
-                     {"shorgl12", Value(unit[lite.width])}, {"svergl12", Value(unit[lite.height])},
-                     {"linv_usage", Value(0)},         {"lvndrcost", Value(0)}};
+  NamedValues inputs{{"hold_usage", Value(cUsePer)},
+                     {"lig_lites", Value(unit[fig_lites])},
+                     {"sglstr", Value(unit[fglstr])},
+                     {"sglstr12", Value(scriptStrength)},
+                     {"shorgl12", Value(unit[lite.width])},
+                     {"svergl12", Value(unit[lite.height])},
+                     {"linv_usage", Value(0)},
+                     {"lvndrcost", Value(0)}};
 
   const auto logFailure = [&](std::string_view what, const CostScript& script) {
     writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi,
@@ -176,7 +182,8 @@ Decimal CostRun::glazeCostPerUnit(Row& unit, bool vent, bool triple) {
   std::string after;
   Decimal perFoot = 0;
   const std::string type = unit[lite.glassType];
-  const std::string key = padRight(vendor + padRight(type, 2) + padRight(mappedCoating(type, coating, coatingOrNo, triple), 4), 26);
+  const std::string key = padRight(
+      vendor + padRight(type, 2) + padRight(mappedCoating(type, coating, coatingOrNo, triple), 4), 26);
   const std::optional<Row> price = session.reference(glazing.grid).find(igagrid::COSTING, key);
   if (price) {
     const std::string g = paneStrength(unit[lite.third]);
@@ -200,7 +207,8 @@ Decimal CostRun::glazeCostPerUnit(Row& unit, bool vent, bool triple) {
                             (isBlank(coating) || occursInAnyCase(trim(coating), "270N,366N,NO,NONO"));
     const std::string override = trim(unit[lite.override]);
     std::string column;
-    if (!triple && !tempered && override == "TE" && oneOf(pair, {"2230", "3022", "2231", "3122"}) && clearPlain) {
+    if (!triple && !tempered && override == "TE" && oneOf(pair, {"2230", "3022", "2231", "3122"}) &&
+        clearPlain) {
       column = "F2230";
     } else if (!triple && !tempered && override == "TZ" && oneOf(pair, {"2230", "3022", "2231", "3122"}) &&
                clearPlain) {
@@ -218,7 +226,8 @@ Decimal CostRun::glazeCostPerUnit(Row& unit, bool vent, bool triple) {
     inputs.set("lvndrcost", Value(perFoot));
 
     if (!triple && unit[filt]) {
-      if (const std::optional<Decimal> cost = upcharge(vendor, "FILT", "In-Lite Tempered Upcharge Formula Error:")) {
+      if (const std::optional<Decimal> cost =
+              upcharge(vendor, "FILT", "In-Lite Tempered Upcharge Formula Error:")) {
         perFoot += *cost;
         before += "ILT-";
       }
@@ -270,18 +279,21 @@ Decimal CostRun::glazeCostPerUnit(Row& unit, bool vent, bool triple) {
       bool applies = false;
       for (const std::string& pane : panes) {
         bool coated = false;
-        for (const std::string_view code : {"81", "84", "85", "87"}) coated |= pane.find(code) != std::string::npos;
+        for (const std::string_view code : {"81", "84", "85", "87"})
+          coated |= pane.find(code) != std::string::npos;
         for (const std::string_view strength : thickness.strengths) {
           applies |= coated && pane.find(strength) != std::string::npos;
         }
       }
       if (!applies) continue;
-      if (const std::optional<Decimal> cost = upcharge("CARDINAL", thickness.part, thickness.what)) perFoot += *cost;
+      if (const std::optional<Decimal> cost = upcharge("CARDINAL", thickness.part, thickness.what))
+        perFoot += *cost;
     }
 
     if (coatingOrNo.find('N') != std::string::npos && !occursInAnyCase(trim(coatingOrNo), "NONE") &&
         !oneOf(trim(type), {"42", "CR", "DF", "RD", "RN", "SC", "SG"})) {
-      if (const std::optional<Decimal> cost = upcharge("CARDINAL", "ADDFORNEAT", "Neat Upcharge Formula Error:")) {
+      if (const std::optional<Decimal> cost =
+              upcharge("CARDINAL", "ADDFORNEAT", "Neat Upcharge Formula Error:")) {
         perFoot += *cost;
       }
     }

@@ -21,8 +21,8 @@ bool sharesVentGlass(std::string_view part, const Row& unit) {
 
 }  // namespace
 
-std::optional<Decimal> comgetcostforonepart(const OpenOrder& order, const LineUnit& unit, std::string_view part,
-                                            int quantity, std::string_view xoxSash) {
+std::optional<Decimal> comgetcostforonepart(const OpenOrder& order, const LineUnit& unit,
+                                            std::string_view part, int quantity, std::string_view xoxSash) {
   const Session& session = order.session();
   if (!session.hasTable(kxbom::table) || !session.hasTable(kxitm::table)) return {};
   CostChoices choices;

@@ -18,17 +18,6 @@ namespace {
 class GlassCost : public testing::TestWithParam<sample::Kind> {
  protected:
   GlassCost() {
-    Table parts = desk.files().open(kxitm::table);
-    Row part = parts.append();
-    part.set(kxitm::fpartno, "GLASS");
-    part.set(kxitm::faltcode, "GLASS");
-    part.set(kxitm::fcycle, true);
-    part.set(kxitm::fdesc, "INSULATED GLASS");
-    EXPECT_TRUE(parts.commit());
-    Row bill = desk.changeReference(kxbom::table).append();
-    bill.set(kxbom::fmodelno, "IGU");
-    bill.set(kxbom::fcolor, "WH");
-    bill.set(kxbom::fbillofmat, fmt::format("{:<15}{:<10}{:<3}{}\r", "GLASS", "SF", "GL", "1"));
     Table& grid = desk.changeReference(igagrid::table);
     std::optional<Row> price = grid.find(igagrid::COSTING, padRight("CARDINALCL366N", 26));
     if (!price) price = grid.append();
@@ -64,13 +53,14 @@ TEST_P(GlassCost, ALiteCostsItsGridPriceAndNeatAddOnOverItsWholeSquareFeet) {
 TEST_P(GlassCost, AColouredSpacerAndAMissingPriceRowChangeTheCost) {
   line.set(fglspacer, "BK");
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(33.95));  // (4.00 + 0.25 + 0.60) x 7
-  line.set(fglassty1, "ZZ");  // not in the vendor's grid
+  line.set(fglassty1, "ZZ");                                                 // not in the vendor's grid
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(0));
   line.set(fglstr, "00");
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(AtDealersAndPlants, GlassCost, testing::Values(sample::Kind::Dealer, sample::Kind::Plant));
+INSTANTIATE_TEST_SUITE_P(AtDealersAndPlants, GlassCost,
+                         testing::Values(sample::Kind::Dealer, sample::Kind::Plant));
 
 }  // namespace
 }  // namespace rvde

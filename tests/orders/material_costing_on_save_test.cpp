@@ -40,19 +40,12 @@ class MaterialCostingOnSave : public testing::Test {
   MaterialCostingOnSave() {
     desk.session.plantSwitches().gdocostinginorderentry = true;
     Table parts = desk.files().open(kxitm::table);
-    Row part = parts.append();
-    part.set(kxitm::fpartno, "FRAME-EXT");
-    part.set(kxitm::faltcode, "FR100");
-    part.set(kxitm::fcycle, true);
-    part.set(kxitm::fdesc, "FRAME EXTRUSION");
-    part.set(kxitm::fusageai, "ft");
-    part.set(kxitm::fcost, 12);
+    Row part = parts.find(kxitm::FPARTNO, "FRAME-EXT").value();
+    part.set(kxitm::fcommitted, 0);
     part.set(kxitm::fusetoord, 4);
     part.set(kxitm::fpicktouse, 2);
     EXPECT_TRUE(parts.commit());
-    Row bill = desk.changeReference(kxbom::table).append();
-    bill.set(kxbom::fmodelno, "3121");
-    bill.set(kxbom::fcolor, "WH");
+    Row bill = desk.changeReference(kxbom::table).find(kxbom::FMODELNO, "3121           WH").value();
     bill.set(kxbom::fbillofmat, fmt::format("{:<15}{:<10}{:<3}{}", "FR100", "FT", "CUT", "lhormfsize / 12"));
     line.set(fcolor, "WH");
     line.set(fhormfsize, 36);
@@ -106,7 +99,7 @@ TEST_F(MaterialCostingOnSave, AFailedSaveStoresNoStockAndKeepsItForTheNext) {
     desk.prompts.answers = {Answer::No, Answer::No, Answer::No};
     EXPECT_FALSE(postupdates(order));
   }
-  EXPECT_THAT(committed(), testing::Contains("FRAME-EXT|None"));
+  EXPECT_THAT(committed(), testing::Contains("FRAME-EXT|0.0"));
   ASSERT_TRUE(postupdates(order));
   EXPECT_THAT(committed(), testing::Contains("FRAME-EXT|3.0"));
   ASSERT_TRUE(postupdates(order));
