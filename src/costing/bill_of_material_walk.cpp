@@ -207,7 +207,7 @@ void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row
   cWasteNet = withWaste - cUsePer;
   cUsePer = round(withWaste, 4);
   cUseTot = round(cUsePer * cQty, 4);
-  cCostPer = round(calcCosts(unit), 4);
+  cCostPer = round(calcCosts(unit, line), 4);
   cCostTot = round(cCostPer * cQty, 4);
   unitCost += cCostTot;
   if (!lDescriptMod.empty()) cDescript = lDescriptMod;
@@ -313,7 +313,10 @@ Decimal CostRun::usageWithWaste() {
   return cUsePer;
 }
 
-Decimal CostRun::calcCosts(const Row& unit) {
+Decimal CostRun::calcCosts(const Row& unit, const Row& line) {
+  if (sameText(cPartNo, "SCREEN")) return screenCost();
+  if (sameText(cPartNo, "PAINTWINDOW")) return paintCostPerWindow(unit, line);
+  if (sameText(cPartNo, "FOAM")) return foamCostPerWindow();
   for (const std::string_view glass : {"GLASS", "GLASS2"}) {
     if (!sameText(cPartNo, glass)) continue;
     if (trim(unit[fglstr]) == "00") return 0;

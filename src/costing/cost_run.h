@@ -58,7 +58,10 @@ class CostRun {
   bool takePart(const Row& unit);
   Decimal applyFormula(const Row& unit, const Row& line, NamedValues names);
   Decimal usageWithWaste();
-  Decimal calcCosts(const Row& unit);
+  Decimal calcCosts(const Row& unit, const Row& line);
+  Decimal screenCost() const;
+  Decimal foamCostPerWindow() const;
+  Decimal paintCostPerWindow(const Row& unit, const Row& line);
   Decimal glazeCostPerUnit(Row& unit, bool vent, bool triple);
   NamedValues formulaNames(const Row& unit, const Row& line) const;
 

@@ -34,6 +34,14 @@ constinit const TableDefinition table{"bfelog", kFields, kTags};
 
 }  // namespace rvde::bfelog
 
+namespace rvde::paintcosts {
+
+constexpr auto kFields = fieldList(fwintype, flowsize, fhighsize, fcost, fscrncost, ftwoside);
+constexpr Tag kTags[] = {FWINTYPE};
+constinit const TableDefinition table{"paintcosts", kFields, kTags};
+
+}  // namespace rvde::paintcosts
+
 namespace rvde::kxgla {
 
 constexpr auto kFields = fieldList(fglasstype, fgloption, fvcanld, fvctmpr);

@@ -95,6 +95,22 @@ extern const TableDefinition table;
 
 }  // namespace rvde::bfelog
 
+/// What painting a window costs, by its type and a band of its size.
+namespace rvde::paintcosts {
+
+inline constexpr TextField fwintype{"fwintype", 25};
+inline constexpr NumberField flowsize{"flowsize", 8, 2};    // width + height, or for doors the widest
+inline constexpr NumberField fhighsize{"fhighsize", 8, 2};  // width + height, or for doors the highest
+inline constexpr NumberField fcost{"fcost", 9, 2};          // one side of one unit
+inline constexpr NumberField fscrncost{"fscrncost", 9, 2};  // one screen
+inline constexpr NumberField ftwoside{"ftwoside", 6, 2};    // both sides cost one side times 1 plus this
+
+inline constexpr Tag FWINTYPE{"FWINTYPE", "fwintype"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::paintcosts
+
 /// The glass vendor's codes for our glass types and coatings.
 namespace rvde::kxgla {
 

@@ -137,5 +137,30 @@ TEST_F(CostRunTest, WhileAnOrderIsEditedOnlySuperAndStaffUsersCostIt) {
   EXPECT_EQ(records().size(), 2u);
 }
 
+TEST_F(CostRunTest, APaintedCasementCreditsTheScreensOfAGreyPaintedScreen) {
+  Row bill = desk.changeReference(kxbom::table).append();
+  bill.set(kxbom::fmodelno, "3421");
+  bill.set(kxbom::fcolor, "WH");
+  bill.set(kxbom::fbillofmat, fmt::format("{:<15}{:<10}{:<3}{}", "PAINT", "EA", "PNT", "1"));
+  first.set(fmodelno, "3421");
+  first.set(fhormfsize, 30);
+  first.set(fvermfsize, 50);
+  first.set(faccy, "NOBR");
+  first.set(foperate, 2);
+  first.set(fscreenclr, "GP");
+  order.currentLine().gmat_cost = 0;
+  CostRun(order).run(order.number() + "." + serial(first), "UNRECORDED_COST_ARRAY");
+  const CostSheet& sheet = costSheetOf(order);
+  EXPECT_EQ(sheet.perUnit[0][4].number(), 9);
+  EXPECT_EQ(sheet.perUnit[0][1].text(),
+            "Paint Cost - One Side ( 18.00 x 1 ) ( 2 Screens - No Charge for Screen - Credit -9.00 )");
+  EXPECT_EQ(order.currentLine().gmat_cost, 18);  // two units
+
+  first.set(faccy, "NNLO");
+  order.currentLine().gmat_cost = 0;
+  CostRun(order).run(order.number() + "." + serial(first), "UNRECORDED_COST_ARRAY");
+  EXPECT_EQ(order.currentLine().gmat_cost, 0);
+}
+
 }  // namespace
 }  // namespace rvde
