@@ -118,7 +118,7 @@ void CostRun::costLine(Row& line) {
   const bool walked = cPostingAction == Posting::UnrecordedOnly || available == whole;
   if (!sameText(trim(line[fline]), "TEVR2")) {
     cItemNo = line[fitemno];
-    cModelNo = line[fmodelno];  // The model substitution of patio doors is not made here.
+    cModelNo = modelSubstitution(line[fmodelno]);
     cColor = bomColorOfLine(line[fcolor]);
     cHorMfSize = line[fhormfsize];
     cVerMfSize = line[fvermfsize];
@@ -195,6 +195,8 @@ void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row
       cAltCode = trim(*stock);
     }
   }
+  if (cAltCode == "BALANCE") cAltCode = balanceAltCode(unit[fbal1]);
+  if (cAltCode == "BALANCE2") cAltCode = balanceAltCode(unit[fbal2]);
   if (!takePart(unit)) return;
   cUsePer = choices_.quantityOverride > 0 && occursInAnyCase("GLASS", cPartNo)
                 ? Decimal(choices_.quantityOverride)
@@ -317,6 +319,7 @@ Decimal CostRun::calcCosts(const Row& unit, const Row& line) {
   if (sameText(cPartNo, "SCREEN")) return screenCost();
   if (sameText(cPartNo, "PAINTWINDOW")) return paintCostPerWindow(unit, line);
   if (sameText(cPartNo, "FOAM")) return foamCostPerWindow();
+  if (sameText(cPartNo, "BALANCE") || sameText(cPartNo, "BALANCE2")) return balancerCost();
   for (const std::string_view glass : {"GLASS", "GLASS2"}) {
     if (!sameText(cPartNo, glass)) continue;
     if (trim(unit[fglstr]) == "00") return 0;

@@ -59,6 +59,9 @@ class CostRun {
   Decimal applyFormula(const Row& unit, const Row& line, NamedValues names);
   Decimal usageWithWaste();
   Decimal calcCosts(const Row& unit, const Row& line);
+  std::string modelSubstitution(const std::string& model) const;
+  std::string balanceAltCode(std::string_view balancePart) const;
+  Decimal balancerCost();
   Decimal screenCost() const;
   Decimal foamCostPerWindow() const;
   Decimal paintCostPerWindow(const Row& unit, const Row& line);

@@ -137,6 +137,32 @@ TEST_F(CostRunTest, WhileAnOrderIsEditedOnlySuperAndStaffUsersCostIt) {
   EXPECT_EQ(records().size(), 2u);
 }
 
+TEST_F(CostRunTest, PatioDoorSeriesShareBillsByTheOrdersFlag) {
+  for (const std::string_view model : {"3812", "4812"}) {
+    Row bill = desk.changeReference(kxbom::table).append();
+    bill.set(kxbom::fmodelno, model);
+    bill.set(kxbom::fcolor, "WH");
+    bill.set(kxbom::fbillofmat,
+             fmt::format("{:<15}{:<10}{:<3}{}", model == "3812" ? "LK100WH" : "SB125", "EA", "ASM", "1"));
+  }
+  const struct {
+    std::string_view model;
+    bool flag;
+    std::string_view part;
+  } kCases[] = {{"3812", true, "SB125"},
+                {"4812", true, "SB125"},
+                {"4812", false, "LK100WH"},
+                {"3812", false, "LK100WH"}};
+  for (const auto& [model, flag, part] : kCases) {
+    order.tables().materials().revert();
+    order.header().set(fusemodsub, flag);
+    first.set(fmodelno, model);
+    CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+    EXPECT_THAT(records(), testing::ElementsAre(serial(first) + "|" + std::string(part) + "|2"))
+        << model << flag;
+  }
+}
+
 TEST_F(CostRunTest, APaintedCasementCreditsTheScreensOfAGreyPaintedScreen) {
   Row bill = desk.changeReference(kxbom::table).append();
   bill.set(kxbom::fmodelno, "3421");
