@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "dealers/item_file.h"
 #include "geometry/size_notation.h"
 #include "platform/base/date.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "platform/sheets/sheet.h"
 #include "platform/tables/table.h"
 
 namespace rvde::fuzz {
@@ -207,6 +209,29 @@ void writingSeeds(const fs::path& folder) {
   }
 }
 
+// Dealer item files
+
+void itemSeeds(const fs::path& folder) {
+  SeedFolder seeds(folder);
+  Sheet sheet{.columns = {{.name = "FCATEGORY"},
+                          {.name = "FCODE"},
+                          {.name = "FDESC"},
+                          {.name = "FPRICE", .type = Value::Type::Number, .decimals = 2}}};
+  sheet.rows = {{"GLASS", "IGU-1", "Insulated unit 24\" x 36, clear", Decimal(84.5)},
+                {"TRIM", "", "Caf\xE9 \"brown\" casing", Decimal(-3)},
+                {"", "MULL", "", Value()}};
+  const std::string rows = sheetBytes(sheet, SheetFormat::CommaDelimited);
+  seeds.add('\0' + std::string(kItemFileHeader) + "\r\n" + rows);
+  seeds.add('\0' + rows + "\x1A");
+  seeds.add('\0' + std::string("GLASS,IGU-2,Unit 30\" wide,12.50\r\n,,,\r\n\"a,b\",\"c\"\"d\",e"));
+  std::string items = "\1\3";
+  for (const char* text : {"GLASS", "IGU-1", "Insulated unit 24\" x 36, clear", "TRIM", "", "\"\"\""}) {
+    items += static_cast<char>(std::string_view(text).size());
+    items += text;
+  }
+  seeds.add(items);
+}
+
 }  // namespace
 }  // namespace rvde::fuzz
 
@@ -221,5 +246,6 @@ int main(int argc, char** argv) {
   numberSeeds(output / "number_texts");
   tableSeeds(output / "table_files");
   writingSeeds(output / "table_writing");
+  itemSeeds(output / "dealer_items");
   return 0;
 }
