@@ -9,6 +9,7 @@
 #include "schema/order_fields.h"
 #include "session/commit.h"
 #include "session/database.h"
+#include "session/error_log.h"
 #include "session/login.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
@@ -52,7 +53,17 @@ bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lin
   const bool whole = action == CostAction::Validate || action == CostAction::DeleteOrder;
   if (whole && action == CostAction::Validate && order.lines().empty()) return true;
   const std::string argument = whole ? order.number() : order.number() + "." + trim(lineSerial);
-  CostRun(order).run(argument, actionName(action));
+  try {
+    CostRun(order).run(argument, actionName(action));
+  } catch (const std::exception& fault) {
+    // Logged where the plant's material faults go; the caller's own handling fails the save and keeps the
+    // edit.
+    const FatalFault told{.message = fault.what(),
+                          .statement = std::string(actionName(action)) + " " + argument,
+                          .routine = "comcalccost"};
+    logPurchasingFault(session, told, {.header = order.header()});
+    throw;
+  }
   return true;
 }
 

@@ -6,12 +6,14 @@
 #include "costing/cost_sheet.h"
 #include "costing/order_costing.h"
 #include "platform/base/text.h"
+#include "schema/error_logs.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
 #include "session/login.h"
 #include "session/order_state.h"
+#include "support/failing_writes.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -161,6 +163,15 @@ TEST_F(CostRunTest, PatioDoorSeriesShareBillsByTheOrdersFlag) {
     EXPECT_THAT(records(), testing::ElementsAre(serial(first) + "|" + std::string(part) + "|2"))
         << model << flag;
   }
+}
+
+TEST_F(CostRunTest, AFaultInARunIsLoggedForThePlantAndFailsItsCaller) {
+  billOf({{"LK100WH", "lnosuchfield"}});
+  {
+    const FailingWrites failing({.file = "bfelog"});
+    EXPECT_ANY_THROW(comcalccost(order, CostAction::Validate));
+  }
+  EXPECT_EQ(desk.session.open(rvpoinv_err::table).rowCount(), 1);
 }
 
 TEST_F(CostRunTest, APaintedCasementCreditsTheScreensOfAGreyPaintedScreen) {
