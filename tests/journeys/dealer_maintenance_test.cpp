@@ -135,7 +135,9 @@ TEST_F(DealerMaintenance, ASendTemplateIsMadeForTheDealerBeforeItsFormOpens) {
   user.type("dealer number search", "DEMO2");
   user.press(Key::Enter);
   user.press(forms::ctrl('C'));
-  EXPECT_THAT(user.answer("Not Available"), testing::HasSubstr("confirmation template"));
+  EXPECT_THAT(user.frontForm(), testing::HasSubstr("Dealer Confimation Template - DEMO2"));
+  // Saved, the template made for the dealer stays with it; cancelled, it would go again.
+  user.click("Save & Exit");
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
   const std::optional<Row> made =
