@@ -54,9 +54,9 @@ constexpr const TableDefinition* kShipped[] = {
     &rvroutes::table, &rvstatelist::table, &lqtaxcoderates::table, &lqsalesaccounts::table, &ownover::table,
     &dealertran::table, &qmt_ar_bal::table,
     // Materials, production and invoices.
-    &kxitm::table, &kxbom::table, &kxwtxn::table, &kxqtxn::table, &kxgla::table, &ztstkpds::table,
-    &kxbat::table, &kxwowd::table, &kxbacklog::table, &kxbacklogm::table, &rvshortl::table, &digicode::table,
-    &kxinv::table,
+    &kxitm::table, &rvitxn::table, &rvcyclecount::table, &kxbom::table, &kxwtxn::table, &bfelog::table,
+    &paintcosts::table, &kxqtxn::table, &kxgla::table, &ztstkpds::table, &kxbat::table, &kxwowd::table,
+    &kxbacklog::table, &kxbacklogm::table, &rvshortl::table, &digicode::table, &kxinv::table,
     // Logs and templates.
     &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table,
     // Our other programs'.
