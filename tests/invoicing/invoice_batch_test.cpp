@@ -19,6 +19,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// Lines of what a reader in tests/support/readers made of the table.
 std::vector<std::string> readBack(const std::filesystem::path& file, const std::string& program,
@@ -129,7 +130,10 @@ TEST_F(InvoiceBatch, TaxesTheDeliveryOnceAndStoresEachInvoiceWhole) {
   EXPECT_EQ(desk.prompts.messages.back().text,
             "Invoice Batch Printing has completed and invoice print flags have been cleared.");
 
-  const std::string text = pdfText(invoicePdfOf(desk.session, stored));
+  const std::filesystem::path pdf = invoicePdfOf(desk.session, stored);
+  std::filesystem::copy_file(pdf, makeFolder(programFolder().parent_path() / "shots") / "invoice.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string text = pdfText(pdf);
   EXPECT_THAT(text, HasSubstr("634.00"));
   EXPECT_THAT(text, HasSubstr("-31.70"));
   EXPECT_THAT(text, HasSubstr("52.67"));
@@ -194,6 +198,48 @@ TEST_F(InvoiceBatch, TheImportFileIsATableThatOtherProgramsRead) {
   const std::vector<std::string> python = readBack(file, "/usr/bin/python3", "read_table.py");
   ASSERT_EQ(python.size(), 3u) << python[0];
   EXPECT_THAT(python[2], HasSubstr("C101|2026-03-09|-150.0|"));
+}
+
+TEST_F(InvoiceBatch, OnlyTheInvoiceThatCarriesTheDeliveryIsTaxedForIt) {
+  const auto untaxedOrderWithDelivery = [](Row& header) {
+    header.set(fdelchg, true);
+    header.set(fdelchgamt, 100);
+    header.set(fdelchgtax, true);
+    header.set(fdeltaxamt, 8.25);
+    header.set(fdelchginv, "301");
+  };
+  const std::string order = storeOrder(untaxedOrderWithDelivery);
+  invoice("301", order, 1, [](Row& row) { row.set(kxinv::fdelchgamt, 100); });
+  invoice("302", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+
+  const Row first = storedInvoice("301");
+  EXPECT_EQ(first[kxinv::ftaxamt1], 8.25);
+  EXPECT_EQ(first[kxinv::finvamttx], 100);
+  const Row second = storedInvoice("302");
+  EXPECT_EQ(second[kxinv::ftaxamt1], 0);
+  EXPECT_EQ(second[kxinv::finvamttx], 0);
+  EXPECT_EQ(second[kxinv::finvamt], 317);
+  EXPECT_THAT(pdfText(invoicePdfOf(desk.session, second)), Not(HasSubstr("Local Delivery")));
+
+  // A tax-exempt dealer pays only the delivery's tax, and that is all that was taxed.
+  Table dealers = desk.session.open(kxdlr::table);
+  Row dealer = dealers.find(kxdlr::FDEALERNO, "DEMO").value();
+  dealers.update(dealer, [](Row& row) { row.set(kxdlr::ftaxexempt, true); });
+  const std::string exemptOrder = storeOrder([&](Row& header) {
+    untaxedOrderWithDelivery(header);
+    header.set(fdelchginv, "303");
+    header.set(ftaxrate1, 7.5);
+  });
+  invoice("303", exemptOrder, 1, [](Row& row) { row.set(kxinv::fdelchgamt, 100); });
+  run.batch();
+  run.close();
+  const Row exempt = storedInvoice("303");
+  EXPECT_EQ(exempt[kxinv::ftaxamt1], 8.25);
+  EXPECT_EQ(exempt[kxinv::finvamttx], 100);
+  EXPECT_EQ(exempt[kxinv::finvamt], 417);
 }
 
 TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
