@@ -25,6 +25,14 @@ namespace {
 
 constexpr std::string_view kNothingToPrint = "Could not locate any valid Invoice data to print.";
 constexpr int kMostPdfPages = 50;
+constexpr std::string_view kReprintQuestion =
+    "This option will only print invoices that have already been printed using the \"Batch Print all "
+    "unprinted "
+    "Invoice\" option. So if the invoices you are seeking do not print, then it has not been processed "
+    "and/or "
+    "not been printed using \"Batch Print\".\n\nIf you suspect a missing or non-processed invoice, then "
+    "contact the IT Department for assistance in researching the invoice status in KTR.\n\nClick [ OK ] to "
+    "continue with invoice printing, or click [ Cancel ] to exit.";
 
 bool isOn(const Session& session, std::string_view keyword) {
   if (!session.hasTable(configpro::table)) return false;
@@ -111,7 +119,7 @@ void InvoiceRun::batch() {
   }
   session_.prompts().clearNotice();
   if (!anyRows) {
-    session_.prompts().show({.title = "Invoice Validation", .text = std::string(kNothingToPrint)});
+    nothingToPrint();
     return;
   }
   session_.prompts().show(
@@ -126,22 +134,26 @@ void InvoiceRun::batch() {
   }
 }
 
-InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& anyRows) {
-  OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
+InvoiceAmounts InvoiceRun::amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
+                                     std::optional<Row>& dealer) {
   const std::optional<Row> header = orders.header(trim(invoice[kxinv::fwkorderno]));
-  std::optional<OpenOrder> order;
   if (header) order.emplace(orders, *header);
-  std::optional<Row> dealer;
   if (order) dealer = session_.open(kxdlr::table).find(kxdlr::FDEALERNO, order->dealerNumber());
   const Table shippedLines = session_.open(kxtrs::table);
   Table shippedAccessories = session_.open(kxiac::table);
-  const InvoiceAmounts amounts =
-      invoiceAmountsOf({.invoice = invoice,
-                        .order = order ? &*order : nullptr,
-                        .dealer = dealer,
-                        .shippedLines = &shippedLines,
-                        .shippedAccessories = &shippedAccessories,
-                        .doNotDisplayEdtDiscount = settings_.doNotDisplayEdtDiscount});
+  return invoiceAmountsOf({.invoice = invoice,
+                           .order = order ? &*order : nullptr,
+                           .dealer = dealer,
+                           .shippedLines = &shippedLines,
+                           .shippedAccessories = &shippedAccessories,
+                           .doNotDisplayEdtDiscount = settings_.doNotDisplayEdtDiscount});
+}
+
+InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& anyRows) {
+  OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
+  std::optional<OpenOrder> order;
+  std::optional<Row> dealer;
+  const InvoiceAmounts amounts = amountsOf(invoice, order, orders, dealer);
   const bool rows = hasDetailRows(amounts);
   if (rows && !importFile_->append(importRecordOf(invoice, amounts, order ? &*order : nullptr, dealer))) {
     return Outcome::FlagFailed;
@@ -210,6 +222,63 @@ void InvoiceRun::logFailure(const Row& invoice, const std::string& what) {
   entry.set(invlog::ferrdate, session_.clock().now());
   entry.set(invlog::finvno, invoice[kxinv::finvno]);
   entry.set(invlog::ferror, left(what, 254));
+}
+
+void InvoiceRun::nothingToPrint() {
+  session_.prompts().show({.title = "Invoice Validation", .text = std::string(kNothingToPrint)});
+}
+
+int InvoiceRun::reprint(ReprintBy by, std::string_view entry, int copies, bool ask) {
+  errors_ = 0;
+  const std::string start = trim(entry);
+  if (by == ReprintBy::Date && start.empty()) return 0;
+  if (ask && session_.prompts().show({.title = "Invoice Printing",
+                                      .text = std::string(kReprintQuestion),
+                                      .icon = Icon::Information,
+                                      .choices = Choices::OkCancel}) != Answer::Ok) {
+    return 0;
+  }
+  const Table invoices = session_.open(kxinv::table);
+  std::vector<Row> found;
+  if (by == ReprintBy::Invoice) {
+    if (std::optional<Row> invoice = invoices.findBeginning(kxinv::FINVNO, start)) found.push_back(*invoice);
+  } else if (by == ReprintBy::WorkOrder) {
+    for (const Row& invoice : invoices.rowsBeginning(kxinv::FWKORDERNO, start)) found.push_back(invoice);
+  } else {
+    for (const Row& invoice : invoices.rows(kxinv::FINVDATE)) {
+      if (invoice[kxinv::finvdate].digits() == start) found.push_back(invoice);
+    }
+  }
+  if (found.empty()) {
+    nothingToPrint();
+    return 0;
+  }
+  int laidOut = 0;
+  for (const Row& invoice : found) {
+    if (!invoice[kxinv::fprinted]) continue;
+    if (reprintOne(invoice, copies)) {
+      ++laidOut;
+    } else if (by == ReprintBy::Invoice) {
+      nothingToPrint();
+    }
+  }
+  return laidOut;
+}
+
+bool InvoiceRun::reprintOne(const Row& invoice, int copies) {
+  OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
+  std::optional<OpenOrder> order;
+  std::optional<Row> dealer;
+  const InvoiceAmounts amounts = amountsOf(invoice, order, orders, dealer);
+  if (!hasDetailRows(amounts)) return false;
+  const reports::Report report =
+      reports::paginate(invoiceContents(invoice, amounts, !settings_.doNotDisplayEdtDiscount));
+  for (int copy = 0; copy < copies; ++copy) {
+    // A cancelled choice skips that copy only.
+    const std::optional<std::string> printer = session_.prompts().choosePrinter();
+    if (printer && !reports::print(report, *printer)) logFailure(invoice, "printer " + *printer);
+  }
+  return true;
 }
 
 void InvoiceRun::close() {

@@ -17,6 +17,7 @@
 #include "invoicing/import_file.h"
 #include "invoicing/invoice_amounts.h"
 #include "platform/tables/table.h"
+#include "session/open_order.h"
 
 namespace rvde {
 
@@ -41,6 +42,13 @@ class InvoiceRun {
   /// Prints every invoice that is unprinted now, and tells the user how it went.
   void batch();
 
+  enum class ReprintBy { Invoice, WorkOrder, Date };
+
+  /// Prints again, `copies` times each, the printed invoices whose number or work order begins with
+  /// `entry`, or those of the date it holds, after the user has agreed. Stores nothing but a mended accessory
+  /// record. Answers how many invoices were laid out.
+  int reprint(ReprintBy by, std::string_view entry, int copies, bool ask = true);
+
   /// Closes the import file, removing it when it stayed empty.
   void close();
 
@@ -53,6 +61,10 @@ class InvoiceRun {
   enum class Outcome { Done, FlagFailed };
 
   Outcome batchOne(Table& invoices, Row& invoice, bool& anyRows);
+  InvoiceAmounts amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
+                           std::optional<Row>& dealer);
+  bool reprintOne(const Row& invoice, int copies);
+  void nothingToPrint();
   ImportRecord importRecordOf(const Row& invoice, const InvoiceAmounts& amounts, const OpenOrder* order,
                               const std::optional<Row>& dealer) const;
   void writePdf(const Row& invoice, const InvoiceAmounts& amounts);

@@ -242,6 +242,34 @@ TEST_F(InvoiceBatch, OnlyTheInvoiceThatCarriesTheDeliveryIsTaxedForIt) {
   EXPECT_EQ(exempt[kxinv::finvamt], 417);
 }
 
+TEST_F(InvoiceBatch, AReprintTakesOnlyPrintedInvoicesAndStoresNothing) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("401", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  invoice("402", order, 1);
+  const Decimal before = balance();
+  desk.prompts.chosenPrinter = std::nullopt;
+
+  desk.prompts.answers = {Answer::Ok};
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::WorkOrder, order.substr(0, 4), 2), 1);
+  EXPECT_EQ(balance(), before);
+  EXPECT_FALSE(storedInvoice("402")[kxinv::fprinted]);
+  EXPECT_EQ(storedInvoice("402")[kxinv::finvamt], 0);
+
+  desk.prompts.answers = {Answer::Ok};
+  const size_t shown = desk.prompts.messages.size();
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "402", 1), 0);
+  EXPECT_EQ(desk.prompts.messages.size(), shown + 1);  // the question, and nothing about the unprinted one
+
+  desk.prompts.answers = {Answer::Cancel};
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "401", 1), 0);
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Date, "", 1), 0);
+  EXPECT_EQ(run.importFile()->records(), 1);
+  run.close();
+}
+
 TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
   InvoiceRun run(desk.session);
   ASSERT_TRUE(run.createImportFile());
