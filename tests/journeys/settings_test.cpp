@@ -430,3 +430,30 @@ TEST(DatabaseCleaning, KeepsAHeaderWhoseCopyCannotBeKeptAndSaysSoAsEver) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(PlantSettings, SupervisorsPrintInvoicesFromTheSettings) {
+  ShellJourney plant(sample::Kind::Plant);
+  User& user = plant.user;
+  plant.startAs("SUPER");
+  user.press(Key::F2);
+  ASSERT_TRUE(user.canUse("Print Invoices"));
+  user.press(Key::F10);
+  user.shot("print_invoices");
+  user.press(Key::F2);
+  user.answer("Could not locate any valid Invoice data to print.");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.canUse("Print Invoices"));
+}
+
+TEST(PlantSettings, StaffCannotPrintInvoices) {
+  ShellJourney plant(sample::Kind::Plant);
+  plant.startAs("STAFF");
+  plant.user.press(Key::F2);
+  EXPECT_FALSE(plant.user.canUse("Print Invoices"));
+}
+
+}  // namespace
+}  // namespace rvde
