@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "invoicing/invoice_run.h"
+#include "plant/availability.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
@@ -12,6 +13,7 @@
 #include "schema/order_layouts.h"
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
+#include "support/shop_floor.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -297,6 +299,48 @@ TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
   EXPECT_EQ(afterFirst - balance(), Decimal(317.00));
   first.close();
   second.close();
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(ShopFloorInvoices, TheShopFloorsInvoiceIsBatchPrintedWithItsUnits) {
+  Workstation desk{sample::Kind::Plant};
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row line = desk.addLine(order, {"3121", 48, 36, 2});
+  makeFullyAvailable(line);
+  desk.save(order);
+  Table lines = desk.session.open(kxwot::table);
+  Row priced = lines.find(kxwot::FSERIALNO, line[fserialno]).value();
+  lines.update(priced, [](Row& row) {
+    row.set(fretail, 150);
+    row.set(fupchgamt, 0);
+    row.set(fnetaddon, 0);
+    row.set(fdiscount, 0);
+    row.set(fdiscadj, 0);
+  });
+  ShopFloor floor(desk.session);
+  const std::vector<Bin> bins = floor.batch(line[fserialno], {Date(2026, 3, 2), 3, 1});
+  ASSERT_EQ(bins.size(), 2u);
+  for (const Bin& bin : bins) floor.invoice(bin, "601");
+
+  const Row invoice = floor.invoices().find(kxinv::FINVNO, "601").value();
+  EXPECT_EQ(invoice[kxinv::fwkorderno], order.header()[fwkorderno]);
+  EXPECT_EQ(invoice[kxinv::fdealerno], "DEMO");
+  const Row stored = desk.session.open(kxwot::table).find(kxwot::FSERIALNO, line[fserialno]).value();
+  EXPECT_EQ(stored[favailinv], 0);
+
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  EXPECT_EQ(run.importFile()->records(), 1);
+  const Row printed = desk.session.open(kxinv::table).find(kxinv::FINVNO, "601").value();
+  EXPECT_TRUE(printed[kxinv::fprinted]);
+  EXPECT_EQ(printed[kxinv::finvamt], 300);  // both units billed, on the one invoice
+  run.close();
 }
 
 }  // namespace
