@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "schema/accounts.h"
+#include "schema/acknowledgement_tables.h"
 #include "schema/bay_choices.h"
 #include "schema/dealer_lists.h"
 #include "schema/error_logs.h"
@@ -48,6 +49,7 @@ constexpr const TableDefinition* kShipped[] = {
     &kxmprspec::table, &rvprtbar::table, &rvglassadj::table, &rvglassred::table, &rvcstscrpt::table,
     // Dealers, logins and settings.
     &kxdlr::table, &nodelivfee::table, &dealeritems::table, &contemp::table, &invtemp::table,
+    &pendconf::table, &confirmlog::table,
     &rvaccount::table, &rvdeini::table, &usepbd::table, &kes::table, &configpro::table, &rvedt::table,
     // The header's lists.
     &rvroutes::table, &rvstatelist::table, &lqtaxcoderates::table, &lqsalesaccounts::table, &ownover::table,
