@@ -101,7 +101,15 @@ bool ImportFile::append(const ImportRecord& record) {
   row.set(TaxId3, record.taxId3);
   row.set(TaxRate3, round(record.taxRate3, 2));
   row.set(TaxAmt3, record.taxAmount3);
+  last_ = row;
   // A commit is on the disk when it returns.
+  return static_cast<bool>(table_.commit());
+}
+
+bool ImportFile::withdrawLast() {
+  if (!last_) return true;
+  last_->remove();
+  last_.reset();
   return static_cast<bool>(table_.commit());
 }
 

@@ -48,6 +48,10 @@ class ImportFile {
   /// Appends the record, which is on the disk when this answers true.
   [[nodiscard]] bool append(const ImportRecord& record);
 
+  /// Takes back the record just appended, for an invoice whose amounts could not be stored. False when
+  /// that could not be stored either.
+  [[nodiscard]] bool withdrawLast();
+
   const std::filesystem::path& file() const { return file_; }
   int records() const { return table_.rows().count(); }
 
@@ -59,6 +63,7 @@ class ImportFile {
 
   std::filesystem::path file_;
   Table table_;
+  std::optional<Row> last_;
 };
 
 }  // namespace rvde

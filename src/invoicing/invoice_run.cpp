@@ -161,7 +161,11 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
   anyRows = anyRows || rows;
   writeBack(invoice, amounts);
   Transaction transaction;
-  if (!transaction.add(invoices, invoice) || !transaction.commit()) return Outcome::FlagFailed;
+  if (!transaction.add(invoices, invoice) || !transaction.commit()) {
+    // Its next batch records it again.
+    if (rows && !importFile_->withdrawLast()) logFailure(invoice, importFile_->file().string());
+    return Outcome::FlagFailed;
+  }
   if (order && !moveDealerBalance(session_, order->dealerNumber(), -amounts.balanceDrop)) {
     logFailure(invoice, "The dealer's balance could not be lowered.");
   }

@@ -11,6 +11,7 @@
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "support/failing_writes.h"
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
 #include "support/shop_floor.h"
@@ -269,6 +270,33 @@ TEST_F(InvoiceBatch, AReprintTakesOnlyPrintedInvoicesAndStoresNothing) {
   EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "401", 1), 0);
   EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Date, "", 1), 0);
   EXPECT_EQ(run.importFile()->records(), 1);
+  run.close();
+}
+
+TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("701", order, 1);
+  invoice("702", order, 1);
+  const Decimal before = balance();
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  {
+    const FailingWrites failing({.file = "kxinv"});
+    run.batch();
+  }
+  EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("701"));
+  EXPECT_FALSE(storedInvoice("701")[kxinv::fprinted]);
+  EXPECT_EQ(storedInvoice("701")[kxinv::finvamt], 0);
+  EXPECT_FALSE(storedInvoice("702")[kxinv::fprinted]);
+  EXPECT_EQ(balance(), before);
+  EXPECT_EQ(run.importFile()->records(), 0);
+
+  run.batch();
+  EXPECT_TRUE(storedInvoice("701")[kxinv::fprinted]);
+  EXPECT_TRUE(storedInvoice("702")[kxinv::fprinted]);
+  EXPECT_EQ(before - balance(), 634);
+  EXPECT_EQ(run.importFile()->records(), 2);
   run.close();
 }
 
