@@ -4,9 +4,11 @@
 
 #include "invoicing/pages/invoice_page.h"
 #include "orders/dealer_balance.h"
+#include "platform/base/clock.h"
 #include "platform/base/number_text.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
+#include "platform/os/programs.h"
 #include "platform/reports/report.h"
 #include "platform/tables/transaction.h"
 #include "schema/header_lookups.h"
@@ -216,7 +218,12 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
     reports::savePdf(report, file);
   } catch (const std::exception&) {
     logFailure(invoice, file.string());
+    return;
   }
+  if (!settings_.printPdfInvoices) return;
+  // The viewer is given time to take the file before the next one is written.
+  const bool opened = static_cast<bool>(session_.programs().openDocument(file));
+  session_.clock().pause(opened ? 2 : 5);
 }
 
 void InvoiceRun::logFailure(const Row& invoice, const std::string& what) {

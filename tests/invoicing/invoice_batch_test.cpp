@@ -11,6 +11,7 @@
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "schema/settings_tables.h"
 #include "support/failing_writes.h"
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
@@ -298,6 +299,24 @@ TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
   EXPECT_EQ(before - balance(), 634);
   EXPECT_EQ(run.importFile()->records(), 2);
   run.close();
+}
+
+TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
+  Table settings = desk.session.open(configpro::table);
+  Row setting = settings.append();
+  setting.set(configpro::keyword, "gPrintPdfInvoices");
+  setting.set(configpro::setting, "1");
+  const std::string order = storeOrder([](Row&) {});
+  invoice("801", order, 1);
+  const DateTime start = desk.clock.now();
+
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  ASSERT_EQ(desk.programs.documents.size(), 1u);
+  EXPECT_EQ(desk.programs.documents[0], invoicePdfOf(desk.session, storedInvoice("801")));
+  EXPECT_EQ(desk.clock.now(), start + 2);
 }
 
 TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
