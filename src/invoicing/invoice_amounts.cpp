@@ -91,10 +91,17 @@ class AmountsRun {
       billed.unit = UnitPrice{list, upcharge, discount, addOn}.net();
       billed.extended = billed.unit * quantity;
       if (edtLine) takeNetDiscount(billed);
-      if (occursTrimmed(line[fline], kSlideLockLines)) slideLockBase_ += billed.extended;
+      if (takesSlideLock(line)) slideLockBase_ += billed.extended;
     }
     amounts_.invoiceTotal += billed.extended;
     amounts_.lines.push_back(billed);
+  }
+
+  /// That dealer's R4 windows carry a price of their own a square foot, with the lock in it.
+  bool takesSlideLock(const Row& line) const {
+    if (!occursTrimmed(line[fline], kSlideLockLines)) return false;
+    return !(occursTrimmed(source_.order->dealerNumber(), "ASHMEDOW") &&
+             occursTrimmed(line[fpackname], "R4"));
   }
 
   void lowerByListDiscount(Decimal& list, Decimal& upcharge) {
