@@ -319,6 +319,16 @@ TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
   EXPECT_EQ(desk.clock.now(), start + 2);
 }
 
+TEST_F(InvoiceBatch, ASlideLockIsAShareOfTheBilledSliders) {
+  const std::string order = storeOrder([](Row& header) { header.set(fslidelock, 3); });
+  invoice("901", order, 2);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  EXPECT_EQ(storedInvoice("901")[kxinv::finvamt], 653.02);  // 634.00 and [634.00 x 3 %]
+}
+
 TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
   InvoiceRun run(desk.session);
   ASSERT_TRUE(run.createImportFile());
