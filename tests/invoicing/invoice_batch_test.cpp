@@ -329,6 +329,26 @@ TEST_F(InvoiceBatch, ASlideLockIsAShareOfTheBilledSliders) {
   EXPECT_EQ(storedInvoice("901")[kxinv::finvamt], 653.02);  // 634.00 and [634.00 x 3 %]
 }
 
+TEST_F(InvoiceBatch, APdfThatCannotBeWrittenIsLoggedAndCountedOnce) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("911", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  // A folder where the file should go.
+  std::filesystem::create_directories(invoicePdfOf(desk.session, storedInvoice("911")));
+  run.batch();
+  run.close();
+
+  EXPECT_TRUE(storedInvoice("911")[kxinv::fprinted]);
+  EXPECT_EQ(
+      desk.prompts.messages.back().text,
+      "1 errors occured during this print invoice session.\n\nPlease report this issue immediatly to the IT "
+      "Department for resolution.");
+  const Table log = desk.session.open(invlog::table);
+  ASSERT_EQ(log.rows().count(), 1);
+  EXPECT_THAT(log.rows().first().value()[invlog::ferror], HasSubstr("911_ABC_CO.pdf"));
+}
+
 TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
   InvoiceRun run(desk.session);
   ASSERT_TRUE(run.createImportFile());
