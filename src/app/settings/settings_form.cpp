@@ -10,6 +10,7 @@
 #include "app/settings/user_maintenance.h"
 #include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
+#include "invoicing/ui/print_invoices_form.h"
 #include "platform/base/on_leaving.h"
 #include "price_books/ui/markup_editor.h"
 #include "pricing/restrictions.h"
@@ -68,7 +69,7 @@ class SettingsForm : public Form {
         defaults_,
         Group{"This Account", Fields{{"Require Passwords When First Entering the Program:", passwords_},
                                      {"Allow EDT Orders from Sub-Accounts", allowEdt_}}},
-        Buttons{done_, updates_, users_, selections_, database_, dealers_, markUp_, cancel_},
+        Buttons{done_, updates_, users_, selections_, database_, dealers_, invoices_, markUp_, cancel_},
     });
     account_.named("account name").readOnly().tabStop(false).width(16).setText(login_.gaccountname);
     showPasswordRequirement();
@@ -95,6 +96,9 @@ class SettingsForm : public Form {
     });
     dealers_.key(Key::F8).accessKey('e').onRun(
         [this] { combrowdlr2(session_, "", [](const Row&) { return true; }); });
+    invoices_.key(Key::F10).accessKey('I').onRun([this] {
+      if (mayPrintInvoices()) comprintinvoice(session_);
+    });
     markUp_.key(Key::F11).accessKey('M').onRun([this] { commarkup(session_); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
   }
@@ -129,6 +133,12 @@ class SettingsForm : public Form {
       markUp_.enabled(false);
     }
     users_.enabled(mayMaintainUsers(session_));
+    invoices_.visible(mayPrintInvoices());
+  }
+
+  /// Invoices are printed at a plant, by its supervisors and its own staff.
+  bool mayPrintInvoices() const {
+    return session_.database().gplantdatabase && login_.authorityIn("SUPER PLANT");
   }
 
   void hideRestrictedAreas() {
@@ -202,6 +212,7 @@ class SettingsForm : public Form {
   Button selections_{"[F5]   Defaults"};
   Button database_{"[F6]   Database"};
   Button dealers_{"[F8]   Dealer's"};
+  Button invoices_{"[F10]   Print Invoices"};
   Button markUp_{"[F11]   Mark Up"};
   Button cancel_{"[F12]   Cancel"};
 };
