@@ -4,6 +4,7 @@
 #include "schema/accounts.h"
 #include "schema/bay_choices.h"
 #include "schema/dealer_lists.h"
+#include "schema/error_codes.h"
 #include "schema/error_logs.h"
 #include "schema/glass_tables.h"
 #include "schema/header_lookups.h"
@@ -55,7 +56,7 @@ constexpr const TableDefinition* kShipped[] = {
     &kxitm::table, &kxbom::table, &kxwtxn::table, &kxqtxn::table, &kxgla::table, &ztstkpds::table,
     &kxbat::table, &kxwowd::table, &kxbacklog::table, &kxbacklogm::table, &kxinv::table,
     // Logs and templates.
-    &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table,
+    &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table, &errcodes::table,
     // Our other programs'.
     &rvglass::table, &rvglasssq::table, &rvgloaor::table, &kxpnf::table, &kxrptj::table, &kxrptk::table,
 };
