@@ -43,13 +43,13 @@ bool confirmsSession(Prompts& prompts, const std::string& sessionName) {
 }
 
 /// The server in force replaces a stored one that differs, and is stored back.
-FtpAccount edtAccount(const Session& session) {
+FtpLogin edtAccount(const Session& session) {
   Table settings = session.open(rvedt::table);
   const std::optional<Row> first = settings.rows().first();
   if (!first) return {};
   CredentialRow row = CredentialRow::ofEdt(session.settings(), *first);
-  FtpAccount account{trim(row[rvedt::fftpserver]), withoutChars(row[rvedt::fftpuser], " "),
-                     trim(row[rvedt::fftppass])};
+  FtpLogin account{trim(row[rvedt::fftpserver]), withoutChars(row[rvedt::fftpuser], " "),
+                   trim(row[rvedt::fftppass])};
   const std::string inForce = trim(session.settings()[guseftpservername]);
   if (!isBlank(account.server) && !sameTextAnyCase(account.server, inForce)) {
     account.server = inForce;

@@ -18,7 +18,7 @@ struct FtpDownload {
 
   /// A name or a pattern with "*" and "?": in small letters, except "*-VLM.CSV" and "*-CRV.CSV".
   std::string pattern;
-  FtpAccount account;
+  FtpLogin account;
   std::filesystem::path localFolder;
   std::string serverFolder;
 

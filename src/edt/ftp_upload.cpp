@@ -168,7 +168,7 @@ void tellNotArrived(Prompts& prompts, bool empty) {
 
 }  // namespace
 
-Peer FtpAccount::peer() const {
+Peer FtpLogin::peer() const {
   const std::string host = trim(server);
   const bool hasPort = contains(host, ":");
   const int port = hasPort ? val(textAfter(host, ":")).toInt() : 0;
@@ -187,7 +187,7 @@ bool comftp(const Session& session, const FtpUpload& upload) {
   return sent;
 }
 
-bool FindFileOnFtpServer(const Session& session, const FtpAccount& account, const std::string& serverFolder,
+bool FindFileOnFtpServer(const Session& session, const FtpLogin& account, const std::string& serverFolder,
                          const std::string& fileName, const std::filesystem::path& localFolder, bool quiet) {
   Prompts& prompts = session.prompts();
   prompts.notice("Validating EDT file existence on the FTP Server...");

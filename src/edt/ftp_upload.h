@@ -12,7 +12,7 @@ namespace rvde {
 class Session;
 
 /// A login at an FTP server. The server may be given as "host:port"; without a port it is 21.
-struct FtpAccount {
+struct FtpLogin {
   std::string server;
   std::string user;
   std::string password;
@@ -30,7 +30,7 @@ struct FtpUpload {
   bool multiple = false;
 
   std::string fileName;
-  FtpAccount account;
+  FtpLogin account;
   std::filesystem::path localFolder;
   std::string serverFolder;
 
@@ -44,7 +44,7 @@ struct FtpUpload {
 
 /// Fetches `fileName` from the server folder into the local folder and removes it there again. True when it
 /// arrived with at least one byte; unless quiet, tells the user when it did not.
-[[nodiscard]] bool FindFileOnFtpServer(const Session& session, const FtpAccount& account,
+[[nodiscard]] bool FindFileOnFtpServer(const Session& session, const FtpLogin& account,
                                        const std::string& serverFolder, const std::string& fileName,
                                        const std::filesystem::path& localFolder, bool quiet);
 

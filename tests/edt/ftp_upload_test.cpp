@@ -24,7 +24,7 @@ struct FtpUploadTest : ::testing::Test {
   ScratchFolder root;
   PeerProcess server{"ftp_server.py", {root.path().string(), "plant", std::string(kPassword), "60"}};
 
-  FtpAccount account(std::string password = std::string(kPassword)) const {
+  FtpLogin account(std::string password = std::string(kPassword)) const {
     return {"127.0.0.1:" + std::to_string(server.port()), "plant", std::move(password)};
   }
 
