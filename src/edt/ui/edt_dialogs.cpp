@@ -71,19 +71,27 @@ void chooseEdtDiscount(const OpenOrder& order) {
   value.setNumber(parts.value);
   form.layOut(Column{
       Fields{{"EDT Date:", date}, {"List/Net:", listOrNet}, {"Type:", fixedOrPercent}, {"Value:", value}},
-      Label("Enter the\"EDT\" submitted date. This date must be entered to \"Turn On\" the EDT Discount "
-            "feature. "
-            "Any date can be entered.")
+      form.body()
+          .make<Label>(
+              "Enter the\"EDT\" submitted date. This date must be entered to \"Turn On\" the EDT Discount "
+              "feature. "
+              "Any date can be entered.")
           .wraps(),
-      Label("Select how to apply the EDT Discount. Choose either List or Net as appropriate.").wraps(),
-      Label(
-          "Select the \"Type\" of EDT Discount. \"PER\" will apply the EDT Discount as a percentage. \"FIX\" "
-          "will apply the EDT Discount as a fixed amount per each Quantity of qualifying line items.")
+      form.body()
+          .make<Label>("Select how to apply the EDT Discount. Choose either List or Net as appropriate.")
           .wraps(),
-      Label(
-          "Enter the EDT Discount Value. For percentages, enter the stated percentage (ie. 8.7% should be "
-          "entered as 8.7). For fixed amounts, enter the actual amount (ie. $10 discount per item should be "
-          "entered as 10.00).")
+      form.body()
+          .make<Label>(
+              "Select the \"Type\" of EDT Discount. \"PER\" will apply the EDT Discount as a percentage. "
+              "\"FIX\" "
+              "will apply the EDT Discount as a fixed amount per each Quantity of qualifying line items.")
+          .wraps(),
+      form.body()
+          .make<Label>("Enter the EDT Discount Value. For percentages, enter the stated percentage (ie. 8.7% "
+                       "should be "
+                       "entered as 8.7). For fixed amounts, enter the actual amount (ie. $10 discount per "
+                       "item should be "
+                       "entered as 10.00).")
           .wraps(),
       Buttons{done, cancel},
   });
@@ -137,14 +145,20 @@ void comgetedtresetcode(const Session& session, std::string_view dealerNumber) {
       Fields{{"Dealer Code:", dealer}, {"Work Order #:", orderNumber}},
       "Enter the Dealers Work Order Number that needs to have it's status EDT reset.",
       Fields{{"Dealers Current Date:", day}},
-      Label("Verify the date that is displayed on the dealers computer. Enter that date in the field above.")
+      form.body()
+          .make<Label>("Verify the date that is displayed on the dealers computer. Enter that date in the "
+                       "field above.")
           .wraps(),
-      Label("The EDT Reset code is based in part on a date. The date you enter here must match the date on "
-            "dealers computer or you will not get a valid reset code.")
+      form.body()
+          .make<Label>(
+              "The EDT Reset code is based in part on a date. The date you enter here must match the date on "
+              "dealers computer or you will not get a valid reset code.")
           .wraps(),
       Fields{{"EDT Reset Code:", Across{first, " - ", second, " - ", third}}},
-      Label("This EDT Reset Code is only good on the date shown in the \"Dealers Current Date\" field. The "
-            "Dealers computer must also reflect this date when attempting to reset the EDT status.")
+      form.body()
+          .make<Label>(
+              "This EDT Reset Code is only good on the date shown in the \"Dealers Current Date\" field. The "
+              "Dealers computer must also reflect this date when attempting to reset the EDT status.")
           .wraps(),
       Buttons{generate, copy, exit},
   });
