@@ -41,12 +41,17 @@ bool isSafeName(std::string_view name) {
 class DownloadProgress {
  public:
   DownloadProgress(const Session& session, bool silent) : session_(session) {
-    if (!silent) window_ = session.prompts().startProgress("Remote File Download");
+    if (!silent) {
+      window_ = session.prompts().startProgress(
+          "Remote File Download", {1, "Connecting to the Remote Server...", "File progress...", "", ""});
+    }
   }
 
+  /// Bar 1 and, when given, message 1; then the pause.
   void show(std::string_view message, int percent, Decimal pause = 0) {
     if (!window_) return;
-    window_->show(message, percent, 100);
+    window_->setBar(1, percent);
+    if (!message.empty()) window_->setMessage(1, message);
     if (pause > 0) session_.clock().pause(pause);
   }
 
@@ -65,7 +70,7 @@ struct Download {
 
   void setUp(FtpSession& ftp) {
     const Decimal longPause = Decimal::parse("1.5").value();
-    progress.show("Connecting to the Remote Server...", 0, 1);
+    progress.show("", 0, 1);
     ftp.logIn();
     session.prompts().clearNotice();
     progress.show("Setting Transfer Mode...", 30, 1);
@@ -103,7 +108,7 @@ struct Download {
     progress.show("Downloading file " + pattern + " ...", 0, 1);
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
       const std::int64_t received = ftp.get(name, request.localFolder / name, modeFor(name));
-      progress.show("Downloading file " + pattern + " ...", 100);
+      progress.show("", 100);
       if (received > 0) break;
     }
     if (!request.deleteAfterDownload) return;

@@ -53,18 +53,42 @@ std::string listedName(const std::filesystem::path& file) {
   return file.stem().string() + lower(file.extension().string());
 }
 
+ProgressLayout uploadLayout(bool multiple) {
+  if (multiple)
+    return {2, "Connecting to the FTP Server...", "File upload...", "File progress...", "Filename..."};
+  return {1, "Connecting to the FTP Server...", "File progress...", "", ""};
+}
+
 /// What an interactive upload shows; a silent one shows nothing and does not pause.
 class UploadProgress {
  public:
-  UploadProgress(const Session& session, bool silent) : session_(session) {
-    if (!silent) window_ = session.prompts().startProgress("Order File Transfer");
+  UploadProgress(const Session& session, const FtpUpload& upload) : session_(session) {
+    if (!upload.silent)
+      window_ = session.prompts().startProgress("Order File Transfer", uploadLayout(upload.multiple));
   }
 
-  void show(std::string_view message, int percent, Decimal pause = 0) {
+  /// Bar 1 with message 1, then the pause.
+  void step(std::string_view message, int percent, Decimal pause = 0) {
     if (!window_) return;
-    message_ = std::string(message.empty() ? message_ : message);
-    window_->show(message_, percent, 100);
+    window_->setBar(1, percent);
+    if (!message.empty()) window_->setMessage(1, message);
     if (pause > 0) session_.clock().pause(pause);
+  }
+
+  void bar(int which, Decimal percent) {
+    if (window_) window_->setBar(which, percent);
+  }
+
+  void message(int which, std::string_view text) {
+    if (window_) window_->setMessage(which, text);
+  }
+
+  void tag(int which, std::string_view text) {
+    if (window_) window_->setTag(which, text);
+  }
+
+  void pause(Decimal seconds) {
+    if (window_) session_.clock().pause(seconds);
   }
 
   void close() { window_.reset(); }
@@ -72,7 +96,6 @@ class UploadProgress {
  private:
   const Session& session_;
   std::unique_ptr<Progress> window_;
-  std::string message_;
 };
 
 void checkFolder(const std::filesystem::path& folder) {
@@ -109,35 +132,44 @@ struct Upload {
   }
 
   bool connect() {
-    progress.show("Connecting to the FTP Server...", 0, 1);
+    const Decimal longPause = Decimal::parse("1.5").value();
+    progress.pause(1);
     if (!runFtpStep(session, [&] { ftp->logIn(); })) return false;
     session.prompts().clearNotice();
-    progress.show("Setting Transfer Mode...", 30, 1);
-    progress.show("Setting Server Directory...", 40, Decimal::parse("1.5").value());
+    progress.step("Setting Transfer Mode...", 30, 1);
+    progress.step("Setting Server Directory...", 40, longPause);
     const std::string folder = trim(request.serverFolder);
     if (!folder.empty() && !runFtpStep(session, [&] { ftp->changeFolder(folder); })) return false;
-    progress.show("Setting Local Directory...", 75, Decimal::parse("1.5").value());
+    progress.step("Setting Local Directory...", 75, longPause);
     if (!runFtpStep(session, [&] { checkFolder(request.localFolder); })) return false;
-    progress.show("Setting Local Directory...", 100, Decimal::parse("1.5").value());
+    progress.step("Setting Local Directory...", 100, longPause);
     return true;
   }
 
   bool sendOne(const std::string& name) {
-    progress.show("Uploading file " + name + " ...", 0, 1);
+    progress.step("Uploading file " + name + " ...", 0, 1);
     if (!runFtpStep(session, [&] { send(*ftp, request.localFolder / name, name); })) return false;
-    progress.show("", 100);
+    progress.bar(1, 100);
     return true;
   }
 
   bool sendAll() {
     const std::vector<std::filesystem::path> files = filesIn(request.localFolder, request.fileName);
-    if (!files.empty()) progress.show("Uploading Order files.", 0);
-    for (size_t at = 0; at < files.size(); ++at) {
+    const auto count = static_cast<int>(files.size());
+    if (count > 0) {
+      progress.step("Uploading Order files.", 0);
+      progress.message(2, "Current file being uploaded.");
+    }
+    for (int at = 0; at < count; ++at) {
       const std::string name = listedName(files[at]);
-      progress.show("Transfering file number " + std::to_string(at + 1) + " of " +
-                        std::to_string(files.size()) + " files . . .",
-                    static_cast<int>(at * 100 / files.size()), 1);
+      progress.bar(1, Decimal(at * 100) / count);
+      progress.bar(2, 0);
+      progress.pause(1);
+      progress.tag(1, "Transfering file number " + std::to_string(at + 1) + " of " + std::to_string(count) +
+                          " files . . .");
+      progress.tag(2, name);
       if (!runFtpStep(session, [&] { send(*ftp, files[at], name); })) return false;
+      progress.bar(2, 100);
     }
     return true;
   }
@@ -146,7 +178,7 @@ struct Upload {
     if (!openSession() || !connect()) return false;
     const bool sent = request.multiple ? sendAll() : sendOne(trim(request.fileName));
     if (!sent) return false;
-    progress.show("", 100, 1);
+    progress.step("", 100, 1);
     return true;
   }
 };
@@ -181,7 +213,7 @@ Peer FtpLogin::peer() const {
 }
 
 bool comftp(const Session& session, const FtpUpload& upload) {
-  Upload run{session, upload, UploadProgress(session, upload.silent), std::nullopt};
+  Upload run{session, upload, UploadProgress(session, upload), std::nullopt};
   const bool sent = run.run();
   run.progress.close();
   return sent;

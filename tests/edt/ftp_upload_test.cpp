@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "session/installation.h"
@@ -69,6 +71,22 @@ TEST_F(FtpUploadTest, SendsEveryMatchingFileAndOthersInBinary) {
   EXPECT_FALSE(fileExists(root / "c.zip"));
   ASSERT_TRUE(comftp(desk.session, upload("c.zip", "/")));
   EXPECT_EQ(readFile(root / "c.zip"), std::string("PK\r\n\0", 5));
+}
+
+TEST_F(FtpUploadTest, AnInteractiveUploadShowsEachStepAndFile) {
+  writeFile(local / "a.txt", "one\r\n");
+  writeFile(local / "b.txt", "two\r\n");
+  FtpUpload request = upload("*.txt", "/");
+  request.silent = false;
+  request.multiple = true;
+  ASSERT_TRUE(comftp(desk.session, request));
+  const std::vector<std::string>& steps = desk.prompts.progressSteps;
+  for (const std::string step :
+       {"Setting Transfer Mode...", "Setting Server Directory...", "Uploading Order files.",
+        "Current file being uploaded.", "Transfering file number 1 of 2 files . . .", "a.txt",
+        "Transfering file number 2 of 2 files . . .", "b.txt"}) {
+    EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
+  }
 }
 
 TEST_F(FtpUploadTest, AWrongPasswordOffersRetryAndCancelEndsFalse) {
