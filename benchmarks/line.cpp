@@ -28,7 +28,7 @@ OpenOrder& longQuote(Workstation& desk) {
   return order;
 }
 
-const bench::Figure kSwitch("line.switch_ms", 33, [] {
+const bench::Figure kSwitch("line.switch_ms", 16, [] {
   Workstation desk;
   OpenOrder& order = longQuote(desk);
   User user;
@@ -37,10 +37,21 @@ const bench::Figure kSwitch("line.switch_ms", 33, [] {
   return bench::timeRuns(kLines - 1, [&] { user.press(forms::Key::Down); }).percentile95();
 });
 
+/// A saved quote of one mulled line of four pictures, in edit mode.
+OpenOrder& quoteOfOneMull(Workstation& desk) {
+  OpenOrder& order = desk.newOrder();
+  Row mull = desk.addLine(order, {"NMULL", 120, 48});
+  for (int unit = 0; unit < 4; ++unit) desk.addUnit(order, mull, {"3010", 30, 48});
+  sizeUnit(desk.session, order.header(), mull);
+  comcalcprice(order, mull);
+  desk.save(order);
+  order.state().geditmode = true;
+  return order;
+}
+
 /// The list is opened beforehand, so that only the pick is timed.
-double slowPickMilliseconds(std::string_view list, std::string_view startingRow, const TextField& field) {
-  Workstation desk;
-  OpenOrder& order = longQuote(desk);
+double slowPickMilliseconds(OpenOrder& order, std::string_view list, std::string_view startingRow,
+                            const TextField& field) {
   User user;
   user.start([&] { runLineForm(order); });
   user.pick(list, startingRow);
@@ -60,12 +71,22 @@ double slowPickMilliseconds(std::string_view list, std::string_view startingRow,
   return bench::timeRuns(200, pick, openOnAnotherRow).percentile95();
 }
 
+double slowPickMilliseconds(std::string_view list, std::string_view startingRow, const TextField& field) {
+  Workstation desk;
+  return slowPickMilliseconds(longQuote(desk), list, startingRow, field);
+}
+
 const bench::Figure kChange("line.change_ms", 16, [] {
   return std::max(slowPickMilliseconds("optFlowe", "366N", flowe),
                   slowPickMilliseconds("optFgrid", "5/8\" Flat White", fgridcode));
 });
 
-const bench::Figure kSize("line.size_ms", 50, [] {
+const bench::Figure kChangeOfMull("line.change_mull_ms", 33, [] {
+  Workstation desk;
+  return slowPickMilliseconds(quoteOfOneMull(desk), "optFlowe", "366N", flowe);
+});
+
+const bench::Figure kSize("line.size_ms", 16, [] {
   Workstation desk;
   OpenOrder& order = desk.newOrder();
   desk.addLine(order, {"3121", 48, 36});
@@ -118,6 +139,15 @@ const bench::Figure kGlobalUpdate("packages.global_ms", 150, [] {
   }
   return bench::Timings(times).percentile95();
 });
+
+double overPage(const std::string& figure) {
+  return bench::measured(figure) / bench::measured("forms.page_ms");
+}
+
+// Each over the time in which the same run builds a page of forty prompts.
+const bench::Figure kChangeRatio("line.change_ratio", 2.0, [] { return overPage("line.change_ms"); });
+const bench::Figure kSizeRatio("line.size_ratio", 2.0, [] { return overPage("line.size_ms"); });
+const bench::Figure kSwitchRatio("line.switch_ratio", 2.0, [] { return overPage("line.switch_ms"); });
 
 }  // namespace
 }  // namespace rvde

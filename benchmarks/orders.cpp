@@ -1,6 +1,8 @@
 #include <stdexcept>
 
 #include "harness/figure.h"
+#include "harness/table_fill.h"
+#include "orders/edit_session.h"
 #include "orders/recalculation.h"
 #include "orders/ui/order_lookup.h"
 #include "platform/base/format.h"
@@ -16,39 +18,26 @@ constexpr int kFirstNumber = 100'000;
 constexpr int kLinesAnOrder = 5;
 constexpr int kLinesOfLongOrder = 50;
 
-/// Fills a table without its tags and indexes it afterwards, which takes a fraction of the time.
-void fill(const Session& session, const TableDefinition& definition, int count,
-          const std::function<void(Row&, int)>& describe) {
-  Table table = Table::create(session.gdatadir() / definition.name, definition.layout(), {},
-                              {.buffered = true, .exclusive = true});
-  for (int index = 0; index < count; ++index) {
-    Row row = table.append();
-    describe(row, index);
-    const bool endsBatch = index % 5000 == 4999 || index == count - 1;
-    if (endsBatch && !table.commit()) throw std::runtime_error("The orders could not be stored.");
-  }
-  for (const Tag& tag : definition.tags) table.addTag(tag);
-}
-
 /// A plant with so many work orders. The one in the middle is long.
 class Plant {
  public:
   explicit Plant(int orders) : longOrder_(std::to_string(kFirstNumber + orders / 2)) {
-    fill(desk_.session, kxwom::table, orders, [](Row& header, int index) {
+    bench::fillTable(desk_.session, kxwom::table, orders, [](Row& header, int index) {
       header.set(fwkorderno, std::to_string(kFirstNumber + index));
       header.set(fdealerno, "DEMO");
       header.set(fjobname, fmt::format("Job {}", index * 7919L % 100'003));
     });
     const int shortLines = orders * kLinesAnOrder;
-    fill(desk_.session, kxwot::table, shortLines + kLinesOfLongOrder - kLinesAnOrder,
-         [&](Row& line, int index) {
-           line.set(fwkorderno,
-                    index < shortLines ? std::to_string(kFirstNumber + index / kLinesAnOrder) : longOrder_);
-           line.set(fitemno,
-                    1 + (index < shortLines ? index % kLinesAnOrder : index - shortLines + kLinesAnOrder));
-           line.set(fserialno, std::to_string(index));
-           line.set(fmodelno, "3121");
-         });
+    bench::fillTable(
+        desk_.session, kxwot::table, shortLines + kLinesOfLongOrder - kLinesAnOrder,
+        [&](Row& line, int index) {
+          line.set(fwkorderno,
+                   index < shortLines ? std::to_string(kFirstNumber + index / kLinesAnOrder) : longOrder_);
+          line.set(fitemno,
+                   1 + (index < shortLines ? index % kLinesAnOrder : index - shortLines + kLinesAnOrder));
+          line.set(fserialno, std::to_string(index));
+          line.set(fmodelno, "3121");
+        });
     desk_.session.work().gdoctype = OrderKind::WorkOrder;
   }
 
@@ -114,6 +103,26 @@ const bench::Figure kRecalculation("orders.recalc_ms", 150, [] {
   return bench::timeRuns(
              9, [&] { bench::keep(validatecalcs(quote)); }, spoil)
       .median();
+});
+
+// 1.25 times the figure of a save that stored its tables one by one.
+const bench::Figure kSave("orders.save_ms", 3.2, [] {
+  Workstation desk;
+  const OpenOrder& quote = desk.newOrder();
+  for (int item = 0; item < kLinesOfLongOrder; ++item) desk.addLine(quote, {"3121", 30 + item % 40, 24});
+  desk.save(quote);
+
+  int round = 0;
+  const auto changeEveryLine = [&] {
+    if (beginEdit(quote, EditingForm::Header) != EditStart::Started)
+      throw std::runtime_error("The quote could not be edited.");
+    ++round;
+    for (Row& line : quote.lines()) line.set(flocation, fmt::format("Room {}", round));
+  };
+  const auto save = [&] {
+    if (!saveOrder(quote, {})) throw std::runtime_error("The quote could not be saved.");
+  };
+  return bench::timeRuns(21, save, changeEveryLine).median();
 });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 namespace rvde::bench {
 namespace {
@@ -21,6 +22,19 @@ std::multimap<std::string, Measurement>& figures() {
   return byName;
 }
 
+/// Of this run, by name.
+std::map<std::string, double>& results() {
+  static std::map<std::string, double> byName;
+  return byName;
+}
+
+double measure(const std::string& name, const Measurement& figure) {
+  if (const auto known = results().find(name); known != results().end()) return known->second;
+  const double value = figure.measure();
+  results().emplace(name, value);
+  return value;
+}
+
 bool isChosen(const std::string& name, const std::vector<std::string>& prefixes) {
   const auto begins = [&](const std::string& prefix) { return name.starts_with(prefix); };
   return prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(), begins);
@@ -29,7 +43,7 @@ bool isChosen(const std::string& name, const std::vector<std::string>& prefixes)
 bool report(const std::string& name, const Measurement& figure) {
   double value = std::numeric_limits<double>::quiet_NaN();
   try {
-    value = figure.measure();
+    value = measure(name, figure);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", name, error.what());
   }
@@ -55,6 +69,12 @@ bool measureFigures(const std::vector<std::string>& prefixes) {
   }
   if (!anyChosen) fmt::print(stderr, "No figure has such a name.\n");
   return anyChosen && allMet;
+}
+
+double measured(const std::string& name) {
+  const auto found = figures().find(name);
+  if (found == figures().end()) throw std::logic_error("No figure is named " + name + ".");
+  return measure(name, found->second);
 }
 
 Timings::Timings(std::vector<double> milliseconds) : sorted_(std::move(milliseconds)) {

@@ -24,6 +24,10 @@ struct Figure {
 /// prints "name value limit ok|MISS" for each. False when one was missed or threw, or when none matched.
 bool measureFigures(const std::vector<std::string>& prefixes);
 
+/// What another figure measures in this run, measured now if it was not yet. A figure that is a ratio of two
+/// others judges a slower machine by what it does with its own speed.
+double measured(const std::string& name);
+
 /// The times of several runs, in milliseconds. There must be at least one.
 class Timings {
  public:

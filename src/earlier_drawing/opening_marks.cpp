@@ -65,7 +65,8 @@ class Marks {
     const auto at = [&](double fromCentre, double belowTop) {
       return Point{centre + hand * fromCentre, top - belowTop};
     };
-    mark(at(-175, 50), at(175, 50));
+    // The bar runs left to right for either hand; the rest is mirrored.
+    mark({centre - 175, top - 50}, {centre + 175, top - 50});
     mark(at(-160, 120), at(175, 50));
     mark(at(-275, 50), at(-275, 150));
     // The outer barb first for "R", the inner one first for "L".

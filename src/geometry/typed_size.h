@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "geometry/size_notation.h"
+#include "geometry/size_reading.h"
 
 namespace rvde {
 
@@ -32,8 +32,6 @@ struct TypedSize {
 
   bool isInvalid() const { return !size && !callOut; }
 };
-
-enum class SizeForm { DecimalInches, Packed };
 
 /// Whether the size boxes go over to the notation that was typed.
 enum class EntryMode { Follow, Keep };

@@ -1,6 +1,7 @@
 #include "line_form/option_pages_view.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rvde {
 
@@ -81,6 +82,19 @@ Element arrangementOf(const Views& views) {
   return Column(std::move(blocks));
 }
 
+/// The view that showed this prompt, or else one that showed the same option on the page before, as when
+/// the user turns to another line of the same model. Each view serves one prompt.
+std::shared_ptr<PromptView> reusableView(Views& spare, const std::shared_ptr<Prompt>& prompt) {
+  auto found =
+      std::ranges::find_if(spare, [&](const auto& view) { return view && &view->prompt() == prompt.get(); });
+  if (found == spare.end()) {
+    found = std::ranges::find_if(spare, [&](const auto& view) { return view && view->fits(*prompt); });
+    if (found == spare.end()) return nullptr;
+    (*found)->rebind(prompt);
+  }
+  return std::exchange(*found, nullptr);
+}
+
 }  // namespace
 
 OptionPagesView::OptionPagesView(LineWorkspace& workspace, EventRunner runEvent)
@@ -148,10 +162,11 @@ std::string OptionPagesView::focusedName() const {
 
 void OptionPagesView::showPage(int index, const OptionPage& source) {
   Sheet& sheet = sheets_[index];
+  Views spare = sheet.views;
   Views views;
   bool isAllNew = true;
   for (const std::shared_ptr<Prompt>& prompt : source.prompts()) {
-    const std::shared_ptr<PromptView> known = viewOf(sheet.views, *prompt);
+    const std::shared_ptr<PromptView> known = reusableView(spare, prompt);
     isAllNew = isAllNew && !known;
     views.push_back(known ? known : PromptView::of(prompt, runEvent_));
     views.back()->show();

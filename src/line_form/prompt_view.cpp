@@ -83,6 +83,11 @@ class TextView : public PromptView {
     if (box_.text() != trim(known_)) prompt().text = known_ = box_.text();
   }
 
+  void rebound() override {
+    known_ = prompt().text;
+    box_.setText(trim(known_));
+  }
+
   TextBox box_;
 
   /// The text that prompt and box last agreed on.
@@ -108,6 +113,8 @@ class CommentView : public PromptView {
 
  private:
   void takeEntry() override { prompt().text = known_ = box_.text(); }
+
+  void rebound() override { box_.setText(known_ = prompt().text); }
 
   bool takeKey(KeyStroke stroke) {
     const bool isDescription = &prompt().control() == &txtfdescript;
@@ -256,6 +263,17 @@ std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, Event
 
 PromptView::PromptView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
     : prompt_(std::move(prompt)), runEvent_(std::move(runEvent)) {}
+
+bool PromptView::fits(const Prompt& other) const {
+  const PromptLook& mine = prompt_->look;
+  return &other.control() == &prompt_->control() && other.name() == prompt_->name() &&
+         other.look.maxLength == mine.maxLength && other.look.upperCase == mine.upperCase;
+}
+
+void PromptView::rebind(std::shared_ptr<Prompt> prompt) {
+  prompt_ = std::move(prompt);
+  rebound();
+}
 
 Element PromptView::element() {
   return Element(std::shared_ptr<Control>(shared_from_this(), &control()));

@@ -22,6 +22,12 @@ class PromptView : public std::enable_shared_from_this<PromptView> {
   Prompt& prompt() const { return *prompt_; }
   virtual forms::Control& control() = 0;
 
+  /// Whether the view can stand for `other` as well as for its own prompt: the same option, set up alike.
+  bool fits(const Prompt& other) const;
+
+  /// Lets the view show another prompt that it fits, in place of its own, so that the page keeps its widgets.
+  void rebind(std::shared_ptr<Prompt> prompt);
+
   /// The control, for a layout. The view lives as long as it stays placed.
   forms::Element element();
 
@@ -34,6 +40,9 @@ class PromptView : public std::enable_shared_from_this<PromptView> {
   /// Hands the prompt what the user has made of the control, and runs one of its events.
   void run(const std::function<void(Prompt&)>& event);
   virtual void takeEntry() {}
+
+  /// Forgets what the control and the last prompt agreed on.
+  virtual void rebound() {}
 
   /// Runs the change of a box that is being left. False when the focus must stay.
   bool validate();

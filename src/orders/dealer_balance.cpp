@@ -10,17 +10,6 @@
 namespace rvde {
 namespace {
 
-bool lockPatiently(const Session& session, Table& dealers, Row& dealer) {
-  while (!dealers.lock(dealer)) {
-    const std::string question = fmt::format(
-        "The open-order balance of {} cannot be updated while another workstation is using that dealer's "
-        "record.\r\rDo you want to try again?",
-        dealer[kxdlr::fdealerno]);
-    if (!session.prompts().confirm("Record Lock", question)) return false;
-  }
-  return true;
-}
-
 Decimal openOrdersOf(const Session& session, std::string_view dealerNumber) {
   const std::optional<Row> dealer = session.table(kxdlr::table).find(kxdlr::FDEALERNO, dealerNumber);
   return dealer ? (*dealer)[kxdlr::fcurorder] : 0;
@@ -35,12 +24,23 @@ std::optional<Row> accountsReceivableOf(const Session& session, std::string_view
 
 }  // namespace
 
+bool lockDealerPatiently(const Session& session, Table& dealers, Row& dealer) {
+  while (!dealers.lock(dealer)) {
+    const std::string question = fmt::format(
+        "The open-order balance of {} cannot be updated while another workstation is using that dealer's "
+        "record.\r\rDo you want to try again?",
+        dealer[kxdlr::fdealerno]);
+    if (!session.prompts().confirm("Record Lock", question)) return false;
+  }
+  return true;
+}
+
 bool moveDealerBalance(const Session& session, std::string_view dealerNumber, Decimal change) {
   if (change == 0) return true;
   Table dealers = session.open(kxdlr::table, {.buffered = true});
   std::optional<Row> dealer = dealers.find(kxdlr::FDEALERNO, dealerNumber);
   if (!dealer) return true;
-  if (!lockPatiently(session, dealers, *dealer)) return false;
+  if (!lockDealerPatiently(session, dealers, *dealer)) return false;
   // Rounded by itself, so that taking an amount off again gives back the same cents.
   dealer->set(kxdlr::fcurorder, (*dealer)[kxdlr::fcurorder] + roundToCents(change));
   return postbuffereddata(session, dealers, *dealer);

@@ -8,7 +8,13 @@
 
 namespace rvde {
 
+class Row;
 class Session;
+class Table;
+
+/// Locks the dealer's row, which reads it afresh, asking whether to try again while another workstation
+/// holds it. False when the user gave up.
+[[nodiscard]] bool lockDealerPatiently(const Session& session, Table& dealers, Row& dealer);
 
 /// Adds `change` to the balance as it is stored now, under the row's lock, and commits that field alone.
 /// False when it could not be stored, which the user has then been told. An unknown dealer has no balance to

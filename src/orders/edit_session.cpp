@@ -18,6 +18,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
+#include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/commit.h"
 #include "session/database.h"
@@ -112,15 +113,15 @@ void passDeliveryToScreens(const OpenOrder& order) {
   }
 }
 
-bool commitOrder(const OpenOrder& order) {
-  if (!isPlantScreenOrder(order)) return postupdates(order);
-  if (postupdates_ds(order)) return true;
+bool commitOrder(const OpenOrder& order, const SaveAlso& also) {
+  if (!isPlantScreenOrder(order)) return postupdates(order, also);
+  if (postupdates_ds(order, also)) return true;
   order.session().prompts().tell(
       "Deferred Screens", fmt::format("Work Order {} could not be saved.", order.number()), Icon::Stop);
   return false;
 }
 
-bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request) {
+bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request, const SaveAlso& also) {
   const Session& session = order.session();
   const PleaseWait wait(session.prompts());
   settleHeader(order);
@@ -131,7 +132,7 @@ bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request) {
     if (session.plantSwitches().gdocostinginorderentry) comcalccost(order, CostAction::Validate);
     passDeliveryToScreens(order);
   }
-  return commitOrder(order);
+  return commitOrder(order, also);
 }
 
 void relieveFormerDealer(const OpenOrder& order) {
@@ -142,9 +143,95 @@ void relieveFormerDealer(const OpenOrder& order) {
   former = order.dealerNumber();
 }
 
+bool movesBalance(const OpenOrder& order) {
+  return isAtPlant(order) && isPlantWorkOrder(order) && !isPlantScreenOrder(order) && order.dealer();
+}
+
+/// The balance moves of a plant's save: the relief of a former dealer and the change of this one's. They are
+/// pending on the rows of the order's dealer table, locked and read afresh, until the save stores them with
+/// the order.
+class BalanceMoves {
+ public:
+  explicit BalanceMoves(const OpenOrder& order) : order_(order) {}
+
+  bool prepare() {
+    if (!movesBalance(order_)) return true;
+    OrderState& state = order_.state();
+    const std::optional<std::string>& former = order_.group<DealerAtStart>().number;
+    Decimal booked = state.gstartbal;
+    if (former && *former != order_.dealerNumber()) {
+      if (!add(*former, -booked)) return false;
+      booked = 0;
+    }
+    state.gstopbal = compullorderamounts(order_, Invoiced::No);
+    return add(order_.dealerNumber(), state.gstopbal - booked);
+  }
+
+  void undo() {
+    if (moves_.empty()) return;
+    Table& dealers = order_.tables().companion(kxdlr::table);
+    for (Move& move : moves_) {
+      move.wasPending ? move.row.set(kxdlr::fcurorder, move.before) : dealers.revert(move.row);
+    }
+    release();
+  }
+
+  void done() {
+    if (!movesBalance(order_)) return;
+    order_.state().gstartbal = order_.state().gstopbal;
+    order_.group<DealerAtStart>().number = order_.dealerNumber();
+    release();
+  }
+
+ private:
+  struct Move {
+    Row row;
+    Decimal before;
+    bool wasPending;
+    bool wasLocked;
+  };
+
+  bool add(std::string_view dealerNumber, Decimal change) {
+    if (change == 0) return true;
+    Table& dealers = order_.tables().companion(kxdlr::table);
+    std::optional<Row> dealer = dealers.find(kxdlr::FDEALERNO, dealerNumber);
+    if (!dealer) return true;
+    const bool wasLocked = dealers.holdsLock(*dealer);
+    if (!lockDealerPatiently(order_.session(), dealers, *dealer)) return false;
+    const Decimal before = (*dealer)[kxdlr::fcurorder];
+    moves_.push_back({*dealer, before, dealer->isPending(), wasLocked});
+    // Rounded by itself, so that taking an amount off again gives back the same cents.
+    dealer->set(kxdlr::fcurorder, before + roundToCents(change));
+    return true;
+  }
+
+  void release() {
+    if (moves_.empty()) return;
+    Table& dealers = order_.tables().companion(kxdlr::table);
+    for (const Move& move : moves_) {
+      if (!move.wasLocked) dealers.unlock(move.row);
+    }
+    moves_.clear();
+  }
+
+  const OpenOrder& order_;
+  std::vector<Move> moves_;
+};
+
+void tellIfOverCreditLimit(const OpenOrder& order, EditingForm form) {
+  const Decimal excess = comcheckbalance(order.session(), order.dealerNumber());
+  if (excess <= 0) return;
+  order.session().prompts().tell(
+      "Over Credit Limit",
+      fmt::format("ALERT! {} is currently ${} over their Credit Limit.\r\rContact the "
+                  "Accounting Department for advice on processing this Order.{}",
+                  upper(trim(order.dealerNumber())), excess.text(2), wordingOf(form).creditAlertEnd));
+}
+
+/// The balance was moved with the order; the credit message and the invoices follow.
 void bringAccountsIntoLine(const OpenOrder& order, EditingForm form) {
   if (!isPlantWorkOrder(order) || isPlantScreenOrder(order)) return;
-  postDealerBalance(order, form);
+  if (movesBalance(order)) tellIfOverCreditLimit(order, form);
   comcheckinvoicetaxamounts(order);
   if (form == EditingForm::Header) updatekxinvdeliverycharge(order);
 }
@@ -200,13 +287,14 @@ EditStart beginEdit(const OpenOrder& order, EditingForm form) {
 
 bool saveOrder(const OpenOrder& order, const SaveRequest& request) {
   if (isPlantScreenOrder(order) && !screenOrderCanBePosted(order)) return false;
-  if (!prepareAndCommit(order, request)) return false;
+  BalanceMoves moves(order);
+  const SaveAlso also{.closingLogLine = request.closingLogLine,
+                      .prepare = [&] { return moves.prepare(); },
+                      .undo = [&] { moves.undo(); },
+                      .done = [&] { moves.done(); }};
+  if (!prepareAndCommit(order, request, also)) return false;
   order.group<StampAtOpening>().flastedit = order.header()[flastedit];
   bringAccountsIntoLine(order, request.form);
-
-  if (!request.closingLogLine.empty()) postwomtranlog(order, request.closingLogLine);
-  // Only log lines are still pending, so the order is saved whatever comes of this.
-  static_cast<void>(postbuffereddata(order.session(), order.tables().headers(), order.header()));
   endEdit(order);
   order.state().gnotaudited = false;
 
@@ -246,14 +334,7 @@ void postDealerBalance(const OpenOrder& order, EditingForm form) {
   if (moveDealerBalance(session, order.dealerNumber(), state.gstopbal - state.gstartbal)) {
     state.gstartbal = state.gstopbal;
   }
-
-  const Decimal excess = comcheckbalance(session, order.dealerNumber());
-  if (excess <= 0) return;
-  session.prompts().tell(
-      "Over Credit Limit",
-      fmt::format("ALERT! {} is currently ${} over their Credit Limit.\r\rContact the "
-                  "Accounting Department for advice on processing this Order.{}",
-                  upper(trim(order.dealerNumber())), excess.text(2), wordingOf(form).creditAlertEnd));
+  tellIfOverCreditLimit(order, form);
 }
 
 }  // namespace rvde

@@ -10,6 +10,7 @@
 #include "platform/base/format.h"
 #include "platform/os/machine.h"
 #include "schema/kxdlr.h"
+#include "schema/kxitm.h"
 #include "schema/kxwds.h"
 #include "schema/order_extras.h"
 #include "schema/order_layouts.h"
@@ -25,33 +26,28 @@
 namespace rvde {
 namespace {
 
-enum class Patience { AsksToRetry, OneAttempt };
-
-/// Commits one table after another. One that fails does not stop the next.
-class CommitRun {
+/// Stages one table after another into the save's transaction, and stops at the first that cannot be had.
+class StagingRun {
  public:
-  CommitRun(const OpenOrder& order, Patience patience) : order_(order), patience_(patience) {}
+  StagingRun(const OpenOrder& order, Patience patience, Transaction& transaction)
+      : order_(order), patience_(patience), transaction_(transaction) {}
 
   void header() {
     Table& headers = order_.tables().headers();
-    if (patience_ == Patience::OneAttempt) return table(headers);
-    succeeded_ &= postbuffereddata(order_.session(), headers, order_.header());
+    if (!succeeded_) return;
+    succeeded_ = patience_ == Patience::OneAttempt
+                     ? static_cast<bool>(transaction_.add(headers, order_.header()))
+                     : stagebuffereddata(order_.session(), transaction_, headers, order_.header());
   }
 
   void table(Table& table) {
-    succeeded_ &= patience_ == Patience::OneAttempt ? static_cast<bool>(table.commit())
-                                                    : postbuffereddata(order_.session(), table);
+    if (!succeeded_) return;
+    succeeded_ = patience_ == Patience::OneAttempt ? static_cast<bool>(transaction_.add(table))
+                                                   : stagebuffereddata(order_.session(), transaction_, table);
   }
 
   void companionIfOpen(const TableDefinition& definition) {
     if (order_.tables().isOpen(definition)) table(order_.tables().companion(definition));
-  }
-
-  /// The order leaves its old route only once it is stored with its new one.
-  void shipFile() {
-    std::optional<Table>& shipFile = order_.group<ShipFileInHand>().table;
-    if (succeeded_ && shipFile) table(*shipFile);
-    if (succeeded_) shipFile.reset();
   }
 
   bool succeeded() const { return succeeded_; }
@@ -59,30 +55,87 @@ class CommitRun {
  private:
   const OpenOrder& order_;
   const Patience patience_;
+  Transaction& transaction_;
   bool succeeded_ = true;
 };
 
-bool updateAllTables(const OpenOrder& order, Patience patience) {
-  const OrderTables& tables = order.tables();
-  const bool atPlant = order.session().database().gplantdatabase;
-  CommitRun commit(order, patience);
-
-  if (atPlant && order.session().plantSwitches().gdocostinginorderentry) {
-    postCommittedQuantities(order);
-    commit.table(tables.materials());
-  }
-  order.header().set(fmachuser, workstationIdentity());
-  commit.header();
-  for (Table* details : {&tables.lines(), &tables.units(), &tables.accessories()}) commit.table(*details);
-  if (atPlant) {
-    for (const TableDefinition* companion : {&kxwds::table, &hrwds::table, &kxwowd::table, &kxclm::table}) {
-      commit.companionIfOpen(*companion);
+/// The order's own lines of its log, pending on the header until the save stores them, and taken back when
+/// it does not, so that the next try does not log them twice.
+class SaveLogLines {
+ public:
+  SaveLogLines(const OpenOrder& order, std::initializer_list<std::string_view> lines)
+      : order_(order), before_(order.header()[ftranlog]) {
+    for (const std::string_view line : lines) {
+      if (!line.empty()) postwomtranlog(order, line);
     }
   }
-  commit.companionIfOpen(kxwowt::table);
-  commit.companionIfOpen(kxdlr::table);
-  commit.shipFile();
-  return commit.succeeded();
+
+  void takeBack() const { order_.header().set(ftranlog, before_); }
+
+ private:
+  const OpenOrder& order_;
+  const std::string before_;
+};
+
+void stageOrder(const OpenOrder& order, StagingRun& stage) {
+  const OrderTables& tables = order.tables();
+  const bool atPlant = order.session().database().gplantdatabase;
+  if (atPlant && order.session().plantSwitches().gdocostinginorderentry) {
+    stage.table(tables.materials());
+    stage.companionIfOpen(kxitm::table);
+  }
+  stage.header();
+  for (Table* details : {&tables.lines(), &tables.units(), &tables.accessories()}) stage.table(*details);
+  if (atPlant) {
+    for (const TableDefinition* companion :
+         {&kxwds::table, &hrwds::table, &kxwowd::table, &kxbacklog::table, &kxclm::table}) {
+      stage.companionIfOpen(*companion);
+    }
+  }
+  stage.companionIfOpen(kxwowt::table);
+  stage.companionIfOpen(kxdlr::table);
+}
+
+/// Stores the order and what goes with it in one transaction. The ship file lies in another folder, so it
+/// follows once the order is stored with its new route.
+bool updateAllTables(const OpenOrder& order, Patience patience, const SaveAlso& also,
+                     std::string_view savedLine) {
+  const Session& session = order.session();
+  if (session.database().gplantdatabase && session.plantSwitches().gdocostinginorderentry) {
+    postCommittedQuantities(order);
+  }
+  order.header().set(fmachuser, workstationIdentity());
+  if (also.prepare && !also.prepare()) return false;
+  const SaveLogLines logLines(order, {savedLine, also.closingLogLine});
+
+  const bool stored = committransaction(
+      session,
+      [&](Transaction& transaction) {
+        StagingRun stage(order, patience, transaction);
+        stageOrder(order, stage);
+        return stage.succeeded();
+      },
+      patience);
+  if (!stored) {
+    logLines.takeBack();
+    if (also.undo) also.undo();
+    return false;
+  }
+  if (also.done) also.done();
+
+  // The order leaves its old route once it is stored with its new one. A ship file that cannot be stored
+  // now stays in hand for the next save.
+  std::optional<Table>& shipFile = order.group<ShipFileInHand>().table;
+  if (!shipFile) return true;
+  const bool shipped = patience == Patience::OneAttempt ? static_cast<bool>(shipFile->commit())
+                                                        : postbuffereddata(session, *shipFile);
+  if (!shipped) return true;
+  // A list left without orders goes, with its memo and index.
+  const std::filesystem::path file = shipFile->file();
+  const bool emptied = shipFile->rows().empty();
+  shipFile.reset();
+  if (emptied) eraseShipFile(file);
+  return true;
 }
 
 bool needsPlantUpkeep(const OpenOrder& order) {
@@ -102,7 +155,7 @@ void keepOrDropScreenRows(const OpenOrder& order, const std::string& owner) {
 
 }  // namespace
 
-bool postupdates(const OpenOrder& order) {
+bool postupdates(const OpenOrder& order, const SaveAlso& also) {
   if (order.number().empty()) {
     revertupdates(order);
     return false;
@@ -118,12 +171,11 @@ bool postupdates(const OpenOrder& order) {
     vorbysnopo(order);
     northluxspecialpackageupdate(order);
   }
-  if (!updateAllTables(order, Patience::AsksToRetry)) return false;
-  postwomtranlog(order, fmt::format("{} {} has been Updated/Saved", order.gdoctype(), order.number()));
-  return true;
+  const std::string savedLine = fmt::format("{} {} has been Updated/Saved", order.gdoctype(), order.number());
+  return updateAllTables(order, Patience::AsksToRetry, also, savedLine);
 }
 
-bool postupdates_ds(const OpenOrder& order) {
+bool postupdates_ds(const OpenOrder& order, const SaveAlso& also) {
   const std::string parent = order.header()[fdsorderno];
   if (parent.empty() || order.dealerNumber().empty()) {
     revertupdates(order);
@@ -134,7 +186,7 @@ bool postupdates_ds(const OpenOrder& order) {
     updateroutefromwom(order);
     keepOrDropScreenRows(order, parent);
   }
-  return updateAllTables(order, Patience::OneAttempt);
+  return updateAllTables(order, Patience::OneAttempt, also, "");
 }
 
 void revertupdates(const OpenOrder& order) {
@@ -145,8 +197,21 @@ void revertupdates(const OpenOrder& order) {
 bool cleanemptywoms(const OpenOrder& order) {
   if (!order.dealerNumber().empty()) return true;
 
-  OrderRemoval removal(order, [](Table& table) { return static_cast<bool>(table.commit()); });
-  if (!removal.removeDetails() || !removal.removeHeader()) return false;
+  // The rows are taken out here and stored below, all at once.
+  OrderRemoval removal(order, [](Table&) { return true; });
+  static_cast<void>(removal.removeDetails());
+  static_cast<void>(removal.removeHeader());
+  const OrderTables& tables = order.tables();
+  const bool stored = committransaction(
+      order.session(),
+      [&](Transaction& transaction) {
+        for (Table* table : {&tables.units(), &tables.lines(), &tables.accessories(), &tables.headers()}) {
+          if (!transaction.add(*table)) return false;
+        }
+        return true;
+      },
+      Patience::OneAttempt);
+  if (!stored) return false;
   removal.keep();
   return true;
 }

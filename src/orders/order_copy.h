@@ -22,8 +22,8 @@ class OrderCopy {
 
   Row& header() { return header_; }
 
-  /// Has `commit` store each table, up to the first that fails. The header goes last, so that nobody finds
-  /// the order before it is whole.
+  /// Has `commit` store each table, or stage it in a transaction, up to the first that fails. The header goes
+  /// last, so that nobody finds the order before it is whole.
   [[nodiscard]] bool store(const std::function<bool(Table&)>& commit);
 
   void keep() { added_.clear(); }

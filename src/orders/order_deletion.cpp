@@ -8,6 +8,7 @@
 #include "plant/ship_files.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "schema/kxdlr.h"
 #include "schema/kxitm.h"
 #include "schema/order_fields.h"
 #include "session/commit.h"
@@ -52,19 +53,45 @@ std::optional<Row> parentOf(const OpenOrder& order) {
   return order.tables().header(order.header()[fdsorderno]);
 }
 
-/// All that must be stored for the deletion to count. After a failure the rows are back.
+/// Lowers the dealer's balance by what the order stood for, pending on the dealer's row, which is locked and
+/// read afresh. Nothing when no balance is booked; false when the user gave up on the lock.
+bool lowerBalance(const OpenOrder& order, const BookedAmount& booked, std::optional<Row>& dealer) {
+  if (booked.amount == 0) return true;
+  Table& dealers = order.tables().companion(kxdlr::table);
+  dealer = dealers.find(kxdlr::FDEALERNO, booked.dealerNumber);
+  if (!dealer) return true;
+  if (!lockDealerPatiently(order.session(), dealers, *dealer)) return false;
+  dealer->set(kxdlr::fcurorder, (*dealer)[kxdlr::fcurorder] - roundToCents(booked.amount));
+  return true;
+}
+
+/// All that must be stored for the deletion to count, stored in one transaction. After a failure the rows
+/// are back.
 bool removeAndSettle(const OpenOrder& order) {
   const Session& session = order.session();
   const OrderTables& tables = order.tables();
-  const auto commit = [&](Table& table) { return postbuffereddata(session, table); };
   const BookedAmount booked = bookedAmountOf(order);
 
-  OrderRemoval removal(order, commit);
-  if (!removal.removeDetails()) return false;
-  if (order.isWorkOrder() && !removal.removeScreens()) return false;
-  if (!removal.removeHeader()) return false;
-  if (!commit(tables.materials()) || !commit(tables.companion(kxitm::table))) return false;
-  if (!moveDealerBalance(session, booked.dealerNumber, -booked.amount)) return false;
+  // The rows are taken out here and stored below, all at once.
+  OrderRemoval removal(order, [](Table&) { return true; });
+  static_cast<void>(removal.removeDetails());
+  if (order.isWorkOrder()) static_cast<void>(removal.removeScreens());
+  static_cast<void>(removal.removeHeader());
+  std::optional<Row> dealer;
+  const bool stored =
+      lowerBalance(order, booked, dealer) && committransaction(session, [&](Transaction& transaction) {
+        for (Table* table :
+             {&tables.units(), &tables.lines(), &tables.accessories(), &tables.screens(), &tables.headers(),
+              &tables.materials(), &tables.companion(kxitm::table), &tables.companion(kxdlr::table)}) {
+          if (!stagebuffereddata(session, transaction, *table)) return false;
+        }
+        return true;
+      });
+  if (dealer) {
+    if (!stored) tables.companion(kxdlr::table).revert(*dealer);
+    tables.companion(kxdlr::table).unlock(*dealer);
+  }
+  if (!stored) return false;
   removal.keep();
   return true;
 }

@@ -66,8 +66,16 @@ class Conversion {
     applyConversionTerms(withQuotesRules(workOrders, copy.header()), terms_);
 
     say("Building Inventory Transaction Files ...");
-    if (!copy.store([this](Table& table) { return postbuffereddata(session_, table); })) return {};
-    if (!markQuote(number)) return {};
+    // The work order and the quote's marks are stored together, or neither is.
+    const Row unmarked = markQuote(number);
+    const bool stored = committransaction(session_, [&](Transaction& transaction) {
+      const auto stage = [&](Table& table) { return stagebuffereddata(session_, transaction, table); };
+      return copy.store(stage) && stage(quote_.tables().headers());
+    });
+    if (!stored) {
+      unmarkQuote(unmarked);
+      return {};
+    }
     copy.keep();
     return number;
   }
@@ -112,21 +120,23 @@ class Conversion {
     return workOrder;
   }
 
-  bool markQuote(const std::string& workOrderNumber) const {
+  /// Answers the quote's header as it was before.
+  Row markQuote(const std::string& workOrderNumber) const {
     Row& header = quote_.header();
-    const Row before = header.copy();
+    Row before = header.copy();
     header.set(ftransqte, true);
     header.set(frefno, workOrderNumber);
     header.set(fedt, true);
     header.set(fedtstamp, stampOf(now_));
     header.set(fedtstatus, "TO W/O " + workOrderNumber);
-    if (postbuffereddata(session_, quote_.tables().headers())) return true;
+    return before;
+  }
 
+  void unmarkQuote(const Row& before) const {
     for (const FieldName mark :
          std::initializer_list<FieldName>{ftransqte, frefno, fedt, fedtstamp, fedtstatus}) {
-      header.copyField(mark, before);
+      quote_.header().copyField(mark, before);
     }
-    return false;
   }
 
   const OpenOrder& quote_;

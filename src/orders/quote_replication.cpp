@@ -3,6 +3,7 @@
 #include "orders/order_copy.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/tables/transaction.h"
 #include "schema/order_layouts.h"
 #include "session/session.h"
 
@@ -67,13 +68,15 @@ std::optional<Row> storeReplica(const OrderTables& quotes, const Row& header, co
   if (quotes.headers().rowsWith(kxwom::FWKORDERNO, number).count() > 1) {
     return refuse(prompts, fmt::format("Quote # {} is already in use. Please try again.", number));
   }
+  // The replica is stored in one transaction, whole or not at all.
   std::string fault;
-  const auto commit = [&](Table& table) {
-    const CommitResult result = table.commit(OnFailure::Stop);
+  const auto failedWith = [&](const CommitResult& result) {
     if (!result) fault = result.failures.front().error.what();
-    return static_cast<bool>(result);
+    return !result;
   };
-  if (!copy.store(commit)) return refuse(prompts, fault);
+  Transaction transaction;
+  const bool staged = copy.store([&](Table& table) { return !failedWith(transaction.add(table)); });
+  if (!staged || failedWith(transaction.commit())) return refuse(prompts, fault);
   copy.keep();
   return copy.header();
 }

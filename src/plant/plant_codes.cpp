@@ -49,11 +49,12 @@ void fillPlantCodes(const OpenOrder& order) {
 bool postplantassignments(const OpenOrder& order) {
   fillPlantCodes(order);
   const OrderTables& tables = order.tables();
-  const auto commit = [&](Table& table) { return postbuffereddata(order.session(), table); };
-  bool stored = commit(tables.headers());
-  stored &= commit(tables.lines()) && commit(tables.units());
-  stored &= commit(tables.accessories());
-  return stored;
+  return committransaction(order.session(), [&](Transaction& transaction) {
+    for (Table* table : {&tables.headers(), &tables.lines(), &tables.units(), &tables.accessories()}) {
+      if (!stagebuffereddata(order.session(), transaction, *table)) return false;
+    }
+    return true;
+  });
 }
 
 std::string buildmfgstatus(const OpenOrder& order) {

@@ -11,7 +11,7 @@ class OpenOrder;
 /// Fills the blank plant codes of the header, the lines and the accessories with `gplantcode`.
 void fillPlantCodes(const OpenOrder& order);
 
-/// The same, and commits the order as it stands, a line with its units. False when the user gave up on one.
+/// The same, and stores the order as it stands, all or nothing. False when the user gave up.
 [[nodiscard]] bool postplantassignments(const OpenOrder& order);
 
 /// The owner of a work order, and the items that each plant makes.

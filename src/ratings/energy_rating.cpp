@@ -59,11 +59,11 @@ EnergyRating rvshpla(const Session& session, const LineUnit& row) {
   return {};
 }
 
-std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& line) {
+std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& line, const UnitRater& rate) {
   std::vector<EnergyRating> ratings;
   int lastUnit = 0;
   for (const Row& unit : order.unitsOf(line)) {
-    ratings.push_back(rvshpla(order.session(), {line, unit}));
+    ratings.push_back(rate ? rate({line, unit}) : rvshpla(order.session(), {line, unit}));
     lastUnit = unit[funitno];
   }
   if (lastUnit < line[fnumunits]) ratings.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/base/decimal.h"
@@ -30,8 +31,13 @@ struct EnergyRating {
 /// gets the one with the lower U-value. Foam that is not rated counts as the next lesser fill.
 EnergyRating rvshpla(const Session& session, const LineUnit& row);
 
-/// Of each unit of a T-bar line. A line that still lacks its last unit has none.
-std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& line);
+/// Rates one unit, as `rvshpla` does.
+using UnitRater = std::function<EnergyRating(const LineUnit& row)>;
+
+/// Of each unit of a T-bar line, by `rvshpla` unless another rater is given. A line that still lacks its last
+/// unit has none.
+std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& line,
+                                             const UnitRater& rate = {});
 
 /// A T-bar line is rated as its worst unit: the highest U-value, and of those the highest solar heat gain.
 /// All is 0 when no unit has a U-value.

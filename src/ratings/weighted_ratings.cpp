@@ -1,8 +1,11 @@
 #include "ratings/weighted_ratings.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "platform/base/text.h"
+#include "platform/tables/row_state.h"
 #include "ratings/energy_rating.h"
 #include "ratings/rated_units.h"
 #include "schema/order_fields.h"
@@ -14,10 +17,31 @@ namespace {
 
 constexpr std::string_view kRatedProductLines = "TEVR2,TEVR4,QARN1,QARN3,QARN5 QARN6";
 
+/// The ratings of the order's units, by what their rows held. The averages are worked out after every change
+/// of any line, and a unit's rating follows from its own row and the rating tables alone, which stay as they
+/// are while an order is open; so only a unit that was changed is looked up again.
+struct RatingsByRow {
+  std::unordered_map<std::string, EnergyRating> ratings;
+};
+
+/// Several thousand rows of a long order, changed many times over.
+constexpr size_t kMostRemembered = 20'000;
+
+EnergyRating ratingOf(const OpenOrder& order, const LineUnit& rows) {
+  std::unordered_map<std::string, EnergyRating>& known = order.group<RatingsByRow>().ratings;
+  std::string key = (rows.isSubUnit() ? "U" : "L") + rows.unit.state().bytes;
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  if (known.size() >= kMostRemembered) known.clear();
+  const EnergyRating rating = rvshpla(order.session(), rows);
+  known.emplace(std::move(key), rating);
+  return rating;
+}
+
 /// Not the choice that a document prints for the line. Here the unit with the lowest solar heat gain gives
 /// the U-value, and of the units with that U-value the one with the highest gain counts.
 EnergyRating weighedRatingOfTBarLine(const OpenOrder& order, const Row& line) {
-  const std::vector<EnergyRating> ratings = ratingsOfTBarUnits(order, line);
+  const std::vector<EnergyRating> ratings =
+      ratingsOfTBarUnits(order, line, [&order](const LineUnit& rows) { return ratingOf(order, rows); });
   if (ratings.empty()) return {};
 
   EnergyRating chosen = *std::ranges::min_element(ratings, {}, &EnergyRating::solarHeatGain);
@@ -48,10 +72,10 @@ void addLine(std::vector<RatedUnit>& pieces, const OpenOrder& order, const Row& 
   if (line[ftbar]) {
     if (hasUnits) addPieces(pieces, line, weighedRatingOfTBarLine(order, line));
   } else if (!hasUnits) {
-    addPieces(pieces, line, rvshpla(order.session(), line));
+    addPieces(pieces, line, ratingOf(order, line));
   } else {
     for (const Row& unit : order.unitsOf(line)) {
-      addPieces(pieces, {line, unit}, rvshpla(order.session(), {line, unit}));
+      addPieces(pieces, {line, unit}, ratingOf(order, {line, unit}));
     }
   }
 }

@@ -47,6 +47,37 @@ void logFailedRows(const Session& session, const CommitResult& result) {
 
 }  // namespace
 
+bool stagebuffereddata(const Session& session, Transaction& transaction, Table& table, int attempts) {
+  if (!table.isBuffered()) return true;
+  const CommitResult result = commitPatiently(session, attempts, [&] { return transaction.add(table); });
+  if (!result) logFailedRows(session, result);
+  return static_cast<bool>(result);
+}
+
+bool stagebuffereddata(const Session& session, Transaction& transaction, Table& table, Row& row,
+                       int attempts) {
+  if (!table.isBuffered()) return true;
+  return static_cast<bool>(commitPatiently(session, attempts, [&] { return transaction.add(table, row); }));
+}
+
+bool committransaction(const Session& session, const std::function<bool(Transaction&)>& stage,
+                       Patience patience) {
+  for (int attempt = 1;; ++attempt) {
+    Transaction transaction;
+    if (!stage(transaction)) return false;
+    const CommitResult result = transaction.commit();
+    if (result) return true;
+    if (patience == Patience::OneAttempt) return false;
+    session.clock().pause(kSecondsBetweenAttempts);
+    if (attempt % kMostCommitAttempts != 0) continue;
+    session.prompts().log(result.failures.front().error.what());
+    if (!userWantsAnotherSeries(session.prompts(), kMostCommitAttempts)) {
+      logFailedRows(session, result);
+      return false;
+    }
+  }
+}
+
 bool postbuffereddata(const Session& session, Table& table, OnFailure onFailure, int attempts) {
   if (!table.isBuffered()) return true;
   const CommitResult result = commitPatiently(session, attempts, [&] { return table.commit(onFailure); });

@@ -93,11 +93,10 @@ OrderFindings checkRows(const OpenOrder& order) {
   return findings;
 }
 
-/// Only an edit holds the lock. Before it, a commit would fail while someone else edits, or write over what
-/// they have saved. The user has been told of a commit that failed, and the save tries it again.
+/// The codes stay pending: the save that these checks come before stores them with the rest of the order,
+/// in one transaction. Before an edit nothing may be stored at all, since only an edit holds the lock.
 void assignPlant(const OpenOrder& order) {
-  if (!order.state().geditmode) return fillPlantCodes(order);
-  static_cast<void>(postplantassignments(order));
+  fillPlantCodes(order);
 }
 
 void checkWashingtonTax(const OpenOrder& order, const Row& dealer) {

@@ -56,8 +56,9 @@ TEST_F(EarlierWindow, HingesACasementFromTheWorldAndNotesItInBlack) {
     const Drawing drawing = earlier(casement);
     const std::vector<shapes::Line> lines = linesOf(drawing);
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[2].from, (shapes::Point{1175, 1950}));
-    EXPECT_EQ(lines[2].to, (shapes::Point{825, 1950}));
+    EXPECT_EQ(lines[2].from, (shapes::Point{825, 1950}));
+    EXPECT_EQ(lines[2].to, (shapes::Point{1175, 1950}));
+    EXPECT_EQ(lines[3].to, (shapes::Point{825, 1950}));
     EXPECT_EQ(lines[3].from, (shapes::Point{1160, 1880}));
     EXPECT_EQ(lines[5].to, (shapes::Point{1250, 1910}));
     EXPECT_EQ(lines[4].from, (shapes::Point{1275, 1950}));

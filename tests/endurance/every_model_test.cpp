@@ -167,6 +167,12 @@ class EveryModel : public LineFormJourney, public testing::WithParamInterface<st
     passInterruptions();
   }
 
+  /// A mull joins windows of its own product line: casements for the casement mull.
+  std::string unitsOfMull() const {
+    if (GetParam() == "RMULL") return "3410";
+    return model[kxwin::fline] == "QARN1" ? "1010" : "3010";
+  }
+
   Row enterWithDefaults() {
     open();
     if (GetParam() == "ADDMULL") enterTheJoinedWindows();
@@ -176,7 +182,7 @@ class EveryModel : public LineFormJourney, public testing::WithParamInterface<st
     fillIfOffered(entry::kLocation, "HALL");
     if (user.focused() == entry::kUnits) user.press(Key::Tab);
     passInterruptions();
-    if (model[kxwin::fclass] == "RMULL") chooseUnits(GetParam() == "RMULL" ? "3410" : "3010");
+    if (model[kxwin::fclass] == "RMULL") chooseUnits(unitsOfMull());
     if (GetParam() == "ADDMULL") joinTheWindows();
     return linesByItemNumber(order).back();
   }

@@ -121,6 +121,27 @@ TEST_F(LineEntry, LinesAreCopiedMovedAndDeletedAndStayNumbered) {
   EXPECT_THAT(log(), HasSubstr("Deleted Line Item " + order.number() + ".1."));
 }
 
+// The next line of the same model keeps the option widgets of the last, and they work on the new line alone.
+TEST_F(LineEntry, AnotherLineWithTheSamePromptsKeepsTheirControls) {
+  open();
+  const Row first = enterWindow("3121", "48", "36");
+  const Row second = enterWindow("3121", "30", "24");
+  const forms::Control* coating = &user.control("optFlowe");
+  const std::string secondCoating = user.text("optFlowe");
+
+  user.pickRow("Lines", 0);
+  EXPECT_EQ(&user.control("optFlowe"), coating);
+  EXPECT_EQ(user.text("txtFhorsize"), "48");
+  user.pick("optFlowe", "366N");
+  EXPECT_EQ(first[flowe], "366N");
+  EXPECT_NE(second[flowe], "366N");
+
+  user.pickRow("Lines", 1);
+  EXPECT_EQ(&user.control("optFlowe"), coating);
+  EXPECT_EQ(user.text("optFlowe"), secondCoating);
+  EXPECT_EQ(user.text("txtFhorsize"), "30");
+}
+
 TEST_F(LineEntry, AnAbandonedNewLineLosesNothing) {
   open();
   enterWindow("3121", "48", "36");

@@ -6,7 +6,6 @@
 #include "header_form/header_form.h"
 #include "journeys/line_form_journey.h"
 #include "schema/kxdlr.h"
-#include "schema/kxwin.h"
 #include "session/installation.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -68,14 +67,6 @@ class SeriesJourney : public testing::Test {
     Row ashmeadow = dealers.find(kxdlr::FDEALERNO, "DEMO")->copy();
     ashmeadow.set(kxdlr::fdealerno, "ASHMEDOW");
     dealers.append(ashmeadow);
-    Table& models = desk.changeReference(kxwin::table);
-    for (const auto& [number, like, productLine] :
-         {std::tuple{"O010", "NMULL", "QARN1"}, {"N010", "NMULL", "QARN3"}, {"1020", "3020", "QARN1"}}) {
-      Row added = models.find(kxwin::FMODELNO, like)->copy();
-      added.set(kxwin::fmodelno, number);
-      added.set(kxwin::fline, productLine);
-      models.append(added);
-    }
   }
   ~SeriesJourney() override { user.stop(); }
 

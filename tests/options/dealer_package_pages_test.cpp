@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "geometry/size_chain.h"
 #include "option_controls/entry_controls.h"
 #include "packages/package_entitlement.h"
 #include "packages/package_posting.h"
-#include "schema/kxwin.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
@@ -32,13 +32,6 @@ class DealerPackagePages : public testing::Test {
     determinepackageentitlement(desk.order, line);
     whatsavailable(desk.form);
     return line;
-  }
-
-  void addModelLike(std::string_view model, std::string_view twin) {
-    Table& models = desk.changeReference(kxwin::table);
-    const std::optional<Row> known = models.find(kxwin::FMODELNO, twin);
-    ASSERT_TRUE(known);
-    models.append(*known).set(kxwin::fmodelno, model);
   }
 
   OptionDesk desk;
@@ -86,7 +79,7 @@ TEST_F(DealerPackagePages, AnXvPostingGivesTheScreenOfItsPackage) {
     EXPECT_EQ(line[fscreen], screen) << package;
     EXPECT_EQ(line[flcktyp], package == std::string("XV1") ? "CM1" : "CM2") << package;
   }
-  // A slider's own list offers regular and Rudud Ivov half screens only, and turns a "V" into its "R".
+  // A 3000 slider's own list has no full screen, and puts its regular one in place of the posted "V".
   Row line = enter("3121");
   line.set(fpackname, "XV2");
   line.set(fppackage, true);
@@ -94,40 +87,59 @@ TEST_F(DealerPackagePages, AnXvPostingGivesTheScreenOfItsPackage) {
   EXPECT_EQ(line[fscreen], "R");
 }
 
-TEST_F(DealerPackagePages, NorthluxBestGivesItsTierAndAfterwardsOnlyConfirmsTheCode) {
+TEST_F(DealerPackagePages, NorthluxBestPostsItsTierOnAFourThousandDirectSet) {
   desk.order.header().set(fdealerno, "NORTHLUX");
-  addModelLike("4310", "3121");
+  Row posted = enter("4310");
+  desk.order.currentLine().ginitialpackageselection = true;
+  postspecialglasspackage(desk.order, posted, "BEST_PACKAGE");
+
+  EXPECT_EQ(posted[fpackname], "BEST");
+  EXPECT_EQ(posted[ffoam], "M");
+  EXPECT_EQ(posted[fig_lites], 0);
+  EXPECT_EQ(posted[flowe], "366N");
+  EXPECT_EQ(posted[fglassty1], "CL");
+  EXPECT_EQ(posted[fgldesc1], "CLEAR");
+  EXPECT_EQ(posted[fglassty2], "CL");
+  EXPECT_EQ(posted[fgldesc2], "CLEAR");
+  EXPECT_EQ(posted[fgloa1], 0.75);
+  EXPECT_EQ(posted[fgloa2], 0.75);
+  EXPECT_EQ(posted[fglstr], "22");
+  EXPECT_EQ(posted[fglovride1], "TS");
+  EXPECT_EQ(posted[fglovride2], "TS");
+  EXPECT_TRUE(posted[fargon]);
+  EXPECT_EQ(posted[fvstop], "T");
+  EXPECT_EQ(posted[fscreen], "L");
+  EXPECT_EQ(posted[fscreensiz], "H");
+  EXPECT_EQ(posted[flcktyp], "AT1");
+}
+
+TEST_F(DealerPackagePages, NorthluxBestPageKeepsItsTierAndAfterwardsOnlyConfirmsTheCode) {
+  desk.order.header().set(fdealerno, "NORTHLUX");
+  // The list never offers BEST to a line that does not carry it already, so the line comes with it.
   Row line = enter("4310");
   line.set(fpackname, "BEST");
   line.set(fppackage, true);
+  sizeUnit(desk.session, desk.order.header(), line);
   desk.order.currentLine().ginitialpackageselection = true;
   desk.show(line);
 
   EXPECT_EQ(line[fpackname], "BEST");
   EXPECT_EQ(line[ffoam], "M");
-  EXPECT_EQ(line[fig_lites], 0);
   EXPECT_EQ(line[flowe], "366N");
   EXPECT_EQ(line[fglassty1], "CL");
-  EXPECT_EQ(line[fgldesc1], "CLEAR");
   EXPECT_EQ(line[fglassty2], "CL");
-  EXPECT_EQ(line[fgldesc2], "CLEAR");
-  // The package glazes 3/4, but the page's panes then take the 7/8 that a 4000 of kind 3 is made with.
+  // The package glazes 3/4, and the page's panes then make it the 7/8 that a 4000 direct-set is glazed with.
   EXPECT_EQ(line[fgloa1], 0.875);
   EXPECT_EQ(line[fglstr], "22");
   EXPECT_EQ(line[fglovride1], "TS");
   EXPECT_EQ(line[fglovride2], "TS");
   EXPECT_TRUE(line[fargon]);
+  EXPECT_FALSE(line[fkargon]);
+  EXPECT_FALSE(line[fubrace]);
   EXPECT_EQ(line[fvstop], "T");
   EXPECT_EQ(line[fscreen], "L");
   EXPECT_EQ(line[fscreensiz], "H");
   EXPECT_EQ(line[flcktyp], "AT1");
-
-  Row posted = enter("4310");
-  desk.order.currentLine().ginitialpackageselection = true;
-  postspecialglasspackage(desk.order, posted, "BEST_PACKAGE");
-  EXPECT_EQ(posted[fgloa1], 0.75);
-  EXPECT_EQ(posted[fgloa2], 0.75);
-  desk.order.currentLine().ginitialpackageselection = false;
 
   // A later build posts BEST again, and the dealer's program then writes nothing but the code.
   EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);

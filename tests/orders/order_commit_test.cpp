@@ -1,5 +1,6 @@
 #include "orders/order_commit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "orders/edt_selection.h"
@@ -22,21 +23,22 @@ Row addScreen(const OpenOrder& order, std::string_view lineSerial) {
   return screen;
 }
 
-TEST(OrderCommit, StoresTheOrderAndLeavesItsLastLogLinePending) {
+TEST(OrderCommit, StoresTheOrderWithItsLogLines) {
   Workstation desk;
   OpenOrder& quote = desk.newOrder();
   desk.addLine(quote);
-  ASSERT_TRUE(postupdates(quote));
-  EXPECT_TRUE(quote.header()[ftranlog].ends_with("QUOTE 1000 has been Updated/Saved\r"));
+  ASSERT_TRUE(postupdates(quote, {.closingLogLine = "Edit Mode is now off."}));
+  EXPECT_FALSE(quote.header().isPending());
 
   Workstation other = desk.another();
   const OpenOrder& stored = other.openOrder(OrderKind::Quote, "1000");
   EXPECT_EQ(stored.lines().count(), 1);
   EXPECT_EQ(stored.header()[fmachuser], workstationIdentity());
-  EXPECT_EQ(stored.header()[ftranlog], "");
+  EXPECT_THAT(stored.header()[ftranlog], testing::ContainsRegex("QUOTE 1000 has been Updated/Saved\r.*"
+                                                                "Edit Mode is now off.\r$"));
 }
 
-TEST(OrderCommit, ThatFailsSaysSoAndCanBeTriedAgain) {
+TEST(OrderCommit, ThatFailsStoresNothingSaysSoAndCanBeTriedAgain) {
   Workstation desk;
   OpenOrder& quote = desk.newOrder();
   const Row line = desk.addLine(quote);
@@ -46,11 +48,17 @@ TEST(OrderCommit, ThatFailsSaysSoAndCanBeTriedAgain) {
     desk.prompts.answers = {Answer::No};
     EXPECT_FALSE(postupdates(quote));
   }
+  EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>{"Post Live Data"});
   EXPECT_TRUE(line.isPending());
-  EXPECT_FALSE(labour.isPending());
+  EXPECT_TRUE(labour.isPending());
+  EXPECT_TRUE(quote.header().isPending());
   EXPECT_EQ(quote.header()[ftranlog], "");
+  EXPECT_FALSE(desk.another().tables(OrderKind::Quote).header("1000"));
+
   EXPECT_TRUE(postupdates(quote));
   EXPECT_FALSE(line.isPending());
+  const std::string log = quote.header()[ftranlog];
+  EXPECT_EQ(log.find("has been Updated/Saved"), log.rfind("has been Updated/Saved"));
 }
 
 TEST(OrderCommit, WithdrawsAnEdtSelectionAndItsCopies) {

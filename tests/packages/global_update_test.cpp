@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "packages/glazing_coatings.h"
-#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
 #include "support/workstation.h"
@@ -16,19 +15,7 @@ using testing::HasSubstr;
 
 class GlobalUpdateTest : public testing::Test {
  protected:
-  GlobalUpdateTest() {
-    order.state().geditmode = true;
-    addModel("4620", "3121");
-    addModel("1120", "1121");
-  }
-
-  /// A model like `like`, under another number.
-  void addModel(std::string_view number, std::string_view like) {
-    Table& models = desk.changeReference(kxwin::table);
-    Row added = models.find(kxwin::FMODELNO, like)->copy();
-    added.set(kxwin::fmodelno, number);
-    models.append(added);
-  }
+  GlobalUpdateTest() { order.state().geditmode = true; }
 
   std::string log() const { return order.header()[ftranlog]; }
 
@@ -50,8 +37,7 @@ TEST_F(GlobalUpdateTest, FoamGoesWhereTheModelsHaveItAndTheNearestFoamElsewhere)
   EXPECT_EQ(picture[ffoam], "M");  // a 3000 picture has no sash to fill
   EXPECT_EQ(mull[ffoam], "T");
   EXPECT_EQ(fixed[ffoam], "F");  // nor has a fixed unit
-  // The invented models have no price, which pricing says first.
-  ASSERT_FALSE(desk.prompts.messages.empty());
+  ASSERT_EQ(desk.prompts.messages.size(), 1);
   EXPECT_EQ(desk.prompts.messages.back().title, "Global Update Successful!");
   EXPECT_EQ(
       desk.prompts.messages.back().text,

@@ -14,12 +14,6 @@ namespace {
 
 class SeriesConversion : public testing::Test {
  protected:
-  SeriesConversion() {
-    addModel("O010", "NMULL", "QARN1");
-    addModel("N010", "NMULL", "QARN3");
-    addModel("1020", "3020", "QARN1");
-  }
-
   void addModel(std::string_view number, std::string_view like, std::string_view productLine) {
     Table& models = desk.changeReference(kxwin::table);
     Row added = models.find(kxwin::FMODELNO, like)->copy();

@@ -4,6 +4,7 @@
 
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/order_state.h"
 #include "support/workstation.h"
 #include "validation/hinge_sides.h"
@@ -137,7 +138,7 @@ class OrderChecksAtPlant : public OrderChecks {
   OrderChecksAtPlant() : OrderChecks(sample::Kind::Plant) {}
 };
 
-TEST_F(OrderChecksAtPlant, StoreALineWithItsUnitsAndAdviseOnTheHeader) {
+TEST_F(OrderChecksAtPlant, FillPlantCodesForTheSaveAndAdviseOnTheHeader) {
   Row line = priced("NMULL", {{faccy, "NOGR"}});
   desk.addUnit(order, line, {"3010"});
   order.state().geditmode = true;
@@ -146,8 +147,9 @@ TEST_F(OrderChecksAtPlant, StoreALineWithItsUnitsAndAdviseOnTheHeader) {
   EXPECT_TRUE(qa_check(order));
   EXPECT_THAT(desk.prompts.titles(), ElementsAre("Tax", "Ship To Dealer", "Paint Required Date"));
 
-  order.tables().revert();
-  EXPECT_EQ(order.unitsOf(*order.lines().first()).toVector().size(), 1u);
+  // The save that the checks come before stores the codes with the rest of the order.
+  EXPECT_EQ(line[fmfgplant], desk.session.database().gplantcode);
+  EXPECT_TRUE(line.isPending());
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
   for (const char digit : whole) units = units * 10 + (digit - '0');
   for (size_t i = 0; i < kDecimals; ++i) units = units * 10 + (i < decimals.size() ? decimals[i] - '0' : 0);
   if (decimals.size() > kDecimals && decimals[kDecimals] >= '5') ++units;
+  // Rounding may carry into a twenty-fifth whole digit, which no other operation accepts.
+  if (units >= kLimit) return std::nullopt;
   return fromUnits(negative ? -units : units);
 }
 

@@ -80,12 +80,15 @@ void Tabs::keepPages(int count) {
     release(*pages_.back());
     dropped.push_back(pages_.back());
   }
+  if (!dropped.empty()) changed();
   retire(std::move(dropped));
   setIndex(index_ < pageCount() ? index_ : 0);
 }
 
 void Tabs::setIndex(int index) {
-  show(index_, std::clamp(index, 0, std::max(0, pageCount() - 1)));
+  const int chosen = std::clamp(index, 0, std::max(0, pageCount() - 1));
+  // Showing the tabs again would paint the page that they hold over again.
+  if (chosen != index_) show(index_, chosen);
 }
 
 bool Tabs::turnTo(int index) {

@@ -26,18 +26,25 @@ bool Control::isUsable() const {
   return isShown();
 }
 
+// A setter that changes nothing leaves the view alone, so that a screen may say all of its state after every
+// event and still repaint only what differs.
+
 void Control::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
   enabled_ = enabled;
   changed();
 }
 
 void Control::setVisible(bool visible) {
-  visible_ = visible;
-  changed();
+  if (visible_ != visible) {
+    visible_ = visible;
+    changed();
+  }
   if (follower_) follower_->setVisible(visible);
 }
 
 void Control::setReadOnly(bool readOnly) {
+  if (readOnly_ == readOnly) return;
   readOnly_ = readOnly;
   changed();
 }
@@ -49,6 +56,7 @@ std::string Control::caption() const {
 
 void Control::setCaption(std::string caption) {
   if (!caption_ && label_) return label_->setCaption(std::move(caption));
+  if (caption_ == caption) return;
   caption_ = std::move(caption);
   changed();
 }

@@ -210,12 +210,12 @@ class Chained : public Base {
   Self& tagged(std::string tag) { return assign(this->tag_, std::move(tag)); }
 
   /// Nothing gives the theme's colour back.
-  Self& colour(std::optional<Colour> text) { return show(this->look_.text, text); }
-  Self& background(std::optional<Colour> colour) { return show(this->look_.background, colour); }
-  Self& bold(bool on = true) { return show(this->look_.bold, on); }
-  Self& align(Align side) { return show(this->look_.align, side); }
-  Self& width(int characters) { return show(this->look_.width, characters); }
-  Self& tooltip(std::string text) { return show(this->look_.tooltip, std::move(text)); }
+  Self& colour(std::optional<Colour> text) { return restyle(this->look_.text, text); }
+  Self& background(std::optional<Colour> colour) { return restyle(this->look_.background, colour); }
+  Self& bold(bool on = true) { return restyle(this->look_.bold, on); }
+  Self& align(Align side) { return restyle(this->look_.align, side); }
+  Self& width(int characters) { return restyle(this->look_.width, characters); }
+  Self& tooltip(std::string text) { return restyle(this->look_.tooltip, std::move(text)); }
 
   Self& onFocusGained(Action handler) { return assign(this->onFocusGained_, std::move(handler)); }
 
@@ -246,6 +246,13 @@ class Chained : public Base {
     member = std::forward<Given>(given);
     this->changed();
     return self();
+  }
+
+  /// As `show`, but a look that stays as it was is not shown again.
+  template <class Member, class Given>
+  Self& restyle(Member& member, Given&& given) {
+    if (member == given) return self();
+    return show(member, std::forward<Given>(given));
   }
 
   Self& self() { return static_cast<Self&>(*this); }

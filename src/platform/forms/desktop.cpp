@@ -15,7 +15,8 @@ namespace {
 // A process has one keyboard and one main window, so its forms find them here.
 Desktop* theDesktop = nullptr;
 
-constexpr size_t kMostKeysAhead = 60;
+/// Far more than anyone types ahead or pastes; it only keeps a stuck program from filling the memory.
+constexpr size_t kMostKeysAhead = 100'000;
 
 Action takeFirst(std::deque<Action>& queue) {
   Action first = std::move(queue.front());
@@ -130,12 +131,14 @@ bool Desktop::announceFrontForm() {
 }
 
 void Desktop::queueKey(KeyStroke stroke) {
-  if (input_.size() < kMostKeysAhead) input_.push_back([this, stroke] { dispatchKey(stroke); });
+  if (input_.size() >= kMostKeysAhead) return prompts_->log("A key was lost: too many keys were waiting.");
+  input_.push_back([this, stroke] { dispatchKey(stroke); });
 }
 
 void Desktop::dispatchKey(KeyStroke stroke) {
   if (endsWait()) return;
-  if (Form* form = front()) form->dispatch(stroke);
+  if (Form* form = front()) return form->dispatch(stroke);
+  prompts_->log("A key was lost: no form was open to take it.");
 }
 
 bool Desktop::endsWait() {
@@ -144,7 +147,7 @@ bool Desktop::endsWait() {
 }
 
 void Desktop::discardInput() {
-  windows_->pump();
+  windows_->collectInput();
   input_.clear();
 }
 

@@ -5,9 +5,11 @@
 namespace rvde::forms {
 
 void Input::setValue(const Value& value) {
+  // A box in use may still show what was typed into it, so it is always shown again.
+  const bool shownAsItWas = !edited_ && !hasFocus() && this->value() == value;
   load(value);
   edited_ = false;
-  changed();
+  if (!shownAsItWas) changed();
   store();
 }
 

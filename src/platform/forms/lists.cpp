@@ -1,6 +1,7 @@
 #include "platform/forms/lists.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/text.h"
 #include "platform/forms/conversions.h"
@@ -158,9 +159,11 @@ DropDown& DropDown::boundColumn(int column) {
 }
 
 void DropDown::setIndex(int index) {
-  index_ = index >= 0 && index < rowCount() ? index : kNoRow;
-  wanted_ = index_ == kNoRow ? std::nullopt : std::optional(text());
-  changed();
+  const int before = std::exchange(index_, index >= 0 && index < rowCount() ? index : kNoRow);
+  const std::optional<std::string> wanted = index_ == kNoRow ? std::nullopt : std::optional(text());
+  const bool shownAsItWas = before == index_ && wanted_ == wanted;
+  wanted_ = wanted;
+  if (!shownAsItWas) changed();
   store();
 }
 

@@ -68,7 +68,8 @@ constexpr Function kFunctions[] = {
     {"padr", 2, 3, padded<padRight>},
     {"space", 1, 1, [](Arguments a) -> Value { return std::string(sizeAt(a, 0), ' '); }},
     {"len", 1, 1, [](Arguments a) -> Value { return a[0].text().size(); }},
-    {"at", 2, 2, [](Arguments a) -> Value { return positionOf(a[0].text(), a[1].text()); }},
+    {"at", 2, 2, [](Arguments a) -> Value { return positionOf(a[0].text(), a[1].text()); }, false,
+     Function::Reading::Search},
     // Numbers
     {"str", 1, 3, numberAsText},
     {"val", 1, 1, [](Arguments a) -> Value { return val(a[0].text()); }},
@@ -99,6 +100,16 @@ constexpr Function kFunctions[] = {
 };
 
 }  // namespace
+
+std::int64_t workOf(const Function& function, Arguments arguments) {
+  if (function.reading == Function::Reading::Search)
+    return searchWork(arguments[0].text(), arguments[1].text());
+  std::int64_t work = 0;
+  for (const Value& argument : arguments) {
+    if (argument.type() == Value::Type::Text) work += static_cast<std::int64_t>(argument.text().size());
+  }
+  return work;
+}
 
 const Function* findFunction(std::string_view name) {
   for (const Function& function : kFunctions) {

@@ -105,6 +105,20 @@ int compare(const Value& a, const Value& b) {
   }
 }
 
+std::int64_t searchWork(std::string_view piece, std::string_view text) {
+  const auto pieceSize = static_cast<std::int64_t>(piece.size());
+  const auto textSize = static_cast<std::int64_t>(text.size());
+  if (pieceSize == 0 || pieceSize > textSize) return textSize;
+  return (textSize - pieceSize + 1) * pieceSize;
+}
+
+std::int64_t workOf(Operator operation, const Value& a, const Value& b) {
+  if (a.type() != Type::Text || b.type() != Type::Text) return 0;
+  if (operation == Operator::OccursIn) return searchWork(a.text(), b.text());
+  // A sum builds both, and a comparison reads both to the end of the longer.
+  return static_cast<std::int64_t>(a.text().size() + b.text().size());
+}
+
 Value apply(Operator operation, const Value& a, const Value& b) {
   if (a.isNull() || b.isNull()) return {};
   return resultOf(operation, a, b);

@@ -152,7 +152,8 @@ class BlockReader {
   size_t position_ = 0;
 };
 
-/// One run of a script. What it assigns hides the given values and never changes them.
+/// One run of a script. What it assigns hides the given values and never changes them. All its lines spend
+/// from one budget.
 class Run {
  public:
   Run(const NamedValues& given, const Script::MoreNames& more) : given_(given), more_(more) {}
@@ -199,7 +200,8 @@ class Run {
 
   Value valueOf(const Line& line) const {
     try {
-      return line.expression->evaluate([&](int name) { return at(line.expression->names()[name]); });
+      const auto read = [&](int name) { return at(line.expression->names()[name]); };
+      return line.expression->evaluate(read, budget_);
     } catch (const ScriptError& error) {
       throw inLine(line.number, error);
     }
@@ -214,6 +216,7 @@ class Run {
   const NamedValues& given_;
   const Script::MoreNames& more_;
   NamedValues assigned_;
+  mutable WorkBudget budget_;
   std::optional<Value> returned_;
   bool ended_ = false;
 };

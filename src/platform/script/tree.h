@@ -2,6 +2,7 @@
 
 // A parsed expression, shared by the files of this folder only.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,8 +39,18 @@ Value apply(Operator operation, const Value& a, const Value& b);
 /// Below, at or above 0, as the comparisons see it. Throws TypeError for values that do not compare.
 int compare(const Value& a, const Value& b);
 
+/// The characters that an operator would scan and build with these operands.
+std::int64_t workOf(Operator operation, const Value& a, const Value& b);
+
+/// The comparisons that finding `piece` in `text` may take at worst.
+std::int64_t searchWork(std::string_view piece, std::string_view text);
+
 struct Function {
   static constexpr size_t kMostArguments = 24;
+
+  /// What a call reads: its texts once, or for a search the comparisons at worst of finding the first in the
+  /// second.
+  enum class Reading { Once, Search };
 
   std::string_view name;
   size_t fewestArguments;
@@ -48,7 +59,12 @@ struct Function {
 
   /// Any other function answers null to a null argument without being called.
   bool takesNull = false;
+
+  Reading reading = Reading::Once;
 };
+
+/// The characters that a call would scan before it makes its result.
+std::int64_t workOf(const Function& function, std::span<const Value> arguments);
 
 /// By its name in lower case; null when there is none.
 const Function* findFunction(std::string_view name);

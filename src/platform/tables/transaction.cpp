@@ -49,8 +49,11 @@ void stage(Entry& entry, Row::State& row, Decimal& patience, CommitResult& resul
   const auto staged =
       std::find_if(entry.rows.begin(), entry.rows.end(), [&](const auto& one) { return one.get() == &row; });
   if (staged != entry.rows.end()) return;
-  if (!takeLock(entry, row.number, patience)) {
-    const TableError error(Kind::RowLocked, entry.table->file, "record " + std::to_string(row.number));
+  try {
+    if (!takeLock(entry, row.number, patience)) {
+      throw TableError(Kind::RowLocked, entry.table->file, "record " + std::to_string(row.number));
+    }
+  } catch (const TableError& error) {
     result.failures.push_back({Row(row.shared_from_this()), error});
     return;
   }
@@ -78,6 +81,13 @@ void commitAlone(Entry& entry, CommitResult& result) {
 void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, CommitResult& result) {
   std::sort(entries.begin(), entries.end(),
             [](const Entry* a, const Entry* b) { return a->table->file < b->table->file; });
+  // Two openers of one table would wait for each other's header lock.
+  const auto twice = std::adjacent_find(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) {
+    return a->table->file == b->table->file;
+  });
+  if (twice != entries.end()) {
+    return failAll(entries, TableError(Kind::Misuse, (*twice)->table->file, "it is opened twice"), result);
+  }
   std::vector<std::vector<Row::State*>> rows;
   for (const Entry* entry : entries) rows.push_back(entry->ready());
 
@@ -87,15 +97,17 @@ void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, C
   std::vector<storage::JournalPart> parts;
   size_t marked = 0;
   try {
-    journal.emplace(folder, storage::JournalFile::newNumber(folder));
     for (const Entry* entry : entries) locks.push_back(entry->table->store().lockForJournal());
+    // The journal is made once the tables are marked, so that a writer killed before leaves none behind.
+    const std::uint32_t number = storage::JournalFile::newNumber(folder);
     for (const Entry* entry : entries) {
       Table::State& table = *entry->table;
       writes.push_back(table.planWrites(rows[marked]));
-      table.store().markForJournal(journal->number(), writes.back());
+      table.store().markForJournal(number, writes.back());
       ++marked;
       parts.push_back({table.file.filename().string(), table.store().rowCount(), writes.back()});
     }
+    journal.emplace(folder, number);
     journal->write(parts);
   } catch (const TableError& error) {
     for (size_t i = 0; i < marked; ++i) entries[i]->table->store().dropJournalMark();
@@ -178,21 +190,31 @@ bool Transaction::empty() const {
 }
 
 CommitResult Transaction::commit() {
-  CommitResult result;
+  // Each folder is stored whole, one after another, and tables in memory last. Once one fails, the rest
+  // stay pending too.
   std::map<fs::path, std::vector<Entry*>> byFolder;
+  std::vector<Entry*> inMemory;
   for (Entry& entry : staged_->entries) {
     if (entry.ready().empty()) continue;
     if (entry.table->isInMemory()) {
-      commitAlone(entry, result);
+      inMemory.push_back(&entry);
     } else {
       byFolder[entry.table->file.parent_path()].push_back(&entry);
     }
   }
-  for (auto& [folder, entries] : byFolder) {
-    if (entries.size() == 1) {
-      commitAlone(*entries.front(), result);
+  std::vector<std::vector<Entry*>> groups;
+  for (auto& [folder, entries] : byFolder) groups.push_back(entries);
+  for (Entry* entry : inMemory) groups.push_back({entry});
+
+  CommitResult result;
+  for (const std::vector<Entry*>& group : groups) {
+    if (!result) {
+      const TableError first = result.failures.front().error;
+      failAll(group, first, result);
+    } else if (group.size() == 1) {
+      commitAlone(*group.front(), result);
     } else {
-      commitThroughJournal(folder, entries, result);
+      commitThroughJournal(group.front()->table->file.parent_path(), group, result);
     }
   }
   staged_->releaseLocks();

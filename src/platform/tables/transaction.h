@@ -14,7 +14,12 @@ namespace rvde {
 ///
 /// Staging takes each row's lock as `Table::commit` does, so a row that someone else holds fails alone, is
 /// answered, and stays pending. Nothing is written until `commit`. A table may be added more than once; its
-/// rows are staged once. The tables must outlive the transaction.
+/// rows are staged once. The tables must outlive the transaction, and a table may take part through one
+/// opener only.
+///
+/// The rows of one folder's tables are written through a journal beside them (storage/journal_file.h);
+/// a transaction that changes one table is that table's own commit. Tables of other folders are stored
+/// folder by folder, and tables in memory on their own.
 class Transaction {
  public:
   Transaction();

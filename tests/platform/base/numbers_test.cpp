@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
 
@@ -47,7 +49,11 @@ TEST(Decimal, RootsAndAngles) {
 TEST(Decimal, ParsesOnlyWholeTexts) {
   EXPECT_EQ(Decimal::parse(" -.5 "), Decimal(-0.5));
   EXPECT_EQ(Decimal::parse("12."), Decimal(12));
-  for (const char* text : {"", ".", "-", "1.2.3", "1 2", "1e3", "12a", "9999999999999999999999999"}) {
+  const std::string mostNines = std::string(24, '9') + "." + std::string(12, '9');
+  EXPECT_EQ(Decimal::parse(mostNines + "4")->text(), mostNines);
+  for (const std::string& text : std::initializer_list<std::string>{"", ".", "-", "1.2.3", "1 2", "1e3",
+                                                                    "12a", "9999999999999999999999999",
+                                                                    mostNines + "5", "-" + mostNines + "5"}) {
     EXPECT_FALSE(Decimal::parse(text)) << text;
   }
 }

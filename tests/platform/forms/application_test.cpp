@@ -124,6 +124,14 @@ TEST_F(Program, KeysTypedAheadArriveUnlessDiscarded) {
   user.answer("Read Me");
   user.type("bc");
   EXPECT_EQ(box.text(), "c");
+
+  // However much is pasted ahead, none of it is lost.
+  const std::string pasted(500, 'x');
+  run([&] {
+    box.setText("");
+    for (const char key : pasted) user.application().typeAhead(key);
+  });
+  EXPECT_EQ(box.text(), pasted);
 }
 
 TEST_F(Program, TimersAndSocketsWorkBehindOtherForms) {

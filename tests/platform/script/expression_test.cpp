@@ -131,6 +131,16 @@ TEST(Expression, ArithmeticAdmitsNothingElse) {
   }
 }
 
+TEST(Expression, WorkHasABudget) {
+  EXPECT_THAT([] { return Expression("PADL('b', 32000, 'a') $ PADL('', 65000, 'a')").evaluate(); },
+              testing::ThrowsMessage<ScriptError>(testing::HasSubstr("too much work")));
+  expectValues({
+      {"PADL('b', 3000, 'a') $ PADL('', 4000, 'a')", false},
+      {"'b' $ PADL('b', 65535, 'a')", true},
+      {"LEN(SPACE(65535) + '') + LEN(PADR(fline, 65535))", 131070},
+  });
+}
+
 TEST(Expression, RandomTextsGiveAValueOrAnError) {
   const std::vector<std::string> operands = {
       "0",  "-1",    "2.5",   "65535",  "-2147483648", "2147483647", "1", "99999999999999999999",

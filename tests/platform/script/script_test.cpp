@@ -43,6 +43,8 @@ TEST(Script, ReturnEndsItAndTheFirstCaseThatHoldsIsTaken) {
 TEST(Script, AFaultNamesItsLine) {
   std::string doubling = "a = SPACE(40000)\r";
   for (int i = 0; i < 60; ++i) doubling += "a = a + a\r";
+  std::string searches;
+  for (int i = 0; i < 6; ++i) searches += "found = PADL('b', 3000, 'a') $ PADL('', 4000, 'a')\r";
   std::string deep;
   for (int i = 0; i < 5000; ++i) deep += "IF .T.\r";
 
@@ -57,6 +59,7 @@ TEST(Script, AFaultNamesItsLine) {
       {"= 1", "Line 1: Syntax error"},
       {doubling, "Line 2: A text grows too long."},
       {deep, "nested too deeply"},
+      {searches, "Line 6: The expression takes too much work."},
   };
   for (const auto& fault : cases) {
     EXPECT_THAT([&] { return Script(fault.first).run({}).returned; },

@@ -3,8 +3,13 @@
 
 #include "platform/tables/transaction.h"
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/tables/fixtures.h"
 #include "platform/tables/storage/journal_file.h"
@@ -191,6 +196,52 @@ class ALeftJournal : public Transactions {
   fs::path journal;
 };
 
+std::vector<std::string> outputOf(const std::string& command) {
+  std::string output;
+  FILE* const program = popen(command.c_str(), "r");
+  for (int c = 0; (c = std::fgetc(program)) != EOF;) output += static_cast<char>(c);
+  EXPECT_EQ(pclose(program), 0) << command;
+  return words(output, "\n");
+}
+
+constexpr std::string_view kDumpRows = R"(
+import sys, dbfread
+table = dbfread.DBF(sys.argv[1])
+for rows in (table.records, table.deleted):
+    for r in rows:
+        print(r['FORDER'], r['FNAME'], r['FNOTES'] or '', sep='|')
+)";
+
+/// Programs that share no code with ours read the rows and every tag as we do.
+void expectOtherReadersAgree(const ScratchFolder& folder) {
+  writeFile(folder / "dump.py", kDumpRows);
+  for (const char* name : kNames) {
+    SCOPED_TRACE(name);
+    const Table table = Table::open(folder / name);
+    std::vector<std::string> rows;
+    for (const bool deleted : {false, true}) {
+      for (const Row& row : table.rows().includingDeleted()) {
+        if (row.isDeleted() == deleted) rows.push_back(row[forder] + "|" + row[fname] + "|" + row[fnotes]);
+      }
+    }
+    const std::string file = (folder / name).string();
+    EXPECT_EQ(outputOf(fmt::format("/usr/bin/python3 '{}' '{}.dbf'", (folder / "dump.py").string(), file)),
+              rows);
+    for (const Tag& tag : kTags) {
+      std::vector<int> theirs;
+      for (const std::string& entry :
+           outputOf(fmt::format("index_dump --type={} --tag={} '{}.cdx'",
+                                tag.name == kByPrice.name ? "num" : "char", tag.name, file))) {
+        theirs.push_back(std::stoi(entry.substr(entry.rfind(' '))));
+      }
+      std::vector<RowNumber> ours = table.rows(tag).includingDeleted().numbers();
+      std::ranges::sort(theirs);
+      std::ranges::sort(ours);
+      EXPECT_EQ(std::vector<RowNumber>(theirs.begin(), theirs.end()), ours) << tag.name;
+    }
+  }
+}
+
 TEST_F(ALeftJournal, IsRolledForwardEvenWhenThatIsKilledToo) {
   ASSERT_FALSE(journal.empty());
   for (int writes = 0, status = 1; status != 0; ++writes) {
@@ -203,6 +254,7 @@ TEST_F(ALeftJournal, IsRolledForwardEvenWhenThatIsKilledToo) {
     ASSERT_EQ(contents(), after);
   }
   EXPECT_TRUE(journals().empty());
+  expectOtherReadersAgree(folder);
 }
 
 TEST_F(ALeftJournal, IsLeftAloneWhileItsWriterHoldsItsLock) {

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 
 #include "platform/forms/displays.h"
@@ -14,14 +19,61 @@ using namespace theme;
 constexpr int kWidestWrappedText = 560;
 
 /// Wrapping, it asks for the width of its longest line, up to one that is still easy to read.
+///
+/// Qt sets a wrapping text again each time it is asked how high it would be, and a layout asks often; so the
+/// label remembers its last answers for as long as its text, font and margins stay as they are.
 class TextLabel : public QLabel {
  public:
   QSize sizeHint() const override {
     if (!wordWrap()) return QLabel::sizeHint();
-    const int width =
-        std::min(kWidestWrappedText, fontMetrics().size(Qt::TextExpandTabs, text()).width() + 4);
+    if (!isStill()) forget();
+    if (!widestLine_) widestLine_ = fontMetrics().size(Qt::TextExpandTabs, text()).width();
+    const int width = std::min(kWidestWrappedText, *widestLine_ + 4);
     return {width, heightForWidth(width)};
   }
+
+  int heightForWidth(int width) const override {
+    if (!isStill()) forget();
+    const auto known = std::ranges::find(heights_, width, &Height::width);
+    if (known != heights_.end()) return known->height;
+    const int height = QLabel::heightForWidth(width);
+    if (heights_.size() >= kHeightsKept) heights_.erase(heights_.begin());
+    heights_.push_back({width, height});
+    return height;
+  }
+
+ private:
+  struct Height {
+    int width;
+    int height;
+  };
+
+  /// A layout tries a few widths in turn.
+  static constexpr size_t kHeightsKept = 4;
+
+  struct Setting {
+    QString text;
+    QFont font;
+    bool wraps = false;
+    int margin = 0;
+    int indent = 0;
+    QMargins contents;
+    bool operator==(const Setting&) const = default;
+  };
+
+  Setting setting() const { return {text(), font(), wordWrap(), margin(), indent(), contentsMargins()}; }
+
+  bool isStill() const { return setting_ && *setting_ == setting(); }
+
+  void forget() const {
+    setting_ = setting();
+    heights_.clear();
+    widestLine_.reset();
+  }
+
+  mutable std::optional<Setting> setting_;
+  mutable std::vector<Height> heights_;
+  mutable std::optional<int> widestLine_;
 };
 
 class LabelView : public View {
@@ -62,7 +114,8 @@ class LabelView : public View {
     letters.setItalic(label_.isItalic());
     text().setFont(letters);
     text().setAlignment(qt(look.align));
-    text().setWordWrap(label_.isWrapping());
+    // Qt lays the label out again on every call, even when nothing changes.
+    if (text().wordWrap() != label_.isWrapping()) text().setWordWrap(label_.isWrapping());
     text().setText(qt(label_.text()));
     label_.isLink() ? text().setCursor(Qt::PointingHandCursor) : text().unsetCursor();
   }

@@ -1,7 +1,12 @@
 #include "platform/forms/qt/theme.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -47,8 +52,12 @@ bool looksEditable(const Control& control, bool enabled) {
 
 }  // namespace
 
+/// Room for the pictures of the panels of a full screen, which the drawing of panels keeps.
+constexpr int kPictureKilobytes = 32 * 1024;
+
 void apply() {
   QApplication::setStyle(new Style);
+  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kPictureKilobytes));
   QPalette palette(kCard, kWindow);
   for (const auto role :
        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
@@ -107,8 +116,10 @@ KeyedCaption splitCaption(std::string_view caption) {
   return {text.mid(1, end - 1), text.mid(end + 1).trimmed()};
 }
 
-void drawPanel(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border, int radius,
-               int borderWidth) {
+namespace {
+
+void paintPanel(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border, int radius,
+                int borderWidth) {
   const qreal inset = borderWidth / 2.0;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -116,6 +127,47 @@ void drawPanel(QPainter& painter, const QRect& area, const QColor& fill, const Q
   painter.setBrush(fill);
   painter.drawRoundedRect(QRectF(area).adjusted(inset, inset, -inset, -inset), radius, radius);
   painter.restore();
+}
+
+/// A picture of the panel can stand in for it where it lands on whole pixels, as it does on every screen. A
+/// dialog's shadow, which has no fill, is drawn each time: its many large rings would crowd out the rest.
+bool takesPanelPicture(const QPainter& painter, const QRect& area, const QColor& fill) {
+  if (area.isEmpty() || fill.alpha() == 0) return false;
+  const QTransform& shift = painter.deviceTransform();
+  const bool onWholePixels = shift.type() <= QTransform::TxTranslate &&
+                             shift.dx() == std::floor(shift.dx()) && shift.dy() == std::floor(shift.dy());
+  return onWholePixels && painter.opacity() == 1 &&
+         painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+}  // namespace
+
+// A page of forty lists paints forty alike panels, and rounding their corners smoothly is most of the work
+// of painting it; so each kind is drawn once and its picture kept.
+void drawPanel(QPainter& painter, const QRect& area, const QColor& fill, const QColor& border, int radius,
+               int borderWidth) {
+  if (!takesPanelPicture(painter, area, fill))
+    return paintPanel(painter, area, fill, border, radius, borderWidth);
+  const qreal ratio = painter.device()->devicePixelRatioF();
+  const QString key = QStringLiteral("rvde-panel %1 %2 %3 %4 %5 %6 %7")
+                          .arg(area.width())
+                          .arg(area.height())
+                          .arg(fill.rgba())
+                          .arg(border.rgba())
+                          .arg(radius)
+                          .arg(borderWidth)
+                          .arg(ratio);
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(area.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter onPicture(&picture);
+    paintPanel(onPicture, QRect(QPoint(0, 0), area.size()), fill, border, radius, borderWidth);
+    onPicture.end();
+    QPixmapCache::insert(key, picture);
+  }
+  painter.drawPixmap(area.topLeft(), picture);
 }
 
 void drawField(QPainter& painter, const QRect& area, const Control& control, bool enabled) {

@@ -1,10 +1,14 @@
 #include "platform/forms/qt/window_system.h"
 
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSocketNotifier>
 #include <QSplitterHandle>
@@ -107,7 +111,17 @@ class WindowSystem::InputFilter : public QObject {
 
   bool sawLayoutRequest = false;
 
+  /// While input is only collected, requests to lay out or paint wait here for the next pump.
+  bool holdsScreenWork = false;
+  std::vector<std::pair<QPointer<QObject>, QEvent::Type>> heldScreenWork;
+
   bool eventFilter(QObject* receiver, QEvent* event) override {
+    const bool isScreenWork =
+        event->type() == QEvent::LayoutRequest || event->type() == QEvent::UpdateRequest;
+    if (holdsScreenWork && isScreenWork) {
+      heldScreenWork.emplace_back(receiver, event->type());
+      return true;
+    }
     switch (event->type()) {
       case QEvent::LayoutRequest:
         sawLayoutRequest = true;
@@ -212,6 +226,18 @@ void WindowSystem::layOut() {
     filter_->sawLayoutRequest = false;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (!filter_->sawLayoutRequest) return;
+  }
+}
+
+void WindowSystem::collectInput() {
+  filter_->holdsScreenWork = true;
+  QCoreApplication::processEvents();
+  filter_->holdsScreenWork = false;
+  for (const auto& [receiver, type] : std::exchange(filter_->heldScreenWork, {})) {
+    if (!receiver) continue;
+    // Qt asks for its paints at a low priority, after the input.
+    const int priority = type == QEvent::UpdateRequest ? Qt::LowEventPriority : Qt::NormalEventPriority;
+    QCoreApplication::postEvent(receiver, new QEvent(type), priority);
   }
 }
 

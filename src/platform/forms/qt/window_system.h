@@ -31,6 +31,10 @@ class WindowSystem {
   /// Lays out, paints and collects input, without waiting.
   void pump();
 
+  /// Only collects the input that waits, and leaves laying out and painting to the next `pump`, so that the
+  /// screen is not painted twice in one event.
+  void collectInput();
+
   /// The same, but sleeps until something happens or the time is up.
   void await(std::optional<long long> milliseconds);
 

@@ -10,9 +10,6 @@
 namespace rvde::storage {
 namespace {
 
-constexpr Offset kHeaderSize = MemoFile::kHeaderSize;
-constexpr int kBlockSize = MemoFile::kBlockSize;
-constexpr Offset kLeadSize = MemoFile::kLeadSize;
 constexpr std::uint32_t kTextKind = 1;
 
 /// A length above this is held against the file's size before room is made for it.
