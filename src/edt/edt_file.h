@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "edt/edt_text.h"
-#include "session/settings.h"
 
 namespace rvde {
 
 class OpenOrder;
 class OrderTables;
 class Session;
-
-/// The plant's order mailbox, to which EDT e-mail submissions go.
-inline constexpr TextSetting gedtordermailbox{"gedtordermailbox", "orders@quellmont.example"};
 
 /// ACCOUNT-USER-STAMP: the login's account and user trimmed, inner blanks made "_", in capitals. Without a
 /// user it is ACCOUNT-STAMP.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "documents/acknowledgement_settings.h"
 #include "documents/mail_transport.h"
 #include "edt/edt_file.h"
 #include "platform/base/prompts.h"
@@ -33,7 +34,7 @@ void record(const OpenOrder& order, std::string_view stamp, const std::string& s
 }
 
 std::string mailbox(const Session& session) {
-  return trim(session.settings()[gedtordermailbox]);
+  return trim(session.settings()[kOrderMailbox]);
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void emailOrderToPlant(const OpenOrder& order) {
         "again, and if the problem persists then report it to the Quellmont Window Company\r");
     return;
   }
-  openoutlook(session, "Email EDT Order Submission - " + stem, file);
+  openoutlook(session, "Email EDT Order Submission - " + stem, file, true);
   record(order, "EMAILED EDT", "TRANSMITTED " + edtStatusTime(session), "EDT Eamil Transmission Successful");
 }
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "edt/edt_file.h"
 #include "edt/order_mailing.h"
 #include "platform/base/text.h"
@@ -141,6 +143,21 @@ TEST_F(OrderSendingTest, AManualFileLiesInExportsWithASafeNameAndIsRecorded) {
   EXPECT_EQ(order.header()[fedtstatus], "ORDER CREATED03/10/2026 09:30:00 AM");
   EXPECT_EQ(copiesOf(edtwom::table), 1) << "the copies stay until the next save";
   EXPECT_THAT(readFile(file), HasSubstr("|FREFNO|C|"));
+}
+
+TEST_F(OrderSendingTest, AnEmailedOrderGoesToTheMailProgramAndIsRecorded) {
+  ASSERT_TRUE(comedtmark(order));
+  emailOrderToPlant(order);
+  const std::string stem = "DEMO-" + order.number() + "-PO-7-";
+  const std::filesystem::path file = desk.session.installation().gtempdir / (stem + ".txt");
+  EXPECT_TRUE(fileExists(file));
+  ASSERT_FALSE(desk.programs.calls.empty());
+  const std::vector<std::string>& arguments = desk.programs.calls.back().arguments;
+  EXPECT_NE(std::find(arguments.begin(), arguments.end(), "Email EDT Order Submission - " + stem),
+            arguments.end());
+  EXPECT_EQ(order.header()[fedtstamp], "EMAILED EDT");
+  EXPECT_EQ(order.header()[fedtstatus], "TRANSMITTED 03/10/2026 09:30:00 AM");
+  EXPECT_THAT(order.header()[ftranlog], HasSubstr("EDT Eamil Transmission Successful"));
 }
 
 TEST(EdtSessionName, JoinsAccountAndUserInCapitals) {

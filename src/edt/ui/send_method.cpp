@@ -1,6 +1,6 @@
 #include "edt/ui/send_method.h"
 
-#include "edt/edt_file.h"
+#include "documents/acknowledgement_settings.h"
 #include "edt/send_settings.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
@@ -27,7 +27,7 @@ void keepWithin(Prompts& prompts, NumberBox& box, int low, int high) {
 }  // namespace
 
 void comsetedtdefault(Session& session) {
-  const std::string mailbox = trim(session.settings()[gedtordermailbox]);
+  const std::string mailbox = trim(session.settings()[kOrderMailbox]);
   Form form(session.caption("EDT File Processing Delays"));
   RadioGroup method{"FTP File Transfer to web file server", "Email to " + mailbox,
                     " Create a text file so I can attach it to an email & send it to " + mailbox};
