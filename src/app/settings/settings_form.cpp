@@ -8,6 +8,7 @@
 #include "app/settings/saving.h"
 #include "app/settings/user_defaults_pane.h"
 #include "app/settings/user_maintenance.h"
+#include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
 #include "platform/base/on_leaving.h"
 #include "price_books/ui/markup_editor.h"
@@ -55,9 +56,10 @@ int readEdtChoice(const Session& session) {
 
 class SettingsForm : public Form {
  public:
-  explicit SettingsForm(Session& session)
+  SettingsForm(Session& session, std::optional<SettingsTables>& tables)
       : Form(session.caption("Data Entry Settings")),
         session_(session),
+        tables_(tables),
         login_(session.login()),
         gate_(session, [&session] { return fastpass(session); }),
         defaults_(session, storedDefaults(session)) {
@@ -87,6 +89,8 @@ class SettingsForm : public Form {
     selections_.key(Key::F5).accessKey('f').onRun([this] { comselectdefaults(session_); });
     database_.key(Key::F6).accessKey('a').onRun([this] {
       result_ = AfterSettings::EndProgram;
+      // Upkeep needs the tables to itself.
+      tables_.reset();
       compdbpath(session_);
     });
     dealers_.key(Key::F8).accessKey('e').onRun(
@@ -161,8 +165,11 @@ class SettingsForm : public Form {
     return true;
   }
 
+  /// Commits the settings that this dialog and the ones it opened left pending in the shared opening.
   bool savePasswordRequirement() const {
-    Table accounts = session_.open(rvdeini::table, {.buffered = true});
+    std::optional<Table> own;
+    Table& accounts =
+        tables_ ? tables_->rvdeini : own.emplace(session_.open(rvdeini::table, {.buffered = true}));
     std::optional<Row> account = accounts.find(rvdeini::FDEALERNO, login_.gaccountname);
     if (account) setPasswordsRequired(session_.settings(), *account, passwords_.choice() == kYes);
     if (!saveOrTell(session_, accounts)) return false;
@@ -178,6 +185,7 @@ class SettingsForm : public Form {
   }
 
   Session& session_;
+  std::optional<SettingsTables>& tables_;
   Login& login_;
   KeyCodeGate gate_;
   AfterSettings result_ = AfterSettings::GoOn;
@@ -203,7 +211,9 @@ class SettingsForm : public Form {
 AfterSettings comdesetup(Session& session) {
   session.work().gsysedit = true;
   const OnLeaving endMaintenance([&] { session.work().gsysedit = false; });
-  SettingsForm form(session);
+  // Cancel closes them, which drops whatever the dialogs left pending.
+  std::optional<SettingsTables> tables(std::in_place, session);
+  SettingsForm form(session, tables);
   form.run();
   if (form.wantsUpdate()) runProgramUpdate(session);
   return form.result();
