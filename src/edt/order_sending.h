@@ -14,9 +14,6 @@ class OpenOrder;
 /// Sends a selected order by FTP.
 void calledttransmit(const OpenOrder& order);
 
-/// Sends it by e-mail, or makes the file for the user to send.
-void calledtemailtransmit(const OpenOrder& order);
-
 /// Copies the order from a local database to the primary one, and answers its number there, or nothing.
 [[nodiscard]] std::string comimporttomain(const OpenOrder& order);
 

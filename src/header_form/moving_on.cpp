@@ -2,6 +2,7 @@
 
 #include "deferred_screens/screen_order.h"
 #include "edt/order_sending.h"
+#include "edt/ui/order_mailing_screen.h"
 #include "header_form/commands.h"
 #include "header_form/header_screen.h"
 #include "orders/edit_session.h"

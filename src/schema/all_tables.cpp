@@ -5,6 +5,7 @@
 #include "schema/acknowledgement_tables.h"
 #include "schema/bay_choices.h"
 #include "schema/dealer_lists.h"
+#include "schema/error_codes.h"
 #include "schema/error_logs.h"
 #include "schema/glass_tables.h"
 #include "schema/header_lookups.h"
@@ -60,7 +61,7 @@ constexpr const TableDefinition* kShipped[] = {
     &kxbacklog::table, &kxbacklogm::table, &rvshortl::table, &digicode::table, &kxinv::table, &kxtrs::table,
     &kxiac::table, &invlog::table,
     // Logs and templates.
-    &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table,
+    &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table, &errcodes::table,
     // Our other programs'.
     &rvglass::table, &rvglasssq::table, &rvgloaor::table, &kxpnf::table, &kxrptj::table, &kxrptk::table,
 };

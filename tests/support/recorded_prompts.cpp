@@ -9,6 +9,9 @@ class RecordedProgress : public Progress {
  public:
   explicit RecordedProgress(std::vector<std::string>& steps) : steps_(steps) {}
   void show(std::string_view step, int, int) override { steps_.emplace_back(step); }
+  void setBar(int, Decimal) override {}
+  void setMessage(int, std::string_view text) override { steps_.emplace_back(text); }
+  void setTag(int, std::string_view text) override { steps_.emplace_back(text); }
 
  private:
   std::vector<std::string>& steps_;
@@ -36,6 +39,10 @@ Answer RecordedPrompts::show(const Message& message) {
 }
 
 std::unique_ptr<Progress> RecordedPrompts::startProgress(std::string_view) {
+  return std::make_unique<RecordedProgress>(progressSteps);
+}
+
+std::unique_ptr<Progress> RecordedPrompts::startProgress(std::string_view, const ProgressLayout&) {
   return std::make_unique<RecordedProgress>(progressSteps);
 }
 

@@ -37,6 +37,7 @@ class RecordedPrompts : public Prompts {
   void clearNotice() override {}
   void waitWithNotice(std::string_view text, Decimal) override { notice(text); }
   std::unique_ptr<Progress> startProgress(std::string_view title) override;
+  std::unique_ptr<Progress> startProgress(std::string_view title, const ProgressLayout& layout) override;
   std::optional<std::filesystem::path> chooseFile(const FileRequest&) override { return chosenPath; }
   std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
     return chosenPath;

@@ -49,11 +49,29 @@ struct FileRequest {
   bool offersNone = false;
 };
 
-/// A progress window, shown for as long as this lives.
+/// What a progress window holds: one or two bars, each with a message area above it and a tag line just
+/// over the bar. An empty text leaves its area out; fewer than one bar shows nothing at all.
+struct ProgressLayout {
+  int bars = 1;
+  std::string message1;
+  std::string tag1 = "File progress...";
+  std::string message2;
+  std::string tag2;
+};
+
+/// A progress window, shown for as long as this lives. Bars count from 1, and only the areas that the layout
+/// asked for take text.
 class Progress {
  public:
   virtual ~Progress() = default;
+
+  /// Message 1 and bar 1 at `done` of `total`.
   virtual void show(std::string_view step, int done, int total) = 0;
+
+  /// 0 to 100; a fraction is cut. A window that has only one bar and one message takes `show` alone.
+  virtual void setBar(int /*bar*/, Decimal /*percent*/) {}
+  virtual void setMessage(int /*bar*/, std::string_view /*text*/) {}
+  virtual void setTag(int /*bar*/, std::string_view /*text*/) {}
 };
 
 /// How a rule tells or asks the user something. The forms layer implements it, and tests read it.
@@ -86,6 +104,12 @@ class Prompts {
   virtual void waitWithNotice(std::string_view text, Decimal seconds) = 0;
 
   [[nodiscard]] virtual std::unique_ptr<Progress> startProgress(std::string_view title) = 0;
+
+  /// With the bars, messages and tags that the layout asks for; where there is no such window, the plain one.
+  [[nodiscard]] virtual std::unique_ptr<Progress> startProgress(std::string_view title,
+                                                                const ProgressLayout& /*layout*/) {
+    return startProgress(title);
+  }
 
   /// Cancel gives nothing.
   virtual std::optional<std::filesystem::path> chooseFile(const FileRequest& request) = 0;

@@ -1,5 +1,6 @@
 #include "platform/forms/screen_prompts.h"
 
+#include <array>
 #include <fstream>
 
 #include "platform/base/clock.h"
@@ -50,35 +51,87 @@ class Question : public Interruption {
   Button cancel_{"Cancel"};
 };
 
-/// A message and a bar, each in a white frame. Without a message there is no frame for it.
+/// One or two bars, each in a sunken frame, with a message area above it and a tag line over the bar; an area
+/// that was given no text at the start is left out, and the window is only as high as what it holds.
 class ProgressWindow final : public Progress {
  public:
-  ProgressWindow(Desktop& desktop, std::string_view title) : desktop_(desktop), form_(std::string(title)) {
-    message_.layOut(Group{"", step_});
-    message_.setVisible(false);
+  ProgressWindow(Desktop& desktop, std::string_view title, const ProgressLayout& layout)
+      : desktop_(desktop), form_(std::string(title)), twoBars_(layout.bars == 2) {
+    std::vector<Element> parts;
+    place(parts, 0, layout.message1, layout.tag1);
+    if (twoBars_) place(parts, 1, layout.message2, layout.tag2);
     form_.setSize(512);
-    form_.layOut(Column{message_, Captioned{"File progress...", Group{"", bar_}}});
+    form_.layOut(Column(parts));
     form_.show();
     desktop_.repaint();
   }
 
   void show(std::string_view step, int done, int total) override {
-    step_.setText(std::string(step));
-    message_.setVisible(!step.empty());
-    bar_.setProgress(done, total);
-    // Work that reports thousands of steps a second is not to be slowed by painting each.
+    setMessage(1, step);
+    bars_[0].setProgress(done, total);
+    repaint();
+  }
+
+  void setBar(int bar, Decimal percent) override {
+    if (!hasBar(bar)) return;
+    bars_[bar - 1].setProgress(percent.toInt(), 100);
+    repaint();
+  }
+
+  void setMessage(int bar, std::string_view text) override {
+    if (!hasBar(bar) || !hasMessage_[bar - 1]) return;
+    messages_[bar - 1].setText(std::string(text));
+    repaint();
+  }
+
+  void setTag(int bar, std::string_view text) override {
+    if (!hasBar(bar) || !hasTag_[bar - 1]) return;
+    tags_[bar - 1].setText(std::string(text));
+    repaint();
+  }
+
+ private:
+  void place(std::vector<Element>& parts, int at, const std::string& message, const std::string& tag) {
+    hasMessage_[at] = !message.empty();
+    hasTag_[at] = !tag.empty();
+    if (hasMessage_[at]) {
+      messages_[at].setText(message);
+      parts.push_back(Group{"", messages_[at]});
+    }
+    if (hasTag_[at]) {
+      tags_[at].setText(tag);
+      parts.push_back(tags_[at]);
+    }
+    parts.push_back(Group{"", bars_[at]});
+  }
+
+  bool hasBar(int bar) const { return bar == 1 || (bar == 2 && twoBars_); }
+
+  /// Work that reports thousands of steps a second is not to be slowed by painting each.
+  void repaint() {
     if (desktop_.now() - paintedAt_ < 40) return;
     desktop_.repaint();
     paintedAt_ = desktop_.now();
   }
 
- private:
   Desktop& desktop_;
   Interruption form_;
-  Panel message_;
-  Label step_{" "};
-  ProgressBar bar_;
+  bool twoBars_;
+  std::array<Label, 2> messages_{Label(" "), Label(" ")};
+  std::array<Label, 2> tags_{Label(" "), Label(" ")};
+  std::array<ProgressBar, 2> bars_;
+  std::array<bool, 2> hasMessage_{};
+  std::array<bool, 2> hasTag_{};
   long long paintedAt_ = 0;
+};
+
+/// What a window of no bars is: it never shows.
+class NoProgress final : public Progress {
+ public:
+  void show(std::string_view, int, int) override {}
+  void setBar(int, Decimal) override {}
+  void setMessage(int, std::string_view) override {}
+  void setTag(int, std::string_view) override {}
 };
 
 Element textOfMessage(Panel& owner, std::string_view message) {
@@ -157,7 +210,12 @@ void ScreenPrompts::waitWithNotice(std::string_view text, Decimal seconds) {
 }
 
 std::unique_ptr<Progress> ScreenPrompts::startProgress(std::string_view title) {
-  return std::make_unique<ProgressWindow>(desktop_, title);
+  return startProgress(title, ProgressLayout{});
+}
+
+std::unique_ptr<Progress> ScreenPrompts::startProgress(std::string_view title, const ProgressLayout& layout) {
+  if (layout.bars < 1) return std::make_unique<NoProgress>();
+  return std::make_unique<ProgressWindow>(desktop_, title, layout);
 }
 
 std::optional<std::filesystem::path> ScreenPrompts::chooseFile(const FileRequest& request) {

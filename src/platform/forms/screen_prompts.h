@@ -52,6 +52,7 @@ class ScreenPrompts final : public Prompts {
   void clearNotice() override;
   void waitWithNotice(std::string_view text, Decimal seconds) override;
   std::unique_ptr<Progress> startProgress(std::string_view title) override;
+  std::unique_ptr<Progress> startProgress(std::string_view title, const ProgressLayout& layout) override;
   std::optional<std::filesystem::path> chooseFile(const FileRequest& request) override;
   std::optional<std::filesystem::path> chooseFolder(std::string_view title,
                                                     const std::filesystem::path& start) override;

@@ -171,11 +171,29 @@ TEST_F(Program, ChoosersAnswerOrCancel) {
 TEST_F(Program, ProgressWindowComesAndGoes) {
   std::unique_ptr<Progress> progress;
   run([&] {
-    progress = prompts.startProgress("Database Backup");
+    progress =
+        prompts.startProgress("Database Backup", {1, "Backing up current data...", "File progress..."});
     progress->show("Backing up current data...  ( kxmprigosf.dbf )", 3, 12);
   });
   user.shot("progress");
   progress.reset();
+  EXPECT_EQ(user.frontForm(), "Home");
+}
+
+TEST_F(Program, ProgressWindowHasTwoBarsOrNone) {
+  std::unique_ptr<Progress> progress;
+  run([&] {
+    progress = prompts.startProgress(
+        "Order File Transfer",
+        {2, "Connecting to the FTP Server...", "File upload...", "File progress...", "Filename..."});
+    progress->setBar(1, 50);
+    progress->setBar(2, Decimal::parse("33.7").value());
+    progress->setTag(2, "DEMO-ADMIN-_ABCDEFGHI.txt");
+  });
+  user.shot("progress_two_bars");
+  EXPECT_EQ(user.frontForm(), "Order File Transfer");
+  progress.reset();
+  run([&] { progress = prompts.startProgress("Nothing", {0, "Never shown", "", "", ""}); });
   EXPECT_EQ(user.frontForm(), "Home");
 }
 

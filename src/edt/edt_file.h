@@ -1,0 +1,46 @@
+#pragma once
+
+// Building EDT text files: the send to the plant's FTP server, and the file written for a caller.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "edt/edt_text.h"
+
+namespace rvde {
+
+class OpenOrder;
+class OrderTables;
+class Session;
+
+/// ACCOUNT-USER-STAMP: the login's account and user trimmed, inner blanks made "_", in capitals. Without a
+/// user it is ACCOUNT-STAMP.
+std::string edtSessionName(std::string_view account, std::string_view user, std::string_view stamp);
+
+/// "12/26/2026 01:02:59 PM" now, as the EDT status carries it.
+std::string edtStatusTime(const Session& session);
+
+/// Asks to go on, writes the order with every line's sub-units into a new folder under TEMP, and sends it
+/// by FTP with this installation's EDT settings. Answers the file's name, or nothing when the user cancelled
+/// or any step failed, after saying why.
+[[nodiscard]] std::string BuildAndSendEdtTextFile(const OpenOrder& order);
+
+/// The same, without a question, for every order of a family, sub-units only where counted.
+[[nodiscard]] std::string BuildAndSendEdtTextFile(const Session& session, const OrderTables& family,
+                                                  const EdtFamily& tags);
+
+/// Writes the orders to `path`, their `FREFNO` fields carrying `reference`. True when the whole file was
+/// written; a failure leaves no file. An empty path writes nothing and answers false.
+[[nodiscard]] bool WriteTransferDataToTextFile(const std::filesystem::path& path,
+                                               const std::vector<EdtOrderRows>& orders,
+                                               std::string_view reference);
+
+/// The one order, referred to by its dealer order number.
+[[nodiscard]] bool WriteTransferDataToTextFile(const std::filesystem::path& path, const OpenOrder& order);
+
+/// A PO or job name made fit for a file name: each of \ / : * ? " < > | becomes "-".
+std::string fileNamePart(std::string_view text);
+
+}  // namespace rvde

@@ -1,0 +1,51 @@
+#pragma once
+
+// Sending files to an FTP server, and checking afterwards that one arrived.
+
+#include <filesystem>
+#include <string>
+
+#include "platform/net/peer.h"
+
+namespace rvde {
+
+class Session;
+
+/// A login at an FTP server. The server may be given as "host:port"; without a port it is 21.
+struct FtpLogin {
+  std::string server;
+  std::string user;
+  std::string password;
+
+  /// In passive mode, plain FTP as the plant's server speaks it: 30 seconds to connect, and a step that
+  /// moves no byte for 60 seconds is refused.
+  Peer peer() const;
+};
+
+struct FtpUpload {
+  /// No progress and no pauses; failures are still offered for another try.
+  bool silent = false;
+
+  /// Every file of the local folder that matches `fileName`, which may hold wildcards.
+  bool multiple = false;
+
+  std::string fileName;
+  FtpLogin account;
+  std::filesystem::path localFolder;
+  std::string serverFolder;
+
+  /// Passive mode always takes, so this is never used.
+  std::string port;
+};
+
+/// Sends the file or files. A "name.LOG" of the dialogue, password masked, is written in the program folder.
+/// False when the user cancelled after a failed step, or a silent upload could not open its log.
+[[nodiscard]] bool comftp(const Session& session, const FtpUpload& upload);
+
+/// Fetches `fileName` from the server folder into the local folder and removes it there again. True when it
+/// arrived with at least one byte; unless quiet, tells the user when it did not.
+[[nodiscard]] bool FindFileOnFtpServer(const Session& session, const FtpLogin& account,
+                                       const std::string& serverFolder, const std::string& fileName,
+                                       const std::filesystem::path& localFolder, bool quiet);
+
+}  // namespace rvde

@@ -1,0 +1,88 @@
+#include "edt/ftp_download.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "support/peer_process.h"
+#include "support/project_folders.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+constexpr std::string_view kPassword = "Jamb-Secret-7";
+
+struct FtpDownloadTest : ::testing::Test {
+  Workstation desk;
+  ScratchFolder local;
+  ScratchFolder root;
+  PeerProcess server{"ftp_server.py", {root.path().string(), "plant", std::string(kPassword), "60"}};
+
+  FtpDownload download(std::string pattern, std::string password = std::string(kPassword)) const {
+    FtpDownload request;
+    request.silent = true;
+    request.pattern = std::move(pattern);
+    request.account = {"127.0.0.1:" + std::to_string(server.port()), "plant", std::move(password)};
+    request.localFolder = local.path();
+    request.serverFolder = "/";
+    return request;
+  }
+
+  std::vector<std::string> titles() const { return desk.prompts.titles(); }
+};
+
+TEST_F(FtpDownloadTest, FetchesTheMatchingFilesAndDeletesThemOnTheServer) {
+  writeFile(root / "a-vlm.csv", "1,2\r\n");
+  writeFile(root / "b-vlm.csv", "3,4\r\n");
+  writeFile(root / "empty-vlm.csv", "");
+  writeFile(root / "other.zip", "PK");
+  FtpDownload request = download("*-VLM.CSV");
+  request.deleteAfterDownload = true;
+  ASSERT_TRUE(comftpdownload(desk.session, request));
+  EXPECT_EQ(withoutChars(readFile(local / "a-vlm.csv"), "\r"), "1,2\n");
+  EXPECT_TRUE(fileExists(local / "b-vlm.csv"));
+  EXPECT_FALSE(fileExists(root / "a-vlm.csv"));
+  EXPECT_FALSE(fileExists(root / "empty-vlm.csv")) << "an empty file counts as fetched after three tries";
+  EXPECT_TRUE(fileExists(root / "other.zip"));
+  EXPECT_FALSE(fileExists(local / "other.zip"));
+  EXPECT_TRUE(comftpdownload(desk.session, download("*.txt"))) << "no name matching is no failure";
+  EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST_F(FtpDownloadTest, AFailedStepEndsTheRunWithoutAMessage) {
+  writeFile(root / "a.txt", "x");
+  EXPECT_FALSE(comftpdownload(desk.session, download("*.txt", "wrong")));
+  FtpDownload elsewhere = download("*.txt");
+  elsewhere.serverFolder = "nowhere";
+  EXPECT_FALSE(comftpdownload(desk.session, elsewhere));
+  EXPECT_FALSE(fileExists(local / "a.txt"));
+  EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST_F(FtpDownloadTest, TheUpdateCheckFetchesOnlyANewerCopy) {
+  writeFile(root / "rvde.zip", "PK-new");
+  FtpDownload request = download("rvde.zip");
+  request.updatedAfter = DateTime(Date(2100, 1, 1));
+  EXPECT_FALSE(comftpdownload(desk.session, request));
+  EXPECT_EQ(titles(), std::vector<std::string>{"Update Check"});
+  EXPECT_EQ(desk.prompts.messages[0].text, "You already have the most current version available.");
+  EXPECT_FALSE(fileExists(local / "rvde.zip"));
+
+  request.updatedAfter = DateTime(Date(2001, 1, 1));
+  EXPECT_TRUE(comftpdownload(desk.session, request));
+  EXPECT_EQ(readFile(local / "rvde.zip"), "PK-new");
+
+  // Before 1954 there is no check at all.
+  eraseFile(local / "rvde.zip");
+  request.updatedAfter = DateTime(Date(1954, 8, 11), 1, 1, 0);
+  request.pattern = "gone.zip";
+  EXPECT_TRUE(comftpdownload(desk.session, request));
+  request.updatedAfter = DateTime(Date(1954, 8, 11), 1, 1, 1);
+  EXPECT_FALSE(comftpdownload(desk.session, request));
+  EXPECT_EQ(desk.prompts.messages.back().text, "Cannot contact Update Server. Please try again later.");
+}
+
+}  // namespace
+}  // namespace rvde

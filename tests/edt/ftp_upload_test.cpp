@@ -1,0 +1,132 @@
+#include "edt/ftp_upload.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "session/installation.h"
+#include "support/peer_process.h"
+#include "support/project_folders.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr std::string_view kPassword = "Sash-Secret-4";
+
+struct FtpUploadTest : ::testing::Test {
+  Workstation desk;
+  ScratchFolder local;
+  ScratchFolder root;
+  PeerProcess server{"ftp_server.py", {root.path().string(), "plant", std::string(kPassword), "60"}};
+
+  FtpLogin account(std::string password = std::string(kPassword)) const {
+    return {"127.0.0.1:" + std::to_string(server.port()), "plant", std::move(password)};
+  }
+
+  FtpUpload upload(std::string fileName, std::string folder = "inbox") const {
+    FtpUpload request;
+    request.silent = true;
+    request.fileName = std::move(fileName);
+    request.account = account();
+    request.localFolder = local.path();
+    request.serverFolder = std::move(folder);
+    request.port = "2121";
+    return request;
+  }
+
+  std::string shownText(size_t at = 0) const {
+    return at < desk.prompts.messages.size() ? desk.prompts.messages[at].text : "";
+  }
+};
+
+TEST_F(FtpUploadTest, SendsTheFileInTextModeAndLogsWithoutThePassword) {
+  makeFolder(root / "inbox");
+  writeFile(local / "DEMO-ADMIN-_AB12CD34E.txt", "KXWOM|A|C|1|\r\nKXWOT|B|C|2|\r\n");
+  ASSERT_TRUE(comftp(desk.session, upload("DEMO-ADMIN-_AB12CD34E.txt")));
+  // A text-mode store may keep or drop the CRs; the lines must be whole.
+  EXPECT_EQ(withoutChars(readFile(root / "inbox" / "DEMO-ADMIN-_AB12CD34E.txt"), "\r"),
+            "KXWOM|A|C|1|\nKXWOT|B|C|2|\n");
+  const std::filesystem::path log = desk.session.installation().gkesdir / "DEMO-ADMIN-_AB12CD34E.LOG";
+  ASSERT_TRUE(fileExists(log));
+  EXPECT_THAT(readFile(log), Not(HasSubstr(kPassword)));
+  EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST_F(FtpUploadTest, SendsEveryMatchingFileAndOthersInBinary) {
+  writeFile(local / "a.txt", "one\r\n");
+  writeFile(local / "b.txt", "two\r\n");
+  writeFile(local / "c.zip", std::string("PK\r\n\0", 5));
+  FtpUpload request = upload("*.txt", "/");
+  request.multiple = true;
+  ASSERT_TRUE(comftp(desk.session, request));
+  EXPECT_TRUE(fileExists(root / "a.txt"));
+  EXPECT_TRUE(fileExists(root / "b.txt"));
+  EXPECT_FALSE(fileExists(root / "c.zip"));
+  ASSERT_TRUE(comftp(desk.session, upload("c.zip", "/")));
+  EXPECT_EQ(readFile(root / "c.zip"), std::string("PK\r\n\0", 5));
+}
+
+TEST_F(FtpUploadTest, AnInteractiveUploadShowsEachStepAndFile) {
+  writeFile(local / "a.txt", "one\r\n");
+  writeFile(local / "b.txt", "two\r\n");
+  FtpUpload request = upload("*.txt", "/");
+  request.silent = false;
+  request.multiple = true;
+  ASSERT_TRUE(comftp(desk.session, request));
+  const std::vector<std::string>& steps = desk.prompts.progressSteps;
+  for (const std::string step :
+       {"Setting Transfer Mode...", "Setting Server Directory...", "Uploading Order files.",
+        "Current file being uploaded.", "Transfering file number 1 of 2 files . . .", "a.txt",
+        "Transfering file number 2 of 2 files . . .", "b.txt"}) {
+    EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
+  }
+}
+
+TEST_F(FtpUploadTest, AWrongPasswordOffersRetryAndCancelEndsFalse) {
+  writeFile(local / "order.txt", "x\r\n");
+  FtpUpload request = upload("order.txt", "/");
+  request.account = account("wrong");
+  desk.prompts.answers = {Answer::Retry, Answer::Cancel};
+  EXPECT_FALSE(comftp(desk.session, request));
+  ASSERT_EQ(desk.prompts.messages.size(), 2u);
+  EXPECT_EQ(desk.prompts.messages[0].title, "FTP Protocol Error");
+  EXPECT_THAT(shownText(), HasSubstr("FTP protocal error: -3\r\rThe FTP server refused the user name or the "
+                                     "password."));
+  EXPECT_THAT(shownText(), Not(HasSubstr("wrong")));
+  EXPECT_FALSE(fileExists(root / "order.txt"));
+}
+
+TEST_F(FtpUploadTest, AMissingFolderOrFileIsARefusedStep) {
+  writeFile(local / "order.txt", "x\r\n");
+  desk.prompts.answers = {Answer::Cancel};
+  EXPECT_FALSE(comftp(desk.session, upload("order.txt", "nowhere")));
+  EXPECT_THAT(shownText(), HasSubstr("FTP protocal error: -5"));
+  desk.prompts.answers = {Answer::Cancel};
+  EXPECT_FALSE(comftp(desk.session, upload("missing.txt", "/")));
+  EXPECT_THAT(shownText(1), HasSubstr("FTP protocal error: -7"));
+}
+
+TEST_F(FtpUploadTest, TheReceiptCheckFindsAFileAndTellsOfAnEmptyOrMissingOne) {
+  writeFile(root / "sent.txt", "KXWOM|\r\n");
+  writeFile(root / "empty.txt", "");
+  ScratchFolder fetched;
+  EXPECT_TRUE(FindFileOnFtpServer(desk.session, account(), "/", "sent.txt", fetched.path(), false));
+  EXPECT_FALSE(fileExists(fetched / "sent.txt"));
+  EXPECT_TRUE(desk.prompts.messages.empty());
+  EXPECT_FALSE(FindFileOnFtpServer(desk.session, account(), "/", "empty.txt", fetched.path(), false));
+  EXPECT_THAT(shownText(0), HasSubstr("The EDT File was sent however the file was empty."));
+  EXPECT_FALSE(FindFileOnFtpServer(desk.session, account(), "/", "gone.txt", fetched.path(), false));
+  EXPECT_THAT(shownText(1), HasSubstr("did not make it to the FTP Server."));
+  EXPECT_FALSE(FindFileOnFtpServer(desk.session, account(), "/", "gone.txt", fetched.path(), true));
+  EXPECT_EQ(desk.prompts.messages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,170 @@
+#include "edt/order_sending.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "edt/edt_file.h"
+#include "edt/order_mailing.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "schema/settings_tables.h"
+#include "session/credentials.h"
+#include "session/installation.h"
+#include "session/settings.h"
+#include "support/peer_process.h"
+#include "support/project_folders.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr std::string_view kPassword = "Glazing-Secret-2";
+
+struct OrderSendingTest : ::testing::Test {
+  Workstation desk;
+  ScratchFolder root;
+  PeerProcess server{"ftp_server.py", {root.path().string(), "demo", std::string(kPassword), "60"}};
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+
+  void SetUp() override {
+    const std::string address = "127.0.0.1:" + std::to_string(server.port());
+    desk.session.settings().set(guseftpservername.key, address);
+    useFtpLogin(address, std::string(kPassword));
+    order.header().set(fpono, "PO/7");
+    Row mulled = desk.addLine(order, {"3421T", 72, 48});
+    desk.addUnit(order, mulled, {"3121", 36, 48});
+    desk.addUnit(order, mulled, {"3121", 36, 48});
+    mulled.set(fnumunits, 2);
+    desk.addAccessory(order, "LABOR", 100);
+    desk.save(order);
+  }
+
+  void useFtpLogin(const std::string& address, const std::string& password) {
+    Table settings = desk.session.open(rvedt::table);
+    Row row = *settings.rows().first();
+    row.set(rvedt::fftpserver, address);
+    row.set(rvedt::fftpuser, "de mo");
+    row.set(rvedt::fftppass, password);
+    row.set(rvedt::fftpserdir, "/");
+  }
+
+  int copiesOf(const TableDefinition& copies) const {
+    return desk.session.open(copies)
+        .rows()
+        .where([&](const Row& row) { return row[fwkorderno] == order.number(); })
+        .count();
+  }
+
+  std::vector<std::filesystem::path> sentFiles() const { return filesIn(root.path(), "*.txt"); }
+};
+
+TEST_F(OrderSendingTest, SelectingCopiesTheOrderOnceWithSubUnitsBeforeTheirLine) {
+  ASSERT_TRUE(comedtmark(order));
+  ASSERT_TRUE(comedtmark(order));
+  EXPECT_EQ(copiesOf(edtwom::table), 1);
+  EXPECT_EQ(copiesOf(edtwot::table), 1);
+  EXPECT_EQ(copiesOf(edtwac::table), 1);
+  EXPECT_EQ(desk.session.open(edtwow::table).rows().count(), 2);
+  EXPECT_TRUE(order.header()[fedt]);
+  EXPECT_EQ(order.header()[fedtstamp], "PENDING");
+  EXPECT_EQ(order.header()[fedtstatus], "SELECTED");
+  EXPECT_FALSE(order.header().isPending()) << "the selection is stored";
+}
+
+TEST_F(OrderSendingTest, ASentOrderIsOnTheServerAndMarkedTransmitted) {
+  ASSERT_TRUE(comedtmark(order));
+  desk.prompts.answers = {Answer::Yes};
+  calledttransmit(order);
+  const std::vector<std::filesystem::path> sent = sentFiles();
+  ASSERT_EQ(sent.size(), 1u);
+  const std::string name = sent[0].filename().string();
+  EXPECT_THAT(name, StartsWith("DEMO-ADMIN-_"));
+  EXPECT_EQ(name.size(), std::string("DEMO-ADMIN-_123456789.txt").size());
+  const std::string text = readFile(sent[0]);
+  EXPECT_THAT(text, StartsWith("KXWOM|"));
+  EXPECT_THAT(text,
+              HasSubstr("|FEDTSTAMP|C|Text File Submission|FEDTSTATUS|C|" + textBefore(name, ".txt") + "|"));
+  EXPECT_EQ(occurrencesOf("\nKXWOW|", text), 2);
+  EXPECT_EQ(order.header()[fedtstamp], name);
+  EXPECT_EQ(order.header()[fedtstatus], "TRANSMITTED 03/10/2026 09:30:00 AM");
+  EXPECT_THAT(order.header()[ftranlog], HasSubstr("EDT Transmission Successful - " + name));
+  EXPECT_FALSE(order.header().isPending());
+  EXPECT_EQ(copiesOf(edtwom::table), 0);
+  EXPECT_EQ(desk.session.open(edtwow::table).rows().count(), 0);
+  EXPECT_EQ(desk.prompts.messages.back().title, " Electronic Data Transfer");
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("Session:  " + textBefore(name, ".txt")));
+}
+
+TEST_F(OrderSendingTest, AFailedOrCancelledSendLeavesTheOrderUnselected) {
+  ASSERT_TRUE(comedtmark(order));
+  useFtpLogin("127.0.0.1:" + std::to_string(server.port()), "wrong");
+  desk.prompts.answers = {Answer::Yes, Answer::Cancel};
+  calledttransmit(order);
+  EXPECT_EQ(desk.prompts.titles(),
+            (std::vector<std::string>{" Electronic Data Transfer", "FTP Protocol Error", "Edt Submission"}));
+  EXPECT_FALSE(order.header()[fedt]);
+  EXPECT_EQ(order.header()[fedtstatus], "");
+  EXPECT_THAT(order.header()[ftranlog], HasSubstr("EDT Transmission Failed -"));
+  EXPECT_EQ(copiesOf(edtwom::table), 0);
+  EXPECT_TRUE(sentFiles().empty());
+
+  ASSERT_TRUE(comedtmark(order));
+  desk.prompts.messages.clear();
+  desk.prompts.answers = {Answer::No, Answer::No, Answer::No, Answer::Yes};
+  calledttransmit(order);
+  EXPECT_EQ(desk.prompts.titles(),
+            (std::vector<std::string>{" Electronic Data Transfer", "Cancel EDT Submission",
+                                      " Electronic Data Transfer", "Cancel EDT Submission"}));
+  EXPECT_FALSE(order.header()[fedt]);
+  EXPECT_EQ(copiesOf(edtwom::table), 0);
+
+  desk.prompts.messages.clear();
+  calledttransmit(order);
+  EXPECT_EQ(desk.prompts.messages.at(0).text, "Could not open the EDT Transmit files.");
+}
+
+TEST_F(OrderSendingTest, AManualFileLiesInExportsWithASafeNameAndIsRecorded) {
+  ASSERT_TRUE(comedtmark(order));
+  const std::optional<std::string> instructions = makeManualOrderFile(order);
+  ASSERT_TRUE(instructions);
+  const std::string stem = "DEMO-" + order.number() + "-PO-7-";
+  const std::filesystem::path file = desk.session.installation().gexportsdir / (stem + ".txt");
+  EXPECT_TRUE(fileExists(file));
+  EXPECT_THAT(*instructions, HasSubstr("Send to: orders@quellmont.example"));
+  EXPECT_THAT(*instructions, HasSubstr("Subject: Email Manual Order Submission - " + stem));
+  EXPECT_EQ(order.header()[fedtstamp], "MANUAL EMAIL");
+  EXPECT_EQ(order.header()[fedtstatus], "ORDER CREATED03/10/2026 09:30:00 AM");
+  EXPECT_EQ(copiesOf(edtwom::table), 1) << "the copies stay until the next save";
+  EXPECT_THAT(readFile(file), HasSubstr("|FREFNO|C|"));
+}
+
+TEST_F(OrderSendingTest, AnEmailedOrderGoesToTheMailProgramAndIsRecorded) {
+  ASSERT_TRUE(comedtmark(order));
+  emailOrderToPlant(order);
+  const std::string stem = "DEMO-" + order.number() + "-PO-7-";
+  const std::filesystem::path file = desk.session.installation().gtempdir / (stem + ".txt");
+  EXPECT_TRUE(fileExists(file));
+  ASSERT_FALSE(desk.programs.calls.empty());
+  const std::vector<std::string>& arguments = desk.programs.calls.back().arguments;
+  EXPECT_NE(std::find(arguments.begin(), arguments.end(), "Email EDT Order Submission - " + stem),
+            arguments.end());
+  EXPECT_EQ(order.header()[fedtstamp], "EMAILED EDT");
+  EXPECT_EQ(order.header()[fedtstatus], "TRANSMITTED 03/10/2026 09:30:00 AM");
+  EXPECT_THAT(order.header()[ftranlog], HasSubstr("EDT Eamil Transmission Successful"));
+}
+
+TEST(EdtSessionName, JoinsAccountAndUserInCapitals) {
+  EXPECT_EQ(edtSessionName(" acme co ", "", "_ABC"), "ACME_CO-_ABC");
+  EXPECT_EQ(edtSessionName("DEMO", "the admin", "_ABC"), "DEMO-THE_ADMIN-_ABC");
+  EXPECT_EQ(fileNamePart("a\\b/c:d*e?f\"g<h>i|j"), "a-b-c-d-e-f-g-h-i-j");
+}
+
+}  // namespace
+}  // namespace rvde
