@@ -12,7 +12,7 @@
 #include "dealers/ui/dealer_items_form.h"
 #include "dealers/ui/delivery_charges.h"
 #include "dealers/ui/edt_discount_terms.h"
-#include "edt/ui/edt_reset_code.h"
+#include "edt/ui/edt_dialogs.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
 #include "pricing/discount_upkeep.h"
