@@ -1,5 +1,7 @@
 #include "edt/transfer_files.h"
 
+#include "edt/edt_file.h"
+#include "edt/edt_text.h"
 #include "platform/base/not_built.h"
 #include "session/open_order.h"
 
@@ -20,8 +22,9 @@ std::string comtranrec(const OpenOrder& order, const std::filesystem::path&, std
   return "";
 }
 
-bool writetransferdatatotextfile(const OpenOrder& order, const std::filesystem::path&, std::string_view) {
-  return notBuilt(order.session().prompts(), "writing an order text file");
+bool writetransferdatatotextfile(const OpenOrder& order, const std::filesystem::path& file,
+                                 std::string_view orderNumber) {
+  return WriteTransferDataToTextFile(file, {edtOrderRows(order.tables(), order.header())}, orderNumber);
 }
 
 }  // namespace rvde
