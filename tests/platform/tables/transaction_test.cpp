@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -155,13 +156,20 @@ TEST_F(Transactions, AKilledOrPoweredOffWriterLeavesAllOrNothingToWhoeverComesNe
       restore();
       status = statusOf(startProcess([&] {
         std::vector<Table> tables = openAll({.buffered = true});
+        Table::create(folder / "later", lineLayout(), kTags);
+        Table later = Table::open(folder / "later", {.buffered = true});
         const FailingWrites failing({.after = writes, .fault = fault});
-        return static_cast<bool>(save(tables));
+        if (!save(tables)) return false;
+        std::ofstream(folder / "saved.txt") << "saved";
+        // The power may also go after the save, at the next sync of anything.
+        addLine(later, "1");
+        return static_cast<bool>(later.commit());
       }));
       ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
       for (const fs::path& journal : journals()) wholeJournals += storage::readJournal(journal) ? 1 : 0;
+      const bool saved = fileExists(folder / "saved.txt");
       const std::string found = contents();
-      ASSERT_TRUE(found == after || (found == before && status != 0)) << found;
+      ASSERT_TRUE(found == after || (found == before && status != 0 && !saved)) << found;
     }
     EXPECT_GT(wholeJournals, 0);
   }

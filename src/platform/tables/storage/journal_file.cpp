@@ -121,7 +121,7 @@ JournalFile::JournalFile(fs::path folder, std::uint32_t number)
 JournalFile::~JournalFile() = default;
 
 void JournalFile::write(std::span<const JournalPart> parts) {
-  file_->truncate(0);
+  if (file_->size() > 0) file_->truncate(0);
   file_->write(0, imageOf(number_, parts));
   file_->sync();
   syncFolderOf(path_);

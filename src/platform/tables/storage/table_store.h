@@ -91,6 +91,7 @@ class TableStore {
   void markUnfinished(std::uint32_t rowsBeforeUndo);
   void writeRows(std::span<const RowWrite> writes, Durability durability);
   void updateIndex(std::span<const EntryChange> changes, TableHeader& next);
+  void flushIndex(TableHeader& next, Durability durability);
   void finish(TableHeader next, Durability durability);
   void undo(std::span<const RowWrite> writes, bool indexChanged) noexcept;
   void putBack(std::span<const RowWrite> writes);
