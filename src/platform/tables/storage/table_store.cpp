@@ -348,7 +348,7 @@ void TableStore::settleJournal() {
   if (parts) {
     const std::string name = table.filename().string();
     for (const JournalPart& part : *parts) {
-      if (!sameTextAnyCase(part.table, name)) continue;
+      if (!sameTextAnyCase(part.table, name) || !part.isFor(header_.stamp)) continue;
       for (const RowWrite& row : part.rows) rows_.write(row.number, row.after);
       rows_.file().sync();
     }

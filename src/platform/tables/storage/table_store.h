@@ -39,6 +39,7 @@ class TableStore {
   // For use inside `read` and in the plan of a `write`.
 
   std::uint32_t rowCount() const { return header_.rowCount; }
+  std::uint32_t stamp() const { return header_.stamp; }
   const RowFile& rows() const { return rows_; }
   IndexTree& tree(size_t tag) { return index_->tree(tag); }
 
