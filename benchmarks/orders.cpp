@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "harness/figure.h"
+#include "harness/table_fill.h"
 #include "orders/edit_session.h"
 #include "orders/recalculation.h"
 #include "orders/ui/order_lookup.h"
@@ -17,39 +18,26 @@ constexpr int kFirstNumber = 100'000;
 constexpr int kLinesAnOrder = 5;
 constexpr int kLinesOfLongOrder = 50;
 
-/// Fills a table without its tags and indexes it afterwards, which takes a fraction of the time.
-void fill(const Session& session, const TableDefinition& definition, int count,
-          const std::function<void(Row&, int)>& describe) {
-  Table table = Table::create(session.gdatadir() / definition.name, definition.layout(), {},
-                              {.buffered = true, .exclusive = true});
-  for (int index = 0; index < count; ++index) {
-    Row row = table.append();
-    describe(row, index);
-    const bool endsBatch = index % 5000 == 4999 || index == count - 1;
-    if (endsBatch && !table.commit()) throw std::runtime_error("The orders could not be stored.");
-  }
-  for (const Tag& tag : definition.tags) table.addTag(tag);
-}
-
 /// A plant with so many work orders. The one in the middle is long.
 class Plant {
  public:
   explicit Plant(int orders) : longOrder_(std::to_string(kFirstNumber + orders / 2)) {
-    fill(desk_.session, kxwom::table, orders, [](Row& header, int index) {
+    bench::fillTable(desk_.session, kxwom::table, orders, [](Row& header, int index) {
       header.set(fwkorderno, std::to_string(kFirstNumber + index));
       header.set(fdealerno, "DEMO");
       header.set(fjobname, fmt::format("Job {}", index * 7919L % 100'003));
     });
     const int shortLines = orders * kLinesAnOrder;
-    fill(desk_.session, kxwot::table, shortLines + kLinesOfLongOrder - kLinesAnOrder,
-         [&](Row& line, int index) {
-           line.set(fwkorderno,
-                    index < shortLines ? std::to_string(kFirstNumber + index / kLinesAnOrder) : longOrder_);
-           line.set(fitemno,
-                    1 + (index < shortLines ? index % kLinesAnOrder : index - shortLines + kLinesAnOrder));
-           line.set(fserialno, std::to_string(index));
-           line.set(fmodelno, "3121");
-         });
+    bench::fillTable(
+        desk_.session, kxwot::table, shortLines + kLinesOfLongOrder - kLinesAnOrder,
+        [&](Row& line, int index) {
+          line.set(fwkorderno,
+                   index < shortLines ? std::to_string(kFirstNumber + index / kLinesAnOrder) : longOrder_);
+          line.set(fitemno,
+                   1 + (index < shortLines ? index % kLinesAnOrder : index - shortLines + kLinesAnOrder));
+          line.set(fserialno, std::to_string(index));
+          line.set(fmodelno, "3121");
+        });
     desk_.session.work().gdoctype = OrderKind::WorkOrder;
   }
 

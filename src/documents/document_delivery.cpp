@@ -90,12 +90,12 @@ std::string mailOutcome(const OpenOrder& order, bool sent) {
 void mailPdf(const OpenOrder& order, const fs::path& pdf) {
   const OrderOutput& mail = order.output();
   if (!isBlank(mail.gsessionemailaddress)) {
-    const bool sent = mailssl(order.session(), {mail.gsessionemailaddress,
-                                                mail.gsessioncc,
-                                                mail.gsessionbc,
-                                                mail.gsublinetxt,
-                                                mail.gemailbody,
-                                                {pdf}});
+    const bool sent = mailssl(order.session(), {.to = mail.gsessionemailaddress,
+                                                .cc = mail.gsessioncc,
+                                                .bcc = mail.gsessionbc,
+                                                .subject = mail.gsublinetxt,
+                                                .body = mail.gemailbody,
+                                                .attachments = {pdf}});
     order.session().prompts().tell("Email Results", mailOutcome(order, sent));
   }
   deletefile(pdf);

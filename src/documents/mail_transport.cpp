@@ -1,24 +1,256 @@
 #include "documents/mail_transport.h"
 
-#include "platform/base/not_built.h"
-#include "session/open_order.h"
+#include <fmt/core.h>
+
+#include "documents/acknowledgement_settings.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "platform/net/mail_client.h"
+#include "platform/net/net_error.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/os/programs.h"
+#include "platform/os/window_titles.h"
+#include "session/credentials.h"
+#include "session/database.h"
+#include "session/installation.h"
+#include "session/login.h"
+#include "session/session.h"
 
 namespace rvde {
+namespace {
 
-bool mailssl(const Session& session, const MailMessage&) {
-  return notBuilt(session.prompts(), "sending e-mail");
+namespace fs = std::filesystem;
+
+constexpr int kImplicitTlsPort = 465;
+constexpr std::string_view kUnsuccessful = "Email Unsuccessful";
+
+/// The number that the leading digits of a stored port make; 0 when there are none.
+int portOf(std::string_view stored) {
+  const std::string text = trim(stored);
+  int port = 0;
+  for (char c : text) {
+    if (!isDigit(c) || port > 65535) break;
+    port = port * 10 + (c - '0');
+  }
+  return port;
 }
 
-void openoutlook(const Session& session, std::string_view, const std::filesystem::path&) {
-  notBuilt(session.prompts(), "handing a document to Outlook");
+std::string contentTypeOf(const fs::path& file) {
+  const std::string extension = lower(file.extension().string());
+  if (extension == ".pdf") return "application/pdf";
+  if (extension == ".txt") return "text/plain";
+  if (extension == ".htm" || extension == ".html") return "text/html";
+  if (extension == ".xls") return "application/vnd.ms-excel";
+  if (extension == ".csv") return "text/csv";
+  if (extension == ".tif" || extension == ".tiff") return "image/tiff";
+  return "application/octet-stream";
 }
 
-void openthunder(const Session& session, std::string_view, const std::filesystem::path&) {
-  notBuilt(session.prompts(), "handing a document to Thunderbird");
+Peer mailServer(const Session& session, std::string_view host, int port, std::string_view user,
+                std::string_view password) {
+  return {.host = trim(host),
+          .port = port,
+          .user = trim(user),
+          .password = std::string(password),
+          .security = port == kImplicitTlsPort ? Security::Tls : Security::StartTls,
+          .caFile = session.settings()[kMailCaFile].empty() ? fs::path()
+                                                            : fs::path(session.settings()[kMailCaFile]),
+          .limits = {.connectSeconds = 30, .totalSeconds = 900, .stallSeconds = 55}};
 }
 
-void acknowledgementsinglesend(const OpenOrder& order, const std::filesystem::path&) {
-  notBuilt(order.session().prompts(), "sending an acknowledgement");
+MailMessage messageOf(std::string_view sender, const OutgoingMail& mail,
+                      const std::function<std::string(const fs::path&)>& typeOf) {
+  MailMessage message{.from = trim(sender),
+                      .to = addressList(mail.to),
+                      .cc = addressList(mail.cc),
+                      .bcc = addressList(mail.bcc),
+                      .subject = trim(mail.subject),
+                      .body = trim(mail.body)};
+  for (const fs::path& file : mail.attachments) message.attachments.push_back({file, {}, typeOf(file)});
+  return message;
+}
+
+/// The engine's session log keeps the dialogue but never the login.
+NetLog sessionLog(const Session& session) {
+  const fs::path file = session.installation().gkesdir / "MailSSL.LOG";
+  return [file](std::string_view line) {
+    const std::string text = trim(line);
+    const bool masked = !text.empty() && text.find_first_not_of('*') == std::string::npos;
+    if (masked || beginsWithAnyCase(text, "AUTH") || beginsWith(text, "334")) return;
+    try {
+      std::string kept = fileExists(file) ? readFile(file) : std::string();
+      writeFile(file, kept + text + "\r\n");
+    } catch (const FileError&) {
+      // The log is the engine's help for the administrator; a send does not fail for want of it.
+    }
+  };
+}
+
+/// The three failures of the engine, in the order in which a session meets them.
+std::string failureLine(NetError::Kind kind) {
+  switch (kind) {
+    case NetError::Kind::Untrusted:
+      return "Cannot pass SMTP Proxy Server Info to SEE.";
+    case NetError::Kind::Unreachable:
+    case NetError::Kind::LoginRefused:
+      return "Cannot connect to the SMTP server.";
+    default:
+      return "Could not connect to the Email Server.";
+  }
+}
+
+void tellFailure(Prompts& prompts, const NetError& error) {
+  std::string text = fmt::format("{}\r\rError Code:   {}\r", failureLine(error.kind()), error.code());
+  if (failureLine(error.kind()) == "Could not connect to the Email Server.")
+    text += fmt::format("Error:        {}\r", error.what());
+  prompts.tell(std::string(kUnsuccessful), text, Icon::Warning);
+}
+
+std::string defaultBody(const Session& session) {
+  const fs::path file = defaultBodyFile(session);
+  return fileExists(file) ? readFile(file) : std::string();
+}
+
+/// Thunderbird reads its values between single quotes, so a quote in the subject must not end one.
+std::string composeValue(std::string_view text) {
+  std::string flat;
+  for (char c : text) flat += (c == '\r' || c == '\n') ? ' ' : c;
+  return "'" + replaceAll(flat, "'", "\x92") + "'";
+}
+
+std::string htmlDocument(std::string_view content) {
+  return fmt::format(
+      "\r\n<html>\r\n  <head>\r\n    <meta http-equiv=\"Content-Type\" content=\"text/html; "
+      "charset=ISO-8859-1\">\r\n  </head>\r\n  <body bgcolor=\"#FFFFFF\" text=\"#000000\">\r\n    {}\r\n  "
+      "</body>\r\n</html>\r\n",
+      content);
+}
+
+void showSendByHand(const Session& session, const fs::path& attachment) {
+  const std::string file = trim(textOfPath(attachment));
+  session.prompts().copyToClipboard(file);
+  const std::string text = fmt::format(
+      "\rOpen your email program and complete the following items:\r\rSend to:  {}\r\r"
+      "Subject:  Enter the Job Name and/or PO Number\r\r"
+      "Attachment:  Press \"Ctrl-V\" or enter the following:\r\r{}\r\rChoose to send your Email.\r\r"
+      "(Using Outloook can automate this process.\r"
+      "Contact The Quellmont Window Company for more information.)",
+      session.settings()[kOrderMailbox], file.empty() ? "" : "  " + file);
+  session.prompts().tell("Email Instructions", text, Icon::None);
+}
+
+}  // namespace
+
+std::vector<std::string> addressList(std::string_view list) {
+  std::vector<std::string> addresses;
+  for (const std::string& piece : split(list, ';')) {
+    if (!isBlank(piece)) addresses.push_back(trim(piece));
+  }
+  return addresses;
+}
+
+fs::path defaultBodyFile(const Session& session) {
+  return session.installation().gkesdir / pathOfText(lower(trim(session.login().gusername)) + ".htm");
+}
+
+bool mailssl(const Session& session, const OutgoingMail& mail, bool silent) {
+  Prompts& prompts = session.prompts();
+  if (addressList(mail.to).empty()) {
+    if (!silent) {
+      prompts.tell("No Email Address",
+                   "No \"Send To\" email Address Provided. Email processing will terminate.", Icon::Warning);
+    }
+    return false;
+  }
+  const MailSettings& account = session.login().mail;
+  const Peer server =
+      mailServer(session, account.gsmtp, portOf(account.gsmtpport), account.gusername2, account.gpassword2);
+  try {
+    if (!silent) prompts.notice("Sending email...");
+    sendMail(server, messageOf(account.gusername2, mail, contentTypeOf), sessionLog(session));
+    if (!silent) prompts.notice("Closing Email Service...");
+    if (!silent) prompts.clearNotice();
+    return true;
+  } catch (const NetError& error) {
+    if (!silent) prompts.clearNotice();
+    prompts.log(error.what());
+    if (!silent) tellFailure(prompts, error);
+    return false;
+  }
+}
+
+bool mailsslcomponent(const Session& session, std::string_view host, std::string_view user,
+                      std::string_view password, const OutgoingMail& mail) {
+  if (!session.database().gplantdatabase) return true;
+  Prompts& prompts = session.prompts();
+  for (const fs::path& file : mail.attachments) {
+    if (fileExists(file)) continue;
+    const std::string problem = fmt::format("The attachment {} could not be read.", textOfPath(file));
+    prompts.notice(problem);
+    prompts.log(problem);
+    return false;
+  }
+  const Peer server = mailServer(session, host, portOf(session.settings()[kGatewayMailPort]), user, password);
+  try {
+    sendMail(server, messageOf(user, mail, [](const fs::path&) { return "application/pdf"; }));
+    prompts.notice("Closing the Email Server...");
+    prompts.clearNotice();
+    return true;
+  } catch (const NetError& error) {
+    prompts.log(error.what());
+    return false;
+  }
+}
+
+void openoutlook(const Session& session, std::string_view subject, const fs::path& attachment, bool edtFile) {
+  const bool running = isexerunning("Outlook", false, true, true);
+  const std::string body = edtFile ? "Email submission of EDT text file document." : defaultBody(session);
+  const StartResult started =
+      session.programs().start({"xdg-email",
+                                {"--subject", std::string(subject), "--body", body, "--attach",
+                                 textOfPath(attachment), session.settings()[kOrderMailbox]}});
+  if (started) return;
+  session.prompts().log(started.problem);
+  session.prompts().tell("Outlook",
+                         "Was not able to establish a connection to Outlook.\r\r"
+                         "Outlook should be installed on this computer and in an operable state.");
+  if (!running) showSendByHand(session, attachment);
+}
+
+void openthunder(const Session& session, std::string_view subject, const fs::path& attachment) {
+  const fs::path bodyFile = session.installation().gtempdir / "thunderbird_body.htm";
+  std::string problem;
+  try {
+    writeFile(makeFolder(session.installation().gtempdir) / bodyFile.filename(),
+              htmlDocument(defaultBody(session)));
+  } catch (const FileError& error) {
+    problem = error.what();
+  }
+  const std::string client = trim(session.login().mail.gclientdir);
+  if (problem.empty()) {
+    const std::string compose =
+        fmt::format("subject={},format=1,attachment={},message={}", composeValue(subject),
+                    composeValue(textOfPath(attachment)), composeValue(textOfPath(bodyFile)));
+    const StartResult started = session.programs().start(
+        {client.empty() ? fs::path("thunderbird") : pathOfText(client), {"-compose", compose}});
+    if (started) return;
+    problem = started.problem;
+  }
+  session.prompts().log(problem);
+  session.prompts().tell("Thunderbird",
+                         "Was not able to establish a connection to Thunderbird.\r\r"
+                         "Thunderbird should be installed on this computer and in an operable state.");
+}
+
+void emailserversetup(Session& session) {
+  const Settings& settings = session.settings();
+  MailSettings& mail = session.login().mail;
+  mail.gsmtp = settings[kAckMailServer];
+  mail.gsmtpport = settings[kAckMailPort];
+  mail.gusername2 = settings[kAckMailUser];
+  mail.gpassword2 = decryptdata(settings, settings[kAckMailPassword]);
+  mail.gproxyport.clear();
 }
 
 }  // namespace rvde

@@ -1,5 +1,6 @@
 #include "header_form/primary_page.h"
 
+#include "plant/ui/delivery_dialogs.h"
 #include "platform/base/clock.h"
 #include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
@@ -107,7 +108,7 @@ void PrimaryPage::bindCharges() {
   deliveryTaxed.bind(header_, fdelchgtax);
   deliveryTaxRate.bind(header_, fdeltaxamt).named("Delivery Tax Rate");
   // Dealers with a flat or mileage rate still show this button, but the rate is no longer set from here.
-  deliveryRates.enabled(false);
+  deliveryRates.enabled(false).onRun([this] { comdeliverycharges(order_); });
 
   taxCodeCaption.visible(false);
   taxCode.shownColumns(5).bind(header_, ftaxcode).visible(false).named("Tax Code");

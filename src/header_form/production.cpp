@@ -102,7 +102,9 @@ void connectProduction(HeaderScreen& screen) {
     caption->onDoubleClick([&] { orderPaint(screen); });
   }
   for (Label* caption : {&page.requiredCaption, &page.deliveryDateCaption}) {
-    caption->onDoubleClick([&] { processpendingconfirmations(screen.session); });
+    caption->onDoubleClick([&] {
+      processpendingconfirmations(screen.order.tables(), screen.order.dealerNumber(), screen.order.number());
+    });
   }
 }
 

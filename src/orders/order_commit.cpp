@@ -87,7 +87,8 @@ void stageOrder(const OpenOrder& order, StagingRun& stage) {
   stage.header();
   for (Table* details : {&tables.lines(), &tables.units(), &tables.accessories()}) stage.table(*details);
   if (atPlant) {
-    for (const TableDefinition* companion : {&kxwds::table, &hrwds::table, &kxwowd::table, &kxclm::table}) {
+    for (const TableDefinition* companion :
+         {&kxwds::table, &hrwds::table, &kxwowd::table, &kxbacklog::table, &kxclm::table}) {
       stage.companionIfOpen(*companion);
     }
   }
@@ -128,7 +129,12 @@ bool updateAllTables(const OpenOrder& order, Patience patience, const SaveAlso& 
   if (!shipFile) return true;
   const bool shipped = patience == Patience::OneAttempt ? static_cast<bool>(shipFile->commit())
                                                         : postbuffereddata(session, *shipFile);
-  if (shipped) shipFile.reset();
+  if (!shipped) return true;
+  // A list left without orders goes, with its memo and index.
+  const std::filesystem::path file = shipFile->file();
+  const bool emptied = shipFile->rows().empty();
+  shipFile.reset();
+  if (emptied) eraseShipFile(file);
   return true;
 }
 

@@ -1,20 +1,61 @@
 #include "plant/rerouting.h"
 
-#include "platform/base/not_built.h"
+#include "plant/route_assignment.h"
+#include "platform/base/number_text.h"
+#include "platform/base/text.h"
+#include "schema/kxwds.h"
+#include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/open_order.h"
+#include "session/session.h"
 
 namespace rvde {
 
+bool routeKeyMatches(std::string_view key, std::string_view route, Date date) {
+  const std::string tidyKey = upper(trim(key));
+  const int month = date.isBlank() ? 0 : date.month();
+  const int day = date.isBlank() ? 0 : date.day();
+  if (val(charsAt(tidyKey, 4, 2)).toInt() != month || val(charsAt(tidyKey, 6, 2)).toInt() != day)
+    return false;
+  return beginsWith(firstChars(tidyKey, 3), upper(trim(route)));
+}
+
+int checkmanufacturingassignment(const OpenOrder& order) {
+  const std::string& plant = order.session().database().gplantcode;
+  int count = 0;
+  for (const Row& line : order.lines()) count += sameText(line[fmfgplant], plant) ? 1 : 0;
+  for (const Row& accessory : order.accessories()) count += sameText(accessory[fmfgplant], plant) ? 1 : 0;
+  return count;
+}
+
 void updateroutefromwom(const OpenOrder& order) {
-  notBuilt(order.session().prompts(), "re-routing an order", Missing::BackgroundStep);
+  Row& header = order.header();
+  const int madeHere = checkmanufacturingassignment(order);
+  if (!header[fclaimno].empty() && madeHere > 0) {
+    if (routeKeyMatches(header[fclaimno], header[fdistrib], header[feshpdate])) return;
+    if (!compurgeshipdata(order)) return;
+    header.set(fclaimno, "");
+  } else if (isBlank(header[fdistrib]) || header[feshpdate].isBlank() || madeHere == 0) {
+    return;
+  }
+  comassigntoroute(order, header[feshpdate]);
 }
 
 void updateroutefromwds(const OpenOrder& order) {
-  notBuilt(order.session().prompts(), "re-routing an order's screens", Missing::BackgroundStep);
-}
-
-void compurgeshipdata(const OpenOrder& order) {
-  notBuilt(order.session().prompts(), "taking an order off its route", Missing::BackgroundStep);
+  const Row& header = order.header();
+  const std::optional<Row> screen =
+      order.tables().screens().rowsWith(kxwds::FWKORDERNO, order.number()).first();
+  if (!screen) return;
+  if (!isBlank((*screen)[kxwds::fshipfname])) {
+    const bool stillFits =
+        routeKeyMatches((*screen)[kxwds::fshipfname], header[fdistrib], header[feshpdate]) &&
+        !(*screen)[kxwds::fsccompl].isBlank() && !(*screen)[kxwds::fsceshp].isBlank();
+    if (stillFits) return;
+    if (!compurgeshipdata_kxwds(order, *screen)) return;
+  } else if (isBlank(header[fdistrib]) || header[feshpdate].isBlank()) {
+    return;
+  }
+  comassigntoroute_kxwds(order, header[feshpdate]);
 }
 
 }  // namespace rvde

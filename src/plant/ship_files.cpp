@@ -1,15 +1,106 @@
 #include "plant/ship_files.h"
 
+#include <fmt/core.h>
+
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
+#include "schema/ship_lists.h"
 #include "session/installation.h"
 #include "session/session.h"
 
 namespace rvde {
 namespace {
 
-/// The table and whatever else goes by its name, such as its printed list.
+constexpr int kStemLength = 12;
+constexpr int kMostListNumbers = 999;
+
+std::string upperName(const std::filesystem::path& file) {
+  return upper(file.filename().string());
+}
+
+bool isOpenListName(std::string_view name) {
+  return name.size() == kStemLength + 4 && name[7] == 'S' && name.substr(kStemLength) == ".DBF";
+}
+
+/// Answers whether any order is left.
+bool removeOrder(Table& shipFile, std::string_view orderNumber) {
+  for (Row row : shipFile.rowsWith(shiplist::FDUPWKO, std::string(orderNumber))) row.remove();
+  return !shipFile.rows().empty();
+}
+
+}  // namespace
+
+bool namesShipFile(std::string_view text) {
+  return !isBlank(text) && !contains(text, "..") && isPlainFileName(text);
+}
+
+std::optional<std::filesystem::path> shipFileOf(const Session& session, std::string_view key) {
+  if (!namesShipFile(key)) return std::nullopt;
+  return session.installation().gshipdir / (firstChars(key, 7) + "S-" + charsAt(key, 8, 3) + ".dbf");
+}
+
+std::optional<std::filesystem::path> shipFileNamed(const Session& session, std::string_view name) {
+  const std::string trimmed = trim(name);
+  if (!namesShipFile(trimmed)) return std::nullopt;
+  return session.installation().gshipdir / (trimmed + ".dbf");
+}
+
+std::string shipListName(std::string_view route, Date day, char kind, int number) {
+  return fmt::format("{}{:02}{:02}{}-{:03}", route, day.month(), day.day(), kind, number);
+}
+
+std::string shipListStem(const std::filesystem::path& file) {
+  return firstChars(upper(file.stem().string()), kStemLength);
+}
+
+std::string shipListKey(const std::filesystem::path& file) {
+  const std::string name = file.stem().string();
+  return firstChars(name, 7) + charsAt(name, 10, 3);
+}
+
+std::vector<std::filesystem::path> openShipListsOf(const Session& session, std::string_view route, Date day) {
+  const std::string start = upper(shipListName(route, day, 'S', 0).substr(0, 9));
+  std::vector<std::filesystem::path> lists;
+  for (const std::filesystem::path& file : filesIn(session.installation().gshipdir)) {
+    const std::string name = upperName(file);
+    if (isOpenListName(name) && beginsWith(name, start)) lists.push_back(file);
+  }
+  return lists;
+}
+
+std::vector<std::filesystem::path> allOpenShipLists(const Session& session) {
+  std::vector<std::filesystem::path> lists;
+  for (const std::filesystem::path& file : filesIn(session.installation().gshipdir)) {
+    if (isOpenListName(upperName(file))) lists.push_back(file);
+  }
+  return lists;
+}
+
+Table comshipfile(const Session& session, const std::filesystem::path& file) {
+  if (Table::exists(file)) return openShipList(session, file);
+  return Table::create(file, shiplist::table.layout(), shiplist::table.tags,
+                       {.buffered = true, .clock = &session.clock()});
+}
+
+Table openShipList(const Session& session, const std::filesystem::path& file) {
+  return Table::open(file, {.buffered = true, .clock = &session.clock()});
+}
+
+std::optional<std::filesystem::path> chooseShipList(const Session& session, std::string_view route,
+                                                    Date day) {
+  if (!namesShipFile(route)) return std::nullopt;
+  const std::vector<std::filesystem::path> open = openShipListsOf(session, route, day);
+  if (!open.empty()) return open.back();
+  const std::filesystem::path& folder = session.installation().gshipdir;
+  for (int number = 1; number <= kMostListNumbers; ++number) {
+    if (!Table::exists(folder / (shipListName(route, day, 'M', number) + ".DBF"))) {
+      return folder / (shipListName(route, day, 'S', number) + ".DBF");
+    }
+  }
+  return std::nullopt;
+}
+
 void eraseShipFile(const std::filesystem::path& file) {
   Table::erase(file);
   for (const std::filesystem::path& other : filesIn(file.parent_path())) {
@@ -17,23 +108,14 @@ void eraseShipFile(const std::filesystem::path& file) {
   }
 }
 
-/// Answers whether any order is left.
-bool removeOrder(Table shipFile, std::string_view orderNumber) {
-  if (std::optional<Row> row = shipFile.find(kShipFileOrders, orderNumber)) row->remove();
-  return !shipFile.rows().empty();
-}
-
-}  // namespace
-
-std::optional<std::filesystem::path> shipFileOf(const Session& session, std::string_view key) {
-  if (isBlank(key) || contains(key, "..") || !isPlainFileName(key)) return std::nullopt;
-  return session.installation().gshipdir / (firstChars(key, 7) + "S-" + charsAt(key, 8, 3) + ".dbf");
-}
-
 void removeFromShipFile(const Session& session, std::string_view key, std::string_view orderNumber) {
   const std::optional<std::filesystem::path> file = shipFileOf(session, key);
   if (!file || !Table::exists(*file)) return;
-  const bool hasOtherOrders = removeOrder(Table::open(*file, {.clock = &session.clock()}), orderNumber);
+  bool hasOtherOrders = true;
+  {
+    Table shipFile = Table::open(*file, {.clock = &session.clock()});
+    hasOtherOrders = removeOrder(shipFile, orderNumber);
+  }
   if (!hasOtherOrders) eraseShipFile(*file);
 }
 

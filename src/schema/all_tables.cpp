@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "schema/accounts.h"
+#include "schema/acknowledgement_tables.h"
 #include "schema/bay_choices.h"
 #include "schema/dealer_lists.h"
 #include "schema/error_logs.h"
@@ -47,13 +48,15 @@ constexpr const TableDefinition* kShipped[] = {
     &kxmprspec::table, &rvprtbar::table, &rvglassadj::table, &rvglassred::table, &rvcstscrpt::table,
     // Dealers, logins and settings.
     &kxdlr::table, &nodelivfee::table, &dealeritems::table, &contemp::table, &invtemp::table,
+    &pendconf::table, &confirmlog::table,
     &rvaccount::table, &rvdeini::table, &usepbd::table, &kes::table, &configpro::table, &rvedt::table,
     // The header's lists.
     &rvroutes::table, &rvstatelist::table, &lqtaxcoderates::table, &lqsalesaccounts::table, &ownover::table,
     &dealertran::table, &qmt_ar_bal::table,
     // Materials, production and invoices.
     &kxitm::table, &kxbom::table, &kxwtxn::table, &kxqtxn::table, &kxgla::table, &ztstkpds::table,
-    &kxbat::table, &kxwowd::table, &kxbacklog::table, &kxbacklogm::table, &kxinv::table,
+    &kxbat::table, &kxwowd::table, &kxbacklog::table, &kxbacklogm::table, &rvshortl::table, &digicode::table,
+    &kxinv::table,
     // Logs and templates.
     &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table,
     // Our other programs'.
@@ -65,7 +68,7 @@ constexpr const TableDefinition* kHeld[] = {&hrwom::table, &hrwot::table, &hrwow
                                             &hrwds::table};
 
 // Tables that lie elsewhere, or that are made only when they are needed.
-constexpr const TableDefinition* kOthers[] = {&userkes::table};
+constexpr const TableDefinition* kOthers[] = {&userkes::table, &rvhotlist::table};
 
 }  // namespace
 

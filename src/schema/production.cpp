@@ -33,3 +33,29 @@ constinit const TableDefinition table{"kxbacklog", kFields, kTags};
 
 constinit const rvde::TableDefinition rvde::kxbacklogm::table{"kxbacklogm", kxbacklog::kFields,
                                                               kxbacklog::kTags};
+
+namespace rvde::rvhotlist {
+
+constexpr auto kFields = fieldList(fdealerno, fwkorderno, fmodelno, fqty, fserialno, fserialno2, fbatchdate,
+                                   fbatchno, fbinno, fcompldate, fshipfname, fbcshipped, fcompleted);
+constexpr Tag kTags[] = {FSERIALNO, BATCHNOBIN};
+constinit const TableDefinition table{"rvhotlist", kFields, kTags};
+
+}  // namespace rvde::rvhotlist
+
+namespace rvde::rvshortl {
+
+constexpr auto kFields =
+    fieldList(fbatchdate, fbatchno, fbinno, fserialno, ftodept, fslreason, figreason, fslnotes, fpostdttm);
+constexpr Tag kTags[] = {RVSHORTL, RVSHORTL2, RVSHORTL5};
+constinit const TableDefinition table{"rvshortl", kFields, kTags};
+
+}  // namespace rvde::rvshortl
+
+namespace rvde::digicode {
+
+constexpr auto kFields = fieldList(decval, codval);
+constexpr Tag kTags[] = {DECVAL};
+constinit const TableDefinition table{"digicode", kFields, kTags};
+
+}  // namespace rvde::digicode

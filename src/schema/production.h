@@ -95,6 +95,63 @@ extern const TableDefinition table;
 
 }  // namespace rvde::kxbacklog
 
+/// The rush items of the plant. The file is optional: without it nothing is on the hot list.
+namespace rvde::rvhotlist {
+
+inline constexpr TextField fdealerno{"fdealerno", 12};
+inline constexpr TextField fwkorderno{"fwkorderno", 10};
+inline constexpr TextField fmodelno{"fmodelno", 20};  // or an accessory's part number
+inline constexpr IntegerField fqty{"fqty", 5};
+inline constexpr TextField fserialno{"fserialno", 10};
+inline constexpr TextField fserialno2{"fserialno2", 10};
+inline constexpr DateField fbatchdate{"fbatchdate"};
+inline constexpr IntegerField fbatchno{"fbatchno", 3};
+inline constexpr IntegerField fbinno{"fbinno", 3};
+inline constexpr DateField fcompldate{"fcompldate"};
+inline constexpr TextField fshipfname{"fshipfname", 13};
+inline constexpr DateTimeField fbcshipped{"fbcshipped"};
+inline constexpr LogicalField fcompleted{"fcompleted"};
+
+inline constexpr Tag FSERIALNO{"FSERIALNO", "fserialno"};
+inline constexpr Tag BATCHNOBIN{"BATCHNOBIN", "DTOS(fbatchdate)+STR(fbatchno,3,0)+STR(fbinno,3,0)"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::rvhotlist
+
+/// The units that came up short, one row a bin. Always opened as SHORTLIST.
+namespace rvde::rvshortl {
+
+inline constexpr DateField fbatchdate{"fbatchdate"};
+inline constexpr IntegerField fbatchno{"fbatchno", 3};
+inline constexpr IntegerField fbinno{"fbinno", 3};
+inline constexpr TextField fserialno{"fserialno", 10};
+inline constexpr TextField ftodept{"ftodept", 10};
+inline constexpr TextField fslreason{"fslreason", 40};
+inline constexpr TextField figreason{"figreason", 40};
+inline constexpr MemoField fslnotes{"fslnotes"};
+inline constexpr DateTimeField fpostdttm{"fpostdttm"};
+
+inline constexpr Tag RVSHORTL{"RVSHORTL", "DTOS(fbatchdate)+STR(fbatchno,3,0)+STR(fbinno,3,0)+fserialno"};
+inline constexpr Tag RVSHORTL2{"RVSHORTL2", "fserialno"};
+inline constexpr Tag RVSHORTL5{"RVSHORTL5", "DTOS(fbatchdate)+STR(fbatchno,3,0)+STR(fbinno,3,0)"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::rvshortl
+
+/// The codes that batch and bin numbers take in a barcode. Shared with the shop floor, and only read here.
+namespace rvde::digicode {
+
+inline constexpr IntegerField decval{"decval", 4};
+inline constexpr TextField codval{"codval", 4};
+
+inline constexpr Tag DECVAL{"DECVAL", "decval"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::digicode
+
 namespace rvde::kxbacklogm {
 using namespace kxbacklog;
 extern const TableDefinition table;

@@ -162,7 +162,9 @@ TEST_F(PrintJourney, AMailThatDidNotGoSaysToWhomAndLeavesNoPdf) {
   user.click("Web Mail");
   user.fill("Send To Email Address", "buyer@lake.example");
   user.press(Key::F8);
-  user.answer("Not Available");
+  // The user has no mail account, so the server step fails.
+  EXPECT_THAT(user.answer("Email Unsuccessful"),
+              ::testing::HasSubstr("Could not connect to the Email Server."));
   EXPECT_EQ(
       user.answer("Email Results"),
       "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\rCc: office@harbor.example\r"

@@ -226,10 +226,12 @@ TEST_F(SettingsDialog, APasswordTypedInTheLoginsIsStoredAsItsHashAndAnEmptyBoxKe
   user.click(stepsToOld == 0 ? "Previous Record" : "Next Record");
   ASSERT_EQ(user.text("User Logon Name"), "OLD");
   EXPECT_EQ(user.text("User Logon Password"), "");
-  user.type("User Email Password", "Mail 2");
+  // A mail password may fill its field of 80, though the login password's entry keeps to 30.
+  const std::string mail = "Mail 2 " + std::string(60, 'm');
+  user.type("User Email Password", mail);
   user.click("Save and Exit");
   EXPECT_TRUE(login("OLD")->hasPassword("Sash 2"));
-  EXPECT_EQ((*login("OLD"))[rvaccount::fpassword2], "Mail 2");
+  EXPECT_EQ((*login("OLD"))[rvaccount::fpassword2], mail);
 
   // User maintenance shows no password either, and keeps it unless both entries are typed.
   user.press(Key::F4);
@@ -354,6 +356,18 @@ TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyWhenSignedAndAfterAWholeBackup) 
     EXPECT_EQ(programs.calls.size(), backedUp ? 1u : 0u);
   }
   EXPECT_EQ(programs.calls.at(0).program, setup / "ztdeupdt.exe");
+
+  // Another program put in place while the backup ran is not started.
+  openAs("ADMIN");
+  user.press(Key::F3);
+  user.answer("Update Check", Answer::Yes);
+  user.answer("Update Version: 1.6.0");
+  writeFile(setup / "ztdeupdt.exe", "#!/bin/sh\nexit 3\n");
+  user.answer("Backup Complete");
+  EXPECT_THAT(user.answer("Update Utility"), HasSubstr("Could not locate a valid Setup Program"));
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(programs.calls.size(), 1u);
+  writeFile(setup / "ztdeupdt.exe", program);
 
   // What was signed is what runs.
   ASSERT_TRUE(SystemPrograms().start(programs.calls.at(0)));

@@ -10,6 +10,7 @@
 #include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "schema/ship_lists.h"
 #include "session/installation.h"
 #include "support/failing_writes.h"
 #include "support/workstation.h"
@@ -51,8 +52,9 @@ class PlantOrder : public testing::Test {
   std::filesystem::path putOnShipFile(std::initializer_list<std::string> numbers) {
     order.header().set(fclaimno, "SND0310*01");
     const std::filesystem::path file = makeFolder(desk.session.installation().gshipdir) / "SND0310S-*01.dbf";
-    Table shipFile = Table::create(file, {fwkorderno}, {&kShipFileOrders, 1});
-    for (const std::string& number : numbers) shipFile.append().set(fwkorderno, number);
+    Table shipFile = comshipfile(desk.session, file);
+    for (const std::string& number : numbers) shipFile.append().set(shiplist::fdupwko, number);
+    EXPECT_TRUE(shipFile.commit());
     return file;
   }
 

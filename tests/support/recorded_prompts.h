@@ -13,6 +13,7 @@ class RecordedPrompts : public Prompts {
   std::vector<std::string> notices;
   std::vector<std::string> progressSteps;
   std::vector<std::string> logLines;
+  std::string clipboard;
 
   /// For the coming questions, in order. A question without an answer fails the test.
   std::deque<Answer> answers;
@@ -44,6 +45,7 @@ class RecordedPrompts : public Prompts {
   std::optional<std::string> choosePrinter() override { return chosenPrinter; }
   void discardTypeAhead() override {}
   void log(std::string_view line) override { logLines.emplace_back(line); }
+  void copyToClipboard(std::string_view text) override { clipboard = text; }
 };
 
 }  // namespace rvde

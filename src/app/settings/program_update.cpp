@@ -55,6 +55,9 @@ std::string versionOf(const std::filesystem::path& update) {
 
 void install(Session& session, const std::filesystem::path& update) {
   if (!backup(session)) return;
+  // The backup takes minutes, time enough for anyone with a share on the folder to put another program
+  // in place of the one that was checked: it is checked again just before it starts.
+  if (!isSignedUpdate(session, update)) return tellOfNoValidProgram(session);
   session.data().closeAll();
   if (const StartResult started = session.programs().start({.program = update}); !started)
     session.prompts().tell("Update Utility", started.problem, Icon::Warning);

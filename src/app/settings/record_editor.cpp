@@ -2,6 +2,7 @@
 
 #include "app/settings/saving.h"
 #include "platform/base/text.h"
+#include "platform/crypto/password_hash.h"
 #include "platform/os/paths.h"
 #include "session/session.h"
 
@@ -35,11 +36,13 @@ RecordEditor::RecordEditor(Session& session, const Kind& kind)
 
 TextBox& RecordEditor::boxFor(const TextField& field, InNewRow inNewRow, Stored stored) {
   constexpr int kWidestBox = 48;
-  // A password keeps to the width that a password may have, whatever room its hash takes.
+  // A login password keeps to the width that a password may have, whatever room its hash takes. A password
+  // that is sent, such as the mail's or the FTP's, may fill its field.
   constexpr int kLongestPassword = 30;
   TextBox& box = texts_.emplace_back(field, inNewRow, stored).box;
   if (stored == Stored::Secret) box.password();
-  const int width = stored == Stored::Secret ? std::min(field.width, kLongestPassword) : field.width;
+  const bool holdsHash = stored == Stored::Secret && field.width >= kLongestPasswordHash;
+  const int width = holdsHash ? kLongestPassword : field.width;
   return box.maxLength(width).width(std::min(width + 4, kWidestBox));
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 namespace rvde {
 
-class Session;
+class OrderTables;
 
-/// Runs the list of acknowledgements that are still to be sent.
-void processpendingconfirmations(Session& session);
+/// The acknowledgement run over the pending list. Given a dealer and an order, it opens on that order's
+/// row and sends nothing.
+void processpendingconfirmations(const OrderTables& tables, std::string_view dealer = {},
+                                 std::string_view order = {});
 
-/// Runs the sending of order confirmations.
-void comsendconfirmations(Session& session);
+/// The form in which work order numbers are typed for their production confirmations. It puts the plant's
+/// mailbox in force for the rest of the login.
+void comsendconfirmations(const OrderTables& tables);
 
 }  // namespace rvde

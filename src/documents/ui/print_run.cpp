@@ -3,6 +3,7 @@
 #include "documents/pages/order_pages.h"
 #include "documents/ui/print_dialog.h"
 #include "documents/ui/report_preview.h"
+#include "documents/ui/transfer_export.h"
 #include "documents/weighted_rating_detail.h"
 #include "drawing/window_images.h"
 #include "session/open_order.h"
@@ -18,7 +19,7 @@ std::optional<DocumentResult> output(const DocumentRun& run, const PrintChoice& 
   const OpenOrder& order = run.order;
   const PrintDestination destination = choice.lprintdest;
   if (destination == Export) {
-    exportOrder(run, choice.lexportdest);
+    exportOrderOfRun(run, choice.lexportdest);
     return std::nullopt;
   }
 

@@ -49,8 +49,8 @@ class PlantWork : public Panel {
     };
     code999_.key(Key::F4).accessKey('P').onRun(list(WaitingFor::Production));
     code9_.accessKey('P').onRun(list(WaitingFor::DeferredScreens));
-    acknowledgements_.key(Key::F7).accessKey('A').onRun([&] { processpendingconfirmations(session); });
-    confirmations_.key(Key::F8).accessKey('C').onRun([&] { comsendconfirmations(session); });
+    acknowledgements_.key(Key::F7).accessKey('A').onRun([&] { processpendingconfirmations(tables); });
+    confirmations_.key(Key::F8).accessKey('C').onRun([&] { comsendconfirmations(tables); });
     assignment_.onRun([&] { assignmanufacturing(session); });
     cashInAdvance_.onRun([&] { cashinadvancesales(tables, runHeaderForm); });
     layOut(

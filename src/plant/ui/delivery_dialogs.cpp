@@ -1,6 +1,7 @@
 #include "plant/ui/delivery_dialogs.h"
 
 #include "documents/maker.h"
+#include "plant/delivery_charge_editing.h"
 #include "plant/order_standing.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -105,7 +106,96 @@ class ExemptAddressPicker : public Form {
   DataGrid addresses_;
 };
 
+const std::vector<std::string> kChargeTypes = {"None", "Flat Rate", "Mileage"};
+
+class DeliveryChargeEditor : public Form {
+ public:
+  explicit DeliveryChargeEditor(const OpenOrder& order)
+      : Form("Delivery Charges"),
+        order_(order),
+        edit_(DeliveryChargeEdit::of(order.header(), order.dealer())) {
+    const Row& header = order.header();
+    defaultLine_.setText(defaultDeliveryChargeLine(order.dealer()));
+    currentCaption_.setText(currentDeliveryChargeCaption(header));
+    currentLine_.setText(currentDeliveryChargeLine(header));
+    type_.choices(kChargeTypes).named("Delivery Charge Type").onChange([this] { chooseType(); });
+    for (NumberBox* box : {&flat_, &perMile_, &miles_}) box->onFocusLost([this] { workOut(); });
+    flat_.named("Flat Rate Amount");
+    perMile_.named("Amount Per Mile");
+    miles_.named("Miles");
+    newAmount_.readOnly().named("New Amount");
+    taxable_.setChecked(edit_.taxable);
+    const std::string kind = order.isQuote() ? "Quote" : "Work Order";
+    save_.key(Key::F5).accessKey('S').primary().onRun([this] { save(); });
+    cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
+    layOut(Column{
+        "The default delivery charges are:",
+        defaultLine_,
+        currentCaption_,
+        currentLine_,
+        "Use the following Controls to Edit the Current Delivery Charge:",
+        Fields{{"Delivery Charge Type:", type_},
+               {"Enter Flat Rate Amount:", flat_},
+               {"Enter Amount Per Mile:", perMile_},
+               {"Enter Miles:", miles_},
+               {"", taxable_},
+               {"New delivery charge to be applied to this " + kind + ":", newAmount_}},
+        Buttons{save_, cancel_},
+    });
+    show();
+  }
+
+ private:
+  void show() {
+    type_.setIndex(static_cast<int>(edit_.type));
+    flat_.setNumber(edit_.flatAmount);
+    perMile_.setNumber(edit_.amountPerMile);
+    miles_.setNumber(edit_.miles);
+    newAmount_.setNumber(edit_.newAmount);
+    flat_.enabled(edit_.type == DeliveryChargeType::FlatRate);
+    perMile_.enabled(edit_.type == DeliveryChargeType::Mileage);
+    miles_.enabled(edit_.type == DeliveryChargeType::Mileage);
+  }
+
+  void chooseType() {
+    edit_.choose(static_cast<DeliveryChargeType>(std::max(type_.index(), 0)));
+    show();
+  }
+
+  void workOut() {
+    edit_.flatAmount = flat_.number();
+    edit_.amountPerMile = perMile_.number();
+    edit_.miles = miles_.number();
+    edit_.workOutAmount();
+    newAmount_.setNumber(edit_.newAmount);
+  }
+
+  void save() {
+    workOut();
+    edit_.saveTo(order_.header());
+    accept();
+  }
+
+  const OpenOrder& order_;
+  DeliveryChargeEdit edit_;
+  Label defaultLine_;
+  Label currentCaption_;
+  Label currentLine_;
+  DropDown type_;
+  NumberBox flat_{2};
+  NumberBox perMile_{2};
+  NumberBox miles_{2};
+  CheckBox taxable_{"This delivery charge is taxable"};
+  NumberBox newAmount_{2};
+  Button save_{"[F5]   Save & Exit"};
+  Button cancel_{"[F12]   Cancel & Exit"};
+};
+
 }  // namespace
+
+void comdeliverycharges(const OpenOrder& order) {
+  DeliveryChargeEditor(order).run();
+}
 
 void deliverychargealert(const OpenOrder& order, DeliveryAlert alert) {
   DeliveryAdvisory(order, alert).run();

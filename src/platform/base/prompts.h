@@ -103,6 +103,9 @@ class Prompts {
 
   /// Writes a line to the program's own log file, unseen by the user.
   virtual void log(std::string_view line) = 0;
+
+  /// Puts a text where the user's next paste finds it. Where there is no screen it goes nowhere.
+  virtual void copyToClipboard(std::string_view /*text*/) {}
 };
 
 }  // namespace rvde

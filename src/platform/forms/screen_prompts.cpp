@@ -192,6 +192,10 @@ void ScreenPrompts::setLogFile(std::filesystem::path file) {
   writeLog();
 }
 
+void ScreenPrompts::copyToClipboard(std::string_view text) {
+  desktop_.windows().setClipboardText(text);
+}
+
 void ScreenPrompts::log(std::string_view line) {
   unwrittenLog_ += SystemClock().now().text() + "  " + toUtf8(join(words(line, "\r\n"), " ")) + "\n";
   writeLog();

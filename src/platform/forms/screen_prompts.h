@@ -59,6 +59,7 @@ class ScreenPrompts final : public Prompts {
   std::optional<std::string> choosePrinter() override;
   void discardTypeAhead() override { desktop_.discardInput(); }
   void log(std::string_view line) override;
+  void copyToClipboard(std::string_view text) override;
 
  private:
   void writeLog();

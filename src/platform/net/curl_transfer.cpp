@@ -77,7 +77,8 @@ void CurlTransfer::reset(const std::filesystem::path& caFile, const NetLimits& l
   curl_easy_setopt(curl_, CURLOPT_TIMEOUT, static_cast<long>(limits.totalSeconds));
   // A connection that has stopped moving is given up on sooner than the whole request.
   curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.totalSeconds));
+  const int stallSeconds = limits.stallSeconds > 0 ? limits.stallSeconds : limits.totalSeconds;
+  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stallSeconds));
   curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!caFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, caFile.c_str());

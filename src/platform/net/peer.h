@@ -22,6 +22,9 @@ struct NetLimits {
 
   /// For one whole request, transfer included. A peer that stops answering is given up on after this.
   int totalSeconds = 120;
+
+  /// How long a request may go without a byte moving; `totalSeconds` when 0.
+  int stallSeconds = 0;
 };
 
 struct Peer {

@@ -27,6 +27,9 @@ struct Sheet {
   std::string title = "Sheet1";
   std::vector<SheetColumn> columns;
   std::vector<std::vector<Value>> rows;
+
+  /// Delimited text begins with a line of the column names, as other programs' reports expect.
+  bool namesFirst = false;
 };
 
 enum class SheetFormat {

@@ -48,6 +48,11 @@ std::string htmlEscaped(std::string_view text) {
 
 std::string delimitedBytes(const Sheet& sheet, char separator) {
   std::string bytes;
+  if (sheet.namesFirst) {
+    std::vector<std::string> names;
+    for (const SheetColumn& column : sheet.columns) names.push_back(column.name);
+    bytes += join(names, std::string(1, separator)) + std::string(kLineEnd);
+  }
   for (const std::vector<Value>& row : sheet.rows) {
     std::string line;
     for (std::size_t column = 0; column < sheet.columns.size(); ++column) {

@@ -154,3 +154,51 @@ TEST(MailServer, NobodyListeningOrNobodyAnsweringEndsInTime) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(MailClient, SpeaksTlsFromTheFirstByteAndGivesUpOnAPeerThatStalls) {
+  ScratchFolder folder;
+  const TestCertificate certificate = makeTestCertificate(folder.path());
+  PeerProcess server("smtp_server.py",
+                     {folder.path().string(), "60", "--tls", certificate.certificate.string(),
+                      certificate.key.string(), "--implicit-tls"});
+  const MailMessage message{.from = "a@example.com", .to = {"b@example.com"}, .subject = "s", .body = "b"};
+  sendMail({.host = "127.0.0.1",
+            .port = server.port(),
+            .security = Security::Tls,
+            .caFile = certificate.certificate,
+            .limits = {.connectSeconds = 5, .totalSeconds = 10}},
+           message);
+  EXPECT_TRUE(std::filesystem::exists(folder / "1.eml"));
+
+  PeerProcess silent("silent_server.py", {"60"});
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    sendMail({.host = "127.0.0.1",
+              .port = silent.port(),
+              .security = Security::None,
+              .limits = {.connectSeconds = 5, .totalSeconds = 60, .stallSeconds = 2}},
+             message);
+    ADD_FAILURE() << "sent";
+  } catch (const NetError& error) {
+    EXPECT_EQ(error.kind(), NetError::Kind::TimedOut) << error.what();
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+TEST(MailClient, APeerThatHangsUpAfterTheDataHasNotTakenTheMessage) {
+  ScratchFolder folder;
+  PeerProcess server("smtp_server.py", {folder.path().string(), "60", "--drop-after-data"});
+  const MailMessage message{.from = "a@example.com", .to = {"b@example.com"}, .subject = "s", .body = "b"};
+  EXPECT_THROW(sendMail({.host = "127.0.0.1",
+                         .port = server.port(),
+                         .security = Security::None,
+                         .limits = {.connectSeconds = 5, .totalSeconds = 10}},
+                        message),
+               NetError);
+}
+
+}  // namespace
+}  // namespace rvde

@@ -50,6 +50,15 @@ TEST(Sheets, DelimitedTextReadsBackFieldForFieldWithoutAHeading) {
               HasSubstr("\"1000\",\"Slider 36\"\" x 48, caf\xE9 white\",245.50,12/28/2026,T\r\n"));
 }
 
+TEST(Sheets, DelimitedTextCanBeginWithTheColumnNames) {
+  Sheet sheet = orderRows();
+  sheet.namesFirst = true;
+  EXPECT_EQ(readBack(sheet, SheetFormat::CommaDelimited, "csv"),
+            "ORDERNO|DESCRIPT|PRICE|SHIPDATE|TEMPERED\n"
+            "1000|Slider 36\" x 48, caf\xC3\xA9 white|245.50|12/28/2026|T\n"
+            "1000|Picture|-12.00||F\n");
+}
+
 TEST(Sheets, AWorkbookOpensWithItsHeadingsTypesAndCodePage) {
   EXPECT_EQ(readBack(orderRows(), SheetFormat::Excel5, "xls"),
             "sheet=Order 1000|codepage=1252\n"

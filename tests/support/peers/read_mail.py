@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Reads a message as a mail program would, and prints what the tests look at, one field a line.
 
-read_mail.py FILE OUT    writes to OUT the subject, from, to, cc, the text of the body, then each attachment's name and size.
+read_mail.py FILE OUT    writes to OUT the subject, from, to, cc, the text of the body, then each attachment's name and size,
+and its content type and SHA-256.
 """
 import email
+import hashlib
 import email.policy
 import sys
 
@@ -19,3 +21,4 @@ print("type:", body.get_content_type())
 print("body:", body.get_content().replace("\r\n", "|").replace("\n", "|"))
 for part in message.iter_attachments():
     print("attachment:", part.get_filename(), len(part.get_content()))
+    print("content:", part.get_content_type(), hashlib.sha256(part.get_payload(decode=True)).hexdigest())

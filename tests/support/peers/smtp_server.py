@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """A mail server for one test: 127.0.0.1, a port of its own choosing, printed on the first line.
 
-smtp_server.py FOLDER SECONDS [--tls CERT KEY] [--login USER PASSWORD] [--refuse ADDRESS]
+smtp_server.py FOLDER SECONDS [--tls CERT KEY] [--implicit-tls] [--login USER PASSWORD] [--refuse ADDRESS]
+              [--refuse-message N] [--drop-after-data]
 Each message it accepts is written to FOLDER as N.eml, with its envelope in N.txt. With --tls it offers
-STARTTLS and wants it before a login. It ends by itself after SECONDS.
+STARTTLS and wants it before a login; with --implicit-tls as well, it speaks TLS from the first byte.
+--refuse-message refuses the Nth message after its data (554), and --drop-after-data hangs up instead of
+answering the data. It ends by itself after SECONDS.
 """
 import asyncio
 import os
@@ -27,6 +30,9 @@ def option(name, count):
 tls = option("--tls", 2)
 login = option("--login", 2)
 refused = option("--refuse", 1)
+refused_message = option("--refuse-message", 1)
+implicit = "--implicit-tls" in args
+drop = "--drop-after-data" in args
 
 
 class Keeper:
@@ -38,7 +44,15 @@ class Keeper:
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
+    tried = 0
+
     async def handle_DATA(self, server, session, envelope):
+        Keeper.tried += 1
+        if drop:
+            server.transport.close()
+            return "421 Closing"
+        if refused_message and Keeper.tried == int(refused_message[0]):
+            return "554 Message refused"
         Keeper.count += 1
         name = os.path.join(folder, str(Keeper.count))
         with open(name + ".txt", "w") as out:
@@ -60,18 +74,22 @@ def factory():
         context.load_cert_chain(tls[0], tls[1])
     return SMTP(
         Keeper(),
-        tls_context=context,
-        require_starttls=bool(tls),
+        tls_context=None if implicit else context,
+        require_starttls=bool(tls) and not implicit,
         authenticator=check if login else None,
         auth_required=bool(login),
-        auth_require_tls=bool(tls),
+        auth_require_tls=bool(tls) and not implicit,
         decode_data=False,
     )
 
 
 async def main():
     loop = asyncio.get_running_loop()
-    server = await loop.create_server(factory, "127.0.0.1", 0)
+    wrapper = None
+    if implicit:
+        wrapper = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        wrapper.load_cert_chain(tls[0], tls[1])
+    server = await loop.create_server(factory, "127.0.0.1", 0, ssl=wrapper)
     print(server.sockets[0].getsockname()[1], flush=True)
     threading.Timer(seconds, lambda: os._exit(0)).start()
     await server.serve_forever()

@@ -1,0 +1,384 @@
+// The plant's screen for acknowledging the pending work orders in bulk.
+
+#include <fmt/core.h>
+
+#include "documents/acknowledgement_run.h"
+#include "documents/acknowledgement_settings.h"
+#include "documents/ui/confirmation_runs.h"
+#include "documents/ui/confirmation_template.h"
+#include "documents/ui/print_run.h"
+#include "drawing/window_images.h"
+#include "orders/acknowledgement_channels.h"
+#include "orders/pending_acknowledgement.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "platform/forms/forms.h"
+#include "schema/acknowledgement_tables.h"
+#include "schema/order_layouts.h"
+#include "session/commit.h"
+#include "session/login.h"
+#include "session/open_order.h"
+#include "session/order_tables.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+namespace pending = pendconf;
+
+constexpr Colour kScheduledColour{255, 0, 0};
+constexpr std::string_view kRunTitle = "Process Acknowledgements";
+
+struct SortOrder {
+  const Tag* tag;
+  std::string_view caption;
+};
+
+class AcknowledgementRunForm : public Form {
+ public:
+  AcknowledgementRunForm(const OrderTables& tables, std::string_view dealer, std::string_view order)
+      : Form(tables.session().caption("Process Pending Acknowledgements")),
+        tables_(tables),
+        session_(tables.session()),
+        rows_(acknowledgementTable(session_, pendconf::table)) {
+    clearMailSettings();
+    updatewomdata();
+    layOut(Column{Across{mode_, Fields{{"From", from_}, {"Thru", thru_}}},
+                  Across{Fields{{"Add W/O #", addOrder_}}, failedOnly_}, sortCaption_, Grow{grid_},
+                  Buttons{begin_, postWithout_, cancel_}});
+    setUpGrid();
+    mode_.setChoice(1);
+    from_.enabled(false);
+    thru_.enabled(false);
+    mode_.onChange([this] { changeMode(); });
+    from_.onEntered([this] { leaveDate(); });
+    thru_.onEntered([this] { leaveDate(); });
+    failedOnly_.onChange([this] { showRows(); });
+    addOrder_.upperCase().onEntered([this] { addByNumber(); });
+    begin_.key(Key::F6).primary().onRun([this] { beginProcessing(); });
+    postWithout_.onRun([this] { postWithoutProcessing(); });
+    cancel_.key(Key::F12).cancels().onRun([this] { close(); });
+    closeOnEscape();
+    showRows();
+    if (!isBlank(dealer) && !isBlank(order)) {
+      begin_.enabled(false);
+      if (auto row = rows_.find(pending::DEALERWKO,
+                                pending::fdealerno.padded(dealer) + pending::fwkorderno.padded(order)))
+        grid_.setCurrentRow(*row);
+    }
+    cancel_.focus();
+  }
+
+ private:
+  void clearMailSettings() {
+    MailSettings& mail = session_.login().mail;
+    mail.gsmtp.clear();
+    mail.gsmtpport.clear();
+    mail.gusername2.clear();
+    mail.gpassword2.clear();
+    mail.gproxyport.clear();
+  }
+
+  void updatewomdata() {
+    for (Row row : rows_.rows(pending::FWKORDERNO).toVector()) {
+      const std::optional<Row> header = tables_.header(trim(row[pending::fwkorderno]));
+      if (!header) continue;
+      row.set(pending::fpriority, (*header)[fpriority]);
+      row.set(pending::fclaimno, (*header)[fclaimno]);
+      row.set(pending::forddate, (*header)[forddate]);
+      row.set(pending::fcompldate, (*header)[fcompldate]);
+      row.set(pending::feshpdate, (*header)[feshpdate]);
+      row.set(pending::fpono, (*header)[fpono]);
+      row.set(pending::fjobname, (*header)[fjobname]);
+    }
+  }
+
+  static Value blankWhenZero(const Row& row, const IntegerField& field) {
+    return row[field] == 0 ? Value(std::string()) : Value(row[field]);
+  }
+
+  void setUpGrid() {
+    const auto status = [](const IntegerField& field) {
+      return [&field](const Row& row) { return blankWhenZero(row, field); };
+    };
+    const auto sorted = [this](const Tag& tag, std::string_view caption) {
+      return [this, &tag, caption](Click) { sortBy({&tag, caption}); };
+    };
+    grid_.named("grdPendingConfirmations")
+        .columns({
+            {.heading = "Sel", .field = pending::fselect, .editable = true},
+            {.heading = "EDT", .field = pending::fedt},
+            {.heading = "Pri", .value = status(pending::fpriority), .width = 3},
+            {.heading = "Dealer #",
+             .field = pending::fdealerno,
+             .onHeadingClick = sorted(pending::DEALERWKO, "Sorted by Dealer # then Work Order #")},
+            {.heading = "W/O #",
+             .field = pending::fwkorderno,
+             .onHeadingClick = sorted(pending::FWKORDERNO, "Sorted by Work Order #")},
+            {.heading = "Order Date",
+             .field = pending::forddate,
+             .onHeadingClick = sorted(pending::FORDDATE, "Sorted by Order Date")},
+            {.heading = "Required Date",
+             .field = pending::fcompldate,
+             .onHeadingClick = sorted(pending::FCOMPLDATE, "Sorted by Required Date")},
+            {.heading = "Est. Ship Date",
+             .field = pending::feshpdate,
+             .onHeadingClick = sorted(pending::FESHPDATE, "Sorted by Estimated Ship Date")},
+            {.heading = "Route",
+             .field = pending::fclaimno,
+             .onHeadingClick = sorted(pending::FCLAIMNO, "Sorted by Route")},
+            {.heading = "PO #",
+             .field = pending::fpono,
+             .onHeadingClick = sorted(pending::FPONO, "Sorted by PO #")},
+            {.heading = "Job Name",
+             .field = pending::fjobname,
+             .onHeadingClick = sorted(pending::FJOBNAME, "Sorted by Job Name")},
+            {.heading = "Delivery", .field = pending::fstraction},
+            {.heading = "Ack", .value = status(pending::fmakefile), .width = 3},
+            {.heading = "Email", .value = status(pending::fsendemail), .width = 5},
+            {.heading = "Fax", .value = status(pending::fsendfax), .width = 3},
+            {.heading = "Text", .value = status(pending::fsendtxt), .width = 4},
+        });
+    grid_.rowColours([](const Row& row) {
+      return row[pending::fpriority] == 2 ? CellColours{kScheduledColour, {}} : CellColours{};
+    });
+    grid_.onActivate([this] { editDelivery(); });
+    grid_.column(0).onHeadingClick = [this](Click click) {
+      if (click == Click::Double) setflags(toggle_ ? "F" : mode_.choice() == 2 ? "2" : "");
+    };
+  }
+
+  /// The pending row's own delivery, and with update-all that of every shown row of its dealer.
+  void editDelivery() {
+    std::optional<Row> current = grid_.currentRow();
+    if (!current) return;
+    const bool updateAll = dealerconfirmationtemplate(session_, rows_, *current, TemplateTable::Pendconf);
+    current->set(pending::fstraction, channelText((*current)[pending::fconaction]));
+    if (updateAll) {
+      for (Row row : shownRows()) {
+        if (!sameText(row[pending::fdealerno], (*current)[pending::fdealerno])) continue;
+        for (const Field& field :
+             {Field(pending::fconaction), Field(pending::fstraction), Field(pending::fto),
+              Field(pending::fcc), Field(pending::fbc), Field(pending::fsubj), Field(pending::fbody),
+              Field(pending::ffaxnumber), Field(pending::ftxtnumber)})
+          row.copyField(field.name(), *current);
+      }
+    }
+    grid_.refresh();
+    grid_.setCurrentRow(*current);
+  }
+
+  void sortBy(SortOrder order) {
+    sort_ = order;
+    sortCaption_.setText(std::string(order.caption));
+    showRows();
+  }
+
+  bool inDates(const Row& row) const {
+    const Date date = row[pending::forddate];
+    return !date.isBlank() && date.digits() >= from_.date().digits() &&
+           date.digits() <= thru_.date().digits();
+  }
+
+  bool passesFilter(const Row& row) const {
+    if (failedOnly_.isChecked()) {
+      if (dated_) return inDates(row) && isFailedAcknowledgement(row, 4);
+      return isFailedAcknowledgement(row);
+    }
+    return !dated_ || inDates(row);
+  }
+
+  std::vector<Row> shownRows() const {
+    std::vector<Row> shown;
+    for (const Row& row : rows_.rows(*sort_.tag).toVector()) {
+      if (passesFilter(row)) shown.push_back(row);
+    }
+    return shown;
+  }
+
+  void showRows() { grid_.setRows(shownRows()); }
+
+  /// What a double click on the "Sel" heading chooses or clears, by the mode and the toggle.
+  void setflags(std::string_view flag) {
+    const bool byDates = mode_.choice() == 2;
+    std::vector<Row> shown = shownRows();
+    const auto chooseAll = [&](bool datesOnly) {
+      for (Row& row : shown) row.set(pending::fselect, !datesOnly || inDates(row));
+    };
+    if (byDates && !toggle_) {
+      toggle_ = true;
+      chooseAll(true);
+    } else if (flag == "F" || (flag == "2" && toggle_)) {
+      toggle_ = false;
+      for (Row& row : shown) row.set(pending::fselect, false);
+    } else if (!byDates) {
+      toggle_ = true;
+      chooseAll(false);
+    } else {
+      toggle_ = false;
+      chooseAll(true);
+    }
+    grid_.refresh();
+  }
+
+  void changeMode() {
+    from_.setDate({});
+    thru_.setDate({});
+    const bool byDates = mode_.choice() == 2;
+    from_.enabled(byDates);
+    thru_.enabled(byDates);
+    dated_ = false;
+    showRows();
+    if (byDates) from_.focus();
+  }
+
+  bool checkdates() {
+    if (from_.date().isBlank() || thru_.date().isBlank()) {
+      session_.prompts().tell(std::string(kRunTitle),
+                              "Both the start date and ending date must be completed to process "
+                              "Acknowledgements for an inclusive period.\r\r");
+      return false;
+    }
+    if (from_.date().digits() > thru_.date().digits()) {
+      session_.prompts().tell(std::string(kRunTitle),
+                              "The start date must be equal to or less than the ending date.");
+      return false;
+    }
+    return true;
+  }
+
+  void leaveDate() {
+    if (from_.date().isBlank() || thru_.date().isBlank()) return;
+    if (!checkdates()) {
+      from_.focus();
+      return;
+    }
+    dated_ = true;
+    showRows();
+  }
+
+  void addByNumber() {
+    const std::string typed = trim(addOrder_.text());
+    if (typed.empty()) return;
+    const std::optional<Row> header = tables_.headers().findBeginning(kxwom::FWKORDERNO, typed);
+    std::string result;
+    if (header) {
+      const OpenOrder order(tables_, *header);
+      result = postpendingconfirmation(order);
+    }
+    const std::string number = header ? trim((*header)[fwkorderno]) : typed;
+    std::string text;
+    if (result == "DUPE") {
+      text = fmt::format("Work Order {} is already in the Pending Acknowledgements Table.", number);
+    } else if (result == "NEW") {
+      showRows();
+      grid_.setCurrentRow(
+          rows_.find(pending::DEALERWKO, header->padded(fdealerno) + header->padded(fwkorderno)).value());
+      text =
+          fmt::format("Work Order {} was successfully added to the Pending Acknowledgements Table.", number);
+    } else {
+      text = fmt::format("Could not locate Work Order {}.", number);
+    }
+    session_.prompts().tell("Pending Acknowledgements ", text);
+    addOrder_.setText("");
+    addOrder_.focus();
+  }
+
+  void beginProcessing() {
+    if (!begin_.isEnabled()) return;
+    if (mode_.choice() == 2 && !checkdates()) {
+      setflags("F");
+      from_.focus();
+      return;
+    }
+    Prompts& prompts = session_.prompts();
+    const std::string question =
+        "All selected pending Acknowledgements will now be processed and sent.\r\rThey will be sent to each "
+        "dealer via Email, Fax, or both, depending on the delivery method in the Pending Acknowledgements "
+        "Table for each dealer. Once this process begins it cannot be stopped.\r\rAre you sure this is what "
+        "you want to do?";
+    if (!prompts.confirm(std::string(kRunTitle), question, Answer::No)) return;
+    if (!prompts.confirm(std::string(kRunTitle), "Are you sure?", Answer::No)) return;
+    emailserversetup(session_);
+    sortBy({&pending::DEALERWKO, "Sorted by Dealer # then Work Order #"});
+    AcknowledgementRun run(tables_, [](const OpenOrder& order) -> std::optional<std::filesystem::path> {
+      const WindowImages images(order);
+      const std::optional<DocumentResult> made = comprintorder(order, PrintAction::Acknowledgement);
+      if (!made) return std::nullopt;
+      return made->pdf;
+    });
+    const int errors = run.process(shownRows());
+    showRows();
+    advise(errors);
+    prompts.notice("Pending Acknowledgements Delivery session has completed...");
+  }
+
+  void advise(int errors) {
+    Prompts& prompts = session_.prompts();
+    if (errors == 0) {
+      prompts.tell("Pending Acknowledgements",
+                   "Selected Pending Acknowledgements have been delivered without errors.\r");
+      return;
+    }
+    const std::string question = fmt::format(
+        "There were {} Email(s)/Fax(s) with errors during this session.\r\rWould to like to see failed "
+        "Acknowledgements now?",
+        errors);
+    if (prompts.confirm("Acknowledgements Error", question, Answer::Yes)) {
+      failedOnly_.setChecked(true);
+      dated_ = false;
+      showRows();
+    }
+  }
+
+  void postWithoutProcessing() {
+    Prompts& prompts = session_.prompts();
+    const std::string question =
+        "This will flag all selected Work Order Acknowledgements as having been sent, and then remove the "
+        "item "
+        "from the Pending Acknowledgements Table.\r\rNone of the Acknowledgements will be delivered, just "
+        "cleared from the Pending Acknowledgements Table.\rIs this what you want to do?\r";
+    if (!prompts.confirm("Pending Acknowledgements", question, Answer::Yes)) return;
+    for (Row row : shownRows()) {
+      if (!row[pending::fselect]) continue;
+      if (std::optional<Row> header = tables_.header(trim(row[pending::fwkorderno]))) {
+        header->set(fprinted, true);
+        header->set(ffaxdoc, false);
+        if (!postbuffereddata(session_, tables_.headers(), *header)) continue;
+      }
+      row.set(pending::fstraction, "PWOP");
+      row.remove();
+    }
+    showRows();
+    prompts.tell("Pending Acknowledgements",
+                 "Selected items have been recorded as processed and removed from the Pending "
+                 "Acknowledgements Table.");
+  }
+
+  const OrderTables& tables_;
+  Session& session_;
+  Table& rows_;
+  SortOrder sort_{&pending::DEALERWKO, "Sorted by Dealer # then Work Order #"};
+  bool toggle_ = false;
+  bool dated_ = false;
+  RadioGroup mode_{"All Work/Service Order Acknowledgements",
+                   "Work Order Acknowledgements for the following order date(s)"};
+  DateBox from_;
+  DateBox thru_;
+  TextBox addOrder_;
+  CheckBox failedOnly_{"Show Failed Acknowledgements Only"};
+  Label sortCaption_{"Sorted by Dealer # then Work Order #"};
+  DataGrid grid_;
+  Button begin_{"[F6]  Begin Processing"};
+  Button postWithout_{"[F11]  Post without Processiong"};
+  Button cancel_{"[F12]  Cancel & Exit"};
+};
+
+}  // namespace
+
+void processpendingconfirmations(const OrderTables& tables, std::string_view dealer, std::string_view order) {
+  AcknowledgementRunForm(tables, dealer, order).run();
+}
+
+}  // namespace rvde

@@ -1,0 +1,173 @@
+// The log of every acknowledgement and confirmation sent or tried, and its export.
+
+#include "documents/ui/confirmation_log.h"
+
+#include <fmt/core.h>
+
+#include "orders/acknowledgement_channels.h"
+#include "orders/ui/unacknowledged_orders.h"
+#include "platform/base/clock.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "platform/forms/forms.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/sheets/sheet.h"
+#include "schema/acknowledgement_tables.h"
+#include "session/installation.h"
+#include "session/order_tables.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+using namespace confirmlog;
+
+constexpr int kDateDigits = 8;
+
+std::vector<Row> shownRows(const Table& log, const Tag* tag, bool failedOnly) {
+  const Rows rows = tag ? log.rows(*tag) : log.rows();
+  if (!failedOnly) return rows.toVector();
+  return rows.where([](const Row& row) { return containsAnyCase(row[faction], "FAIL"); }).toVector();
+}
+
+class ConfirmationLogForm : public Form {
+ public:
+  explicit ConfirmationLogForm(const OrderTables& tables)
+      : Form(tables.session().caption("Work Order Acknowledgement/Confirmation Log")),
+        tables_(tables),
+        session_(tables.session()),
+        log_(acknowledgementTable(session_, confirmlog::table)) {
+    layOut(Column{Across{dealer_, order_, pono_, job_, time_, normalTime_}, Across{kinds_}, Grow{grid_},
+                  Buttons{refresh_, notSent_, showFailed_, clearFailed_, export_, exit_}});
+    grid_.named("grdConfirmLog")
+        .columns({{.heading = "Dealer #", .field = fdealerno},
+                  {.heading = "W/O #", .field = fwkorderno},
+                  {.heading = "Type", .field = ftype},
+                  {.heading = "PO #", .field = fpono},
+                  {.heading = "Job Name", .field = fjobname},
+                  {.heading = "Delivery Date-Time", .field = fdatetime},
+                  {.heading = "Delivery Method", .field = faction, .width = 50},
+                  {.heading = "Delivered By", .field = fmachuser, .width = 24}});
+    grid_.onActivate([this] { showAction(); });
+    searchBox(dealer_, "Dealer #", FDEALERNO);
+    searchBox(order_, "W/O #", FWKORDERNO);
+    searchBox(pono_, "PO #", FPONO);
+    searchBox(job_, "Job Name", FJOBNAME);
+    searchBox(time_, "Date-Time", STRDATET);
+    kinds_.setChoice(1);
+    kinds_.across().onChange([this] { chooseKind(); });
+    normalTime_.onChange([this] { useTag(normalTime_.isChecked() ? &FDATETIME : &STRDATET); });
+    refresh_.accessKey('R').onRun([this] { showRows(); });
+    notSent_.onRun([this] {
+      showunconfirmedorders(tables_);
+      showRows();
+    });
+    showFailed_.accessKey('S').onRun([this] { setFailedOnly(true); });
+    clearFailed_.onRun([this] { setFailedOnly(false); });
+    export_.onRun([this] { exportLog(); });
+    exit_.accessKey('E').cancels().onRun([this] { close(); });
+    closeOnEscape();
+    useTag(&FWKORDERNO);
+    if (grid_.rowCount() > 0) grid_.setCurrentRow(grid_.rowAt(grid_.rowCount() - 1));
+  }
+
+ private:
+  void searchBox(TextBox& box, std::string name, const Tag& tag) {
+    box.named(std::move(name)).upperCase();
+    box.onChange([this, &box, &tag] { search(box, tag); });
+  }
+
+  void useTag(const Tag* tag) {
+    tag_ = tag;
+    showRows();
+  }
+
+  void showRows() { grid_.setRows(shownRows(log_, tag_, failedOnly_)); }
+
+  void search(TextBox& box, const Tag& tag) {
+    for (TextBox* other : {&dealer_, &order_, &pono_, &job_, &time_}) {
+      if (other != &box) other->setText("");
+    }
+    const Tag& used = &tag == &STRDATET && normalTime_.isChecked() ? FDATETIME : tag;
+    if (tag_ != &used) useTag(&used);
+    const std::string typed = trim(box.text());
+    if (&tag == &STRDATET && typed.size() != kDateDigits) return;
+    if (const std::optional<Row> near = log_.findNear(used, typed)) grid_.setCurrentRow(*near);
+  }
+
+  void chooseKind() {
+    const int choice = kinds_.choice();
+    useTag(choice == 2 ? &ACKONLY : choice == 3 ? &CONONLY : nullptr);
+  }
+
+  void setFailedOnly(bool on) {
+    failedOnly_ = on;
+    showRows();
+    grid_.focus();
+  }
+
+  void showAction() {
+    if (const std::optional<Row> row = grid_.currentRow())
+      session_.prompts().tell("Delivery Method", (*row)[faction], Icon::None);
+  }
+
+  void exportLog() {
+    const std::filesystem::path file =
+        session_.installation().greportdir /
+        pathOfText("ackconlogreport_" + session_.clock().now().digits() + ".csv");
+    Sheet sheet{.columns = {{"fdealerno"},
+                            {"fwkorderno"},
+                            {"ftype"},
+                            {"fpono"},
+                            {"fjobname"},
+                            {"fdatetime", Value::Type::DateTime},
+                            {"fmachuser"},
+                            {"fktruser"}},
+                .namesFirst = true};
+    for (const Row& row : shownRows(log_, tag_, failedOnly_)) {
+      sheet.rows.push_back({row[fdealerno], row[fwkorderno], row[ftype], row[fpono], row[fjobname],
+                            row[fdatetime], row[fmachuser], row[fktruser]});
+    }
+    try {
+      makeFolder(file.parent_path());
+      writeSheet(sheet, SheetFormat::CommaDelimited, file);
+    } catch (const FileError& error) {
+      session_.prompts().log(error.what());
+    }
+    session_.prompts().tell("",
+                            fileExists(file)
+                                ? "The Acknowledged-Confirmed Log Report has been sent to " + textOfPath(file)
+                                : "Could not create the Acknowledged-Confirmed Log Report.",
+                            Icon::None);
+  }
+
+  const OrderTables& tables_;
+  Session& session_;
+  Table& log_;
+  const Tag* tag_ = nullptr;
+  bool failedOnly_ = false;
+  TextBox dealer_;
+  TextBox order_;
+  TextBox pono_;
+  TextBox job_;
+  TextBox time_;
+  CheckBox normalTime_{"Normal DateTime"};
+  RadioGroup kinds_{"Show All", "Acknowledgments", "Confirmations"};
+  DataGrid grid_;
+  Button refresh_{"Refresh"};
+  Button notSent_{"Ack. Not Sent"};
+  Button showFailed_{"Show Failed Sends"};
+  Button clearFailed_{"Clear Failed Filter"};
+  Button export_{"Send to Excel"};
+  Button exit_{"Exit"};
+};
+
+}  // namespace
+
+void showconfirmlog(const OrderTables& tables) {
+  ConfirmationLogForm(tables).run();
+}
+
+}  // namespace rvde

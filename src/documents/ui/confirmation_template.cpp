@@ -1,0 +1,213 @@
+#include "documents/ui/confirmation_template.h"
+
+#include <fmt/core.h>
+
+#include "documents/acknowledgement_settings.h"
+#include "orders/acknowledgement_channels.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "platform/forms/forms.h"
+#include "platform/os/programs.h"
+#include "platform/tables/table.h"
+#include "schema/send_templates.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+using namespace contemp;
+
+constexpr std::string_view kTitle = "Dealer Confirmation Template";
+
+struct Refusal {
+  int code;
+  std::string_view text;
+};
+
+constexpr Refusal kRefusals[] = {
+    {1, "You must enter at least one email address."},
+    {10, "You must enter at least one fax number."},
+    {100, "You must enter at least one text number."},
+    {11, "You must enter at least one email address and one fax number."},
+    {101, "You must enter at least one email address and one text number."},
+    {110, "You must enter at least one fax number and one text number."},
+    {111,
+     "You must enter at least one email address, one fax number and one text number when selecting "
+     "\"All\" as the confirmation delivery method."},
+};
+
+class TemplateForm : public Form {
+ public:
+  TemplateForm(const Session& session, Table& table, Row& row, TemplateTable kind)
+      : Form(session.caption(titleOf(row, kind))),
+        session_(session),
+        table_(table),
+        row_(row),
+        kind_(kind),
+        code_(row[fconaction]) {
+    layOut(Column{
+        Group{"Confirmation Send Methods", Across{email_, fax_, text_}},
+        Fields{
+            {"\"Send To\" Email Address ( One email address per line )", to_},
+            {"\"Cc:\" Email Address ( One email address per line ) ( Optional )", cc_},
+            {"\"Bc:\" Email Address ( One email address per line ) ( Optional )", bc_},
+            {"Email Subject Line ( Optional. If blank KTR will assign a default subject line to the Email )",
+             subject_},
+            {"Email Body Text ( Optional. If blank KTR will assign a default body text to the Email )",
+             body_},
+            {"Fax # ( One fax number per line )", faxes_},
+            {"Text # ( One text number per line )", texts_}},
+        Across{help_, updateMaster_, updateAll_}, Buttons{save_, cancel_}});
+    for (MemoBox* box : {&to_, &cc_, &bc_, &body_, &faxes_, &texts_}) box->lines(2);
+    to_.setText(row[fto]);
+    cc_.setText(row[fcc]);
+    bc_.setText(row[fbc]);
+    subject_.setText(trimRight(row[fsubj]));
+    body_.setText(row[fbody]);
+    faxes_.setText(row[ffaxnumber]);
+    texts_.setText(row[ftxtnumber]);
+    updateMaster_.visible(kind == TemplateTable::Pendconf);
+    updateAll_.visible(kind == TemplateTable::Pendconf);
+    for (CheckBox* box : {&email_, &fax_, &text_}) box->onChange([this] { changeChannels(); });
+    help_.onRun([this] { explainTextNumbers(); });
+    save_.accessKey('S').primary().onRun([this] { saveAndExit(); });
+    cancel_.accessKey('C').cancels().onRun([this] { cancelAndExit(); });
+    closeOnEscape();
+    applyCode();
+  }
+
+  bool updatesAll() const { return updatesAll_; }
+
+ private:
+  static std::string titleOf(const Row& row, TemplateTable kind) {
+    if (kind == TemplateTable::Contemp) return "Dealer Confimation Template - " + trim(row[fdealerno]);
+    return fmt::format("Pending Confirmation Method of Delivery - {} - {}", trim(row[fdealerno]),
+                       trim(row.value("fwkorderno").text()));
+  }
+
+  /// Any code but the eight leaves the controls as they are, so a new template of 4 opens all open.
+  void applyCode() {
+    if (!isChannelCode(code_)) return;
+    const bool email = hasChannel(code_, channel::kEmail);
+    const bool fax = hasChannel(code_, channel::kFax);
+    const bool text = hasChannel(code_, channel::kText);
+    email_.setChecked(email);
+    fax_.setChecked(fax);
+    text_.setChecked(text);
+    faxes_.enabled(fax);
+    texts_.enabled(text);
+    for (MemoBox* box : {&to_, &cc_, &bc_}) box->enabled(email);
+    subject_.enabled(code_ != 0);
+    body_.enabled(code_ != 0);
+  }
+
+  void changeChannels() {
+    code_ = (email_.isChecked() ? 1 : 0) + (fax_.isChecked() ? 10 : 0) + (text_.isChecked() ? 100 : 0);
+    applyCode();
+  }
+
+  std::optional<std::string_view> refusal() const {
+    const bool noTo = isBlank(to_.text());
+    const bool noFax = isBlank(faxes_.text());
+    const bool noText = isBlank(texts_.text());
+    const bool refused = (hasChannel(code_, channel::kEmail) && noTo) ||
+                         (hasChannel(code_, channel::kFax) && noFax) ||
+                         (hasChannel(code_, channel::kText) && noText);
+    if (!refused) return std::nullopt;
+    for (const Refusal& each : kRefusals) {
+      if (each.code == code_) return each.text;
+    }
+    return std::nullopt;
+  }
+
+  void writeValues(Row& row) const {
+    row.set(fconaction, code_);
+    row.set(fto, to_.text());
+    row.set(fcc, cc_.text());
+    row.set(fbc, bc_.text());
+    row.set(fsubj, subject_.text());
+    row.set(fbody, body_.text());
+    row.set(ffaxnumber, faxes_.text());
+    row.set(ftxtnumber, texts_.text());
+  }
+
+  void saveAndExit() {
+    if (const std::optional<std::string_view> refused = refusal()) {
+      session_.prompts().tell(std::string(kTitle), std::string(*refused));
+      return;
+    }
+    if (updateMaster_.isChecked()) {
+      Table& templates = acknowledgementTable(session_, contemp::table);
+      std::optional<Row> master = templates.find(FDEALERNO, row_.padded(fdealerno));
+      if (!master) {
+        master = templates.append();
+        master->set(fdealerno, row_[fdealerno]);
+      }
+      writeValues(*master);
+    }
+    updatesAll_ = updateAll_.isChecked();
+    writeValues(row_);
+    if (table_.isBuffered() && !table_.commit(row_)) {
+      session_.prompts().tell(std::string(kTitle), "The template was not stored.", Icon::Stop);
+      return;
+    }
+    accept();
+  }
+
+  /// Only this row's changes go, with the row when it was appended for the form.
+  void cancelAndExit() {
+    if (table_.isBuffered()) table_.revert(row_);
+    close();
+  }
+
+  void explainTextNumbers() {
+    const std::string page = session_.settings()[kCarrierLookupPage];
+    const std::string text = fmt::format(
+        "The text number is actually a Cellular Provide Gateway and must be in the following format:\r\r"
+        "CellPhoneNumber@CellularProviderGateway\r\rExample:   5550100123@mms.carrier.example\r\r"
+        "The total length of the text can only be 160 characters, so it is recommended that you use the "
+        "default text subject line and body.\r\rTo determine the Cellular Provider Gateway, go to the "
+        "website "
+        "shown below and enter the cell number, then click \"Search\". It will provide you with the \"MMS "
+        "Gateway Address\".Copy this gateway address and paste it as the \"Text #\" for sending the "
+        "confirmation.\r\r{}\r\rDo you want to go to the gateway lookup site now?\r",
+        page);
+    if (!session_.prompts().confirm("Text Message Confirmation", text, Answer::Yes, Icon::Information))
+      return;
+    const StartResult opened = session_.programs().openAddress(page);
+    if (!opened) session_.prompts().log(opened.problem);
+  }
+
+  const Session& session_;
+  Table& table_;
+  Row& row_;
+  TemplateTable kind_;
+  int code_;
+  bool updatesAll_ = false;
+  CheckBox email_{"Email"};
+  CheckBox fax_{"Fax"};
+  CheckBox text_{"Text"};
+  MemoBox to_;
+  MemoBox cc_;
+  MemoBox bc_;
+  TextBox subject_;
+  MemoBox body_;
+  MemoBox faxes_;
+  MemoBox texts_;
+  Button help_{"?"};
+  CheckBox updateMaster_{"Update the Dealer Master Confirmation Template"};
+  CheckBox updateAll_{"Update all pending WO's for this dealer"};
+  Button save_{"Save & Exit"};
+  Button cancel_{"Cancel & Exit"};
+};
+
+}  // namespace
+
+bool dealerconfirmationtemplate(const Session& session, Table& table, Row& row, TemplateTable kind) {
+  TemplateForm form(session, table, row, kind);
+  form.run();
+  return form.updatesAll();
+}
+
+}  // namespace rvde

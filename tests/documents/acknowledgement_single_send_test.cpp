@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "documents/acknowledgement_settings.h"
+#include "documents/mail_transport.h"
+#include "orders/acknowledgement_channels.h"
+#include "orders/pending_acknowledgement.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "schema/acknowledgement_tables.h"
+#include "schema/order_fields.h"
+#include "schema/send_templates.h"
+#include "session/login.h"
+#include "support/peer_process.h"
+#include "support/project_folders.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr std::string_view kRefusedFax = "15550100198/to=DEMO/co=Bay__Sons_Inc@fax.example";
+
+/// A plant's work order of DEMO, whose acknowledgements reach a real server on this machine.
+struct SingleSendDesk : ::testing::Test {
+  Workstation desk{sample::Kind::Plant};
+  ScratchFolder folder;
+  TestCertificate certificate = makeTestCertificate(folder.path());
+  PeerProcess server{
+      "smtp_server.py",
+      {folder.path().string(), "60", "--tls", certificate.certificate.string(), certificate.key.string(),
+       "--login", "ack@quellmont.example", "Sash-Pass", "--refuse", std::string(kRefusedFax)}};
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  std::filesystem::path pdf = folder / "DEMO_WO_1000.pdf";
+
+  void SetUp() override {
+    desk.session.settings().set(kFaxGatewayDomain.key, "fax.example");
+    desk.session.settings().set(kHomeAreaCode.key, "555");
+    desk.session.settings().set(kGatewayMailPort.key, std::to_string(server.port()));
+    desk.session.settings().set(kMailCaFile.key, certificate.certificate.string());
+    MailSettings& mail = desk.session.login().mail;
+    mail.gsmtp = "127.0.0.1";
+    mail.gusername2 = "ack@quellmont.example";
+    mail.gpassword2 = "Sash-Pass";
+    order.header().set(fmcompany, "Bay & Sons, Inc.");
+    order.header().set(fpono, "PO 7/#A.");
+    writeFile(pdf, "%PDF-1.4 acknowledgement");
+    static_cast<void>(postpendingconfirmation(order));
+  }
+
+  void giveTemplate(int code, std::string_view to, std::string_view faxes) {
+    Row row = acknowledgementTable(desk.session, contemp::table)
+                  .find(contemp::FDEALERNO, order.header()[fdealerno])
+                  .value();
+    row.set(contemp::fconaction, code);
+    row.set(contemp::fto, to);
+    row.set(contemp::ffaxnumber, faxes);
+  }
+
+  std::vector<std::string> logged() {
+    std::vector<std::string> actions;
+    for (const Row& row : acknowledgementTable(desk.session, confirmlog::table).rows())
+      actions.push_back(row[confirmlog::faction]);
+    return actions;
+  }
+};
+
+TEST_F(SingleSendDesk, EveryChannelIsTriedAndEachTryLogged) {
+  giveTemplate(11, "buyer@bay.example", "(555) 010-0199\r010-0198");
+  acknowledgementsinglesend(order, pdf);
+
+  EXPECT_TRUE(order.header()[fprinted]);
+  EXPECT_TRUE(order.header()[ffaxdoc]);
+  EXPECT_FALSE(order.header()[ffaxcom]);
+  EXPECT_EQ(order.header()[facktime], desk.clock.now() - 18);
+  EXPECT_THAT(logged(),
+              ::testing::ElementsAre("Auto-Email to buyer@bay.example",
+                                     "Auto-Fax to 15550100199/to=DEMO/co=Bay__Sons_Inc@fax.example",
+                                     "** FAILED ***  Auto-Fax Attempt to " + std::string(kRefusedFax)));
+  EXPECT_THAT(order.header()[ftranlog], HasSubstr("Email acknowledgement sent - Single Send 03/10/2026"));
+  EXPECT_THAT(order.header()[ftranlog], HasSubstr("Fax acknowledgement sent - Single Send"));
+  EXPECT_EQ(desk.prompts.messages.back().title, "Send Acknowledgement Session Completed");
+  EXPECT_THAT(desk.prompts.messages.back().text,
+              HasSubstr("There was at least one send failer in the following sessions: \r\rFax\r\r"));
+  EXPECT_TRUE(acknowledgementTable(desk.session, pendconf::table).rows().empty());
+
+  const std::string envelope = readFile(folder / "2.txt");
+  EXPECT_THAT(envelope, HasSubstr("15550100199/to=DEMO/co=Bay__Sons_Inc@fax.example"));
+  const std::string first = readFile(folder / "1.eml");
+  EXPECT_THAT(first, HasSubstr("DEMO_WO_"));
+  EXPECT_THAT(first, HasSubstr("_PO-7"));
+}
+
+TEST_F(SingleSendDesk, AFaxChannelWithoutNumbersSendsNothingAndMarksNothing) {
+  giveTemplate(10, "", "");
+  acknowledgementsinglesend(order, pdf);
+  EXPECT_TRUE(order.header()[facktime].isBlank());
+  EXPECT_FALSE(order.header()[ffaxdoc]);
+  EXPECT_THAT(order.header()[ftranlog], ::testing::Not(HasSubstr("Single Send")));
+  EXPECT_TRUE(logged().empty());
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("The acknowledgement failed to send."));
+  EXPECT_FALSE(std::filesystem::exists(folder / "1.eml"));
+  EXPECT_TRUE(acknowledgementTable(desk.session, pendconf::table).rows().empty());
+}
+
+}  // namespace
+}  // namespace rvde

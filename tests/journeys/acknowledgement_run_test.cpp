@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "documents/ui/confirmation_runs.h"
+#include "orders/acknowledgement_channels.h"
+#include "orders/pending_acknowledgement.h"
+#include "platform/base/text.h"
+#include "schema/acknowledgement_tables.h"
+#include "schema/order_fields.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+using testing::HasSubstr;
+
+struct AcknowledgementRunJourney : testing::Test {
+  AcknowledgementRunJourney() { desk.prompts.screen = &user.prompts(); }
+
+  std::string addOrder(bool listed) {
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    order.header().set(fpono, "PO-" + std::to_string(++count));
+    order.header().set(fjobname, "Lake House");
+    desk.save(order);
+    if (listed) static_cast<void>(postpendingconfirmation(order));
+    return trim(order.header()[fwkorderno]);
+  }
+
+  Table& pending() { return acknowledgementTable(desk.session, pendconf::table); }
+
+  Workstation desk{sample::Kind::Plant};
+  User user;
+  int count = 0;
+};
+
+TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending) {
+  const std::string first = addOrder(true);
+  addOrder(true);
+  const std::string third = addOrder(false);
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  user.shot("acknowledgement_run");
+
+  user.fill("Add W/O #", third);
+  EXPECT_THAT(user.answer("Pending Acknowledgements"), HasSubstr("was successfully added"));
+  EXPECT_EQ(pending().rows().count(), 3);
+  user.fill("Add W/O #", third);
+  EXPECT_THAT(user.answer("Pending Acknowledgements"), HasSubstr("is already in the Pending"));
+  user.fill("Add W/O #", "NOSUCH");
+  EXPECT_EQ(user.answer("Pending Acknowledgements"), "Could not locate Work Order NOSUCH.");
+
+  user.clickCell("grdPendingConfirmations", 0, "Sel");
+  user.click("Post without Processiong");
+  user.answer("Pending Acknowledgements", Answer::Yes);
+  EXPECT_THAT(user.answer("Pending Acknowledgements"), HasSubstr("recorded as processed"));
+  EXPECT_EQ(pending().rows().count(), 2);
+  EXPECT_TRUE(desk.tables(OrderKind::WorkOrder).header(first).value()[fprinted]);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARun) {
+  const std::string first = addOrder(true);
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder), "DEMO", first); });
+  user.press(Key::F6);
+  EXPECT_FALSE(user.message());
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+}  // namespace
+}  // namespace rvde

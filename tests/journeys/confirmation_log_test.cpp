@@ -1,0 +1,86 @@
+#include "documents/ui/confirmation_log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "orders/acknowledgement_channels.h"
+#include "orders/ui/unacknowledged_orders.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "schema/order_fields.h"
+#include "session/installation.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+using testing::HasSubstr;
+using testing::Not;
+
+struct LogJourney : testing::Test {
+  LogJourney() { desk.prompts.screen = &user.prompts(); }
+
+  std::string reportOf(std::string_view answer) const {
+    const std::string path = textAfter(answer, " has been sent to ");
+    return path.empty() ? std::string(answer) : readFile(path);
+  }
+
+  Workstation desk{sample::Kind::Plant};
+  User user;
+};
+
+TEST_F(LogJourney, TheExportOfFailedSendsHoldsOnlyThem) {
+  for (const auto& [order, type, action] :
+       {std::tuple{"200100", "A", "Auto-Email to a@x.example"},
+        {"200101", "A", "** FAILED ***  Auto-Fax Attempt to 1555@fax.example"},
+        {"200102", "C", "Auto-Text to 555@texts.example"}}) {
+    updateconfirmationlog(desk.session, {.dealer = "DEMO", .order = order, .type = type, .action = action});
+  }
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  user.shot("confirmation_log");
+  user.click("Show Failed Sends");
+  user.click("Send to Excel");
+  const std::string failedOnly = reportOf(user.answer("Acknowledged-Confirmed Log Report"));
+  EXPECT_THAT(failedOnly,
+              HasSubstr("fdealerno,fwkorderno,ftype,fpono,fjobname,fdatetime,fmachuser,fktruser\r\n"));
+  EXPECT_THAT(failedOnly, HasSubstr("\"200101\""));
+  EXPECT_THAT(failedOnly, Not(HasSubstr("200100")));
+
+  user.click("Clear Failed Filter");
+  user.click("Confirmations");
+  desk.clock.pause(1);
+  user.click("Send to Excel");
+  const std::string confirmations = reportOf(user.answer("Acknowledged-Confirmed Log Report"));
+  EXPECT_THAT(confirmations, HasSubstr("\"200102\""));
+  EXPECT_THAT(confirmations, Not(HasSubstr("200101")));
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(LogJourney, TheUnacknowledgedListHidesAllButNewOrdersWhenAsked) {
+  std::vector<std::string> numbers;
+  for (const int priority : {999, 555, 2}) {
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    order.header().set(fpriority, priority);
+    desk.save(order);
+    numbers.push_back(trim(order.header()[fwkorderno]));
+  }
+  EXPECT_EQ(missingMessages(desk.tables(OrderKind::WorkOrder).header(numbers[0]).value()), "AC");
+  user.start([&] { showunconfirmedorders(desk.tables(OrderKind::WorkOrder)); });
+  user.shot("unacknowledged_orders");
+  user.fill("Search for W/O #", "X12");
+  EXPECT_EQ(user.answer("Unconfirmed Work Orders"), "Cannot find work order X12.");
+  user.check("Hide Cash-In-Advance & On Hold Orders");
+  user.click("Send to Excel");
+  const std::string report = reportOf(user.answer("Unacknowledged-Confirmed Report"));
+  EXPECT_THAT(report, HasSubstr("fwkorderno,fdealerno,fedt,fpriority"));
+  EXPECT_THAT(report, HasSubstr("\"" + numbers[0] + "\""));
+  EXPECT_THAT(report, Not(HasSubstr(numbers[1])));
+  EXPECT_THAT(report, Not(HasSubstr(numbers[2])));
+  user.press(Key::Escape);
+}
+
+}  // namespace
+}  // namespace rvde
