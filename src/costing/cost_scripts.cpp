@@ -14,16 +14,27 @@ std::optional<CostScript> CostScript::find(const Table& scripts, std::string_vie
 }
 
 std::optional<Decimal> CostScript::amount(std::string_view result, NamedValues inputs, const Row* row) const {
+  const std::optional<NamedValues> results = amounts({result}, std::move(inputs), row);
+  if (!results) return {};
+  return results->at(result).number();
+}
+
+std::optional<NamedValues> CostScript::amounts(std::initializer_list<std::string_view> results,
+                                               NamedValues inputs, const Row* row) const {
   const auto fieldOfRow = [row](std::string_view name) -> std::optional<Value> {
     if (!row || name.size() > FieldName::kLongest || !row->has(name)) return {};
     return row->value(name);
   };
-  inputs.set(result, 0);
+  for (const std::string_view result : results) inputs.set(result, 0);
   try {
-    const Value value = Script(text_).run(inputs, {result}, fieldOfRow).results.at(result);
-    if (value.type() != Value::Type::Number) return {};
-    return value.number();
+    NamedValues values = Script(text_).run(inputs, results, fieldOfRow).results;
+    for (const std::string_view result : results) {
+      if (values.at(result).type() != Value::Type::Number) return {};
+    }
+    return values;
   } catch (const ScriptError&) {
+    return {};
+  } catch (const ArithmeticError&) {
     return {};
   }
 }

@@ -25,6 +25,10 @@ class CostScript {
   std::optional<Decimal> amount(std::string_view result, NamedValues inputs = {},
                                 const Row* row = nullptr) const;
 
+  /// The same for several results, each starting as 0. Nothing when the script fails.
+  std::optional<NamedValues> amounts(std::initializer_list<std::string_view> results, NamedValues inputs = {},
+                                     const Row* row = nullptr) const;
+
   const std::string& text() const { return text_; }
 
  private:

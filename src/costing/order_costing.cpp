@@ -1,19 +1,109 @@
 #include "costing/order_costing.h"
 
-#include "platform/base/not_built.h"
+#include <fmt/core.h>
+
+#include "costing/cost_run.h"
+#include "costing/cost_sheet.h"
+#include "platform/base/text.h"
+#include "schema/kxitm.h"
+#include "schema/order_fields.h"
+#include "session/commit.h"
+#include "session/database.h"
+#include "session/error_log.h"
+#include "session/login.h"
 #include "session/open_order.h"
+#include "session/order_state.h"
 
 namespace rvde {
+namespace {
 
-/// Costing refuses only what it has recorded, and without it nothing was recorded: a deleted line has no
-/// material to give back, so nothing is refused.
-bool comcalccost(const OpenOrder& order, CostAction, std::string_view) {
-  static_cast<void>(notBuilt(order.session().prompts(), "costing an order", Missing::BackgroundStep));
+std::string_view actionName(CostAction action) {
+  switch (action) {
+    case CostAction::Validate:
+      return "VALIDATE";
+    case CostAction::DeleteOrder:
+      return "DELETE_WO";
+    case CostAction::DeleteLine:
+      return "DELETE_LI";
+    case CostAction::BuildCostArray:
+      return "BUILD_COST_ARRAY";
+    case CostAction::UnrecordedCostArray:
+      return "UNRECORDED_COST_ARRAY";
+  }
+  return "";
+}
+
+bool lockPatiently(const Session& session, Table& parts, Row& part) {
+  while (!parts.lock(part)) {
+    const std::string question = fmt::format(
+        "The committed quantity of part {} cannot be updated while another workstation is using that part's "
+        "record.\r\rDo you want to try again?",
+        trim(part[kxitm::fpartno]));
+    if (!session.prompts().confirm("Record Lock", question)) return false;
+  }
   return true;
 }
 
-void postCommittedQuantities(const OpenOrder& order) {
-  notBuilt(order.session().prompts(), "committing an order's parts", Missing::BackgroundStep);
+}  // namespace
+
+bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lineSerial) {
+  const Session& session = order.session();
+  if (!session.database().gplantdatabase) return true;
+  if (order.state().geditmode && !session.login().authorityIn("SUPER STAFF")) return false;
+  const bool whole = action == CostAction::Validate || action == CostAction::DeleteOrder;
+  if (whole && action == CostAction::Validate && order.lines().empty()) return true;
+  const std::string argument = whole ? order.number() : order.number() + "." + trim(lineSerial);
+  try {
+    CostRun(order).run(argument, actionName(action));
+  } catch (const std::exception& fault) {
+    // Logged where the plant's material faults go; the caller's own handling fails the save and keeps the
+    // edit.
+    const FatalFault told{.message = fault.what(),
+                          .statement = std::string(actionName(action)) + " " + argument,
+                          .routine = "comcalccost"};
+    logPurchasingFault(session, told, {.header = order.header()});
+    throw;
+  }
+  return true;
+}
+
+/// Each change goes onto the part as it is stored now, under its lock, so that another workstation's change
+/// in between is kept. The list stays until the save has stored it.
+bool postCommittedQuantities(const OpenOrder& order) {
+  StockChanges& changes = stockChangesOf(order);
+  if (changes.list.empty()) return true;
+  Table& parts = order.tables().companion(kxitm::table);
+  std::vector<RowNumber> done;
+  for (const StockChanges::Change& change : changes.list) {
+    if (std::find(done.begin(), done.end(), change.part) != done.end()) continue;
+    done.push_back(change.part);
+    Row part = parts.row(change.part);
+    if (!lockPatiently(order.session(), parts, part)) return false;
+    const std::optional<Row> stored = parts.stored(part);
+    Decimal committed = stored ? (*stored)[kxitm::fcommitted] : part[kxitm::fcommitted];
+    Decimal onHand = stored ? (*stored)[kxitm::fonhand] : part[kxitm::fonhand];
+    for (const StockChanges::Change& next : changes.list) {
+      if (next.part != change.part) continue;
+      committed += next.committed;
+      if (committed < 0) committed = 0;
+      onHand += next.onHand;
+    }
+    if (stored) part.copyFieldsFrom(*stored);
+    part.set(kxitm::fcommitted, committed);
+    part.set(kxitm::fonhand, onHand);
+  }
+  return true;
+}
+
+void forgetStockChanges(const OpenOrder& order) {
+  StockChanges& changes = stockChangesOf(order);
+  if (changes.list.empty()) return;
+  Table& parts = order.tables().companion(kxitm::table);
+  for (const StockChanges::Change& change : changes.list) {
+    const Row part = parts.row(change.part);
+    if (parts.holdsLock(part)) parts.unlock(part);
+  }
+  changes.list.clear();
 }
 
 }  // namespace rvde

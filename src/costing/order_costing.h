@@ -10,11 +10,16 @@ class OpenOrder;
 
 enum class CostAction { Validate, DeleteOrder, DeleteLine, BuildCostArray, UnrecordedCostArray };
 
-/// Costs the order, or for the last three actions one line of it. False when the user may not cost, as when
-/// a line's material is already batched.
+/// Costs the order, or for the last three actions one line of it, on a plant's database. Transactions stay
+/// in the order's buffer and the parts' changes in its stock list, both for the save. False when the user
+/// may not cost: while an order is edited, only SUPER and STAFF users may.
 bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lineSerial = {});
 
-/// Applies to the parts the changes in committed quantity that were gathered during the edit.
-void postCommittedQuantities(const OpenOrder& order);
+/// Puts the changes in committed and on-hand pieces gathered during the edit onto the parts' rows as they
+/// are stored now, in the order's buffer, for the save to store. False when a part's row could not be had.
+[[nodiscard]] bool postCommittedQuantities(const OpenOrder& order);
+
+/// Once the save has stored them, or the edit is dropped.
+void forgetStockChanges(const OpenOrder& order);
 
 }  // namespace rvde

@@ -108,6 +108,46 @@ struct AvailableProducts {
 
 }  // namespace
 
+std::vector<std::string> settingsMemoLines(std::string_view memo) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < memo.size()) {
+    const size_t end = std::min(memo.find_first_of("\r\n", start), memo.size());
+    lines.emplace_back(memo.substr(start, end - start));
+    start = end + (memo.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+std::string writtenMemo(const std::vector<std::string>& lines) {
+  std::string memo;
+  for (const std::string& line : lines) memo += line + "\r";
+  return memo;
+}
+
+std::vector<size_t> sectionLineNumbers(const std::vector<std::string>& lines, std::string_view heading) {
+  std::vector<size_t> numbers;
+  bool inSection = false;
+  for (size_t number = 0; number < lines.size(); ++number) {
+    const std::string line = trim(lines[number]);
+    if (inSection && !line.starts_with('[')) {
+      numbers.push_back(number);
+    } else {
+      inSection = containsAnyCase(line, heading);
+    }
+  }
+  return numbers;
+}
+
+std::string entryPart(std::string_view entry, char opening, char closing) {
+  return partAfter(entry, opening, closing);
+}
+
+std::string emptySettingsMemo() {
+  return writtenMemo({"[SYSTEMDEFAULTS]", "[PRODUCTSAVAILABLE]", "[OPTIONDEFAULTS]", "[PRICINGDISCOUNTS]",
+                      "[OPTIONPRICEOVERRIDE]", "[PRICINGADJUSTMENTS]", "[END]"});
+}
+
 SettingsMemo::SettingsMemo(std::string_view text) {
   for (const std::string& line : memoLines(text)) {
     if (!isBlank(line)) lines_.push_back(lower(trim(line)));

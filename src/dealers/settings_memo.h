@@ -14,6 +14,23 @@
 
 namespace rvde {
 
+/// The lines of a memo, split at CR, LF or CR LF, as they stand.
+std::vector<std::string> settingsMemoLines(std::string_view memo);
+
+/// Lines as the editors write them: each followed by CR.
+std::string writtenMemo(const std::vector<std::string>& lines);
+
+/// The memo of an account that has no settings yet: the headings alone.
+std::string emptySettingsMemo();
+
+/// Where the editors find a section: after every line that holds `heading`, brackets and all, in any letter
+/// case, up to the next line that begins with "[". The numbers of those lines among `lines`.
+std::vector<size_t> sectionLineNumbers(const std::vector<std::string>& lines, std::string_view heading);
+
+/// An entry's part between the first `opening` and the first `closing`, trimmed, as the loaders read it:
+/// without `opening` it is empty, and without `closing` it runs to the end.
+std::string entryPart(std::string_view entry, char opening, char closing);
+
 class SettingsMemo {
  public:
   explicit SettingsMemo(std::string_view text);

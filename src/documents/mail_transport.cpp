@@ -13,6 +13,7 @@
 #include "platform/os/window_titles.h"
 #include "session/credentials.h"
 #include "session/database.h"
+#include "session/file_utilities.h"
 #include "session/installation.h"
 #include "session/login.h"
 #include "session/session.h"
@@ -151,7 +152,8 @@ std::vector<std::string> addressList(std::string_view list) {
 }
 
 fs::path defaultBodyFile(const Session& session) {
-  return session.installation().gkesdir / pathOfText(lower(trim(session.login().gusername)) + ".htm");
+  const std::string name = comvalidatename(lower(trim(session.login().gusername)), BlanksBecome::Underscores);
+  return session.installation().gkesdir / pathOfText(name + ".htm");
 }
 
 bool mailssl(const Session& session, const OutgoingMail& mail, bool silent) {

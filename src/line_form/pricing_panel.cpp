@@ -225,7 +225,7 @@ void PricingPanel::toggleFreeOfCharge() {
 bool PricingPanel::workOutCosts(CostSource source) {
   if (!atPlant() || workspace_.onAccessory()) return false;
   const bool actual = source == CostSource::Actual;
-  if (actual) order().currentLine().gmat_cost = 0;
+  order().currentLine().gmat_cost = 0;
   comcalccost(order(), actual ? CostAction::BuildCostArray : CostAction::UnrecordedCostArray,
               workspace_.line()[fserialno]);
   return true;

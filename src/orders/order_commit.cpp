@@ -88,10 +88,12 @@ void stageOrder(const OpenOrder& order, StagingRun& stage) {
   for (Table* details : {&tables.lines(), &tables.units(), &tables.accessories()}) stage.table(*details);
   if (atPlant) {
     for (const TableDefinition* companion :
-         {&kxwds::table, &hrwds::table, &kxwowd::table, &kxbacklog::table, &kxclm::table}) {
+         {&kxwds::table, &hrwds::table, &kxwowd::table, &kxbacklog::table}) {
       stage.companionIfOpen(*companion);
     }
   }
+  // Warranty claims are stored on every database, not only at a plant.
+  stage.companionIfOpen(kxclm::table);
   stage.companionIfOpen(kxwowt::table);
   stage.companionIfOpen(kxdlr::table);
 }
@@ -102,7 +104,7 @@ bool updateAllTables(const OpenOrder& order, Patience patience, const SaveAlso& 
                      std::string_view savedLine) {
   const Session& session = order.session();
   if (session.database().gplantdatabase && session.plantSwitches().gdocostinginorderentry) {
-    postCommittedQuantities(order);
+    if (!postCommittedQuantities(order)) return false;
   }
   order.header().set(fmachuser, workstationIdentity());
   if (also.prepare && !also.prepare()) return false;
@@ -121,6 +123,7 @@ bool updateAllTables(const OpenOrder& order, Patience patience, const SaveAlso& 
     if (also.undo) also.undo();
     return false;
   }
+  forgetStockChanges(order);
   if (also.done) also.done();
 
   // The order leaves its old route once it is stored with its new one. A ship file that cannot be stored
@@ -191,6 +194,7 @@ bool postupdates_ds(const OpenOrder& order, const SaveAlso& also) {
 
 void revertupdates(const OpenOrder& order) {
   order.tables().revert();
+  forgetStockChanges(order);
   order.group<ShipFileInHand>().table.reset();
 }
 
@@ -218,10 +222,6 @@ bool cleanemptywoms(const OpenOrder& order) {
 
 bool passedrecordlock(const OpenOrder& order) {
   return order.tables().headers().lock(order.header());
-}
-
-std::string workstationIdentity() {
-  return machineName() + " # " + systemUserName();
 }
 
 }  // namespace rvde

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "session/workstation_identity.h"
+
 namespace rvde {
 
 class OpenOrder;
@@ -42,8 +44,5 @@ void revertupdates(const OpenOrder& order);
 
 /// Takes the lock on the header that guards an edit or a deletion, and reads the row afresh.
 [[nodiscard]] bool passedrecordlock(const OpenOrder& order);
-
-/// "MACHINE # user", as a save writes it into `fmachuser`.
-std::string workstationIdentity();
 
 }  // namespace rvde

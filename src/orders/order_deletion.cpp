@@ -122,13 +122,15 @@ bool comdeleteworkorder(const OpenOrder& order) {
   }
   if (isAtPlant(order) && order.session().plantSwitches().gdocostinginorderentry) {
     comcalccost(order, CostAction::DeleteOrder);
-    postCommittedQuantities(order);
+    if (!postCommittedQuantities(order)) return false;
   }
   if (!removeAndSettle(order)) {
     order.tables().materials().revert();
     order.tables().companion(kxitm::table).revert();
+    forgetStockChanges(order);
     return false;
   }
+  forgetStockChanges(order);
   tidyUpAfter(order);
   return true;
 }

@@ -8,6 +8,7 @@
 #include "schema/error_logs.h"
 #include "schema/glass_tables.h"
 #include "schema/header_lookups.h"
+#include "schema/invoice_records.h"
 #include "schema/kes.h"
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
@@ -54,9 +55,10 @@ constexpr const TableDefinition* kShipped[] = {
     &rvroutes::table, &rvstatelist::table, &lqtaxcoderates::table, &lqsalesaccounts::table, &ownover::table,
     &dealertran::table, &qmt_ar_bal::table,
     // Materials, production and invoices.
-    &kxitm::table, &kxbom::table, &kxwtxn::table, &kxqtxn::table, &kxgla::table, &ztstkpds::table,
-    &kxbat::table, &kxwowd::table, &kxbacklog::table, &kxbacklogm::table, &rvshortl::table, &digicode::table,
-    &kxinv::table,
+    &kxitm::table, &rvitxn::table, &rvcyclecount::table, &kxbom::table, &kxwtxn::table, &bfelog::table,
+    &paintcosts::table, &kxqtxn::table, &kxgla::table, &ztstkpds::table, &kxbat::table, &kxwowd::table,
+    &kxbacklog::table, &kxbacklogm::table, &rvshortl::table, &digicode::table, &kxinv::table, &kxtrs::table,
+    &kxiac::table, &invlog::table,
     // Logs and templates.
     &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table,
     // Our other programs'.

@@ -14,3 +14,21 @@ constexpr Tag kTags[] = {FPARTNO,   FALTCODE,  ALTCDPART, FDESC, FPRIVENDOR,
 constinit const TableDefinition table{"kxitm", kFields, kTags};
 
 }  // namespace rvde::kxitm
+
+namespace rvde::rvitxn {
+
+constexpr auto kFields =
+    fieldList(fmacuser, fpartno, faltcode, fdesc, fonhand, fonhanddes, fonorder, fonorderde, fcommitted,
+              fcost, fusageai, forderui, fusetoord, fissueunit, fissuefctr, fprivendor, findate);
+constexpr Tag kTags[] = {FPARTNO};
+constinit const TableDefinition table{"rvitxn", kFields, kTags};
+
+}  // namespace rvde::rvitxn
+
+namespace rvde::rvcyclecount {
+
+constexpr auto kFields = fieldList(fcyclecode, fcycledesc);
+constexpr Tag kTags[] = {FCYCLECODE};
+constinit const TableDefinition table{"rvcyclecount", kFields, kTags};
+
+}  // namespace rvde::rvcyclecount

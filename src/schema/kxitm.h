@@ -62,3 +62,42 @@ inline constexpr Tag FCCDAY{"FCCDAY", "fccday"};
 extern const TableDefinition table;
 
 }  // namespace rvde::kxitm
+
+/// Every change of a part's on-hand or on-order pieces made by hand, one row each.
+namespace rvde::rvitxn {
+
+inline constexpr TextField fmacuser{"fmacuser", 60};  // computer and user
+inline constexpr TextField fpartno{"fpartno", 20};
+inline constexpr TextField faltcode{"faltcode", 15};
+inline constexpr TextField fdesc{"fdesc", 120};
+inline constexpr NumberField fonhand{"fonhand", 14, 4};  // the signed change, in pieces
+inline constexpr TextField fonhanddes{"fonhanddes", 60};
+inline constexpr NumberField fonorder{"fonorder", 14, 4};
+inline constexpr TextField fonorderde{"fonorderde", 60};
+inline constexpr NumberField fcommitted{"fcommitted", 14, 4};  // the part's, at the time
+inline constexpr NumberField fcost{"fcost", 11, 4};
+inline constexpr TextField fusageai{"fusageai", 10};
+inline constexpr TextField forderui{"forderui", 10};
+inline constexpr NumberField fusetoord{"fusetoord", 14, 4};
+inline constexpr TextField fissueunit{"fissueunit", 10};
+inline constexpr NumberField fissuefctr{"fissuefctr", 14, 4};
+inline constexpr TextField fprivendor{"fprivendor", 20};
+inline constexpr DateField findate{"findate"};
+
+inline constexpr Tag FPARTNO{"FPARTNO", "fpartno"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::rvitxn
+
+/// The codes of the days on which parts are counted.
+namespace rvde::rvcyclecount {
+
+inline constexpr TextField fcyclecode{"fcyclecode", 20};
+inline constexpr TextField fcycledesc{"fcycledesc", 60};
+
+inline constexpr Tag FCYCLECODE{"FCYCLECODE", "fcyclecode"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::rvcyclecount

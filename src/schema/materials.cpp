@@ -25,6 +25,23 @@ constinit const TableDefinition table{"kxwtxn", kFields, kTags};
 
 constinit const rvde::TableDefinition rvde::kxqtxn::table{"kxqtxn", kxwtxn::kFields, kxwtxn::kTags};
 
+namespace rvde::bfelog {
+
+constexpr auto kFields =
+    fieldList(ferrtime, fmodelno, fcolor, faltcode, fpartno, fbomui, fformula, fmachineid);
+constexpr Tag kTags[] = {COSTING, FERRTIME};
+constinit const TableDefinition table{"bfelog", kFields, kTags};
+
+}  // namespace rvde::bfelog
+
+namespace rvde::paintcosts {
+
+constexpr auto kFields = fieldList(fwintype, flowsize, fhighsize, fcost, fscrncost, ftwoside);
+constexpr Tag kTags[] = {FWINTYPE};
+constinit const TableDefinition table{"paintcosts", kFields, kTags};
+
+}  // namespace rvde::paintcosts
+
 namespace rvde::kxgla {
 
 constexpr auto kFields = fieldList(fglasstype, fgloption, fvcanld, fvctmpr);

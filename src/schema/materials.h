@@ -76,6 +76,41 @@ using namespace kxwtxn;
 extern const TableDefinition table;
 }  // namespace rvde::kxqtxn
 
+/// What costing could not work out, once for each model, colour and part.
+namespace rvde::bfelog {
+
+inline constexpr DateTimeField ferrtime{"ferrtime"};
+inline constexpr TextField fmodelno{"fmodelno", 15};
+inline constexpr TextField fcolor{"fcolor", 2};
+inline constexpr TextField faltcode{"faltcode", 15};
+inline constexpr TextField fpartno{"fpartno", 20};
+inline constexpr TextField fbomui{"fbomui", 10};
+inline constexpr MemoField fformula{"fformula"};  // the formula that failed, or what went wrong
+inline constexpr TextField fmachineid{"fmachineid", 60};
+
+inline constexpr Tag COSTING{"COSTING", "fmodelno+fcolor+faltcode+fpartno"};
+inline constexpr Tag FERRTIME{"FERRTIME", "ferrtime"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::bfelog
+
+/// What painting a window costs, by its type and a band of its size.
+namespace rvde::paintcosts {
+
+inline constexpr TextField fwintype{"fwintype", 25};
+inline constexpr NumberField flowsize{"flowsize", 8, 2};    // width + height, or for doors the widest
+inline constexpr NumberField fhighsize{"fhighsize", 8, 2};  // width + height, or for doors the highest
+inline constexpr NumberField fcost{"fcost", 9, 2};          // one side of one unit
+inline constexpr NumberField fscrncost{"fscrncost", 9, 2};  // one screen
+inline constexpr NumberField ftwoside{"ftwoside", 6, 2};    // both sides cost one side times 1 plus this
+
+inline constexpr Tag FWINTYPE{"FWINTYPE", "fwintype"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::paintcosts
+
 /// The glass vendor's codes for our glass types and coatings.
 namespace rvde::kxgla {
 

@@ -83,6 +83,11 @@ void posterror_rvde(const Session& session, const FatalFault& fault, const RowsI
 }
 
 void posterror_rvpoinv(const Session& session, const FatalFault& fault, const RowsInHand& rows) {
+  logPurchasingFault(session, fault, rows);
+  session.endProgram();
+}
+
+void logPurchasingFault(const Session& session, const FatalFault& fault, const RowsInHand& rows) {
   Narrative narrative(fault, rows);
   if (const auto& detail = rows.productionDetail) {
     narrative.addRow("KXWOWD", "batch data", batchData(*detail), *detail);
@@ -90,7 +95,6 @@ void posterror_rvpoinv(const Session& session, const FatalFault& fault, const Ro
   narrative.addOrder(rows);
   narrative.addRow("KXWTXN", "Serial Number 2", fserialno2, rows.material);
   appendError(session, rvpoinv_err::table, "RVPOINV.EXE", narrative.text());
-  session.endProgram();
 }
 
 }  // namespace rvde

@@ -45,4 +45,8 @@ struct RowsInHand {
 [[noreturn]] void posterror_rvde(const Session& session, const FatalFault& fault, const RowsInHand& rows);
 [[noreturn]] void posterror_rvpoinv(const Session& session, const FatalFault& fault, const RowsInHand& rows);
 
+/// Tells the story in the purchase-order and invoice program's table, for a fault that the caller answers
+/// itself, such as a costing run that fails a save.
+void logPurchasingFault(const Session& session, const FatalFault& fault, const RowsInHand& rows);
+
 }  // namespace rvde

@@ -171,6 +171,15 @@ TEST_F(MailDesk, TheGatewaySenderAttachesPdfsOnItsOwnPortAndOnlyAtAPlant) {
   EXPECT_FALSE(fileExists(folder / "2.eml"));
 }
 
+TEST(MailClients, TheDefaultBodyIsNamedAfterTheUserAsAFileNameCanHoldIt) {
+  Workstation desk;
+  for (const auto& [user, name] :
+       {std::pair{"Ann", "ann.htm"}, {" Ann Lee ", "ann_lee.htm"}, {"../Ann", "-ann.htm"}}) {
+    desk.session.login().gusername = user;
+    EXPECT_EQ(defaultBodyFile(desk.session), desk.session.installation().gkesdir / name) << user;
+  }
+}
+
 TEST(MailClients, TheHandOffsStartTheirProgramsWithArgumentVectors) {
   Workstation desk;
   desk.session.settings().set(kOrderMailbox.key, "orders@quellmont.example");

@@ -59,6 +59,38 @@ TEST_F(LogJourney, TheExportOfFailedSendsHoldsOnlyThem) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(LogJourney, ADateFindsTheDaysFirstAttemptAndADoubleClickShowsTheWholeText) {
+  for (const auto& [dealer, day, action] : {std::tuple{"D11", 11, "Auto-Text to 555@texts.example"},
+                                            {"D09", 9, "Auto-Email to a@x.example"},
+                                            {"D10", 10, "Auto-Fax to 1555@fax.example\r1556@fax.example"}}) {
+    desk.clock.set(DateTime(Date(2026, 3, day), 9, 30));
+    updateconfirmationlog(desk.session, {.dealer = dealer, .order = "200100", .type = "A", .action = action});
+  }
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_FALSE(user.has("Delivery Date"));
+  user.check("Normal DateTime");
+  EXPECT_FALSE(user.has("Date-Time"));
+  user.pickRow("grdConfirmLog", 2);
+  user.type("Delivery Date", "03/10/2026");
+  EXPECT_EQ(user.text("grdConfirmLog"), "D11");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("grdConfirmLog"), "D10");
+  EXPECT_EQ(user.focused(), "grdConfirmLog");
+
+  EXPECT_FALSE(user.has("Delivery Method Text"));
+  user.clickCell("grdConfirmLog", 1, "Delivery Method", forms::Click::Double);
+  EXPECT_EQ(user.text("Delivery Method Text"), "Auto-Fax to 1555@fax.example\r1556@fax.example");
+  EXPECT_FALSE(user.canUse("Delivery Method Text"));
+  user.click("Close");
+  EXPECT_FALSE(user.has("Delivery Method Text"));
+
+  user.check("Normal DateTime", false);
+  EXPECT_TRUE(user.has("Date-Time"));
+  EXPECT_FALSE(user.has("Delivery Date"));
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(LogJourney, TheUnacknowledgedListHidesAllButNewOrdersWhenAsked) {
   std::vector<std::string> numbers;
   for (const int priority : {999, 555, 2}) {

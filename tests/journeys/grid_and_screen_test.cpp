@@ -49,9 +49,8 @@ TEST_F(GridJourney, CustomPositionsOfGlassAloneMustRise) {
   EXPECT_EQ(line[fgnotch], "V=10.0000;30.0000\rH=8.0000\r");
   user.shot("grids_custom");
 
-  // Glass alone is priced from its cost, which the sample does not have.
+  // Glass alone is priced from its cost, so the save finds nothing unpriced.
   user.press(Key::F5);
-  user.answer("Pricing Check");
   EXPECT_EQ(desk.tables().lines().stored(line).value()[fgnotch], line[fgnotch]);
 }
 

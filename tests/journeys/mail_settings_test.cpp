@@ -1,7 +1,10 @@
 #include "documents/ui/mail_settings.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "documents/mail_transport.h"
+#include "platform/os/files.h"
 #include "session/login.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -9,7 +12,13 @@
 namespace rvde {
 namespace {
 
+using forms::ctrl;
 using forms::Key;
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 TEST(MailSettingsJourney, PasswordsMustAgreeAndThunderbirdNeedsItsProgram) {
   Workstation desk;
@@ -34,6 +43,53 @@ TEST(MailSettingsJourney, PasswordsMustAgreeAndThunderbirdNeedsItsProgram) {
   EXPECT_EQ(mail.gsmtp, "smtp.bay.example");
   EXPECT_EQ(mail.gemclient, "OUTLOOK");
   EXPECT_EQ(mail.gclientdir, "");
+}
+
+TEST(MailSettingsJourney, TheDefaultBodyIsWrittenOnAcceptAndOpensAgain) {
+  Workstation desk;
+  User user;
+  desk.prompts.screen = &user.prompts();
+  MailSettings mail{.gemclient = "THUNDER"};
+  const std::filesystem::path file = defaultBodyFile(desk.session);
+  const std::filesystem::path logo = desk.files().dataDirectory() / "logo.png";
+  writeFile(logo, "picture");
+  desk.prompts.chosenPath = logo;
+  desk.prompts.typedText = "Logo";
+  const auto openEditor = [&] {
+    user.click("Default Email Body");
+    user.click("Edit the Default Email Body");
+  };
+
+  user.start([&] { comsetupemail(desk.session, mail); });
+  openEditor();
+  user.click("Accept");
+  EXPECT_EQ(readFile(file), "<HTML><body></body></HTML>");
+
+  openEditor();
+  user.shot("default_body_editor");
+  user.click("Body");
+  user.type("Hello");
+  user.press(ctrl('A'));
+  user.click("Bold");
+  user.pick("Font Size", "14");
+  user.click("Body");
+  user.press(ctrl(Key::End));
+  user.click("Picture");
+  EXPECT_THAT(user.answer("Thunderbird Advisory"), StartsWith("When selecting your image or picture:\r\r"));
+  user.click("Accept");
+  const std::string written = readFile(file);
+  EXPECT_THAT(written, AllOf(StartsWith("<HTML><body"), EndsWith("</body></HTML>"), Not(HasSubstr("<head"))));
+  EXPECT_THAT(written, AllOf(HasSubstr("Hello"), HasSubstr("font-weight:700"), HasSubstr("font-size:14pt"),
+                             HasSubstr("alt=\"Logo\"")));
+
+  openEditor();
+  user.click("Cancel");
+  EXPECT_EQ(readFile(file), written);
+  openEditor();
+  user.click("Accept");
+  EXPECT_THAT(readFile(file), HasSubstr("Hello"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 }  // namespace

@@ -444,3 +444,44 @@ TEST(DatabaseCleaning, KeepsAHeaderWhoseCopyCannotBeKeptAndSaysSoAsEver) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(PlantSettings, SupervisorsPrintInvoicesFromTheSettings) {
+  ShellJourney plant(sample::Kind::Plant);
+  User& user = plant.user;
+  plant.startAs("SUPER");
+  user.press(Key::F2);
+  ASSERT_TRUE(user.canUse("Print Invoices"));
+  user.press(Key::F10);
+  user.shot("print_invoices");
+  user.press(Key::F2);
+  user.answer("Could not locate any valid Invoice data to print.");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.canUse("Print Invoices"));
+}
+
+TEST(PlantSettings, AReprintAsksFirstAndSaysWhenNothingIsFound) {
+  ShellJourney plant(sample::Kind::Plant);
+  User& user = plant.user;
+  plant.startAs("SUPER");
+  user.press(Key::F2);
+  user.press(Key::F10);
+  user.pick("choice", "Print all Invoices for a single Work Order");
+  user.type("entry", "1234");
+  user.press(Key::F2);
+  user.answer("This option will only print invoices that have already been printed", Answer::Ok);
+  user.answer("Could not locate any valid Invoice data to print.");
+  user.press(Key::Escape);
+}
+
+TEST(PlantSettings, StaffCannotPrintInvoices) {
+  ShellJourney plant(sample::Kind::Plant);
+  plant.startAs("STAFF");
+  plant.user.press(Key::F2);
+  EXPECT_FALSE(plant.user.canUse("Print Invoices"));
+}
+
+}  // namespace
+}  // namespace rvde

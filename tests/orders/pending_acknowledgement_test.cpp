@@ -77,7 +77,7 @@ TEST_F(PendingDesk, OnlyAPlantsWorkOrdersAreListedAndAServiceOrderLeaves) {
   desk.session.database().gplantdatabase = false;
   EXPECT_EQ(postpendingconfirmation(order), "");
   EXPECT_TRUE(pending().rows().empty());
-  EXPECT_TRUE(templates().rows().empty());
+  EXPECT_FALSE(templates().find(contemp::FDEALERNO, order.header()[fdealerno]));
 
   desk.session.database().gplantdatabase = true;
   EXPECT_EQ(postpendingconfirmation(order), "NEW");

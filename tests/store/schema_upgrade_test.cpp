@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "schema/accounts.h"
+#include "schema/acknowledgement_tables.h"
 #include "schema/all_tables.h"
 #include "schema/kes.h"
 #include "schema/kxdlr.h"
@@ -14,6 +15,7 @@
 #include "schema/order_extras.h"
 #include "schema/order_layouts.h"
 #include "schema/prtorder.h"
+#include "schema/send_templates.h"
 #include "schema/settings_tables.h"
 #include "schema/sibling_tables.h"
 #include "session/data_directory.h"
@@ -456,6 +458,26 @@ TEST_F(SchemaUpgrade, TheHoldTablesAreMadeAnewOnlyWhenTheirHeadersAreMissing) {
   updateholdedt(desk.session);
   EXPECT_EQ(open("EDT/HOLD/hrwot").rowCount(), 0);
   EXPECT_TRUE(Table::exists(data / "EDT/HOLD/hrwac"));
+}
+
+TEST_F(SchemaUpgrade, MakesMissingAcknowledgementTablesAndLeavesThoseThatAreThere) {
+  Table::erase(data / "pendconf");
+  Table::erase(data / "confirmlog");
+  upgrade();
+
+  EXPECT_THAT(desk.prompts.titles(), IsEmpty());
+  EXPECT_EQ(
+      addedTo("pendconf", {}),
+      "fselect fdealerno fwkorderno fedt fpriority forddate fcompldate feshpdate fclaimno fpono fjobname "
+      "fconaction fstraction fto fcc fbc fsubj fbody ffaxnumber ftxtnumber fattach fmakefile fsendemail "
+      "fsendfax fsendtxt");
+  EXPECT_EQ(open("pendconf").rowCount(), 0);
+  EXPECT_EQ(tagsOf("confirmlog"), "fdealerno fwkorderno fpono fjobname fdatetime strdatet ackonly cononly");
+  const Table templates = open("contemp");
+  ASSERT_EQ(templates.rowCount(), 1);
+  EXPECT_EQ(templates.row(1)[contemp::fdealerno], "CUSTOM");
+  EXPECT_EQ(templates.row(1)[contemp::fconaction], 111);
+  EXPECT_EQ(recorded(), "1.5.200\r\n");
 }
 
 TEST(SchemaUpgradeAtAPlant, NeverHappens) {

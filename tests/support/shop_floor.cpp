@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "plant/production_records.h"
+#include "platform/base/text.h"
+#include "schema/invoice_records.h"
+#include "schema/kxinv.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/production.h"
@@ -29,7 +32,10 @@ ShopFloor::ShopFloor(const Session& session)
       batches_(openIn(session, "kxbat")),
       units_(openIn(session, "kxwowd")),
       backlog_(openIn(session, "kxbacklog")),
-      shortList_(openIn(session, "rvshortl")) {}
+      shortList_(openIn(session, "rvshortl")),
+      invoices_(openIn(session, "kxinv")),
+      invoicedLines_(openIn(session, "kxtrs")),
+      invoicedAccessories_(openIn(session, "kxiac")) {}
 
 std::vector<Bin> ShopFloor::batch(std::string_view lineSerial, Bin first, int units) {
   Row& line = lineCounters(lineSerial);
@@ -128,6 +134,57 @@ void ShopFloor::invoice(const Bin& bin, std::string_view invoiceNumber) {
       subUnits_.rowsWith(kxwow::FSERIALNO2, unit[kxwowd::fserialno2]).first().value()[fserialno] ==
           unit[kxwowd::fserialno]) {
     lower(unit[kxwowd::fserialno2], favailinv, 1);
+    const Row& line = lineCounters(unit[kxwowd::fserialno2]);
+    invoiceRow(*headers_.find(kxwom::FWKORDERNO, line[fwkorderno]), invoiceNumber, bin.day);
+    const std::string key = padRight(invoiceNumber, 10) + line.padded(fserialno);
+    std::optional<Row> invoiced = invoicedLines_.find(kxtrs::FINVSERIAL, key);
+    if (!invoiced) {
+      invoiced = invoicedLines_.append();
+      invoiced->set(kxtrs::fwkorderno, line[fwkorderno]);
+      invoiced->set(kxtrs::fserialno, line[fserialno]);
+      invoiced->set(kxtrs::finvno, invoiceNumber);
+    }
+    invoiced->set(kxtrs::finvqty, (*invoiced)[kxtrs::finvqty] + 1);
+  }
+}
+
+void ShopFloor::invoiceAccessory(std::string_view accessorySerial, std::string_view invoiceNumber,
+                                 int quantity) {
+  const Row accessory = Table::open(invoices_.file().parent_path() / "kxwac")
+                            .find(kxwac::FSERIALNO, std::string(accessorySerial))
+                            .value();
+  Row invoiced = invoicedAccessories_.append();
+  invoiced.set(kxiac::fwkorderno, accessory[fwkorderno]);
+  invoiced.set(kxiac::fserialno, accessory[fserialno]);
+  invoiced.set(kxiac::finvno, invoiceNumber);
+  invoiced.set(kxiac::finvqty, quantity);
+  invoiced.set(kxiac::fpartno, accessory[fpartno]);
+  invoiced.set(kxiac::fdescript, accessory[fdescript]);
+  invoiced.set(kxiac::fqty, accessory[fqty]);
+  invoiced.set(kxiac::fprice, accessory[fprice]);
+  invoiced.set(kxiac::famount, accessory[famount]);
+  invoiced.set(kxiac::fdiscount, accessory[fdiscount]);
+}
+
+/// The shop floor copies what the invoice prints from its order, as it stands when the first unit is billed.
+void ShopFloor::invoiceRow(const Row& header, std::string_view invoiceNumber, Date day) {
+  if (invoices_.find(kxinv::FINVNO, std::string(invoiceNumber))) return;
+  Row invoice = invoices_.append();
+  invoice.set(kxinv::finvno, invoiceNumber);
+  invoice.set(kxinv::fwkorderno, header[fwkorderno]);
+  invoice.set(kxinv::finvdate, day);
+  invoice.set(kxinv::fshipdate, day);
+  for (const NumberField rate : {ftaxrate1, ftaxrate2, ftaxrate3}) invoice.set(rate, header[rate]);
+  for (const TextField field :
+       {fdealerno, fcompany, fsaddr1, fsaddr2, fscity, fsstate, fszip, fpono, fjobname, fterms}) {
+    invoice.set(field, header[field]);
+  }
+  invoice.set(kxinv::fscompany, header[fcompany]);
+  if (sameText(trim(header[fdelchginv]), invoiceNumber)) {
+    invoice.set(kxinv::fdelchg, header[fdelchg]);
+    invoice.set(kxinv::fdelchgamt, header[fdelchgamt]);
+    invoice.set(kxinv::fdelchgtax, header[fdelchgtax]);
+    invoice.set(kxinv::fdeltaxamt, header[fdeltaxamt]);
   }
 }
 

@@ -46,7 +46,12 @@ class ShopFloor {
 
   void complete(const Bin& bin, DateTime when);
   void ship(const Bin& bin, DateTime when);
+  /// Bills the unit on that invoice: makes the invoice's row with the order's copies, rates and delivery
+  /// when it is the first, counts the unit in the line's invoiced quantity and lowers `favailinv`.
   void invoice(const Bin& bin, std::string_view invoiceNumber);
+
+  /// Bills so many of an accessory line on that invoice.
+  void invoiceAccessory(std::string_view accessorySerial, std::string_view invoiceNumber, int quantity);
   void shortList(const Bin& bin, std::string_view reason);
 
   /// Deletes the unit's row; a delete scan leaves "DELETE" in its scan code first.
@@ -58,10 +63,12 @@ class ShopFloor {
   Table& batches() { return batches_; }
   Table& units() { return units_; }
   Table& backlog() { return backlog_; }
+  Table& invoices() { return invoices_; }
 
  private:
   Row& lineCounters(std::string_view serial);
   void lower(std::string_view lineSerial, const IntegerField& counter, int by);
+  void invoiceRow(const Row& header, std::string_view invoiceNumber, Date day);
   Row newUnit(const Row& header, const Row& line, std::string_view serial, std::string_view model);
 
   Table headers_;
@@ -71,6 +78,9 @@ class ShopFloor {
   Table units_;
   Table backlog_;
   Table shortList_;
+  Table invoices_;
+  Table invoicedLines_;
+  Table invoicedAccessories_;
   std::vector<Row> linesInHand_;
 };
 

@@ -8,7 +8,9 @@
 #include "app/settings/saving.h"
 #include "app/settings/user_defaults_pane.h"
 #include "app/settings/user_maintenance.h"
+#include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
+#include "invoicing/ui/print_invoices_form.h"
 #include "platform/base/on_leaving.h"
 #include "price_books/ui/markup_editor.h"
 #include "pricing/restrictions.h"
@@ -55,9 +57,10 @@ int readEdtChoice(const Session& session) {
 
 class SettingsForm : public Form {
  public:
-  explicit SettingsForm(Session& session)
+  SettingsForm(Session& session, std::optional<SettingsTables>& tables)
       : Form(session.caption("Data Entry Settings")),
         session_(session),
+        tables_(tables),
         login_(session.login()),
         gate_(session, [&session] { return fastpass(session); }),
         defaults_(session, storedDefaults(session)) {
@@ -66,7 +69,7 @@ class SettingsForm : public Form {
         defaults_,
         Group{"This Account", Fields{{"Require Passwords When First Entering the Program:", passwords_},
                                      {"Allow EDT Orders from Sub-Accounts", allowEdt_}}},
-        Buttons{done_, updates_, users_, selections_, database_, dealers_, markUp_, cancel_},
+        Buttons{done_, updates_, users_, selections_, database_, dealers_, invoices_, markUp_, cancel_},
     });
     account_.named("account name").readOnly().tabStop(false).width(16).setText(login_.gaccountname);
     showPasswordRequirement();
@@ -87,10 +90,15 @@ class SettingsForm : public Form {
     selections_.key(Key::F5).accessKey('f').onRun([this] { comselectdefaults(session_); });
     database_.key(Key::F6).accessKey('a').onRun([this] {
       result_ = AfterSettings::EndProgram;
+      // Upkeep needs the tables to itself.
+      tables_.reset();
       compdbpath(session_);
     });
     dealers_.key(Key::F8).accessKey('e').onRun(
         [this] { combrowdlr2(session_, "", [](const Row&) { return true; }); });
+    invoices_.key(Key::F10).accessKey('I').onRun([this] {
+      if (mayPrintInvoices()) comprintinvoice(session_);
+    });
     markUp_.key(Key::F11).accessKey('M').onRun([this] { commarkup(session_); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
   }
@@ -125,6 +133,12 @@ class SettingsForm : public Form {
       markUp_.enabled(false);
     }
     users_.enabled(mayMaintainUsers(session_));
+    invoices_.visible(mayPrintInvoices());
+  }
+
+  /// Invoices are printed at a plant, by its supervisors and its own staff.
+  bool mayPrintInvoices() const {
+    return session_.database().gplantdatabase && login_.authorityIn("SUPER PLANT");
   }
 
   void hideRestrictedAreas() {
@@ -161,8 +175,11 @@ class SettingsForm : public Form {
     return true;
   }
 
+  /// Commits the settings that this dialog and the ones it opened left pending in the shared opening.
   bool savePasswordRequirement() const {
-    Table accounts = session_.open(rvdeini::table, {.buffered = true});
+    std::optional<Table> own;
+    Table& accounts =
+        tables_ ? tables_->rvdeini : own.emplace(session_.open(rvdeini::table, {.buffered = true}));
     std::optional<Row> account = accounts.find(rvdeini::FDEALERNO, login_.gaccountname);
     if (account) setPasswordsRequired(session_.settings(), *account, passwords_.choice() == kYes);
     if (!saveOrTell(session_, accounts)) return false;
@@ -178,6 +195,7 @@ class SettingsForm : public Form {
   }
 
   Session& session_;
+  std::optional<SettingsTables>& tables_;
   Login& login_;
   KeyCodeGate gate_;
   AfterSettings result_ = AfterSettings::GoOn;
@@ -194,6 +212,7 @@ class SettingsForm : public Form {
   Button selections_{"[F5]   Defaults"};
   Button database_{"[F6]   Database"};
   Button dealers_{"[F8]   Dealer's"};
+  Button invoices_{"[F10]   Print Invoices"};
   Button markUp_{"[F11]   Mark Up"};
   Button cancel_{"[F12]   Cancel"};
 };
@@ -203,7 +222,9 @@ class SettingsForm : public Form {
 AfterSettings comdesetup(Session& session) {
   session.work().gsysedit = true;
   const OnLeaving endMaintenance([&] { session.work().gsysedit = false; });
-  SettingsForm form(session);
+  // Cancel closes them, which drops whatever the dialogs left pending.
+  std::optional<SettingsTables> tables(std::in_place, session);
+  SettingsForm form(session, tables);
   form.run();
   if (form.wantsUpdate()) runProgramUpdate(session);
   return form.result();

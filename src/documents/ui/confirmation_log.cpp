@@ -25,6 +25,8 @@ using namespace forms;
 using namespace confirmlog;
 
 constexpr int kDateDigits = 8;
+constexpr int kTimeColumn = 5;
+constexpr int kActionLines = 6;
 
 std::vector<Row> shownRows(const Table& log, const Tag* tag, bool failedOnly) {
   const Rows rows = tag ? log.rows(*tag) : log.rows();
@@ -39,8 +41,9 @@ class ConfirmationLogForm : public Form {
         tables_(tables),
         session_(tables.session()),
         log_(acknowledgementTable(session_, confirmlog::table)) {
-    layOut(Column{Across{dealer_, order_, pono_, job_, time_, normalTime_}, Across{kinds_}, Grow{grid_},
-                  Buttons{refresh_, notSent_, showFailed_, clearFailed_, export_, exit_}});
+    actionWindow_.layOut(Group{"Delivery Method", Column{actionText_, Buttons{closeAction_}}});
+    layOut(Column{Across{dealer_, order_, pono_, job_, time_, day_, normalTime_}, Across{kinds_}, Grow{grid_},
+                  actionWindow_, Buttons{refresh_, notSent_, showFailed_, clearFailed_, export_, exit_}});
     grid_.named("grdConfirmLog")
         .columns({{.heading = "Dealer #", .field = fdealerno},
                   {.heading = "W/O #", .field = fwkorderno},
@@ -58,7 +61,12 @@ class ConfirmationLogForm : public Form {
     searchBox(time_, "Date-Time", STRDATET);
     kinds_.setChoice(1);
     kinds_.across().onChange([this] { chooseKind(); });
-    normalTime_.onChange([this] { useTag(normalTime_.isChecked() ? &FDATETIME : &STRDATET); });
+    day_.named("Delivery Date").visible(false).onFocusGained([this] { search(day_, FDATETIME); });
+    day_.onFocusLost([this] { seekDay(); });
+    normalTime_.onChange([this] { switchTimeBox(); });
+    actionText_.named("Delivery Method Text").readOnly().lines(kActionLines);
+    actionWindow_.visible(false);
+    closeAction_.onRun([this] { closeActionWindow(); });
     refresh_.accessKey('R').onRun([this] { showRows(); });
     notSent_.onRun([this] {
       showunconfirmedorders(tables_);
@@ -86,15 +94,40 @@ class ConfirmationLogForm : public Form {
 
   void showRows() { grid_.setRows(shownRows(log_, tag_, failedOnly_)); }
 
-  void search(TextBox& box, const Tag& tag) {
-    for (TextBox* other : {&dealer_, &order_, &pono_, &job_, &time_}) {
-      if (other != &box) other->setText("");
-    }
+  void search(LineBox& box, const Tag& tag) {
+    emptySearchBoxesBut(box);
     const Tag& used = &tag == &STRDATET && normalTime_.isChecked() ? FDATETIME : tag;
     if (tag_ != &used) useTag(&used);
+    if (&box == &day_) return;
     const std::string typed = trim(box.text());
     if (&tag == &STRDATET && typed.size() != kDateDigits) return;
     if (const std::optional<Row> near = log_.findNear(used, typed)) grid_.setCurrentRow(*near);
+  }
+
+  void emptySearchBoxesBut(const LineBox& kept) {
+    for (TextBox* other : {&dealer_, &order_, &pono_, &job_, &time_}) {
+      if (other != &kept) other->setText("");
+    }
+    if (&kept != &day_) day_.setDate({});
+  }
+
+  /// A date searches only once it is typed whole, from the first attempt of that day on.
+  void seekDay() {
+    const Date day = day_.date();
+    if (day.isBlank()) return;
+    if (const std::optional<Row> near = log_.findNear(FDATETIME, day.digits())) grid_.setCurrentRow(*near);
+    grid_.setCurrentColumn(kTimeColumn);
+    grid_.focus();
+  }
+
+  void switchTimeBox() {
+    const bool byDate = normalTime_.isChecked();
+    time_.setText("");
+    day_.setDate({});
+    time_.setVisible(!byDate);
+    day_.setVisible(byDate);
+    if (!byDate && grid_.currentColumn() == kTimeColumn) emptySearchBoxesBut(time_);
+    useTag(byDate ? &FDATETIME : &STRDATET);
   }
 
   void chooseKind() {
@@ -109,8 +142,16 @@ class ConfirmationLogForm : public Form {
   }
 
   void showAction() {
-    if (const std::optional<Row> row = grid_.currentRow())
-      session_.prompts().tell("Delivery Method", (*row)[faction], Icon::None);
+    const std::optional<Row> row = grid_.currentRow();
+    if (!row) return;
+    actionText_.setText((*row)[faction]);
+    actionWindow_.setVisible(true);
+    closeAction_.focus();
+  }
+
+  void closeActionWindow() {
+    actionWindow_.setVisible(false);
+    grid_.focus();
   }
 
   void exportLog() {
@@ -153,6 +194,7 @@ class ConfirmationLogForm : public Form {
   TextBox pono_;
   TextBox job_;
   TextBox time_;
+  DateBox day_;
   CheckBox normalTime_{"Normal DateTime"};
   RadioGroup kinds_{"Show All", "Acknowledgments", "Confirmations"};
   DataGrid grid_;
@@ -162,6 +204,9 @@ class ConfirmationLogForm : public Form {
   Button clearFailed_{"Clear Failed Filter"};
   Button export_{"Send to Excel"};
   Button exit_{"Exit"};
+  Panel actionWindow_;
+  MemoBox actionText_;
+  Button closeAction_{"Close"};
 };
 
 }  // namespace

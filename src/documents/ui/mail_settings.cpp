@@ -1,6 +1,6 @@
 #include "documents/ui/mail_settings.h"
 
-#include "platform/base/not_built.h"
+#include "documents/ui/default_body_editor.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -73,7 +73,7 @@ class MailSettingsForm : public Form {
     client_.setChoice(clientChoiceOf(copy_.gemclient));
     client_.onChange([this] { showLocation(); });
     browse_.accessKey('B').onRun([this] { browse(); });
-    editBody_.onRun([this] { notBuilt(session_.prompts(), "editing the default e-mail body"); });
+    editBody_.onRun([this] { edithtml(session_, mail_); });
     accept_.key(Key::F5).accessKey('A').primary().onRun([this] { acceptSettings(); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
     closeOnEscape();

@@ -41,10 +41,15 @@ HttpsResponse sendHttps(const HttpsRequest& request, const HttpsOptions& options
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
   curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   curl_slist* headers = nullptr;
-  headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
+  // Without one, libcurl would call a body a form.
+  const std::string contentType =
+      request.contentType.empty() ? "Content-Type:" : "Content-Type: " + request.contentType;
+  headers = curl_slist_append(headers, contentType.c_str());
   for (const auto& [name, value] : request.headers) {
     if (!isHeaderText(name) || !isHeaderText(value)) continue;
-    headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    // A name and a colon alone tell libcurl to leave out a header of its own.
+    const std::string line = value.empty() ? name + ":" : name + ": " + value;
+    headers = curl_slist_append(headers, line.c_str());
   }
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, transfer.keep(headers));
   if (request.method != "GET") {

@@ -16,8 +16,13 @@ struct HttpsRequest {
   /// Only an https address is asked.
   std::string url;
   std::string method = "POST";
+
+  /// Empty sends no Content-Type.
   std::string contentType = "application/json";
   std::string body;
+
+  /// A header with an empty value is not sent at all, not even one that the client would add by itself,
+  /// such as "Expect". No User-Agent or Accept-Encoding is sent unless one is named here.
   std::vector<std::pair<std::string, std::string>> headers;
 };
 

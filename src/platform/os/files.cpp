@@ -57,6 +57,20 @@ void writeAll(const OwnedDescriptor& target, const fs::path& file, std::string_v
   }
 }
 
+/// Positioned writes and a data sync, as the tables make them, so that a test's failing disk reaches them
+/// too.
+void writeAllAt(const OwnedDescriptor& target, const fs::path& file, std::string_view bytes) {
+  off_t offset = 0;
+  while (!bytes.empty()) {
+    const ssize_t count = pwrite(target.number(), bytes.data(), bytes.size(), offset);
+    if (count > 0) {
+      bytes.remove_prefix(count);
+      offset += count;
+    }
+    if (count < 0 && errno != EINTR) throw failed(file, "written");
+  }
+}
+
 /// A new file beside the one that it will replace. It vanishes unless it is swapped in.
 class Replacement {
  public:
@@ -69,6 +83,7 @@ class Replacement {
   ~Replacement() { unlink(aside_.c_str()); }
 
   void add(std::string_view bytes) { writeAll(target_, file_, bytes); }
+  void addWhole(std::string_view bytes) { writeAllAt(target_, file_, bytes); }
 
   /// Some shared drives know no permissions, which must not stop the write.
   void takePermissions(const Status& model) { fchmod(target_.number(), model.st_mode & kPermissionBits); }
@@ -78,14 +93,29 @@ class Replacement {
     if (futimens(target_.number(), times) != 0) throw failed(file_, "dated");
   }
 
+  /// Links the file in beside whatever holds the name; false when something does.
+  [[nodiscard]] bool linkIn() {
+    if (fdatasync(target_.number()) != 0) throw failed(file_, "written");
+    if (link(aside_.c_str(), file_.c_str()) != 0) {
+      if (errno == EEXIST) return false;
+      throw failed(file_, "written");
+    }
+    syncFolder();
+    return true;
+  }
+
   void swapIn() {
     if (fsync(target_.number()) != 0 || rename(aside_.c_str(), file_.c_str()) != 0)
       throw failed(file_, "written");
+    syncFolder();
+  }
+
+ private:
+  void syncFolder() const {
     const OwnedDescriptor folder(open((file_.parent_path() / ".").c_str(), O_RDONLY | O_CLOEXEC));
     if (folder) fsync(folder.number());
   }
 
- private:
   fs::path file_;
   fs::path aside_;
   OwnedDescriptor target_;
@@ -147,6 +177,13 @@ void writeFile(const fs::path& file, std::string_view bytes) {
   if (const std::optional<Status> old = statusOf(file)) replacement.takePermissions(*old);
   replacement.add(bytes);
   replacement.swapIn();
+}
+
+bool placeNewFile(const fs::path& file, std::string_view bytes) {
+  if (statusOf(file)) return false;
+  Replacement replacement(file);
+  replacement.addWhole(bytes);
+  return replacement.linkIn();
 }
 
 void appendToFile(const fs::path& file, std::string_view bytes) {

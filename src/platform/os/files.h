@@ -44,6 +44,10 @@ std::string readFile(const std::filesystem::path& file);
 /// Written aside and swapped in, so that a failure leaves the old file whole. It is on the disk on return.
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Puts a new file in place whole or not at all, and never over another: it is written beside under a hidden
+/// name, synced, and linked to its name. Answers false, leaving nothing, when the name is taken meanwhile.
+[[nodiscard]] bool placeNewFile(const std::filesystem::path& file, std::string_view bytes);
+
 /// Makes the file when it is missing. What several workstations append is not interleaved.
 void appendToFile(const std::filesystem::path& file, std::string_view bytes);
 

@@ -97,4 +97,12 @@ Steps accountAndReportSteps() {
   };
 }
 
+Steps acknowledgementSteps() {
+  Steps steps;
+  for (const std::string_view table : {"pendconf", "contemp", "confirmlog"}) {
+    steps.push_back({.table = table, .arming = Arming::LeavesAsItIs, .ifMissing = IfMissing::Create});
+  }
+  return steps;
+}
+
 }  // namespace rvde::upgrade

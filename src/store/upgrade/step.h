@@ -94,7 +94,13 @@ enum class Opening {
   AloneAtOnce,
 };
 
-enum class IfMissing { Fault, PassOver };
+enum class IfMissing {
+  Fault,
+  PassOver,
+
+  /// Makes the table empty in its current layout. Its changes are then not due.
+  Create,
+};
 
 struct Step {
   /// From the data folder.

@@ -31,6 +31,7 @@ Steps tableSteps(std::string_view version) {
   then(loginSteps());
   then(accountAndReportSteps());
   then(specialScreenSteps());
+  then(acknowledgementSteps());
   return steps;
 }
 

@@ -37,6 +37,9 @@ Steps loginSteps();
 Step loginPasswordWidthStep();
 Steps accountAndReportSteps();
 
+/// The plant's tables of acknowledgements and confirmations, and the dealers' templates for them.
+Steps acknowledgementSteps();
+
 /// Every dealer number is text of 12 characters.
 Change dealerNumberWidth();
 

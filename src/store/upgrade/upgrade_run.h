@@ -42,6 +42,7 @@ class UpgradeRun {
   bool isComplete() const { return complete_; }
 
  private:
+  void createIfWanted(const Step& step, const std::filesystem::path& file) const;
   void change(const Step& step, const std::filesystem::path& file);
   void migrate(const Step& step, const std::filesystem::path& file) const;
   void handle(const TableError& fault);

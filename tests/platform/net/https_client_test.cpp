@@ -73,3 +73,24 @@ TEST_F(WebServiceFixture, RefusesPlainAddressesAndServersItCannotTrust) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST_F(WebServiceFixture, AnEmptyHeaderLeavesOutTheClientsOwn) {
+  const HttpsRequest request{.url = url("/dealers"),
+                             .method = "PUT",
+                             .contentType = "",
+                             .body = std::string(2000, 'x'),
+                             .headers = {{"Expect", ""}, {"Accept", ""}, {"Content-Encoding", "identity"}}};
+  EXPECT_TRUE(sendHttps(request, options(), logger()).succeeded());
+  const std::string stored = readFile(folder / "1.txt");
+  EXPECT_THAT(stored, HasSubstr("PUT /dealers\n"));
+  EXPECT_THAT(stored, HasSubstr("Content-Encoding: identity"));
+  for (const char* header : {"Expect:", "Accept:", "Content-Type:", "User-Agent:", "Accept-Encoding:"}) {
+    EXPECT_THAT(stored, Not(HasSubstr(header))) << header;
+  }
+}
+
+}  // namespace
+}  // namespace rvde

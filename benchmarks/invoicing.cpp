@@ -1,0 +1,50 @@
+#include <stdexcept>
+
+#include "harness/figure.h"
+#include "invoicing/invoice_run.h"
+#include "plant/availability.h"
+#include "schema/invoice_records.h"
+#include "schema/kxinv.h"
+#include "schema/order_fields.h"
+#include "session/open_order.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+// One invoice of a 50-line work order through a batch: amounts, import record, commit, balance and PDF.
+const bench::Figure kInvoice("invoicing.invoice_ms", 500, [] {
+  Workstation desk(sample::Kind::Plant);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  constexpr const char* kModels[] = {"3121", "3221", "3010"};
+  std::vector<std::string> serials;
+  for (int line = 0; line < 50; ++line) {
+    Row added = desk.addLine(order, {kModels[line % 3], 24 + line / 2, 36 + line % 20, 1 + line % 3});
+    serials.push_back(added[fserialno]);
+  }
+  for (int accessory = 0; accessory < 5; ++accessory) desk.addAccessory(order, "SCREW", 2, 4);
+  desk.save(order);
+  Table invoices = desk.session.open(kxinv::table);
+  Row invoice = invoices.append();
+  invoice.set(kxinv::finvno, "900");
+  invoice.set(kxinv::fwkorderno, order.header()[fwkorderno]);
+  Table shipped = desk.session.open(kxtrs::table);
+  for (const std::string& serial : serials) {
+    Row record = shipped.append();
+    record.set(kxtrs::fserialno, serial);
+    record.set(kxtrs::finvno, "900");
+    record.set(kxtrs::finvqty, 1);
+  }
+  const auto printOne = [&] {
+    invoices.update(invoice, [](Row& row) { row.set(kxinv::fprinted, false); });
+    InvoiceRun run(desk.session);
+    if (!run.createImportFile()) throw std::runtime_error("No import file.");
+    run.batch();
+    if (run.importFile()->records() != 1) throw std::runtime_error("The invoice was not printed.");
+    run.close();
+  };
+  return bench::timeRuns(5, printOne).median();
+});
+
+}  // namespace
+}  // namespace rvde

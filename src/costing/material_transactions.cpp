@@ -1,0 +1,184 @@
+// The material transactions of an order's units, the parts' committed stock that follows them, and the log
+// of what costing could not work out.
+
+#include <fmt/core.h>
+
+#include "costing/cost_run.h"
+#include "costing/cost_sheet.h"
+#include "platform/base/text.h"
+#include "schema/kxitm.h"
+#include "schema/materials.h"
+#include "session/open_order.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+constexpr std::string_view kCombinationMissing =
+    "The QMT Part # - Vendor Part # combination cannot be found. Check both part numbers in the parts Master "
+    "file to see if either has changed. If so, then the BOM may need to be updated and an Inventory On Hand "
+    "Manual Adjustment will may need to be made.";
+constexpr std::string_view kPartMissing =
+    "Attempted to create and update a new inventory transaction record, but the part # could not be found in "
+    "the Parts Master File.";
+
+bool differs(std::string_view a, std::string_view b) {
+  return !sameText(upper(trim(a)), upper(trim(b)));
+}
+
+}  // namespace
+
+void CostRun::postPart() {
+  using namespace kxwtxn;
+  const std::string key = padRight(cWkOrderNo, 10) + padRight(cSerialNo, 10) + padRight(cSerialNo2, 10) +
+                          padRight(cAltCode, 15) + padRight(cPartNo, 20) + padRight(cBomUi, 10);
+  std::optional<Row> record = materials().find(WKOSERPTUI, key);
+  if (record) return updateExistingKxwtxnRecord(*record);
+  createAndUpdateNewKxwtxnRecord(true);
+}
+
+void CostRun::updateExistingKxwtxnRecord(Row& record) {
+  using namespace kxwtxn;
+  const bool critical = differs(record[fcolor], cColor) || record[fhormfsize] != cHorMfSize ||
+                        record[fvermfsize] != cVerMfSize || Decimal(record[fqty]) != cQty ||
+                        differs(record[fpartno], cPartNo) || record[fuseper] != cUsePer ||
+                        record[fusetot] != cUseTot || record[fcostper] != cCostPer ||
+                        record[fcosttot] != cCostTot || record[kxwtxn::fcost] != cCost ||
+                        record[kxwtxn::fusetoord] != cUseToOrd || record[kxwtxn::fpicktouse] != cPickToUse;
+  std::optional<Row> part =
+      items_.find(kxitm::ALTCDPART, padRight(record[faltcode], 15) + record.padded(fpartno));
+  if (critical) {
+    Decimal change = cUseTot - record[fusetot];
+    const Decimal unused = record[fusetot] - record[fused];
+    if (change < 0 && unused < -change) change = -unused;
+    if (!part) {
+      writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi, kCombinationMissing);
+    } else {
+      record.set(fpartno, cPartNo);
+      record.set(fcostcat, cCostCat);
+      record.set(fcolor, cColor);
+      record.set(fhormfsize, cHorMfSize);
+      record.set(fvermfsize, cVerMfSize);
+      record.set(fqty, cQty);
+      record.set(fuseper, cUsePer);
+      record.set(fusetot, cUseTot);
+      record.set(fwastenet, cWasteNet);
+      record.set(fcostper, cCostPer);
+      record.set(fcosttot, cCostTot);
+      record.set(kxwtxn::fcost, cCost);
+      record.set(kxwtxn::fusetoord, cUseToOrd);
+      record.set(kxwtxn::fpicktouse, cPickToUse);
+      if (change != 0) adjustCommitted(change, cPickToUse, *part);
+    }
+  }
+  if (part) {
+    const std::string partDesc = trimRight((*part)[kxitm::fdesc]);
+    if (differs(record[frtg], cRtg)) record.set(frtg, cRtg);
+    if (differs(record[fdescript], partDesc) ||
+        (!cDescript.empty() && differs(record[fdescript], cDescript))) {
+      record.set(fdescript, partDesc.empty() ? cDescript : partDesc);
+    }
+    if (differs(record[kxwtxn::fusageai], (*part)[kxitm::fusageai])) {
+      record.set(kxwtxn::fusageai, (*part)[kxitm::fusageai]);
+    }
+    if (differs(record[kxwtxn::fprivendor], (*part)[kxitm::fprivendor])) {
+      record.set(kxwtxn::fprivendor, (*part)[kxitm::fprivendor]);
+    }
+  }
+  validateRecord(record);
+}
+
+void CostRun::createAndUpdateNewKxwtxnRecord(bool partFound) {
+  using namespace kxwtxn;
+  Row record = materials().append();
+  record.set(fwkorderno, cWkOrderNo);
+  record.set(fitemno, cItemNo);
+  record.set(fserialno, cSerialNo);
+  record.set(fserialno2, cSerialNo2);
+  record.set(fline, cLine);
+  record.set(fmodelno, cModelNo);
+  record.set(fcolor, cColor);
+  record.set(fhormfsize, cHorMfSize);
+  record.set(fvermfsize, cVerMfSize);
+  record.set(fqty, cQty);
+  record.set(faltcode, cAltCode);
+  record.set(fbomui, cBomUi);
+  record.set(frtg, cRtg);
+  record.set(fmachineid, cMachineUser);
+  if (partFound) {
+    record.set(fpartno, cPartNo);
+    record.set(fcostcat, cCostCat);
+    record.set(fdescript, cDescript);
+    record.set(fuseper, cUsePer);
+    record.set(fusetot, cUseTot);
+    record.set(kxwtxn::fusageai, cUsageAi);
+    record.set(fwastenet, cWasteNet);
+    record.set(fcostper, cCostPer);
+    record.set(fcosttot, cCostTot);
+    record.set(kxwtxn::fusetoord, cUseToOrd);
+    record.set(kxwtxn::fpicktouse, cPickToUse);
+    record.set(kxwtxn::fcost, cCost);
+    record.set(kxwtxn::fprivendor, cPriVendor);
+    adjustCommitted(cUseTot, cPickToUse, *cPart);
+  } else {
+    record.set(fdescript, kPartMissing);
+    writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi, kPartMissing);
+  }
+  validateRecord(record);
+}
+
+void CostRun::validateRecord(Row& record) {
+  if (record[kxwtxn::fuseper] <= 0 || record[kxwtxn::fusetot] <= 0) return;
+  record.set(kxwtxn::fvalidated, cSessionTag);
+  record.set(kxwtxn::fexpired, false);
+}
+
+/// Quotes commit no stock.
+void CostRun::adjustCommitted(Decimal usage, Decimal factor, const Row& part) {
+  if (usage == 0 || order_.isQuote() || !choices_.records) return;
+  const Decimal pieces = round(usage / (factor <= 0 ? Decimal(1) : factor), 4);
+  stockChangesOf(order_).list.push_back({.part = part.number(), .committed = pieces, .onHand = 0});
+}
+
+/// Each gives back what it still held and has not used, and is deleted in the order's buffer.
+void CostRun::deleteRecords(Rows records) {
+  using namespace kxwtxn;
+  for (Row& record : records) {
+    Decimal unused = record[fusetot] - record[fused];
+    if (unused < 0) unused = 0;
+    const std::optional<Row> part = items_.find(kxitm::FPARTNO, record.padded(fpartno));
+    if (part) {
+      adjustCommitted(-unused, record[kxwtxn::fpicktouse], *part);
+    } else {
+      const std::string text = fmt::format(
+          "Part # {} could not be found in the Part Master File while attempting to delete an order line "
+          "item.",
+          trim(record[fpartno]));
+      writeBomFormulaError(record[fmodelno], record[fcolor], record[faltcode], record[fpartno],
+                           record[fbomui], text);
+    }
+    record.remove();
+  }
+}
+
+void CostRun::writeBomFormulaError(std::string_view model, std::string_view color, std::string_view altCode,
+                                   std::string_view partNo, std::string_view bomUi, std::string_view text) {
+  if (!choices_.records) return;
+  using namespace bfelog;
+  const Session& session = order_.session();
+  Table log = session.open(table);
+  const std::string key =
+      padRight(model, 15) + padRight(color, 2) + padRight(altCode, 15) + padRight(partNo, 20);
+  if (log.find(COSTING, key)) return;
+  Row entry = log.append();
+  entry.set(ferrtime, session.clock().now());
+  entry.set(fmodelno, model);
+  entry.set(fcolor, color);
+  entry.set(faltcode, altCode);
+  entry.set(fpartno, partNo);
+  entry.set(fbomui, bomUi);
+  entry.set(fformula, text);
+  entry.set(fmachineid, cMachineUser);
+}
+
+}  // namespace rvde

@@ -1,0 +1,49 @@
+#include "dealers/other_plant.h"
+
+#include "platform/os/paths.h"
+#include "platform/tables/table.h"
+#include "schema/kxdlr.h"
+#include "session/database.h"
+#include "session/installation.h"
+#include "session/session.h"
+
+namespace rvde {
+
+namespace fs = std::filesystem;
+
+fs::path plantDataFolder(const Session& session, std::string_view plantCode) {
+  const fs::path root = session.installation().paths().cutAtKtr(session.gdatadir());
+  return inAnyCase(root / (plantCode == "VLM" ? "KTR" : "ZIRUZ") / "Data");
+}
+
+std::string otherPlantCode(const Session& session) {
+  return session.database().gplantcode == "VLM" ? "CRV" : "VLM";
+}
+
+std::string otherPlantCity(const Session& session) {
+  return session.database().gplantcode == "VLM" ? "Corvane" : "Velmora";
+}
+
+bool mirrorDealer(const Session& session, const Row& dealer) {
+  const fs::path file = plantDataFolder(session, otherPlantCode(session)) / kxdlr::table.name;
+  std::optional<Table> other;
+  try {
+    other.emplace(Table::open(file, {.clock = &session.clock()}));
+  } catch (const TableError& fault) {
+    session.prompts().log(fault.what());
+    return false;
+  }
+  std::optional<Row> row = other->find(kxdlr::FDEALERNO, dealer[kxdlr::fdealerno]);
+  if (!row) {
+    row = other->append();
+    row->set(kxdlr::fcurorder, 0);
+  }
+  const Decimal balance = (*row)[kxdlr::fcurorder];
+  other->update(*row, [&](Row& copy) {
+    copy.copyFieldsFrom(dealer);
+    copy.set(kxdlr::fcurorder, balance);
+  });
+  return true;
+}
+
+}  // namespace rvde

@@ -1,0 +1,41 @@
+#include "dealers/settings_tables.h"
+
+#include "schema/accounts.h"
+#include "schema/header_lookups.h"
+#include "schema/kxdlr.h"
+#include "schema/send_templates.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+struct HeldSettingsTables {
+  SettingsTables* tables = nullptr;
+};
+
+std::optional<Table> openIfThere(const Session& session, const TableDefinition& definition) {
+  if (!session.hasTable(definition)) return std::nullopt;
+  return session.open(definition, {.buffered = true});
+}
+
+}  // namespace
+
+SettingsTables::SettingsTables(Session& session)
+    : kxdlr(session.open(kxdlr::table, {.buffered = true})),
+      rvdeini(session.open(rvdeini::table, {.buffered = true})),
+      contemp(openIfThere(session, contemp::table)),
+      invtemp(openIfThere(session, invtemp::table)),
+      rvroutes(openIfThere(session, rvroutes::table)),
+      session_(session) {
+  session.group<HeldSettingsTables>().tables = this;
+}
+
+SettingsTables::~SettingsTables() {
+  session_.group<HeldSettingsTables>().tables = nullptr;
+}
+
+SettingsTables* settingsTables(const Session& session) {
+  return session.group<HeldSettingsTables>().tables;
+}
+
+}  // namespace rvde

@@ -1,0 +1,41 @@
+#include "dealers/ui/contact_lists.h"
+
+#include "platform/base/text.h"
+#include "platform/forms/forms.h"
+#include "schema/kxdlr.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+
+class ContactListForm : public Form {
+ public:
+  ContactListForm(Row& working, bool emails)
+      : Form(emails ? "Email addresses for receiving confirmations"
+                    : "Fax numbers for receiving confirmations") {
+    setSize(520, 360);
+    layOut(Column{
+        std::string(emails ? "Only one email address per line."
+                           : "One fax # per line. Use area code & dashes (123-456-7890)"),
+        Grow{list_},
+    });
+    list_.named("contacts").bind(working, emails ? kxdlr::femailcon : kxdlr::ffaxcon);
+    list_.onChange([this, working, emails]() mutable {
+      working.set(emails ? kxdlr::femailcon : kxdlr::ffaxcon, list_.text());
+    });
+    key(Key::Escape, [this] { close(); });
+  }
+
+ private:
+  MemoBox list_;
+};
+
+}  // namespace
+
+void comemailfaxdata(Session&, Row& working, std::string_view field) {
+  ContactListForm(working, sameTextAnyCase(trim(field), "femailcon")).run();
+}
+
+}  // namespace rvde

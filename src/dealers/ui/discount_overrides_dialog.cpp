@@ -1,0 +1,124 @@
+#include "dealers/ui/discount_overrides_dialog.h"
+
+#include "dealers/discount_overrides.h"
+#include "dealers/settings_tables.h"
+#include "platform/base/text.h"
+#include "platform/forms/forms.h"
+#include "schema/accounts.h"
+#include "session/commit.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+
+namespace shown {
+inline constexpr TextField line{"line", 10};
+inline constexpr NumberField discount{"discount", 6, 2};
+inline constexpr TextField include{"include", 250};
+inline constexpr TextField exclude{"exclude", 250};
+inline constexpr NumberField discoverd{"discoverd", 6, 2};
+}  // namespace shown
+
+const Layout& shownLayout() {
+  static const Layout layout{shown::line, shown::discount, shown::include, shown::exclude, shown::discoverd};
+  return layout;
+}
+
+constexpr std::string_view kExplanation =
+    "The grid shows the \"Discount\" and \"Discount Override\" values that apply at model number level. They "
+    "override the base discounts of the dealer's profile when quotes and work orders are created. The "
+    "Discount is fixed and applies to work orders; the Discount Override can be changed and applies to "
+    "quotes.";
+
+class DiscountOverridesDialog : public Form {
+ public:
+  DiscountOverridesDialog(Session& session, Table& settings, std::optional<Row> account,
+                          std::string_view number)
+      : Form("Override Model Level Discounts - Dealer # " + trim(number)),
+        session_(session),
+        settings_(settings),
+        account_(std::move(account)),
+        rules_(account_ ? discountOverrides((*account_)[rvdeini::finidata])
+                        : std::vector<DiscountOverride>()),
+        shown_(Table::inMemory(shownLayout())) {
+    setSize(1100, 500);
+    layOut(Column{Hint{std::string(kExplanation)}, Element("[F3]"), grid_, Buttons{accept_, cancel_}});
+    fillGrid();
+    accept_.key(Key::F5).primary().onRun([this] { acceptOverrides(); });
+    cancel_.key(Key::F12).cancels().onRun([this] { close(); });
+    key(Key::F3, [this] {
+      grid_.setCurrentColumn(4);
+      grid_.focus();
+    });
+  }
+
+ private:
+  void fillGrid() {
+    for (const DiscountOverride& rule : rules_) {
+      Row row = shown_.append();
+      row.set(shown::line, shownProductLine(rule.line));
+      row.set(shown::discount, rule.discount);
+      row.set(shown::include, shownInclusion(rule.include));
+      row.set(shown::exclude, shownExclusion(rule.exclude));
+      row.set(shown::discoverd, rule.quoteOverride);
+    }
+    grid_.named("overrides")
+        .columns({{.heading = "Line", .field = shown::line, .width = 8},
+                  {.heading = "Discount", .field = shown::discount, .width = 10},
+                  {.heading = "Include", .field = shown::include, .width = 40},
+                  {.heading = "Exclude", .field = shown::exclude, .width = 40},
+                  {.heading = "Discount Override",
+                   .field = shown::discoverd,
+                   .width = 18,
+                   .editable = true,
+                   .onLeave = [this](Row& row) { checkOverride(row); }}});
+    grid_.setRows(shown_, shown_.rows());
+    grid_.setCurrentColumn(4);
+  }
+
+  void checkOverride(Row& row) {
+    if (row[shown::discoverd] < row[shown::discount]) return;
+    session_.prompts().tell(
+        "Discount Override",
+        "The Quote Model Level Discount Override must be less than the assigned Work Order "
+        "Model Level Discount.\r\rThe Quote Model Level Discount Override value will be "
+        "reset to zero.");
+    row.set(shown::discoverd, 0);
+    grid_.refresh();
+  }
+
+  void acceptOverrides() {
+    if (!account_) return close();
+    const std::vector<Row> rows = shown_.rows().toVector();
+    for (size_t index = 0; index < rules_.size() && index < rows.size(); ++index) {
+      rules_[index].quoteOverride = rows[index][shown::discoverd];
+    }
+    account_->set(rvdeini::finidata, withDiscountOverrides((*account_)[rvdeini::finidata], rules_));
+    if (postbuffereddata(session_, settings_)) close();
+  }
+
+  Session& session_;
+  Table& settings_;
+  std::optional<Row> account_;
+  std::vector<DiscountOverride> rules_;
+  Table shown_;
+  DataGrid grid_;
+  Button accept_{"[F5]  Accept"};
+  Button cancel_{"[F12]  Cancel"};
+};
+
+}  // namespace
+
+void discmod(Session& session, std::string_view accountNumber) {
+  if (isBlank(accountNumber)) return;
+  SettingsTables* held = settingsTables(session);
+  std::optional<Table> own;
+  Table& settings = held ? held->rvdeini : own.emplace(session.open(rvdeini::table, {.buffered = true}));
+  DiscountOverridesDialog(session, settings, settings.find(rvdeini::FDEALERNO, std::string(accountNumber)),
+                          accountNumber)
+      .run();
+}
+
+}  // namespace rvde

@@ -1,0 +1,122 @@
+#include "invoicing/import_file.h"
+
+#include <cstdio>
+
+#include "platform/base/prompts.h"
+#include "platform/tables/layout.h"
+#include "session/installation.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+// The accounting package reads these names and this order.
+constexpr TextField CustID{"CustID", 12};
+constexpr TextField InvNo{"InvNo", 10};
+constexpr DateField InvDate{"InvDate"};
+constexpr NumberField InvAmt{"InvAmt", 10, 2};
+constexpr NumberField InvAmtTx{"InvAmtTx", 10, 2};
+constexpr TextField InvDesc{"InvDesc", 20};
+constexpr TextField Terms{"Terms", 20};
+constexpr DateField InvDue{"InvDue"};
+constexpr NumberField DisAmt{"DisAmt", 10, 2};
+constexpr DateField DisDate{"DisDate"};
+constexpr TextField SalesRep{"SalesRep", 20};
+constexpr TextField SalesAcct{"SalesAcct", 21};
+constexpr NumberField FrghtAmt{"FrghtAmt", 10, 2};
+constexpr TextField TaxId1{"TaxId1", 20};
+constexpr NumberField TaxRate1{"TaxRate1", 10, 2};
+constexpr NumberField TaxAmt1{"TaxAmt1", 10, 2};
+constexpr TextField TaxId2{"TaxId2", 20};
+constexpr NumberField TaxRate2{"TaxRate2", 10, 2};
+constexpr NumberField TaxAmt2{"TaxAmt2", 10, 2};
+constexpr TextField TaxId3{"TaxId3", 20};
+constexpr NumberField TaxRate3{"TaxRate3", 10, 2};
+constexpr NumberField TaxAmt3{"TaxAmt3", 10, 2};
+constexpr LogicalField DidImport{"DidImport"};
+constexpr TextField ImportFileField{"ImportFile", 25};
+constexpr TextField DidInvoice{"DidInvoice", 1};
+
+Layout importLayout() {
+  return Layout{CustID,   InvNo,     InvDate,         InvAmt,    InvAmtTx,  InvDesc,  Terms,
+                InvDue,   DisAmt,    DisDate,         SalesRep,  SalesAcct, FrghtAmt, TaxId1,
+                TaxRate1, TaxAmt1,   TaxId2,          TaxRate2,  TaxAmt2,   TaxId3,   TaxRate3,
+                TaxAmt3,  DidImport, ImportFileField, DidInvoice};
+}
+
+constexpr int kMostNames = 9999;
+
+std::string nameOf(const Date& day, int counter) {
+  std::string name = day.digits() + "_KTRINV";
+  if (counter > 0) name += "_" + std::to_string(counter);
+  return name + ".dbf";
+}
+
+/// Takes the name for this opener alone: a station that loses the race goes on to the next counter.
+bool reserve(const std::filesystem::path& file) {
+  std::FILE* made = std::fopen(file.c_str(), "wx");
+  if (!made) return false;
+  std::fclose(made);
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path invoicesFolder(const Session& session) {
+  return session.installation().paths().cutAtKtr(session.gdatadir()) / "Invoices";
+}
+
+std::optional<ImportFile> ImportFile::create(const Session& session) {
+  const std::filesystem::path folder = invoicesFolder(session);
+  std::filesystem::create_directories(folder);
+  const Date day = session.clock().today();
+  for (int counter = 0; counter < kMostNames; ++counter) {
+    const std::filesystem::path file = folder / nameOf(day, counter);
+    if (std::filesystem::exists(file) || !reserve(file)) continue;
+    return ImportFile(file, Table::create(file, importLayout(), {}, {.buffered = true}));
+  }
+  session.prompts().show(
+      {.text = "Was not able to create the LQ Invoice File. Tried 9,999 times. Please report this error for "
+               "resolution."});
+  return std::nullopt;
+}
+
+bool ImportFile::append(const ImportRecord& record) {
+  Row row = table_.append();
+  row.set(CustID, record.customerId);
+  row.set(InvNo, record.invoiceNumber);
+  row.set(InvDate, record.invoiceDate);
+  row.set(InvAmt, record.amount);
+  row.set(InvAmtTx, record.taxableAmount);
+  row.set(InvDesc, record.description);
+  row.set(DisAmt, Decimal());
+  row.set(SalesAcct, record.salesAccount);
+  row.set(FrghtAmt, record.freight);
+  row.set(TaxId1, record.taxId1);
+  row.set(TaxRate1, round(record.taxRate1, 2));
+  row.set(TaxAmt1, record.taxAmount1);
+  row.set(TaxId2, record.taxId2);
+  row.set(TaxRate2, round(record.taxRate2, 2));
+  row.set(TaxAmt2, record.taxAmount2);
+  row.set(TaxId3, record.taxId3);
+  row.set(TaxRate3, round(record.taxRate3, 2));
+  row.set(TaxAmt3, record.taxAmount3);
+  last_ = row;
+  // A commit is on the disk when it returns.
+  return static_cast<bool>(table_.commit());
+}
+
+bool ImportFile::withdrawLast() {
+  if (!last_) return true;
+  last_->remove();
+  last_.reset();
+  return static_cast<bool>(table_.commit());
+}
+
+void ImportFile::close() {
+  const bool empty = records() == 0;
+  table_ = Table::inMemory(Layout{DidInvoice});
+  if (empty) Table::erase(file_);
+}
+
+}  // namespace rvde

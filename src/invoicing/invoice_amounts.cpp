@@ -1,0 +1,286 @@
+#include "invoicing/invoice_amounts.h"
+
+#include "documents/document_amounts.h"
+#include "option_text/brickmold_and_box.h"
+#include "platform/base/number_text.h"
+#include "platform/base/text.h"
+#include "schema/invoice_records.h"
+#include "schema/kxdlr.h"
+#include "schema/kxinv.h"
+#include "schema/order_fields.h"
+#include "session/open_order.h"
+
+namespace rvde {
+namespace {
+
+// The product lines that earn an EDT discount, as the plant's price list names them.
+constexpr std::string_view kEdtLines = "TEVR2 TEVR4 QARN3 QARN1 QARN5 QARN6";
+constexpr std::string_view kSlideLockLines = "QARN1,QARN3,QARN5,QARN6,TEVR2,TEVR4";
+constexpr std::string_view kLabourParts = "LABOR INSTALL SURCHARGE DEFSCN";
+
+bool occursTrimmed(std::string_view value, std::string_view list) {
+  return occursInAnyCase(trimmedView(value), list);
+}
+
+class AmountsRun {
+ public:
+  explicit AmountsRun(const InvoiceSource& source) : source_(source), invoice_(source.invoice) {
+    amounts_.creditMemo = beginsWith(trim(invoice_[kxinv::finvno]), "C");
+  }
+
+  InvoiceAmounts run() {
+    if (source_.order) setUp();
+    if (source_.order && !amounts_.creditMemo) {
+      billLines();
+      billAccessories();
+      billCharges();
+    }
+    taxes();
+    closeAmounts();
+    return amounts_;
+  }
+
+ private:
+  const Row& header() const { return source_.order->header(); }
+  std::string number() const { return trim(invoice_[kxinv::finvno]); }
+
+  /// The invoice number and a line's serial, as the shop floor's records are sorted.
+  std::string keyOf(const Row& line) const { return invoice_.padded(kxinv::finvno) + line.padded(fserialno); }
+
+  void setUp() {
+    edt_ = EdtDiscount::parse(header()[fedtdisc]);
+    if (header()[fedtdate].isBlank()) edt_ = {};
+    if (amounts_.creditMemo) return;
+    // Deferred screens repeat on every part invoice; a credit memo carries only its stored amount.
+    if (source_.dealer && header()[fdefscramt] > 0 && sameText(header()[fspecscrn], "D")) {
+      deferredScreens_ = header()[fdefscramt];
+      if (header()[fdsdcnotax]) {
+        amounts_.nonTaxable.push_back(
+            {"", "", "Defer Screen Delivery", 1, deferredScreens_, deferredScreens_});
+        amounts_.nonTaxableAmount += deferredScreens_;
+        deferredScreens_ = 0;
+      }
+    }
+  }
+
+  bool qualifies(const Row& line) const {
+    const bool edtLine =
+        (occursTrimmed(line[fline], kEdtLines) && !occursTrimmed(line[fpackname], "SS1 P1N")) ||
+        occursTrimmed(line[fline], "IGU");
+    return edtLine && edt_.kind != EdtDiscount::Kind::None;
+  }
+
+  void billLines() {
+    for (const Row& line : source_.order->lines()) {
+      const std::optional<Row> shipped = source_.shippedLines->find(kxtrs::FINVSERIAL, keyOf(line));
+      if (!shipped) continue;
+      billLine(line, (*shipped)[kxtrs::finvqty]);
+    }
+  }
+
+  void billLine(const Row& line, int quantity) {
+    Decimal list = line[fretail];
+    Decimal upcharge = line[fupchgamt];
+    const Decimal addOn = line[fnetaddon];
+    InvoiceLine billed{
+        trim(line[fserialno]), trim(line[fmodelno]), "Line " + trim(line[fline]), quantity, {}, {}};
+    if (quantity > 0 && list + upcharge + addOn > 0) {
+      const bool edtLine = qualifies(line);
+      if (edtLine) lowerByListDiscount(list, upcharge);
+      const Decimal discount = line[fdiscadj] != 0 ? line[fdiscadj] : line[fdiscount];
+      billed.unit = UnitPrice{list, upcharge, discount, addOn}.net();
+      billed.extended = billed.unit * quantity;
+      if (edtLine) takeNetDiscount(billed);
+      if (takesSlideLock(line)) slideLockBase_ += billed.extended;
+    }
+    amounts_.invoiceTotal += billed.extended;
+    amounts_.lines.push_back(billed);
+  }
+
+  /// That dealer's R4 windows carry a price of their own a square foot, with the lock in it.
+  bool takesSlideLock(const Row& line) const {
+    if (!occursTrimmed(line[fline], kSlideLockLines)) return false;
+    return !(occursTrimmed(source_.order->dealerNumber(), "ASHMEDOW") &&
+             occursTrimmed(line[fpackname], "R4"));
+  }
+
+  void lowerByListDiscount(Decimal& list, Decimal& upcharge) {
+    if (edt_.kind == EdtDiscount::Kind::ListShare) {
+      const Decimal listOff = roundToCents(list * edt_.value);
+      const Decimal upchargeOff = roundToCents(upcharge * edt_.value);
+      list -= listOff;
+      upcharge -= upchargeOff;
+      amounts_.edtDiscountBase += listOff + upchargeOff;
+    } else if (edt_.kind == EdtDiscount::Kind::ListFixed) {
+      // Once a line, not once a window.
+      list -= edt_.value;
+      amounts_.edtDiscountBase += edt_.value;
+    }
+  }
+
+  void takeNetDiscount(InvoiceLine& billed) {
+    Decimal lineOff;
+    if (edt_.kind == EdtDiscount::Kind::NetShare) {
+      lineOff = roundToCents(billed.unit * edt_.value);
+      amounts_.edtDiscountBase += roundToCents(billed.extended * edt_.value);
+    } else if (edt_.kind == EdtDiscount::Kind::NetFixed) {
+      lineOff = roundToCents(edt_.value);
+      amounts_.edtDiscountBase += edt_.value * billed.quantity;
+    } else {
+      return;
+    }
+    if (!source_.doNotDisplayEdtDiscount) return;
+    billed.unit -= lineOff;
+    billed.extended -= roundToCents(lineOff * billed.quantity);
+  }
+
+  void billAccessories() {
+    for (const Row& accessory : source_.order->accessories()) {
+      const std::optional<int> quantity = accessoryQuantity(accessory);
+      if (quantity) billAccessory(accessory, *quantity);
+    }
+  }
+
+  /// A missing record is made only for the accessory's own invoice, so that a reprint adds none.
+  std::optional<int> accessoryQuantity(const Row& accessory) {
+    Table& records = *source_.shippedAccessories;
+    if (const std::optional<Row> record = records.find(kxiac::INVSERIAL, keyOf(accessory))) {
+      return (*record)[kxiac::finvqty];
+    }
+    if (!sameText(trim(accessory[finvno]), number())) return std::nullopt;
+    Row record = records.append();
+    record.set(kxiac::fwkorderno, accessory[fwkorderno]);
+    record.set(kxiac::fserialno, accessory[fserialno]);
+    record.set(kxiac::finvno, accessory[finvno]);
+    record.set(kxiac::finvqty, accessory[fqty]);
+    record.set(kxiac::fpartno, accessory[fpartno]);
+    record.set(kxiac::fdescript, accessory[fdescript]);
+    record.set(kxiac::fqty, accessory[fqty]);
+    record.set(kxiac::fcost, accessory[fcost]);
+    record.set(kxiac::fprice, accessory[fprice]);
+    record.set(kxiac::famount, accessory[famount]);
+    record.set(kxiac::fdiscount, accessory[fdiscount]);
+    if (records.isBuffered()) static_cast<void>(records.commit());
+    return accessory[fqty];
+  }
+
+  void billAccessory(const Row& accessory, int quantity) {
+    const Decimal price = accessory[fprice] + accessory[fupchgamt];
+    const Decimal addOn = accessory[fnetaddon];
+    const bool labour = occursTrimmed(accessory[fpartno], kLabourParts);
+    const bool taxable = accessory[ftaxable] == -1;
+    InvoiceLine billed{
+        trim(accessory[fserialno]), trim(accessory[fpartno]), trim(accessory[fdescript]), quantity, {}, {}};
+    if (quantity <= 0 || price + addOn == 0) return amounts_.lines.push_back(billed);
+    if (labour && !taxable) return billUntaxedLabour(accessory, billed);
+    const Decimal discount = accessory[fdiscadj] != 0 ? accessory[fdiscadj] : accessory[fdiscount];
+    billed.unit = UnitPrice{accessory[fprice], accessory[fupchgamt], discount, addOn}.net();
+    billed.extended = billed.unit * quantity;
+    amounts_.invoiceTotal += billed.extended;
+    amounts_.lines.push_back(billed);
+  }
+
+  /// Labour that is not taxed ignores the manual discount, and bills the ordered quantity.
+  void billUntaxedLabour(const Row& accessory, InvoiceLine billed) {
+    const Decimal price = accessory[fprice] + accessory[fupchgamt];
+    billed.unit = roundToCents(price * (100 - accessory[fdiscount]) / 100) + accessory[fnetaddon];
+    billed.quantity = accessory[fqty];
+    billed.extended = roundToCents(billed.unit * accessory[fqty]);
+    amounts_.nonTaxableAmount += billed.extended;
+    amounts_.nonTaxable.push_back(billed);
+  }
+
+  void billCharges() {
+    if (deferredScreens_ > 0) charge("Defer Screen Delivery", deferredScreens_);
+    const Decimal slideLock = header()[fslidelock];
+    if (slideLockBase_ > 0 && slideLock > 0)
+      charge("Slide Lock", roundToCents(slideLockBase_ * slideLock / 100));
+    const Decimal brickmold = combuildvcbprice(*source_.order);
+    if (brickmold != 0) charge(combuildvcbstring(*source_.order), brickmold);
+    if (header()[fbox]) {
+      const Decimal boxes = combuildboxprice(*source_.order);
+      if (boxes != 0) charge("Boxing", boxes);
+    }
+    billDelivery();
+  }
+
+  void charge(std::string text, Decimal amount) {
+    amounts_.invoiceTotal += amount;
+    amounts_.lines.push_back({"999999", "999", std::move(text), 1, amount, amount});
+  }
+
+  bool carriesDelivery() const {
+    return source_.order && header()[fdelchg] && invoice_[kxinv::fdelchgamt] > 0 &&
+           sameText(trim(header()[fdelchginv]), number());
+  }
+
+  bool carriesTaxableDelivery() const {
+    return carriesDelivery() && header()[fdelchgtax] && header()[fdelchgamt] > 0;
+  }
+
+  void billDelivery() {
+    if (!carriesDelivery()) return;
+    const Decimal delivery = header()[fdelchgamt];
+    if (header()[fdelchgtax] && header()[fdeltaxamt] > 0) {
+      taxedDelivery_ = delivery;
+      return charge("Local Delivery", delivery);
+    }
+    amounts_.untaxedDelivery = delivery;
+    amounts_.nonTaxable.push_back({"999999", "999", "Local Delivery", 1, delivery, delivery});
+  }
+
+  void taxes() {
+    amounts_.netEdtDiscountInForce =
+        !source_.doNotDisplayEdtDiscount && amounts_.edtDiscountBase != 0 && edt_.isOnNet();
+    const bool exempt = source_.dealer && (*source_.dealer)[kxdlr::ftaxexempt];
+    TotalsBasis basis;
+    basis.subtotal = amounts_.invoiceTotal;
+    basis.edtDiscount = amounts_.netEdtDiscountInForce ? amounts_.edtDiscountBase : Decimal();
+    if (source_.order && !exempt)
+      basis.rates = {header()[ftaxrate1], header()[ftaxrate2], header()[ftaxrate3], {}};
+    if (carriesTaxableDelivery()) {
+      basis.delivery = header()[fdelchgamt];
+      basis.rates.delivery = header()[fdeltaxamt];
+    }
+    // The delivery of a credit memo is not in its total, but its tax is due all the same.
+    if (amounts_.creditMemo && carriesTaxableDelivery()) basis.subtotal = 0;
+    const Totals totals = totalsOf(basis);
+    amounts_.tax1 = totals.stateTax + totals.deliveryTax;
+    amounts_.tax2 = totals.cityTax;
+    amounts_.tax3 = totals.otherTax;
+    amounts_.balanceDrop = basis.subtotal - basis.edtDiscount + amounts_.taxTotal();
+    onlyDeliveryTaxed_ = totals.deliveryTax != 0;
+  }
+
+  void closeAmounts() {
+    Decimal total = amounts_.invoiceTotal;
+    if (amounts_.creditMemo) total = invoice_[kxinv::finvamt];
+    amounts_.invoiceAmount = total;
+    if (amounts_.netEdtDiscountInForce && total != 0)
+      amounts_.invoiceAmount = total - amounts_.edtDiscountBase;
+    if (amounts_.creditMemo) amounts_.nonTaxableAmount = 0;
+    // What was taxed: the invoice where a rate of the order fell on it, else the delivery alone.
+    if (amounts_.tax2 != 0 || amounts_.tax3 != 0 || (amounts_.tax1 != 0 && !onlyDeliveryTaxed_)) {
+      amounts_.taxableAmount = amounts_.invoiceAmount;
+    } else if (onlyDeliveryTaxed_) {
+      amounts_.taxableAmount = header()[fdelchgamt];
+    }
+  }
+
+  const InvoiceSource& source_;
+  const Row& invoice_;
+  InvoiceAmounts amounts_;
+  EdtDiscount edt_;
+  Decimal deferredScreens_;
+  Decimal slideLockBase_;
+  Decimal taxedDelivery_;
+  bool onlyDeliveryTaxed_ = false;
+};
+
+}  // namespace
+
+InvoiceAmounts invoiceAmountsOf(const InvoiceSource& source) {
+  return AmountsRun(source).run();
+}
+
+}  // namespace rvde

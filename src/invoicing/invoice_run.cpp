@@ -1,0 +1,300 @@
+#include "invoicing/invoice_run.h"
+
+#include <algorithm>
+
+#include "invoicing/pages/invoice_page.h"
+#include "orders/dealer_balance.h"
+#include "platform/base/clock.h"
+#include "platform/base/number_text.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "platform/os/programs.h"
+#include "platform/reports/report.h"
+#include "platform/tables/transaction.h"
+#include "schema/header_lookups.h"
+#include "schema/invoice_records.h"
+#include "schema/kxdlr.h"
+#include "schema/kxinv.h"
+#include "schema/order_fields.h"
+#include "schema/settings_tables.h"
+#include "session/file_utilities.h"
+#include "session/open_order.h"
+#include "session/order_tables.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+constexpr std::string_view kNothingToPrint = "Could not locate any valid Invoice data to print.";
+constexpr int kMostPdfPages = 50;
+constexpr std::string_view kReprintQuestion =
+    "This option will only print invoices that have already been printed using the \"Batch Print all "
+    "unprinted "
+    "Invoice\" option. So if the invoices you are seeking do not print, then it has not been processed "
+    "and/or "
+    "not been printed using \"Batch Print\".\n\nIf you suspect a missing or non-processed invoice, then "
+    "contact the IT Department for assistance in researching the invoice status in KTR.\n\nClick [ OK ] to "
+    "continue with invoice printing, or click [ Cancel ] to exit.";
+
+bool isOn(const Session& session, std::string_view keyword) {
+  if (!session.hasTable(configpro::table)) return false;
+  const Table table = session.open(configpro::table);
+  const std::optional<Row> row = table.findBeginning(configpro::KEYWORD, keyword);
+  return row && trim((*row)[configpro::setting]).starts_with('1');
+}
+
+bool hasDetailRows(const InvoiceAmounts& amounts) {
+  return amounts.creditMemo || !amounts.lines.empty() || !amounts.nonTaxable.empty();
+}
+
+void writeBack(Row& invoice, const InvoiceAmounts& amounts) {
+  invoice.set(kxinv::finvamt, amounts.totalInvoiceAmount());
+  invoice.set(kxinv::finvamttx, amounts.taxableAmount);
+  invoice.set(kxinv::finvamtntx, amounts.nonTaxableAmount);
+  invoice.set(kxinv::ftaxamt1, amounts.tax1);
+  invoice.set(kxinv::ftaxamt2, amounts.tax2);
+  invoice.set(kxinv::ftaxamt3, amounts.tax3);
+  invoice.set(kxinv::fprinted, true);
+}
+
+std::string descriptionOf(const Row& invoice, const OpenOrder* order) {
+  const std::string number = trim(invoice[kxinv::fwkorderno]);
+  const std::string po = order ? trim(order->header()[fpono]) : std::string();
+  const std::string job = order ? trim(order->header()[fjobname]) : std::string();
+  std::string description = "Not Identified";
+  if (!po.empty()) {
+    description = number + " - " + po;
+  } else if (!job.empty()) {
+    description = job;
+  }
+  return left(description, 20);
+}
+
+}  // namespace
+
+InvoiceSettings invoiceSettingsOf(const Session& session) {
+  return {.printPdfInvoices = isOn(session, "gPrintPdfInvoices"),
+          .doNotDisplayEdtDiscount = isOn(session, "gDoNotDisplayEdtDiscount")};
+}
+
+std::filesystem::path invoicePdfOf(const Session& session, const Row& invoice) {
+  const std::string name = trim(invoice[kxinv::finvno]) + " " + trim(invoice[kxinv::fcompany]);
+  return invoicesFolder(session) / (comvalidatename(name) + ".pdf");
+}
+
+InvoiceRun::InvoiceRun(Session& session) : session_(session), settings_(invoiceSettingsOf(session)) {}
+
+bool InvoiceRun::createImportFile() {
+  importFile_ = ImportFile::create(session_);
+  return importFile_.has_value();
+}
+
+void InvoiceRun::batch() {
+  errors_ = 0;
+  if (!importFile_) {
+    session_.prompts().show(
+        {.text =
+             "Was not able to create the LQ Invoice File. Tried 9,999 times. Please report this error for "
+             "resolution."});
+    return;
+  }
+  session_.prompts().notice(" Searching for unprinted Invoices . . .");
+  Table invoices = session_.open(kxinv::table, {.buffered = true});
+  std::vector<RowNumber> unprinted;
+  for (const Row& invoice : invoices.rows(kxinv::FINVNO)) {
+    if (!invoice[kxinv::fprinted]) unprinted.push_back(invoice.number());
+  }
+  session_.prompts().notice(" Generating new Invoices . . .");
+  bool anyRows = false;
+  for (const RowNumber number : unprinted) {
+    Row invoice = invoices.row(number);
+    if (invoice[kxinv::fprinted]) continue;
+    const std::string invoiceNumber = trim(invoice[kxinv::finvno]);
+    if (batchOne(invoices, invoice, anyRows) == Outcome::FlagFailed) {
+      session_.prompts().clearNotice();
+      session_.prompts().show({.title = "Print Flag Error!",
+                               .text = "An error occured setting the Print Flags.\nPlease verify all printed "
+                                       "invoices before mailing.\n" +
+                                       invoiceNumber});
+      return;
+    }
+  }
+  session_.prompts().clearNotice();
+  if (!anyRows) {
+    nothingToPrint();
+    return;
+  }
+  session_.prompts().show(
+      {.title = "Invoice Printing",
+       .text = "Invoice Batch Printing has completed and invoice print flags have been cleared."});
+  if (errors_ > 0) {
+    session_.prompts().show(
+        {.title = "Invoice Print Validation",
+         .text = std::to_string(errors_) +
+                 " errors occured during this print invoice session.\n\nPlease report this "
+                 "issue immediatly to the IT Department for resolution."});
+  }
+}
+
+InvoiceAmounts InvoiceRun::amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
+                                     std::optional<Row>& dealer) {
+  const std::optional<Row> header = orders.header(trim(invoice[kxinv::fwkorderno]));
+  if (header) order.emplace(orders, *header);
+  if (order) dealer = session_.open(kxdlr::table).find(kxdlr::FDEALERNO, order->dealerNumber());
+  const Table shippedLines = session_.open(kxtrs::table);
+  Table shippedAccessories = session_.open(kxiac::table);
+  return invoiceAmountsOf({.invoice = invoice,
+                           .order = order ? &*order : nullptr,
+                           .dealer = dealer,
+                           .shippedLines = &shippedLines,
+                           .shippedAccessories = &shippedAccessories,
+                           .doNotDisplayEdtDiscount = settings_.doNotDisplayEdtDiscount});
+}
+
+InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& anyRows) {
+  OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
+  std::optional<OpenOrder> order;
+  std::optional<Row> dealer;
+  const InvoiceAmounts amounts = amountsOf(invoice, order, orders, dealer);
+  const bool rows = hasDetailRows(amounts);
+  if (rows && !importFile_->append(importRecordOf(invoice, amounts, order ? &*order : nullptr, dealer))) {
+    return Outcome::FlagFailed;
+  }
+  anyRows = anyRows || rows;
+  writeBack(invoice, amounts);
+  Transaction transaction;
+  if (!transaction.add(invoices, invoice) || !transaction.commit()) {
+    // Its next batch records it again.
+    if (rows && !importFile_->withdrawLast()) logFailure(invoice, importFile_->file().string());
+    return Outcome::FlagFailed;
+  }
+  if (order && !moveDealerBalance(session_, order->dealerNumber(), -amounts.balanceDrop)) {
+    logFailure(invoice, "The dealer's balance could not be lowered.");
+  }
+  if (rows) writePdf(invoice, amounts);
+  return Outcome::Done;
+}
+
+ImportRecord InvoiceRun::importRecordOf(const Row& invoice, const InvoiceAmounts& amounts,
+                                        const OpenOrder* order, const std::optional<Row>& dealer) const {
+  const Row* header = order ? &order->header() : nullptr;
+  const std::string dealerNumber = order ? order->dealerNumber() : std::string();
+  std::string customer = dealerNumber;
+  if (session_.hasTable(dealertran::table)) {
+    const std::optional<Row> account = session_.open(dealertran::table).find(dealertran::FKTR, dealerNumber);
+    if (account) customer = trim((*account)[dealertran::flq]);
+  }
+  const Decimal rate1 = invoice[kxinv::ftaxrate1];
+  const Decimal rate2 = invoice[kxinv::ftaxrate2];
+  const Decimal rate3 = invoice[kxinv::ftaxrate3];
+  const Decimal deliveryRate = header ? (*header)[fdeltaxamt] : Decimal();
+  std::string state = header ? trim((*header)[fsstate]) : std::string();
+  if (state.empty() && dealer) state = trim((*dealer)[kxdlr::fstate]);
+  ImportRecord record;
+  record.customerId = customer;
+  record.invoiceNumber = trim(invoice[kxinv::finvno]);
+  record.invoiceDate = invoice[kxinv::finvdate];
+  record.amount = amounts.totalInvoiceAmount();
+  record.taxableAmount = amounts.taxableAmount;
+  record.description = descriptionOf(invoice, order);
+  record.salesAccount = header ? trimmedStr(truncate((*header)[fglacct]), 12) : std::string();
+  record.taxId1 = rate1 > 0 ? "00" + state : std::string();
+  record.taxRate1 = rate1 + rate2 + rate3 <= 0 && deliveryRate > 0 ? deliveryRate : rate1;
+  record.taxAmount1 = amounts.tax1;
+  record.taxId2 = rate2 > 0 && header ? trim((*header)[ftaxcode]) : std::string();
+  record.taxRate2 = rate2;
+  record.taxAmount2 = amounts.tax2;
+  record.taxRate3 = rate3;
+  record.taxAmount3 = amounts.tax3;
+  return record;
+}
+
+void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
+  const std::filesystem::path file = invoicePdfOf(session_, invoice);
+  reports::Report report =
+      reports::paginate(invoiceContents(invoice, amounts, !settings_.doNotDisplayEdtDiscount));
+  if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
+  try {
+    reports::savePdf(report, file);
+  } catch (const std::exception&) {
+    logFailure(invoice, file.string());
+    return;
+  }
+  if (!settings_.printPdfInvoices) return;
+  // The viewer is given time to take the file before the next one is written.
+  const bool opened = static_cast<bool>(session_.programs().openDocument(file));
+  session_.clock().pause(opened ? 2 : 5);
+}
+
+void InvoiceRun::logFailure(const Row& invoice, const std::string& what) {
+  ++errors_;
+  Table log = session_.open(invlog::table);
+  Row entry = log.append();
+  entry.set(invlog::ferrdate, session_.clock().now());
+  entry.set(invlog::finvno, invoice[kxinv::finvno]);
+  entry.set(invlog::ferror, left(what, 254));
+}
+
+void InvoiceRun::nothingToPrint() {
+  session_.prompts().show({.title = "Invoice Validation", .text = std::string(kNothingToPrint)});
+}
+
+int InvoiceRun::reprint(ReprintBy by, std::string_view entry, int copies, bool ask) {
+  errors_ = 0;
+  const std::string start = trim(entry);
+  if (by == ReprintBy::Date && start.empty()) return 0;
+  if (ask && session_.prompts().show({.title = "Invoice Printing",
+                                      .text = std::string(kReprintQuestion),
+                                      .icon = Icon::Information,
+                                      .choices = Choices::OkCancel}) != Answer::Ok) {
+    return 0;
+  }
+  const Table invoices = session_.open(kxinv::table);
+  std::vector<Row> found;
+  if (by == ReprintBy::Invoice) {
+    if (std::optional<Row> invoice = invoices.findBeginning(kxinv::FINVNO, start)) found.push_back(*invoice);
+  } else if (by == ReprintBy::WorkOrder) {
+    for (const Row& invoice : invoices.rowsBeginning(kxinv::FWKORDERNO, start)) found.push_back(invoice);
+  } else {
+    for (const Row& invoice : invoices.rows(kxinv::FINVDATE)) {
+      if (invoice[kxinv::finvdate].digits() == start) found.push_back(invoice);
+    }
+  }
+  if (found.empty()) {
+    nothingToPrint();
+    return 0;
+  }
+  int laidOut = 0;
+  for (const Row& invoice : found) {
+    if (!invoice[kxinv::fprinted]) continue;
+    if (reprintOne(invoice, copies)) {
+      ++laidOut;
+    } else if (by == ReprintBy::Invoice) {
+      nothingToPrint();
+    }
+  }
+  return laidOut;
+}
+
+bool InvoiceRun::reprintOne(const Row& invoice, int copies) {
+  OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
+  std::optional<OpenOrder> order;
+  std::optional<Row> dealer;
+  const InvoiceAmounts amounts = amountsOf(invoice, order, orders, dealer);
+  if (!hasDetailRows(amounts)) return false;
+  const reports::Report report =
+      reports::paginate(invoiceContents(invoice, amounts, !settings_.doNotDisplayEdtDiscount));
+  for (int copy = 0; copy < copies; ++copy) {
+    // A cancelled choice skips that copy only.
+    const std::optional<std::string> printer = session_.prompts().choosePrinter();
+    if (printer && !reports::print(report, *printer)) logFailure(invoice, "printer " + *printer);
+  }
+  return true;
+}
+
+void InvoiceRun::close() {
+  if (importFile_) importFile_->close();
+  importFile_.reset();
+}
+
+}  // namespace rvde

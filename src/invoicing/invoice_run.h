@@ -1,0 +1,82 @@
+#pragma once
+
+// One run of the plant's invoice printing: a batch of every unprinted invoice, or reprints of printed ones.
+//
+// A batch stores each invoice whole before it turns to the next: its import record is appended and on the
+// disk, then its amounts and its print flag are committed together, and only then is the dealer's balance
+// lowered. A batch that is killed leaves each invoice either billed, flagged and recorded, or untouched.
+//
+// The run sets nothing in the session, views each order without locking it, and closes none of the
+// caller's tables.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "invoicing/import_file.h"
+#include "invoicing/invoice_amounts.h"
+#include "platform/tables/table.h"
+#include "session/open_order.h"
+
+namespace rvde {
+
+class Session;
+
+/// Read from `configpro` when the run starts.
+struct InvoiceSettings {
+  /// Open each batch PDF once it is written.
+  bool printPdfInvoices = false;
+  bool doNotDisplayEdtDiscount = false;
+};
+
+InvoiceSettings invoiceSettingsOf(const Session& session);
+
+class InvoiceRun {
+ public:
+  explicit InvoiceRun(Session& session);
+
+  /// An interactive run makes its import file at once; without one it cannot batch.
+  [[nodiscard]] bool createImportFile();
+
+  /// Prints every invoice that is unprinted now, and tells the user how it went.
+  void batch();
+
+  enum class ReprintBy { Invoice, WorkOrder, Date };
+
+  /// Prints again, `copies` times each, the printed invoices whose number or work order begins with
+  /// `entry`, or those of the date it holds, after the user has agreed. Stores nothing but a mended accessory
+  /// record. Answers how many invoices were laid out.
+  int reprint(ReprintBy by, std::string_view entry, int copies, bool ask = true);
+
+  /// Closes the import file, removing it when it stayed empty.
+  void close();
+
+  const std::optional<ImportFile>& importFile() const { return importFile_; }
+
+  /// Document failures of the last action.
+  int errors() const { return errors_; }
+
+ private:
+  enum class Outcome { Done, FlagFailed };
+
+  Outcome batchOne(Table& invoices, Row& invoice, bool& anyRows);
+  InvoiceAmounts amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
+                           std::optional<Row>& dealer);
+  bool reprintOne(const Row& invoice, int copies);
+  void nothingToPrint();
+  ImportRecord importRecordOf(const Row& invoice, const InvoiceAmounts& amounts, const OpenOrder* order,
+                              const std::optional<Row>& dealer) const;
+  void writePdf(const Row& invoice, const InvoiceAmounts& amounts);
+  void logFailure(const Row& invoice, const std::string& what);
+
+  Session& session_;
+  InvoiceSettings settings_;
+  std::optional<ImportFile> importFile_;
+  int errors_ = 0;
+};
+
+/// Where a batch leaves the invoice's PDF: "C101_SMITH-JONES.pdf" in the Invoices folder.
+std::filesystem::path invoicePdfOf(const Session& session, const Row& invoice);
+
+}  // namespace rvde

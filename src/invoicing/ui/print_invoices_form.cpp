@@ -1,0 +1,94 @@
+#include "invoicing/ui/print_invoices_form.h"
+
+#include "invoicing/invoice_run.h"
+#include "platform/base/text.h"
+#include "platform/forms/forms.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+
+enum Choice { kBatch = 1, kOneInvoice, kWorkOrder, kInvoiceDate };
+
+class PrintInvoicesForm : public Form {
+ public:
+  PrintInvoicesForm(Session& session, std::string_view invoiceNumber)
+      : Form(session.caption("Print Invoices")), run_(session), bound_(trim(invoiceNumber)) {
+    layOut(Column{
+        choice_,
+        Fields{{entryLabel_, entry_}, {dateLabel_, date_}, {"Number of Invoice copies to print:", copies_}},
+        Buttons{ok_, cancel_},
+    });
+    entry_.named("entry").upperCase().maxLength(10).width(12);
+    date_.named("invoice date");
+    copies_.named("copies").range(1, 99).width(4).setNumber(1);
+    choice_.named("choice").onEntered([this] { choiceChanged(); });
+    ok_.key(Key::F2).accessKey('O').primary().onRun([this] { runChoice(); });
+    cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
+    if (bound_.empty()) {
+      static_cast<void>(run_.createImportFile());
+      choiceChanged();
+    }
+  }
+
+  ~PrintInvoicesForm() override { run_.close(); }
+
+  /// Bound to an invoice: prints it without asking, and is done.
+  void printBound() { static_cast<void>(run_.reprint(InvoiceRun::ReprintBy::Invoice, bound_, 1, false)); }
+
+ private:
+  void choiceChanged() {
+    const int choice = choice_.choice();
+    entryLabel_.setText(choice == kWorkOrder ? "Work Order #" : "Invoice #");
+    entry_.setText(choice == kBatch ? "" : "          ");
+    entry_.enabled(choice == kOneInvoice || choice == kWorkOrder);
+    entryLabel_.visible(choice != kInvoiceDate);
+    entry_.visible(choice != kInvoiceDate);
+    dateLabel_.visible(choice == kInvoiceDate);
+    date_.visible(choice == kInvoiceDate);
+    date_.setDate(Date());
+  }
+
+  void runChoice() {
+    const int copies = copies_.number().toInt();
+    switch (choice_.choice()) {
+      case kBatch:
+        return run_.batch();
+      case kOneInvoice:
+        return reprint(InvoiceRun::ReprintBy::Invoice, entry_.text(), copies);
+      case kWorkOrder:
+        return reprint(InvoiceRun::ReprintBy::WorkOrder, entry_.text(), copies);
+      default:
+        if (!date_.date().isBlank()) reprint(InvoiceRun::ReprintBy::Date, date_.date().digits(), copies);
+    }
+  }
+
+  void reprint(InvoiceRun::ReprintBy by, std::string_view entry, int copies) {
+    static_cast<void>(run_.reprint(by, entry, copies));
+  }
+
+  InvoiceRun run_;
+  std::string bound_;
+  RadioGroup choice_{"Batch Print all unprinted Invoices", "Print an Individual Invoice",
+                     "Print all Invoices for a single Work Order",
+                     "Print all Invoices for a single Invoice Date."};
+  Label entryLabel_{"Invoice #", TextStyle::Caption};
+  TextBox entry_;
+  Label dateLabel_{"Invoice Date", TextStyle::Caption};
+  DateBox date_;
+  NumberBox copies_;
+  Button ok_{"[F2]   Ok"};
+  Button cancel_{"[F12]   Cancel"};
+};
+
+}  // namespace
+
+void comprintinvoice(Session& session, std::string_view invoiceNumber) {
+  PrintInvoicesForm form(session, invoiceNumber);
+  if (!trim(invoiceNumber).empty()) return form.printBound();
+  form.run();
+}
+
+}  // namespace rvde

@@ -1,0 +1,44 @@
+#include "purchasing/batch_walk.h"
+
+#include "platform/base/number_text.h"
+#include "platform/base/text.h"
+#include "schema/production.h"
+
+namespace rvde {
+namespace {
+
+constexpr size_t kDayKey = 8;
+constexpr size_t kBatchKey = 11;
+constexpr size_t kBinKey = 14;
+
+bool holdsBin(const Row& row, int bin) {
+  const int first = row[kxbat::fbinno];
+  return bin >= first && bin < first + row[kxbat::fbatched];
+}
+
+}  // namespace
+
+std::vector<Row> batchRowsOfKey(const Table& batches, std::string_view key) {
+  std::vector<Row> rows;
+  if (key.size() == kDayKey) {
+    for (const Row& row : batches.rowsBeginning(kxbat::FBATCHDATE, key)) rows.push_back(row);
+  } else if (key.size() == kBatchKey) {
+    for (const Row& row : batches.rowsBeginning(kxbat::BATCHNO, key)) rows.push_back(row);
+  } else if (key.size() == kBinKey) {
+    const int bin = static_cast<int>(val(key.substr(kBatchKey)).toInt64());
+    for (const Row& row : batches.rowsBeginning(kxbat::BATCHNOBIN, key.substr(0, kBatchKey))) {
+      if (holdsBin(row, bin)) rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+bool isLineRow(const Row& batchRow) {
+  return !batchRow[kxbat::ftbar] && sameText(batchRow[kxbat::fserialno], batchRow[kxbat::fserialno2]);
+}
+
+bool isTBarRow(const Row& batchRow) {
+  return batchRow[kxbat::ftbar];
+}
+
+}  // namespace rvde

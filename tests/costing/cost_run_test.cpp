@@ -1,0 +1,203 @@
+#include "costing/cost_run.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "costing/cost_sheet.h"
+#include "costing/order_costing.h"
+#include "platform/base/text.h"
+#include "schema/error_logs.h"
+#include "schema/kxitm.h"
+#include "schema/materials.h"
+#include "schema/order_fields.h"
+#include "session/current_line.h"
+#include "session/login.h"
+#include "session/order_state.h"
+#include "support/failing_writes.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+/// A plant's work order of two lines of 3121 in white, whose bill of material is set by each test.
+class CostRunTest : public testing::Test {
+ protected:
+  CostRunTest() {
+    for (Row* line : {&first, &second}) {
+      line->set(fcolor, "WH");
+      line->set(fhormfsize, 36);
+      line->set(favailcomp, 2);
+    }
+  }
+
+  void billOf(std::initializer_list<std::pair<std::string_view, std::string_view>> parts) {
+    std::string memo;
+    for (const auto& [part, formula] : parts)
+      memo += fmt::format("{:<15}{:<10}{:<3}{}\r", part, "EA", "ASM", formula);
+    desk.changeReference(kxbom::table)
+        .find(kxbom::FMODELNO, "3121           WH")
+        ->set(kxbom::fbillofmat, memo);
+  }
+
+  Row part(std::string_view number) {
+    return order.tables().companion(kxitm::table).find(kxitm::FPARTNO, number).value();
+  }
+
+  std::vector<std::string> records() {
+    std::vector<std::string> texts;
+    for (const Row& record : order.tables().materials().rows()) {
+      texts.push_back(fmt::format("{}|{}|{}", trim(record[kxwtxn::fserialno]), trim(record[kxwtxn::faltcode]),
+                                  record[kxwtxn::fusetot].text()));
+    }
+    return texts;
+  }
+
+  Decimal committedChange() const {
+    Decimal sum = 0;
+    for (const StockChanges::Change& change : stockChangesOf(order).list) sum += change.committed;
+    return sum;
+  }
+
+  std::string serial(const Row& line) const { return trim(line[fserialno]); }
+
+  Workstation desk{sample::Kind::Plant};
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row first = desk.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+  Row second = desk.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+};
+
+TEST_F(CostRunTest, TheOrderArgumentNamesTheWholeOrderOrOneLine) {
+  billOf({{"LK100WH", "1"}});
+  CostRun(order).run(order.number() + "." + serial(second), "validate");
+  EXPECT_THAT(records(), testing::ElementsAre(serial(second) + "|LK100WH|2"));
+  CostRun(order).run(" " + order.number() + ". ", "VALIDATE");
+  EXPECT_EQ(records().size(), 2u);
+  EXPECT_EQ(committedChange(), 4);
+  EXPECT_EQ(CostRun(order).run(order.number(), "POST_COMMITTED_ARRAY_VALUES"), order.currentLine().gmat_cost);
+  EXPECT_EQ(committedChange(), 4);
+}
+
+TEST_F(CostRunTest, AFormulaThatFailsIsLoggedOnceAndAGlassLineReadsOnlyItsLeadingNumber) {
+  billOf({{"LK100WH", "lnosuchfield * 2"}, {"GLASS", ""}, {"FR100", ""}});
+  CostRun(order).run(order.number(), "VALIDATE");
+  CostRun(order).run(order.number(), "VALIDATE");
+  EXPECT_THAT(records(), testing::IsEmpty());
+  const Table log = desk.session.open(bfelog::table);
+  std::vector<std::string> logged;
+  for (const Row& entry : log.rows())
+    logged.push_back(trim(entry[bfelog::faltcode]) + "|" + entry[bfelog::fformula]);
+  EXPECT_THAT(logged, testing::UnorderedElementsAre("LK100WH|lnosuchfield * 2", "FR100|"));
+}
+
+TEST_F(CostRunTest, DeletingGivesBackOnlyWhatIsUnusedAndNeverTakesMore) {
+  billOf({{"LK100WH", "3"}});
+  CostRun(order).run(order.number(), "VALIDATE");
+  Rows rows = order.tables().materials().rows();
+  std::vector<Row> both = rows.toVector();
+  both[0].set(kxwtxn::fused, 4);  // of 6
+  both[1].set(kxwtxn::fused, 9);  // more than its 6
+  CostRun(order).run(order.number() + "." + serial(first), "DELETE_LI");
+  CostRun(order).run(order.number() + "." + serial(second), "DELETE_LI");
+  EXPECT_EQ(committedChange(), 12 - 2);
+  EXPECT_THAT(records(), testing::IsEmpty());
+}
+
+TEST_F(CostRunTest, ALowerQuantityGivesBackNoMoreThanIsUnused) {
+  billOf({{"LK100WH", "5"}});
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+  order.tables().materials().rows().toVector()[0].set(kxwtxn::fused, 9);
+  first.set(fqty, 1);
+  first.set(favailcomp, 1);
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+  EXPECT_EQ(committedChange(), 10 - 1);
+}
+
+TEST_F(CostRunTest, TheRecordedSheetLeavesWasteOutAtThePriceOfAUsageUnit) {
+  Row frame = part("FRAME-EXT");
+  frame.set(kxitm::fusetoord, 4);
+  frame.set(kxitm::fwasteadd, "cuseper + 1");
+  billOf({{"FR100", "lhormfsize / 12"}});  // 3 feet, 4 with waste, at 12.00 for 4 feet
+  CostRun(order).run(order.number(), "VALIDATE");
+  CostRunTest::first.set(fmat_cost, 0);
+  CostRun(order, {.ignoreWasteAdd = true}).run(order.number() + "." + serial(first), "BUILD_COST_ARRAY");
+  const CostSheet& sheet = costSheetOf(order);
+  ASSERT_EQ(sheet.perUnit.size(), 1u);
+  EXPECT_EQ(sheet.perUnit[0][2].text(), "    3.0000");
+  EXPECT_EQ(sheet.perUnit[0][4].text(), "    9.0000");
+  EXPECT_EQ(sheet.total[0][4].text(), "   18.0000");
+  EXPECT_EQ(order.currentLine().gmat_cost, 24);  // the recorded cost, waste and all
+}
+
+TEST_F(CostRunTest, WhileAnOrderIsEditedOnlySuperAndStaffUsersCostIt) {
+  billOf({{"LK100WH", "1"}});
+  order.state().geditmode = true;
+  desk.session.login().gauthority = "CSR";
+  EXPECT_FALSE(comcalccost(order, CostAction::Validate));
+  EXPECT_THAT(records(), testing::IsEmpty());
+  desk.session.login().gauthority = "STAFF";
+  EXPECT_TRUE(comcalccost(order, CostAction::Validate));
+  EXPECT_EQ(records().size(), 2u);
+}
+
+TEST_F(CostRunTest, PatioDoorSeriesShareBillsByTheOrdersFlag) {
+  for (const std::string_view model : {"3812", "4812"}) {
+    Row bill = desk.changeReference(kxbom::table).append();
+    bill.set(kxbom::fmodelno, model);
+    bill.set(kxbom::fcolor, "WH");
+    bill.set(kxbom::fbillofmat,
+             fmt::format("{:<15}{:<10}{:<3}{}", model == "3812" ? "LK100WH" : "SB125", "EA", "ASM", "1"));
+  }
+  const struct {
+    std::string_view model;
+    bool flag;
+    std::string_view part;
+  } kCases[] = {{"3812", true, "SB125"},
+                {"4812", true, "SB125"},
+                {"4812", false, "LK100WH"},
+                {"3812", false, "LK100WH"}};
+  for (const auto& [model, flag, part] : kCases) {
+    order.tables().materials().revert();
+    order.header().set(fusemodsub, flag);
+    first.set(fmodelno, model);
+    CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+    EXPECT_THAT(records(), testing::ElementsAre(serial(first) + "|" + std::string(part) + "|2"))
+        << model << flag;
+  }
+}
+
+TEST_F(CostRunTest, AFaultInARunIsLoggedForThePlantAndFailsItsCaller) {
+  billOf({{"LK100WH", "lnosuchfield"}});
+  {
+    const FailingWrites failing({.file = "bfelog"});
+    EXPECT_ANY_THROW(comcalccost(order, CostAction::Validate));
+  }
+  EXPECT_EQ(desk.session.open(rvpoinv_err::table).rowCount(), 1);
+}
+
+TEST_F(CostRunTest, APaintedCasementCreditsTheScreensOfAGreyPaintedScreen) {
+  Row bill = desk.changeReference(kxbom::table).append();
+  bill.set(kxbom::fmodelno, "3421");
+  bill.set(kxbom::fcolor, "WH");
+  bill.set(kxbom::fbillofmat, fmt::format("{:<15}{:<10}{:<3}{}", "PAINT", "EA", "PNT", "1"));
+  first.set(fmodelno, "3421");
+  first.set(fhormfsize, 30);
+  first.set(fvermfsize, 50);
+  first.set(faccy, "NOBR");
+  first.set(foperate, 2);
+  first.set(fscreenclr, "GP");
+  order.currentLine().gmat_cost = 0;
+  CostRun(order).run(order.number() + "." + serial(first), "UNRECORDED_COST_ARRAY");
+  const CostSheet& sheet = costSheetOf(order);
+  EXPECT_EQ(sheet.perUnit[0][4].number(), 9);
+  EXPECT_EQ(sheet.perUnit[0][1].text(),
+            "Paint Cost - One Side ( 18.00 x 1 ) ( 2 Screens - No Charge for Screen - Credit -9.00 )");
+  EXPECT_EQ(order.currentLine().gmat_cost, 18);  // two units
+
+  first.set(faccy, "NNLO");
+  order.currentLine().gmat_cost = 0;
+  CostRun(order).run(order.number() + "." + serial(first), "UNRECORDED_COST_ARRAY");
+  EXPECT_EQ(order.currentLine().gmat_cost, 0);
+}
+
+}  // namespace
+}  // namespace rvde

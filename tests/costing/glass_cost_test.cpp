@@ -1,0 +1,66 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "costing/cost_sheet.h"
+#include "costing/part_cost.h"
+#include "platform/base/text.h"
+#include "schema/glass_tables.h"
+#include "schema/kxitm.h"
+#include "schema/materials.h"
+#include "schema/order_fields.h"
+#include "session/current_line.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+/// An insulated unit of 25 by 40 clear glass with 366N, strength 22, whose bill of material has its glass.
+class GlassCost : public testing::TestWithParam<sample::Kind> {
+ protected:
+  GlassCost() {
+    Table& grid = desk.changeReference(igagrid::table);
+    std::optional<Row> price = grid.find(igagrid::COSTING, padRight("CARDINALCL366N", 26));
+    if (!price) price = grid.append();
+    price->set(igagrid::fmanuf, "CARDINAL");
+    price->set(igagrid::fglassty, "CL");
+    price->set(igagrid::flowe, "366N");
+    price->set(igagrid::f22, 4);
+    line.set(fmodelno, "IGU");
+    line.set(fcolor, "WH");
+    line.set(fglassty1, "CL");
+    line.set(flowe, "366N");
+    line.set(fglstr, "22");
+    line.set(fig_lites, 2);
+    line.set(fhorgl1, 25);
+    line.set(fvergl1, 40);
+    line.set(fglsqinch1, 1000);
+  }
+
+  Workstation desk{GetParam()};
+  OpenOrder& order = desk.newOrder(OrderKind::Quote);
+  Row line = desk.addLine(order);
+};
+
+TEST_P(GlassCost, ALiteCostsItsGridPriceAndNeatAddOnOverItsWholeSquareFeet) {
+  // 1000 square inches are 6.94 square feet, costed as 7.
+  EXPECT_EQ(comgetcostforonepart(order, line, "glass", 1), Decimal(29.75));
+  const CostSheet& sheet = costSheetOf(order);
+  ASSERT_EQ(sheet.perUnit.size(), 1u);
+  EXPECT_EQ(sheet.perUnit[0][1].text(), "Fixed IGU-Dual Glaze-CL-22mm-366N-(7.0000 sf)");
+  EXPECT_EQ(order.currentLine().gmat_cost, 0);
+}
+
+TEST_P(GlassCost, AColouredSpacerAndAMissingPriceRowChangeTheCost) {
+  line.set(fglspacer, "BK");
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(33.95));  // (4.00 + 0.25 + 0.60) x 7
+  line.set(fglassty1, "ZZ");                                                 // not in the vendor's grid
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(0));
+  line.set(fglstr, "00");
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtDealersAndPlants, GlassCost,
+                         testing::Values(sample::Kind::Dealer, sample::Kind::Plant));
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,424 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "invoicing/invoice_run.h"
+#include "plant/availability.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "platform/os/programs.h"
+#include "schema/invoice_records.h"
+#include "schema/kxdlr.h"
+#include "schema/kxinv.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "schema/settings_tables.h"
+#include "support/failing_writes.h"
+#include "support/pdf_text.h"
+#include "support/project_folders.h"
+#include "support/shop_floor.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// Lines of what a reader in tests/support/readers made of the table.
+std::vector<std::string> readBack(const std::filesystem::path& file, const std::string& program,
+                                  const std::string& reader) {
+  const ScratchFolder folder;
+  const std::filesystem::path out = folder / "rows.txt";
+  const StartResult read = SystemPrograms().run(
+      {program, {(sourceFolder() / "tests/support/readers" / reader).string(), file.string(), out.string()}});
+  if (!read) return {read.problem};
+  return words(readFile(out), "\n");
+}
+
+bool pythonReadsTables() {
+  return static_cast<bool>(SystemPrograms().run({"/usr/bin/python3", {"-c", "import dbfread"}}));
+}
+
+/// A plant's work orders with invoices that the shop floor has made, and one batch over them.
+class InvoiceBatch : public testing::Test {
+ protected:
+  /// Stores an order with one line of list 500.00, upcharge 20.00, add-on 5.00 at 40 percent off, in the
+  /// product line TEVR2, and answers its number.
+  std::string storeOrder(const std::function<void(Row&)>& headerValues) {
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    Row line = desk.addLine(order, {"3121", 48, 36, 2});
+    desk.save(order);
+    Table lines = desk.session.open(kxwot::table);
+    Row stored = lines.find(kxwot::FSERIALNO, line[fserialno]).value();
+    lines.update(stored, [](Row& row) {
+      row.set(fretail, 500);
+      row.set(fupchgamt, 20);
+      row.set(fnetaddon, 5);
+      row.set(fdiscount, 40);
+      row.set(fdiscadj, 0);
+      row.set(fline, "TEVR2");
+      row.set(fpackname, "");
+    });
+    Table headers = desk.session.open(kxwom::table);
+    Row header = headers.find(kxwom::FWKORDERNO, order.header()[fwkorderno]).value();
+    headers.update(header, [&](Row& row) {
+      for (const NumberField rate : {ftaxrate1, ftaxrate2, ftaxrate3}) row.set(rate, 0);
+      headerValues(row);
+    });
+    serials[order.number()] = line[fserialno];
+    return order.number();
+  }
+
+  void invoice(std::string_view number, const std::string& order, int shipped,
+               const std::function<void(Row&)>& values = {}) {
+    Table invoices = desk.session.open(kxinv::table);
+    Row row = invoices.append();
+    row.set(kxinv::finvno, number);
+    row.set(kxinv::fwkorderno, order);
+    row.set(kxinv::finvdate, Date(2026, 3, 9));
+    row.set(kxinv::fcompany, "ABC CO.");
+    if (values) values(row);
+    if (shipped > 0) {
+      Table records = desk.session.open(kxtrs::table);
+      Row record = records.append();
+      record.set(kxtrs::fwkorderno, order);
+      record.set(kxtrs::fserialno, serials[order]);
+      record.set(kxtrs::finvno, number);
+      record.set(kxtrs::finvqty, shipped);
+    }
+  }
+
+  Row storedInvoice(std::string_view number) {
+    return desk.session.open(kxinv::table).find(kxinv::FINVNO, number).value();
+  }
+
+  Decimal balance() {
+    return desk.session.open(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fcurorder];
+  }
+
+  Workstation desk{sample::Kind::Plant};
+  std::map<std::string, std::string> serials;
+};
+
+TEST_F(InvoiceBatch, TaxesTheDeliveryOnceAndStoresEachInvoiceWhole) {
+  const std::string order = storeOrder([](Row& header) {
+    header.set(fedtdisc, "NPER5.00");
+    header.set(fedtdate, Date(2026, 3, 1));
+    header.set(ftaxrate1, Decimal(7.5));
+    header.set(fdelchg, true);
+    header.set(fdelchgamt, 100);
+    header.set(fdelchgtax, true);
+    header.set(fdeltaxamt, Decimal(8.25));
+    header.set(fdelchginv, "104");
+    header.set(fpono, "PO-77");
+  });
+  invoice("104", order, 2, [](Row& row) {
+    row.set(kxinv::fdelchgamt, 100);
+    row.set(kxinv::ftaxrate1, Decimal(7.5));
+  });
+  const Decimal before = balance();
+
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  const std::filesystem::path importFile = run.importFile()->file();
+  run.batch();
+  run.close();
+
+  const Row stored = storedInvoice("104");
+  EXPECT_TRUE(stored[kxinv::fprinted]);
+  EXPECT_EQ(stored[kxinv::finvamt], Decimal(702.30));
+  EXPECT_EQ(stored[kxinv::finvamttx], Decimal(702.30));
+  EXPECT_EQ(stored[kxinv::ftaxamt1], Decimal(52.67));  // not 60.92: the delivery is in the taxed total
+  EXPECT_EQ(before - balance(), Decimal(754.97));
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "Invoice Batch Printing has completed and invoice print flags have been cleared.");
+
+  const std::filesystem::path pdf = invoicePdfOf(desk.session, stored);
+  std::filesystem::copy_file(pdf, makeFolder(programFolder().parent_path() / "shots") / "invoice.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string text = pdfText(pdf);
+  EXPECT_THAT(text, HasSubstr("634.00"));
+  EXPECT_THAT(text, HasSubstr("-31.70"));
+  EXPECT_THAT(text, HasSubstr("52.67"));
+  EXPECT_THAT(text, HasSubstr("754.97"));
+  EXPECT_TRUE(std::filesystem::exists(importFile));
+}
+
+TEST_F(InvoiceBatch, TheImportFileIsATableThatOtherProgramsRead) {
+  const std::string order = storeOrder([](Row& header) {
+    header.set(ftaxrate1, Decimal(6.125));
+    header.set(fsstate, "OH");
+    header.set(fglacct, 4010);
+    header.set(fpono, "PURCHASE-ORDER-123456");
+  });
+  const std::string credited = storeOrder([](Row& header) {
+    header.set(fspecscrn, "D");
+    header.set(fdefscramt, 25);
+    header.set(fdsdcnotax, true);
+    header.set(fjobname, "Smith kitchen");
+  });
+  invoice("105", order, 1, [](Row& row) { row.set(kxinv::ftaxrate1, Decimal(6.125)); });
+  invoice("C101", credited, 0, [](Row& row) {
+    row.set(kxinv::finvamt, -150);
+    row.set(kxinv::fcompany, "SMITH/JONES");
+  });
+
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  const std::filesystem::path file = run.importFile()->file();
+  EXPECT_EQ(file.filename(), "20260310_KTRINV.dbf");
+  run.batch();
+  run.close();
+
+  // 317.00 at 6.125 percent is 19.42.
+  const std::vector<std::string> perl = readBack(file, "/usr/bin/perl", "read_table.pl");
+  ASSERT_EQ(perl.size(), 3u) << perl[0];
+  EXPECT_EQ(
+      perl[0],
+      "CUSTID:C:12:0|INVNO:C:10:0|INVDATE:D:8:0|INVAMT:N:10:2|INVAMTTX:N:10:2|INVDESC:C:20:0|TERMS:C:20:0|"
+      "INVDUE:D:8:0|DISAMT:N:10:2|DISDATE:D:8:0|SALESREP:C:20:0|SALESACCT:C:21:0|FRGHTAMT:N:10:2|"
+      "TAXID1:C:20:0|TAXRATE1:N:10:2|TAXAMT1:N:10:2|TAXID2:C:20:0|TAXRATE2:N:10:2|TAXAMT2:N:10:2|"
+      "TAXID3:C:20:0|TAXRATE3:N:10:2|TAXAMT3:N:10:2|DIDIMPORT:L:1:0|IMPORTFILE:C:25:0|DIDINVOICE:C:1:0");
+  const std::string number = trim(storedInvoice("105")[kxinv::fwkorderno]);
+  // The dealer's accounting id comes from dealertran; XBase gives numbers without trailing zeros.
+  EXPECT_EQ(split(perl[1], '|'),
+            (std::vector<std::string>{
+                "HARBOR01", "105",  "20260309", "317",   "317", left(number + " - PURCHASE-ORDER", 20),
+                "",         "",     "0",        "",      "",    "4010",
+                "0",        "00OH", "6.13",     "19.42", "",    "0",
+                "0",        "",     "0",        "0",     "",    "",
+                ""}));
+  EXPECT_EQ(split(perl[2], '|'),
+            (std::vector<std::string>{"HARBOR01", "C101", "20260309", "-150", "0", "Smith kitchen",
+                                      "",         "",     "0",        "",     "",  "0",
+                                      "0",        "",     "0",        "0",    "",  "0",
+                                      "0",        "",     "0",        "0",    "",  "",
+                                      ""}));
+  EXPECT_TRUE(std::filesystem::exists(invoicePdfOf(desk.session, storedInvoice("C101"))));
+  EXPECT_EQ(invoicePdfOf(desk.session, storedInvoice("C101")).filename(), "C101_SMITH-JONES.pdf");
+
+  if (!pythonReadsTables()) GTEST_SKIP() << "python3-dbfread is not installed";
+  const std::vector<std::string> python = readBack(file, "/usr/bin/python3", "read_table.py");
+  ASSERT_EQ(python.size(), 3u) << python[0];
+  EXPECT_THAT(python[2], HasSubstr("C101|2026-03-09|-150.0|"));
+}
+
+TEST_F(InvoiceBatch, OnlyTheInvoiceThatCarriesTheDeliveryIsTaxedForIt) {
+  const auto untaxedOrderWithDelivery = [](Row& header) {
+    header.set(fdelchg, true);
+    header.set(fdelchgamt, 100);
+    header.set(fdelchgtax, true);
+    header.set(fdeltaxamt, 8.25);
+    header.set(fdelchginv, "301");
+  };
+  const std::string order = storeOrder(untaxedOrderWithDelivery);
+  invoice("301", order, 1, [](Row& row) { row.set(kxinv::fdelchgamt, 100); });
+  invoice("302", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+
+  const Row first = storedInvoice("301");
+  EXPECT_EQ(first[kxinv::ftaxamt1], 8.25);
+  EXPECT_EQ(first[kxinv::finvamttx], 100);
+  const Row second = storedInvoice("302");
+  EXPECT_EQ(second[kxinv::ftaxamt1], 0);
+  EXPECT_EQ(second[kxinv::finvamttx], 0);
+  EXPECT_EQ(second[kxinv::finvamt], 317);
+  EXPECT_THAT(pdfText(invoicePdfOf(desk.session, second)), Not(HasSubstr("Local Delivery")));
+
+  // A tax-exempt dealer pays only the delivery's tax, and that is all that was taxed.
+  Table dealers = desk.session.open(kxdlr::table);
+  Row dealer = dealers.find(kxdlr::FDEALERNO, "DEMO").value();
+  dealers.update(dealer, [](Row& row) { row.set(kxdlr::ftaxexempt, true); });
+  const std::string exemptOrder = storeOrder([&](Row& header) {
+    untaxedOrderWithDelivery(header);
+    header.set(fdelchginv, "303");
+    header.set(ftaxrate1, 7.5);
+  });
+  invoice("303", exemptOrder, 1, [](Row& row) { row.set(kxinv::fdelchgamt, 100); });
+  run.batch();
+  run.close();
+  const Row exempt = storedInvoice("303");
+  EXPECT_EQ(exempt[kxinv::ftaxamt1], 8.25);
+  EXPECT_EQ(exempt[kxinv::finvamttx], 100);
+  EXPECT_EQ(exempt[kxinv::finvamt], 417);
+}
+
+TEST_F(InvoiceBatch, AReprintTakesOnlyPrintedInvoicesAndStoresNothing) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("401", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  invoice("402", order, 1);
+  const Decimal before = balance();
+  desk.prompts.chosenPrinter = std::nullopt;
+
+  desk.prompts.answers = {Answer::Ok};
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::WorkOrder, order.substr(0, 4), 2), 1);
+  EXPECT_EQ(balance(), before);
+  EXPECT_FALSE(storedInvoice("402")[kxinv::fprinted]);
+  EXPECT_EQ(storedInvoice("402")[kxinv::finvamt], 0);
+
+  desk.prompts.answers = {Answer::Ok};
+  const size_t shown = desk.prompts.messages.size();
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "402", 1), 0);
+  EXPECT_EQ(desk.prompts.messages.size(), shown + 1);  // the question, and nothing about the unprinted one
+
+  desk.prompts.answers = {Answer::Cancel};
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "401", 1), 0);
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Date, "", 1), 0);
+  EXPECT_EQ(run.importFile()->records(), 1);
+  run.close();
+}
+
+TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("701", order, 1);
+  invoice("702", order, 1);
+  const Decimal before = balance();
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  {
+    const FailingWrites failing({.file = "kxinv"});
+    run.batch();
+  }
+  EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("701"));
+  EXPECT_FALSE(storedInvoice("701")[kxinv::fprinted]);
+  EXPECT_EQ(storedInvoice("701")[kxinv::finvamt], 0);
+  EXPECT_FALSE(storedInvoice("702")[kxinv::fprinted]);
+  EXPECT_EQ(balance(), before);
+  EXPECT_EQ(run.importFile()->records(), 0);
+
+  run.batch();
+  EXPECT_TRUE(storedInvoice("701")[kxinv::fprinted]);
+  EXPECT_TRUE(storedInvoice("702")[kxinv::fprinted]);
+  EXPECT_EQ(before - balance(), 634);
+  EXPECT_EQ(run.importFile()->records(), 2);
+  run.close();
+}
+
+TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
+  Table settings = desk.session.open(configpro::table);
+  Row setting = settings.append();
+  setting.set(configpro::keyword, "gPrintPdfInvoices");
+  setting.set(configpro::setting, "1");
+  const std::string order = storeOrder([](Row&) {});
+  invoice("801", order, 1);
+  const DateTime start = desk.clock.now();
+
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  ASSERT_EQ(desk.programs.documents.size(), 1u);
+  EXPECT_EQ(desk.programs.documents[0], invoicePdfOf(desk.session, storedInvoice("801")));
+  EXPECT_EQ(desk.clock.now(), start + 2);
+}
+
+TEST_F(InvoiceBatch, ASlideLockIsAShareOfTheBilledSliders) {
+  const std::string order = storeOrder([](Row& header) { header.set(fslidelock, 3); });
+  invoice("901", order, 2);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  EXPECT_EQ(storedInvoice("901")[kxinv::finvamt], 653.02);  // 634.00 and [634.00 x 3 %]
+}
+
+TEST_F(InvoiceBatch, APdfThatCannotBeWrittenIsLoggedAndCountedOnce) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("911", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  // A folder where the file should go.
+  std::filesystem::create_directories(invoicePdfOf(desk.session, storedInvoice("911")));
+  run.batch();
+  run.close();
+
+  EXPECT_TRUE(storedInvoice("911")[kxinv::fprinted]);
+  EXPECT_EQ(
+      desk.prompts.messages.back().text,
+      "1 errors occured during this print invoice session.\n\nPlease report this issue immediatly to the IT "
+      "Department for resolution.");
+  const Table log = desk.session.open(invlog::table);
+  ASSERT_EQ(log.rows().count(), 1);
+  EXPECT_THAT(log.rows().first().value()[invlog::ferror], HasSubstr("911_ABC_CO.pdf"));
+}
+
+TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  const std::filesystem::path file = run.importFile()->file();
+  run.batch();
+  EXPECT_EQ(desk.prompts.messages.back().text, "Could not locate any valid Invoice data to print.");
+  run.close();
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("201", order, 1);
+  InvoiceRun first(desk.session);
+  ASSERT_TRUE(first.createImportFile());
+  first.batch();
+  const Decimal afterFirst = balance();
+  invoice("202", order, 1);
+
+  InvoiceRun second(desk.session);
+  ASSERT_TRUE(second.createImportFile());
+  EXPECT_EQ(second.importFile()->file().filename(), "20260310_KTRINV_1.dbf");
+  second.batch();
+  EXPECT_EQ(second.importFile()->records(), 1);
+  EXPECT_EQ(afterFirst - balance(), Decimal(317.00));
+  first.close();
+  second.close();
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(ShopFloorInvoices, TheShopFloorsInvoiceIsBatchPrintedWithItsUnits) {
+  Workstation desk{sample::Kind::Plant};
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row line = desk.addLine(order, {"3121", 48, 36, 2});
+  makeFullyAvailable(line);
+  desk.save(order);
+  Table lines = desk.session.open(kxwot::table);
+  Row priced = lines.find(kxwot::FSERIALNO, line[fserialno]).value();
+  lines.update(priced, [](Row& row) {
+    row.set(fretail, 150);
+    row.set(fupchgamt, 0);
+    row.set(fnetaddon, 0);
+    row.set(fdiscount, 0);
+    row.set(fdiscadj, 0);
+  });
+  ShopFloor floor(desk.session);
+  const std::vector<Bin> bins = floor.batch(line[fserialno], {Date(2026, 3, 2), 3, 1});
+  ASSERT_EQ(bins.size(), 2u);
+  for (const Bin& bin : bins) floor.invoice(bin, "601");
+
+  const Row invoice = floor.invoices().find(kxinv::FINVNO, "601").value();
+  EXPECT_EQ(invoice[kxinv::fwkorderno], order.header()[fwkorderno]);
+  EXPECT_EQ(invoice[kxinv::fdealerno], "DEMO");
+  const Row stored = desk.session.open(kxwot::table).find(kxwot::FSERIALNO, line[fserialno]).value();
+  EXPECT_EQ(stored[favailinv], 0);
+
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  EXPECT_EQ(run.importFile()->records(), 1);
+  const Row printed = desk.session.open(kxinv::table).find(kxinv::FINVNO, "601").value();
+  EXPECT_TRUE(printed[kxinv::fprinted]);
+  EXPECT_EQ(printed[kxinv::finvamt], 300);  // both units billed, on the one invoice
+  run.close();
+}
+
+}  // namespace
+}  // namespace rvde

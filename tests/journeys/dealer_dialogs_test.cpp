@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "dealers/settings_tables.h"
+#include "dealers/ui/delivery_charges.h"
+#include "dealers/ui/discount_overrides_dialog.h"
+#include "dealers/ui/edt_discount_terms.h"
+#include "dealers/ui/settings_memo_editor.h"
+#include "dealers/ui/simple_markup.h"
+#include "schema/accounts.h"
+#include "schema/dealer_lists.h"
+#include "schema/kxdlr.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+using testing::HasSubstr;
+
+struct DealerDialogs : testing::Test {
+  explicit DealerDialogs(sample::Kind kind = sample::Kind::Dealer) : desk(kind) {
+    desk.prompts.screen = &user.prompts();
+  }
+
+  Row working(std::string_view number = "DEMO") const {
+    const Row stored = desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, std::string(number)).value();
+    Row copy(stored.layout());
+    copy.copyFieldsFrom(stored);
+    return copy;
+  }
+
+  Workstation desk;
+  User user;
+};
+
+TEST_F(DealerDialogs, TheSimpleFormulaBuilderWantsAPercent) {
+  std::string formula = "unset";
+  user.start([&] { formula = simplemarkup(desk.session); });
+  user.pick("Product Line", "6000 Series");
+  user.press(Key::Enter);
+  user.click("Done");
+  EXPECT_THAT(user.answer("Simple Formula"), HasSubstr("\"Formula Base\""));
+  user.type("Markup", "25");
+  user.shot("simple_formula_builder");
+  user.click("Done");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(formula, "qz6,net,$*1.2500,,");
+}
+
+TEST_F(DealerDialogs, AnOverrideNotBelowTheDiscountIsResetAndAcceptWritesEveryRule) {
+  Table& accounts = desk.session.table(rvdeini::table);
+  Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
+  custom.set(rvdeini::finidata, "[PRICINGDISCOUNTS]\rqarn6=12.50~41*{4121}(10.00)\rqarn3=12~32*{}\r[END]");
+  user.start([&] { discmod(desk.session, "CUSTOM"); });
+  EXPECT_EQ(user.cell("overrides", 0, "Line"), "6000");
+  EXPECT_EQ(user.cell("overrides", 0, "Include"), "Include All Model Numbers beginning with \"41\"");
+  EXPECT_EQ(user.cell("overrides", 0, "Exclude"), "Exclude Model Numbers 4121");
+  user.shot("discount_overrides");
+  user.clickCell("overrides", 0, "Discount Override");
+  user.type("15");
+  user.press(Key::Down);
+  EXPECT_THAT(user.answer("Discount Override"), HasSubstr("reset to zero"));
+  user.type("5");
+  user.press(Key::Enter);
+  user.press(Key::F5);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(Table::open(desk.session.gdatadir() / "rvdeini")
+                .find(rvdeini::FDEALERNO, "CUSTOM")
+                .value()[rvdeini::finidata],
+            "[PRICINGDISCOUNTS]\rqarn6=12.50~41*{4121}(0.00)\rqarn3=12.00~32*{}(5.00)\r[END]\r");
+}
+
+TEST_F(DealerDialogs, TheRawSettingsEditorRestoresAndCancels) {
+  Table& accounts = desk.session.table(rvdeini::table);
+  Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
+  const std::string before = custom[rvdeini::finidata];
+  user.start([&] { comeditfinidata(desk.session, accounts, custom); });
+  user.click("Restore to Empty");
+  EXPECT_THAT(user.text("settings"), testing::StartsWith("[SYSTEMDEFAULTS]\r[PRODUCTSAVAILABLE]"));
+  user.click("Restore Original");
+  EXPECT_EQ(user.text("settings"), before);
+  user.click("Restore to Empty");
+  user.click("Cancel & Exit");
+  user.answer("Cancel and Exit!", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(custom[rvdeini::finidata], before);
+}
+
+TEST_F(DealerDialogs, TheEdtDiscountTermsGoIntoTheWorkingCopyOnlyWithDone) {
+  Row copy = working();
+  user.start([&] { setdealeredtdiscount(desk.session, copy); });
+  user.type("initial period", "DAYS90");
+  user.click("Cancel");
+  EXPECT_EQ(copy[kxdlr::fedterm], working()[kxdlr::fedterm]);
+  user.start([&] { setdealeredtdiscount(desk.session, copy); });
+  user.type("initial value", "NPER3.0");
+  user.shot("edt_discount_terms");
+  user.click("Done");
+  EXPECT_EQ(copy[kxdlr::feddvbt], "NPER3.0");
+  EXPECT_EQ(working()[kxdlr::feddvbt], "");
+}
+
+TEST_F(DealerDialogs, OffAPlantOnlyTheAddOnFollowsTheBaseAmount) {
+  Row copy = working();
+  copy.set(kxdlr::fdelchgamt, 0);
+  user.start([&] { editdeliverycharges(desk.session, copy); });
+  EXPECT_FALSE(user.canUse("base amount"));
+  EXPECT_FALSE(user.canUse("add on amount"));
+  EXPECT_FALSE(user.has("Add New Address"));
+  user.shot("delivery_charges");
+  user.click("Exit   (All changes will be saved)");
+  EXPECT_THAT(user.answer("Edit Delivery Charges"), HasSubstr("[F5] Save and Exit"));
+  EXPECT_TRUE(user.hasEnded());
+}
+
+struct PlantDealerDialogs : DealerDialogs {
+  PlantDealerDialogs() : DealerDialogs(sample::Kind::Plant) {}
+};
+
+TEST_F(PlantDealerDialogs, AnExemptAddressWithoutAddressLinesIsGoneOnExit) {
+  Row copy = working();
+  user.start([&] { editdeliverycharges(desk.session, copy); });
+  EXPECT_TRUE(user.canUse("base amount"));
+  EXPECT_FALSE(user.canUse("add on amount"));
+  const int before = user.rows("exempt addresses").size();
+  user.click("Add New Address");
+  user.type("CABIN");
+  user.press(Key::Enter);
+  user.click("Exit   (All changes will be saved)");
+  user.answer("Edit Delivery Charges");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(
+      Table::open(desk.session.gdatadir() / "nodelivfee").rowsWith(nodelivfee::FDEALERNO, "DEMO").count(),
+      before);
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include "dealers/address_code.h"
+#include "dealers/held_orders.h"
+#include "dealers/other_plant.h"
+#include "dealers/settings_tables.h"
+#include "dealers/ui/dealer_search.h"
+#include "dealers/ui/option_defaults_editor.h"
+#include "platform/base/text.h"
+#include "schema/accounts.h"
+#include "schema/kxdlr.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "schema/send_templates.h"
+#include "session/plant_switches.h"
+#include "session/work_in_hand.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+
+/// PLANT's SUPER at Velmora, in the dealer search of "Data Entry Settings".
+struct DealerMaintenance : testing::Test {
+  explicit DealerMaintenance(sample::Kind kind = sample::Kind::Plant) : desk(kind) {
+    desk.prompts.screen = &user.prompts();
+  }
+
+  void openSearch() {
+    user.start([this] {
+      desk.session.work().gsysedit = true;
+      SettingsTables tables(desk.session);
+      combrowdlr2(desk.session, "", {});
+      desk.session.work().gsysedit = false;
+    });
+  }
+
+  std::optional<Row> stored(std::string_view number) const {
+    return Table::open(desk.session.gdatadir() / "kxdlr").find(kxdlr::FDEALERNO, std::string(number));
+  }
+
+  std::optional<Row> storedAtCorvane(std::string_view number) const {
+    return Table::open(plantDataFolder(desk.session, "CRV") / "kxdlr")
+        .find(kxdlr::FDEALERNO, std::string(number));
+  }
+
+  Workstation desk;
+  User user;
+};
+
+TEST_F(DealerMaintenance, ANewCashInAdvanceDealerIsStoredAndMirrored) {
+  openSearch();
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  user.type("Dealer #", "12ab-c!");
+  user.press(Key::Tab);
+  EXPECT_THAT(user.answer("Invalid Characters"), testing::HasSubstr("retrictions"));
+  EXPECT_THAT(user.answer("Dealer Setup"), testing::HasSubstr("Cash in Advance"));
+  EXPECT_EQ(user.text("Dealer #"), "AB-C");
+  EXPECT_EQ(user.text("Cash In Advance"), "Y");
+  user.shot("account_editor");
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::Yes);
+  EXPECT_THAT(user.answer("Manufacturing Plant"), testing::HasSubstr("The Corvane plant has been mirrored"));
+  ASSERT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+
+  const std::optional<Row> dealer = stored("AB-C");
+  ASSERT_TRUE(dealer);
+  EXPECT_EQ((*dealer)[kxdlr::fterms], "CASH IN ADVANCE");
+  EXPECT_EQ(charsAt(dealer->padded(kxdlr::fwpsubacct), 2, 1), "1");
+  EXPECT_TRUE((*dealer)[kxdlr::factive]);
+  const std::optional<Row> mirrored = storedAtCorvane("AB-C");
+  ASSERT_TRUE(mirrored);
+  EXPECT_EQ((*mirrored)[kxdlr::fcurorder], 0);
+  EXPECT_EQ((*mirrored)[kxdlr::fdealercod], (*dealer)[kxdlr::fdealercod]);
+  const std::optional<Row> settings =
+      Table::open(desk.session.gdatadir() / "rvdeini").find(rvdeini::FDEALERNO, "AB-C");
+  ASSERT_TRUE(settings);
+  EXPECT_EQ((*settings)[rvdeini::finidata],
+            "[SYSTEMDEFAULTS]\r[PRODUCTSAVAILABLE]\r[OPTIONDEFAULTS]\r[PRICINGDISCOUNTS]\r"
+            "[OPTIONPRICEOVERRIDE]\r[PRICINGADJUSTMENTS]\r[END]\r");
+}
+
+TEST_F(DealerMaintenance, CancellingANewDealerKeepsADeletionMadeBefore) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  EXPECT_EQ(user.text("dealers"), "DEMO2");
+  user.press(Key::F11);
+  user.answer("Delete Dealer", Answer::Yes);
+  user.press(Key::F5);
+  user.type("Dealer #", "NEWONE");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(stored("NEWONE"));
+  EXPECT_FALSE(stored("DEMO2"));
+  EXPECT_TRUE(Table::open(desk.session.gdatadir() / "kxdlr")
+                  .rows()
+                  .includingDeleted()
+                  .where([](const Row& row) { return row[kxdlr::fdealerno] == "DEMO2"; })
+                  .first());
+}
+
+TEST_F(DealerMaintenance, AnUndeleteMayNotReviveANumberThatIsInUse) {
+  Table& dealers = desk.session.table(kxdlr::table);
+  Row old = dealers.find(kxdlr::FDEALERNO, "DEMO2").value();
+  old.remove();
+  Row taken = dealers.append();
+  taken.set(kxdlr::fdealerno, "DEMO2");
+  taken.set(kxdlr::factive, true);
+  openSearch();
+  user.press(Key::F6);
+  EXPECT_EQ(user.the<forms::Button>("[F6]  Deleted Dealers are Shown").caption(),
+            "[F6]  Deleted Dealers are Shown");
+  user.type("dealer number search", "DEMO2");
+  auto& grid = user.the<forms::DataGrid>("dealers");
+  grid.setCurrentRow(grid.rowAt(grid.index()).isDeleted() ? grid.rowAt(grid.index())
+                                                          : grid.rowAt(grid.index() + 1));
+  user.press(Key::F11);
+  user.answer("Delete Dealer", Answer::Yes);
+  EXPECT_THAT(user.answer("Delete Dealer"),
+              testing::HasSubstr("cannot be un-deleted: that Dealer Code is in use."));
+  user.press(Key::F12);
+  EXPECT_EQ(Table::open(desk.session.gdatadir() / "kxdlr").rowsWith(kxdlr::FDEALERNO, "DEMO2").count(), 1);
+}
+
+TEST_F(DealerMaintenance, ASendTemplateIsMadeForTheDealerBeforeItsFormOpens) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(forms::ctrl('C'));
+  EXPECT_THAT(user.frontForm(), testing::HasSubstr("Dealer Confimation Template - DEMO2"));
+  // Saved, the template made for the dealer stays with it; cancelled, it would go again.
+  user.click("Save & Exit");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  const std::optional<Row> made =
+      Table::open(desk.session.gdatadir() / "contemp").find(contemp::FDEALERNO, "DEMO2");
+  ASSERT_TRUE(made);
+  EXPECT_EQ((*made)[contemp::fconaction], 4);
+}
+
+TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
+  openSearch();
+  user.type("dealer number search", "PLANT");
+  if (trim(user.text("dealers")) == "PLANT") {
+    user.press(Key::F11);
+    EXPECT_THAT(user.answer("Sorry!"), testing::HasSubstr("belongs to an Account that is used"));
+  }
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerMaintenance, DeactivatingADealerHoldsItsReceivedOrdersWhenSaved) {
+  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
+  Table held = openHeldOrders(desk.session);
+  Row order = held.append();
+  order.set(fdealerno, "DEMO2");
+  order.set(fedtstatus, "RECEIVED");
+  ASSERT_TRUE(held.commit());
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  EXPECT_FALSE(user.canUse("Acct Active"));
+  user.clickLabel("Acct Active", forms::Click::Double);
+  user.type("HOLDME");
+  user.press(Key::Enter);
+  user.check("Acct Active", false);
+  EXPECT_THAT(user.answer("Dealer Accounts", Answer::Yes), testing::HasSubstr("on hold?"));
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::No);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(openHeldOrders(desk.session).rowsWith(kxwom::FDEALERNO, "DEMO2").first().value()[fedtstatus],
+            "*IA*-RECEIVED");
+  EXPECT_FALSE(stored("DEMO2").value()[kxdlr::factive]);
+  EXPECT_FALSE(stored("DEMO2").value()[kxdlr::fallow]);
+}
+
+struct DealerChoice : DealerMaintenance {
+  DealerChoice() : DealerMaintenance(sample::Kind::Dealer) {}
+};
+
+TEST_F(DealerChoice, TypingNarrowsTheSearchAndEnterChoosesTheDealer) {
+  std::optional<Row> chosen;
+  user.start([&] { chosen = combrowdlr2(desk.session, "", [](const Row&) { return true; }); });
+  EXPECT_FALSE(user.has("[F5]  Create a New Dealer"));
+  user.type("dealer number search", "CA");
+  EXPECT_EQ(user.text("dealers"), "CASH-1");
+  user.shot("dealer_search");
+  user.clickCell("dealers", user.the<forms::DataGrid>("dealers").index(), "Company Name",
+                 forms::Click::Right);
+  ASSERT_EQ(user.frontForm(), "Quick Dealer Display");
+  EXPECT_TRUE(user.sees("CASH IN ADVANCE"));
+  user.shot("quick_dealer_display");
+  user.press(Key::Escape);
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.hasEnded());
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ((*chosen)[kxdlr::fdealerno], "CASH-1");
+}
+
+TEST_F(DealerChoice, TheOwnAccountsAddressAndTheWholesaleDiscountsWaitForTheirCodes) {
+  openSearch();
+  user.type("dealer number search", "DEMO");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  ASSERT_EQ(user.frontForm(), "Edit Account Information");
+  EXPECT_FALSE(user.canUse("fcompany"));
+  EXPECT_FALSE(user.has("6000 work orders"));
+  user.clickLabel("Dealer Billing Address:", forms::Click::Double);
+  ASSERT_EQ(user.frontForm(), "Enter Pass Code");
+  user.type(std::to_string(comeditdealeraddresscode(desk.session).value()));
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.canUse("fcompany"));
+  for (int click = 0; click < 3; ++click) user.clickLabel("Discounts:", forms::Click::Double);
+  ASSERT_EQ(user.frontForm(), "Key Code");
+  user.type(kSampleKeyCode);
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.canUse("6000 work orders"));
+  user.shot("account_editor_dealer");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerChoice, TheOptionDefaultsOfAnAccountAreSavedInTheSharedSettings) {
+  std::string memo;
+  user.start([&] {
+    SettingsTables tables(desk.session);
+    comwindowdefaultoptions(desk.session);
+    memo = tables.rvdeini.find(rvdeini::FDEALERNO, "DEMO").value()[rvdeini::finidata];
+  });
+  user.pick("Account Code", "DEMO");
+  user.press(Key::F7);
+  user.shot("option_defaults_editor");
+  user.press(Key::F12);
+  user.answer("Window Options", Answer::No);
+  user.press(Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(memo.starts_with("[OPTIONDEFAULTS]\r")) << memo;
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "dealers/ui/order_formulas.h"
+#include "dealers/ui/warranty_claim.h"
+#include "dealers/warranty_claims.h"
+#include "schema/accounts.h"
+#include "schema/order_extras.h"
+#include "schema/order_fields.h"
+#include "session/order_state.h"
+#include "session/order_tables.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+
+struct OrderDealerForms : testing::Test {
+  OrderDealerForms() { desk.prompts.screen = &user.prompts(); }
+
+  Workstation desk;
+  User user;
+};
+
+TEST_F(OrderDealerForms, TheMarkupFormulasSwapToTheDealersAndAcceptWritesThemTrimmed) {
+  Row account = desk.session.table(rvdeini::table).find(rvdeini::FDEALERNO, "DEMO").value();
+  account.set(rvdeini::flinemu, "");
+  account.set(rvdeini::fwomu, "+ 75.00");
+  account.set(rvdeini::fwomudesc, "SETUP FEE");
+  OpenOrder& quote = desk.newOrder();
+  quote.header().set(flinemu, "qmt,net,*2.75,,4821\r");
+  quote.header().set(fwomu, "");
+  bool accepted = false;
+  user.start([&] { accepted = comwoformulas(quote); });
+  user.shot("order_markup_formulas");
+  user.press(Key::F6);
+  user.answer("Formula Check", Answer::Yes);
+  EXPECT_EQ(user.text("whole-order formula"), "+ 75.00");
+  EXPECT_EQ(user.text("line formulas"), "");
+  user.press(Key::F2);
+  user.pick("Product Line", "All Product Lines");
+  user.press(Key::Enter);
+  user.pick("Markup Base", "ListPrice");
+  user.press(Key::Enter);
+  user.type("Markup", "5");
+  user.click("Done");
+  EXPECT_EQ(user.text("line formulas"), ",list,$*1.0500,,\r");
+  user.press(Key::F5);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(accepted);
+  // Trimming takes blanks off, and the last formula keeps its line end.
+  EXPECT_EQ(quote.header()[flinemu], ",list,$*1.0500,,\r");
+  EXPECT_EQ(quote.header()[fwomudesc], "SETUP FEE");
+}
+
+TEST_F(OrderDealerForms, TheWarrantyFormStoresTheTickedItemsInEditModeOnly) {
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  order.header().set(fpriority, kWarrantyPriority);
+  Row line = desk.addLine(order, {.quantity = 2});
+  Table& claims = order.tables().companion(kxclm::table);
+
+  user.start([&] { comwarranty(order, line); });
+  user.check("Seal Failure");
+  user.press(Key::F8);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(claims.rowsWith(kxclm::FORG_CLMNO, line[fserialno]).empty());
+
+  order.state().geditmode = true;
+  user.start([&] { comwarranty(order, line); });
+  user.check("Scratched Grids");
+  user.check("Samll Vent");
+  user.type(" Glass  remark", "FOGGED");
+  user.shot("warranty_claim");
+  user.press(Key::F8);
+  EXPECT_TRUE(user.hasEnded());
+  std::vector<std::string> rows;
+  for (const Row& row : claims.rowsWith(kxclm::FORG_CLMNO, line[fserialno])) {
+    EXPECT_EQ(row[kxclm::foccur], 2);
+    rows.push_back(row[kxclm::fclaimty] + row[kxclm::fsubcat] + row[kxclm::forig_rmk1]);
+  }
+  EXPECT_THAT(rows, testing::ElementsAre("GScratched Grids", "GFOGGED", "WSamll Vent"));
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,134 @@
+#include "plant/plant_assignment.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "plant/rerouting.h"
+#include "plant/ship_files.h"
+#include "schema/order_fields.h"
+#include "schema/ship_lists.h"
+#include "session/database.h"
+#include "session/installation.h"
+#include "support/failing_writes.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using ::testing::Contains;
+
+struct PlantAssignmentTest : ::testing::Test {
+  Workstation desk{sample::Kind::Plant};
+
+  void madeHere(Row& row) const {
+    for (const TextField& plant : {fpriplant, fmfgplant, finvplant}) row.set(plant, here());
+  }
+
+  /// Two lines and an accessory, made here.
+  OpenOrder& order() {
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    madeHere(order.header());
+    for (int line = 0; line < 2; ++line) {
+      Row added = desk.addLine(order);
+      added.set(favailbat, added[fqty]);
+      madeHere(added);
+    }
+    Row accessory = desk.addAccessory(order, "RAIL", 15);
+    madeHere(accessory);
+    desk.save(order);
+    return order;
+  }
+
+  /// As another workstation finds them stored.
+  std::vector<std::string> storedPlants(const std::string& number) {
+    Workstation other = desk.another();
+    std::vector<std::string> plants;
+    for (const PlantAssignmentRow& row : assignmentRowsOf(other.tables(OrderKind::WorkOrder), number)) {
+      plants.push_back(row.fpriplant + "/" + row.fmfgplant + "/" + row.finvplant);
+    }
+    return plants;
+  }
+
+  std::string here() const { return desk.session.database().gplantcode; }
+
+  std::filesystem::path routeList() const {
+    return desk.session.installation().gshipdir / "SND0315S-001.DBF";
+  }
+
+  /// The order stands on a route list of this plant.
+  void route(const OpenOrder& order) {
+    Table list = comshipfile(desk.session, routeList());
+    list.append().set(shiplist::fdupwko, order.number());
+    ASSERT_TRUE(list.commit());
+  }
+
+  int listed() const { return Table::open(routeList()).rows().count(); }
+};
+
+TEST_F(PlantAssignmentTest, LinesAndAccessoriesMovedToTheOtherPlantKeepTheirPrimaryPlantAndLeaveTheRoutes) {
+  const OpenOrder& order = this->order();
+  const OrderTables& tables = order.tables();
+  std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, order.number());
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(checkmanufacturingassignment(order), 3);
+  route(order);
+  assignPlant(tables, rows, order.number(), false, "CRV");
+  EXPECT_TRUE(savePlantAssignment(tables, rows));
+  const std::string moved = here() + "/CRV/CRV";
+  EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{moved, moved, moved}));
+  EXPECT_EQ(checkmanufacturingassignment(order), 0);
+  EXPECT_EQ(listed(), 0);
+}
+
+TEST_F(PlantAssignmentTest, AFailedCommitStoresNothingAndLeavesTheRoutesAlone) {
+  const OpenOrder& order = this->order();
+  const OrderTables& tables = order.tables();
+  std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, order.number());
+  route(order);
+  assignPlant(tables, rows, order.number(), false, "CRV");
+  desk.prompts.answers.assign(10, Answer::No);
+  {
+    const FailingWrites failing({.file = "kxwot"});
+    EXPECT_FALSE(savePlantAssignment(tables, rows));
+  }
+  EXPECT_THAT(desk.prompts.titles(), Contains("Save Changes"));
+  const std::string kept = here() + "/" + here() + "/" + here();
+  EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{kept, kept, kept}));
+  EXPECT_EQ(listed(), 1);
+}
+
+TEST_F(PlantAssignmentTest, AnOrderStillMadeHereTakesThisPlantAndABatchedLineKeepsItsPlants) {
+  const OpenOrder& order = this->order();
+  const OrderTables& tables = order.tables();
+  Row batched = order.lines().first().value();
+  batched.set(favailbat, 0);
+  order.header().set(fmfgplant, "CRV");
+  desk.save(order);
+  route(order);
+  std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, order.number());
+  assignPlant(tables, rows, order.number(), false, "CRV");
+  EXPECT_TRUE(savePlantAssignment(tables, rows));
+  const std::string moved = here() + "/CRV/CRV";
+  const std::string kept = here() + "/" + here() + "/" + here();
+  EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{kept, moved, moved}));
+  EXPECT_EQ(tables.header(order.number()).value()[fmfgplant], here());
+  EXPECT_EQ(listed(), 1);
+}
+
+TEST_F(PlantAssignmentTest, ChangingEveryListedOrderPassesOverThoseAlreadyTransferred) {
+  const OpenOrder& sent = this->order();
+  const OpenOrder& open = this->order();
+  sent.header().set(fplantrans, DateTime(Date(2026, 3, 9), 8, 0));
+  desk.save(sent);
+  const OrderTables& tables = open.tables();
+  std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, sent.number());
+  for (PlantAssignmentRow& row : assignmentRowsOf(tables, open.number())) rows.push_back(row);
+  assignPlant(tables, rows, open.number(), true, "CRV");
+  for (const PlantAssignmentRow& row : rows) {
+    EXPECT_EQ(row.fmfgplant, row.fwkorderno == sent.header()[fwkorderno] ? here() : "CRV") << row.fserialno;
+    EXPECT_EQ(row.fpriplant, here());
+  }
+}
+
+}  // namespace
+}  // namespace rvde
