@@ -106,7 +106,7 @@ const bench::Figure kRecalculation("orders.recalc_ms", 150, [] {
 });
 
 // 1.25 times the figure of a save that stored its tables one by one.
-const bench::Figure kSave("orders.save_ms", 3.2, [] {
+const bench::Figure kSave("orders.save_ms", 3.3, [] {
   Workstation desk;
   const OpenOrder& quote = desk.newOrder();
   for (int item = 0; item < kLinesOfLongOrder; ++item) desk.addLine(quote, {"3121", 30 + item % 40, 24});

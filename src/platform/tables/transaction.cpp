@@ -92,22 +92,24 @@ void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, C
   for (const Entry* entry : entries) rows.push_back(entry->ready());
 
   std::vector<std::vector<RowWrite>> writes;
-  std::optional<storage::JournalFile> journal;
+  std::unique_ptr<storage::JournalFile> journal;
   std::vector<std::unique_ptr<storage::HeaderLock>> locks;
   std::vector<storage::JournalPart> parts;
   size_t marked = 0;
   try {
     for (const Entry* entry : entries) locks.push_back(entry->table->store().lockForJournal());
-    // The journal is made once the tables are marked, so that a writer killed before leaves none behind.
-    const std::uint32_t number = storage::JournalFile::newNumber(folder);
+    // A new journal is made once the tables are marked, so that a writer killed before leaves none behind.
+    journal = storage::JournalFile::takeKept(folder);
+    const std::uint32_t number = journal ? journal->number() : storage::JournalFile::newNumber(folder);
     for (const Entry* entry : entries) {
       Table::State& table = *entry->table;
       writes.push_back(table.planWrites(rows[marked]));
       table.store().markForJournal(number, writes.back());
       ++marked;
-      parts.push_back({table.file.filename().string(), table.store().rowCount(), writes.back()});
+      parts.push_back(
+          {table.file.filename().string(), table.store().rowCount(), table.store().stamp(), writes.back()});
     }
-    journal.emplace(folder, number);
+    if (!journal) journal = std::make_unique<storage::JournalFile>(folder, number);
     journal->write(parts);
   } catch (const TableError& error) {
     for (size_t i = 0; i < marked; ++i) entries[i]->table->store().dropJournalMark();
@@ -122,7 +124,7 @@ void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, C
     isApplied = entries[i]->table->store().applyJournal(writes[i]) && isApplied;
   }
   if (isApplied) {
-    journal->remove();
+    storage::JournalFile::putAside(std::move(journal));
   } else {
     journal->release();
     storage::removeJournalIfSettled(journal->path(), parts);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -77,6 +78,31 @@ class Transactions : public testing::Test {
     return contents;
   }
 
+  /// Changes a row by a transaction and puts it back by each table's own commit, and then makes the journal
+  /// that this process keeps readable again, as a power cut may.
+  void keepAWholeJournal(std::span<Table> tables) const {
+    Transaction transaction;
+    for (Table& table : tables) {
+      table.row(1).set(fname, "warm");
+      if (!transaction.add(table)) throw std::runtime_error("A row could not be staged.");
+    }
+    if (!transaction.commit()) throw std::runtime_error("The tables could not be warmed up.");
+    for (Table& table : tables) {
+      table.row(1).set(fname, "old");
+      if (!table.commit()) throw std::runtime_error("A row could not be put back.");
+    }
+    for (const fs::path& journal : journals()) {
+      std::fstream file(journal, std::ios::in | std::ios::out | std::ios::binary);
+      file.write("RVDEJRN2", 8);
+    }
+  }
+
+  std::vector<fs::path> wholeJournals() const {
+    std::vector<fs::path> whole = journals();
+    std::erase_if(whole, [](const fs::path& journal) { return !storage::readJournal(journal); });
+    return whole;
+  }
+
   std::vector<fs::path> journals() const {
     std::vector<fs::path> found;
     for (const fs::path& file : filesIn(folder.path())) {
@@ -102,7 +128,7 @@ class Transactions : public testing::Test {
   std::string after;
 };
 
-TEST_F(Transactions, StoreEveryTableAndLeaveNoJournal) {
+TEST_F(Transactions, StoreEveryTableAndLeaveNoJournalToRead) {
   learnBeforeAndAfter();
   std::vector<Table> tables = openAll({.buffered = true});
   const std::vector<Table> bystanders = openAll();
@@ -112,7 +138,13 @@ TEST_F(Transactions, StoreEveryTableAndLeaveNoJournal) {
   EXPECT_EQ(tables[2].find(kByOrder, "8")->number(), 8);
   EXPECT_EQ(contents(), after);
   EXPECT_NE(before, after);
-  EXPECT_TRUE(journals().empty());
+  EXPECT_TRUE(wholeJournals().empty());
+  tables.clear();
+  // Saving again uses the same journal.
+  restore();
+  std::vector<Table> again = openAll({.buffered = true});
+  EXPECT_TRUE(save(again));
+  EXPECT_LE(journals().size(), 1U);
 }
 
 TEST_F(Transactions, ARowLockedElsewhereFailsAloneAndStaysPending) {
@@ -155,15 +187,39 @@ TEST_F(Transactions, AKilledOrPoweredOffWriterLeavesAllOrNothingToWhoeverComesNe
       restore();
       status = statusOf(startProcess([&] {
         std::vector<Table> tables = openAll({.buffered = true});
+        Table::create(folder / "later", lineLayout(), kTags);
+        Table later = Table::open(folder / "later", {.buffered = true});
         const FailingWrites failing({.after = writes, .fault = fault});
-        return static_cast<bool>(save(tables));
+        if (!save(tables)) return false;
+        std::ofstream(folder / "saved.txt") << "saved";
+        // The power may also go after the save, at the next sync of anything.
+        addLine(later, "1");
+        return static_cast<bool>(later.commit());
       }));
       ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
       for (const fs::path& journal : journals()) wholeJournals += storage::readJournal(journal) ? 1 : 0;
+      const bool saved = fileExists(folder / "saved.txt");
       const std::string found = contents();
-      ASSERT_TRUE(found == after || (found == before && status != 0)) << found;
+      ASSERT_TRUE(found == after || (found == before && status != 0 && !saved)) << found;
     }
     EXPECT_GT(wholeJournals, 0);
+  }
+}
+
+TEST_F(Transactions, AJournalKeptFromAnEarlierSaveNeverRollsIntoALaterOne) {
+  learnBeforeAndAfter();
+  for (int writes = 0, status = 1; status != 0; ++writes) {
+    SCOPED_TRACE(writes);
+    restore();
+    status = statusOf(startProcess([&] {
+      std::vector<Table> tables = openAll({.buffered = true});
+      keepAWholeJournal(tables);
+      const FailingWrites failing({.after = writes, .fault = Fault::Kill});
+      return static_cast<bool>(save(tables));
+    }));
+    ASSERT_TRUE(status == 0 || WTERMSIG(status) == SIGKILL) << status;
+    const std::string found = contents();
+    ASSERT_TRUE(found == after || (found == before && status != 0)) << found;
   }
 }
 
@@ -290,7 +346,7 @@ TEST_F(Transactions, AFailedWriteBeforeTheJournalIsWholeStoresNothingAndAfterItA
         ASSERT_EQ(found, before);
         ASSERT_TRUE(tables[0].row(2).isPending());
       }
-      ASSERT_TRUE(journals().empty());
+      ASSERT_TRUE(wholeJournals().empty());
     }
   }
 }

@@ -1,7 +1,9 @@
 #include "platform/tables/storage/journal_file.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <mutex>
 #include <random>
 
 #include "platform/tables/storage/byte_order.h"
@@ -13,8 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = TableError::Kind;
 
-// A journal is its lead, its parts, and a checksum of both; only a journal with the checksum is whole.
-constexpr std::string_view kMagic = "RVDEJRN1";
+// A journal is its lead, its parts, and a checksum of both; only a journal with the checksum is whole. The
+// lead gives the length, since a journal used again may be longer than what it holds.
+constexpr std::string_view kMagic = "RVDEJRN2";
+constexpr std::string_view kUnstamped = "RVDEJRN1";
 constexpr size_t kChecksumSize = 4;
 
 /// The byte that the writer keeps locked.
@@ -35,12 +39,14 @@ void appendNumber(std::string& bytes, std::uint32_t number) {
 
 std::string imageOf(std::uint32_t number, std::span<const JournalPart> parts) {
   std::string bytes(kMagic);
+  appendNumber(bytes, 0);
   appendNumber(bytes, number);
   appendNumber(bytes, static_cast<std::uint32_t>(parts.size()));
   for (const JournalPart& part : parts) {
     appendNumber(bytes, static_cast<std::uint32_t>(part.table.size()));
     bytes += part.table;
     appendNumber(bytes, part.rowCount);
+    appendNumber(bytes, part.stamp.value_or(0));
     appendNumber(bytes, static_cast<std::uint32_t>(part.rows.size()));
     for (const RowWrite& row : part.rows) {
       appendNumber(bytes, row.number);
@@ -48,6 +54,7 @@ std::string imageOf(std::uint32_t number, std::span<const JournalPart> parts) {
       bytes += row.after;
     }
   }
+  writeLittle(&bytes[kMagic.size()], static_cast<std::uint32_t>(bytes.size() + kChecksumSize));
   appendNumber(bytes, checksumOf(bytes));
   return bytes;
 }
@@ -79,13 +86,15 @@ class Reader {
   bool isShort_ = false;
 };
 
-std::optional<std::vector<JournalPart>> partsIn(std::string_view bytes) {
+std::optional<std::vector<JournalPart>> partsIn(std::string_view bytes, bool isStamped) {
   Reader reader(bytes.substr(kMagic.size()));
+  if (isStamped) reader.number();
   reader.number();
   std::vector<JournalPart> parts(reader.number());
   for (JournalPart& part : parts) {
     part.table = reader.take(reader.number());
     part.rowCount = reader.number();
+    if (isStamped) part.stamp = reader.number();
     part.rows.resize(reader.number());
     for (RowWrite& row : part.rows) {
       row.number = reader.number();
@@ -112,6 +121,66 @@ std::uint32_t JournalFile::newNumber(const fs::path& folder) {
   }
 }
 
+namespace {
+
+/// The journal that this process keeps for its next transaction, removed when the process ends.
+struct Spare {
+  std::mutex guard;
+  pid_t process = 0;
+  std::unique_ptr<JournalFile> journal;
+
+  Spare() = default;
+  Spare(const Spare&) = delete;
+  Spare& operator=(const Spare&) = delete;
+  ~Spare() { drop(); }
+
+  /// The journal kept for the folder, where this process kept one and it is still there.
+  std::unique_ptr<JournalFile> takeFor(const fs::path& folder) {
+    if (!journal || process != ::getpid()) return nullptr;
+    if (journal->path().parent_path() != folder) return nullptr;
+    return std::move(journal);
+  }
+
+  void drop() noexcept {
+    // A child process leaves its parent's journal alone.
+    if (journal && process == ::getpid()) journal->remove();
+    journal.reset();
+  }
+};
+
+Spare& spare() {
+  static Spare kept;
+  return kept;
+}
+
+}  // namespace
+
+std::unique_ptr<JournalFile> JournalFile::takeKept(const fs::path& folder) {
+  const std::lock_guard held(spare().guard);
+  std::unique_ptr<JournalFile> kept = spare().takeFor(folder);
+  if (kept && kept->file_->isAt(kept->path_) && kept->file_->tryLock(kWriterLock, LockMode::Alone))
+    return kept;
+  // One that is gone, or that someone is reading, is no more ours.
+  if (kept) kept->file_.reset();
+  spare().drop();
+  return nullptr;
+}
+
+void JournalFile::putAside(std::unique_ptr<JournalFile> journal) noexcept {
+  try {
+    // What it holds is stored by now; nobody is to read it again.
+    journal->file_->write(0, std::string(kMagic.size(), '\0'));
+    journal->file_->tryLock(kWriterLock, LockMode::Released);
+    journal->isNew_ = false;
+    const std::lock_guard held(spare().guard);
+    spare().drop();
+    spare().process = ::getpid();
+    spare().journal = std::move(journal);
+  } catch (...) {
+    journal->remove();
+  }
+}
+
 JournalFile::JournalFile(fs::path folder, std::uint32_t number)
     : path_(journalPathOf(folder, number)), number_(number) {
   file_ = openDiskFile(path_, path_, IfMissing::Create);
@@ -121,13 +190,13 @@ JournalFile::JournalFile(fs::path folder, std::uint32_t number)
 JournalFile::~JournalFile() = default;
 
 void JournalFile::write(std::span<const JournalPart> parts) {
-  file_->truncate(0);
   file_->write(0, imageOf(number_, parts));
   file_->sync();
-  syncFolderOf(path_);
+  if (isNew_) syncFolderOf(path_);
 }
 
 void JournalFile::remove() {
+  if (!file_) return;
   release();
   std::error_code gone;
   fs::remove(path_, gone);
@@ -142,10 +211,16 @@ std::optional<std::vector<JournalPart>> readJournal(const fs::path& journal) {
   if (!file) return std::nullopt;
   std::string bytes(file->size(), '\0');
   if (bytes.size() < kMagic.size() + kChecksumSize || !file->read(0, bytes)) return std::nullopt;
-  if (!bytes.starts_with(kMagic)) return std::nullopt;
+  const bool isStamped = bytes.starts_with(kMagic);
+  if (!isStamped && !bytes.starts_with(kUnstamped)) return std::nullopt;
+  if (isStamped) {
+    const auto length = readLittle<std::uint32_t>(&bytes[kMagic.size()]);
+    if (length < kMagic.size() + kChecksumSize || length > bytes.size()) return std::nullopt;
+    bytes.resize(length);
+  }
   const std::string_view body = std::string_view(bytes).substr(0, bytes.size() - kChecksumSize);
   if (readLittle<std::uint32_t>(&bytes[body.size()]) != checksumOf(body)) return std::nullopt;
-  return partsIn(body);
+  return partsIn(body, isStamped);
 }
 
 bool isJournalHeld(const fs::path& journal) {

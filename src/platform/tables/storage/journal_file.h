@@ -6,6 +6,10 @@
 // journal holds the rows as they are to be stored. Once the journal is whole on the disk the transaction
 // counts: whoever finds a mark rolls the journal forward into that table. A journal that is not whole is
 // dropped. The writer keeps its journal locked while it works, so that nobody else acts on it meanwhile.
+//
+// A process keeps the journal of its last transaction for the next one in the same folder, which spares the
+// making and removing of a file. Each part holds the stamp of its table's mark, so that a part left from an
+// earlier transaction is never rolled into a table marked for a later one.
 
 #include <optional>
 #include <vector>
@@ -19,6 +23,11 @@ struct JournalPart {
   /// The table's file name, in the journal's folder.
   std::string table;
   std::uint32_t rowCount = 0;
+  /// The stamp of the table's header as marked; nothing in a journal from before stamps were kept.
+  std::optional<std::uint32_t> stamp;
+
+  /// Whether the part belongs in a table marked with this stamp.
+  bool isFor(std::uint32_t marked) const { return !stamp || *stamp == marked; }
   std::vector<RowWrite> rows;
 };
 
@@ -27,6 +36,9 @@ std::filesystem::path journalPathOf(const std::filesystem::path& folder, std::ui
 /// A journal that is being written, and that stays locked while this lives.
 class JournalFile {
  public:
+  /// The journal that this process kept from an earlier transaction in the folder, locked, or nothing.
+  static std::unique_ptr<JournalFile> takeKept(const std::filesystem::path& folder);
+
   /// A number that no journal in the folder has.
   static std::uint32_t newNumber(const std::filesystem::path& folder);
 
@@ -38,10 +50,14 @@ class JournalFile {
   std::uint32_t number() const { return number_; }
   const std::filesystem::path& path() const { return path_; }
 
-  /// Writes the parts, and syncs the journal and its folder. From then on the transaction counts.
+  /// Writes the parts, and syncs the journal, and its folder where the journal is new. From then on the
+  /// transaction counts.
   void write(std::span<const JournalPart> parts);
 
-  /// Removes the journal once every table has what it holds.
+  /// Once every table has what the journal holds, keeps it for the next transaction in its folder.
+  static void putAside(std::unique_ptr<JournalFile> journal) noexcept;
+
+  /// Removes the journal.
   void remove();
 
   /// Gives up the lock, leaving the journal for whoever next meets a mark.
@@ -51,6 +67,7 @@ class JournalFile {
   std::filesystem::path path_;
   std::uint32_t number_;
   std::unique_ptr<ByteFile> file_;
+  bool isNew_ = true;
 };
 
 /// What a journal holds, or nothing where it is missing or not whole.

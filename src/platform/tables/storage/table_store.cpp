@@ -183,17 +183,20 @@ void TableStore::updateIndex(std::span<const EntryChange> changes, TableHeader& 
   }
 }
 
-void TableStore::finish(TableHeader next, Durability durability) {
+void TableStore::flushIndex(TableHeader& next, Durability durability) {
   if (index_ && index_->hasChanges()) {
     indexNeedsSync_ = true;
     index_->flush(++next.indexStamp);
   }
-  const bool synced = durability == Durability::Synced;
-  if (synced && indexNeedsSync_) {
+  if (durability == Durability::Synced && indexNeedsSync_) {
     index_->file().sync();
     indexNeedsSync_ = false;
   }
+}
 
+void TableStore::finish(TableHeader next, Durability durability) {
+  flushIndex(next, durability);
+  const bool synced = durability == Durability::Synced;
   const bool hadUndo = std::exchange(next.rowsBeforeUndo, 0) > 0;
   next.unfinished = Unfinished::Nothing;
   writeHeader(next);
@@ -323,7 +326,13 @@ void TableStore::takeJournalMarkOff(std::span<const RowWrite> writes) {
   TableHeader next = header_;
   const std::vector<EntryChange> changes = entryChangesOf(tags(), writes);
   if (!changes.empty()) updateIndex(changes, next);
-  finish(next, Durability::Synced);
+  flushIndex(next, Durability::Synced);
+  // The header is left for the next sync. The rows and the index are on the disk already, so a mark that
+  // outlives a power cut finds them there: the journal rolls them forward once more, or, once it is removed,
+  // they are kept as they are.
+  next.unfinished = Unfinished::Nothing;
+  next.rowsBeforeUndo = 0;
+  writeHeader(next);
 }
 
 void TableStore::settleJournal() {
@@ -339,7 +348,7 @@ void TableStore::settleJournal() {
   if (parts) {
     const std::string name = table.filename().string();
     for (const JournalPart& part : *parts) {
-      if (!sameTextAnyCase(part.table, name)) continue;
+      if (!sameTextAnyCase(part.table, name) || !part.isFor(header_.stamp)) continue;
       for (const RowWrite& row : part.rows) rows_.write(row.number, row.after);
       rows_.file().sync();
     }

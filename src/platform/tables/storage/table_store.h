@@ -39,6 +39,7 @@ class TableStore {
   // For use inside `read` and in the plan of a `write`.
 
   std::uint32_t rowCount() const { return header_.rowCount; }
+  std::uint32_t stamp() const { return header_.stamp; }
   const RowFile& rows() const { return rows_; }
   IndexTree& tree(size_t tag) { return index_->tree(tag); }
 
@@ -91,6 +92,7 @@ class TableStore {
   void markUnfinished(std::uint32_t rowsBeforeUndo);
   void writeRows(std::span<const RowWrite> writes, Durability durability);
   void updateIndex(std::span<const EntryChange> changes, TableHeader& next);
+  void flushIndex(TableHeader& next, Durability durability);
   void finish(TableHeader next, Durability durability);
   void undo(std::span<const RowWrite> writes, bool indexChanged) noexcept;
   void putBack(std::span<const RowWrite> writes);
