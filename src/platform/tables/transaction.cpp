@@ -112,8 +112,10 @@ void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, C
     if (!journal) journal = std::make_unique<storage::JournalFile>(folder, number);
     journal->write(parts);
   } catch (const TableError& error) {
-    for (size_t i = 0; i < marked; ++i) entries[i]->table->store().dropJournalMark();
+    // The journal goes before the marks: a table still marked after a kill here then finds nothing whole to
+    // roll forward, and no other table can have been given this journal's rows.
     if (journal) journal->remove();
+    for (size_t i = 0; i < marked; ++i) entries[i]->table->store().dropJournalMark();
     return failAll(entries, error, result);
   }
 

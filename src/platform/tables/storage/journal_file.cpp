@@ -197,9 +197,10 @@ void JournalFile::write(std::span<const JournalPart> parts) {
 
 void JournalFile::remove() {
   if (!file_) return;
-  release();
+  // Gone from the folder while still held, so that nobody finds it unheld and rolls it forward meanwhile.
   std::error_code gone;
   fs::remove(path_, gone);
+  release();
 }
 
 void JournalFile::release() {
