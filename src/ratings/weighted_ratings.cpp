@@ -18,8 +18,8 @@ namespace {
 constexpr std::string_view kRatedProductLines = "TEVR2,TEVR4,QARN1,QARN3,QARN5 QARN6";
 
 /// The ratings of the order's units, by what their rows held. The averages are worked out after every change
-/// of any line, and a unit's rating follows from its own row and the rating tables alone, which stay as they
-/// are while an order is open; so only a unit that was changed is looked up again.
+/// of any line, and a unit's rating follows from its rows and the rating tables alone, which stay as they are
+/// while an order is open; so only a unit whose rows changed is looked up again.
 struct RatingsByRow {
   std::unordered_map<std::string, EnergyRating> ratings;
 };
@@ -29,7 +29,9 @@ constexpr size_t kMostRemembered = 20'000;
 
 EnergyRating ratingOf(const OpenOrder& order, const LineUnit& rows) {
   std::unordered_map<std::string, EnergyRating>& known = order.group<RatingsByRow>().ratings;
-  std::string key = (rows.isSubUnit() ? "U" : "L") + rows.unit.state().bytes;
+  // A sub-unit's rating may read its line too, so the line's row is part of its key.
+  std::string key = rows.isSubUnit() ? "U" + rows.line.state().bytes + rows.unit.state().bytes
+                                     : "L" + rows.unit.state().bytes;
   if (const auto found = known.find(key); found != known.end()) return found->second;
   if (known.size() >= kMostRemembered) known.clear();
   const EnergyRating rating = rvshpla(order.session(), rows);
