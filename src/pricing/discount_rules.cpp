@@ -108,4 +108,13 @@ Decimal comoptionpriceoverride(const OpenOrder& order, Row line, std::string_vie
   return applyOptionOverride(order, line, option).value_or(0);
 }
 
+Decimal checkforoptiondiscount(const OpenOrder& order, Row line) {
+  Decimal largest;
+  for (const OptionPriceOverride& rule : order.group<DealerRules>().goptionpriceoverride) {
+    if (isBlank(rule.option) || isBlank(rule.setting) || rule.discount == 0) continue;
+    largest = std::max(largest, comoptionpriceoverride(order, line, lower(trim(rule.option))));
+  }
+  return largest;
+}
+
 }  // namespace rvde

@@ -45,6 +45,12 @@ Decimal comoptionpriceoverride(const OpenOrder& order, Row line, std::string_vie
 /// written and answered.
 std::optional<Decimal> applyOptionOverride(const OpenOrder& order, Row line, std::string_view option);
 
+/// Tries every override of the dealer that names an option, a setting and a discount on `line`, in their
+/// order, and answers the largest discount that one granted, or 0. Each try has the effects of
+/// `comoptionpriceoverride`, so the line keeps the discount of the last override that applied. `line` may
+/// be a row of the order's tables or of a scratch copy, such as an order being received.
+Decimal checkforoptiondiscount(const OpenOrder& order, Row line);
+
 /// Garden windows are sold at list, whatever the dealer's discounts.
 bool isGardenModel(std::string_view model);
 

@@ -199,6 +199,27 @@ TEST(InitialDiscount, TakesTheHeadersDiscountOfTheLinesSeries) {
   }
 }
 
+TEST(OptionOverrides, TheLargestOfThoseThatApplyIsAnswered) {
+  Workstation desk;
+  const OpenOrder& quote = desk.newOrder();
+  Row line = desk.addLine(quote);
+  std::vector<OptionPriceOverride>& rules = quote.group<DealerRules>().goptionpriceoverride;
+  EXPECT_EQ(checkforoptiondiscount(quote, line), 0);
+
+  rules = {{"fqty", "1", 0}, {"flowe", "", 30}, {"fkargon", "F", 0}};
+  const Decimal before = line[fdiscount];
+  EXPECT_EQ(checkforoptiondiscount(quote, line), 0);
+  EXPECT_EQ(line[fdiscount], before);
+
+  // The line keeps the discount of the last one that applied, not the largest.
+  rules = {{"fqty", "1", 15}, {"flowe", "", 30}, {"fkargon", "F", 12}, {"fnosuch", "X", 50}};
+  EXPECT_EQ(checkforoptiondiscount(quote, line), 15);
+  EXPECT_EQ(line[fdiscount], 12);
+  EXPECT_TRUE(rules[0].applied);
+  EXPECT_TRUE(rules[2].applied);
+  EXPECT_FALSE(rules[3].applied);
+}
+
 TEST(OptionOverrides, LastUntilTheirOptionChangesAgain) {
   Workstation desk;
   const OpenOrder& quote = desk.newOrder();
