@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "deferred_screens/stock_screens.h"
+#include "costing/stock_screens.h"
 #include "documents/row_writers.h"
 #include "geometry/size_notation.h"
 #include "platform/base/text.h"

@@ -1,6 +1,6 @@
 #include "plant/ui/work_order_status.h"
 
-#include "deferred_screens/stock_screens.h"
+#include "costing/stock_screens.h"
 #include "geometry/size_notation.h"
 #include "plant/work_order_status.h"
 #include "platform/base/number_text.h"

@@ -1,4 +1,4 @@
-#include "deferred_screens/stock_screens.h"
+#include "costing/stock_screens.h"
 
 #include <fmt/core.h>
 
