@@ -52,7 +52,8 @@ ListedRows listedRows(const Row& line) {
   // An empty breakdown lists nothing, rather than what pricing left for another line.
   if (isBlank(memo)) return listed;
   const bool glassUnit = containsAnyCase(line[fline], "IGU");
-  for (const BreakdownRow& row : PriceBreakdown::fromMemo(memo).rows()) {
+  const PriceBreakdown breakdown = PriceBreakdown::fromMemo(memo);
+  for (const BreakdownRow& row : breakdown.rows()) {
     const std::string text = glassUnit ? trimRight(row.text) : trim(row.text);
     if (isBlank(text)) {
       listed.text += blankLine();
