@@ -69,7 +69,8 @@ ListedRows listedRows(const Row& line) {
 
 std::string listAddBlock(Decimal list, Decimal addOn) {
   return "\r" + rowLine("List Add", addOn) + "\r" +
-         rowLine(fmt::format("Adjusted List Price ( {} + {} List Add )", list.text(2), addOn.text(2)), list + addOn) +
+         rowLine(fmt::format("Adjusted List Price ( {} + {} List Add )", list.text(2), addOn.text(2)),
+                 list + addOn) +
          "\r";
 }
 
@@ -83,7 +84,8 @@ std::string netBlock(const Session& session, const Row& line, int quantity) {
   const std::string adjusted = (net + netAddOn).text(2);
   return rowLine(fmt::format("Net Price ( {} x {} )", list.text(2), factor.text(4)), net) + "\r" +
          rowLine("Net Add", netAddOn) + "\r" +
-         rowLine(fmt::format("Adjusted Net Price ( {} + {} Net Add )", net.text(2), netAddOn.text(2)), adjusted) +
+         rowLine(fmt::format("Adjusted Net Price ( {} + {} Net Add )", net.text(2), netAddOn.text(2)),
+                 adjusted) +
          "\r" +
          rowLine(fmt::format("Extended Net Price ( {} x {} )", adjusted, quantity),
                  roundToCents(*Decimal::parse(adjusted) * quantity));
@@ -116,7 +118,8 @@ std::vector<CostListRow> costListRows(const Row& line, const CostSheet& sheet, b
                                              line[fhormfsize].text(4), line[fvermfsize].text(4))});
   rows.emplace_back();
   for (const CostSheet::Entry& entry : wholeQuantity ? sheet.total : sheet.perUnit) {
-    CostListRow row{textOf(entry[0]), textOf(entry[1]), numberOf(entry[2]), textOf(entry[3]), numberOf(entry[4])};
+    CostListRow row{textOf(entry[0]), textOf(entry[1]), numberOf(entry[2]), textOf(entry[3]),
+                    numberOf(entry[4])};
     // The sheet begins with an empty row of its own.
     if (row.partNumber.empty() && row.description.empty() && row.cost == 0) continue;
     rows.push_back(std::move(row));
@@ -131,8 +134,8 @@ Decimal totalCost(const std::vector<CostListRow>& rows) {
 }
 
 std::string costPriceLabel(Decimal salesPrice, Decimal costs) {
-  return fmt::format("Sales Price {} - Material Costs {} = {} Gross Profit", salesPrice.text(2), costs.text(4),
-                     (salesPrice - costs).text(4));
+  return fmt::format("Sales Price {} - Material Costs {} = {} Gross Profit", salesPrice.text(2),
+                     costs.text(4), (salesPrice - costs).text(4));
 }
 
 std::string costReportTitle(const Session& session, const Row& line, const CostView& view) {

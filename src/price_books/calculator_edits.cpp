@@ -148,14 +148,11 @@ std::optional<std::string> PricingCalculator::dealerDiscounts() const {
     int blanks;
     std::string_view series;
   };
-  static constexpr Shown kShown[] = {{"6000 Series (QZ6):", 11, "6000"},
-                                     {"6800 Series (QZ68):", 11, "6800"},
-                                     {"5000 Series (QZ5):", 10, "5000"},
-                                     {"4000 Series (QMT):", 10, "4000"},
-                                     {"3000 Series (QAR):", 11, "3000"},
-                                     {"2000 Series (MRD):", 11, "2000"},
-                                     {"1000 Series (QZ1):", 11, "1000"},
-                                     {"Insulated Glass Units (IGU):", 2, "IGU"}};
+  static constexpr Shown kShown[] = {
+      {"6000 Series (QZ6):", 11, "6000"}, {"6800 Series (QZ68):", 11, "6800"},
+      {"5000 Series (QZ5):", 10, "5000"}, {"4000 Series (QMT):", 10, "4000"},
+      {"3000 Series (QAR):", 11, "3000"}, {"2000 Series (MRD):", 11, "2000"},
+      {"1000 Series (QZ1):", 11, "1000"}, {"Insulated Glass Units (IGU):", 2, "IGU"}};
   std::string text = "Quellmont Window Plant\rAssigned Discounts (On-Factors)\r\r";
   for (const Shown& shown : kShown) {
     const Series& series = seriesLabelled(shown.series);
@@ -270,9 +267,11 @@ void PricingCalculator::resetWacDiscounts(std::string_view serial) {
 
 void PricingCalculator::resetDiscounts() {
   Row header = order_.header();
-  const NumberField fields[] = {fqarn5dis, f2000dis, ftevkondis, ftevko2dis, fqarn1dis, ftevko4dis, fqarn6dis};
+  const NumberField fields[] = {fqarn5dis, f2000dis,   ftevkondis, ftevko2dis,
+                                fqarn1dis, ftevko4dis, fqarn6dis};
   for (size_t index = 0; index < std::size(fields); ++index) {
-    if (header[fields[index]] != gCurrentDiscounts[index]) header.set(fields[index], gCurrentDiscounts[index]);
+    if (header[fields[index]] != gCurrentDiscounts[index])
+      header.set(fields[index], gCurrentDiscounts[index]);
   }
 }
 

@@ -21,8 +21,8 @@ void showdesktopcalculator(const Session& session) {
   const std::vector<std::string> call = words(session.settings()[gdesktopcalculator]);
   StartResult started{"No calculator program is set."};
   if (!call.empty()) {
-    started = session.programs().start({.program = pathOfText(call.front()),
-                                        .arguments = {call.begin() + 1, call.end()}});
+    started = session.programs().start(
+        {.program = pathOfText(call.front()), .arguments = {call.begin() + 1, call.end()}});
   }
   if (!started) {
     session.prompts().log(started.problem);

@@ -21,8 +21,8 @@ namespace rvde {
 namespace c = calculator;
 
 const Layout& calculator::layout() {
-  static const Layout fields{fwkorderno, fitemno,   fmodelno,  fline,     fserialno, fqty,      fretail,
-                             fdiscount,  fdiscadj,  fnetaddon, fupchgamt, fmarkup,   fnetprice, fwhoprice,
+  static const Layout fields{fwkorderno, fitemno,    fmodelno,  fline,      fserialno, fqty,      fretail,
+                             fdiscount,  fdiscadj,   fnetaddon, fupchgamt,  fmarkup,   fnetprice, fwhoprice,
                              fgrosspro,  fgrossprop, fextended, fwhoextend, fmisc};
   return fields;
 }
@@ -72,7 +72,8 @@ PricingCalculator::PricingCalculator(const OpenOrder& order)
   for (const Row& line : order.lines()) gCurrentWotDiscounts.push_back(snapshot(line));
   for (const Row& accessory : order.accessories()) gCurrentWacDiscounts.push_back(snapshot(accessory));
   gCurrentMarkupFormulas = {trim(header[flinemu]), trim(header[fwomu]), trim(header[fwomudesc])};
-  for (const NumberField& field : {fqarn5dis, f2000dis, ftevkondis, ftevko2dis, fqarn1dis, ftevko4dis, fqarn6dis}) {
+  for (const NumberField& field :
+       {fqarn5dis, f2000dis, ftevkondis, ftevko2dis, fqarn1dis, ftevko4dis, fqarn6dis}) {
     gCurrentDiscounts.push_back(header[field]);
   }
 }
@@ -109,7 +110,8 @@ std::vector<Row> PricingCalculator::rows() const {
 }
 
 std::optional<Row> PricingCalculator::lineOf(const Row& row) const {
-  return row[c::fmisc] ? order_.tables().accessory(row[c::fserialno]) : order_.tables().line(row[c::fserialno]);
+  return row[c::fmisc] ? order_.tables().accessory(row[c::fserialno])
+                       : order_.tables().line(row[c::fserialno]);
 }
 
 Decimal PricingCalculator::effectiveDiscount(const Row& row) const {
@@ -207,8 +209,8 @@ Decimal PricingCalculator::getWholesalePrice(const Row& line, bool accessory) {
   Decimal discount = lineDiscount(window);
   if (series) discount = dealer ? series->dealerValue(*dealer) : order_.header()[series->discount];
 
-  const Decimal special =
-      comspecialoptiondiscount(order_, window, {.bypassManualDiscount = true, .forceWholesale = true}, dealer);
+  const Decimal special = comspecialoptiondiscount(
+      order_, window, {.bypassManualDiscount = true, .forceWholesale = true}, dealer);
   const Decimal ruled = checkpricingdiscounts(order_, window[fline], window[fmodelno], OrderKind::WorkOrder);
   if (special > 0) discount = ruled > 0 ? std::max(ruled, special) : special;
   discount = std::max(discount, checkforoptiondiscount(order_, window));
@@ -243,8 +245,8 @@ void PricingCalculator::rebuildLine(Row& row, Rebuild basis) {
   gDirtyCalculator = true;
   const std::optional<Row> line = lineOf(row);
   if (!line) return;
-  const bool target = basis == Rebuild::SellPrice || basis == Rebuild::GrossProfit ||
-                      basis == Rebuild::GrossProfitPercent;
+  const bool target =
+      basis == Rebuild::SellPrice || basis == Rebuild::GrossProfit || basis == Rebuild::GrossProfitPercent;
   if (target) return solve(row, *line, basis);
 
   // An accessory's purchase price is then its add-on alone; its price entered only at the load.
@@ -269,7 +271,8 @@ void PricingCalculator::solve(Row& row, const Row& line, Rebuild basis) {
     recompute(row, line);
     return setActiveValues(row);
   }
-  row.set(c::fnetaddon, *reached - getNetPrice(row[c::fretail], effectiveDiscount(row), row[c::fupchgamt], 0, 0));
+  row.set(c::fnetaddon,
+          *reached - getNetPrice(row[c::fretail], effectiveDiscount(row), row[c::fupchgamt], 0, 0));
   const Decimal typedProfit = row[c::fgrosspro];
   const Decimal typedPercent = row[c::fgrossprop];
   recompute(row, line);
@@ -290,7 +293,8 @@ std::optional<Decimal> PricingCalculator::solveSellPrice(const Row& row, const R
   Decimal price = getWholesalePrice(line, accessory);
   Decimal markup;
   if (!accessory && !inBase) {
-    markup = markupOf(row, line, getNetPrice(row[c::fretail], effectiveDiscount(row), row[c::fupchgamt], 0, 0));
+    markup =
+        markupOf(row, line, getNetPrice(row[c::fretail], effectiveDiscount(row), row[c::fupchgamt], 0, 0));
   }
   for (int pass = 0; pass < kMostSolvingPasses; ++pass) {
     if (!accessory && inBase) markup = markupOf(row, line, price);

@@ -26,7 +26,7 @@ inline constexpr TextField fmodelno{"fmodelno", 15};
 inline constexpr TextField fline{"fline", 5};
 inline constexpr TextField fserialno{"fserialno", 10};
 inline constexpr IntegerField fqty{"fqty", 5};
-inline constexpr NumberField fretail{"fretail", 12, 2};    // list price of one unit
+inline constexpr NumberField fretail{"fretail", 12, 2};     // list price of one unit
 inline constexpr NumberField fdiscount{"fdiscount", 8, 2};  // standard discount
 inline constexpr NumberField fdiscadj{"fdiscadj", 8, 2};    // the discount shown and edited
 inline constexpr NumberField fnetaddon{"fnetaddon", 12, 2};
@@ -136,7 +136,8 @@ class PricingCalculator {
   // A row's figures, as the rules of the calculator work them out.
 
   /// Sell price: list and list add-on less the discount, then the net add-on and the markup.
-  static Decimal getNetPrice(Decimal list, Decimal discount, Decimal listAddOn, Decimal netAddOn, Decimal markup);
+  static Decimal getNetPrice(Decimal list, Decimal discount, Decimal listAddOn, Decimal netAddOn,
+                             Decimal markup);
   static Decimal getGrossProfitP(Decimal grossProfit, Decimal purchase);
 
   /// The line formulas on the list price plus those on the net price, of `line`.

@@ -56,7 +56,8 @@ TEST_F(BreakdownText, ListsEachRowWithItsAmountEndingAtColumn142AndTotalsThem) {
 }
 
 TEST_F(BreakdownText, AGlassUnitsIndentedRowIsShownButNotCounted) {
-  const std::vector<std::string> lines = linesOf(text(line("Glass unit,1,80.00\r   Tempered,1,20.00\r", "IGU")));
+  const std::vector<std::string> lines =
+      linesOf(text(line("Glass unit,1,80.00\r   Tempered,1,20.00\r", "IGU")));
   EXPECT_EQ(lines[3], pad("   Tempered", "20.00")) << "its leading blanks stay";
   EXPECT_EQ(lines.back(), pad("Total List Price", "80.00"));
 }

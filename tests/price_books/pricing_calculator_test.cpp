@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator_desk.h"
 #include "schema/kxdlr.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
 #include "session/preferences.h"
+#include "support/calculator_desk.h"
 #include "support/failing_writes.h"
 
 namespace rvde {

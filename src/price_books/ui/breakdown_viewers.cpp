@@ -89,7 +89,7 @@ class CostsForm : public Form {
     layOut(Column{
         priceLabel_,
         Grow{list_},
-        Across{Element("Show Costs for "), showFor_, Grow{Space{}}, Element("Total Costs:"), total_},
+        Across{Element("Show Costs for "), showFor_, Space{}, Element("Total Costs:"), total_},
         Across{ignoreWaste_, ignoreStockGlass_, ignoreBuyOut_},
         Buttons{desktop_, print_, excel_, done_},
     });
@@ -99,8 +99,9 @@ class CostsForm : public Form {
 
  private:
   static std::string captionOf(const Session& session, const Row& line, CostSource source) {
-    const std::string kind = source == CostSource::BillOfMaterials ? " Current Bill of Materials Costs - Model "
-                                                                   : " Inventory Transaction File Costs - Model ";
+    const std::string kind = source == CostSource::BillOfMaterials
+                                 ? " Current Bill of Materials Costs - Model "
+                                 : " Inventory Transaction File Costs - Model ";
     return session.caption(kind) + fmt::format("{} {} - {} x {}", trim(line[fmodelno]), trim(line[fcolor]),
                                                line[fhormfsize].text(), line[fvermfsize].text());
   }
@@ -181,11 +182,13 @@ class CostsForm : public Form {
                                    },
                                .columnHeadings = pages::columnHeadings(kCostColumns)};
     for (const CostListRow& row : rows_) {
-      contents.body.push_back(costLine({row.partNumber, row.description, row.usage == 0 ? "" : row.usage.text(4),
-                                        row.unit, row.cost == 0 ? "" : row.cost.text(4)},
-                                       pages::kPlain));
+      contents.body.push_back(
+          costLine({row.partNumber, row.description, row.usage == 0 ? "" : row.usage.text(4), row.unit,
+                    row.cost == 0 ? "" : row.cost.text(4)},
+                   pages::kPlain));
     }
-    contents.closing.push_back(costLine({"", "Total Costs", "", "", totalCost(rows_).text(4)}, pages::kStrong));
+    contents.closing.push_back(
+        costLine({"", "Total Costs", "", "", totalCost(rows_).text(4)}, pages::kStrong));
     Block labelBlock;
     labelBlock.write(pages::kWholeWidth, 6, label, pages::kStrong);
     contents.closing.push_back(labelBlock);
@@ -226,23 +229,28 @@ class CostsForm : public Form {
     const std::string order = replaceAll(order_.number(), " ", "");
     const std::string item = std::to_string(line_[fitemno]);
     if (!isPlainFileName(order) || !isPlainFileName(item)) {
-      return prompts.tell("Excel File", fmt::format("The order number {} cannot name a file.", order), Icon::Stop);
+      return prompts.tell("Excel File", fmt::format("The order number {} cannot name a file.", order),
+                          Icon::Stop);
     }
     rebuild();
     fs::path file;
     try {
-      file = makeFolder(session.installation().gkesdir / "Reports") / pathOfText("Costs_" + order + "_" + item + ".xls");
+      file = makeFolder(session.installation().gkesdir / "Reports") /
+             pathOfText("Costs_" + order + "_" + item + ".xls");
       writeSheet(costSheet(), SheetFormat::Excel5, file);
     } catch (const std::exception& fault) {
-      return prompts.tell("Excel File", fmt::format("The costs were not saved.\r\r{}", fault.what()), Icon::Stop);
+      return prompts.tell("Excel File", fmt::format("The costs were not saved.\r\r{}", fault.what()),
+                          Icon::Stop);
     }
-    const bool view = prompts.show({"Excel File",
-                                    "Costs for this line item have been saved to the following Excel file/location:\r\r" +
-                                        textOfPath(file) + "\r\rDo you want to view this file in Excel now?",
-                                    Icon::Information, Choices::YesNo, Answer::Yes}) == Answer::Yes;
+    const bool view =
+        prompts.show({"Excel File",
+                      "Costs for this line item have been saved to the following Excel file/location:\r\r" +
+                          textOfPath(file) + "\r\rDo you want to view this file in Excel now?",
+                      Icon::Information, Choices::YesNo, Answer::Yes}) == Answer::Yes;
     if (!view) return;
     if (const StartResult opened = session.programs().openDocument(file); !opened) {
-      prompts.tell("Excel File", fmt::format("{} could not be opened.\r\r{}", textOfPath(file), opened.problem),
+      prompts.tell("Excel File",
+                   fmt::format("{} could not be opened.\r\r{}", textOfPath(file), opened.problem),
                    Icon::Warning);
     }
   }

@@ -86,7 +86,8 @@ std::vector<std::string> cellsOf(const Row& row, const std::vector<PrintedColumn
 }
 
 /// The totals stand under the quantity and the two extensions.
-std::vector<std::string> totalCells(const PricingCalculator& calculator, const std::vector<PrintedColumn>& columns) {
+std::vector<std::string> totalCells(const PricingCalculator& calculator,
+                                    const std::vector<PrintedColumn>& columns) {
   std::vector<std::string> cells(columns.size());
   cells[1] = "Totals";
   cells[11] = std::to_string(calculator.quantityTotal());
@@ -96,7 +97,8 @@ std::vector<std::string> totalCells(const PricingCalculator& calculator, const s
 }
 
 std::string profitLine(const PricingCalculator& calculator) {
-  return fmt::format("Gross Profit $ {}     Gross Profit % {}", groupedNumber(calculator.totals().gTotalGrossPro, 2),
+  return fmt::format("Gross Profit $ {}     Gross Profit % {}",
+                     groupedNumber(calculator.totals().gTotalGrossPro, 2),
                      calculator.totals().gTotalGrossProP.text(2));
 }
 
@@ -109,8 +111,8 @@ std::string fileStem(const PricingCalculator& calculator) {
 }
 
 std::optional<fs::path> chooseFolder(const Session& session) {
-  const std::optional<fs::path> folder =
-      session.prompts().chooseFolder("File Location - Select Directory", session.installation().gdefaultpdfdirectory);
+  const std::optional<fs::path> folder = session.prompts().chooseFolder(
+      "File Location - Select Directory", session.installation().gdefaultpdfdirectory);
   if (!folder || trim(textOfPath(*folder)).empty()) return std::nullopt;
   return pathOfText(trim(textOfPath(*folder)));
 }
@@ -124,7 +126,8 @@ bool writeOut(const Session& session, std::string_view notice, const std::functi
     write();
     return true;
   } catch (const std::exception& fault) {
-    prompts.tell("Pricing Calculator", fmt::format("The file was not saved.\r\r{}", fault.what()), Icon::Stop);
+    prompts.tell("Pricing Calculator", fmt::format("The file was not saved.\r\r{}", fault.what()),
+                 Icon::Stop);
     return false;
   }
 }
@@ -140,9 +143,10 @@ void savePdf(const PricingCalculator& calculator, const std::string& stem) {
   });
   if (!written) return;
   if (const StartResult opened = session.programs().openDocument(pdf); !opened) {
-    session.prompts().tell("PDF File",
-                           fmt::format("{} was saved, but could not be opened.\r\r{}", textOfPath(pdf), opened.problem),
-                           Icon::Warning);
+    session.prompts().tell(
+        "PDF File",
+        fmt::format("{} was saved, but could not be opened.\r\r{}", textOfPath(pdf), opened.problem),
+        Icon::Warning);
   }
 }
 
@@ -204,22 +208,23 @@ reports::Report calculatorReport(const PricingCalculator& calculator) {
     headings.push_back({column.heading, column.span, right ? Align::Right : Align::Left});
   }
   const std::string caption = calculator.caption();
-  reports::Contents contents{
-      .title = "Pricing Calculator",
-      .heading =
-          [caption](std::string_view pageNumber) {
-            Block block;
-            const double below = block.write(kWholeWidth, 0, caption, kStrong);
-            block.writeLine(kWholeWidth, 0, std::string(pageNumber), kQuiet.aligned(Align::Right));
-            block.addSpace(below - block.height() + 6);
-            return block;
-          },
-      .columnHeadings = columnHeadings(headings)};
+  reports::Contents contents{.title = "Pricing Calculator",
+                             .heading =
+                                 [caption](std::string_view pageNumber) {
+                                   Block block;
+                                   const double below = block.write(kWholeWidth, 0, caption, kStrong);
+                                   block.writeLine(kWholeWidth, 0, std::string(pageNumber),
+                                                   kQuiet.aligned(Align::Right));
+                                   block.addSpace(below - block.height() + 6);
+                                   return block;
+                                 },
+                             .columnHeadings = columnHeadings(headings)};
   Block formula;
   formula.write(kWholeWidth, 0, calculator.formulaLine(), kQuiet);
   formula.addSpace(4);
   contents.opening = formula;
-  for (const Row& row : calculator.rows()) contents.body.push_back(tableRow(columns, cellsOf(row, columns), kRowType));
+  for (const Row& row : calculator.rows())
+    contents.body.push_back(tableRow(columns, cellsOf(row, columns), kRowType));
   Type totalType = kRowType;
   totalType.bold = true;
   contents.closing.push_back(tableRow(columns, totalCells(calculator, columns), totalType));
@@ -236,7 +241,9 @@ std::string calculatorText(const PricingCalculator& calculator) {
     for (size_t place = 0; place < columns.size(); ++place) {
       const int width = columns[place].characters;
       const bool left = columns[place].field.type == FieldType::Text;
-      text += (left ? fmt::format("{:<{}}", cells[place], width) : fmt::format("{:>{}}", cells[place], width)) + " ";
+      text +=
+          (left ? fmt::format("{:<{}}", cells[place], width) : fmt::format("{:>{}}", cells[place], width)) +
+          " ";
     }
     return trimRight(text) + "\r\n";
   };
@@ -255,8 +262,8 @@ Sheet calculatorSheet(const PricingCalculator& calculator) {
     const Value::Type type = field.type == FieldType::Text      ? Value::Type::Text
                              : field.type == FieldType::Logical ? Value::Type::Logical
                                                                 : Value::Type::Number;
-    sheet.columns.push_back({field.name(), type, std::max(field.width, static_cast<int>(field.name().size())),
-                             field.decimals});
+    sheet.columns.push_back(
+        {field.name(), type, std::max(field.width, static_cast<int>(field.name().size())), field.decimals});
   }
   for (const Row& row : calculator.rows()) {
     std::vector<Value> cells;
@@ -273,13 +280,14 @@ void printcalculator(const PricingCalculator& calculator, std::string_view desti
   if (destination == "SCREEN") previewReport(session, calculatorReport(calculator));
   const bool toFile = destination == "PDF" || destination == "EXCEL" || destination == "TEXT";
   if (toFile && !isPlainFileName(stem)) {
-    return session.prompts().tell(
-        "Pricing Calculator", fmt::format("The order number cannot name a file: {}", stem), Icon::Stop);
+    return session.prompts().tell("Pricing Calculator",
+                                  fmt::format("The order number cannot name a file: {}", stem), Icon::Stop);
   }
   if (destination == "PDF") savePdf(calculator, stem);
   if (destination == "EXCEL") {
-    saveFile(calculator, stem, "Creating Excel File...", ".xls",
-             [&](const fs::path& file) { writeSheet(calculatorSheet(calculator), SheetFormat::Excel5, file); });
+    saveFile(calculator, stem, "Creating Excel File...", ".xls", [&](const fs::path& file) {
+      writeSheet(calculatorSheet(calculator), SheetFormat::Excel5, file);
+    });
   }
   if (destination == "TEXT") {
     saveFile(calculator, stem, "Creating Report File...", ".txt",

@@ -34,12 +34,14 @@ class PricingCalculatorForm : public Form {
       : Form(order.session().caption("Pricing Calculator")), order_(order), calculator_(order) {
     setSize(1400, 760);
     layOut(Column{
-        Across{formula_, Grow{Space{}}, versionLabel_, version_},
+        Across{formula_, Space{}, versionLabel_, version_},
         Grow{grid_},
-        Across{hide_, Grow{Space{}}, Element("Quantity Total:"), quantity_},
-        Across{Element("Profit Summary:  "), Fields{{"[F9]  Order Total", orderTotal_}, {"Purchase Total", purchaseTotal_}},
+        Across{hide_, Space{}, Element("Quantity Total:"), quantity_},
+        Across{Element("Profit Summary:  "),
+               Fields{{"[F9]  Order Total", orderTotal_}, {"Purchase Total", purchaseTotal_}},
                Fields{{"[F10]  Gross Profit $", grossProfit_}, {"[F11]  Gross Profit %", grossPercent_}},
-               Grow{Space{}}, Column{lock_, Across{discounts_, formulas_}}},
+               Space{}},
+        Across{lock_, Space{}, discounts_, formulas_},
         Buttons{desktop_, post_, reset_, print_, exit_},
     });
     setUpControls();
@@ -64,27 +66,31 @@ class PricingCalculatorForm : public Form {
     grossProfit_.onFocusLost([this] { spreadProfit(); });
     grossPercent_.onFocusLost([this] { spreadPercent(); });
     hide_.named("Hide").onChange([this] { hideAccessories(); });
-    version_.named("Use Price Table").setRows({{"Ashmeadow Current Version", std::string(gpricetablestartversion)},
-                                               {"Ashmeadow Prior Version", std::string(gpricetablepriorversion)}});
+    version_.named("Use Price Table")
+        .setRows({{"Ashmeadow Current Version", std::string(gpricetablestartversion)},
+                  {"Ashmeadow Prior Version", std::string(gpricetablepriorversion)}});
     version_.boundColumn(1).width(28).onPick([this] { choosePriceTable(); });
   }
 
   void setUpKeys() {
-    post_.key(Key::F5).accessKey('P').primary().onRun([this] { post(); });
-    exit_.key(Key::F12).accessKey('I').cancels().onRun([this] { leave(); });
-    reset_.key(Key::F6).accessKey('E').onRun([this] { resetEntire(); });
-    print_.key(Key::F8).accessKey('R').onRun([this] { print(); });
-    desktop_.key(Key::F2).accessKey('C').tabStop(false).onRun([this] {
+    post_.named("Post").key(Key::F5).accessKey('P').primary().onRun([this] { post(); });
+    exit_.named("Exit").key(Key::F12).accessKey('I').cancels().onRun([this] { leave(); });
+    reset_.named("Reset Entire").key(Key::F6).accessKey('E').onRun([this] { resetEntire(); });
+    print_.named("Print").key(Key::F8).accessKey('R').onRun([this] { print(); });
+    desktop_.named("Desktop Calculator").key(Key::F2).accessKey('C').tabStop(false).onRun([this] {
       showdesktopcalculator(order_.session());
     });
-    discounts_.accessKey('D').onRun([this] { editDiscounts(); });
-    formulas_.accessKey('M').onRun([this] { editFormulas(); });
+    discounts_.named("Assigned Discounts").accessKey('D').onRun([this] { editDiscounts(); });
+    formulas_.named("Markup Formulas").accessKey('M').onRun([this] { editFormulas(); });
     lock_.named("Price Lock").onRun([this] { toggleLock(); });
     key(Key::F1, [this] {
       grid_.setCurrentColumn(0);
       grid_.focus();
     });
-    key(Key::F9, [this] { orderTotal_.focus(); });
+    key(Key::F9, [this] {
+      priorTotal_ = orderTotal_.number();
+      orderTotal_.focus();
+    });
     key(Key::F10, [this] { grossProfit_.focus(); });
     key(Key::F11, [this] { grossPercent_.focus(); });
     // It closes only through Post or Exit.
@@ -117,7 +123,10 @@ class PricingCalculatorForm : public Form {
         {.heading = "Purch Extend", .field = c::fwhoextend, .width = 12},
     };
     if (!inBase) std::swap(columns[5], columns[6]);
-    for (DataColumn& column : columns) column.decimals = column.field && column.field->decimals > 0 ? 2 : 0;
+    for (DataColumn& column : columns) {
+      if (column.field && column.field->type == FieldType::Number)
+        column.decimals = column.field->decimals > 0 ? 2 : 0;
+    }
     grid_.named("grdCalculator").columns(std::move(columns));
     grid_.onCellChange([this] {
       if (const std::optional<Row> row = grid_.currentRow()) {
@@ -152,12 +161,13 @@ class PricingCalculatorForm : public Form {
   }
 
   DataColumn netAddOnColumn() {
-    DataColumn column = editable("Net Add $", c::fnetaddon, [this](Row& row) { calculator_.leaveNetAddOn(row); });
+    DataColumn column =
+        editable("Net Add $", c::fnetaddon, [this](Row& row) { calculator_.leaveNetAddOn(row); });
     column.onHeadingClick = [this](Click click) {
       if (click == Click::Right) return afterCell([this] { calculator_.zeroNetAddOns(); });
       if (click != Click::Double || !isEditable()) return;
-      const bool reset = order_.session().prompts().confirm("Reset Net Addon Amounts",
-                                                            "Reset all \"Net Add $\" amounts to Zero?", Answer::No);
+      const bool reset = order_.session().prompts().confirm(
+          "Reset Net Addon Amounts", "Reset all \"Net Add $\" amounts to Zero?", Answer::No);
       if (reset) afterCell([this] { calculator_.zeroNetAddOns(); });
     };
     return column;
@@ -252,11 +262,13 @@ class PricingCalculatorForm : public Form {
 
   /// A lock leaves the user only what needs no change of price.
   void applyLock(bool locked) {
-    for (Control* control : std::initializer_list<Control*>{&grid_, &orderTotal_, &grossProfit_, &grossPercent_,
-                                                             &reset_, &discounts_, &formulas_, &version_}) {
+    for (Control* control :
+         std::initializer_list<Control*>{&grid_, &orderTotal_, &grossProfit_, &grossPercent_, &reset_,
+                                         &discounts_, &formulas_, &version_}) {
       control->setEnabled(!locked);
     }
-    for (Control* control : std::initializer_list<Control*>{&hide_, &post_, &exit_, &lock_, &print_, &desktop_}) {
+    for (Control* control :
+         std::initializer_list<Control*>{&hide_, &post_, &exit_, &lock_, &print_, &desktop_}) {
       control->setEnabled(true);
     }
   }
@@ -317,11 +329,12 @@ class PricingCalculatorForm : public Form {
     if (!prompts.confirm("Update", question)) return;
     const std::optional<PostFailure> failed = calculator_.postChanges();
     if (!failed) return close();
-    prompts.tell("Update",
-                 fmt::format("The changes could not be saved to {}.\r\r{}\r\rWhat was not saved is still pending. "
-                             "Post again, or leave without saving.",
-                             failed->file, failed->reason),
-                 Icon::Stop);
+    prompts.tell(
+        "Update",
+        fmt::format("The changes could not be saved to {}.\r\r{}\r\rWhat was not saved is still pending. "
+                    "Post again, or leave without saving.",
+                    failed->file, failed->reason),
+        Icon::Stop);
     grid_.refresh();
   }
 
