@@ -108,11 +108,23 @@ class CostsForm : public Form {
 
   void setUpControls() {
     const bool bom = view_.source == CostSource::BillOfMaterials;
+    // The description row and the empty one show no figures.
+    const auto figure = [](const NumberField& field) {
+      return [field](const Row& row) { return isBlank(row[costs::partno]) ? Value("") : Value(row[field]); };
+    };
     list_.named("Costs").columns({{.heading = "Part #", .field = costs::partno, .width = 20},
                                   {.heading = "Description", .field = costs::descr, .width = 50},
-                                  {.heading = "Qty", .field = costs::useage, .width = 12},
+                                  {.heading = "Qty",
+                                   .value = figure(costs::useage),
+                                   .width = 12,
+                                   .align = Align::Right,
+                                   .decimals = 4},
                                   {.heading = "U/I", .field = costs::ui, .width = 5},
-                                  {.heading = "Costs", .field = costs::cost, .width = 12}});
+                                  {.heading = "Costs",
+                                   .value = figure(costs::cost),
+                                   .width = 12,
+                                   .align = Align::Right,
+                                   .decimals = 4}});
     showFor_.named("Show Costs for")
         .captions({fmt::format(" Total Quantity Ordered ( {} )", line_[fqty]), " 1 Item"})
         .across()
