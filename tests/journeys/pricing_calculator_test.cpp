@@ -89,15 +89,24 @@ TEST_F(CalculatorJourney, TheDiscountCellsShowTheDealersDiscountsAndTheNetAddOnH
   user.clickCell(kGrid, 0, "Purch $");
   user.press(Key::Space);
   EXPECT_THAT(user.answer("DEMO"), HasSubstr("Assigned Discounts (On-Factors)"));
+  user.clickCell(kGrid, 0, "Disc %", Click::Right);
+  EXPECT_THAT(user.answer("DEMO"), HasSubstr("3000 Series (QAR):"));
+  user.clickCell(kGrid, 0, "Sell $");
+  user.press(Key::Space);
+  EXPECT_FALSE(user.message()) << "a space in Sell $ is only typed";
+  user.press(Key::Escape);
   user.clickHeading(kGrid, "Net Add $", Click::Double);
   user.answer("Reset Net Addon Amounts", Answer::No);
   EXPECT_EQ(user.cell(kGrid, 0, "Net Add $"), "7.00");
   user.clickHeading(kGrid, "Net Add $", Click::Double);
   user.answer("Reset Net Addon Amounts", Answer::Yes);
   EXPECT_EQ(user.cell(kGrid, 0, "Net Add $"), "0.00");
-  EXPECT_EQ(user.cell(kGrid, 0, "Sell $"), "60.00");
+  EXPECT_EQ(user.cell(kGrid, 0, "Sell $"), "59.60") << "leaving Disc % repriced the line at 99.33";
   user.clickCell(kGrid, 0, "    ");
   EXPECT_EQ(user.cell(kGrid, 0, "Net Add $"), "7.00") << "the row's Reset takes it back to the opening";
+  user.clickHeading(kGrid, "Net Add $", Click::Right);
+  EXPECT_EQ(user.cell(kGrid, 0, "Net Add $"), "0.00") << "a right click does not ask";
+  user.clickCell(kGrid, 0, "    ");
   user.press(Key::Enter);
   EXPECT_EQ(user.focused(), kGrid);
 }
