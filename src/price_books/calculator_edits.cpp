@@ -338,6 +338,7 @@ CalculatorAccess PricingCalculator::access() const {
 
   CalculatorAccess access;
   access.showsLock = plantWorkOrder;
+  access.readsLock = plantWorkOrder && !held && !staffPriority;
   access.lockEnabled = plantWorkOrder && !held && edit;
   access.totalsDisabled = held;
   access.totalsEditable = !held && edit;

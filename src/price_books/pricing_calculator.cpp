@@ -216,8 +216,12 @@ Decimal PricingCalculator::getWholesalePrice(const Row& line, bool accessory) {
   discount = std::max(discount, checkforoptiondiscount(order_, window));
   if (order_.isQuote()) window.set(fdiscount, discount);
 
-  const Decimal wholesaleList = comcalcprice(
-      order_, window, {.quiet = true, .force = true, .doNotPost = true, .wholesaleDiscount = true});
+  const Decimal wholesaleList = comcalcprice(order_, window,
+                                             {.quiet = true,
+                                              .force = true,
+                                              .doNotPost = true,
+                                              .wholesaleDiscount = true,
+                                              .wholesaleDealer = &dealer});
   if (order_.isQuote()) window.set(fdiscount, remembered);
   return getNetPrice(wholesaleList, discount, 0, 0, 0);
 }

@@ -75,6 +75,8 @@ struct PostFailure {
 struct CalculatorAccess {
   /// On a plant's work order.
   bool showsLock = false;
+  /// A plant's work order that is neither of STAFF's priorities: the lock in hand is taken from the header.
+  bool readsLock = false;
   bool lockEnabled = false;
   /// The total boxes can be typed in; else they are read-only, or disabled outright.
   bool totalsEditable = false;

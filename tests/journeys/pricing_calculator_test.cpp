@@ -230,6 +230,7 @@ TEST_F(CalculatorPrinting, APdfBesideAnotherIsNumberedAndOpened) {
   EXPECT_EQ(readFile(folder / (stem() + ".pdf")), "kept");
   ASSERT_EQ(desk.programs.documents.size(), 2u);
   EXPECT_EQ(desk.programs.documents.back(), folder / (stem() + "(2).pdf"));
+  copyFile(folder / (stem() + "(1).pdf"), makeFolder(programFolder().parent_path() / "shots") / "profit.pdf");
   const std::string text = pdfText(folder / (stem() + "(1).pdf"));
   EXPECT_THAT(text, HasSubstr("Pricing Calculator - Quote " + desk.order.number()));
   EXPECT_THAT(text, HasSubstr("SCREWS"));
@@ -254,6 +255,7 @@ TEST_F(CalculatorPrinting, TheWorkbookHoldsEveryFieldOfTheRowsInView) {
 TEST_F(CalculatorPrinting, CancellingTheOptionsOrTheFolderMakesNothing) {
   start();
   user.press(Key::F8);
+  user.shot("calculator_print_options");
   user.press(Key::F12);
   EXPECT_THAT(user.frontForm(), testing::StartsWith("Pricing Calculator  - Quote"));
   user.press(Key::F8);

@@ -83,6 +83,22 @@ TEST_F(PricingCalculatorTest, LeavesOutLinesThatAreNotWindowsAndTakesEveryAccess
   EXPECT_TRUE(part[c::fmisc]);
 }
 
+TEST_F(PricingCalculatorTest, AnAccountOnAnotherDealersOrderPaysItsOwnWholesaleUnlessItIsAPlantSubAccount) {
+  Table& dealers = desk.session.table(kxdlr::table);
+  Row other = dealers.append(*desk.order.dealer());
+  other.set(kxdlr::fdealerno, "OTHER");
+  other.set(kxdlr::ftevko4who, 30);
+  desk.order.header().set(fdealerno, "OTHER");
+  const Row line = desk.window();
+  open();
+  EXPECT_EQ(rowOf(line)[c::fwhoprice], 50) << "DEMO's 50 percent of a list of 100.00";
+
+  desk.order.header().set(fwpsubacct, "Y");
+  calculator_->createCursor();
+  // At 30 percent the increase of 2.00 net lists at 2.86, so 98.86 less 30 percent.
+  EXPECT_EQ(rowOf(line)[c::fwhoprice], 69.2);
+}
+
 TEST_F(PricingCalculatorTest, RowFiguresFollowThePartsRules) {
   using P = PricingCalculator;
   EXPECT_EQ(P::getGrossProfitP(20, 100), 20);

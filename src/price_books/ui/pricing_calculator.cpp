@@ -254,6 +254,7 @@ class PricingCalculatorForm : public Form {
     versionLabel_.visible(access.showsVersion);
     version_.visible(access.showsVersion).enabled(access.showsVersion);
     lock_.visible(access.showsLock).enabled(access.lockEnabled);
+    if (access.readsLock) calculator_.setLocked(calculator_.isLocked());
     showLockCaption();
     if (access.lockEnabled && calculator_.isLocked()) applyLock(true);
   }
