@@ -189,7 +189,7 @@ void PricingCalculator::reloadMarkups() {
 
 /// The logged-in account's own discounts where it works on another dealer's order, unless that order is of
 /// a sub-account that the plant keeps; else the order dealer's. Nothing sends the caller to the header.
-std::optional<Row> PricingCalculator::wholesaleSource(const Row&) const {
+std::optional<Row> PricingCalculator::wholesaleSource() const {
   const Session& session = order_.session();
   const std::string account = upper(trim(session.login().gaccountname));
   const bool anotherDealers = !session.database().gplantdatabase && account != upper(order_.dealerNumber());
@@ -204,7 +204,7 @@ Decimal PricingCalculator::getWholesalePrice(const Row& line, bool accessory) {
 
   Row window = line;
   const Decimal remembered = window[fdiscount];
-  const std::optional<Row> dealer = wholesaleSource(window);
+  const std::optional<Row> dealer = wholesaleSource();
   const Series* series = wholesaleSeries(window);
   Decimal discount = lineDiscount(window);
   if (series) discount = dealer ? series->dealerValue(*dealer) : order_.header()[series->discount];

@@ -216,8 +216,6 @@ class PricingCalculator {
   bool gDirtyCalculator = true;
 
  private:
-  struct Solution;
-
   Row appendRow(const Row& line, bool accessory);
   std::optional<Row> lineOf(const Row& row) const;
   Decimal effectiveDiscount(const Row& row) const;
@@ -230,7 +228,7 @@ class PricingCalculator {
   void restandardise(Row& row, Row line);
   void tellOnce(bool& told, std::string_view title, std::string_view text);
   std::optional<PostFailure> commit(Table& table) const;
-  std::optional<Row> wholesaleSource(const Row& line) const;
+  std::optional<Row> wholesaleSource() const;
 
   const OpenOrder& order_;
   Table table_;

@@ -111,6 +111,17 @@ TEST_F(CalculatorJourney, TheDiscountCellsShowTheDealersDiscountsAndTheNetAddOnH
   EXPECT_EQ(user.focused(), kGrid);
 }
 
+TEST_F(CalculatorJourney, F2StartsTheDesktopsCalculatorAndSaysSoWhenItCannot) {
+  desk.window();
+  start();
+  user.press(Key::F2);
+  ASSERT_EQ(desk.programs.calls.size(), 1u);
+  EXPECT_EQ(desk.programs.calls.front().program, "gnome-calculator");
+  desk.programs.problem = "No such program.";
+  user.press(Key::F2);
+  EXPECT_EQ(user.answer("Windows Calculator"), "Was not able to start the Windows Calculator");
+}
+
 TEST_F(CalculatorJourney, OutsideEditModeExitClosesWithoutAQuestion) {
   desk.order.state().geditmode = false;
   desk.window();
