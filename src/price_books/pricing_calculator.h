@@ -115,7 +115,8 @@ class PricingCalculator {
   void resetLine(Row& row, const Row& line, bool accessory);
 
   /// Recomputes a row after an input changed, or solves it for the target standing in its field. A target
-  /// leaves the totals to the caller.
+  /// leaves the totals to the caller. A target that the search does not reach in `kMostSolvingPasses` is
+  /// told once, and the row keeps its figures.
   void rebuildLine(Row& row, Rebuild basis);
 
   void calcTotalOrder();
@@ -130,8 +131,11 @@ class PricingCalculator {
 
   // The order's whole figures. Each spreads over the rows in view and totals again.
 
-  /// From `gPriorActiveTotalOrder`, the total shown before the user typed `total`.
+  /// Each row that has a purchase price or a list add-on aims at its share of `total`, by its share of
+  /// `priorTotal`, the total shown before the user typed. A prior total of 0 spreads nothing.
   void basedOnTotalOrder(Decimal total, Decimal priorTotal);
+
+  /// Each row with a purchase price aims at its share of the profit, by its share of the purchases.
   void basedOnTotalPro(Decimal grossProfit);
   void basedOnTotalProP(Decimal percent);
 
