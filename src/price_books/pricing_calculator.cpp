@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/on_leaving.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "pricing/line_discount.h"
@@ -300,17 +301,18 @@ std::optional<Decimal> PricingCalculator::solveSellPrice(const Row& row, const R
     markup =
         markupOf(row, line, getNetPrice(row[c::fretail], effectiveDiscount(row), row[c::fupchgamt], 0, 0));
   }
-  for (int pass = 0; pass < kMostSolvingPasses; ++pass) {
-    if (!accessory && inBase) markup = markupOf(row, line, price);
-    const Decimal distance = price + markup - target;
-    price -= round(distance / 6, 4);
-    prompts.notice("Calculating new Net Price...");
-    if (between(distance, -kCloseEnough, kCloseEnough)) {
-      prompts.clearNotice();
-      return price;
+  const OnLeaving clear([&prompts] { prompts.clearNotice(); });
+  try {
+    for (int pass = 0; pass < kMostSolvingPasses; ++pass) {
+      if (!accessory && inBase) markup = markupOf(row, line, price);
+      const Decimal distance = price + markup - target;
+      price -= round(distance / 6, 4);
+      prompts.notice("Calculating new Net Price...");
+      if (between(distance, -kCloseEnough, kCloseEnough)) return price;
     }
+  } catch (const ArithmeticError&) {
+    // A markup that grows faster than the price drives the search beyond any amount.
   }
-  prompts.clearNotice();
   return std::nullopt;
 }
 

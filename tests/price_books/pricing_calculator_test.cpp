@@ -133,6 +133,21 @@ TEST_F(PricingCalculatorTest, TargetsAreReachedByTheNetAddOnToWithinTwoCents) {
   }
 }
 
+TEST_F(PricingCalculatorTest, ATargetThatAMarkupRunsAwayFromIsToldOnceAndTheRowsKeepTheirFigures) {
+  desk.order.header().set(flinemu, "qar,net,$*13,,");
+  desk.session.preferences().gincludenetaddoninmarkup = true;
+  const Row first = desk.window();
+  const Row second = desk.window();
+  PricingCalculator& calculator = open();
+  const Decimal sell = rowOf(first)[c::fnetprice];
+  ASSERT_EQ(sell, 780) << "60.00 and twelve times it";
+  calculator.basedOnTotalOrder(2000, calculator.totals().gTotalOrder);
+  EXPECT_EQ(rowOf(first)[c::fnetaddon], 0);
+  EXPECT_EQ(rowOf(second)[c::fnetprice], sell);
+  // The formula gives up where its amounts grow too large, and is told of once too.
+  EXPECT_EQ(desk.prompts.titles(), (std::vector<std::string>{" Sorry!", "Calculating new Net Price"}));
+}
+
 TEST_F(PricingCalculatorTest, AnOrderTotalIsSpreadByEachRowsShare) {
   const Row small = desk.window(100, 40, 5);
   const Row large = desk.window(500, 40, 1);
