@@ -277,5 +277,21 @@ TEST_F(CalculatorPrinting, CancellingTheOptionsOrTheFolderMakesNothing) {
   EXPECT_THAT(readFile(folder / (stem() + ".txt")), HasSubstr("SCREWS"));
 }
 
+TEST_F(CalculatorPrinting, AFileThatCannotBeWrittenIsNamedAndNothingOpens) {
+  start();
+  writeFile(folder / "blocker", "in the way");
+  desk.prompts.chosenPath = folder / "blocker";
+  user.press(Key::F8);
+  user.pick("Destination", "PDF File");
+  user.press(Key::F8);
+  EXPECT_THAT(user.answer("Pricing Calculator"), HasSubstr("The file was not saved."));
+  EXPECT_TRUE(desk.programs.documents.empty());
+
+  desk.order.header().set(fwkorderno, "../1000");
+  printTo("Excel");
+  EXPECT_THAT(user.answer("Pricing Calculator"), HasSubstr("cannot name a file"));
+  EXPECT_FALSE(fileExists(folder.parent_path() / "1000.xls"));
+}
+
 }  // namespace
 }  // namespace rvde
