@@ -12,6 +12,7 @@
 #include "session/order_state.h"
 #include "session/settings.h"
 #include "support/calculator_desk.h"
+#include "support/failing_writes.h"
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
 #include "support/user.h"
@@ -64,6 +65,27 @@ TEST_F(CalculatorJourney, ASellPriceTypedInTheGridIsReachedAndPostedWithF5) {
   EXPECT_THAT(user.answer("Update", Answer::Yes), HasSubstr("update Quote " + desk.order.number() + " and"));
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(stored(line)[fnetaddon], 14.99);
+}
+
+TEST_F(CalculatorJourney, APostThatCannotWriteTheLinesNamesTheirFileAndStaysOpen) {
+  const Row line = desk.window();
+  desk.save(desk.order);
+  start();
+  user.clickCell(kGrid, 0, "Net Add $");
+  user.type("5");
+  user.press(Key::Enter);
+  {
+    const FailingWrites failing({.file = "kxqtt"});
+    user.press(Key::F5);
+    user.answer("Update", Answer::Yes);
+    EXPECT_THAT(user.answer("Update"), HasSubstr("could not be saved to kxqtt.dbf"));
+  }
+  EXPECT_FALSE(user.hasEnded());
+  EXPECT_EQ(stored(line)[fnetaddon], 0);
+  user.press(Key::F5);
+  user.answer("Update", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored(line)[fnetaddon], 5);
 }
 
 TEST_F(CalculatorJourney, AnOrderTotalTypedAfterF9IsSpreadOverTheLines) {

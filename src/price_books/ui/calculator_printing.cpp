@@ -38,21 +38,22 @@ constexpr Type kRowType{.size = 7};
 /// As the grid shows them; with the net add-on outside the markup's base, the markup comes before it.
 std::vector<PrintedColumn> printedColumns(bool netAddOnInMarkup) {
   std::vector<PrintedColumn> columns = {
-      {"#", c::fitemno, {0, 16}, 4},
-      {"Model", c::fmodelno, {19, 58}, 15},
-      {"List $", c::fretail, {78, 38}, 10},
-      {"List Add $", c::fupchgamt, {118, 36}, 10},
-      {"Disc %", c::fdiscadj, {156, 28}, 7},
-      {"Net Add $", c::fnetaddon, {186, 36}, 10},
-      {"Markup $", c::fmarkup, {224, 36}, 10},
-      {"Sell $", c::fnetprice, {262, 38}, 10},
-      {"Purch $", c::fwhoprice, {302, 38}, 10},
-      {"Gross $", c::fgrosspro, {342, 38}, 10},
-      {"Gross %", c::fgrossprop, {382, 30}, 8},
-      {"Qty", c::fqty, {414, 18}, 5},
-      {"Sell Extend", c::fextended, {434, 52}, 12},
+      {"#", c::fitemno, {0, 12}, 4},
+      {"Model", c::fmodelno, {14, 46}, 15},
+      {"List $", c::fretail, {62, 38}, 10},
+      {"List Add $", c::fupchgamt, {102, 42}, 10},
+      {"Disc %", c::fdiscadj, {146, 30}, 7},
+      {"Net Add $", c::fnetaddon, {178, 40}, 10},
+      {"Markup $", c::fmarkup, {220, 38}, 10},
+      {"Sell $", c::fnetprice, {260, 38}, 10},
+      {"Purch $", c::fwhoprice, {300, 38}, 10},
+      {"Gross $", c::fgrosspro, {340, 38}, 10},
+      {"Gross %", c::fgrossprop, {380, 36}, 8},
+      {"Qty", c::fqty, {418, 18}, 5},
+      {"Sell Extend", c::fextended, {438, 48}, 12},
       {"Purch Extend", c::fwhoextend, {488, 52}, 12},
   };
+
   if (!netAddOnInMarkup) std::swap(columns[5], columns[6]);
   if (!netAddOnInMarkup) std::swap(columns[5].span, columns[6].span);
   return columns;
