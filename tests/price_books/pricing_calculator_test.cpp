@@ -6,6 +6,7 @@
 #include "session/open_order.h"
 #include "session/order_state.h"
 #include "session/preferences.h"
+#include "session/settings.h"
 #include "support/calculator_desk.h"
 #include "support/failing_writes.h"
 
@@ -328,6 +329,100 @@ TEST_F(PricingCalculatorTest, AnOrderWithoutAVersionIsStampedWithTheCurrentOneUn
   EXPECT_EQ(desk.order.header()[fversion], "1.5.150");
   calculator.revert();
   EXPECT_EQ(desk.order.header()[fversion], "");
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(CalculatorAccess, FollowsTheSituationOfTheOrder) {
+  struct Case {
+    const char* name;
+    OrderKind kind;
+    sample::Kind where;
+    const char* user;
+    int priority;
+    bool edit;
+    CalculatorAccess expected;
+  };
+  const Case cases[] = {
+      {"dealer quote",
+       OrderKind::Quote,
+       sample::Kind::Dealer,
+       "",
+       2,
+       true,
+       {.totalsEditable = true,
+        .postEnabled = true,
+        .resetEnabled = true,
+        .discountsEnabled = true,
+        .showsFormulas = true,
+        .formulasEnabled = true}},
+      {"dealer work order",
+       OrderKind::WorkOrder,
+       sample::Kind::Dealer,
+       "",
+       2,
+       true,
+       {.totalsEditable = true, .postEnabled = true, .resetEnabled = true, .discountsEnabled = true}},
+      {"staff at 99, viewing",
+       OrderKind::WorkOrder,
+       sample::Kind::Plant,
+       "STAFF",
+       99,
+       false,
+       {.showsLock = true, .hideEnabled = false}},
+      {"staff at 2",
+       OrderKind::WorkOrder,
+       sample::Kind::Plant,
+       "STAFF",
+       2,
+       true,
+       {.showsLock = true, .totalsDisabled = true}},
+      {"super",
+       OrderKind::WorkOrder,
+       sample::Kind::Plant,
+       "SUPER",
+       2,
+       true,
+       {.showsLock = true,
+        .readsLock = true,
+        .lockEnabled = true,
+        .totalsEditable = true,
+        .postEnabled = true,
+        .resetEnabled = true,
+        .discountsEnabled = true}},
+  };
+  for (const Case& test : cases) {
+    CalculatorDesk desk(test.kind, test.where);
+    if (*test.user) desk.logIn("PLANT", test.user);
+    desk.order.header().set(fpriority, test.priority);
+    desk.order.state().geditmode = test.edit;
+    const CalculatorAccess access = PricingCalculator(desk.order).access();
+    const CalculatorAccess& expected = test.expected;
+    EXPECT_EQ(access.showsLock, expected.showsLock) << test.name;
+    EXPECT_EQ(access.readsLock, expected.readsLock) << test.name;
+    EXPECT_EQ(access.lockEnabled, expected.lockEnabled) << test.name;
+    EXPECT_EQ(access.totalsEditable, expected.totalsEditable) << test.name;
+    EXPECT_EQ(access.totalsDisabled, expected.totalsDisabled) << test.name;
+    EXPECT_EQ(access.hideEnabled, expected.hideEnabled) << test.name;
+    EXPECT_EQ(access.postEnabled, expected.postEnabled) << test.name;
+    EXPECT_EQ(access.resetEnabled, expected.resetEnabled) << test.name;
+    EXPECT_EQ(access.showsFormulas, expected.showsFormulas) << test.name;
+    EXPECT_EQ(access.formulasEnabled, expected.formulasEnabled) << test.name;
+    EXPECT_FALSE(access.showsVersion) << test.name << ": no account with its own books";
+  }
+}
+
+TEST(CalculatorAccess, ThePriceTableIsChosenAtThePlantByItsUsersForTheAccountsWithTheirOwnBooks) {
+  CalculatorDesk desk(OrderKind::WorkOrder, sample::Kind::Plant);
+  desk.order.header().set(fdealerno, "ASHMEDOW2");
+  desk.session.settings().set("gpricetableusers", "STAFF,SUPER");
+  EXPECT_TRUE(PricingCalculator(desk.order).access().showsVersion);
+  desk.session.settings().set("gpricetableusers", "STAFF");
+  EXPECT_FALSE(PricingCalculator(desk.order).access().showsVersion);
 }
 
 }  // namespace
