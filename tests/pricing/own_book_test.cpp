@@ -16,6 +16,7 @@
 namespace rvde {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -166,6 +167,152 @@ TEST(OwnBook, LooseGlassIsPricedByTheSquareFootOfItsKey) {
             "   ,0,0.00\r"
             "Black Spacer ( IGU List Price: 30.00 x .05 = 1.50 ),1,1.50\r");
   EXPECT_EQ(line[fpresvcost], 0);
+}
+
+/// A window without Preserve at F = 0.60, in both editions. An empty row leaves the breakdown unchecked.
+struct AdderCase {
+  const char* name;
+  SampleWindow window;
+  FieldValues values;
+  Decimal current;
+  Decimal earlier;
+  std::string currentRow = {};
+};
+
+TEST(OwnBook, EachOptionIsChargedAtTheRatesOfItsEdition) {
+  const std::vector<AdderCase> cases = {
+      {"plain", {"3010", 36, 48}, {}, 280.00, 260.00},
+      {"flush fin",
+       {"3010", 36, 48},
+       {{"fsflange", "S"}},
+       336.00,
+       316.00,
+       "Flush Fin ( 4.00 x 14 LF Main Frame ) = 56.00"},
+      {"R4 upgrade",
+       {"3010", 36, 48},
+       {{"fpackname", "R4"}},
+       384.00,
+       358.80,
+       "R4 Upgrade ( 36.0000 x 48.0000 / 144  x 5.20 = 62.40 Net / 0.6000 )  = 104.00"},
+      {"366 and Neat",
+       {"3010", 36, 48},
+       {{"flowe", "366N"}},
+       295.80,
+       275.00,
+       "366 LowE Glass ( 12.00 SF x .47 = 5.6400 Net / 0.6000 ) = 9.40"},
+      {"no Neat in NO", {"3010", 36, 48}, {{"flowe", "NO"}}, 280.00, 260.00},
+      {"foam",
+       {"3010", 36, 48},
+       {{"ffoam", "M"}},
+       308.00,
+       286.00,
+       "Foam Fill ( White Book List Price: 280.00 x .10 = 28.00 (Rounded) ) = 28.00"},
+      {"no foam in a 4400",
+       {"4410", 36, 48},
+       {{"ffoam", "M"}},
+       299.00,
+       281.00,
+       "No Foam Fill Price Reduction = -21.00"},
+      {"an F vent stop is none", {"3221", 36, 48}, {{"fvstop", "F"}}, 330.00, 310.00},
+      {"vent stop", {"3221", 36, 48}, {{"fvstop", "T"}}, 338.00, 318.00},
+      {"both sashes tempered",
+       {"3221", 36, 48},
+       {{"fgltmprd1", true}, {"fgltmprd2", true}, {"fsashtmprd", "LS"}},
+       400.00,
+       375.00,
+       "Tempered Glass ( 70.00 x 1.00 ) = 70.00"},
+      {"Valtis glass", {"3010", 36, 48}, {{"fglassty1", "81"}}, 335.00, 260.00, "Valtis Glass = 55.00"},
+      {"ventilator",
+       {"3010", 36, 48},
+       {{"fvntl", true}},
+       318.33,
+       296.67,
+       "Ventilator ( 23.00 / 0.6000 ) = 38.33"},
+      {"contour grids",
+       {"3010", 36, 48},
+       {{"fgrid", "C"}, {"fgridcount", 2}},
+       340.00,
+       316.00,
+       "Contour Grids ( 30.00 x 2.00 ) = 60.00"},
+      {"second lock", {"3221", 35, 48}, {{"flcktyp", "CM2"}}, 336.67, 315.83},
+      {"no second lock on a wide hung window", {"3221", 36, 48}, {{"flcktyp", "CM2"}}, 330.00, 310.00},
+      {"lock colour", {"3221", 35, 48}, {{"flcktyp", "CM1"}, {"flckclr", "BZ"}}, 337.50, 316.67},
+      {"custom paint on both sides",
+       {"3010", 36, 48},
+       {{"faccy", "CRCR"}},
+       746.00,
+       680.40,
+       "Paint Setup Fee  =  158.00 = 158.00"},
+      {"wood grain alone", {"3010", 36, 48}, {{"faccy", "--CH"}}, 388.00, 357.75},
+  };
+  for (const bool earlier : {false, true}) {
+    for (const AdderCase& test : cases) {
+      OwnBookDesk desk;
+      desk.session.plantSwitches().gashmeadowr4pricepersf = 5.20;
+      desk.order.header().set(fnopresv, true);
+      if (earlier) desk.useEarlierBook();
+      const Row line = desk.line(test.window, test.values);
+      EXPECT_EQ(desk.price(line), earlier ? test.earlier : test.current)
+          << test.name << (earlier ? " earlier" : "");
+      if (!earlier && !test.currentRow.empty()) {
+        EXPECT_THAT(OwnBookDesk::rows(line), Contains(test.currentRow)) << test.name;
+      }
+    }
+  }
+}
+
+TEST(OwnBook, TheEarlierEditionShowsItsOwnFactorsAndNoBreatherRow) {
+  OwnBookDesk desk;
+  desk.useEarlierBook();
+  const Row line = desk.line({"3010", 36, 48}, {{"fvntl", true}, {"fbreather", true}});
+  EXPECT_EQ(desk.price(line), 307.00) << "260.00, 7.00, 36.6667 and 3.33";
+  EXPECT_THAT(OwnBookDesk::rows(line),
+              ElementsAre("Book List Price ( Used Width then Height ) ( 36.0000 by 48.0000 ) = 260.00",
+                          "Preserve ( 12.00 SF x .35 = 4.20 / 0.60 = 7.00 ) = 7.00",
+                          "Ventilator ( 22.00 / .60 ) = 36.67"));
+  EXPECT_EQ(line[fpresvcost], 4.20);
+}
+
+TEST(OwnBook, ATbarLineOfAListedModelAddsItsBarsByTheHalfFoot) {
+  OwnBookDesk desk;
+  desk.order.header().set(fnopresv, true);
+  Row line = desk.line({"1020", 60, 40}, {{"ftbar", true}});
+  for (int unit = 1; unit <= 3; ++unit) desk.addUnit(desk.order, line, {"1010", 20, 40});
+  EXPECT_EQ(desk.price(line), 270.00 + 42.00);
+  EXPECT_THAT(OwnBookDesk::rows(line),
+              ElementsAre("Book List Price ( Used Width then Height ) ( 48.0000 by 60.0000 ) = 270.00",
+                          "T-Bar Add On ( 42.00 Bars ) = 42.00"));
+}
+
+TEST(OwnBook, ALineThatTheBookCannotPriceGoesToTheMakersBooksWithTheDealersDiscount) {
+  OwnBookDesk desk;
+  const Row tooLarge = desk.line({"3010", 60, 80}, {{"fdiscadj", 5}});
+  desk.price(tooLarge);
+  EXPECT_EQ(tooLarge[fdiscadj], 40);
+  EXPECT_GT(tooLarge[fretail], 0);
+  EXPECT_THAT(tooLarge[fpricebd], Not(HasSubstr(" SF x .37 = ")));
+
+  Row mulled = desk.line({"NMULL", 80, 36});
+  desk.addUnit(desk.order, mulled, {"3010", 20, 36});
+  desk.addUnit(desk.order, mulled, {"3010", 60, 80});
+  desk.price(mulled);
+  EXPECT_THAT(mulled[fpricebd], HasSubstr("UNIT #2  3010  60.0000 x 80.0000,0,0.00\r"));
+  EXPECT_THAT(mulled[fpricebd], Not(HasSubstr("Mull Charge ( OA")));
+}
+
+TEST(OwnBook, AWarrantyOrderOnlyTakesTheDiscountAndAQuietPricingChangesNothing) {
+  OwnBookDesk desk;
+  const Row line =
+      desk.line({"2030", 35, 47}, {{"faccy", "BZ"}, {"fretail", 77}, {"fpricebd", "old,1,77.00\r"}});
+  EXPECT_EQ(comcalcprice(desk.order, line, {.doNotPost = true}), 415.38);
+  EXPECT_EQ(line[fretail], 77);
+  EXPECT_EQ(line[fpricebd], "old,1,77.00\r");
+  EXPECT_EQ(line[fdiscadj], 0);
+
+  desk.order.header().set(fpriority, 77);
+  EXPECT_EQ(comcalcprice(desk.order, line), 0);
+  EXPECT_EQ(line[fdiscadj], 40);
+  EXPECT_EQ(line[fretail], 77);
 }
 
 }  // namespace
