@@ -6,6 +6,7 @@
 #include "pricing/line_price.h"
 #include "pricing/price_breakdown.h"
 #include "pricing_desk.h"
+#include "schema/kxdlr.h"
 #include "schema/kxwin.h"
 #include "schema/price_book.h"
 #include "schema/price_tables.h"
@@ -298,6 +299,22 @@ TEST(OwnBook, ALineThatTheBookCannotPriceGoesToTheMakersBooksWithTheDealersDisco
   desk.price(mulled);
   EXPECT_THAT(mulled[fpricebd], HasSubstr("UNIT #2  3010  60.0000 x 80.0000,0,0.00\r"));
   EXPECT_THAT(mulled[fpricebd], Not(HasSubstr("Mull Charge ( OA")));
+}
+
+TEST(OwnBook, AWindowBelowTheNetMinimumIsRaisedToItBeforeItsPaint) {
+  OwnBookDesk desk;
+  desk.order.header().set(fnopresv, true);
+  desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "ASHMEDOW")->set(kxdlr::fqarn1dis, 90);
+  // Without a search by size, the model's first row prices every size.
+  const Row line = desk.line({"1010", 20, 30}, {{"faccy", "BZ"}});
+  EXPECT_EQ(desk.price(line), 160.00 + 90.00 + 650.00);
+  EXPECT_THAT(
+      OwnBookDesk::rows(line),
+      ElementsAre("Book List Price = 160.00",
+                  "Paint Exterior Bronze ( Book List Price 160.00 x .34 = 54.40 ) ( $65 net minimum "
+                  "applies ) = 650.00",
+                  "List Adjustment ( Net will be < $25 minimum) ( $25 - 16.00 = 9.00 / 0.10 = 90.00 )  = "
+                  "90.00"));
 }
 
 TEST(OwnBook, AWarrantyOrderOnlyTakesTheDiscountAndAQuietPricingChangesNothing) {
