@@ -83,6 +83,22 @@ TEST_F(MarkupEditor, ADealerWithoutSettingsGetsThemOnOpeningAndCancelDropsThem) 
   EXPECT_EQ(user.rows("account").size(), 9u);
 }
 
+TEST_F(MarkupEditor, WithoutAccountsOnlySaveAndCancelWork) {
+  {
+    Table settings = desk.files().open(rvdeini::table);
+    for (Row account : settings.rows()) account.remove();
+  }
+  openEditor();
+  EXPECT_EQ(user.rows("account").size(), 0u);
+  for (const char* control : {"line formulas", "whole-order formula", "description", "Copy Formulas"}) {
+    EXPECT_FALSE(user.canUse(control)) << control;
+  }
+  user.press(Key::F7);
+  user.press(Key::F5);
+  EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+  EXPECT_TRUE(stored("DEMO")) << "the records made on opening are saved";
+}
+
 TEST_F(MarkupEditor, TheSimpleBuilderPutsItsFormulaOnALineOfItsOwn) {
   openEditor();
   user.type("line formulas", "QMT,NET,*2,,");

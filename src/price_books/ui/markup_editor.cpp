@@ -61,7 +61,7 @@ constexpr std::string_view kHelpText =
     "        ,NET,*3.25,48* 28*,\r";
 
 /// The rows that an account gets when it has none.
-void addMissingAccounts(const Table& dealers, Table& settings) {
+void validateini(const Table& dealers, Table& settings) {
   for (const Row& dealer : dealers.rows(kxdlr::FDEALERNO)) {
     const std::string number = dealer[kxdlr::fdealerno];
     if (settings.find(rvdeini::FDEALERNO, number)) continue;
@@ -89,7 +89,7 @@ class MarkupEditor : public Form {
         settings_(settings),
         gate_(session, [&session] { return fastpass(session); }),
         gDealerArray_(accountRows(dealers, settings)) {
-    addMissingAccounts(dealers, settings);
+    validateini(dealers, settings);
     setSize(1100, 820);
     layOut(Column{
         Across{accountLabel_, account_, Space{}},
