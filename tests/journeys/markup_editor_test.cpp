@@ -99,6 +99,23 @@ TEST_F(MarkupEditor, WithoutAccountsOnlySaveAndCancelWork) {
   EXPECT_TRUE(stored("DEMO")) << "the records made on opening are saved";
 }
 
+TEST_F(MarkupEditor, TheDiscountOverridesSaveOrDropTheFormulasTypedSoFar) {
+  openEditor();
+  user.pick("account", "DEMO");
+  user.type("line formulas", "QMT,NET,*2,,");
+  user.press(Key::F11);
+  ASSERT_EQ(user.frontForm(), "Override Model Level Discounts - Dealer # DEMO");
+  user.press(Key::F12);
+  EXPECT_EQ(user.text("line formulas"), "");
+  EXPECT_EQ((*stored("DEMO"))[rvdeini::flinemu], "");
+
+  user.type("line formulas", "QMT,NET,*3,,");
+  user.press(Key::F11);
+  user.press(Key::F5);
+  EXPECT_EQ(user.frontForm(), "Mark Up Formulas -");
+  EXPECT_EQ((*stored("DEMO"))[rvdeini::flinemu], "QMT,NET,*3,,");
+}
+
 TEST_F(MarkupEditor, TheSimpleBuilderPutsItsFormulaOnALineOfItsOwn) {
   openEditor();
   user.type("line formulas", "QMT,NET,*2,,");
