@@ -100,10 +100,6 @@ bool isHungClass(std::string_view modelClass) {
   return occursInAnyCase(trimmed, "SINGLEH") || occursInAnyCase(trimmed, "DOUBLEH");
 }
 
-std::string squareFeetText(Decimal squareFeet) {
-  return squareFeet.text(2);
-}
-
 }  // namespace
 
 void OwnBook::priceUnit(WorkingUnit& unit, std::string_view pricingModel) {
@@ -238,7 +234,7 @@ void OwnBook::addCoatings(WorkingUnit& unit) {
     const Decimal net = roundToCents(squareFeet * rate);
     const Decimal list = factor_.list(net);
     run_.charge(text("{label} ( {sf} SF x {rate} = {net} Net / {f4} )", fmt::arg("label", label),
-                     fmt::arg("sf", squareFeetText(squareFeet)), fmt::arg("rate", shortTwo(rate)),
+                     fmt::arg("sf", squareFeet.text(2)), fmt::arg("rate", shortTwo(rate)),
                      fmt::arg("net", net.text(4))),
                 run_.line[fqty], list);
   };
@@ -320,8 +316,8 @@ void OwnBook::addPreserve(WorkingUnit& unit) {
   const Decimal squareFeet = roundToCents(size.width * size.height / 144);
   const Decimal net = roundToCents(squareFeet * edition_.preserve);
   const Decimal list = factor_.list(net);
-  unit.charge(text(edition_.preserveRow, fmt::arg("sf", squareFeetText(squareFeet)),
-                   fmt::arg("net", net.text(2)), fmt::arg("list", list.text(2))),
+  unit.charge(text(edition_.preserveRow, fmt::arg("sf", squareFeet.text(2)), fmt::arg("net", net.text(2)),
+                   fmt::arg("list", list.text(2))),
               list);
   run_.post(run_.line, fpresvcost, net);
 }
