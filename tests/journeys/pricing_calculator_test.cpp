@@ -317,3 +317,25 @@ TEST_F(CalculatorPrinting, AFileThatCannotBeWrittenIsNamedAndNothingOpens) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(CalculatorPdf, TakesOnlyTheFirst600PagesOfALongerReport) {
+  reports::Report report{.title = "Pricing Calculator"};
+  for (int page = 1; page <= 601; ++page) {
+    reports::Block block;
+    block.write(reports::kWholeWidth, 0, "Sheet " + std::to_string(page) + " end");
+    report.pages.push_back(block);
+  }
+  const std::filesystem::path file = makeFolder(programFolder().parent_path() / "long_pdf") / "Profit1.pdf";
+  reports::savePdf(pdfPagesOf(report), file);
+  const std::string text = pdfText(file);
+  EXPECT_THAT(text, HasSubstr("Sheet 1 end"));
+  EXPECT_THAT(text, HasSubstr("Sheet 600 end"));
+  EXPECT_THAT(text, testing::Not(HasSubstr("Sheet 601 end")));
+  EXPECT_EQ(pdfPagesOf(reports::Report{.pages = {reports::Block()}}).pages.size(), 1u) << "a short one whole";
+}
+
+}  // namespace
+}  // namespace rvde

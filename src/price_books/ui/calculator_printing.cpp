@@ -140,7 +140,7 @@ void savePdf(const PricingCalculator& calculator, const std::string& stem) {
   const fs::path pdf = freePdfIn(*folder, stem);
   const bool written = writeOut(session, "Creating Report File...", [&] {
     session.prompts().notice("Converting Report Data to \"PDF\" format...");
-    reports::savePdf(calculatorReport(calculator), pdf);
+    reports::savePdf(pdfPagesOf(calculatorReport(calculator)), pdf);
   });
   if (!written) return;
   if (const StartResult opened = session.programs().openDocument(pdf); !opened) {
@@ -233,6 +233,13 @@ reports::Report calculatorReport(const PricingCalculator& calculator) {
   profit.write(kWholeWidth, 4, profitLine(calculator), kStrong);
   contents.closing.push_back(profit);
   return reports::paginate(contents);
+}
+
+reports::Report pdfPagesOf(reports::Report report) {
+  if (report.pages.size() > kMostPdfPages) {
+    report.pages.erase(report.pages.begin() + kMostPdfPages, report.pages.end());
+  }
+  return report;
 }
 
 std::string calculatorText(const PricingCalculator& calculator) {
