@@ -223,6 +223,30 @@ TEST_F(PlantCalculatorJourney, APriorityTwoOrderOfStaffLeavesOnlyPrintExitAndThe
     EXPECT_TRUE(user.canUse(control)) << control;
 }
 
+TEST_F(PlantCalculatorJourney, ALockedOrderKeepsItsPricesWhereverTheLockButtonCannotBeUsed) {
+  desk.order.header().set(fackreq, true);
+  desk.save(desk.order);
+  struct Case {
+    int priority;
+    bool editing;
+    bool hides;
+  };
+  for (const Case test : {Case{2, true, true}, Case{99, false, false}, Case{10, false, true}}) {
+    desk.order.header().set(fpriority, test.priority);
+    desk.order.state().geditmode = test.editing;
+    start();
+    const std::string what = "priority " + std::to_string(test.priority);
+    EXPECT_FALSE(user.canUse("Price Lock")) << what;
+    EXPECT_FALSE(user.canUse(kGrid)) << what << ": the lines keep their prices";
+    EXPECT_FALSE(user.canUse("Order Total")) << what;
+    EXPECT_EQ(user.canUse("Hide"), test.hides) << what << ": as the situation has it";
+    EXPECT_TRUE(user.canUse("Print")) << what;
+    user.press(Key::F12);
+    if (test.editing) user.answer("Exit", Answer::Yes);
+    ASSERT_TRUE(user.hasEnded()) << what;
+  }
+}
+
 class CalculatorPrinting : public CalculatorJourney {
  protected:
   CalculatorPrinting() {
