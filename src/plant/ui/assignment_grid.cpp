@@ -36,7 +36,7 @@ DataColumn plantColumn(Prompts& prompts, const AssignmentGridHost& host, bool ed
       .field = fmfgplant,
       .width = 5,
       .editable = editable,
-      .choices = {{"CRV", "Corvane", "CRV"}, {"VLM", "Velmora", "VLM"}},
+      .choices = editable ? TextRows{{"CRV", "Corvane", "CRV"}, {"VLM", "Velmora", "VLM"}} : TextRows{},
       .store =
           [&prompts, host, remembered](Row& row, const Value& value) {
             const std::optional<Row> header = host.currentHeader ? host.currentHeader() : std::nullopt;

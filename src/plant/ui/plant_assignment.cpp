@@ -71,8 +71,8 @@ class PlantAssignmentForm : public Form {
             Group{"Work Order",
                   Fields{
                       {"Work Order #", number_}, {"Dealer #", dealerNumber_}, {"Work Order Count:", count_}}},
-            Group{"Company Name & Address", Width{250, company_}},
-            Group{"Ship To Name & Address", Width{250, shipTo_}},
+            Group{"Company Name & Address", Width{230, company_}},
+            Group{"Ship To Name & Address", Width{230, shipTo_}},
             Group{"Delivery", Fields{{"Territory Code", territory_},
                                      {"Dist. Code:", route_},
                                      {"Route #", routeNumber_},
@@ -86,8 +86,8 @@ class PlantAssignmentForm : public Form {
         },
         Across{commentsCaption_, Grow{comments_}},
         grid_,
-        Across{createList_, first_, previous_, next_, last_, Space{12}, Fields{{"Find W/O # in List", find_}},
-               Space{12}, showAll_, Grow{Space{}}, clear_},
+        Across{createList_, first_, previous_, next_, last_, Space{16}, "Find W/O # in List", find_,
+               Space{16}, showAll_, Space{}, clear_},
         Buttons{save_, post_, quit_},
     });
   }
@@ -108,7 +108,7 @@ class PlantAssignmentForm : public Form {
     routeNumber_.bind(header(), fdistseq).width(12).onChange([this] { markChanged(); });
     service_.setRows({{"N", "None"}, {"S", "Standard Service Order"}}).bind(header(), fservorder);
     service_.readOnly().width(8);
-    shipper_.bind(header(), fshipper).maxLength(35).width(24).onChange([this] { markChanged(); });
+    shipper_.bind(header(), fshipper).maxLength(35).width(20).onChange([this] { markChanged(); });
     plant_.setRows({{"CRV", "Corvane AZ"}, {"VLM", "Velmora WA"}}).width(8);
     plant_.onPick([this] { choosePlant(); });
     for (DateBox* date : {&squarePaint_, &linealPaint_, &required_, &delivery_})
@@ -139,7 +139,9 @@ class PlantAssignmentForm : public Form {
     previous_.onRun([this] { move(Step::Previous); });
     next_.onRun([this] { move(Step::Next); });
     last_.onRun([this] { move(Step::Last); });
-    find_.maxLength(fwkorderno.width).width(12).onFocusLost([this] { findInList(); });
+    find_.named("Find W/O # in List").maxLength(fwkorderno.width).width(12).onFocusLost([this] {
+      findInList();
+    });
     showAll_.onChange([this] { showAllOrders(showAll_.isChecked()); });
     clear_.onRun([this] { askToClear(); });
   }
