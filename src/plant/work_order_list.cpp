@@ -20,7 +20,8 @@ std::string eachFollowedByBlank(const std::vector<std::string>& numbers) {
 }
 
 /// Whole entries are compared, so dropping 10 leaves 101 alone.
-std::vector<std::string> withoutDuplicates(const Session& session, const std::vector<std::string>& typed) {
+std::vector<std::string> removeduplicateworkorders(const Session& session,
+                                                   const std::vector<std::string>& typed) {
   std::vector<std::string> kept;
   std::vector<std::string> repeated;
   for (const std::string& number : typed) {
@@ -38,7 +39,8 @@ std::vector<std::string> withoutDuplicates(const Session& session, const std::ve
   return kept;
 }
 
-std::vector<std::string> withoutUnfound(const OrderTables& tables, const std::vector<std::string>& numbers) {
+std::vector<std::string> removeunfoundworkorders(const OrderTables& tables,
+                                                 const std::vector<std::string>& numbers) {
   std::vector<std::string> found;
   std::vector<std::string> unfound;
   for (const std::string& number : numbers) (tables.header(number) ? found : unfound).push_back(number);
@@ -72,7 +74,7 @@ void warnOfBatchedOrders(const OrderTables& tables, const std::vector<std::strin
 
 WorkOrderList workOrderListOf(const OrderTables& tables, std::string_view typed) {
   const std::vector<std::string> numbers =
-      withoutUnfound(tables, withoutDuplicates(tables.session(), words(typed, " ")));
+      removeunfoundworkorders(tables, removeduplicateworkorders(tables.session(), words(typed, " ")));
   WorkOrderList list;
   if (numbers.empty()) return list;
   list.gWorkOrderList = eachFollowedByBlank(numbers);

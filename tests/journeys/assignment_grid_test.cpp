@@ -32,11 +32,11 @@ struct TestHost {
                              .fitemno = 1,
                              .fmodelno = "RAIL",
                              .fcomment = "RIGHT"}});
-    showAssignmentRows(grid, user.prompts(),
-                       {.currentHeader = [this] { return std::optional(header); },
-                        .changed = [this](const Row& row) { changed.push_back(row[fwkorderno]); },
-                        .editBatches = [this](const std::string& order) { edited.push_back(order); }},
-                       true);
+    mfggrid(grid, user.prompts(),
+            {.currentHeader = [this] { return std::optional(header); },
+             .changed = [this](const Row& row) { changed.push_back(row[fwkorderno]); },
+             .editBatches = [this](const std::string& order) { edited.push_back(order); }},
+            true);
     grid.setRows(rows, rows.rows());
     form.layOut(forms::Column{grid});
     user.open(form);

@@ -201,7 +201,7 @@ class OrderLookup : public Form {
   void edit(OpenOrder order) {
     {
       const OrderVisit visit(order);
-      runHeaderForm_(order);
+      runHeaderForm_(order, OpenedFrom::Lookup);
     }
     std::string& handedOver = session_.work().gconvertedworkordernumber;
     if (!handedOver.starts_with(kPut)) return;

@@ -86,8 +86,7 @@ void takePlants(const Row& shown, PlantAssignmentRow& row) {
   row.finvplant = shown[finvplant];
 }
 
-void showAssignmentRows(DataGrid& grid, Prompts& prompts, const AssignmentGridHost& host,
-                        bool plantsEditable) {
+void mfggrid(DataGrid& grid, Prompts& prompts, const AssignmentGridHost& host, bool plantsEditable) {
   auto remembered = std::make_shared<RememberedPlant>();
   grid.columns({
       plantColumn(prompts, host, plantsEditable, remembered),

@@ -47,7 +47,6 @@ struct AssignmentGridHost {
 /// "Mfg", "W/O #", "Itm", "Mod/Part", "Description", "Qty", "Clr", "Paint", "Width", "Height" and "Comment".
 /// With `plantsEditable` the "Mfg" cell is a list of the two plants; a pick makes that plant both the
 /// manufacturing and the invoicing one, unless the order on display has been transferred already.
-void showAssignmentRows(forms::DataGrid& grid, Prompts& prompts, const AssignmentGridHost& host,
-                        bool plantsEditable);
+void mfggrid(forms::DataGrid& grid, Prompts& prompts, const AssignmentGridHost& host, bool plantsEditable);
 
 }  // namespace rvde

@@ -127,10 +127,10 @@ class PlantAssignmentForm : public Form {
 
   void setUpGrid() {
     grid_.named("Lines").readOnly();
-    showAssignmentRows(grid_, session_.prompts(),
-                       {.currentHeader = [this] { return header_; },
-                        .editBatches = [this](const std::string& order) { comeditbatch(session_, order); }},
-                       false);
+    mfggrid(grid_, session_.prompts(),
+            {.currentHeader = [this] { return header_; },
+             .editBatches = [this](const std::string& order) { comeditbatch(session_, order); }},
+            false);
   }
 
   void setUpList() {

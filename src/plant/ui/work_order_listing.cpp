@@ -16,27 +16,27 @@ class WorkOrderListing : public Form {
       : Form(tables.session().database().gplantcity + "Create a Work Order Listing"),
         tables_(tables),
         list_(list) {
-    numbers_.named("Work Order Numbers").setText(list.gWorkOrderList + " ");
-    numbers_.width(60);
+    locWorkOrderList_.named("Work Order Numbers").setText(list.gWorkOrderList + " ");
+    locWorkOrderList_.width(60);
     save_.accessKey('S').primary().onRun([this] { save(); });
     cancel_.accessKey('C').cancels().onRun([this] { close(); });
     layOut(Column{
         Heading{"Enter Work Order Numbers to Create a Work Order Listing"},
         Hint{"( Enter Work Order numbers separated by a space )"},
-        numbers_,
+        locWorkOrderList_,
         Buttons{save_, cancel_},
     });
   }
 
  private:
   void save() {
-    list_ = workOrderListOf(tables_, numbers_.text());
+    list_ = workOrderListOf(tables_, locWorkOrderList_.text());
     accept();
   }
 
   const OrderTables& tables_;
   WorkOrderList& list_;
-  TextBox numbers_;
+  TextBox locWorkOrderList_;
   Button save_{"Save & Exit"};
   Button cancel_{"Cancel & Exit"};
 };
