@@ -9,6 +9,7 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "session/database.h"
+#include "session/login.h"
 #include "session/open_order.h"
 #include "session/session.h"
 #include "session/work_in_hand.h"
@@ -203,11 +204,13 @@ class CashInAdvanceForm : public Form {
 }  // namespace
 
 void code999display(const OrderTables& tables, WaitingOrders list, const RunHeaderForm& runHeaderForm) {
+  if (tables.session().login().gauthority != "SUPER") return;
   const OpenWaitingList open(tables.session().work(), list.rows);
   WaitingOrdersForm(tables, list, runHeaderForm).run();
 }
 
 void cashinadvancesales(const OrderTables& tables, const RunHeaderForm& runHeaderForm) {
+  if (!tables.session().login().authorityIn("SUPER STAFF")) return;
   CashInAdvanceForm(tables, runHeaderForm).run();
 }
 

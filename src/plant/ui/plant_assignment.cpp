@@ -18,6 +18,7 @@
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
+#include "session/login.h"
 #include "session/open_order.h"
 #include "session/order_tables.h"
 #include "session/session.h"
@@ -529,6 +530,9 @@ class PlantAssignmentForm : public Form {
 }  // namespace
 
 void assignmanufacturing(const OrderTables& tables) {
+  const Session& session = tables.session();
+  if (!session.database().gplantdatabase || session.login().gauthority != "SUPER" || tables.isQuotes())
+    return;
   PlantAssignmentForm(tables).run();
 }
 
