@@ -131,6 +131,10 @@ TEST_F(PlantAssignmentScreen, AListIsWalkedOrderByOrderAndLocksTheNumberBox) {
   EXPECT_EQ(user.cell("Lines", 0, "Mfg"), "CRV");
   EXPECT_EQ(user.cell("Lines", 5, "Mfg"), "CRV");
   user.shot("plant_assignment_list");
+  user.click(">>");
+  EXPECT_EQ(user.text("Work Order #"), second);
+  user.click(">");
+  EXPECT_EQ(user.answer("last Work Order in the grid"), "You have reached the last Work Order in the grid.");
   user.press(Key::F12);
   user.answer("Exit without Saving", Answer::No);
   user.click("Clear");
