@@ -2,6 +2,7 @@
 
 #include "dealers/other_plant.h"
 #include "orders/order_copy.h"
+#include "plant/plant_assignment.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/os/paths.h"
@@ -186,7 +187,7 @@ void interplanttransfer(const OrderTables& sending, std::string_view number, Dat
   const std::optional<Row> header = sending.header(trim(number));
   if (!header) return;
   const std::string shown = trim(number);
-  if (!(*header)[fplantrans].isBlank()) return refuseSecondTransfer(session, shown);
+  if (isTransferred(*header)) return refuseSecondTransfer(session, shown);
   const std::string here = session.database().gplantcode;
   const std::string receiving = receivingPlantOf(sending, *header);
   if (receiving.empty() && trim((*header)[fplantcode]) == here) {
