@@ -126,7 +126,7 @@ class HomeScreen : public Form {
     work.gdoctype = orders == Orders::Quotes ? OrderKind::Quote : OrderKind::WorkOrder;
     session_.data().closeAll();
     session_.prompts().notice("Opening database files . . .");
-    const auto runHeaderForm = [](OpenOrder& order) { rvdlrprof(order); };
+    const auto runHeaderForm = [](OpenOrder& order, OpenedFrom origin) { rvdlrprof(order, origin); };
     rvnewedit(session_, runHeaderForm, work.gviewedt ? LookupStart::SearchWindow : LookupStart::NumberBox);
     session_.prompts().clearNotice();
   }
