@@ -357,6 +357,7 @@ class GlassRun {
 }  // namespace
 
 PurchaseRun comglasspo(const OrderTables& set, const PurchaseSource& source) {
+  if (const std::string refusal = source.refusal(); !refusal.empty()) return {.problem = refusal};
   return GlassRun(set, source).run();
 }
 

@@ -14,6 +14,11 @@ PurchaseSource PurchaseSource::of(std::string_view kind, std::string_view id) {
   return {workOrder, workOrder ? trim(id) : std::string(id)};
 }
 
+std::string PurchaseSource::refusal() const {
+  if (workOrder || id.size() == 8 || id.size() == 11 || id.size() == 14) return "";
+  return "\"" + id + "\" names no batch date, batch or bin.";
+}
+
 bool madeElsewhere(const Session& session, const Row& line) {
   const std::string plant = trim(line[fmfgplant]);
   return !plant.empty() && !sameTextAnyCase(plant, trim(session.database().gplantcode));

@@ -31,6 +31,9 @@ struct PurchaseSource {
 
   /// "WORKORDER" names a work order; any other kind a batch key.
   static PurchaseSource of(std::string_view kind, std::string_view id);
+
+  /// Why a run cannot take it, before any file: a batch key that is no day, batch or bin. Empty when it can.
+  std::string refusal() const;
 };
 
 /// Whether the line is made at the other plant: its plant, trimmed and in any case, is set and not this one.
