@@ -54,7 +54,7 @@ class PurchaseOrderForm : public Form {
     batchNo_.named("Batch #").digits(3).range(0, 999).blankWhenZero().onChange([this] { showCaption(); });
     batchNo_.onFocusLost([this] { showCaption(); });
     binNo_.named("Bin #").digits(3).range(0, 999).blankWhenZero().onChange([this] { binTyped(); });
-    workOrder_.named("Enter Work Order #").upperCase().maxLength(10).onChange([this] { showCaption(); });
+    workOrder_.named("Enter Work Order #").upperCase().maxLength(10).width(12).onChange([this] { showCaption(); });
     const std::string word = kind_ == PurchaseKind::Glass ? "IGU" : "Screen";
     resetBatch_.setCaption("Reset Batch " + word + " PO Flag");
     resetBatch_.named("reset batch").onChange([this] { showCaption(); });
@@ -110,7 +110,10 @@ class PurchaseOrderForm : public Form {
     const ProcessCaption caption = processCaption(byWorkOrder(), reset, workOrder_.text(), batchDate_.date(),
                                                   batchNumber(), binNumber());
     process_.setCaption(caption.text);
-    process_.colour(caption.reset ? kAlertColour : kAccentColour);
+    // Red warns that the button clears marks; blue that it orders.
+    process_.primary(!caption.reset);
+    process_.background(caption.reset ? std::optional(kAlertColour) : std::nullopt);
+    process_.colour(caption.reset ? std::optional(kWhite) : std::nullopt);
     resetBatch_.colour(resetBatch_.isChecked() ? std::optional(kAlertColour) : std::nullopt);
     resetWorkOrder_.colour(resetWorkOrder_.isChecked() ? std::optional(kAlertColour) : std::nullopt);
   }
