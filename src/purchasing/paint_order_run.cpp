@@ -16,7 +16,8 @@ namespace {
 // The sweep starts here: older orders were painted before the paint line had its files.
 constexpr std::string_view kFirstSweptOrder = "140000";
 
-bool writeOrderPaint(Session& session, const OrderTables& set, const Row& header, bool quietly, bool byItemText) {
+bool writeOrderPaint(Session& session, const OrderTables& set, const Row& header, bool quietly,
+                     bool byItemText) {
   std::vector<PaintedItem> list = paintedItems(session, set, header);
   addPaintScreens(list, byItemText);
   std::optional<std::filesystem::path> file;

@@ -13,8 +13,8 @@ class Session;
 /// nothing painted, or the file could not be written; that is logged and not shown.
 bool writePaintOrderOf(Session& session, std::string_view workOrder, bool quietly);
 
-/// Every order from 140000 on that is produced, neither shipped nor invoiced, and not yet marked "PP" gets its
-/// file, quietly, and the mark, which is stored at once.
+/// Every order from 140000 on that is produced, neither shipped nor invoiced, and not yet marked "PP" gets
+/// its file, quietly, and the mark, which is stored at once.
 void sweepPaintOrders(Session& session);
 
 }  // namespace rvde

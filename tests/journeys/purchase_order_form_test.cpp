@@ -1,8 +1,9 @@
+#include "purchasing/ui/purchase_order_form.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/text.h"
-#include "purchasing/ui/purchase_order_form.h"
 #include "purchasing/ui/purchase_order_menu.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
@@ -60,7 +61,8 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   EXPECT_EQ(desk.programs.documents.back().filename(), "VLM20270312.csv");
 
   user.click("process");
-  EXPECT_THAT(user.answer("PO Search Result"), testing::HasSubstr("Could not locate any qualifying windows."));
+  EXPECT_THAT(user.answer("PO Search Result"),
+              testing::HasSubstr("Could not locate any qualifying windows."));
   EXPECT_EQ(user.text("file"), "[F4]  VLM20270312") << "a file of its header alone is not chosen";
 
   user.check("reset batch");

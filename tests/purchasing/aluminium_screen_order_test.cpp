@@ -6,9 +6,9 @@
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
+#include "supplier_csv.h"
 #include "support/failing_writes.h"
 #include "support/workstation.h"
-#include "supplier_csv.h"
 
 namespace rvde {
 namespace {
@@ -82,7 +82,8 @@ class AluminiumScreenOrderTest : public testing::Test {
 TEST_F(AluminiumScreenOrderTest, TheChoicesSelectByDateTypeRailColourAndMesh) {
   EXPECT_THAT(listedSerials({}), ElementsAre(serialOf(second), serialOf(slider), serialOf(first)))
       << "from 2019 on, by scheduled date";
-  EXPECT_THAT(listedSerials({.colour = "BLACK"}), ElementsAre(serialOf(second), serialOf(slider))) << "KS alone";
+  EXPECT_THAT(listedSerials({.colour = "BLACK"}), ElementsAre(serialOf(second), serialOf(slider)))
+      << "KS alone";
   EXPECT_THAT(listedSerials({.colour = "BLACK CARBON"}), ElementsAre(serialOf(first)));
   EXPECT_THAT(listedSerials({.pullRail = "No Pull Rail"}), ElementsAre(serialOf(second), serialOf(first)));
   EXPECT_THAT(listedSerials({.scheduled = Date(2027, 1, 4)}), ElementsAre(serialOf(slider)));
@@ -119,9 +120,10 @@ TEST_F(AluminiumScreenOrderTest, CreatePoWritesTheListMarksItsUnitsAndNamesThePi
       << "the piece's own unit";
   EXPECT_THAT(storedColumn(desk.session.gdatadir() / "kxwot.dbf", "FSERIALNO", "FSCRN_PO"),
               ElementsAre(serialOf(slider) + "=True", serialOf(mulled) + "="));
-  EXPECT_THAT(storedColumn(desk.session.gdatadir() / "kxwds.dbf", "FSERIALNO", "FEDIFNAME"),
-              ElementsAre(serialOf(slider) + "=Alum122126-0VLM.csv", serialOf(first) + "=",
-                          serialOf(second) + "=Alum122126-0VLM.csv", serialOf(slider) + "=Alum122126-0VLM.csv"))
+  EXPECT_THAT(
+      storedColumn(desk.session.gdatadir() / "kxwds.dbf", "FSERIALNO", "FEDIFNAME"),
+      ElementsAre(serialOf(slider) + "=Alum122126-0VLM.csv", serialOf(first) + "=",
+                  serialOf(second) + "=Alum122126-0VLM.csv", serialOf(slider) + "=Alum122126-0VLM.csv"))
       << "every piece of an ordered unit, listed or not";
   EXPECT_THAT(listedSerials({}), ElementsAre()) << "a marked unit takes its line out of the list";
 

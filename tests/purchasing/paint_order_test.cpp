@@ -3,12 +3,12 @@
 
 #include "platform/os/files.h"
 #include "purchasing/paint_order_list.h"
-#include "purchasing/purchase_order_settings.h"
 #include "purchasing/paint_order_run.h"
+#include "purchasing/purchase_order_settings.h"
 #include "schema/order_fields.h"
+#include "supplier_csv.h"
 #include "support/shop_floor.h"
 #include "support/workstation.h"
-#include "supplier_csv.h"
 
 namespace rvde {
 namespace {
@@ -54,11 +54,13 @@ TEST_F(PaintOrderTest, TheFileListsLinesThenUnitsThenTheScreensByTheirColour) {
 
   const std::filesystem::path file = fileNamed(stem + ".csv");
   ASSERT_THAT(desk.prompts.titles(), testing::SizeIs(1));
-  EXPECT_EQ(desk.prompts.messages.at(0).text, "The Simplified Paint PO has been copied to:\r\r\"" + file.string() + "\"");
+  EXPECT_EQ(desk.prompts.messages.at(0).text,
+            "The Simplified Paint PO has been copied to:\r\r\"" + file.string() + "\"");
   const CsvRows rows = readSupplierCsv(file);
   const std::string number = order.number();
-  EXPECT_THAT(rows, ElementsAre(
-                        ElementsAre("fwkorderno", "fitemnon", "fmodelno", "fcolor", "fqty", "fui", "fouttext", "fintext"),
+  EXPECT_THAT(
+      rows, ElementsAre(ElementsAre("fwkorderno", "fitemnon", "fmodelno", "fcolor", "fqty", "fui", "fouttext",
+                                    "fintext"),
                         ElementsAre(number, "2.00", "4622", "WH", "3", "80.00", "BZ - Bronze", ""),
                         ElementsAre(number, "3.00", "4120", "WH", "2", "", "BZ - Bronze", "WH - White"),
                         ElementsAre(number, "3.10", "4121", "WH", "2", "84.00", "BZ - Bronze", "WH - White"),
@@ -66,7 +68,9 @@ TEST_F(PaintOrderTest, TheFileListsLinesThenUnitsThenTheScreensByTheirColour) {
                         ElementsAre(number, "999.00", "WIN Screens", "", "3", "", "Unpainted Screens", ""),
                         ElementsAre(number, "999.00", "WIN Screens", "", "2", "", "BZ - Bronze", "")));
   EXPECT_TRUE(readFile(file).starts_with("fwkorderno,fitemnon,"));
-  EXPECT_THAT(readFile(file), testing::HasSubstr("\"" + number + "\",2.00,\"4622\",\"WH\",3,\"80.00\",\"BZ - Bronze\",\"\"\r\n"));
+  EXPECT_THAT(
+      readFile(file),
+      testing::HasSubstr("\"" + number + "\",2.00,\"4622\",\"WH\",3,\"80.00\",\"BZ - Bronze\",\"\"\r\n"));
 
   (void)writePaintOrderOf(desk.session, order.number(), false);
   (void)writePaintOrderOf(desk.session, order.number(), false);

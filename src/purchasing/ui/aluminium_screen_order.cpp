@@ -32,7 +32,7 @@ class AluminiumOrderForm : public Form {
     view_.named("View Screens").onRun([this] { viewScreens(); });
     create_.named("Create PO").primary().onRun([this] { createOrder(); });
     quit_.cancels().onRun([this] { close(); });
-    count_.named("Screen Count").readOnly().align(Align::Right).setText("0");
+    count_.named("Screen Count").readOnly().width(6).align(Align::Right).setText("0");
     exportNote_.setText("The PO file goes to the screens purchase order folder of the production drive.");
     showScreenPieces(pieces_);
     pieces_.named("screens").onActivate([this] { showDetails(); });
@@ -46,7 +46,8 @@ class AluminiumOrderForm : public Form {
     pullRail_.named("Pull Rail").choices({"", "Pull Rail", "No Pull Rail"});
     colour_.named("Screen Color").choices({"", "BLACK CARBON", "BLACK", "WHITE", "ADOBE", "BRONZE"});
     mesh_.named("Mesh Type").choices({"", "RUDUD IVOV", "CHARCOAL FIBER"});
-    for (DropDown* list : {&type_, &pullRail_, &colour_, &mesh_}) list->onChange([this] { withdrawOrder(); });
+    for (DropDown* list : {&type_, &pullRail_, &colour_, &mesh_})
+      list->width(20).onChange([this] { withdrawOrder(); });
   }
 
   /// A changed choice needs a new look before an order can be written.

@@ -54,7 +54,9 @@ class PurchaseOrderForm : public Form {
     batchNo_.named("Batch #").digits(3).range(0, 999).blankWhenZero().onChange([this] { showCaption(); });
     batchNo_.onFocusLost([this] { showCaption(); });
     binNo_.named("Bin #").digits(3).range(0, 999).blankWhenZero().onChange([this] { binTyped(); });
-    workOrder_.named("Enter Work Order #").upperCase().maxLength(10).width(12).onChange([this] { showCaption(); });
+    workOrder_.named("Enter Work Order #").upperCase().maxLength(10).width(12).onChange([this] {
+      showCaption();
+    });
     const std::string word = kind_ == PurchaseKind::Glass ? "IGU" : "Screen";
     resetBatch_.setCaption("Reset Batch " + word + " PO Flag");
     resetBatch_.named("reset batch").onChange([this] { showCaption(); });
