@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "platform/base/text.h"
 #include "purchasing/screen_order_fields.h"
@@ -190,13 +191,19 @@ class AluminiumRun {
 }  // namespace
 
 std::vector<Row> scheduledScreens(const OrderTables& set, const ScheduledScreenChoice& choice) {
-  std::vector<Row> pieces;
+  std::vector<std::pair<Date, Row>> dated;
+  // A line has a few pieces, and is looked up once.
+  std::unordered_map<std::string, bool> ordered;
   for (const Row& piece : set.screens().rows()) {
-    if (matches(piece, choice) && !isOrdered(set, piece)) pieces.push_back(piece);
+    if (!matches(piece, choice)) continue;
+    const auto [known, isNew] = ordered.try_emplace(piece[kxwds::fserialno2], false);
+    if (isNew) known->second = isOrdered(set, piece);
+    if (!known->second) dated.emplace_back(piece[kxwds::fschddate], piece);
   }
-  std::ranges::stable_sort(pieces, [](const Row& a, const Row& b) {
-    return Date(a[kxwds::fschddate]) < Date(b[kxwds::fschddate]);
-  });
+  std::ranges::stable_sort(dated, {}, &std::pair<Date, Row>::first);
+  std::vector<Row> pieces;
+  pieces.reserve(dated.size());
+  for (auto& [day, piece] : dated) pieces.push_back(std::move(piece));
   return pieces;
 }
 

@@ -8,6 +8,7 @@
 #include "sample/text_table.h"
 #include "schema/glass_tables.h"
 #include "schema/kxwin.h"
+#include "schema/materials.h"
 #include "schema/option_tables.h"
 #include "schema/price_book.h"
 #include "schema/price_tables.h"
@@ -22,6 +23,7 @@ constexpr const TableDefinition* kWrittenOut[] = {
     &ztstkglass::table, &rvcolors::table, &rvgrid::table, &rvgridpattn::table, &rvaccy::table,
     &rvdoorlite::table, &rvoptpack::table, &rvdealopt::table, &promotrack::table, &pricebook::kxmprstd,
     &kxmprspec::table, &rvprtbar::table, &rvglassadj::table, &rvglassred::table, &rvcstscrpt::table,
+    &kxgla::table, &ztstkpds::table,
 };
 // clang-format on
 
