@@ -32,6 +32,10 @@ namespace {
 constexpr size_t kBatchKey = 11;
 constexpr size_t kBinKey = 14;
 
+// Where "V-Notch" and "H-Notch" stand in a row, which starts at "JobName".
+constexpr size_t kVerticalNotch = 28;
+constexpr size_t kHorizontalNotch = 29;
+
 /// The look-up tables of the rows, opened afresh for each run so that a grid code just edited is used.
 struct LookUps {
   explicit LookUps(const Session& session)
@@ -261,13 +265,12 @@ class GlassRun {
     context_.modelClass = modelClassOf(unit);
     const int lites = unit[fglass];
     const int operating = unit[foperate];
-    int pass = 0;
     if (lites > 0 && !checkforstockglass(session_, StockLite::of(unit, Lite::Fixed))) {
-      for (int k = 1; k <= std::max(1, lites - operating); ++k) writeRow(rows, LiteKind::Fixed, k, ++pass);
+      for (int k = 1; k <= std::max(1, lites - operating); ++k) writeRow(rows, LiteKind::Fixed, k);
     }
     if (lites > 1 && !sashInStock(unit, tBarPiece)) {
       const int sashes = lites > operating ? operating : 1;
-      for (int k = 1; k <= sashes; ++k) writeRow(rows, LiteKind::Sash, k, ++pass);
+      for (int k = 1; k <= sashes; ++k) writeRow(rows, LiteKind::Sash, k);
     }
   }
 
@@ -290,17 +293,17 @@ class GlassRun {
     return model ? trim((*model)[kxwin::fclass]) : "";
   }
 
-  void writeRow(const LineUnit& rows, LiteKind kind, int kindRow, int pass) {
+  void writeRow(const LineUnit& rows, LiteKind kind, int kindRow) {
     context_.sashLetter = kind == LiteKind::Sash ? (kindRow == 1 ? "L" : "R") : "";
     context_.glassCost = glassCost(rows, kind, kindRow == 1);
-    rows_.push_back(glassOrderRow(context_, lookUps_.tables(), rows.unit, kind, kindRow));
+    const GlassOrderRow& row =
+        rows_.emplace_back(glassOrderRow(context_, lookUps_.tables(), rows.unit, kind, kindRow));
     total_ += std::stoi(context_.quantityText);
-    const GridNotches notches = notchesOfRow(context_.notches, kind == LiteKind::Fixed ? 1 : 2, kindRow);
+    // The line's memo tells the shop floor the notches that this row sent the vendor.
     Row line = rows.line;
-    line.append(fgnotch, std::string(kind == LiteKind::Fixed ? "FIXED: " : "SASH: ") + notches.vertical +
-                             "    " + notches.horizontal + "\r");
+    line.append(fgnotch, std::string(kind == LiteKind::Fixed ? "FIXED: " : "SASH: ") +
+                             row.at(kVerticalNotch) + "    " + row.at(kHorizontalNotch) + "\r");
     context_.glassCost = Decimal(0);
-    (void)pass;
   }
 
   bool isTemperedXoxSash(const Row& line, LiteKind kind, bool firstSash) const {

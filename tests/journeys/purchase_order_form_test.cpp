@@ -5,6 +5,7 @@
 
 #include "platform/base/text.h"
 #include "purchasing/ui/purchase_order_menu.h"
+#include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
 #include "session/login.h"
@@ -97,6 +98,19 @@ TEST_F(PurchaseOrderFormTest, AWorkOrderOfScreensServesThatOrderAloneAndBrowses)
   user.shot("purchase_order_form_screens");
   user.click("Quit");
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PurchaseOrderFormTest, AGridCodeEditIsStoredAtOnce) {
+  user.start([this] { showcardinalgridcodes(desk.session); });
+  EXPECT_EQ(user.cell("codes", 0, "Description"), "11/16\" Contour Adobe") << "in the order of descriptions";
+  user.clickCell("codes", 0, "Cardinal Grid Code");
+  user.type("sdl-77");
+  user.press(Key::Enter);
+  user.shot("grid_codes");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+  Table grids = desk.session.open(rvgrid::table);
+  EXPECT_EQ(trim((*grids.rows(rvgrid::FDESCRIPT).begin())[rvgrid::fcardcode]), "SDL-77");
 }
 
 TEST_F(PurchaseOrderFormTest, TheMenuOffersTheSweepToSuperAlone) {

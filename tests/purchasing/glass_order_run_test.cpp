@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "geometry/glass_sizes.h"
+#include "geometry/insulated_glass.h"
+#include "geometry/sash_sizes.h"
+#include "geometry/stock_glass.h"
 #include "platform/os/files.h"
 #include "purchasing/order_marks.h"
+#include "schema/glass_tables.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/production.h"
+#include "session/business_constants.h"
 #include "session/installation.h"
 #include "supplier_csv.h"
 #include "support/failing_writes.h"
@@ -23,8 +29,10 @@ using ::testing::ElementsAre;
 constexpr size_t kOrder = 1;
 constexpr size_t kNeeded = 3;
 constexpr size_t kQuantity = 7;
+constexpr size_t kBase = 16;
 constexpr size_t kMisc = 31;
 constexpr size_t kBarCode = 40;
+constexpr size_t kModel = 41;
 
 /// A plant's work order of one slider of two lites, one of them a sash, four of them; on Friday 12 March
 /// 2027.
@@ -160,6 +168,70 @@ TEST_F(GlassOrderRunTest, ANonIguModelHasItsNotchMemoRebuiltOneLineARow) {
   EXPECT_TRUE(memo.starts_with("FIXED: ")) << memo;
   EXPECT_EQ(occurrencesOf("\r", memo), 2);
   EXPECT_TRUE(contains(memo, "\rSASH: ")) << memo;
+}
+
+TEST_F(GlassOrderRunTest, AMulledLineOrdersEachSubUnitAndMarksThemAlone) {
+  Row mulled = desk.addLine(order, {"3020", 72, 48});
+  Row left = desk.addUnit(order, mulled, {"3010", 36, 48});
+  Row right = desk.addUnit(order, mulled, {"3010", 36, 48});
+  left.set(fqty, 2);
+  right.set(fqty, 3);
+  line.set(figu_po, true);
+  desk.save(order);
+
+  const PurchaseRun run = runWorkOrder();
+
+  EXPECT_EQ(run.count, 5);
+  const CsvRows rows = readSupplierCsv(run.files.at(0).path);
+  EXPECT_THAT(csvColumn(rows, kQuantity), ElementsAre("Qty", "2", "3"));
+  EXPECT_THAT(csvColumn(rows, kModel), ElementsAre("Model", "3010 (3020)", "3010 (3020)"));
+  EXPECT_THAT(storedColumn(desk.session.gdatadir() / "kxwow.dbf", "FSERIALNO", "FIGU_PO"),
+              ElementsAre(trim(left[fserialno]) + "=True", trim(right[fserialno]) + "=True"));
+  EXPECT_THAT(storedColumn(desk.session.gdatadir() / "kxwot.dbf", "FSERIALNO", "FIGU_PO"),
+              ElementsAre(serial() + "=True", trim(mulled[fserialno]) + "="));
+}
+
+TEST_F(GlassOrderRunTest, AStockFixedLiteLeavesTheSashRowAlone) {
+  // The slider's fixed lite as the run will size it, put in the plant's stock.
+  {
+    OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
+    Row sized = *set.line(serial());
+    sized.set(fpreserve, true);
+    comsashsizes(desk.session, sized);
+    comglassizes(desk.session, sized);
+    comglasstrength(desk.session, *set.headerOf(sized), sized);
+    const StockLite lite = StockLite::of(sized, Lite::Fixed);
+    Row stock = desk.changeReference(ztstkglass::table).append();
+    const auto flag = [](bool on) { return on ? "T" : "F"; };
+    stock.set(ztstkglass::fmanuf, gigvendor);
+    stock.set(ztstkglass::fglassty, lite.glassType);
+    stock.set(ztstkglass::fglspacer, isBlank(lite.spacer) ? "SS" : lite.spacer);
+    stock.set(ztstkglass::flowe, lite.lowE);
+    stock.set(ztstkglass::fargon, flag(lite.argon));
+    stock.set(ztstkglass::fkargon, flag(lite.krypton));
+    stock.set(ztstkglass::fgridpattn, lite.gridPattern);
+    stock.set(ztstkglass::fpreserve, "T");
+    stock.set(ztstkglass::fbreather, flag(lite.breather));
+    stock.set(ztstkglass::ftmprd, flag(lite.tempered));
+    stock.set(ztstkglass::fwidth, lite.width);
+    stock.set(ztstkglass::fheight, lite.height);
+    stock.set(ztstkglass::fgloa, lite.thickness);
+    stock.set(ztstkglass::fglstr, lite.strength);
+    stock.set(ztstkglass::fglovride, lite.override);
+    stock.set(ztstkglass::filt, flag(lite.innerTempered));
+    stock.set(ztstkglass::fpartno, "IG-STOCK");
+    ASSERT_TRUE(checkforstockglass(desk.session, lite).has_value());
+    set.revert();
+  }
+
+  const PurchaseRun run = runWorkOrder();
+
+  EXPECT_EQ(run.count, 4);
+  const CsvRows rows = readSupplierCsv(run.files.at(0).path);
+  ASSERT_EQ(rows.size(), 2u) << "the sash row alone";
+  OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
+  EXPECT_EQ(rows[1][kBase], supplierSize((*set.line(serial()))[fhorgl2]));
+  EXPECT_THAT(storedMarks(), ElementsAre(serial() + "=True"));
 }
 
 TEST_F(GlassOrderRunTest, AFileThatCannotBeWrittenMarksNothingAndIsNamed) {
