@@ -107,6 +107,7 @@ class ScreenRun {
   }
 
   void orderCombinationLine(Row& line) {
+    comcalcscreen(session_, line);
     itemText_ = std::to_string(line[fitemno]);
     for (Row unit : set_.unitsOf(line)) {
       const std::string model = trim(unit[fmodelno]);

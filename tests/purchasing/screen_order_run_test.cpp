@@ -136,6 +136,26 @@ TEST_F(ScreenOrderRunTest, ADeferredOrderIsCountedAndMarkedWithoutARow) {
                                          serialOf(wideDoor) + "=True"));
 }
 
+TEST_F(ScreenOrderRunTest, ACombinationLineOrdersTheScreensOfEachUnitAndMarksBoth) {
+  Row mulled = desk.addLine(order, {"3020", 96, 48});
+  mulled.set(faccy, "WHWH");
+  Row left = desk.addUnit(order, mulled, {"3121", 48, 48});
+  Row right = desk.addUnit(order, mulled, {"3010", 48, 48});  // a picture window has no screen
+  left.set(fscreen, "H");
+  right.set(fscreen, "H");
+  desk.save(order);
+
+  const PurchaseRun run = runWorkOrder();
+
+  EXPECT_EQ(run.count, 7);
+  const CsvRows boxed = readSupplierCsv(run.files.at(1).path);
+  ASSERT_EQ(boxed.size(), 5u);
+  EXPECT_EQ(boxed[4][kSerial], serialOf(left) + " - 4");
+  EXPECT_EQ(storedColumn(desk.session.gdatadir() / "kxwow.dbf", "FSERIALNO", "FSCRN_PO"),
+            (std::vector<std::string>{serialOf(left) + "=True", serialOf(right) + "="}));
+  EXPECT_EQ(storedMarks().back(), serialOf(mulled) + "=True");
+}
+
 TEST_F(ScreenOrderRunTest, ABinRunOrdersEveryBinOfItsRowAndMarksTheLine) {
   ShopFloor floor(desk.session);
   floor.batch(slider[fserialno], {Date(2026, 12, 18), 4, 26});
