@@ -234,6 +234,19 @@ TEST_F(GlassOrderRunTest, AStockFixedLiteLeavesTheSashRowAlone) {
   EXPECT_THAT(storedMarks(), ElementsAre(serial() + "=True"));
 }
 
+TEST_F(GlassOrderRunTest, MarksThatCannotBeStoredNameTheFileThatHoldsTheirUnits) {
+  PurchaseRun run;
+  {
+    const FailingWrites failing({.file = "kxwot", .fault = FailingWrites::Fault::DiskFull});
+    run = runWorkOrder();
+  }
+  ASSERT_EQ(run.files.size(), 1u);
+  EXPECT_EQ(readSupplierCsv(run.files[0].path).size(), 3u) << "the order stands";
+  EXPECT_THAT(run.problem, testing::HasSubstr("VLM20270312.csv"));
+  EXPECT_THAT(run.problem, testing::HasSubstr("could not be marked"));
+  EXPECT_THAT(storedMarks(), ElementsAre(serial() + "="));
+}
+
 TEST_F(GlassOrderRunTest, AFileThatCannotBeWrittenMarksNothingAndIsNamed) {
   const FailingWrites failing(
       {.file = desk.session.installation().gigudir.string() + "/", .fault = FailingWrites::Fault::DiskFull});
