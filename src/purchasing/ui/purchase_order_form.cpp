@@ -224,7 +224,9 @@ class PurchaseOrderForm : public Form {
 class GridCodeList : public Form {
  public:
   explicit GridCodeList(Session& session)
-      : Form(session.caption("Grid Codes")), session_(session), grids_(session.open(rvgrid::table)) {
+      : Form(session.caption("Grid Codes")),
+        session_(session),
+        grids_(session.open(rvgrid::table, {.buffered = true})) {
     layOut(Column{Grow{codes_}, Buttons{exit_}});
     codes_.named("codes").lines(16).columns({
         {.heading = "Description", .field = rvgrid::fdescript},
