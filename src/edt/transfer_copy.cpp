@@ -29,7 +29,7 @@ bool isQuote(std::string_view source) {
 }
 
 bool ofOrder(const Row& row, std::string_view number) {
-  return row[fwkorderno] == fwkorderno.padded(number);
+  return trimRight(row[fwkorderno]) == trimRight(number);
 }
 
 std::vector<Row> rowsOf(const Table& table, std::string_view number) {

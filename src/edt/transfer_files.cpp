@@ -138,7 +138,7 @@ TransferTables tablesOf(TransferDatabase& database) {
 std::string copiedIn(const OpenOrder& order, TransferDatabase& database, std::string_view source,
                      std::string_view number, std::string_view pono, std::string_view jobname) {
   for (const Row& header : database.headers.rows()) {
-    if (header[fwkorderno] != fwkorderno.padded(number)) continue;
+    if (trimRight(header[fwkorderno]) != trimRight(number)) continue;
     const TransferIn how{.point = TransferPoint::Database,
                          .source = source,
                          .pono = pono,
