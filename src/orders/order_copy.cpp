@@ -5,7 +5,7 @@
 namespace rvde {
 
 OrderCopy::OrderCopy(const OrderTables& source, const Row& header, const OrderTables& target,
-                     std::string_view number, const Rows::Filter& takesAccessory)
+                     std::string_view number, const Rows::Filter& takesAccessory, CopiedUnits units)
     : target_(target), header_(header.copyAs(target.headers().layout())) {
   // All serials are taken before a row is appended: failing to get one ends the program, which stores
   // whatever is pending.
@@ -19,6 +19,7 @@ OrderCopy::OrderCopy(const OrderTables& source, const Row& header, const OrderTa
   };
   for (const Row& line : source.linesOf(header)) {
     const std::string lineSerial = renumbered(target.lines(), line)[fserialno];
+    if (units == CopiedUnits::WhereCounted && line[fnumunits] <= 0) continue;
     for (const Row& unit : source.unitsOf(line)) renumbered(target.units(), unit).set(fserialno2, lineSerial);
   }
   for (const Row& accessory : source.accessoriesOf(header)) {

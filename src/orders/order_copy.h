@@ -8,6 +8,14 @@
 
 namespace rvde {
 
+/// Which lines bring their sub-units along.
+enum class CopiedUnits {
+  OfEveryLine,
+
+  /// Only lines whose count of units is above 0.
+  WhereCounted,
+};
+
 /// A copy of an order in the making, under a new number and new serials, with each sub-unit under the copy of
 /// its line. Its rows are pending in the target tables, where they can be changed before they are stored.
 ///
@@ -16,7 +24,7 @@ class OrderCopy {
  public:
   /// `target` may be `source`. Accessories that `takesAccessory` refuses stay behind.
   OrderCopy(const OrderTables& source, const Row& header, const OrderTables& target, std::string_view number,
-            const Rows::Filter& takesAccessory = {});
+            const Rows::Filter& takesAccessory = {}, CopiedUnits units = CopiedUnits::OfEveryLine);
   OrderCopy(const OrderCopy&) = delete;
   OrderCopy& operator=(const OrderCopy&) = delete;
 
