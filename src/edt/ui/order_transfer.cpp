@@ -143,7 +143,7 @@ class OrderTransferForm : public Form {
 
   std::vector<DataColumn> columns() {
     const bool out = exporting();
-    return {
+    std::vector<DataColumn> columns{
         {.heading = "Select", .field = fprinted, .editable = true},
         {.heading = "Dealer #", .field = fdealerno},
         {.heading = run_.orders().isQuotes() ? "Quote #" : "Order #", .field = fwkorderno},
@@ -155,6 +155,8 @@ class OrderTransferForm : public Form {
         {.heading = "Job Name", .field = fjobname, .editable = true},
         {.heading = "Last Saved By", .field = fmachuser},
     };
+    columns[3].width = 12;
+    return columns;
   }
 
   std::vector<Row> shownRows() const {
