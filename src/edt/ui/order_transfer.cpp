@@ -149,7 +149,6 @@ class OrderTransferForm : public Form {
         {.heading = run_.orders().isQuotes() ? "Quote #" : "Order #", .field = fwkorderno},
         {.heading = out ? "" : "Doc Type",
          .field = frefno,
-         .width = 12,
          .value = [out](const Row& row) -> Value { return out ? Value(std::string()) : Value(row[frefno]); }},
         {.heading = "P.O. #", .field = fpono, .editable = true},
         {.heading = "Job Name", .field = fjobname, .editable = true},
