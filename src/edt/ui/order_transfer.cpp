@@ -94,9 +94,10 @@ class OrderTransferForm : public Form {
         Buttons{accept_, direct_, exit_},
     });
     setSize(1200, 760);
-    accept_.setCaption("[F4]   EXPORT");
     mode_.setChoice(direction == TransferDirection::In ? 2 : 1);
     showMode();
+    // The opening caption is spaced apart from the one that choosing a mode gives.
+    if (exporting()) accept_.setCaption("[F4]   EXPORT");
   }
 
  private:
