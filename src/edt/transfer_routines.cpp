@@ -127,11 +127,12 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
     prompts.notice(error);
     return;
   }
-  prompts.notice("Percent Done: 0 %");
+  // The percent stays shown until the next replaces it.
+  const auto showPercent = [&](int percent) { prompts.notice(fmt::format("Percent Done: {} %", percent)); };
   const bool fetched = tried(
       [&] {
         checkName(request.fileName);
-        ftp.get(request.fileName, request.localFolder / request.fileName, TransferMode::Binary);
+        ftp.get(request.fileName, request.localFolder / request.fileName, TransferMode::Binary, showPercent);
       },
       error);
   if (!fetched) {
@@ -139,7 +140,6 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
     prompts.tell("FTP", error, Icon::Warning);
     return;
   }
-  prompts.notice("Percent Done: 100 %");
   prompts.waitWithNotice("File Downloaded!", 5);
 }
 
