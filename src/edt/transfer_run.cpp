@@ -90,7 +90,7 @@ std::vector<Row> TransferRun::importRows(bool onlyThisKind) const {
 fs::path TransferRun::rememberedFolder(TransferDirection direction) const {
   try {
     const std::vector<std::string> lines = split(readFile(memoryFile(orders_.session(), direction)), '\n');
-    return lines.empty() ? fs::path() : pathOfText(trim(lines.front()));
+    return lines.empty() ? fs::path() : pathOfText(trim(withoutChars(lines.front(), "\r")));
   } catch (const FileError&) {
     return {};
   }
