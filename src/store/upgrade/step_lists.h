@@ -40,6 +40,9 @@ Steps accountAndReportSteps();
 /// The plant's tables of acknowledgements and confirmations, and the dealers' templates for them.
 Steps acknowledgementSteps();
 
+/// The books of the dealer that is priced from its own, which other installations have empty.
+Steps ownPriceBookSteps();
+
 /// The fourteen steps of a transfer database's tables, and the fill of their blank special-screen fields.
 Steps transferSteps();
 
