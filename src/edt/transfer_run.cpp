@@ -31,16 +31,19 @@ const Layout& exportListLayout() {
   return layout;
 }
 
-constexpr Tag kListTags[] = {kxwom::FVALWKO};
+constexpr const Tag& kListTag = kxwom::FVALWKO;
 
 Table builtExportList(const OrderTables& orders) {
   PleaseWait retrieving(orders.session().prompts(), "Retrieving Order Entry data....");
-  Table list = Table::inMemory(exportListLayout(), kListTags);
+  Table list = Table::inMemory(exportListLayout());
   PleaseWait pulling(orders.session().prompts(), "Pulling data from the Order Entry System....");
-  for (const Row& header : orders.headers().rows(kxwom::FWKORDERNO)) {
+  // The list keeps its own order, by the value of the number, so the headers are read as they lie.
+  for (const Row& header : orders.headers().rows()) {
     Row row = list.append(header);
     row.set(fprinted, false);
   }
+  // Indexing the whole list at once takes a fraction of the time that indexing each row does.
+  list.addTag(kListTag);
   return list;
 }
 
