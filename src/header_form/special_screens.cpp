@@ -1,12 +1,24 @@
 #include <fmt/core.h>
 
+#include "deferred_screens/screen_order.h"
 #include "deferred_screens/screen_tracking.h"
+#include "deferred_screens/ui/screen_tracking_form.h"
 #include "header_form/header_screen.h"
 #include "plant/order_standing.h"
-#include "platform/base/not_built.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
+#include "platform/os/programs.h"
+#include "platform/tables/transaction.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "session/commit.h"
+#include "session/database.h"
+#include "session/installation.h"
+#include "session/login.h"
+#include "session/order_state.h"
 #include "session/transaction_log.h"
+#include "session/work_in_hand.h"
 
 namespace rvde::header_form {
 namespace {
@@ -72,9 +84,113 @@ void changeHandling(HeaderScreen& screen) {
 
 }  // namespace
 
+namespace {
+
+/// Outside an edit, what the tracking form changed is stored at once.
+void storeUnlessEditing(const OpenOrder& order, bool withHeader) {
+  if (order.state().geditmode) return;
+  const Session& session = order.session();
+  const bool stored = committransaction(session, [&](Transaction& transaction) {
+    if (withHeader && !stagebuffereddata(session, transaction, order.tables().headers())) return false;
+    return stagebuffereddata(session, transaction, order.tables().screens());
+  });
+  if (!stored) session.prompts().log("The order's screen pieces wait to be stored with its next save");
+}
+
+void trackOrderScreens(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  Login& login = screen.session.login();
+  const std::string dealer = login.gdealerno;
+  const bool editing = order.state().geditmode;
+  const std::string before = trim(screen.header()[fspecscrn]);
+
+  deletekxwdsrougerecords(order.tables(), order.number());
+  storeUnlessEditing(order, false);
+  processdeferredscreens(
+      order.tables(),
+      {.orderNumber = trim(order.number()), .callingProgram = "RVDLRPROF", .displayMode = "OE-EDIT"});
+  storeUnlessEditing(order, true);
+  const std::string after = trim(screen.header()[fspecscrn]);
+  if (after != before) {
+    screen.prompts().tell(
+        "Screen Handling",
+        fmt::format("You just changed the Screen Handling Code from \"{}\" to \"{}\". If this "
+                    "is not correct then reset Screen Handling to the correct code.",
+                    before, after));
+  }
+  order.state().geditmode = editing;
+  login.gdealerno = dealer;
+}
+
+void createScreenOrder(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  Row& header = screen.header();
+  if (!isBlank(header[fdsorderno])) {
+    screen.prompts().tell(
+        "Deferred Screens",
+        fmt::format("The Deferred Screen Work Order has already been created for Window Work Order {}.\r\r"
+                    "The Deferred Screen Work Order number is:   {}\r",
+                    order.number(), header[fdsorderno]));
+    return;
+  }
+  if (!updatedskxwds(order.tables(), header))
+    screen.session.prompts().log("The screens' delivery waits to be stored with the order's next save");
+  static_cast<void>(createdeferredscreenorder(order, order.tables().screens(), ScreenOrderKind::Deferred));
+  updatedeferredscreenprompt(screen);
+  screen.refresh();
+}
+
+/// The other plant's installation lies beside this one: "ZIRUZ" beside "KTR", and back.
+std::optional<std::filesystem::path> otherPlantFolder(const Session& session) {
+  const std::string plant = session.database().gplantcode;
+  if (plant != "VLM" && plant != "CRV") return std::nullopt;
+  return session.installation().paths().resolve(plant == "VLM" ? "\\ZIRUZ" : "\\KTR");
+}
+
+/// The version file's first line names the program, so only digits may stand there.
+std::optional<std::filesystem::path> otherPlantProgram(const std::filesystem::path& folder,
+                                                       const std::filesystem::path& versionFile) {
+  if (!fileExists(versionFile)) return std::nullopt;
+  const std::string text = readFile(versionFile);
+  const std::string version = trim(text.substr(0, text.find_first_of("\r\n")));
+  if (version.empty() || version.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const std::filesystem::path program = folder / ("rvde" + version + ".exe");
+  return fileExists(program) ? std::optional(program) : std::nullopt;
+}
+
+void openAtOtherPlant(HeaderScreen& screen) {
+  const Session& session = screen.session;
+  const std::optional<std::filesystem::path> folder = otherPlantFolder(session);
+  if (!folder) return;
+  const std::filesystem::path versionFile =
+      session.installation().paths().resolve("Versions\\rvde.txt", *folder);
+  const std::optional<std::filesystem::path> program = otherPlantProgram(*folder, versionFile);
+  if (!program) {
+    screen.prompts().tell("Transfer", "Cannot start the other plant's program: " + textOfPath(versionFile),
+                          Icon::Stop);
+    return;
+  }
+  const Login& login = session.login();
+  const StartResult started = session.programs().start(
+      {.program = *program,
+       .arguments = {trim(screen.header()[fiporderno]), "PLANT", login.gusername, "", trim(login.gdealerno)},
+       .workingFolder = *folder,
+       .input = login.gpassword + "\n"});
+  if (!started) session.prompts().log("The other plant's program did not start: " + started.problem);
+}
+
+}  // namespace
+
 void openSpecialScreenHandling(HeaderScreen& screen) {
-  if (isPlantWorkOrder(screen.order))
-    notBuilt(screen.prompts(), "following an order's screens from its header");
+  const OpenOrder& order = screen.order;
+  if (trim(screen.header()[fspecscrn]) == "D") {
+    order.session().work().gorderarray = {order.number()};
+    if (!validatekxwds(order.tables(), order.session().work().gorderarray))
+      order.session().prompts().log("The order's screen pieces wait to be stored with its next save");
+  }
+  screen.primary.screenHandling.focus();
+  if (isPlantWorkOrder(order)) trackOrderScreens(screen);
+  screen.primary.screenHandling.refresh();
 }
 
 void connectSpecialScreens(HeaderScreen& screen) {
@@ -89,8 +205,8 @@ void connectSpecialScreens(HeaderScreen& screen) {
                    fmt::format("Screen Distribution Route set to {}.", screen.header()[fscdistrib]));
   });
   page.screensCaption.onDoubleClick([&] { openSpecialScreenHandling(screen); });
-  page.createScreenOrder.onRun([&] { notBuilt(screen.prompts(), "creating an order of deferred screens"); });
-  page.transferNotice.onClick([&] { notBuilt(screen.prompts(), "opening an order at the other plant"); });
+  page.createScreenOrder.onRun([&] { createScreenOrder(screen); });
+  page.transferNotice.onClick([&] { openAtOtherPlant(screen); });
 }
 
 }  // namespace rvde::header_form
