@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "schema/order_fields.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+
+class ScreenPage : public testing::Test {
+ protected:
+  Row showScreen(std::string_view type) {
+    Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+    screen.set(fscreentyp, type);
+    return desk.show(screen);
+  }
+
+  OptionDesk desk{sample::Kind::Plant, OrderKind::WorkOrder};
+};
+
+TEST_F(ScreenPage, OffersTheScreensPromptsAndItsTypeRebuildsTheHanding) {
+  Row screen = showScreen("SL");
+  EXPECT_EQ(desk.prompt("lblDefScrn").look.caption, " NON-DEFERRED SCREEN ");
+  for (const char* name : {"optFhorscrn", "optFverscrn", "optFscreenclr", "optFscreentyp", "optFscreensiz",
+                           "optFscreenbar", "optFmeshtype"}) {
+    EXPECT_TRUE(desk.prompt(name).isEnabled()) << name;
+  }
+  EXPECT_TRUE(desk.captionsOf("optFscreenhnd").empty());
+  EXPECT_FALSE(desk.prompt("optFscreenhnd").isEnabled()) << "a window's screen has no handing";
+
+  desk.pick("optFscreentyp", "600 Patio Door");
+  EXPECT_EQ(screen[fscreentyp], "PD600");
+  EXPECT_THAT(desk.captionsOf("optFscreenhnd"),
+              ElementsAre("Left", "Right", "Center - Slide Left", "Center - Slide Right"));
+  desk.pick("optFscreenhnd", "Right");
+  EXPECT_EQ(screen[fscreenhnd], "R");
+
+  desk.pick("optFscreentyp", "Casement");
+  EXPECT_EQ(screen[fscreenhnd], "");
+  EXPECT_EQ(screen[fscreensiz], "H") << "a stored fit stays";
+
+  desk.form.rebuildPages();
+  EXPECT_EQ(desk.form.activePage().find("optFscreentyp"), &desk.prompt("optFscreentyp"));
+}
+
+TEST_F(ScreenPage, ACoastalDoorsScreenKeepsItsHanding) {
+  Row screen = showScreen("PD1350SS");
+  screen.set(fscreenhnd, "L");
+  desk.form.rebuildPages();
+  EXPECT_EQ(screen[fscreenhnd], "L");
+  EXPECT_TRUE(desk.prompt("optFscreentyp").value().empty()) << "no type of the list";
+}
+
+TEST_F(ScreenPage, AScreenOfADeferredScreenOrderIsOnlyShown) {
+  desk.order.header().set(fordercat, "D");
+  Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+  screen.set(fwinmod, "3410");
+  screen.set(fbatchdate, Date(2026, 3, 9));
+  screen.set(fbatchno, 7);
+  screen.set(fbinnostr, "12");
+  desk.show(screen);
+  EXPECT_EQ(desk.prompt("lblDefScrn").look.caption, " DEFERRED SCREEN     3410  20260309-7  #12");
+  for (const char* name : {"optFhorscrn", "optFscreentyp", "optFmeshtype"})
+    EXPECT_FALSE(desk.prompt(name).isEnabled()) << name;
+}
+
+TEST_F(ScreenPage, APlantUserReadsTheListsButEntersTheSize) {
+  desk.logIn("PLANT", "PLANT");
+  showScreen("DH");
+  EXPECT_TRUE(desk.prompt("optFscreentyp").readOnly);
+  EXPECT_TRUE(desk.prompt("optFuscrnroll").readOnly);
+  EXPECT_FALSE(desk.prompt("optFhorscrn").readOnly);
+}
+
+}  // namespace
+}  // namespace rvde
