@@ -91,7 +91,8 @@ void TrackedScreens::repairPieces() const {
 void TrackedScreens::copyPieces() {
   copy_.emplace(Table::inMemory(kxwds::table));
   const Row& header = *header_;
-  for (const Row& piece : tables_.screens().rowsWith(w::MAINSORT, trim(header[fwkorderno]))) {
+  const std::string number = trim(header[fwkorderno]);
+  for (const Row& piece : tables_.screens().rowsBeginning(w::MAINSORT, w::fwkorderno.padded(number))) {
     Row copy = copy_->append(piece);
     copy.set(w::fcheckbox, false);
     if (hasShipped(piece)) continue;
