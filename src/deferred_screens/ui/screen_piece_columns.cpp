@@ -9,7 +9,7 @@ std::vector<forms::DataColumn> screenPieceColumns(std::function<void()> tickAll)
   using forms::Click;
   namespace w = kxwds;
   return {
-      {.heading = "\u2713",
+      {.heading = "Sel",
        .field = w::fcheckbox,
        .align = Align::Centre,
        .editable = true,
