@@ -59,16 +59,20 @@ void updatedeferredscreenprompt(HeaderScreen& screen) {
   screen.primary.screensCaption.link(isSpecial).setText("Special Screen Handling" + screenOrder);
 }
 
+/// Once as the form opens, with the stored code on both sides of its log line, and at every change.
+void applyHandling(HeaderScreen& screen, std::string_view code) {
+  Row& header = screen.header();
+  postwomtranlog(screen.order, fmt::format("Changed Special Screen Handling from {} to {}",
+                                           trim(header[fspecscrn]), trim(code)));
+  header.set(fspecscrn, code);
+  code == "D" ? deferScreens(screen.order) : sendScreensWithWindows(header);
+}
+
 void changeHandling(HeaderScreen& screen) {
   PrimaryPage& page = screen.primary;
   Row& header = screen.header();
   const std::string code = page.screenHandling.text();
-  if (confirmEndOfDeferral(screen.order)) {
-    postwomtranlog(screen.order,
-                   fmt::format("Changed Special Screen Handling from {} to {}", header[fspecscrn], code));
-    header.set(fspecscrn, code);
-    code == "D" ? deferScreens(screen.order) : sendScreensWithWindows(header);
-  }
+  if (confirmEndOfDeferral(screen.order)) applyHandling(screen, code);
 
   const bool deferred = header[fspecscrn] == "D";
   for (Control* control :
@@ -195,6 +199,7 @@ void openSpecialScreenHandling(HeaderScreen& screen) {
 
 void connectSpecialScreens(HeaderScreen& screen) {
   PrimaryPage& page = screen.primary;
+  applyHandling(screen, trim(screen.header()[fspecscrn]));
   updatedeferredscreenprompt(screen);
   // The list does not store by itself, since leaving "Deferred" may have to be confirmed.
   page.screenHandling.bind(Binding{[&] { return screen.header().value(fspecscrn); }, {}}).onChange([&] {
