@@ -4,17 +4,14 @@
 #include "deferred_screens/screen_tracking.h"
 #include "deferred_screens/ui/screen_tracking_form.h"
 #include "header_form/header_screen.h"
+#include "header_form/other_plant.h"
 #include "plant/order_standing.h"
 #include "platform/base/text.h"
-#include "platform/os/files.h"
-#include "platform/os/paths.h"
-#include "platform/os/programs.h"
 #include "platform/tables/transaction.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/commit.h"
 #include "session/database.h"
-#include "session/installation.h"
 #include "session/login.h"
 #include "session/order_state.h"
 #include "session/transaction_log.h"
@@ -144,45 +141,6 @@ void createScreenOrder(HeaderScreen& screen) {
   screen.refresh();
 }
 
-/// The other plant's installation lies beside this one: "ZIRUZ" beside "KTR", and back.
-std::optional<std::filesystem::path> otherPlantFolder(const Session& session) {
-  const std::string plant = session.database().gplantcode;
-  if (plant != "VLM" && plant != "CRV") return std::nullopt;
-  return session.installation().paths().resolve(plant == "VLM" ? "\\ZIRUZ" : "\\KTR");
-}
-
-/// The version file's first line names the program, so only digits may stand there.
-std::optional<std::filesystem::path> otherPlantProgram(const std::filesystem::path& folder,
-                                                       const std::filesystem::path& versionFile) {
-  if (!fileExists(versionFile)) return std::nullopt;
-  const std::string text = readFile(versionFile);
-  const std::string version = trim(text.substr(0, text.find_first_of("\r\n")));
-  if (version.empty() || version.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-  const std::filesystem::path program = folder / ("rvde" + version + ".exe");
-  return fileExists(program) ? std::optional(program) : std::nullopt;
-}
-
-void openAtOtherPlant(HeaderScreen& screen) {
-  const Session& session = screen.session;
-  const std::optional<std::filesystem::path> folder = otherPlantFolder(session);
-  if (!folder) return;
-  const std::filesystem::path versionFile =
-      session.installation().paths().resolve("Versions\\rvde.txt", *folder);
-  const std::optional<std::filesystem::path> program = otherPlantProgram(*folder, versionFile);
-  if (!program) {
-    screen.prompts().tell("Transfer", "Cannot start the other plant's program: " + textOfPath(versionFile),
-                          Icon::Stop);
-    return;
-  }
-  const Login& login = session.login();
-  const StartResult started = session.programs().start(
-      {.program = *program,
-       .arguments = {trim(screen.header()[fiporderno]), "PLANT", login.gusername, "", trim(login.gdealerno)},
-       .workingFolder = *folder,
-       .input = login.gpassword + "\n"});
-  if (!started) session.prompts().log("The other plant's program did not start: " + started.problem);
-}
-
 }  // namespace
 
 void openSpecialScreenHandling(HeaderScreen& screen) {
@@ -211,7 +169,7 @@ void connectSpecialScreens(HeaderScreen& screen) {
   });
   page.screensCaption.onDoubleClick([&] { openSpecialScreenHandling(screen); });
   page.createScreenOrder.onRun([&] { createScreenOrder(screen); });
-  page.transferNotice.onClick([&] { openAtOtherPlant(screen); });
+  page.transferNotice.onClick([&] { openAtOtherPlant(screen.session, screen.header()[fiporderno]); });
 }
 
 }  // namespace rvde::header_form
