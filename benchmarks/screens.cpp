@@ -83,7 +83,8 @@ ScreenPlant& screenPlant() {
   return plant;
 }
 
-const bench::Figure kValidate("screens.validate_ms", 150, [] { return screenPlant().millisecondsToValidate(); });
+const bench::Figure kValidate("screens.validate_ms", 150,
+                              [] { return screenPlant().millisecondsToValidate(); });
 
 const bench::Figure kTrackingOpen("screens.tracking_open_ms", 300,
                                   [] { return screenPlant().millisecondsToOpenTracking(); });
