@@ -235,7 +235,7 @@ std::string pieceKey(std::string_view orderNumber, Decimal itemNumber, std::stri
   return trim(orderNumber) + "." + trim(item) + suffix;
 }
 
-void addScreenPieces(Table& screens, const ScreenSource& source, int from) {
+void addkxwdsrecord(Table& screens, const ScreenSource& source, int from) {
   const int count = piecesPerWindow(source.unit);
   if (count <= 0) return;
   for (int index = from; index <= expectedPieces(source); ++index) {
@@ -244,7 +244,7 @@ void addScreenPieces(Table& screens, const ScreenSource& source, int from) {
   }
 }
 
-void verifyScreenPieces(Table& screens, const ScreenSource& source, const Rows& found) {
+void verifykxwdsrecord(Table& screens, const ScreenSource& source, const Rows& found) {
   const int count = piecesPerWindow(source.unit);
   const int expected = expectedPieces(source);
   std::vector<Row> rows = found.toVector();
@@ -257,7 +257,7 @@ void verifyScreenPieces(Table& screens, const ScreenSource& source, const Rows& 
     verifyDelivery(piece, source);
   }
   const int present = static_cast<int>(rows.size());
-  if (present < expected) addScreenPieces(screens, source, present + 1);
+  if (present < expected) addkxwdsrecord(screens, source, present + 1);
   for (int last = present - 1; last >= std::max(expected, 0); --last) {
     if (hasLeftThePlant(rows[last])) break;
     rows[last].remove();

@@ -35,10 +35,10 @@ std::string pieceKey(std::string_view orderNumber, Decimal itemNumber, std::stri
                      PieceMode mode);
 
 /// Appends the pieces numbered `from` to the last one (numbered from 1, window by window).
-void addScreenPieces(Table& screens, const ScreenSource& source, int from = 1);
+void addkxwdsrecord(Table& screens, const ScreenSource& source, int from = 1);
 
 /// Brings the rows found for the source in line with it, adds the pieces that are missing after the last one
 /// found and removes, from the end, surplus pieces that have neither shipped nor been invoiced.
-void verifyScreenPieces(Table& screens, const ScreenSource& source, const Rows& found);
+void verifykxwdsrecord(Table& screens, const ScreenSource& source, const Rows& found);
 
 }  // namespace rvde

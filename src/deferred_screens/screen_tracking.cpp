@@ -13,7 +13,7 @@
 namespace rvde {
 namespace {
 
-void deletePiecesOf(Table& screens, std::string_view serial) {
+void deletekxwdsrecord(Table& screens, std::string_view serial) {
   for (Row& piece : screens.rowsWith(kxwds::FSERIALNO, serial)) piece.remove();
 }
 
@@ -31,19 +31,19 @@ bool isMadeElsewhere(const Session& session, const Row& header, const Row& line)
 
 void checkUnit(Table& screens, const ScreenSource& source) {
   const std::string serial = source.unit[fserialno];
-  if (isMadeElsewhere(source.session, source.header, source.line)) return deletePiecesOf(screens, serial);
+  if (isMadeElsewhere(source.session, source.header, source.line)) return deletekxwdsrecord(screens, serial);
   if (hasScreen(source.unit)) {
     const Rows found = source.isUnit ? screens.rowsWith(kxwds::FSERIALNO, serial)
                                      : screens.rowsWith(kxwds::FSERIALNO2, serial);
     if (found.empty()) {
-      addScreenPieces(screens, source);
+      addkxwdsrecord(screens, source);
     } else {
-      verifyScreenPieces(screens, source, found);
+      verifykxwdsrecord(screens, source, found);
     }
     return;
   }
   // An empty screen code keeps its rows; only "N" or a unit that does not open loses them.
-  if (trim(source.unit[fscreen]) == "N" || source.unit[foperate] <= 0) deletePiecesOf(screens, serial);
+  if (trim(source.unit[fscreen]) == "N" || source.unit[foperate] <= 0) deletekxwdsrecord(screens, serial);
 }
 
 std::string dealerZipOf(const Session& session, const Row& header) {

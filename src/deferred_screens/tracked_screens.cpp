@@ -38,6 +38,20 @@ void spreadFirstValue(const Rows& pieces, const Field& field, Counts counts) {
   }
 }
 
+void ensure_fsccompl_is_fully_populated(const Rows& pieces) {
+  spreadFirstValue(pieces, w::fsccompl, [](Date date) { return !date.isBlank(); });
+}
+
+/// Only a route list's name counts; a manifest has "M" where a list has "S".
+void ensure_fshipfname_is_fully_populated(const Rows& pieces) {
+  spreadFirstValue(pieces, w::fshipfname,
+                   [](const std::string& name) { return charAt(trim(name), 8) == 'S'; });
+}
+
+void ensure_fsccustreq_is_fully_populated(const Rows& pieces) {
+  spreadFirstValue(pieces, w::fsccustreq, [](Date date) { return !date.isBlank(); });
+}
+
 std::string keySuffix(std::string_view code) {
   return code == "B" ? "BX" : code == "D" ? "DS" : "NO";
 }
@@ -63,7 +77,7 @@ Rows TrackedScreens::shownPieces() const {
   return copy_->rows(w::MAINSORT);
 }
 
-bool TrackedScreens::align(std::string_view orderNumber) {
+bool TrackedScreens::alignkxwomkxwot(std::string_view orderNumber) {
   header_.reset();
   const std::optional<Row> header = tables_.header(trim(orderNumber));
   if (!header || tables_.linesOf(*header).empty()) return false;
@@ -79,16 +93,14 @@ void TrackedScreens::checkPieces() const {
 
 void TrackedScreens::repairPieces() const {
   const Rows pieces = screenRowsOf(tables_, trim((*header_)[fwkorderno]));
-  spreadFirstValue(pieces, w::fsccompl, [](Date date) { return !date.isBlank(); });
-  // Only a route list's name counts; a manifest has "M" where a list has "S".
-  spreadFirstValue(pieces, w::fshipfname,
-                   [](const std::string& name) { return charAt(trim(name), 8) == 'S'; });
-  spreadFirstValue(pieces, w::fsccustreq, [](Date date) { return !date.isBlank(); });
+  ensure_fsccompl_is_fully_populated(pieces);
+  ensure_fshipfname_is_fully_populated(pieces);
+  ensure_fsccustreq_is_fully_populated(pieces);
   if (!postbuffereddata(tables_.session(), tables_.screens()))
     tables_.session().prompts().log("The repaired screen pieces wait to be stored");
 }
 
-void TrackedScreens::copyPieces() {
+void TrackedScreens::createtempcursor() {
   copy_.emplace(Table::inMemory(kxwds::table));
   const Row& header = *header_;
   const std::string number = trim(header[fwkorderno]);
@@ -105,11 +117,11 @@ void TrackedScreens::copyPieces() {
 bool TrackedScreens::load(std::string_view orderNumber) {
   unload();
   lastLoaded_ = trim(orderNumber);
-  if (!align(orderNumber)) return false;
+  if (!alignkxwomkxwot(orderNumber)) return false;
   checkPieces();
   repairPieces();
-  copyPieces();
-  applyView(trim((*header_)[fspecscrn]), ViewCause::Opening);
+  createtempcursor();
+  setcontrolview(trim((*header_)[fspecscrn]), ViewCause::Opening);
   datesRefreshed_ = trim((*header_)[fspecscrn]) == "D";
   return true;
 }
@@ -119,7 +131,7 @@ void TrackedScreens::unload() {
   copy_.reset();
 }
 
-void TrackedScreens::applyView(std::string_view code, ViewCause cause) {
+void TrackedScreens::setcontrolview(std::string_view code, ViewCause cause) {
   Row& header = *header_;
   const bool change = cause == ViewCause::Change;
   if (code == "D") {
@@ -199,7 +211,7 @@ bool TrackedScreens::changeHandling(std::string_view code) {
                                                 "from {} to {}",
                                                 stored, code)});
   }
-  applyView(code, ViewCause::Change);
+  setcontrolview(code, ViewCause::Change);
   datesRefreshed_ = false;
   for (Row piece : shownPieces()) {
     piece.set(w::fspecscrn, code);
@@ -247,7 +259,7 @@ bool TrackedScreens::prepareToCreate() {
   header.set(fsceshp, applydeferredscreenleadtime(tables_.session()));
   if (!updatedskxwds(tables_, header))
     tables_.session().prompts().log("The screen order's delivery date waits to be stored");
-  if (align(header[fwkorderno])) return true;
+  if (alignkxwomkxwot(header[fwkorderno])) return true;
   tables_.session().prompts().tell("Order Header File",
                                    "Could not locate the initial order Header File. Please report this error "
                                    "for resolution");
@@ -292,7 +304,7 @@ void TrackedScreens::createSelectedOrder() {
 bool TrackedScreens::readyToPrint() {
   if (!isLoaded()) return false;
   checkPieces();
-  if (align((*header_)[fwkorderno])) return true;
+  if (alignkxwomkxwot((*header_)[fwkorderno])) return true;
   tables_.session().prompts().tell(
       "Order Header File", "Could not locate the Header File. Please report this error for resolution");
   return false;

@@ -63,11 +63,11 @@ class TrackedScreens {
   void unload();
 
   /// Writes what the view of a handling code writes into the header and the working copy.
-  void applyView(std::string_view code, ViewCause cause);
+  void setcontrolview(std::string_view code, ViewCause cause);
   TrackingView view() const;
 
   /// Leaving the requested date settles the dates and leaves the route to the plant's scheduling.
-  void refreshDates() { datesRefreshed_ = true; }
+  void refreshdeferredscreencontrols() { datesRefreshed_ = true; }
 
   /// The user chose another handling. False when the user kept "Deferred".
   bool changeHandling(std::string_view code);
@@ -89,10 +89,10 @@ class TrackedScreens {
   void closeDown();
 
  private:
-  bool align(std::string_view orderNumber);
+  bool alignkxwomkxwot(std::string_view orderNumber);
   void checkPieces() const;
   void repairPieces() const;
-  void copyPieces();
+  void createtempcursor();
   bool prepareToCreate();
 
   const OrderTables& tables_;

@@ -4,7 +4,7 @@
 
 namespace rvde {
 
-std::vector<forms::DataColumn> screenPieceColumns(std::function<void()> tickAll) {
+std::vector<forms::DataColumn> gridkxwds(std::function<void()> tickAll) {
   using forms::Align;
   using forms::Click;
   namespace w = kxwds;

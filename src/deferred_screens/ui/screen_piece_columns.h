@@ -10,7 +10,7 @@
 namespace rvde {
 
 /// Only the tick can be changed. `tickAll` runs when the tick column's heading is clicked.
-std::vector<forms::DataColumn> screenPieceColumns(std::function<void()> tickAll);
+std::vector<forms::DataColumn> gridkxwds(std::function<void()> tickAll);
 
 /// The EDI file and date columns, where a right click offers to clear them.
 inline constexpr int kFirstEdiColumn = 11;

@@ -75,7 +75,7 @@ class ScreenTrackingForm : public Form {
     handling_.onChange([this] { changeHandling(); });
     const CurrentRow header = [this] { return tracked_.header(); };
     requested_.bind(header, fsccustreq).onEntered([this] {
-      tracked_.refreshDates();
+      tracked_.refreshdeferredscreencontrols();
       showView();
     });
     paint_.bind(header, fscpaint);
@@ -92,7 +92,7 @@ class ScreenTrackingForm : public Form {
       route_.setRows(routes).shownColumns(2);
     }
     route_.bind(header, fscdistrib).onChange([this] { tracked_.chooseRoute(route_.text()); });
-    pieces_.named("Screens").columns(screenPieceColumns([this] {
+    pieces_.named("Screens").columns(gridkxwds([this] {
       tracked_.tickAll();
       pieces_.refresh();
     }));
@@ -136,7 +136,7 @@ class ScreenTrackingForm : public Form {
 
   void printScreens() {
     if (!tracked_.readyToPrint()) return;
-    printScreenOrderDocument(tracked_.tables(), *tracked_.header(), tracked_.start().callingProgram);
+    comprintdsorder_rewrite(tracked_.tables(), *tracked_.header(), tracked_.start().callingProgram);
   }
 
   void showOrder() {

@@ -42,7 +42,7 @@ void deliver(const OpenOrder& order, const PrintChoice& choice, const reports::R
 
 }  // namespace
 
-void printScreenOrderDocument(const OrderTables& tables, const Row& header, std::string_view) {
+void comprintdsorder_rewrite(const OrderTables& tables, const Row& header, std::string_view) {
   const OpenOrder order(tables, header);
   addressNextSend(order);
   const PrintChoice choice = comprtrptsetup02(order, OrderDocument::DeferredScreens);
