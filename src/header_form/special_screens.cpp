@@ -138,6 +138,7 @@ void createScreenOrder(HeaderScreen& screen) {
     screen.session.prompts().log("The screens' delivery waits to be stored with the order's next save");
   static_cast<void>(createdeferredscreenorder(order, order.tables().screens(), ScreenOrderKind::Deferred));
   updatedeferredscreenprompt(screen);
+  readedit(screen);
   screen.refresh();
 }
 
