@@ -108,6 +108,19 @@ class ScreenTrackingForm : public Form {
     create_.key(Key::F6).onRun([this] { tracked_.createDeferredOrder(); });
     createSelected_.key(Key::F7).onRun([this] { tracked_.createSelectedOrder(); });
     close_.key(Key::F12).cancels().onRun([this] { close(); });
+    onKey([this](KeyStroke stroke) { return pressWithSpace(stroke); });
+  }
+
+  /// The space bar shows an action being pressed for a moment before it runs, as the plant is used to.
+  bool pressWithSpace(KeyStroke stroke) {
+    if (stroke != Key::Space) return false;
+    for (Button* action : {&print_, &create_, &createSelected_}) {
+      if (focused() != action) continue;
+      session_.clock().pause(Decimal(0.30));
+      action->press();
+      return true;
+    }
+    return false;
   }
 
   bool enterNumber() {
