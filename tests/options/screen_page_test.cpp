@@ -76,3 +76,28 @@ TEST_F(ScreenPage, APlantUserReadsTheListsButEntersTheSize) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST_F(ScreenPage, TheColourListShowsBlackForBothItsCodesAndLogsWhatItReplaces) {
+  Row black = showScreen("SL");
+  black.set(fscreenclr, "BC");
+  desk.form.rebuildPages();
+  EXPECT_EQ(desk.prompt("optFscreenclr").chosen()->caption, "Black");
+  desk.pick("optFscreenclr", "White");
+  EXPECT_EQ(black[fscreenclr], "WH");
+  EXPECT_THAT(desk.order.header()[ftranlog], testing::HasSubstr("Modified Screen Color from BC to WH."));
+
+  Row lower = desk.addAccessory(desk.order, "SCRN", 0);
+  lower.set(fscreenclr, "ad");
+  desk.show(lower);
+  EXPECT_FALSE(desk.prompt("optFscreenclr").chosen()) << "only capitals match Adobe";
+
+  Row blank = desk.addAccessory(desk.order, "SCRN", 0);
+  desk.show(blank);
+  EXPECT_EQ(blank[fscreenclr], "WH") << "the colour chosen last";
+}
+
+}  // namespace
+}  // namespace rvde
