@@ -23,10 +23,19 @@ bool hasShipped(const Row& piece) {
   return !piece[w::fshipdate].isBlank();
 }
 
-/// The first unshipped piece with a value gives it to every piece that has none, shipped or not.
+bool isEmpty(Date date) {
+  return date.isBlank();
+}
+
+bool isEmpty(const std::string& text) {
+  return trim(text).empty();
+}
+
+/// The first unshipped piece whose value counts gives it to every piece that has none, shipped or not.
 template <class Field, class Counts>
 void spreadFirstValue(const Rows& pieces, const Field& field, Counts counts) {
-  std::optional<decltype(pieces.toVector().front()[field])> fill;
+  using Value = std::decay_t<decltype(std::declval<const Row&>()[field])>;
+  Value fill{};
   for (const Row& piece : pieces) {
     if (!hasShipped(piece) && counts(piece[field])) {
       fill = piece[field];
@@ -34,7 +43,7 @@ void spreadFirstValue(const Rows& pieces, const Field& field, Counts counts) {
     }
   }
   for (Row piece : pieces) {
-    if (!counts(piece[field])) piece.set(field, fill.value_or(decltype(piece[field]){}));
+    if (isEmpty(piece[field])) piece.set(field, fill);
   }
 }
 

@@ -97,6 +97,7 @@ TEST_F(TrackedScreensTest, OnlyAnUnshippedPieceOnARouteListSpreadsItsValues) {
   ASSERT_TRUE(tracked.load(window.number()));
   EXPECT_TRUE(stored()[1][w::fsccustreq].isBlank()) << "a shipped piece's date is not spread";
   EXPECT_EQ(stored()[1][w::fshipfname], "") << "a manifest is no route list";
+  EXPECT_EQ(stored()[0][w::fshipfname], "NTH0320M-001");
 }
 
 TEST_F(TrackedScreensTest, TheScreenOrderIsMadeOnceFromTheWorkingCopy) {
