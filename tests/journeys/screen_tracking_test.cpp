@@ -109,5 +109,22 @@ TEST_F(ScreenTracking, AnOrderNumberThatIsNotThereLeavesOnlyTheNumberToEnter) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(ScreenTracking, FromTheLinesTheScreenOrderIsOfferedOnlyOnceDeferralIsChosen) {
+  user.start([this] { processdeferredscreens(order.tables(), {order.number(), "DEFORMSET", "OE-SCRN"}); });
+  EXPECT_FALSE(user.has("Create Deferred Screen Order..."));
+  EXPECT_TRUE(user.has("Est. Delivery Date")) << "the screen schedule shows the dates";
+  user.pick("Screen Handling Selection", "Box/Ship");
+  user.answer("Special Screen Handling", Answer::Yes);
+  EXPECT_EQ(user.text("Status"), "BOXED");
+  user.pick("Screen Handling Selection", "Deferred");
+  EXPECT_TRUE(user.has("Create Deferred Screen Order..."));
+  EXPECT_EQ(user.cell("Screens", 0, "Model #"), "3121");
+  user.shot("screen_tracking_dates");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+  for (const Row& piece : screenRowsOf(order.tables(), order.number()))
+    EXPECT_EQ(piece[kxwds::fspecscrn], "D");
+}
+
 }  // namespace
 }  // namespace rvde

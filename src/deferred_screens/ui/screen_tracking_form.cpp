@@ -75,8 +75,11 @@ class ScreenTrackingForm : public Form {
     handling_.onChange([this] { changeHandling(); });
     const CurrentRow header = [this] { return tracked_.header(); };
     requested_.bind(header, fsccustreq).onEntered([this] {
+      // Settling the dates applies no view: the screen order's action stays as it was.
+      const bool createShown = create_.isVisible();
       tracked_.refreshdeferredscreencontrols();
       showView();
+      create_.visible(createShown);
     });
     paint_.bind(header, fscpaint);
     required_.bind(header, fsccompl);
