@@ -112,8 +112,11 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
   if (!stored) return false;
   edit.gDealerNewMode = false;
   edit.newSettings.reset();
-  // The holding file lies in a folder of its own.
-  if (edit.heldOrders && !postbuffereddata(session, *edit.heldOrders, OnFailure::GoOn, 1)) return false;
+  // The holding file lies in a folder of its own, and the account is stored by now: holds that the user
+  // gives up on are listed in the error table and dropped with the file, and the editor still closes.
+  if (edit.heldOrders && !postbuffereddata(session, *edit.heldOrders, OnFailure::GoOn, 1)) {
+    session.prompts().log("The held orders of " + trim(number) + " were left as they were.");
+  }
   edit.heldOrders.reset();
   return true;
 }

@@ -14,6 +14,7 @@
 #include "schema/send_templates.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
+#include "support/failing_writes.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -182,6 +183,36 @@ TEST_F(DealerMaintenance, DeactivatingADealerHoldsItsReceivedOrdersWhenSaved) {
             "*IA*-RECEIVED");
   EXPECT_FALSE(stored("DEMO2").value()[kxdlr::factive]);
   EXPECT_FALSE(stored("DEMO2").value()[kxdlr::fallow]);
+}
+
+TEST_F(DealerMaintenance, HoldsThatCannotBeStoredAreDroppedAndTheAccountIsStillSaved) {
+  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
+  Table held = openHeldOrders(desk.session);
+  Row order = held.append();
+  order.set(fdealerno, "DEMO2");
+  order.set(fedtstatus, "RECEIVED");
+  ASSERT_TRUE(held.commit());
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.clickLabel("Acct Active", forms::Click::Double);
+  user.type("HOLDME");
+  user.press(Key::Enter);
+  user.check("Acct Active", false);
+  user.answer("Dealer Accounts", Answer::Yes);
+  {
+    const FailingWrites failing({.file = "hrwom"});
+    user.press(Key::F5);
+    user.answer("Manufacturing Plant", Answer::No);
+    user.answer("Post Live Data", Answer::No);
+  }
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(openHeldOrders(desk.session).rowsWith(kxwom::FDEALERNO, "DEMO2").first().value()[fedtstatus],
+            "RECEIVED");
+  EXPECT_FALSE(stored("DEMO2").value()[kxdlr::factive]);
 }
 
 struct DealerChoice : DealerMaintenance {
