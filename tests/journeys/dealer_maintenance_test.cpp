@@ -120,6 +120,7 @@ TEST_F(DealerMaintenance, AnUndeleteMayNotReviveANumberThatIsInUse) {
   EXPECT_EQ(user.the<forms::Button>("[F6]  Deleted Dealers are Shown").caption(),
             "[F6]  Deleted Dealers are Shown");
   user.type("dealer number search", "DEMO2");
+  user.shot("dealer_maintenance");
   auto& grid = user.the<forms::DataGrid>("dealers");
   grid.setCurrentRow(grid.rowAt(grid.index()).isDeleted() ? grid.rowAt(grid.index())
                                                           : grid.rowAt(grid.index() + 1));
