@@ -216,6 +216,28 @@ TEST_F(DealerMaintenance, HoldsThatCannotBeStoredAreDroppedAndTheAccountIsStillS
   EXPECT_FALSE(stored("DEMO2").value()[kxdlr::factive]);
 }
 
+TEST_F(DealerMaintenance, ASaveThatWasNotStoredKeepsTheEditsOnlyUntilCancelled) {
+  const std::string contact = stored("DEMO2").value()[kxdlr::fcontact];
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.type("fcontact", "SOMEONE ELSE");
+  {
+    const FailingWrites failing({.file = "kxdlr"});
+    user.press(Key::F5);
+    user.answer("Manufacturing Plant", Answer::No);
+    user.answer("Post Live Data", Answer::No);
+  }
+  ASSERT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  EXPECT_EQ(user.text("fcontact"), "SOMEONE ELSE");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored("DEMO2").value()[kxdlr::fcontact], contact);
+}
+
 struct DealerChoice : DealerMaintenance {
   DealerChoice() : DealerMaintenance(sample::Kind::Dealer) {}
 };
