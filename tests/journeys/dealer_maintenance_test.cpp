@@ -148,6 +148,22 @@ TEST_F(DealerMaintenance, ASendTemplateIsMadeForTheDealerBeforeItsFormOpens) {
   EXPECT_EQ((*made)[contemp::fconaction], 4);
 }
 
+TEST_F(DealerMaintenance, F10InTheEditorFetchesTheResetCodeForTheStoredDealer) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.press(Key::F10);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Generate EDT Reset Code"));
+  EXPECT_TRUE(user.sees("DEMO2"));
+  user.press(Key::Escape);
+  EXPECT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
   openSearch();
   user.type("dealer number search", "PLANT");
