@@ -9,6 +9,7 @@
 #include "schema/accounts.h"
 #include "schema/dealer_lists.h"
 #include "schema/kxdlr.h"
+#include "session/login.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -133,6 +134,23 @@ TEST_F(PlantDealerDialogs, AnExemptAddressWithoutAddressLinesIsGoneOnExit) {
   EXPECT_EQ(
       Table::open(desk.session.gdatadir() / "nodelivfee").rowsWith(nodelivfee::FDEALERNO, "DEMO").count(),
       before);
+}
+
+TEST_F(PlantDealerDialogs, OnlyThoseWhoMaySaveTheAccountChangeItsAddresses) {
+  for (const auto& [authority, changes] :
+       std::vector<std::pair<std::string, bool>>{{"SUPER", true}, {"ADMIN", true}, {"STAFF", false}}) {
+    desk.session.login().gauthority = authority;
+    Row copy = working();
+    user.start([&] { editdeliverycharges(desk.session, copy); });
+    EXPECT_EQ(user.has("Add New Address"), changes) << authority;
+    EXPECT_EQ(user.has("Delete Highlighted Address"), changes) << authority;
+    auto& grid = user.the<forms::DataGrid>("exempt addresses");
+    EXPECT_EQ(user.cell("exempt addresses", 0, "Location Name"), "WAREHOUSE") << authority;
+    for (int column = 0; column < 6; ++column) EXPECT_EQ(grid.column(column).editable, changes) << authority;
+    user.click("Exit   (All changes will be saved)");
+    user.answer("Edit Delivery Charges");
+    EXPECT_TRUE(user.hasEnded());
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/send_templates.h"
+#include "session/login.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
 #include "support/failing_writes.h"
@@ -161,6 +162,38 @@ TEST_F(DealerMaintenance, F10InTheEditorFetchesTheResetCodeForTheStoredDealer) {
   user.press(Key::F12);
   user.answer("Cancel and Exit", Answer::Yes);
   user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerMaintenance, ANewCodeFollowsTheHighestLiveCodeEvenWhereADeletedOneHadIt) {
+  Table& dealers = desk.session.table(kxdlr::table);
+  for (Row& dealer : dealers.rows()) dealer.set(kxdlr::fdealercod, 10);
+  dealers.find(kxdlr::FDEALERNO, "DEMO").value().set(kxdlr::fdealercod, 500);
+  Row highest = dealers.find(kxdlr::FDEALERNO, "DEMO2").value();
+  highest.set(kxdlr::fdealercod, 900);
+  highest.remove();
+  openSearch();
+  user.press(Key::F5);
+  user.type("Dealer #", "NEWCODE");
+  user.press(Key::Tab);
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::No);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored("NEWCODE").value()[kxdlr::fdealercod], 501);
+}
+
+TEST_F(DealerMaintenance, AnAccountKeepsTheDealersThatBeginWithItsName) {
+  desk.session.login().gaccountname = "DEMO2";
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::F11);
+  EXPECT_THAT(user.answer("Sorry!"), testing::HasSubstr("Dealer DEMO2 belongs to an Account that is used"));
+  user.type("dealer number search", "DEMO");
+  ASSERT_EQ(trim(user.text("dealers")), "DEMO");
+  user.press(Key::F11);
+  EXPECT_EQ(user.answer("Delete Dealer", Answer::No), "Delete Dealer DEMO?");
+  user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
 }
 
