@@ -4,6 +4,7 @@
 #include "dealers/ui/delivery_charges.h"
 #include "dealers/ui/discount_overrides_dialog.h"
 #include "dealers/ui/edt_discount_terms.h"
+#include "dealers/ui/quick_dealer_display.h"
 #include "dealers/ui/settings_memo_editor.h"
 #include "dealers/ui/simple_markup.h"
 #include "schema/accounts.h"
@@ -113,6 +114,20 @@ TEST_F(DealerDialogs, OffAPlantOnlyTheAddOnFollowsTheBaseAmount) {
   user.click("Exit   (All changes will be saved)");
   EXPECT_THAT(user.answer("Edit Delivery Charges"), HasSubstr("[F5] Save and Exit"));
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerDialogs, TheQuickDisplayShowsDiscountsOnlyToThoseWhoMaySeeThem) {
+  const Row dealer = working();
+  for (const auto& [restrictions, shown] :
+       std::vector<std::pair<std::string, bool>>{{"", true}, {"@DISC", false}}) {
+    desk.session.login().gdealeraccessrestrictions = restrictions;
+    user.start([&] { quickdealerdisplay(desk.session, dealer); });
+    EXPECT_EQ(user.sees("Quotes:"), shown) << restrictions;
+    EXPECT_EQ(user.sees("6800"), shown) << restrictions;
+    EXPECT_TRUE(user.sees("Payment Terms")) << restrictions;
+    user.press(Key::Escape);
+    EXPECT_TRUE(user.hasEnded());
+  }
 }
 
 struct PlantDealerDialogs : DealerDialogs {
