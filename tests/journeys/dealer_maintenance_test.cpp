@@ -197,6 +197,31 @@ TEST_F(DealerMaintenance, AnAccountKeepsTheDealersThatBeginWithItsName) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(DealerMaintenance, ShipToDealerFillsTheGapsFromTheBillingAddressOrClearsItAll) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  const std::string company = user.text("fcompany");
+  user.type("fscompany", "ELSEWHERE");
+  user.type("fsaddr1", "1 OTHER ROAD");
+  user.type("fscity", "");
+  user.type("Ship to Dealer", "Y");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("fscompany"), company);
+  EXPECT_EQ(user.text("fsaddr1"), "1 OTHER ROAD");
+  EXPECT_EQ(user.text("fscity"), user.text("fcity"));
+  user.type("Ship to Dealer", "N");
+  user.press(Key::Tab);
+  for (const char* field : {"fscompany", "fsaddr1", "fsaddr2", "fscity", "fsstate", "fszip"}) {
+    EXPECT_EQ(user.text(field), "") << field;
+  }
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
   openSearch();
   user.type("dealer number search", "PLANT");
