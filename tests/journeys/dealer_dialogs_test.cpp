@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "dealers/settings_tables.h"
+#include "dealers/ui/contact_lists.h"
 #include "dealers/ui/delivery_charges.h"
 #include "dealers/ui/discount_overrides_dialog.h"
 #include "dealers/ui/edt_discount_terms.h"
 #include "dealers/ui/quick_dealer_display.h"
 #include "dealers/ui/settings_memo_editor.h"
 #include "dealers/ui/simple_markup.h"
+#include "platform/base/text.h"
 #include "schema/accounts.h"
 #include "schema/dealer_lists.h"
 #include "schema/kxdlr.h"
@@ -127,6 +129,25 @@ TEST_F(DealerDialogs, TheQuickDisplayShowsDiscountsOnlyToThoseWhoMaySeeThem) {
     EXPECT_TRUE(user.sees("Payment Terms")) << restrictions;
     user.press(Key::Escape);
     EXPECT_TRUE(user.hasEnded());
+  }
+}
+
+TEST_F(DealerDialogs, TheContactListEditsTheNamedListOfTheWorkingCopy) {
+  for (const auto& [name, caption, field] :
+       std::vector<std::tuple<std::string, std::string, const MemoField*>>{
+           {" FEMAILCON ", "Email addresses for receiving confirmations", &kxdlr::femailcon},
+           {"ffaxcon", "Fax numbers for receiving confirmations", &kxdlr::ffaxcon}}) {
+    Row copy = working();
+    user.start([&] { comemailfaxdata(desk.session, copy, name); });
+    EXPECT_EQ(user.frontForm(), caption);
+    user.type("contacts", "FIRST");
+    user.press(Key::Enter);
+    user.press(Key::Enter);
+    user.type("SECOND");
+    user.press(Key::Escape);
+    EXPECT_TRUE(user.hasEnded());
+    EXPECT_EQ(replaceAll(copy[*field], "\r\n", "\r"), "FIRST\r\rSECOND") << name;
+    EXPECT_NE(working()[*field], copy[*field]) << name;
   }
 }
 
