@@ -12,6 +12,7 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/send_templates.h"
+#include "session/installation.h"
 #include "session/login.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
@@ -287,6 +288,26 @@ TEST_F(DealerMaintenance, HoldsThatCannotBeStoredAreDroppedAndTheAccountIsStillS
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(openHeldOrders(desk.session).rowsWith(kxwom::FDEALERNO, "DEMO2").first().value()[fedtstatus],
             "RECEIVED");
+  EXPECT_FALSE(stored("DEMO2").value()[kxdlr::factive]);
+}
+
+TEST_F(DealerMaintenance, WithoutTheHoldingFileTheMessageNamesItAndTheAccountIsStillDeactivated) {
+  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
+  desk.session.installation().gedtholddir = desk.session.gdatadir() / "nowhere";
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.clickLabel("Acct Active", forms::Click::Double);
+  user.type("HOLDME");
+  user.press(Key::Enter);
+  user.check("Acct Active", false);
+  user.answer("Dealer Accounts", Answer::Yes);
+  EXPECT_THAT(user.answer("Dealer Accounts"), testing::HasSubstr("hrwom"));
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::No);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
   EXPECT_FALSE(stored("DEMO2").value()[kxdlr::factive]);
 }
 
