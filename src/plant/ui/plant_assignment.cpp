@@ -418,7 +418,7 @@ class PlantAssignmentForm : public Form {
 
   void orderPaint() {
     if (!header_ || !session_.database().gplantdatabase) return;
-    comcomputeprintpaintpo(OpenOrder(tables_, *header_));
+    comcomputeprintpaintpo(session_, trim((*header_)[fwkorderno]), trim((*header_)[fdealerno]));
   }
 
   void showAcknowledgements() {
