@@ -112,7 +112,7 @@ TEST_F(DealerDialogs, OffAPlantOnlyTheAddOnFollowsTheBaseAmount) {
   EXPECT_FALSE(user.canUse("base amount"));
   EXPECT_FALSE(user.canUse("add on amount"));
   EXPECT_FALSE(user.has("Add New Address"));
-  user.shot("delivery_charges");
+  user.shot("dealer_delivery_charges");
   user.click("Exit   (All changes will be saved)");
   EXPECT_THAT(user.answer("Edit Delivery Charges"), HasSubstr("[F5] Save and Exit"));
   EXPECT_TRUE(user.hasEnded());
