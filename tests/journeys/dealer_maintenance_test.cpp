@@ -223,6 +223,23 @@ TEST_F(DealerMaintenance, ShipToDealerFillsTheGapsFromTheBillingAddressOrClearsI
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(DealerMaintenance, AViewOnlyUserCanNeitherSaveNorIsAskedOnLeaving) {
+  desk.session.login().gauthority = "VIEW";
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  EXPECT_FALSE(user.canUse("fcontact"));
+  user.press(Key::F5);
+  EXPECT_FALSE(user.message());
+  ASSERT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  user.press(Key::Escape);
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
   openSearch();
   user.type("dealer number search", "PLANT");
