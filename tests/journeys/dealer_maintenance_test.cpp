@@ -240,6 +240,23 @@ TEST_F(DealerMaintenance, AViewOnlyUserCanNeitherSaveNorIsAskedOnLeaving) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(DealerMaintenance, AnUndeleteBringsBackTheSettingsButNotTheTemplate) {
+  openSearch();
+  user.type("dealer number search", "CUSTOM");
+  user.press(Key::F11);
+  user.answer("Delete Dealer", Answer::Yes);
+  user.press(Key::F6);
+  user.type("dealer number search", "CUSTOM");
+  EXPECT_EQ(user.the<forms::Button>("[F11]  Un-Delete Dealer").caption(), "[F11]  Un-Delete Dealer");
+  user.press(Key::F11);
+  EXPECT_EQ(user.answer("Delete Dealer", Answer::Yes), "Un-Delete Dealer CUSTOM?");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(stored("CUSTOM"));
+  EXPECT_TRUE(Table::open(desk.session.gdatadir() / "rvdeini").find(rvdeini::FDEALERNO, "CUSTOM"));
+  EXPECT_FALSE(Table::open(desk.session.gdatadir() / "contemp").find(contemp::FDEALERNO, "CUSTOM"));
+}
+
 TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
   openSearch();
   user.type("dealer number search", "PLANT");
