@@ -390,6 +390,27 @@ TEST_F(DealerChoice, TypingNarrowsTheSearchAndEnterChoosesTheDealer) {
   EXPECT_EQ((*chosen)[kxdlr::fdealerno], "CASH-1");
 }
 
+TEST_F(DealerChoice, ANewAccountStartsFromTheOwnAccountAndCopiesItsSettings) {
+  const Row own = stored("DEMO").value();
+  openSearch();
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), "Edit Account Information");
+  EXPECT_EQ(user.text("fcompany"), trim(own[kxdlr::fcompany]));
+  user.type("Dealer #", "NEWSUB");
+  user.press(Key::Tab);
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), "Dealer Search");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  const Row added = stored("NEWSUB").value();
+  EXPECT_EQ(added[kxdlr::fcompany], own[kxdlr::fcompany]);
+  EXPECT_EQ(added[kxdlr::fqarn6dis], own[kxdlr::fqarn6dis]);
+  EXPECT_EQ(added[kxdlr::fdelchgamt], own[kxdlr::fdelchgamt]);
+  const Table settings = Table::open(desk.session.gdatadir() / "rvdeini");
+  EXPECT_EQ(settings.find(rvdeini::FDEALERNO, "NEWSUB").value()[rvdeini::finidata],
+            trim(settings.find(rvdeini::FDEALERNO, "DEMO").value()[rvdeini::finidata]));
+}
+
 TEST_F(DealerChoice, TheOwnAccountsAddressAndTheWholesaleDiscountsWaitForTheirCodes) {
   openSearch();
   user.type("dealer number search", "DEMO");
