@@ -89,6 +89,21 @@ TEST_F(DealerMaintenance, ANewCashInAdvanceDealerIsStoredAndMirrored) {
             "[OPTIONPRICEOVERRIDE]\r[PRICINGADJUSTMENTS]\r[END]\r");
 }
 
+TEST_F(DealerMaintenance, APlantsNewAccountTakesTheLoginsDiscountsButNotItsAddress) {
+  desk.session.login().gaccountname = "DEMO";
+  const Row own = stored("DEMO").value();
+  openSearch();
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  EXPECT_EQ(user.text("fcompany"), "");
+  EXPECT_EQ(user.text("6000 quotes"), own[kxdlr::fqarn6dis].text(2));
+  EXPECT_NE(own[kxdlr::fqarn6dis], 0);
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerMaintenance, CancellingANewDealerKeepsADeletionMadeBefore) {
   openSearch();
   user.type("dealer number search", "DEMO2");
