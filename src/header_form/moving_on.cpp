@@ -2,6 +2,7 @@
 
 #include "deferred_screens/screen_order.h"
 #include "edt/order_sending.h"
+#include "edt/received_order_posting.h"
 #include "edt/ui/order_mailing_screen.h"
 #include "header_form/commands.h"
 #include "header_form/header_screen.h"
@@ -95,6 +96,7 @@ void convertQuote(HeaderScreen& screen) {
 
 void postReviewedOrder(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
+  if (!saveIfEditing(screen)) return;
   if (isAtPlant(order) && vorbysnopo(order)) return;
   if (order.state().gnotaudited) {
     return screen.prompts().tell(
@@ -109,7 +111,9 @@ void postReviewedOrder(HeaderScreen& screen) {
   bool& reviewing = screen.session.work().gviewedt;
   reviewing = false;
   const OnLeaving resume([&reviewing] { reviewing = true; });
-  if (comtransedtreject(order)) screen.close();
+  // Posted or not, the user goes back to the review list, where a held order can be opened again.
+  static_cast<void>(comtransedtreject(order, !isAtPlant(order)));
+  screen.close();
 }
 
 void selectForEdt(HeaderScreen& screen) {

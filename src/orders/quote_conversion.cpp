@@ -3,6 +3,7 @@
 #include "orders/conversion_terms.h"
 #include "orders/order_access.h"
 #include "orders/order_copy.h"
+#include "orders/transfer_stamp.h"
 #include "platform/base/format.h"
 #include "schema/order_fields.h"
 #include "session/commit.h"
@@ -27,12 +28,6 @@ bool userWantsAnotherWorkOrder(const OpenOrder& quote) {
   postwomtranlog(quote, "Attempted to convert to WO - Previuosly converted - declined to continue.");
   static_cast<void>(postbuffereddata(quote.session(), quote.tables().headers(), quote.header(), 2));
   return false;
-}
-
-/// "260310-0930-00".
-std::string stampOf(DateTime time) {
-  const std::string digits = time.digits();
-  return charsAt(digits, 3, 6) + "-" + charsAt(digits, 9, 4) + "-" + charsAt(digits, 13, 2);
 }
 
 /// A dealer's own charges are between it and its customer, and are not ordered from the plant.
@@ -105,7 +100,7 @@ class Conversion {
     header.set(frefno, quote_.number());
     header.set(ftransqte, true);
     header.set(fedt, false);
-    header.set(fedtstamp, stampOf(now_));
+    header.set(fedtstamp, transferStamp(now_));
     header.set(fedtstatus, "FROM QUOTE " + quote_.number());
     log(header, "Converted from Quote " + quote_.number());
   }
@@ -127,7 +122,7 @@ class Conversion {
     header.set(ftransqte, true);
     header.set(frefno, workOrderNumber);
     header.set(fedt, true);
-    header.set(fedtstamp, stampOf(now_));
+    header.set(fedtstamp, transferStamp(now_));
     header.set(fedtstatus, "TO W/O " + workOrderNumber);
     return before;
   }

@@ -105,4 +105,12 @@ Steps acknowledgementSteps() {
   return steps;
 }
 
+Steps receivedOrderSteps() {
+  Steps steps;
+  for (const std::string_view table : {"kxwebsync", "susdupe", "diffretail"}) {
+    steps.push_back({.table = table, .arming = Arming::LeavesAsItIs, .ifMissing = IfMissing::Create});
+  }
+  return steps;
+}
+
 }  // namespace rvde::upgrade

@@ -40,6 +40,9 @@ Steps accountAndReportSteps();
 /// The plant's tables of acknowledgements and confirmations, and the dealers' templates for them.
 Steps acknowledgementSteps();
 
+/// What a plant records as it posts received EDT orders: web changes, suspected duplicates, changed prices.
+Steps receivedOrderSteps();
+
 /// Every dealer number is text of 12 characters.
 Change dealerNumberWidth();
 
