@@ -57,8 +57,8 @@ class MergeForm : public Form {
     to_.readOnly().tabStop(false).setText(locations.gNewLocation);
     dealers_.setChecked(locations.gChkMergeSubAccounts);
     dealers_.onChange([this] { locations_.gChkMergeSubAccounts = dealers_.isChecked(); });
-    merge_.primary().onRun([this] { runMerge(); });
-    cancel_.cancels().onRun([this] { close(); });
+    merge_.accessKey('M').primary().onRun([this] { runMerge(); });
+    cancel_.accessKey('C').cancels().onRun([this] { close(); });
   }
 
  private:
@@ -82,8 +82,8 @@ class MergeForm : public Form {
   TextBox to_;
   RadioGroup which_{"  Just Quotes", "  Just Work Orders", "  Everything", "Nothing"};
   CheckBox dealers_{"Include all Dealer Sub-Accounts from the source to the destination."};
-  Button merge_{"&Merge"};
-  Button cancel_{"&Cancel"};
+  Button merge_{"Merge"};
+  Button cancel_{"Cancel"};
 };
 
 class CopyForm : public Form {
@@ -92,10 +92,10 @@ class CopyForm : public Form {
       : Form(session.caption("Copy, Create or Merge KTR Database")),
         session_(session),
         gate_(session, [&session] { return fastpass(session); }) {
-    setSize(900);
+    setSize(1100);
     layOut(Column{
         Group{"Notes:", notes_},
-        Matrix{2, {job_, Column{copyAllLabel_, createLabel_, mergeLabel_}}},
+        Group{"Job", Column{copyAllLabel_, createLabel_, mergeLabel_, job_}},
         Captioned{sourceLabel_, source_},
         Captioned{targetLabel_, target_},
         Buttons{browseSource_, browseTarget_, execute_, cancel_},
@@ -103,16 +103,17 @@ class CopyForm : public Form {
     locations_.gExistingLocation = trim(textOfPath(session.gdatadir()));
     setUpJobs();
     setUpLocations();
-    browseSource_.key(Key::F2).onRun([this] { chooseSource(); });
-    browseTarget_.key(Key::F3).onRun([this] { chooseTarget(); });
-    execute_.key(Key::F4).primary().onRun([this] { execute(); });
-    cancel_.key(Key::F12).cancels().onRun([this] { close(); });
+    browseSource_.accessKey('S').key(Key::F2).onRun([this] { chooseSource(); });
+    browseTarget_.accessKey('T').key(Key::F3).onRun([this] { chooseTarget(); });
+    execute_.accessKey('E').key(Key::F4).primary().onRun([this] { execute(); });
+    cancel_.accessKey('C').key(Key::F12).cancels().onRun([this] { close(); });
   }
 
  private:
   void setUpJobs() {
-    notes_.wraps().onDoubleClick([this] { unlockCopyAll(); });
-    job_.setChoice(kCreateEmpty);
+    notes_.wraps();
+    body().onDoubleClick([this] { unlockCopyAll(); });
+    job_.named("job").setChoice(kCreateEmpty);
     job_.enableChoice(kCopyAll, false);
     copyAllLabel_.enabled(false);
     job_.onChange([this] { showJob(); });
@@ -205,10 +206,10 @@ class CopyForm : public Form {
   Label targetLabel_{"Target KTR Database Location", TextStyle::Caption};
   TextBox source_;
   TextBox target_;
-  Button browseSource_{"[F2]   Browse for &Source"};
-  Button browseTarget_{"[F3]  Browse for &Target"};
-  Button execute_{"[F4]   &Execute"};
-  Button cancel_{"[F12]   &Cancel"};
+  Button browseSource_{"[F2]   Browse for Source"};
+  Button browseTarget_{"[F3]  Browse for Target"};
+  Button execute_{"[F4]   Execute"};
+  Button cancel_{"[F12]   Cancel"};
 };
 
 class DatabaseHelp : public Form {
@@ -227,11 +228,11 @@ class DatabaseHelp : public Form {
              "database can be reached again."},
         Buttons{ok_},
     });
-    ok_.primary().cancels().onRun([this] { close(); });
+    ok_.accessKey('O').primary().cancels().onRun([this] { close(); });
   }
 
  private:
-  Button ok_{"&OK"};
+  Button ok_{"OK"};
 };
 
 }  // namespace
