@@ -14,6 +14,7 @@
 #include "session/order_state.h"
 #include "support/failing_writes.h"
 #include "support/project_folders.h"
+#include "support/shop_floor.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -65,9 +66,10 @@ struct ReceivedOrderTest : ::testing::Test {
   }
 
   /// Opens the held order as the review list does, and posts it.
-  bool post(std::string_view holdNumber, bool asCustomerPo = false) {
+  bool post(std::string_view holdNumber, bool asCustomerPo = false, bool outsideSale = false) {
     const OrderTables held = OrderTables::held(plant.session);
     OpenOrder order(held, held.header(holdNumber).value());
+    order.state().goutsidesalesorder = outsideSale;
     return comtransedtreject(order, asCustomerPo);
   }
 
@@ -131,6 +133,47 @@ TEST_F(ReceivedOrderTest, APostedOrderHasNewNumbersThePlantsTermsAndNoLongerWait
             "EDT Transfered Work Order " + holdNumber + "/" + dealerOrder +
                 " has successfully\rposted to KTR Database.\r\rThe new KTR Work Order Number is:   " +
                 number + "\r\r");
+}
+
+TEST_F(ReceivedOrderTest, ThePostedOrderIsThePlantsToMake) {
+  ASSERT_TRUE(post(receive()));
+  const OrderTables plantOrders = OrderTables::open(plant.session, OrderKind::WorkOrder);
+  const Row line = plantOrders.linesOf(*posted().first()).first().value();
+  ShopFloor floor(plant.session);
+  EXPECT_EQ(floor.batch(line[fserialno], {Date(2026, 3, 12), 7, 1}).size(), 1);
+}
+
+TEST_F(ReceivedOrderTest, AnOutsideSaleKeepsItsPricesAndTakesItsOwnDiscounts) {
+  const std::string holdNumber = receive();
+  {
+    OrderTables held = OrderTables::held(plant.session);
+    Row header = held.header(holdNumber).value();
+    header.set(f2000dis, 17);
+    Row line = held.linesOf(header).first().value();
+    line.set(fdiscadj, 5);
+    ASSERT_TRUE(held.headers().commit());
+    ASSERT_TRUE(held.lines().commit());
+  }
+  ASSERT_TRUE(post(holdNumber, false, true));
+  const OrderTables plantOrders = OrderTables::open(plant.session, OrderKind::WorkOrder);
+  const Row line = plantOrders.linesOf(*posted().first()).first().value();
+  EXPECT_EQ(line[fretail], 40);
+  EXPECT_EQ(line[fdiscount], 17);
+  EXPECT_EQ(line[fdiscadj], 5);
+  EXPECT_EQ(rowsOf(diffretail::table), 0);
+}
+
+TEST_F(ReceivedOrderTest, ACustomerPurchaseOrderBecomesAQuote) {
+  const std::string holdNumber = receive();
+  const int before = workOrders.rows().count();
+  ASSERT_TRUE(post(holdNumber, true));
+  EXPECT_EQ(workOrders.rows().count(), before);
+  const Table quotes = plant.session.open(kxqtm::table);
+  const std::optional<Row> quote = quotes.find(kxwom::FDLORDERNO, dealerOrder);
+  ASSERT_TRUE(quote);
+  const OrderTables plantQuotes = OrderTables::open(plant.session, OrderKind::Quote);
+  EXPECT_EQ(plantQuotes.linesOf(*quote).count(), 2);
+  EXPECT_FALSE(OrderTables::held(plant.session).header(holdNumber));
 }
 
 TEST_F(ReceivedOrderTest, AnOrderPostedBeforeIsRefusedAndStaysHeldWithASuspectedDuplicate) {
