@@ -96,7 +96,6 @@ void convertQuote(HeaderScreen& screen) {
 
 void postReviewedOrder(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  if (!saveIfEditing(screen)) return;
   if (isAtPlant(order) && vorbysnopo(order)) return;
   if (order.state().gnotaudited) {
     return screen.prompts().tell(
