@@ -18,9 +18,7 @@
 #include "schema/order_layouts.h"
 #include "session/commit.h"
 #include "session/database.h"
-#include "session/dealer_rules.h"
 #include "session/open_order.h"
-#include "session/option_defaults.h"
 #include "session/order_state.h"
 #include "session/program_version.h"
 #include "session/settings.h"
@@ -236,10 +234,7 @@ class Posting {
   /// The posted order is priced by the rules that the header form loaded for the held one.
   OpenOrder postedOrder(const Row& header) const {
     OpenOrder posted(target_, header);
-    posted.group<DealerRules>() = held_.group<DealerRules>();
-    posted.group<OptionDefaults>() = held_.group<OptionDefaults>();
-    posted.state().goutsidesalesorder = held_.state().goutsidesalesorder;
-    posted.state().gapplystockpricing = held_.state().gapplystockpricing;
+    takeRulesOf(held_, posted);
     return posted;
   }
 

@@ -8,9 +8,7 @@
 #include "schema/order_fields.h"
 #include "session/commit.h"
 #include "session/database.h"
-#include "session/dealer_rules.h"
 #include "session/login.h"
-#include "session/option_defaults.h"
 #include "session/order_state.h"
 #include "session/transaction_log.h"
 
@@ -108,10 +106,7 @@ class Conversion {
   /// The work order is priced by the account's rules as they were loaded for the quote.
   OpenOrder withQuotesRules(const OrderTables& workOrders, const Row& header) const {
     OpenOrder workOrder(workOrders, header);
-    workOrder.group<DealerRules>() = quote_.group<DealerRules>();
-    workOrder.group<OptionDefaults>() = quote_.group<OptionDefaults>();
-    workOrder.state().goutsidesalesorder = quote_.state().goutsidesalesorder;
-    workOrder.state().gapplystockpricing = quote_.state().gapplystockpricing;
+    takeRulesOf(quote_, workOrder);
     return workOrder;
   }
 
