@@ -48,11 +48,12 @@ void readsAnyFile(std::string_view file) {
 }
 
 /// A text that the file carries as it is: no separators, line ends or marks, no blanks around it, and no
-/// wider than its field.
+/// wider than its field. One of nothing but tabs is written as a blank one.
 std::string plainText(FuzzedBytes& bytes, const TextField& field) {
   std::string text(bytes.shortText());
   std::erase_if(text, [](char c) { return c == '|' || c == '~' || c == '^' || c == '\r' || c == '\n'; });
-  return trim(firstChars(trim(text), field.width));
+  text = trim(firstChars(trim(text), field.width));
+  return isBlank(withoutChars(text, "\t")) ? std::string() : text;
 }
 
 void readsBackWhatWasWritten(FuzzedBytes& bytes) {
