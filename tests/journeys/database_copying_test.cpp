@@ -56,6 +56,27 @@ TEST_F(DatabaseCopying, ANewDatabaseIsMadeInThePickedFoldersKtrData) {
   user.stop();
 }
 
+TEST_F(DatabaseCopying, APickedTargetIsPutInKtrDataUnlessItLiesThereAlready) {
+  openCopyDialog();
+  const std::pair<fs::path, std::string> cases[] = {
+      {elsewhere / "Backup", textOfPath(elsewhere / "Backup" / "KTR" / "Data") + "/"},
+      {elsewhere / "X" / "ktr" / "data" / "Old", textOfPath(elsewhere / "X" / "ktr" / "data" / "Old") + "/"},
+      {elsewhere / "X" / "KTR" / "Database", textOfPath(elsewhere / "X" / "KTR" / "Database") + "/"},
+  };
+  for (const auto& [picked, shown] : cases) {
+    fs::create_directories(picked);
+    user.press(Key::F3);
+    user.choosePath(picked);
+    EXPECT_EQ(user.text("target"), shown);
+  }
+  user.press(Key::F2);
+  user.choosePath(std::nullopt);
+  EXPECT_EQ(user.text("source"), "") << "a cancelled picker empties the source";
+  user.press(Key::F4);
+  EXPECT_THAT(user.answer("Create New Database"), HasSubstr("You must select both"));
+  user.stop();
+}
+
 TEST_F(DatabaseCopying, CopyingAllDataWaitsForTheKeyCode) {
   openCopyDialog();
   user.clickLabel("Copy an Entire Existing KTR Database to a New Location");
