@@ -43,6 +43,9 @@ Steps acknowledgementSteps();
 /// What a plant records as it posts received EDT orders: web changes, suspected duplicates, changed prices.
 Steps receivedOrderSteps();
 
+/// The books of the dealer that is priced from its own, which other installations have empty.
+Steps ownPriceBookSteps();
+
 /// Every dealer number is text of 12 characters.
 Change dealerNumberWidth();
 
