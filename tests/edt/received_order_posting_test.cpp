@@ -230,6 +230,17 @@ TEST_F(ReceivedOrderTest, AFailedStoreKeepsTheHeldOrderAndPostsNothing) {
   EXPECT_FALSE(isHeld(holdNumber));
 }
 
+TEST_F(ReceivedOrderTest, AStampWithoutTheDealersNumberGoesByTheHoldNumber) {
+  const std::string holdNumber = receive();
+  {
+    OrderTables held = OrderTables::held(plant.session);
+    held.header(holdNumber).value().set(fedtstamp, "PENDING");
+    ASSERT_TRUE(held.headers().commit());
+  }
+  ASSERT_TRUE(post(holdNumber));
+  EXPECT_TRUE(workOrders.find(kxwom::FDLORDERNO, holdNumber));
+}
+
 TEST_F(ReceivedOrderTest, AnUnknownDealerIsRefused) {
   const std::string holdNumber = receive();
   {
