@@ -286,13 +286,15 @@ class Posting {
 
   static void applyDiscountRules(const OpenOrder& posted, Row& line) {
     const Decimal bySeries = comspecialoptiondiscount(posted, line);
-    const Decimal byRule = checkpricingdiscounts(posted, line[fline], line[fmodelno]);
+    // The rules of a work order count, even for an order that goes in as a quote.
+    const Decimal byRule = checkpricingdiscounts(posted, line[fline], line[fmodelno], OrderKind::WorkOrder);
     if (bySeries > 0 && byRule > bySeries) line.set(fdiscount, byRule);
     checkforoptiondiscount(posted, line);
   }
 
   void reprice(const OpenOrder& posted, Row& line, const SentPrice& sent) {
-    const Decimal price = roundToCents(comcalcprice(posted, line, {.quiet = true, .force = true}));
+    const Decimal price = roundToCents(
+        comcalcprice(posted, line, {.quiet = true, .force = true, .rulesOf = OrderKind::WorkOrder}));
     if (price == sent.retail && line[fdiscount] == sent.discount) return;
     if (price != sent.retail) line.set(fretail, price);
     Row change = priceChanges_.append();

@@ -11,6 +11,7 @@
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "session/dealer_rules.h"
 #include "session/order_state.h"
 #include "support/failing_writes.h"
 #include "support/project_folders.h"
@@ -174,6 +175,22 @@ TEST_F(ReceivedOrderTest, ACustomerPurchaseOrderBecomesAQuote) {
   const OrderTables plantQuotes = OrderTables::open(plant.session, OrderKind::Quote);
   EXPECT_EQ(plantQuotes.linesOf(*quote).count(), 2);
   EXPECT_FALSE(OrderTables::held(plant.session).header(holdNumber));
+}
+
+TEST_F(ReceivedOrderTest, APricingRuleAboveTheSeriesDiscountTakesItsWorkOrderPercent) {
+  for (const bool asCustomerPo : {false, true}) {
+    SCOPED_TRACE(asCustomerPo);
+    const std::string holdNumber = receive(asCustomerPo ? "DEMO-ADMIN-_QUOTE" : "DEMO-ADMIN-_ORDER");
+    const OrderTables held = OrderTables::held(plant.session);
+    OpenOrder order(held, held.header(holdNumber).value());
+    // 60 on work orders, 50 on quotes: both above the dealer's 42 for the series.
+    order.group<DealerRules>().gpricingdiscounts = {{"TEVR4", 60, "4*", "", 50}};
+    ASSERT_TRUE(comtransedtreject(order, asCustomerPo));
+    const OrderTables target =
+        OrderTables::open(plant.session, asCustomerPo ? OrderKind::Quote : OrderKind::WorkOrder);
+    const Row header = target.headers().find(kxwom::FDLORDERNO, dealerOrder).value();
+    EXPECT_EQ(target.linesOf(header).first().value()[fdiscount], 60);
+  }
 }
 
 TEST_F(ReceivedOrderTest, AnOrderPostedBeforeIsRefusedAndStaysHeldWithASuspectedDuplicate) {
