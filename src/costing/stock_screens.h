@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/base/decimal.h"
@@ -19,5 +21,9 @@ struct DoorScreen {
 
 /// Whether the screen vendor keeps it in stock. A colour of one letter finds every colour that begins so.
 bool comscreenisstock(const Session& session, const DoorScreen& screen);
+
+/// The part number under which the vendor's stock screen is kept (its alternate code), or nothing when the
+/// screen is not stocked. It may be blank.
+std::optional<std::string> stockScreenPart(const Session& session, const DoorScreen& screen);
 
 }  // namespace rvde
