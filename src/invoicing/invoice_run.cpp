@@ -172,15 +172,20 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
   }
   anyRows = anyRows || rows;
   writeBack(invoice, amounts);
+  // The balance falls in the same commit as the flag, so that a kill leaves both or neither.
+  Table dealers = session_.open(kxdlr::table, {.buffered = true});
+  std::optional<Row> account;
+  if (order && amounts.balanceDrop != 0) account = dealers.find(kxdlr::FDEALERNO, order->dealerNumber());
+  if (account && !lockDealerPatiently(session_, dealers, *account)) account.reset();
+  if (account)
+    account->set(kxdlr::fcurorder, (*account)[kxdlr::fcurorder] - roundToCents(amounts.balanceDrop));
   Transaction transaction;
-  if (!transaction.add(invoices, invoice) || !transaction.commit()) {
+  const bool staged = transaction.add(invoices, invoice) && (!account || transaction.add(dealers, *account));
+  if (!staged || !transaction.commit()) {
     // Its next batch records it again.
     if (rows && !importFile_->withdrawLast()) logFailure(invoice, importFile_->file().string());
     records_.clearDetails();
     return Outcome::FlagFailed;
-  }
-  if (order && !moveDealerBalance(session_, order->dealerNumber(), -amounts.balanceDrop)) {
-    logFailure(invoice, "The dealer's balance could not be lowered.");
   }
   if (rows) writePdf(invoice, amounts);
   records_.clearDetails();

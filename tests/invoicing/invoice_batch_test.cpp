@@ -12,6 +12,7 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
+#include "support/child_process.h"
 #include "support/failing_writes.h"
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
@@ -376,6 +377,55 @@ TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
   EXPECT_EQ(afterFirst - balance(), Decimal(317.00));
   first.close();
   second.close();
+}
+
+/// Three invoices of one line each, 317.00 apiece, for a batch in another process.
+struct InvoiceBatchFolder : InvoiceBatch {
+  InvoiceBatchFolder() {
+    const std::string order = storeOrder([](Row&) {});
+    for (const std::string_view number : {"711", "712", "713"}) invoice(number, order, 1);
+  }
+  void TestBody() override {}
+  using InvoiceBatch::balance;
+  using InvoiceBatch::desk;
+};
+
+/// Killed at each write of the invoice table in turn, a batch leaves each invoice whole: billed, flagged,
+/// recorded for the accounts and off the dealer's balance, or untouched for the next batch.
+TEST(InvoiceBatchKilled, LeavesEachInvoiceWholeAndTheNextBatchTakesTheRest) {
+  bool sawTwoOfThree = false;
+  for (int writes = 0; !sawTwoOfThree; ++writes) {
+    SCOPED_TRACE(writes);
+    InvoiceBatchFolder folder;
+    const Decimal before = folder.balance();
+    std::filesystem::path importFile;
+    const int status = statusOf(startProcess([&] {
+      InvoiceRun run(folder.desk.session);
+      if (!run.createImportFile()) return false;
+      const FailingWrites failing({.file = "kxinv", .after = writes, .fault = FailingWrites::Fault::Kill});
+      run.batch();
+      return false;
+    }));
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the batch ended before it was killed";
+
+    Workstation next = folder.desk.another();
+    int flagged = 0;
+    for (const std::string_view number : {"711", "712", "713"}) {
+      const Row invoice = next.session.open(kxinv::table).find(kxinv::FINVNO, number).value();
+      EXPECT_EQ(invoice[kxinv::finvamt], invoice[kxinv::fprinted] ? Decimal(317) : Decimal(0)) << number;
+      flagged += invoice[kxinv::fprinted] ? 1 : 0;
+    }
+    EXPECT_EQ(before - folder.balance(), 317 * flagged);
+    if (flagged != 2) continue;
+    sawTwoOfThree = true;
+    InvoiceRun run(next.session);
+    ASSERT_TRUE(run.createImportFile());
+    EXPECT_EQ(run.importFile()->file().filename(), "20260310_KTRINV_1.dbf");
+    run.batch();
+    EXPECT_EQ(run.importFile()->records(), 1);
+    EXPECT_EQ(before - folder.balance(), 3 * 317);
+    run.close();
+  }
 }
 
 }  // namespace
