@@ -34,13 +34,14 @@ class InvoiceSearch : public Form {
                Captioned{"Dealer #", dealer_}, Captioned{"P.O. #", purchaseOrder_},
                Captioned{"Job Name", job_}, Captioned{"Inv Amount", amount_}},
     });
-    grid_.columns({{.heading = "Inv #", .field = kxinv::finvno},
-                   {.heading = "Inv Date", .field = kxinv::finvdate},
-                   {.heading = "W/O #", .field = kxinv::fwkorderno},
-                   {.heading = "Dealer #", .field = kxinv::fdealerno},
-                   {.heading = "P.O. #", .field = kxinv::fpono},
-                   {.heading = "Job Name", .field = kxinv::fjobname},
-                   {.heading = "Inv Amount", .field = kxinv::finvamt}});
+    grid_.named("invoices")
+        .columns({{.heading = "Inv #", .field = kxinv::finvno},
+                  {.heading = "Inv Date", .field = kxinv::finvdate},
+                  {.heading = "W/O #", .field = kxinv::fwkorderno},
+                  {.heading = "Dealer #", .field = kxinv::fdealerno},
+                  {.heading = "P.O. #", .field = kxinv::fpono},
+                  {.heading = "Job Name", .field = kxinv::fjobname},
+                  {.heading = "Inv Amount", .field = kxinv::finvamt}});
     for (TextBox* box : {&number_, &workOrder_, &dealer_, &purchaseOrder_, &job_}) box->width(12);
     number_.named("invoice number").maxLength(10);
     workOrder_.named("work order").maxLength(10);
