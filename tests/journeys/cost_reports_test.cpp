@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "costing/order_costing.h"
+#include "journeys/shell_journey.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
@@ -116,6 +117,35 @@ TEST_F(CostReports, AnOrderWithoutTransactionsExportsNothing) {
   EXPECT_EQ(desk.prompts.messages.back().title, "Unsuccessful!");
   EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("Could not locate WO " + order.number()));
   EXPECT_FALSE(fileExists(desk.session.installation().gkesdir / "Export" / (order.number() + "_Costs.xls")));
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(InventoryJourney, ASupervisorAdjustsALinesPartsFromTheSettings) {
+  ShellJourney plant(sample::Kind::Plant);
+  User& user = plant.user;
+  plant.startAs("SUPER");
+  user.press(forms::Key::F2);
+  ASSERT_TRUE(user.canUse("[F9]  Inventory"));
+  user.press(forms::Key::F9);
+  user.click("On Hand Adjustment");
+  ASSERT_EQ(user.frontForm(), "Auto Adjustment to Inventory On Hand");
+  user.type("WorkOrder # . Item #", "200123.5");
+  user.click("Search");
+  EXPECT_THAT(user.frontForm(), HasSubstr("Work Order.Item Number 200123.5"));
+  user.shot("on_hand_adjustment");
+  user.click("Remove from On Hand");
+  EXPECT_THAT(user.answer("On Hand Adjustments"), HasSubstr("0 components successfully updated."));
+  user.press(forms::Key::Escape);
+  user.click("Back Up Parts");
+  EXPECT_EQ(user.answer("Part Master File Backup"),
+            "Part Master File and Bill Of Materials File succesfully backed up!");
+  user.press(forms::Key::Escape);
+  EXPECT_TRUE(user.canUse("[F9]  Inventory"));
 }
 
 }  // namespace
