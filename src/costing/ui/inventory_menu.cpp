@@ -1,5 +1,6 @@
 #include "costing/ui/inventory_menu.h"
 
+#include "costing/inventory_sweeps.h"
 #include "costing/ui/on_hand_adjustment_form.h"
 #include "platform/base/prompts.h"
 #include "platform/forms/forms.h"
@@ -36,13 +37,43 @@ void backUpParts(const Session& session) {
        .timeout = 5});
 }
 
+/// A sweep has the tables to itself, and says when it is done.
+void runSweep(const Session& session, std::string_view action) {
+  std::optional<InventorySweep> sweep = InventorySweep::open(session);
+  if (!sweep) return;
+  const bool stored = sweep->run(action);
+  sweep.reset();
+  session.prompts().tell("On Demand Costing/Inventory Update",
+                         stored ? "The update has completed." : "Some of the update could not be stored.",
+                         stored ? Icon::Information : Icon::Warning);
+}
+
 void inventoryMenu(Session& session) {
   using namespace forms;
+  struct Sweep {
+    std::string_view caption;
+    std::string_view action;
+  };
+  static constexpr Sweep kSweeps[] = {
+      {"Full Sweep", "KXWTXN_FULL_SWEEP"},
+      {"Sweep and Reset Committed", "SWEEP_AND_RESET_COMMITTED_VALUES"},
+      {"On Demand Update", "ON_DEMAND_UPDATE_VALIDATE"},
+      {"Reset Committed Only", "RESET_COMMITTED_VALUES_ONLY"},
+      {"Recalculate Material Costs", "RECALC_FMAT_COST"},
+  };
   Form menu(session.caption("Inventory"));
   Button adjust{"On Hand Adjustment"};
   Button backUp{"Back Up Parts"};
   Button leave{"[F12]   Exit"};
-  menu.layOut(Column{Column{adjust, backUp}, Buttons{leave}});
+  std::vector<std::unique_ptr<Button>> sweeps;
+  std::vector<Element> sweepButtons;
+  for (const Sweep& sweep : kSweeps) {
+    Button& button = *sweeps.emplace_back(std::make_unique<Button>(std::string(sweep.caption)));
+    button.onRun([&session, action = sweep.action] { runSweep(session, action); });
+    sweepButtons.emplace_back(button);
+  }
+  menu.layOut(Column{Across{Group{"Parts", Column{adjust, backUp}}, Group{"Sweeps", Column(sweepButtons)}},
+                     Buttons{leave}});
   adjust.accessKey('O').onRun([&] { adjustOnHand(session); });
   backUp.accessKey('B').onRun([&] { backUpParts(session); });
   leave.key(Key::F12).cancels().onRun([&] { menu.close(); });
