@@ -80,7 +80,7 @@ class InvoiceSearch : public Form {
 
   /// Each box seeks in its own sort, and the others are cleared.
   void enterBox(int which) {
-    sortBy(which);
+    if (sort_ != which) sortBy(which);
     for (int box = 0; box < kBoxCount; ++box) {
       if (box != which) clearBox(box);
     }
