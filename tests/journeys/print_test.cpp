@@ -1,10 +1,19 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "documents/ui/print_dialog.h"
 #include "documents/ui/print_run.h"
 #include "journeys/line_form_journey.h"
 #include "orders/recalculation.h"
 #include "platform/os/files.h"
+#include "platform/os/programs.h"
 #include "ratings/weighted_ratings.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
@@ -12,6 +21,7 @@
 #include "session/order_output.h"
 #include "session/preferences.h"
 #include "support/pdf_text.h"
+#include "support/peer_process.h"
 #include "support/project_folders.h"
 
 namespace rvde {
@@ -102,6 +112,108 @@ TEST_F(PrintJourney, APdfIsSavedAndOpenedEvenWhenThePaperCopyFails) {
   EXPECT_EQ(occurrencesOf("U-Value 0.", pdfText(desk.programs.documents[1])), 1);
   EXPECT_FALSE(desk.session.preferences().gprintavenfrc);
   copyFile(desk.programs.documents[0], makeFolder(programFolder().parent_path() / "shots") / "quote.pdf");
+}
+
+/// Where the PDF printer puts the pages of this user's jobs, as its own settings say.
+std::filesystem::path printedPagesFolder() {
+  const passwd* user = getpwuid(getuid());
+  std::string folder = "${HOME}/PDF";
+  std::ifstream settings("/etc/cups/cups-pdf.conf");
+  for (std::string line; std::getline(settings, line);) {
+    if (line.starts_with("Out ")) folder = trim(line.substr(4));
+  }
+  folder = replaceAll(folder, "${HOME}", user->pw_dir);
+  return replaceAll(folder, "${USER}", user->pw_name);
+}
+
+std::vector<std::filesystem::path> pdfFilesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> found;
+  if (!std::filesystem::is_directory(folder)) return found;
+  for (const std::filesystem::path& file : filesIn(folder)) {
+    if (file.extension() == ".pdf") found.push_back(file);
+  }
+  return found;
+}
+
+/// The first PDF file that the printer writes in `folder` and that is not among `before`, once it is whole:
+/// the printer writes it in place, so its size must stand still.
+std::optional<std::filesystem::path> awaitPrintedPages(const std::filesystem::path& folder,
+                                                       const std::vector<std::filesystem::path>& before) {
+  using namespace std::chrono_literals;
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  std::optional<std::filesystem::path> growing;
+  std::uintmax_t size = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(500ms);
+    if (growing && std::filesystem::file_size(*growing) == size && size > 0) return growing;
+    if (growing) size = std::filesystem::file_size(*growing);
+    for (const std::filesystem::path& file : pdfFilesIn(folder)) {
+      if (!growing && std::ranges::find(before, file) == before.end()) growing = file;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Per page: the squares with ink on either page, and those with ink on one of them only.
+std::vector<std::pair<int, int>> comparePages(const std::filesystem::path& first,
+                                              const std::filesystem::path& second) {
+  const ScratchFolder folder;
+  const StartResult read =
+      SystemPrograms().run({"/usr/bin/python3",
+                            {(sourceFolder() / "tests/support/readers/compare_pages.py").string(),
+                             first.string(), second.string(), (folder / "pages.txt").string()}});
+  EXPECT_TRUE(read) << read.problem;
+  std::vector<std::pair<int, int>> pages;
+  for (const std::string& line : split(readFile(folder / "pages.txt"), '\n')) {
+    int inked = 0;
+    int differing = 0;
+    if (std::sscanf(line.c_str(), "inked %d differing %d", &inked, &differing) == 2) {
+      pages.emplace_back(inked, differing);
+    }
+  }
+  return pages;
+}
+
+TEST_F(PrintJourney, AQuoteSentToThePrinterComesOutOfARealPrintQueue) {
+  const ScratchFolder spool;
+  std::optional<PeerProcess> server;
+  try {
+    server.emplace("print_server.py", std::vector<std::string>{spool.path().string(), "Proofs", "120"});
+  } catch (const std::runtime_error&) {
+    GTEST_SKIP() << "No print server could be started here (cupsd with the cups-pdf printer).";
+  }
+  setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(server->port())).c_str(), 1);
+  const std::filesystem::path pages = printedPagesFolder();
+  const std::vector<std::filesystem::path> before = pdfFilesIn(pages);
+
+  // A PDF file with a hard copy before it: the same pages go to the queue and to the file.
+  const ScratchFolder saved;
+  desk.prompts.chosenPath = saved.path();
+  desk.prompts.chosenPrinter = "Proofs";
+  startPrinting();
+  user.click("PDF File");
+  user.check(kHardCopy, true);
+  user.press(Key::F8);
+  EXPECT_TRUE(user.hasEnded());
+  ASSERT_EQ(desk.programs.documents.size(), 1u);
+  const std::filesystem::path exported = desk.programs.documents[0];
+
+  const std::optional<std::filesystem::path> printed = awaitPrintedPages(pages, before);
+  if (!printed && getuid() != 0) {
+    GTEST_SKIP() << "The print queue took the job, but only root may run the cups-pdf printer.";
+  }
+  ASSERT_TRUE(printed) << "The job did not come out of the print queue:\n"
+                       << readFile(spool / "logs" / "error_log");
+  // The printer's PostScript step keeps how the type looks, not which letters it shows, so the printed
+  // pages are held against the exported ones, whose text is read.
+  EXPECT_THAT(pdfText(exported), HasSubstr("Lake House"));
+  const std::vector<std::pair<int, int>> compared = comparePages(exported, *printed);
+  ASSERT_EQ(compared.size(), 2u) << readFile(spool / "logs" / "error_log");
+  for (const auto& [inked, differing] : compared) {
+    EXPECT_GT(inked, 300);
+    EXPECT_LT(differing * 5, inked) << "the printed page does not look like the exported one";
+  }
+  std::filesystem::remove(*printed);
 }
 
 TEST_F(PrintJourney, APdfThatCannotBeSavedIsReportedAndNotOpened) {
