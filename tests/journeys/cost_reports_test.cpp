@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "costing/order_costing.h"
+#include "costing/ui/cycle_count_codes_form.h"
+#include "costing/ui/parts_master_form.h"
 #include "journeys/shell_journey.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -149,6 +151,87 @@ TEST(InventoryJourney, ASupervisorAdjustsALinesPartsFromTheSettings) {
             "Part Master File and Bill Of Materials File succesfully backed up!");
   user.press(forms::Key::Escape);
   EXPECT_TRUE(user.canUse("[F9]  Inventory"));
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
+  Workstation desk(sample::Kind::Plant);
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { partsMaster(desk.session); });
+  EXPECT_TRUE(user.sees("Records Sorted by:  Manufacturers Part Number"));
+  const std::string second = user.cell("parts", 1, "   Manufacturers     Part #   ");
+  user.clickCell("parts", 0, "   Manufacturers     Part #   ");
+  const std::string first = user.cell("parts", 0, "   Manufacturers     Part #   ");
+  user.type(second);
+  user.press(forms::Key::Enter);
+  EXPECT_EQ(user.answer("New Part Number"),
+            "Part Number " + second + " is already being used. Please enter a new, unique, Part Number.");
+  user.press(forms::Key::Escape);
+  EXPECT_EQ(user.cell("parts", 0, "   Manufacturers     Part #   "), first);
+
+  const int camLock = [&] {
+    for (int row = 0;; ++row) {
+      if (user.cell("parts", row, "Quellmont Window Part #") == "LK100WH") return row;
+    }
+  }();
+  user.clickCell("parts", camLock, "Quellmont Window Part #");
+  user.type("LK101WH");
+  user.press(forms::Key::Enter);
+  user.answer("Update Quellmont Window Part #", Answer::Yes);
+  user.clickHeading("parts", "Description");
+  EXPECT_TRUE(user.sees("Records Sorted by:  Part Description"));
+  user.shot("parts_master");
+  user.press(forms::Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+
+  const Table bills = desk.session.open(kxbom::table);
+  int renamed = 0;
+  for (const Row& bill : bills.rows()) {
+    const std::string memo = bill[kxbom::fbillofmat];
+    EXPECT_EQ(memo.find("LK100WH"), std::string::npos) << bill[kxbom::fmodelno];
+    renamed += memo.find("LK101WH        ") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_GT(renamed, 0);
+  EXPECT_TRUE(desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CAMLOCK-WH").has_value());
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(CycleCountJourney, ADeletedCodeShowsUntilHiddenAndStaysUntilPacked) {
+  Workstation desk(sample::Kind::Plant);
+  User user;
+  desk.prompts.screen = &user.prompts();
+  Table codes = desk.session.open(rvcyclecount::table);
+  Row monday = codes.append();
+  monday.set(rvcyclecount::fcyclecode, "MON");
+  monday.set(rvcyclecount::fcycledesc, "Monday");
+  user.start([&] { rveditcyclecount(desk.session, &codes); });
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Cycle Count Codes"));
+  user.click("Add New");
+  user.type("Tuesday");
+  user.press(forms::Key::Enter);
+  EXPECT_EQ(user.rows("codes").size(), 2u);
+  const int mondayRow = user.cell("codes", 0, "Code") == "MON" ? 0 : 1;
+  user.clickCell("codes", mondayRow, "");
+  EXPECT_TRUE(monday.isDeleted());
+  EXPECT_EQ(user.rows("codes").size(), 2u);  // shown while deleted
+  user.check("Hide Deleted Records");
+  EXPECT_EQ(user.rows("codes").size(), 1u);
+  user.shot("cycle_count_codes");
+  user.click("Exit");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(codes.rows().count(), 1);
+  EXPECT_EQ(codes.rows().includingDeleted().count(), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "costing/inventory_sweeps.h"
 #include "costing/ui/on_hand_adjustment_form.h"
+#include "costing/ui/parts_master_form.h"
 #include "platform/base/prompts.h"
 #include "platform/forms/forms.h"
 #include "platform/os/files.h"
@@ -62,6 +63,7 @@ void inventoryMenu(Session& session) {
       {"Recalculate Material Costs", "RECALC_FMAT_COST"},
   };
   Form menu(session.caption("Inventory"));
+  Button master{"Parts Master"};
   Button adjust{"On Hand Adjustment"};
   Button backUp{"Back Up Parts"};
   Button leave{"[F12]   Exit"};
@@ -72,8 +74,10 @@ void inventoryMenu(Session& session) {
     button.onRun([&session, action = sweep.action] { runSweep(session, action); });
     sweepButtons.emplace_back(button);
   }
-  menu.layOut(Column{Across{Group{"Parts", Column{adjust, backUp}}, Group{"Sweeps", Column(sweepButtons)}},
-                     Buttons{leave}});
+  menu.layOut(
+      Column{Across{Group{"Parts", Column{master, adjust, backUp}}, Group{"Sweeps", Column(sweepButtons)}},
+             Buttons{leave}});
+  master.accessKey('P').onRun([&] { partsMaster(session); });
   adjust.accessKey('O').onRun([&] { adjustOnHand(session); });
   backUp.accessKey('B').onRun([&] { backUpParts(session); });
   leave.key(Key::F12).cancels().onRun([&] { menu.close(); });
