@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "costing/cost_run.h"
+#include "costing/order_costing.h"
 #include "platform/base/clock.h"
 #include "platform/base/number_text.h"
 #include "platform/base/prompts.h"
@@ -13,6 +15,8 @@
 #include "schema/order_layouts.h"
 #include "schema/production.h"
 #include "session/database.h"
+#include "session/open_order.h"
+#include "session/order_tables.h"
 #include "session/session.h"
 #include "session/workstation_identity.h"
 
@@ -68,6 +72,57 @@ int sweepStartOf(std::string_view plantCode) {
 
 Decimal piecesOf(Decimal usage, Decimal factor) {
   return round(usage / (factor <= 0 ? Decimal(1) : factor), 4);
+}
+
+namespace {
+
+/// Each order is costed from its bills of material and stored whole, with its parts' committed pieces.
+bool recostOrder(const OrderTables& orders, const Row& header) {
+  const OpenOrder order(orders, header);
+  if (order.lines().empty()) return true;
+  CostRun(order).run(order.number(), "VALIDATE");
+  if (!postCommittedQuantities(order)) return false;
+  Transaction transaction;
+  for (Table* table : orders.openTables()) {
+    if (!transaction.add(*table)) return false;
+  }
+  const bool stored = static_cast<bool>(transaction.commit());
+  forgetStockChanges(order);
+  if (!stored) orders.revert();
+  return stored;
+}
+
+bool recomputePass(Session& session) {
+  const int start = sweepStartOf(trim(session.database().gplantcode));
+  const bool velmora = sameText(trim(session.database().gplantcode), "VLM");
+  OrderTables orders = OrderTables::open(session, OrderKind::WorkOrder);
+  std::vector<Row> headers;
+  for (const Row& header : orders.headers().rowsFrom(kxwom::FVALWKO, Decimal(start)))
+    headers.push_back(header);
+  bool stored = true;
+  for (const Row& header : headers) {
+    if (velmora && val(header[fwkorderno]) < 200000) continue;
+    session.prompts().notice("Updating committed & on hand values based on Order # " +
+                             trim(header[fwkorderno]) + "....");
+    stored = recostOrder(orders, header) && stored;
+  }
+  return stored;
+}
+
+}  // namespace
+
+SweepOutcome runInventorySweep(Session& session, std::string_view action) {
+  if (!InventorySweep::open(session)) return SweepOutcome::NotAlone;
+  const std::string name = upper(trim(action));
+  bool stored = true;
+  if (name == "KXWTXN_FULL_SWEEP" || name == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
+      name == "ON_DEMAND_UPDATE_VALIDATE") {
+    stored = recomputePass(session);
+  }
+  std::optional<InventorySweep> sweep = InventorySweep::open(session);
+  if (!sweep) return SweepOutcome::NotAlone;
+  stored = sweep->run(name) && stored;
+  return stored ? SweepOutcome::Stored : SweepOutcome::PartlyStored;
 }
 
 InventorySweep::InventorySweep(const Session& session, std::filesystem::path folder)

@@ -26,6 +26,13 @@ int sweepStartOf(std::string_view plantCode);
 /// Pieces of a usage quantity: divided by the pick-to-use factor (1 when 0 or less), to 4 decimals.
 Decimal piecesOf(Decimal usage, Decimal factor);
 
+/// Runs a sweep from the plant's inventory menu: first it makes sure that no one else is in, then it costs
+/// every order from the start number on again and records its transactions, order by order, and then runs
+/// the passes of `InventorySweep` with the tables held alone. What was committed before a failed commit
+/// stays.
+enum class SweepOutcome { NotAlone, Stored, PartlyStored };
+SweepOutcome runInventorySweep(Session& session, std::string_view action);
+
 class InventorySweep {
  public:
   /// Opens the tables for this workstation alone. Nothing, after the "Exclusively" message, when another

@@ -160,3 +160,37 @@ TEST(InventorySweeps, StartAtThePlantsFirstOrder) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(InventorySweepRun, CostsEveryOrderAgainBeforeItsPasses) {
+  Workstation desk{sample::Kind::Plant};
+  desk.changeReference(kxbom::table)
+      .find(kxbom::FMODELNO, "3121           WH")
+      ->set(kxbom::fbillofmat, "LK100WH        EA        ASM3\r");
+  std::string number;
+  {
+    // Entered at another workstation, which has left since: the sweep needs the tables to itself.
+    Workstation entry = desk.another();
+    OpenOrder& order = entry.newOrder(OrderKind::WorkOrder);
+    Row line = entry.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+    line.set(fcolor, "WH");
+    entry.save(order);
+    number = trim(order.number());
+  }
+  {
+    // Whatever the save recorded goes, so that the sweep has it all to do.
+    Table records = desk.session.open(txn::table);
+    for (Row record : records.rows()) record.remove();
+  }
+  EXPECT_EQ(runInventorySweep(desk.session, "SWEEP_AND_RESET_COMMITTED_VALUES"), SweepOutcome::Stored);
+  const Table records = desk.session.open(txn::table);
+  const std::vector<Row> recorded = records.rowsWith(txn::FWKORDERNO, number).toVector();
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0][txn::fusetot], 6);
+  EXPECT_EQ(desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CAMLOCK-WH").value()[kxitm::fcommitted], 6);
+}
+
+}  // namespace
+}  // namespace rvde

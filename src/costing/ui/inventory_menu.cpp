@@ -39,11 +39,10 @@ void backUpParts(const Session& session) {
 }
 
 /// A sweep has the tables to itself, and says when it is done.
-void runSweep(const Session& session, std::string_view action) {
-  std::optional<InventorySweep> sweep = InventorySweep::open(session);
-  if (!sweep) return;
-  const bool stored = sweep->run(action);
-  sweep.reset();
+void runSweep(Session& session, std::string_view action) {
+  const SweepOutcome outcome = runInventorySweep(session, action);
+  if (outcome == SweepOutcome::NotAlone) return;
+  const bool stored = outcome == SweepOutcome::Stored;
   session.prompts().tell("On Demand Costing/Inventory Update",
                          stored ? "The update has completed." : "Some of the update could not be stored.",
                          stored ? Icon::Information : Icon::Warning);
