@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "costing/cost_run.h"
+#include "costing/cost_sheet.h"
 #include "costing/order_costing.h"
 #include "platform/base/clock.h"
 #include "platform/base/number_text.h"
@@ -76,11 +77,49 @@ Decimal piecesOf(Decimal usage, Decimal factor) {
 
 namespace {
 
+/// Whether the walk costed the line again: it does not once any of its units is complete.
+bool wasWalked(const Row& line) {
+  if (sameText(trim(line[fline]), "TEVR2")) return false;
+  const int units = line[fnumunits];
+  const Decimal whole = units <= 0 || line[ftbar] ? Decimal(line[fqty]) : Decimal(line[fqty]) * units;
+  return line[favailcomp] == whole;
+}
+
+/// What a walked unit's bill no longer holds is expired: its unused commitment goes back, in pieces by its
+/// own factor, and its usage and cost become 0.
+void expireUnvalidated(const OpenOrder& order, const std::string& runTag) {
+  Table& records = order.tables().materials();
+  Table& parts = order.tables().companion(kxitm::table);
+  for (const Row& line : order.lines()) {
+    if (!wasWalked(line)) continue;
+    std::vector<std::string> serials = {line[fserialno]};
+    for (const Row& unit : order.unitsOf(line)) serials.push_back(unit[fserialno]);
+    for (const std::string& serial : serials) {
+      for (Row record :
+           records.rowsWith(txn::WO_SERIAL, order.header().padded(fwkorderno) + padRight(serial, 10))) {
+        if (record[txn::fexpired] || trim(record[txn::fvalidated]) == trim(runTag)) continue;
+        const Decimal unused = record[txn::fusetot] - record[txn::fused];
+        if (unused <= 0) continue;
+        if (const std::optional<Row> part = parts.find(kxitm::FPARTNO, record.padded(txn::fpartno))) {
+          stockChangesOf(order).list.push_back(
+              {.part = part->number(), .committed = -piecesOf(unused, record[txn::fpicktouse]), .onHand = 0});
+        }
+        for (const NumberField& field : {txn::fuseper, txn::fusetot, txn::fcostper, txn::fcosttot})
+          record.set(field, 0);
+        record.set(txn::fvalidated, "");
+        record.set(txn::fexpired, true);
+      }
+    }
+  }
+}
+
 /// Each order is costed from its bills of material and stored whole, with its parts' committed pieces.
-bool recostOrder(const OrderTables& orders, const Row& header) {
+bool recostOrder(const OrderTables& orders, const Row& header, bool expires) {
   const OpenOrder order(orders, header);
   if (order.lines().empty()) return true;
-  CostRun(order).run(order.number(), "VALIDATE");
+  CostRun run(order);
+  run.run(order.number(), "VALIDATE");
+  if (expires) expireUnvalidated(order, run.sessionTag());
   if (!postCommittedQuantities(order)) return false;
   Transaction transaction;
   for (Table* table : orders.openTables()) {
@@ -92,7 +131,7 @@ bool recostOrder(const OrderTables& orders, const Row& header) {
   return stored;
 }
 
-bool recomputePass(Session& session) {
+bool recomputePass(Session& session, bool expires) {
   const int start = sweepStartOf(trim(session.database().gplantcode));
   const bool velmora = sameText(trim(session.database().gplantcode), "VLM");
   OrderTables orders = OrderTables::open(session, OrderKind::WorkOrder);
@@ -104,7 +143,7 @@ bool recomputePass(Session& session) {
     if (velmora && val(header[fwkorderno]) < 200000) continue;
     session.prompts().notice("Updating committed & on hand values based on Order # " +
                              trim(header[fwkorderno]) + "....");
-    stored = recostOrder(orders, header) && stored;
+    stored = recostOrder(orders, header, expires) && stored;
   }
   return stored;
 }
@@ -117,7 +156,7 @@ SweepOutcome runInventorySweep(Session& session, std::string_view action) {
   bool stored = true;
   if (name == "KXWTXN_FULL_SWEEP" || name == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
       name == "ON_DEMAND_UPDATE_VALIDATE") {
-    stored = recomputePass(session);
+    stored = recomputePass(session, name == "ON_DEMAND_UPDATE_VALIDATE");
   }
   std::optional<InventorySweep> sweep = InventorySweep::open(session);
   if (!sweep) return SweepOutcome::NotAlone;
@@ -224,7 +263,10 @@ void InventorySweep::cycleWowd(const Row& line, const Row* unit, bool mullMaster
   const Rows records = byUnit || mullMaster
                            ? transactions_.rowsWith(txn::FSERIALNO, byUnit ? (*unit)[fserialno] : lineSerial)
                            : transactions_.rowsWith(txn::FSERIALNO2, lineSerial);
-  for (Row record : records) validateUsedAndCommitted(record, completed);
+  // An expired row's material has left the bill; what it used stays used.
+  for (Row record : records) {
+    if (!record[txn::fexpired]) validateUsedAndCommitted(record, completed);
+  }
 }
 
 void InventorySweep::validateUsedAndCommitted(Row& record, int completed) {

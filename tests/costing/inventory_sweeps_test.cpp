@@ -194,3 +194,57 @@ TEST(InventorySweepRun, CostsEveryOrderAgainBeforeItsPasses) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(InventorySweepRun, TheOnDemandSweepExpiresWhatAWalkedUnitsBillNoLongerHolds) {
+  Workstation desk{sample::Kind::Plant};
+  desk.changeReference(kxbom::table)
+      .find(kxbom::FMODELNO, "3121           WH")
+      ->set(kxbom::fbillofmat, "LK100WH        EA        ASM3\r");
+  std::string number;
+  std::string serial;
+  {
+    Workstation entry = desk.another();
+    OpenOrder& order = entry.newOrder(OrderKind::WorkOrder);
+    Row line = entry.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+    line.set(fcolor, "WH");
+    line.set(favailcomp, 2);
+    entry.save(order);
+    number = trim(order.number());
+    serial = trim(line[fserialno]);
+  }
+  {
+    // A part that the bill held when the order was first costed: 6 committed, 2 of them used, 2 a piece.
+    Table records = desk.session.open(txn::table);
+    Row gone = records.append();
+    gone.set(txn::fwkorderno, number);
+    gone.set(txn::fserialno, serial);
+    gone.set(txn::fserialno2, serial);
+    gone.set(txn::fpartno, "CRANK-WH");
+    gone.set(txn::fuseper, 3);
+    gone.set(txn::fusetot, 6);
+    gone.set(txn::fused, 2);
+    gone.set(txn::fpicktouse, 2);
+    gone.set(txn::fvalidated, "_EARLIER");
+    Table parts = desk.session.open(kxitm::table);
+    Row crank = parts.find(kxitm::FPARTNO, "CRANK-WH").value();
+    parts.update(crank, [](Row& row) { row.set(kxitm::fcommitted, 10); });
+  }
+  EXPECT_EQ(runInventorySweep(desk.session, "ON_DEMAND_UPDATE_VALIDATE"), SweepOutcome::Stored);
+  const Table records = desk.session.open(txn::table);
+  std::optional<Row> crankRecord;
+  for (const Row& record : records.rowsWith(txn::FWKORDERNO, number)) {
+    if (trim(record[txn::fpartno]) == "CRANK-WH") crankRecord = record;
+  }
+  ASSERT_TRUE(crankRecord);
+  EXPECT_TRUE((*crankRecord)[txn::fexpired]);
+  EXPECT_EQ((*crankRecord)[txn::fusetot], 0);
+  EXPECT_EQ((*crankRecord)[txn::fused], 2);  // what it used stays used
+  // The 4 still unused go back at 2 a piece.
+  EXPECT_EQ(desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CRANK-WH").value()[kxitm::fcommitted], 8);
+}
+
+}  // namespace
+}  // namespace rvde
