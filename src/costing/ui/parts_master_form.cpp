@@ -38,6 +38,9 @@ const SortChoice kSorts[] = {
     {25, &kxitm::FCCDAY, "Records Sorted by:  Part Cycle Count Day of Week"},
 };
 
+constexpr int kSubCategoryColumn = 19;
+constexpr int kCycleCountColumn = 25;
+
 constexpr std::string_view kBillsQuestion =
     "Do you want to accept this change and update any related entries in the \"Bill of Materials\" database?";
 
@@ -130,7 +133,7 @@ class PartsMaster : public Form {
         number("Minimum Quantitly", fminimum),
         number("Maximum Quantitly", fmaximum),
         number("Target Quantitly", ftargetqty),
-        list("Category", fcategory, distinct({fcategory})),
+        withSubCategories(list("Category", fcategory, distinct({fcategory}))),
         list("Sub Category", fsubcat, distinct({fsubcat})),
         number("Selling Markup", flistpct),
         number("Selling Price", fprice),
@@ -143,6 +146,29 @@ class PartsMaster : public Form {
         {.heading = "Non Stock", .field = fnonstock, .editable = true, .onEdited = edited},
         list("Cycle Count Day", fccday, cycleCodes(), 16),
     };
+  }
+
+  /// A category's choice offers that category's sub-categories.
+  DataColumn withSubCategories(DataColumn category) {
+    category.onEdited = [this](Row& row) {
+      stamp(row);
+      grid_.column(kSubCategoryColumn).choices = subCategoriesOf(trim(row[kxitm::fcategory]));
+    };
+    category.onEnter = [this](Row& row) {
+      grid_.column(kSubCategoryColumn).choices = subCategoriesOf(trim(row[kxitm::fcategory]));
+    };
+    return category;
+  }
+
+  TextRows subCategoriesOf(const std::string& category) const {
+    std::set<std::string> values;
+    for (const Row& part : parts_.rows()) {
+      const std::string value = trim(part[kxitm::fsubcat]);
+      if (!value.empty() && trim(part[kxitm::fcategory]) == category) values.insert(value);
+    }
+    TextRows rows;
+    for (const std::string& value : values) rows.push_back({value});
+    return rows;
   }
 
   static std::string withoutBlanks(std::string_view text) {
@@ -270,7 +296,7 @@ class PartsMaster : public Form {
 
   void editCodes() {
     rveditcyclecount(session_, &codes_);
-    grid_.column(25).choices = cycleCodes();
+    grid_.column(kCycleCountColumn).choices = cycleCodes();
     grid_.refresh();
   }
 
