@@ -379,6 +379,39 @@ TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
   second.close();
 }
 
+TEST_F(InvoiceBatch, AnUntaxedInstallIsBilledBesideTheTotalAndListedOnThePage) {
+  std::string order;
+  order = storeOrder([](Row& header) { header.set(ftaxrate1, Decimal(7.5)); });
+  {
+    Table accessories = desk.session.open(kxwac::table);
+    Row install = accessories.append();
+    install.set(fwkorderno, order);
+    install.set(fserialno, "990001");
+    install.set(fitemno, 9);
+    install.set(fpartno, "INSTALL");
+    install.set(fdescript, "Installation");
+    install.set(fqty, 2);
+    install.set(fprice, 100);
+    install.set(ftaxable, 0);
+    install.set(finvno, "121");
+  }
+  invoice("121", order, 1, [](Row& row) { row.set(kxinv::ftaxrate1, Decimal(7.5)); });
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  const Row stored = storedInvoice("121");
+  EXPECT_EQ(stored[kxinv::finvamtntx], 200);
+  EXPECT_EQ(stored[kxinv::finvamt], 517);  // 317.00 of the line and 200.00 of labour, which is not taxed
+  EXPECT_EQ(stored[kxinv::ftaxamt1], Decimal(23.78));
+  const std::filesystem::path pdf = invoicePdfOf(desk.session, stored);
+  std::filesystem::copy_file(pdf, makeFolder(programFolder().parent_path() / "shots") / "invoice_install.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string text = pdfText(pdf);
+  EXPECT_THAT(text, HasSubstr("Install Charge - Installation - Non-Taxable:"));
+  EXPECT_THAT(text, HasSubstr("540.78"));
+}
+
 /// Three invoices of one line each, 317.00 apiece, for a batch in another process.
 struct InvoiceBatchFolder : InvoiceBatch {
   InvoiceBatchFolder() {

@@ -86,6 +86,15 @@ std::string amountOrNothing(Decimal amount) {
   return amount == 0 ? std::string() : money(amount);
 }
 
+/// A row of what every row holds, and nothing of its own: labour and a delivery billed beside the total, a
+/// credit memo, a door without a screen. The page leaves it out.
+bool isEmptyRow(const Row& row) {
+  namespace print = invoiceprint;
+  return row[print::fitemno] == 0 && trim(row[print::fmodelno]).empty() &&
+         trim(row[print::fpartno]).empty() && row[print::fextended] == 0 &&
+         trim(row[print::fwinopts]).empty();
+}
+
 /// What the row is: its model's words, else the part's, with the screen or charge text beneath.
 Block detailRow(const Row& row) {
   namespace print = invoiceprint;
@@ -156,7 +165,9 @@ reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amou
   };
   contents.opening = opening(invoice);
   contents.columnHeadings = columnHeadings(kColumns);
-  for (const Row& row : detailRows) contents.body.push_back(detailRow(row));
+  for (const Row& row : detailRows) {
+    if (!isEmptyRow(row)) contents.body.push_back(detailRow(row));
+  }
   for (const InvoiceLine& charge : amounts.lines) {
     if (charge.kind == Billed::Brickmold || charge.kind == Billed::Boxes)
       contents.closing.push_back(totalRow(charge.description + ":", charge.extended));
