@@ -198,6 +198,10 @@ TEST_F(InvoiceBatch, TheImportFileIsATableThatOtherProgramsRead) {
                                       ""}));
   EXPECT_TRUE(std::filesystem::exists(invoicePdfOf(desk.session, storedInvoice("C101"))));
   EXPECT_EQ(invoicePdfOf(desk.session, storedInvoice("C101")).filename(), "C101_SMITH-JONES.pdf");
+  EXPECT_THAT(pdfText(invoicePdfOf(desk.session, storedInvoice("C101"))), HasSubstr("-150.00"));
+  std::filesystem::copy_file(invoicePdfOf(desk.session, storedInvoice("C101")),
+                             makeFolder(programFolder().parent_path() / "shots") / "credit_memo.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
 
   if (!pythonReadsTables()) GTEST_SKIP() << "python3-dbfread is not installed";
   const std::vector<std::string> python = readBack(file, "/usr/bin/python3", "read_table.py");

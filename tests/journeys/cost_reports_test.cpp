@@ -114,6 +114,16 @@ TEST_F(CostReports, TheWorkbookListsEachLinesPartsUnderItsHeadingWithItsTotal) {
   EXPECT_EQ(rows[7], "|||Total Cost this Order Line Item|||12");
 }
 
+TEST_F(CostReports, AWorkbookThatCannotBeWrittenIsNotReportedSent) {
+  ASSERT_TRUE(comcalccost(order, CostAction::Validate));
+  {
+    const FailingWrites failing({.file = "_Costs"});
+    copycoststoexcell(order);
+  }
+  EXPECT_EQ(desk.prompts.messages.back().title, "Unsuccessful!");
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr(order.number() + "_Costs.xls"));
+}
+
 TEST_F(CostReports, AnOrderWithoutTransactionsExportsNothing) {
   copycoststoexcell(order);
   EXPECT_EQ(desk.prompts.messages.back().title, "Unsuccessful!");
