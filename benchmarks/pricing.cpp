@@ -33,5 +33,22 @@ const bench::Figure kLine("pricing.line_us", 300, [] {
   return bench::timeRuns(10, priceAThousand).median();
 });
 
+// The dealer with its own book: a mull of two bronze windows, each with its paint and its minimum.
+const bench::Figure kDealerBook("pricing.dealer_book_us", 400, [] {
+  Workstation desk;
+  const OpenOrder& quote = desk.newOrder(OrderKind::Quote, "ASHMEDOW");
+  Row mull = desk.addLine(quote, {"NMULL", 60, 36});
+  for (int unit = 0; unit < 2; ++unit) desk.addUnit(quote, mull, {"3010", 30, 36}).set(faccy, "BZ");
+  if (comcalcprice(quote, mull) == 0) throw std::runtime_error("The sample's own book cannot price a mull.");
+
+  const auto priceAThousand = [&] {
+    for (int count = 0; count < 1000; ++count) {
+      mull.set(fqty, 1 + count % 2);
+      bench::keep(comcalcprice(quote, mull));
+    }
+  };
+  return bench::timeRuns(10, priceAThousand).median();
+});
+
 }  // namespace
 }  // namespace rvde

@@ -59,12 +59,4 @@ void comsetpricingdiscounts(const OpenOrder& order) {
   order.group<DealerRules>().gpricingdiscounts = memoOf(order).pricingdiscounts();
 }
 
-void getmarkups(const OpenOrder& order) {
-  const Row account = accountSettingsOf(order);
-  Markups& markups = order.group<Markups>();
-  markups.glinemu = parseMarkupFormulas(order.header()[flinemu]);
-  markups.gwomu = trim(account[rvdeini::fwomu]);
-  markups.gwomudesc = trim(account[rvdeini::fwomudesc]);
-}
-
 }  // namespace rvde

@@ -24,7 +24,4 @@ void takeOverAccountSettings(const OpenOrder& order);
 void optiondefaults(const OpenOrder& order);
 void comsetpricingdiscounts(const OpenOrder& order);
 
-/// The line formulas come from the header, but the whole-order formula from the account as it is now.
-void getmarkups(const OpenOrder& order);
-
 }  // namespace rvde

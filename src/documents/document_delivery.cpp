@@ -25,12 +25,6 @@ fs::path pdfIn(const fs::path& folder, const std::string& stem) {
   return folder / pathOfText(stem + ".pdf");
 }
 
-fs::path freePdfIn(const fs::path& folder, const std::string& stem) {
-  fs::path file = pdfIn(folder, stem);
-  for (int copy = 1; fileExists(file); ++copy) file = pdfIn(folder, fmt::format("{}({})", stem, copy));
-  return file;
-}
-
 /// The name is the user's to edit, but it may not lead out of the folder.
 std::string chosenStem(const OpenOrder& order) {
   const std::string typed = trim(order.output().gorderfilename);
@@ -108,6 +102,12 @@ void handToMailClient(const OpenOrder& order, const fs::path& pdf) {
 }
 
 }  // namespace
+
+fs::path freePdfIn(const fs::path& folder, const std::string& stem) {
+  fs::path file = pdfIn(folder, stem);
+  for (int copy = 1; fileExists(file); ++copy) file = pdfIn(folder, fmt::format("{}({})", stem, copy));
+  return file;
+}
 
 std::optional<fs::path> getdirectorystring(const OpenOrder& order) {
   const Session& session = order.session();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/reports/report.h"
 
@@ -23,6 +24,9 @@ struct DocumentResult {
 /// The folder for a PDF or an export. A plant's SUPER gets the dealer's own under "Acknowledgements", which
 /// is made if need be. Everyone else is asked, and may cancel.
 std::optional<std::filesystem::path> getdirectorystring(const OpenOrder& order);
+
+/// `stem`.pdf in the folder, or where that is there, the first free of `stem`(1).pdf, `stem`(2).pdf, ...
+std::filesystem::path freePdfIn(const std::filesystem::path& folder, const std::string& stem);
 
 // These three tell the user of a file that could not be written, and then answer nothing.
 

@@ -4,6 +4,7 @@
 #include "header_form/header_screen.h"
 #include "plant/order_standing.h"
 #include "platform/base/text.h"
+#include "pricing/markup_formulas.h"
 #include "pricing/restrictions.h"
 #include "pricing/series.h"
 #include "session/login.h"

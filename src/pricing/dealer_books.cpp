@@ -1,22 +1,34 @@
 #include "pricing/dealer_books.h"
 
-#include "platform/base/not_built.h"
 #include "pricing/option_codes.h"
+#include "pricing/own_book.h"
 
 namespace rvde::pricing {
+namespace {
+
+/// A line that the book does not price keeps the rows it was given, and the maker's books go on from there.
+Decimal priceFromOwnBook(PricingRun& run, const OwnBookEdition& edition) {
+  try {
+    return OwnBook(run, edition).priceLine();
+  } catch (const NotInOwnBook&) {
+    run.price = run.paintAddOn = 0;
+    run.doorScreenFlag = false;
+    return 0;
+  }
+}
+
+}  // namespace
 
 bool hasOwnPriceBook(const PricingRun& run) {
   return upper(run.terms.dealer) == "ASHMEDOW" && !occursInAnyCase(firstChars(run.line[fmodelno], 3), "LIT");
 }
 
 Decimal comcalcpriceashmeadow(PricingRun& run) {
-  notBuilt(run.session.prompts(), "pricing from a dealer's own price book", Missing::BackgroundStep);
-  throw NoPrice();
+  return priceFromOwnBook(run, kCurrentOwnBook);
 }
 
 Decimal comcalcpriceashmeadow15140(PricingRun& run) {
-  notBuilt(run.session.prompts(), "pricing from a dealer's earlier price book", Missing::BackgroundStep);
-  throw NoPrice();
+  return priceFromOwnBook(run, kEarlierOwnBook);
 }
 
 }  // namespace rvde::pricing

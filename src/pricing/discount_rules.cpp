@@ -30,9 +30,9 @@ bool matchesModel(std::string_view writtenPattern, std::string_view model) {
   return model.substr(model.find(piece)) == piece;
 }
 
-Decimal discountOfRule(const OpenOrder& order, const PricingDiscount& rule) {
+Decimal discountOfRule(OrderKind kind, const PricingDiscount& rule) {
   const bool lowerOnQuotes = rule.quoteDiscount > 0 && rule.quoteDiscount < rule.discount;
-  return order.isQuote() && lowerOnQuotes ? rule.quoteDiscount : rule.discount;
+  return kind == OrderKind::Quote && lowerOnQuotes ? rule.quoteDiscount : rule.discount;
 }
 
 /// Any paint but a wood laminate, by the four decor codes exactly as written: unlike `isPaint`, no substring
@@ -72,7 +72,9 @@ bool overrideFits(const OptionPriceOverride& rule, const Row& line, std::string_
 
 }  // namespace
 
-Decimal checkpricingdiscounts(const OpenOrder& order, std::string_view productLine, std::string_view model) {
+Decimal checkpricingdiscounts(const OpenOrder& order, std::string_view productLine, std::string_view model,
+                              std::optional<OrderKind> askedAs) {
+  const OrderKind kind = askedAs.value_or(order.tables().kind());
   const std::vector<PricingDiscount>& rules = order.group<DealerRules>().gpricingdiscounts;
   // A rule without a product line sorts first, and then none of them is trusted.
   if (rules.empty() || isBlank(rules.front().productLine)) return 0;
@@ -82,7 +84,7 @@ Decimal checkpricingdiscounts(const OpenOrder& order, std::string_view productLi
   Decimal discount;
   for (const PricingDiscount& rule : rules) {
     if (!beginsWithAnyCase(trimmedView(productLine), rule.productLine)) continue;
-    if (matchesModel(rule.includePattern, number)) discount = discountOfRule(order, rule);
+    if (matchesModel(rule.includePattern, number)) discount = discountOfRule(kind, rule);
     if (matchesModel(rule.excludePattern, number)) discount = 0;
   }
   return discount;

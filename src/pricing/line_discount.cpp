@@ -58,12 +58,16 @@ bool isGardenModel(std::string_view model) {
 }
 
 Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options) {
+  return comspecialoptiondiscount(order, line, options, order.dealer());
+}
+
+Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options,
+                                 const std::optional<Row>& dealer) {
   if (isGardenModel(line[fmodelno])) return 0;
   if (line[fdiscadj] != 0 && !options.bypassManualDiscount) return kManualDiscountStands;
 
-  const std::optional<Row> dealer = order.dealer();
   const Table& scripts = order.session().reference(rvcstscrpt::table);
-  Decimal discount = scriptDiscount(scripts, scriptOwner(order, dealer), line);
+  Decimal discount = scriptDiscount(scripts, scriptOwner(order, order.dealer()), line);
   if (discount <= 0) discount = seriesDiscount(order, dealer, line, options);
   line.set(fdiscount, discount);
   return discount;

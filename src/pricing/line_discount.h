@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/tables/row.h"
+#include "session/order_kind.h"
 
 namespace rvde {
 
@@ -28,13 +29,19 @@ inline constexpr Decimal kManualDiscountStands = -99.99;
 /// answers it. A garden window is left alone and answers 0.
 Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options = {});
 
+/// The same with the series discounts of `dealer` in place of the order's dealer, or of no dealer.
+Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options,
+                                 const std::optional<Row>& dealer);
+
 /// A dealer's quote discount for a model, or what its script gives `line`, from the live tables or from their
 /// dated copies with a suffix such as "15140". It is 0 when the dealer or the copies are not there.
 Decimal comgetversiondiscount(const Session& session, std::string_view dealerNumber, std::string_view model,
                               std::string_view version, const Row& line);
 
-/// The discount that the dealer's rules give a model on this kind of order, or 0. Writes nothing.
-Decimal checkpricingdiscounts(const OpenOrder& order, std::string_view productLine, std::string_view model);
+/// The discount that the dealer's rules give a model on this kind of order, or on `askedAs`, or 0. Writes
+/// nothing.
+Decimal checkpricingdiscounts(const OpenOrder& order, std::string_view productLine, std::string_view model,
+                              std::optional<OrderKind> askedAs = std::nullopt);
 
 /// Applies the dealer's override for one option of a line, and answers the discount written, or 0. A sub-unit
 /// takes none.

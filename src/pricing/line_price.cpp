@@ -92,9 +92,11 @@ Decimal priceFromDealerBook(PricingRun& run) {
 
 void setDiscount(PricingRun& run) {
   const bool bypass = run.line[fdiscount] == run.line[fdiscadj];
+  const std::optional<Row> dealer =
+      run.options.wholesaleDealer ? *run.options.wholesaleDealer : run.order.dealer();
   comspecialoptiondiscount(
       run.order, run.line,
-      {.bypassManualDiscount = bypass, .forceWholesale = !bypass && run.options.wholesaleDiscount});
+      {.bypassManualDiscount = bypass, .forceWholesale = !bypass && run.options.wholesaleDiscount}, dealer);
   const Decimal byRule = checkpricingdiscounts(run.order, run.line[fline], run.line[fmodelno]);
   if (byRule > 0) run.post(run.line, fdiscount, byRule);
 }

@@ -2,6 +2,8 @@
 
 // The one way in to the pricing of an order line.
 
+#include <optional>
+
 #include "platform/tables/row.h"
 
 namespace rvde {
@@ -20,6 +22,9 @@ struct PricingOptions {
 
   /// Takes the dealer's wholesale discount where the header's would apply.
   bool wholesaleDiscount = false;
+
+  /// The dealer record, or none, whose wholesale discounts that takes; the order's dealer when null.
+  const std::optional<Row>* wholesaleDealer = nullptr;
 
   /// Answers only the paint add-on. What is stored stays the same.
   bool paintOnly = false;

@@ -78,6 +78,14 @@ void reportFailedMarkup(Prompts& prompts) {
 
 Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
                        MarkupSet set) {
+  bool failed = false;
+  const Decimal markup = comapplymarkup(order, line, listPrice, netPrice, set, failed);
+  if (failed) reportFailedMarkup(order.session().prompts());
+  return markup;
+}
+
+Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
+                       MarkupSet set, bool& failed) {
   if (!markupsAreInForce(order)) return 0;
   const std::string model = upper(trim(line[fmodelno]));
   const std::optional<std::string> productLine = productLineOf(order.session(), line, model);
@@ -92,7 +100,7 @@ Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPric
     if (const std::optional<Decimal> added = amountAdded(markup.formula, price)) {
       sum += *added;
     } else {
-      reportFailedMarkup(order.session().prompts());
+      failed = true;
       sum = 0;
     }
   }

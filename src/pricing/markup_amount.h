@@ -16,6 +16,10 @@ enum class MarkupSet { First = 1, Second = 2 };
 Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
                        MarkupSet set = MarkupSet::First);
 
+/// The same, but a formula that fails is not reported: `failed` is set and the caller tells the user.
+Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
+                       MarkupSet set, bool& failed);
+
 /// Tells the user that a formula could not be evaluated.
 void reportFailedMarkup(Prompts& prompts);
 

@@ -69,6 +69,14 @@ Row accountSettingsOf(const OpenOrder& order) {
   return accounts.find(rvdeini::FDEALERNO, order.dealerNumber()).value_or(Row(accounts.layout()));
 }
 
+void getmarkups(const OpenOrder& order) {
+  const Row account = accountSettingsOf(order);
+  Markups& markups = order.group<Markups>();
+  markups.glinemu = parseMarkupFormulas(order.header()[flinemu]);
+  markups.gwomu = trim(account[rvdeini::fwomu]);
+  markups.gwomudesc = trim(account[rvdeini::fwomudesc]);
+}
+
 void comsetmarkups(const OpenOrder& order, MarkupSource source) {
   if (source == MarkupSource::Order) {
     order.group<Markups>() = markupsOf(order.header());

@@ -62,6 +62,9 @@ enum class MarkupSource {
 /// Loads all of the order's Markups anew.
 void comsetmarkups(const OpenOrder& order, MarkupSource source = MarkupSource::Account);
 
+/// The line formulas come from the header, but the whole-order formula from the account as it is now.
+void getmarkups(const OpenOrder& order);
+
 /// A total continued by a whole-order formula. Nothing when that cannot be evaluated.
 std::optional<Decimal> markedUpTotal(Decimal total, std::string_view formula);
 

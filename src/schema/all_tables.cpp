@@ -47,6 +47,7 @@ constexpr const TableDefinition* kShipped[] = {
     &rvoptpack::table, &rvdealopt::table, &promotrack::table,
     // Prices.
     &pricebook::kxmprmcn, &pricebook::p1mprmcn, &pricebook::s1mprmcn, &pricebook::kxmprstd,
+    &pricebook::kxmprashmedow, &pricebook::kxmprashmedow15140, &kxmprigosf::table, &rvcstscrpt::table15140,
     &kxmprspec::table, &rvprtbar::table, &rvglassadj::table, &rvglassred::table, &rvcstscrpt::table,
     // Dealers, logins and settings.
     &kxdlr::table, &nodelivfee::table, &dealeritems::table, &contemp::table, &invtemp::table,

@@ -18,5 +18,7 @@ constinit const TableDefinition kxmprmcn{"kxmprmcn", kFields, kTags};
 constinit const TableDefinition p1mprmcn{"p1mprmcn", kFields, kTags};
 constinit const TableDefinition s1mprmcn{"s1mprmcn", kFields, kTags};
 constinit const TableDefinition kxmprstd{"kxmprstd", kFields, kTags};
+constinit const TableDefinition kxmprashmedow{"kxmprashmedow", kFields, kTags};
+constinit const TableDefinition kxmprashmedow15140{"kxmprashmedow15140", kFields, kTags};
 
 }  // namespace rvde::pricebook

@@ -73,4 +73,9 @@ extern const TableDefinition p1mprmcn;  // packages P1N and XV4
 extern const TableDefinition s1mprmcn;  // package SS1
 extern const TableDefinition kxmprstd;  // tempered picture units of standard sizes
 
+// The one dealer that has a book of its own, as it is and as it was up to version 1.5.149. Its foam factor
+// is a fraction of `fprwh`, and its Valtis and glass adders are list amounts.
+extern const TableDefinition kxmprashmedow;
+extern const TableDefinition kxmprashmedow15140;
+
 }  // namespace rvde::pricebook

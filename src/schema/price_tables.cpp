@@ -62,5 +62,21 @@ constexpr Tag kTags[] = {VENDORPART};
 }  // namespace
 
 constinit const TableDefinition table{"rvcstscrpt", kFields, kTags};
+constinit const TableDefinition table15140{"rvcstscrpt15140", kFields, kTags};
 
 }  // namespace rvde::rvcstscrpt
+
+namespace rvde::kxmprigosf {
+namespace {
+
+constexpr Field kFields[] = {fglstr,   ftmprd,    fspare,   fgrids,   fovrsize, fovradd,   fcl_cl,   fcl_i81,
+                             f240_cl,  f240_i81,  f270_cl,  f270_i81, f340_cl,  f340_i81,  f366_cl,  f366_i81,
+                             ftint_cl, f270_tint, f270_obs, f270_spc, f270_lam, fss_add,   fssg_add, fcs_add,
+                             fcsg_add, fco_add,   fcog_add, fs4_add,  fs4g_add, ftrgl_add, ftdgl_add};
+constexpr Tag kTags[] = {PRICING};
+
+}  // namespace
+
+constinit const TableDefinition table{"kxmprigosf", kFields, kTags};
+
+}  // namespace rvde::kxmprigosf

@@ -125,4 +125,54 @@ inline constexpr Tag VENDORPART{"VENDORPART", "PADR(ALLTRIM(fvendor)+fpartno,27)
 
 extern const TableDefinition table;
 
+/// The same scripts as they were up to version 1.5.149, which the older orders of a dealer's own book read.
+extern const TableDefinition table15140;
+
 }  // namespace rvde::rvcstscrpt
+
+/// Insulated glass sold by itself, at list by the square foot, in a dealer's own book. A row holds a glass
+/// strength, tempered or not, and with grids or without.
+namespace rvde::kxmprigosf {
+
+inline constexpr TextField fglstr{"fglstr", 2};
+inline constexpr TextField ftmprd{"ftmprd", 1};           // Y or N
+inline constexpr TextField fspare{"fspare", 1};           // N on every row that is looked for
+inline constexpr TextField fgrids{"fgrids", 1};           // Y or N
+inline constexpr NumberField fovrsize{"fovrsize", 6, 2};  // square feet above which oversize is charged
+inline constexpr NumberField fovradd{"fovradd", 5, 2};    // the oversize charge, a fraction of the price
+
+// "f", the coating, "_" and the glass: clear, the low-E coatings and tint, on clear, Valtis, tinted,
+// obscure, special textured or laminated glass
+inline constexpr NumberField fcl_cl{"fcl_cl", 7, 2};
+inline constexpr NumberField fcl_i81{"fcl_i81", 7, 2};
+inline constexpr NumberField f240_cl{"f240_cl", 7, 2};
+inline constexpr NumberField f240_i81{"f240_i81", 7, 2};
+inline constexpr NumberField f270_cl{"f270_cl", 7, 2};
+inline constexpr NumberField f270_i81{"f270_i81", 7, 2};
+inline constexpr NumberField f340_cl{"f340_cl", 7, 2};
+inline constexpr NumberField f340_i81{"f340_i81", 7, 2};
+inline constexpr NumberField f366_cl{"f366_cl", 7, 2};
+inline constexpr NumberField f366_i81{"f366_i81", 7, 2};
+inline constexpr NumberField ftint_cl{"ftint_cl", 7, 2};
+inline constexpr NumberField f270_tint{"f270_tint", 7, 2};
+inline constexpr NumberField f270_obs{"f270_obs", 7, 2};
+inline constexpr NumberField f270_spc{"f270_spc", 7, 2};
+inline constexpr NumberField f270_lam{"f270_lam", 7, 2};
+
+// Shapes by the square foot: straight-line, curved, round and the fourth class, each without and with grids
+inline constexpr NumberField fss_add{"fss_add", 6, 2};
+inline constexpr NumberField fssg_add{"fssg_add", 6, 2};
+inline constexpr NumberField fcs_add{"fcs_add", 6, 2};
+inline constexpr NumberField fcsg_add{"fcsg_add", 6, 2};
+inline constexpr NumberField fco_add{"fco_add", 6, 2};
+inline constexpr NumberField fcog_add{"fcog_add", 6, 2};
+inline constexpr NumberField fs4_add{"fs4_add", 6, 2};
+inline constexpr NumberField fs4g_add{"fs4g_add", 6, 2};
+inline constexpr NumberField ftrgl_add{"ftrgl_add", 6, 2};  // triple glazing
+inline constexpr NumberField ftdgl_add{"ftdgl_add", 6, 2};  // sound glass
+
+inline constexpr Tag PRICING{"PRICING", "fglstr+ftmprd+fspare+fgrids"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::kxmprigosf

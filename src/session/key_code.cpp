@@ -11,25 +11,33 @@ namespace {
 
 /// The clear code leaves the file that every user reads. Where the file cannot be written, the code still
 /// opens, and the next use tries again.
-void hashStoredCode(const Session& session, const std::string& code) {
+void hashStoredCode(const Session& session, const TextSetting& setting, const std::string& code) {
   try {
-    session.settings().store(gmaintenancepasscode.key, hashPassword(code));
+    session.settings().store(setting.key, hashPassword(code));
   } catch (const FileError& fault) {
     session.prompts().log(fault.what());
   }
 }
 
-}  // namespace
-
-bool isMaintenancePassCode(const Session& session, std::string_view typed) {
-  const std::string stored = trim(session.settings()[gmaintenancepasscode]);
-  const std::string code = lower(trim(typed));
+bool matchesStoredCode(const Session& session, const TextSetting& setting, const std::string& code,
+                       bool caseBlind) {
+  const std::string stored = trim(session.settings()[setting]);
   if (stored.empty() || code.empty()) return false;
   if (isPasswordHash(stored)) return passwordMatches(stored, code);
 
-  const std::string storedCode = lower(stored);
-  hashStoredCode(session, storedCode);
+  const std::string storedCode = caseBlind ? lower(stored) : stored;
+  hashStoredCode(session, setting, storedCode);
   return code == storedCode;
+}
+
+}  // namespace
+
+bool isMaintenancePassCode(const Session& session, std::string_view typed) {
+  return matchesStoredCode(session, gmaintenancepasscode, lower(trim(typed)), true);
+}
+
+bool isPriceUnlockPassCode(const Session& session, std::string_view typed) {
+  return matchesStoredCode(session, gpriceunlockpasscode, trim(typed), false);
 }
 
 KeyCodeGate::KeyCodeGate(const Session& session, std::function<std::string()> askForCode)

@@ -19,6 +19,14 @@ inline constexpr TextSetting gmaintenancepasscode{"gmaintenancepasscode"};
 /// Whether `typed`, trimmed and in lower case, is the whole Key Code. An empty setting admits nobody.
 bool isMaintenancePassCode(const Session& session, std::string_view typed);
 
+/// A hash of the code that unlocks the prices of an acknowledged order in the pricing calculator, kept as
+/// the Key Code is.
+inline constexpr TextSetting gpriceunlockpasscode{"gpriceunlockpasscode"};
+
+/// Whether `typed`, trimmed, is the whole price-unlock code, letter case and all. An empty setting admits
+/// nobody.
+bool isPriceUnlockPassCode(const Session& session, std::string_view typed);
+
 /// Counts the double-clicks of one screen, whose entries all share the count.
 class KeyCodeGate {
  public:

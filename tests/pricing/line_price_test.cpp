@@ -126,11 +126,9 @@ TEST(LinePrice, AcknowledgedAndEarliestOrdersAnswerWhatIsStored) {
   EXPECT_EQ(plant.price(line, {.force = true}), 405);
 }
 
-TEST(LinePrice, LinesThatNeedTheDealerBookOrAGlassCostStayUnpriced) {
+TEST(LinePrice, LinesThatNeedAGlassCostStayUnpriced) {
   PricingDesk desk;
   EXPECT_EQ(desk.price(desk.line({"IGU", 30, 30}, {{fretail, 77}})), 0);
-  desk.order.header().set(fdealerno, "ASHMEDOW");
-  EXPECT_EQ(desk.price(desk.line({}, {{fretail, 77}})), 0);
 }
 
 TEST(LinePrice, ScreensOrderedByThemselves) {

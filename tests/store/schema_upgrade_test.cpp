@@ -480,6 +480,21 @@ TEST_F(SchemaUpgrade, MakesMissingAcknowledgementTablesAndLeavesThoseThatAreTher
   EXPECT_EQ(recorded(), "1.5.200\r\n");
 }
 
+TEST_F(SchemaUpgrade, MakesTheOwnPriceBooksEmptyWhereTheyAreMissing) {
+  for (const char* name : {"kxmprashmedow", "kxmprashmedow15140", "kxmprigosf", "rvcstscrpt15140"}) {
+    Table::erase(data / name);
+  }
+  const int scripts = open("rvcstscrpt").rowCount();
+  upgrade();
+
+  EXPECT_THAT(desk.prompts.titles(), IsEmpty());
+  EXPECT_EQ(open("kxmprashmedow15140").rowCount(), 0);
+  EXPECT_EQ(tagsOf("kxmprashmedow"), tagsOf("kxmprmcn"));
+  EXPECT_EQ(tagsOf("kxmprigosf"), "pricing");
+  EXPECT_EQ(addedTo("rvcstscrpt15140", {}), addedTo("rvcstscrpt", {}));
+  EXPECT_EQ(open("rvcstscrpt").rowCount(), scripts);
+}
+
 TEST(SchemaUpgradeAtAPlant, NeverHappens) {
   Workstation plant(sample::Kind::Plant);
   updatetables(plant.session, UpgradeScope::AllTables);

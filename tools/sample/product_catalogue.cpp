@@ -22,6 +22,7 @@ constexpr const TableDefinition* kWrittenOut[] = {
     &ztstkglass::table, &rvcolors::table, &rvgrid::table, &rvgridpattn::table, &rvaccy::table,
     &rvdoorlite::table, &rvoptpack::table, &rvdealopt::table, &promotrack::table, &pricebook::kxmprstd,
     &kxmprspec::table, &rvprtbar::table, &rvglassadj::table, &rvglassred::table, &rvcstscrpt::table,
+    &pricebook::kxmprashmedow, &pricebook::kxmprashmedow15140, &kxmprigosf::table, &rvcstscrpt::table15140,
 };
 // clang-format on
 

@@ -105,6 +105,16 @@ Steps acknowledgementSteps() {
   return steps;
 }
 
+Steps ownPriceBookSteps() {
+  Steps steps;
+  // A dealer without a book of its own has these empty, and its lines go to the maker's books.
+  for (const std::string_view table :
+       {"kxmprashmedow", "kxmprashmedow15140", "kxmprigosf", "rvcstscrpt15140"}) {
+    steps.push_back({.table = table, .arming = Arming::LeavesAsItIs, .ifMissing = IfMissing::Create});
+  }
+  return steps;
+}
+
 }  // namespace rvde::upgrade
 
 namespace rvde::upgrade {

@@ -43,6 +43,9 @@ Steps accountAndReportSteps();
 /// The plant's tables of acknowledgements and confirmations, and the dealers' templates for them.
 Steps acknowledgementSteps();
 
+/// The books of the dealer that is priced from its own, which other installations have empty.
+Steps ownPriceBookSteps();
+
 /// Every dealer number is text of 12 characters.
 Change dealerNumberWidth();
 
