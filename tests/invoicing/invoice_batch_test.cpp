@@ -324,6 +324,29 @@ TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
   EXPECT_EQ(desk.clock.now(), start + 2);
 }
 
+TEST_F(InvoiceBatch, AnInvoiceThatAnotherStationAddsDuringTheBatchStaysUnprinted) {
+  Table settings = desk.session.open(configpro::table);
+  Row setting = settings.append();
+  setting.set(configpro::keyword, "gPrintPdfInvoices");
+  setting.set(configpro::setting, "1");
+  const std::string order = storeOrder([](Row&) {});
+  invoice("811", order, 1);
+  invoice("812", order, 1);
+  desk.programs.onDocument = [&](const std::filesystem::path&) {
+    if (!desk.session.open(kxinv::table).find(kxinv::FINVNO, "813")) invoice("813", order, 1);
+  };
+  const Decimal before = balance();
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  EXPECT_EQ(run.importFile()->records(), 2);
+  run.close();
+  EXPECT_TRUE(storedInvoice("812")[kxinv::fprinted]);
+  EXPECT_FALSE(storedInvoice("813")[kxinv::fprinted]);
+  EXPECT_EQ(storedInvoice("813")[kxinv::finvamt], 0);
+  EXPECT_EQ(before - balance(), 634);
+}
+
 TEST_F(InvoiceBatch, ASlideLockIsAShareOfTheBilledSliders) {
   const std::string order = storeOrder([](Row& header) { header.set(fslidelock, 3); });
   invoice("901", order, 2);
