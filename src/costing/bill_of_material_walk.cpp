@@ -196,12 +196,14 @@ void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row
       cAltCode = trim(*stock);
     }
   }
-  if (cAltCode == "SCREEN" && unit[fsashes] > 0 && unit[fwindows] == 0) {
+  if (cAltCode == "SCREEN" && unit[fsashes] > 0) {
     // The screen vendor's stock screen, where it has one, is bought in place of a made-up screen.
-    const std::optional<std::string> stock = stockScreenPart(
-        order_.session(),
-        {unit[fmodelno], unit[fhormfsize], unit[fvermfsize], unit.padded(fscreen), unit.padded(fcolor)});
-    if (stock && !stock->empty()) cAltCode = upper(*stock);
+    const std::string model = unit.padded(fmodelno);
+    const std::string colour = unit.padded(fcolor);
+    const std::string code = unit.padded(fscreen);
+    const std::string stock = screenisstock(
+        order_.session(), {model, unit[fhormfsize], unit[fvermfsize], colour, unit[fwindows], code});
+    if (!stock.empty()) cAltCode = upper(stock);
   }
   if (cAltCode == "BALANCE") cAltCode = balanceAltCode(unit[fbal1]);
   if (cAltCode == "BALANCE2") cAltCode = balanceAltCode(unit[fbal2]);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/base/decimal.h"
+#include "platform/tables/row.h"
 
 namespace rvde {
 
@@ -22,8 +22,21 @@ struct DoorScreen {
 /// Whether the screen vendor keeps it in stock. A colour of one letter finds every colour that begins so.
 bool comscreenisstock(const Session& session, const DoorScreen& screen);
 
-/// The part number under which the vendor's stock screen is kept (its alternate code), or nothing when the
-/// screen is not stocked. It may be blank.
-std::optional<std::string> stockScreenPart(const Session& session, const DoorScreen& screen);
+/// A unit's screen as the stock-screen table lists it: the whole model, and the unit's count of windows,
+/// for only a unit of none can take a stock screen.
+struct StockScreenQuestion {
+  std::string_view model;
+  Decimal width;
+  Decimal height;
+  std::string_view colour;
+  int windows = 0;
+  std::string_view screenCode;
+};
+
+/// The part under which the stock screen is costed, or empty when the screen is made to size.
+std::string screenisstock(const Session& session, const StockScreenQuestion& screen);
+
+/// Whether the screen of a line or sub-unit is a stock one; a row of any other table has none.
+bool screenisstock(const Session& session, const Row& unit);
 
 }  // namespace rvde

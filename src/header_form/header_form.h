@@ -1,11 +1,10 @@
 #pragma once
 
+#include "orders/ui/order_lookup.h"
+
 namespace rvde {
 
 class OpenOrder;
-
-/// The list that an order was picked from. Only one from the cash-in-advance list offers its release.
-enum class OpenedFrom { Lookup, CashInAdvanceList };
 
 /// Runs the order header form, and returns when it has closed. A new order comes with `ginputaction` and
 /// `geditmode` set. Nothing of the order is left pending or locked.

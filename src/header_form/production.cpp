@@ -66,7 +66,7 @@ void switchPreserve(HeaderScreen& screen) {
 
 void orderPaint(HeaderScreen& screen) {
   if (!isPlantWorkOrder(screen.order) || !screen.acceptEntry() || !saveIfEditing(screen)) return;
-  comcomputeprintpaintpo(screen.order);
+  comcomputeprintpaintpo(screen.session, screen.order.number(), screen.order.dealerNumber());
 }
 
 }  // namespace

@@ -249,11 +249,13 @@ class RowWriter {
 }  // namespace
 
 DoorScreenText doorScreenText(const Session& session, const Row& door) {
-  const std::optional<std::string> part = stockScreenPart(
-      session,
-      {door[fmodelno], door[fhormfsize], door[fvermfsize], door.padded(fscreen), door.padded(fcolor)});
-  if (part && !part->empty()) {
-    if (const std::optional<Row> item = session.reference(kxitm::table).find(kxitm::FPARTNO, *part)) {
+  const std::string model = door.padded(fmodelno);
+  const std::string colour = door.padded(fcolor);
+  const std::string code = door.padded(fscreen);
+  const std::string part =
+      screenisstock(session, {model, door[fhormfsize], door[fvermfsize], colour, door[fwindows], code});
+  if (!part.empty()) {
+    if (const std::optional<Row> item = session.reference(kxitm::table).find(kxitm::FPARTNO, part)) {
       const std::string number = trim((*item)[kxitm::fpartno]);
       return {number, "Stock Patio Door Screen\r" + trim((*item)[kxitm::fdesc]) + "\r" + number};
     }

@@ -6,6 +6,10 @@ namespace rvde {
 
 OrderCopy::OrderCopy(const OrderTables& source, const Row& header, const OrderTables& target,
                      std::string_view number, const Rows::Filter& takesAccessory)
+    : OrderCopy(source, header, target, number, CopyRules{.takesAccessory = takesAccessory}) {}
+
+OrderCopy::OrderCopy(const OrderTables& source, const Row& header, const OrderTables& target,
+                     std::string_view number, const CopyRules& rules)
     : target_(target), header_(header.copyAs(target.headers().layout())) {
   // All serials are taken before a row is appended: failing to get one ends the program, which stores
   // whatever is pending.
@@ -13,16 +17,17 @@ OrderCopy::OrderCopy(const OrderTables& source, const Row& header, const OrderTa
   const auto renumbered = [&](Table& table, const Row& original) {
     Row copy = original.copyAs(table.layout());
     copy.set(fwkorderno, number);
-    copy.set(fserialno, target.comnewserialno());
+    copy.set(fserialno, rules.nextSerial ? rules.nextSerial() : target.comnewserialno());
     details.push_back({&table, copy});
     return copy;
   };
   for (const Row& line : source.linesOf(header)) {
     const std::string lineSerial = renumbered(target.lines(), line)[fserialno];
+    if (rules.takesUnitsOf && !rules.takesUnitsOf(line)) continue;
     for (const Row& unit : source.unitsOf(line)) renumbered(target.units(), unit).set(fserialno2, lineSerial);
   }
   for (const Row& accessory : source.accessoriesOf(header)) {
-    if (!takesAccessory || takesAccessory(accessory)) renumbered(target.accessories(), accessory);
+    if (!rules.takesAccessory || rules.takesAccessory(accessory)) renumbered(target.accessories(), accessory);
   }
 
   header_.set(fwkorderno, number);

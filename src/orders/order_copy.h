@@ -8,6 +8,19 @@
 
 namespace rvde {
 
+/// What a copy takes along, and where its serials come from.
+struct CopyRules {
+  /// Accessories that it refuses stay behind.
+  Rows::Filter takesAccessory;
+
+  /// Lines whose sub-units come along; every line's when empty.
+  Rows::Filter takesUnitsOf;
+
+  /// One serial at each call, in the order line, its sub-units, the next line, ..., then the accessories.
+  /// The target's counter when empty. It may throw to give up: every serial is taken before a row is added.
+  std::function<std::string()> nextSerial;
+};
+
 /// A copy of an order in the making, under a new number and new serials, with each sub-unit under the copy of
 /// its line. Its rows are pending in the target tables, where they can be changed before they are stored.
 ///
@@ -17,6 +30,8 @@ class OrderCopy {
   /// `target` may be `source`. Accessories that `takesAccessory` refuses stay behind.
   OrderCopy(const OrderTables& source, const Row& header, const OrderTables& target, std::string_view number,
             const Rows::Filter& takesAccessory = {});
+  OrderCopy(const OrderTables& source, const Row& header, const OrderTables& target, std::string_view number,
+            const CopyRules& rules);
   OrderCopy(const OrderCopy&) = delete;
   OrderCopy& operator=(const OrderCopy&) = delete;
 

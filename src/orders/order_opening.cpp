@@ -56,7 +56,8 @@ void dropChangesButTheLog(Row& header, const Row& stored) {
   }
 }
 
-/// Every line has the preserve option, unless someone has taken it off.
+}  // namespace
+
 void validatepreserve(const OpenOrder& order) {
   const Row& header = order.header();
   if (header[fnopresv] || containsAnyCase(header[ftranlog], "Preserve setting from Yes to No")) return;
@@ -68,6 +69,8 @@ void validatepreserve(const OpenOrder& order) {
   static_cast<void>(order.tables().units().commit());
   static_cast<void>(order.tables().lines().commit());
 }
+
+namespace {
 
 void markHeader(const OpenOrder& order) {
   const Database& database = order.session().database();

@@ -15,6 +15,10 @@ class OpenOrder;
 /// preserve flags, the outside-sales mark and the tax code "None" are stored at once.
 void openOrder(const OpenOrder& order);
 
+/// Puts Preserve film on every line and sub-unit of the order, and stores them at once, unless the order
+/// refuses the film or someone has turned it off in the order.
+void validatepreserve(const OpenOrder& order);
+
 /// Stores the header as it stands, unless someone else is editing the order. If someone has saved it since
 /// the opening, only the log lines are stored.
 void storeHeaderUnlocked(const OpenOrder& order);

@@ -1,20 +1,36 @@
 #include "orders/scheduling.h"
 
 #include "orders/pending_acknowledgement.h"
+#include "orders/waiting_orders.h"
 #include "plant/order_standing.h"
+#include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "session/login.h"
 #include "session/open_order.h"
 #include "session/session.h"
+#include "session/work_in_hand.h"
 #include "validation/po_requirement.h"
 
 namespace rvde {
 namespace {
 
-void scheduleScreenOrder(Row& header) {
+/// Its row goes from the list of waiting orders that is open, whether or not it was scheduled in the end.
+void leaveWaitingList(const OpenOrder& order) {
+  Table* list = order.session().work().tmpcur;
+  if (!list) return;
+  const Row& header = order.header();
+  const auto isThisOrder = [&](const Row& row) {
+    return row[forddate] == header[forddate] && sameText(row[fwkorderno], header[fwkorderno]);
+  };
+  for (Row row : list->rows(WaitingOrders::kOldestFirst).where(isThisOrder).toVector()) row.remove();
+}
+
+void scheduleScreenOrder(const OpenOrder& order) {
+  Row& header = order.header();
   if (header[fdspri] == priority::kScheduled || header[feshpdate].isBlank()) return;
   header.set(fpriority, priority::kScheduled);
   header.set(fdspri, priority::kScheduled);
+  leaveWaitingList(order);
 }
 
 void schedule(const OpenOrder& order, EditingForm form) {
@@ -22,6 +38,7 @@ void schedule(const OpenOrder& order, EditingForm form) {
   const bool accepted = checkforpo(order, fromLines ? PoNotice::WithAssurance : PoNotice::Plain);
   order.header().set(fpriority, accepted ? priority::kScheduled : waitingPriorityOf(order.header()));
   if (fromLines) postAcknowledgementIfDue(order);
+  leaveWaitingList(order);
 }
 
 void leaveUnscheduled(const OpenOrder& order) {
@@ -39,7 +56,7 @@ void applySchedulingRules(const OpenOrder& order, EditingForm form) {
   Row& header = order.header();
   const bool maySchedule = order.session().login().gauthority == "SUPER";
   if (isScreenOrder(header)) {
-    if (maySchedule) scheduleScreenOrder(header);
+    if (maySchedule) scheduleScreenOrder(order);
   } else if (maySchedule && !header[fcompldate].isBlank() && !header[feshpdate].isBlank()) {
     schedule(order, form);
   } else if (header[fpriority] != priority::kScheduled) {

@@ -58,7 +58,7 @@ std::string glassStartText(std::string_view customerNumber, std::string_view ord
                      supplierDate(neededDate(today)));
 }
 
-PaneSpec splitPaneSpec(std::string_view spec) {
+PaneStrengthAndType splitPaneSpec(std::string_view spec) {
   std::string text = trim(spec);
   if (beginsWith(text, "T-")) text = text.substr(2);
   const size_t dash = text.find('-');

@@ -25,11 +25,11 @@ SupplierFileName glassOrderName(std::string_view plantCode, Date today, int atte
 std::string glassStartText(std::string_view customerNumber, std::string_view orderNumber, Date today);
 
 /// A pane spec such as "T-30-270N" read as its strength ("30") and its type ("270N").
-struct PaneSpec {
+struct PaneStrengthAndType {
   std::string strength;
   std::string type;
 };
-PaneSpec splitPaneSpec(std::string_view spec);
+PaneStrengthAndType splitPaneSpec(std::string_view spec);
 
 /// A unit's shape as far as the rack code asks.
 struct RackQuestion {

@@ -54,7 +54,7 @@ std::string vendorCodeOf(const PaneQuestion& pane, const std::string& type, cons
 
 PaneCodes paneCodes(const PaneQuestion& pane, const Table& glassTypes) {
   if (isBlank(pane.spec)) return {};
-  const PaneSpec spec = splitPaneSpec(pane.spec);
+  const PaneStrengthAndType spec = splitPaneSpec(pane.spec);
   const std::string strength = strengthOf(pane, spec.strength);
   const std::string type = typeOf(pane, strength, spec.type);
   return {strength, vendorCodeOf(pane, type, glassTypes)};

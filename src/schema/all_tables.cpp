@@ -72,7 +72,8 @@ constexpr const TableDefinition* kHeld[] = {&hrwom::table, &hrwot::table, &hrwow
                                             &hrwds::table};
 
 // Tables that lie elsewhere, or that are made only when they are needed.
-constexpr const TableDefinition* kOthers[] = {&userkes::table, &rvhotlist::table};
+constexpr const TableDefinition* kOthers[] = {&userkes::table, &rvhotlist::table, &ktrscanlog::table,
+                                              &sqlpushcom::table, &rvrouterules::table};
 
 }  // namespace
 

@@ -59,3 +59,31 @@ constexpr Tag kTags[] = {DECVAL};
 constinit const TableDefinition table{"digicode", kFields, kTags};
 
 }  // namespace rvde::digicode
+
+namespace rvde::ktrscanlog {
+
+constexpr auto kFields = fieldList(
+    frectype, fsuccess, fdirection, frectime, fsd_id, fsl_id, fbatchdate, fbatchno, fbinno, fbinnostr,
+    fdealerno, fwkorderno, fitemno, fserialno, fmodelno, fcolor, fhormfsize, fvermfsize, fshipbin, fcartloc,
+    fbcshipped, fdelvsent, fbcdeliver, fshipfname, ftodept, fslreason, fpostdttm, fkeyword, fnarrative);
+constexpr Tag kTags[] = {FRECTIME};
+constinit const TableDefinition table{"ktrscanlog", kFields, kTags};
+
+}  // namespace rvde::ktrscanlog
+
+namespace rvde::sqlpushcom {
+
+constexpr auto kFields = fieldList(fcommand, fdetail, fbatchdate, fbatchno, fbinno, fserialno, ftodept,
+                                   fslreason, ftagid, femployid, fcommanddt);
+constexpr Tag kTags[] = {FCOMMANDDT};
+constinit const TableDefinition table{"sqlpushcom", kFields, kTags};
+
+}  // namespace rvde::sqlpushcom
+
+namespace rvde::rvrouterules {
+
+constexpr auto kFields = fieldList(fdistrib);
+constexpr Tag kTags[] = {FDISTRIB};
+constinit const TableDefinition table{"rvrouterules", kFields, kTags};
+
+}  // namespace rvde::rvrouterules

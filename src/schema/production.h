@@ -156,3 +156,76 @@ namespace rvde::kxbacklogm {
 using namespace kxbacklog;
 extern const TableDefinition table;
 }  // namespace rvde::kxbacklogm
+
+/// The shop floor's log of scans, resets, purges, starts, cancellations and errors. Its stations append to
+/// it; this program writes to it only for them.
+namespace rvde::ktrscanlog {
+
+inline constexpr TextField frectype{"frectype", 6};  // "WIND", "DSCN", "SCRN", "MISC", "PURG", "RSET", ...
+inline constexpr TextField fsuccess{"fsuccess", 4};
+inline constexpr TextField fdirection{"fdirection", 10};
+inline constexpr DateTimeField frectime{"frectime"};
+inline constexpr IntegerField fsd_id{"fsd_id", 10};
+inline constexpr IntegerField fsl_id{"fsl_id", 10};
+inline constexpr DateField fbatchdate{"fbatchdate"};
+inline constexpr IntegerField fbatchno{"fbatchno", 3};
+inline constexpr IntegerField fbinno{"fbinno", 3};
+inline constexpr TextField fbinnostr{"fbinnostr", 10};
+inline constexpr TextField fdealerno{"fdealerno", 12};  // or "KXWAC" for an accessory scanned unbatched
+inline constexpr TextField fwkorderno{"fwkorderno", 10};
+inline constexpr NumberField fitemno{"fitemno", 7, 2};  // a screen piece's unit stands after the point
+inline constexpr TextField fserialno{"fserialno", 10};
+inline constexpr TextField fmodelno{"fmodelno", 20};  // or an accessory's part number
+inline constexpr TextField fcolor{"fcolor", 2};
+inline constexpr NumberField fhormfsize{"fhormfsize", 8, 4};
+inline constexpr NumberField fvermfsize{"fvermfsize", 8, 4};
+inline constexpr TextField fshipbin{"fshipbin", 10};
+inline constexpr TextField fcartloc{"fcartloc", 10};
+inline constexpr DateTimeField fbcshipped{"fbcshipped"};
+inline constexpr DateTimeField fdelvsent{"fdelvsent"};
+inline constexpr DateTimeField fbcdeliver{"fbcdeliver"};
+inline constexpr TextField fshipfname{"fshipfname", 13};
+inline constexpr TextField ftodept{"ftodept", 10};
+inline constexpr TextField fslreason{"fslreason", 40};
+inline constexpr DateTimeField fpostdttm{"fpostdttm"};
+inline constexpr TextField fkeyword{"fkeyword", 40};
+inline constexpr MemoField fnarrative{"fnarrative"};
+
+inline constexpr Tag FRECTIME{"FRECTIME", "frectime"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::ktrscanlog
+
+/// Commands for the reporting server, queued for the shop floor's reader. Rows are only appended.
+namespace rvde::sqlpushcom {
+
+inline constexpr TextField fcommand{"fcommand", 20};
+inline constexpr TextField fdetail{"fdetail", 100};
+inline constexpr DateField fbatchdate{"fbatchdate"};
+inline constexpr IntegerField fbatchno{"fbatchno", 3};
+inline constexpr IntegerField fbinno{"fbinno", 3};
+inline constexpr TextField fserialno{"fserialno", 10};
+inline constexpr TextField ftodept{"ftodept", 10};
+inline constexpr TextField fslreason{"fslreason", 40};
+inline constexpr TextField ftagid{"ftagid", 20};
+inline constexpr TextField femployid{"femployid", 10};
+inline constexpr DateTimeField fcommanddt{"fcommanddt"};
+
+inline constexpr Tag FCOMMANDDT{"FCOMMANDDT", "fcommanddt"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::sqlpushcom
+
+/// The rules by which the shop floor's routing fills a delivery route; kept with the route tables and copied
+/// with them. No field of it is read here.
+namespace rvde::rvrouterules {
+
+inline constexpr TextField fdistrib{"fdistrib", 3};
+
+inline constexpr Tag FDISTRIB{"FDISTRIB", "fdistrib"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::rvrouterules

@@ -36,6 +36,27 @@ std::string takeNumber(const Session& session, const std::filesystem::path& data
   return padRight(std::to_string(number), kNumberWidth);
 }
 
+/// A counter of 0 or less is never given, and the next attempt takes the number it was raised to.
+std::optional<std::string> tryNumber(const Session& session, const std::filesystem::path& dataDirectory,
+                                     const IntegerField& counter, int tries) {
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    try {
+      Table kes =
+          Table::open(dataDirectory / kes::table.name, {.exclusive = true, .clock = &session.clock()});
+      Row counters = kesRow(kes);
+      int number = 0;
+      kes.update(counters, [&](Row& stored) {
+        number = stored[counter];
+        stored.set(counter, std::max(number, 0) + 1);
+      });
+      if (number > 0) return padRight(std::to_string(number), kNumberWidth);
+    } catch (const TableError& fault) {
+      session.prompts().log(fault.what());
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Table openKes(const Session& session, KesUse use) {
@@ -69,6 +90,16 @@ std::string comwono(const Session& session, OrderKind kind, const std::filesyste
 std::string comnewserialno(const Session& session, OrderKind kind,
                            const std::filesystem::path& dataDirectory) {
   return takeNumber(session, dataDirectory, kind == OrderKind::Quote ? kes::fqserialno : kes::fserialno);
+}
+
+std::optional<std::string> tryWorkOrderNumber(const Session& session,
+                                              const std::filesystem::path& dataDirectory, int tries) {
+  return tryNumber(session, dataDirectory, kes::fwkorderno, tries);
+}
+
+std::optional<std::string> trySerialNumber(const Session& session, const std::filesystem::path& dataDirectory,
+                                           int tries) {
+  return tryNumber(session, dataDirectory, kes::fserialno, tries);
 }
 
 }  // namespace rvde

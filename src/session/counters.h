@@ -4,6 +4,7 @@
 // two workstations from taking one number, so nobody keeps it open for more than a moment.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/tables/table.h"
@@ -29,5 +30,12 @@ Row kesRow(const Table& kes);
 std::string comwono(const Session& session, OrderKind kind, const std::filesystem::path& dataDirectory);
 std::string comnewserialno(const Session& session, OrderKind kind,
                            const std::filesystem::path& dataDirectory);
+
+/// The next work order number or serial of another plant, taken in `tries` attempts one straight after
+/// another. Nothing shuts down: nullopt when its `kes` could not be had in time.
+std::optional<std::string> tryWorkOrderNumber(const Session& session,
+                                              const std::filesystem::path& dataDirectory, int tries);
+std::optional<std::string> trySerialNumber(const Session& session, const std::filesystem::path& dataDirectory,
+                                           int tries);
 
 }  // namespace rvde

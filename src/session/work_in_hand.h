@@ -8,6 +8,8 @@
 
 namespace rvde {
 
+class Table;
+
 /// What the screens hand to one another between orders. A rule asks its OpenOrder instead.
 struct WorkInHand {
   /// What the home screen last opened the lookup for.
@@ -25,6 +27,9 @@ struct WorkInHand {
 
   /// Bulk operations set it so that no line counts as batched.
   bool gbypassbatchwarning = false;
+
+  /// The list of Code 999 or Code 9 orders that is open, if one is. Scheduling an order takes it off.
+  Table* tmpcur = nullptr;
 
   /// The work orders handed to printing, deferred screens and purchasing.
   std::vector<std::string> gorderarray;

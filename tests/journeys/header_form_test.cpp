@@ -158,7 +158,7 @@ TEST_F(HeaderJourney, AConvertedQuoteLeadsThroughTheLookupToItsWorkOrder) {
   user.start([this] {
     for (const OrderKind each : {OrderKind::Quote, OrderKind::WorkOrder}) {
       desk.session.work().gdoctype = each;
-      rvnewedit(desk.session, [](OpenOrder& opened) { rvdlrprof(opened); });
+      rvnewedit(desk.session, [](OpenOrder& opened, OpenedFrom origin) { rvdlrprof(opened, origin); });
     }
   });
   user.type(number);

@@ -58,7 +58,7 @@ class OrderLookupJourney : public testing::Test {
     desk.session.work().gdoctype = kind;
     user.start([this, how] {
       rvnewedit(
-          desk.session, [this](OpenOrder& order) { headerForm(order); }, how);
+          desk.session, [this](OpenOrder& order, OpenedFrom) { headerForm(order); }, how);
     });
   }
 

@@ -8,6 +8,7 @@
 #include "sample/text_table.h"
 #include "schema/glass_tables.h"
 #include "schema/kxwin.h"
+#include "schema/materials.h"
 #include "schema/option_tables.h"
 #include "schema/price_book.h"
 #include "schema/price_tables.h"
@@ -23,6 +24,7 @@ constexpr const TableDefinition* kWrittenOut[] = {
     &rvdoorlite::table, &rvoptpack::table, &rvdealopt::table, &promotrack::table, &pricebook::kxmprstd,
     &kxmprspec::table, &rvprtbar::table, &rvglassadj::table, &rvglassred::table, &rvcstscrpt::table,
     &pricebook::kxmprashmedow, &pricebook::kxmprashmedow15140, &kxmprigosf::table, &rvcstscrpt::table15140,
+    &kxgla::table, &ztstkpds::table,
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "header_form/header_form.h"
 #include "orders/ui/order_lookup.h"
 #include "platform/forms/forms.h"
+#include "purchasing/ui/purchase_order_menu.h"
 #include "session/data_directory.h"
 #include "session/database.h"
 #include "session/installation.h"
@@ -45,9 +46,9 @@ class HomeScreen : public Form {
         Across{
             Grow{Layers{picture_, logo_}},
             Space{8},
-            Width{260,
-                  Column{Banner{"Quellmont Window", "Kestrel"}, Space{12}, settings_.large(), edt_.large(),
-                         quotes_.large(), workOrders_.large(), Space{}, updateNote_, database_, version_}},
+            Width{260, Column{Banner{"Quellmont Window", "Kestrel"}, Space{12}, settings_.large(),
+                              edt_.large(), quotes_.large(), workOrders_.large(), purchaseOrders_.large(),
+                              Space{}, updateNote_, database_, version_}},
         },
         Buttons{quit_},
     });
@@ -81,6 +82,8 @@ class HomeScreen : public Form {
     quotes_.onRun([this] { open(Orders::Quotes); }).focus();
     workOrders_.key(Key::F5).tooltip("Enter or Edit a single Work Order");
     workOrders_.enabled(!login.gquotesonly).onRun([this] { open(Orders::WorkOrders); });
+    purchaseOrders_.key(Key::F6).tooltip("Glass, Screen and Paint Purchase Orders");
+    purchaseOrders_.visible(mayOrderForThePlant()).onRun([this] { openPurchaseOrders(); });
     quit_.key(Key::F12).cancels().tooltip("Quit processing and log off").onRun([this] { close(); });
   }
 
@@ -96,6 +99,15 @@ class HomeScreen : public Form {
     version_.named("version").align(Align::Centre).onMiddleClick([this] { unlockRestrictions(session_); });
     updateNote_.setText(session_.group<UpdateNews>().glatestupdatetext);
     updateNote_.wraps().link().visible(!isBlank(updateNote_.text())).onClick([this] { offerUpdate(); });
+  }
+
+  bool mayOrderForThePlant() const {
+    return session_.database().gplantdatabase && session_.login().authorityIn("SUPER STAFF PLANT");
+  }
+
+  void openPurchaseOrders() {
+    if (!mayOrderForThePlant()) return;
+    whileHidden(*this, [this] { runPurchaseOrderMenu(session_); });
   }
 
   void openSettings() {
@@ -126,7 +138,7 @@ class HomeScreen : public Form {
     work.gdoctype = orders == Orders::Quotes ? OrderKind::Quote : OrderKind::WorkOrder;
     session_.data().closeAll();
     session_.prompts().notice("Opening database files . . .");
-    const auto runHeaderForm = [](OpenOrder& order) { rvdlrprof(order); };
+    const auto runHeaderForm = [](OpenOrder& order, OpenedFrom origin) { rvdlrprof(order, origin); };
     rvnewedit(session_, runHeaderForm, work.gviewedt ? LookupStart::SearchWindow : LookupStart::NumberBox);
     session_.prompts().clearNotice();
   }
@@ -151,6 +163,7 @@ class HomeScreen : public Form {
   Button edt_{"[F3]  EDT"};
   Button quotes_{"[F4]  Quotes"};
   Button workOrders_{"[F5]  WorkOrders"};
+  Button purchaseOrders_{"[F6]  Purchase Orders"};
   Button quit_{"[F12]    Quit"};
   Label updateNote_;
   TextBox database_;

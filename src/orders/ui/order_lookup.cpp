@@ -51,7 +51,7 @@ class PlantWork : public Panel {
     code9_.accessKey('P').onRun(list(WaitingFor::DeferredScreens));
     acknowledgements_.key(Key::F7).accessKey('A').onRun([&] { processpendingconfirmations(tables); });
     confirmations_.key(Key::F8).accessKey('C').onRun([&] { comsendconfirmations(tables); });
-    assignment_.onRun([&] { assignmanufacturing(session); });
+    assignment_.onRun([&] { assignmanufacturing(tables); });
     cashInAdvance_.onRun([&] { cashinadvancesales(tables, runHeaderForm); });
     layOut(
         Group{"Plant",
@@ -201,7 +201,7 @@ class OrderLookup : public Form {
   void edit(OpenOrder order) {
     {
       const OrderVisit visit(order);
-      runHeaderForm_(order);
+      runHeaderForm_(order, OpenedFrom::Lookup);
     }
     std::string& handedOver = session_.work().gconvertedworkordernumber;
     if (!handedOver.starts_with(kPut)) return;

@@ -64,7 +64,8 @@ std::string textOf(const DataColumn& column, const Row& row) {
 }
 
 CellColours over(CellColours above, const CellColours& below) {
-  return {above.text ? above.text : below.text, above.background ? above.background : below.background};
+  return {above.text ? above.text : below.text, above.background ? above.background : below.background,
+          above.bold || below.bold, above.italic || below.italic};
 }
 
 std::unique_ptr<Input> editorFor(const DataColumn& column, const Row& row) {

@@ -10,10 +10,12 @@ using TextRows = std::vector<std::vector<std::string>>;
 /// One row for each text.
 TextRows oneColumn(const std::vector<std::string>& texts);
 
-/// The colours of a row or a cell; nothing means the theme's.
+/// The colours of a row or a cell, nothing meaning the theme's, and whether its text stands out.
 struct CellColours {
   std::optional<Colour> text;
   std::optional<Colour> background;
+  bool bold = false;
+  bool italic = false;
 };
 
 enum class CellKind { Text, Check, List, Button };

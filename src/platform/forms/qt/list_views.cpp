@@ -224,7 +224,9 @@ class RowsWidget : public QAbstractScrollArea {
       drawChevron(painter, {room.right() - 9, room.top(), 10, room.height()}, true, kFaint);
       room.adjust(0, 0, -12, 0);
     }
-    painter.setFont(theme::font(rows_.look().bold));
+    QFont font = theme::font(rows_.look().bold || cell.colours.bold);
+    font.setItalic(cell.colours.italic);
+    painter.setFont(font);
     painter.setPen(colourOr(cell.colours.text, isEnabled() ? colourOr(rows_.look().text, kText) : kCaption));
     const QString text =
         painter.fontMetrics().elidedText(qt(cell.text).replace('\n', ' '), Qt::ElideRight, room.width() + 4);
