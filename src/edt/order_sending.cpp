@@ -1,6 +1,7 @@
 #include "edt/order_sending.h"
 
 #include "edt/edt_file.h"
+#include "edt/primary_transfer.h"
 #include "orders/edt_selection.h"
 #include "platform/base/not_built.h"
 #include "platform/base/prompts.h"
@@ -91,8 +92,7 @@ void calledttransmit(const OpenOrder& order) {
 }
 
 std::string comimporttomain(const OpenOrder& order) {
-  notBuilt(order.session().prompts(), "transferring an order to the primary database");
-  return {};
+  return submitToPrimary(order);
 }
 
 bool comtransedtreject(const OpenOrder& order) {

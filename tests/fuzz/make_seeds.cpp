@@ -17,6 +17,7 @@
 
 #include "dealers/item_file.h"
 #include "geometry/size_notation.h"
+#include "platform/archives/zip_archive.h"
 #include "platform/base/date.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -232,6 +233,27 @@ void itemSeeds(const fs::path& folder) {
   seeds.add(items);
 }
 
+// Zip archives
+
+void zipSeeds(const fs::path& folder) {
+  SeedFolder seeds(folder);
+  const fs::path work = fs::temp_directory_path() / ("rvde-zip-seeds-" + std::to_string(::getpid()));
+  fs::create_directories(work);
+  std::ofstream(work / "512.txt", std::ios::binary) << "KXWOM|FWKORDERNO|C|512|\r\n";
+  std::ofstream(work / "prices.csv", std::ios::binary) << "a,b\r\n1,2\r\n";
+  {
+    ZipWriter writer(work / "orders.zip");
+    (void)writer.add(work / "512.txt");
+    (void)writer.add(work / "prices.csv");
+    (void)writer.close();
+  }
+  const std::string archive = contentsOf(work / "orders.zip");
+  seeds.add(std::string("\0\0") + archive);
+  seeds.add(std::string("\0\1") + archive);
+  seeds.add(std::string("\1\2\5hello\0"));
+  fs::remove_all(work);
+}
+
 }  // namespace
 }  // namespace rvde::fuzz
 
@@ -247,5 +269,6 @@ int main(int argc, char** argv) {
   tableSeeds(output / "table_files");
   writingSeeds(output / "table_writing");
   itemSeeds(output / "dealer_items");
+  zipSeeds(output / "zip_archives");
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "documents/document_run.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
+#include "support/project_folders.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -33,11 +34,38 @@ TEST(TransferExport, AnOrderTextFileIsCalledCreatedOnlyWhenItWasWritten) {
   exportOrderOfRun(run, ExportKind::EdtText);
   EXPECT_TRUE(desk.prompts.messages.back().text.starts_with("The order text file could not be created:\r\r"));
   EXPECT_FALSE(std::filesystem::is_regular_file(file));
+}
 
-  desk.prompts.messages.clear();
+TEST(TransferExport, AnOrderIsPostedToATransferDatabaseThatIsMadeForIt) {
+  Workstation desk;
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  desk.addLine(order);
+  desk.save(order);
+  const DocumentRun run(order, PrintAction::Interactive);
+  const ScratchFolder drive;
+
+  // Cancelled: nothing more is done or said.
   exportOrderOfRun(run, ExportKind::TransferDatabase);
-  ASSERT_EQ(desk.prompts.messages.size(), 1u);
-  EXPECT_EQ(desk.prompts.messages[0].title, "Not Available");
+  EXPECT_TRUE(desk.prompts.messages.empty());
+
+  desk.prompts.chosenPath = drive / "thumb";
+  desk.prompts.answers.push_back(Answer::Yes);
+  exportOrderOfRun(run, ExportKind::TransferDatabase);
+  ASSERT_EQ(desk.prompts.titles(), (std::vector<std::string>{"Transfer Files", "Export Work Order"}));
+  EXPECT_EQ(desk.prompts.messages[1].text,
+            "Work Order " + order.number() + " successfully posted to the Transfer Database.\r");
+  EXPECT_EQ(Table::open(drive / "thumb" / "trwot").rows().count(), 1);
+
+  // A transfer database that someone else has open takes nothing.
+  desk.prompts.messages.clear();
+  const Table elsewhere = Table::open(drive / "thumb" / "trwac");
+  exportOrderOfRun(run, ExportKind::TransferDatabase);
+  ASSERT_EQ(desk.prompts.titles(), std::vector<std::string>{"Export Work Order"});
+  EXPECT_TRUE(desk.prompts.messages[0].text.starts_with("WORK ORDER " + order.number()));
+  EXPECT_TRUE(desk.prompts.messages[0].text.ends_with(
+      " did not post to the Transfer Database.\rPlease make sure you selected the appropriate location and "
+      "try "
+      "again.\rIf the problem continues please contact your System Administrator.\r"));
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ class RecordedPrompts : public Prompts {
   /// What the choosers give; nothing means Cancel.
   std::optional<std::string> typedText;
   std::optional<std::filesystem::path> chosenPath;
+
+  /// What a chooser of several files gives; when empty, `chosenPath` alone.
+  std::vector<std::filesystem::path> chosenPaths;
   std::optional<int> chosenColour;
   std::optional<std::string> chosenPrinter;
 
@@ -39,6 +42,10 @@ class RecordedPrompts : public Prompts {
   std::unique_ptr<Progress> startProgress(std::string_view title) override;
   std::unique_ptr<Progress> startProgress(std::string_view title, const ProgressLayout& layout) override;
   std::optional<std::filesystem::path> chooseFile(const FileRequest&) override { return chosenPath; }
+  std::vector<std::filesystem::path> chooseFiles(const FileRequest& request) override {
+    if (!chosenPaths.empty()) return chosenPaths;
+    return Prompts::chooseFiles(request);
+  }
   std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
     return chosenPath;
   }

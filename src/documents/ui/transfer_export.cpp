@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 void exportToThumbDrive(const OpenOrder& order) {
   const Session& session = order.session();
-  const std::optional<fs::path> folder = comfindtrdb(session, {});
+  const std::optional<fs::path> folder = comfindtrdb(order.tables(), {});
   if (!folder) return;
   if (!update_tr_tables(session, *folder)) return;
   const Row& header = order.header();

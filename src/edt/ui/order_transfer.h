@@ -1,10 +1,10 @@
 #pragma once
 
+#include "edt/transfer_run.h"
+
 namespace rvde {
 
 class OrderTables;
-
-enum class TransferDirection { Out, In };
 
 /// Runs the form that moves quotes or work orders between databases, as text files.
 void combrowimportstext(const OrderTables& tables, TransferDirection direction);

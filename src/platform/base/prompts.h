@@ -113,6 +113,12 @@ class Prompts {
 
   /// Cancel gives nothing.
   virtual std::optional<std::filesystem::path> chooseFile(const FileRequest& request) = 0;
+
+  /// Any number of files to open, in the order chosen; Cancel gives none.
+  virtual std::vector<std::filesystem::path> chooseFiles(const FileRequest& request) {
+    const std::optional<std::filesystem::path> file = chooseFile(request);
+    return file ? std::vector{*file} : std::vector<std::filesystem::path>{};
+  }
   virtual std::optional<std::filesystem::path> chooseFolder(std::string_view title,
                                                             const std::filesystem::path& start) = 0;
 

@@ -222,6 +222,10 @@ std::optional<std::filesystem::path> ScreenPrompts::chooseFile(const FileRequest
   return runFileChooser(request);
 }
 
+std::vector<std::filesystem::path> ScreenPrompts::chooseFiles(const FileRequest& request) {
+  return runFilesChooser(request);
+}
+
 std::optional<std::filesystem::path> ScreenPrompts::chooseFolder(std::string_view title,
                                                                  const std::filesystem::path& start) {
   return runFolderChooser(title, start);

@@ -54,6 +54,7 @@ class ScreenPrompts final : public Prompts {
   std::unique_ptr<Progress> startProgress(std::string_view title) override;
   std::unique_ptr<Progress> startProgress(std::string_view title, const ProgressLayout& layout) override;
   std::optional<std::filesystem::path> chooseFile(const FileRequest& request) override;
+  std::vector<std::filesystem::path> chooseFiles(const FileRequest& request) override;
   std::optional<std::filesystem::path> chooseFolder(std::string_view title,
                                                     const std::filesystem::path& start) override;
   std::optional<int> chooseColour(int preset) override;

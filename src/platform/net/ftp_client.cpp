@@ -29,6 +29,21 @@ std::vector<std::string> linesOf(std::string_view text) {
   return lines;
 }
 
+/// Passes on each new whole percent of a download.
+struct PercentShown {
+  const FtpSession::Percent& tell;
+  int last = -1;
+
+  static int report(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto& shown = *static_cast<PercentShown*>(self);
+    if (total <= 0) return 0;
+    const int percent = static_cast<int>(std::min<curl_off_t>(100, now * 100 / total));
+    if (percent != shown.last) shown.tell(percent);
+    shown.last = percent;
+    return 0;
+  }
+};
+
 /// Closes the file however the request ends.
 struct OpenFile {
   OpenFile(const std::filesystem::path& path, const char* mode) : file(std::fopen(path.c_str(), mode)) {}
@@ -170,7 +185,8 @@ std::int64_t FtpSession::put(const std::filesystem::path& local, std::string_vie
   return sent;
 }
 
-std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path& local, TransferMode mode) {
+std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path& local, TransferMode mode,
+                             const Percent& progress) {
   const std::string url = connection_->fileUrl(name);
   std::filesystem::path partial = local;
   partial += ".partial";
@@ -186,6 +202,12 @@ std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path&
     CURL* curl = connection_->start(url);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, file.file);
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, mode == TransferMode::Text ? 1L : 0L);
+    PercentShown shown{progress};
+    if (progress) {
+      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &PercentShown::report);
+      curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &shown);
+      curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
     try {
       connection_->transfer.perform(fmt::format("fetching \"{}\"", name));
     } catch (...) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,8 +46,12 @@ class FtpSession {
   /// Answers the bytes sent.
   std::int64_t put(const std::filesystem::path& local, std::string_view name, TransferMode mode);
 
+  /// Told the percent received, from 0 to 100, as it grows, where the server says how large the file is.
+  using Percent = std::function<void(int percent)>;
+
   /// Answers the bytes received. The local file appears whole or not at all.
-  std::int64_t get(std::string_view name, const std::filesystem::path& local, TransferMode mode);
+  std::int64_t get(std::string_view name, const std::filesystem::path& local, TransferMode mode,
+                   const Percent& progress = {});
 
   /// When the file last changed, in UTC; nothing where the server does not say.
   std::optional<DateTime> modified(std::string_view name);

@@ -40,6 +40,13 @@ Change tag(const Tag& tag, TagTest test) {
   return change;
 }
 
+Change renamed(const Field& field, FieldName former) {
+  Change change(field);
+  change.kind = Change::Kind::RenameField;
+  change.formerName = former;
+  return change;
+}
+
 Changes Changes::without(std::initializer_list<FieldName> names) const {
   Changes list = *this;
   for (const FieldName name : names) list.changes_.erase(placeOf(list.changes_, name));

@@ -39,7 +39,7 @@ enum class TagTest { Name, NameAndKey };
 
 /// One change of a table's structure. A field by itself stands for "add it when it is missing".
 struct Change {
-  enum class Kind { AddFields, RetypeField, AddTag };
+  enum class Kind { AddFields, RetypeField, AddTag, RenameField };
 
   Change(const Field& field) : kind(Kind::AddFields), name(field), fields{field} {}
   Change(Kind kind, FieldName name) : kind(kind), name(name) {}
@@ -53,6 +53,9 @@ struct Change {
   Retype retypeTest = Retype::IfLogical;
   Tag tag;
   TagTest tagTest = TagTest::Name;
+
+  /// What a renamed field was called.
+  std::optional<FieldName> formerName;
 };
 
 /// Fields that come together when `judgedBy` is missing. The others are not looked for.
@@ -60,6 +63,10 @@ Change together(std::vector<Field> fields, FieldName judgedBy);
 Change filled(const Field& field, Fill fill);
 Change retype(const Field& field, Retype test);
 Change tag(const Tag& tag, TagTest test = TagTest::Name);
+
+/// Due while `field` is not there in its type: `former` is then given that type and the name of `field`. A
+/// table that has neither gets `field`, empty.
+Change renamed(const Field& field, FieldName former);
 
 /// Changes in the order they are made, which is the order of the new columns. Tables of one family share a
 /// list, and say with these operations how theirs differs.

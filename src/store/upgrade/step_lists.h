@@ -46,6 +46,9 @@ Steps acknowledgementSteps();
 /// The books of the dealer that is priced from its own, which other installations have empty.
 Steps ownPriceBookSteps();
 
+/// The fourteen steps of a transfer database's tables, and the fill of their blank special-screen fields.
+Steps transferSteps();
+
 /// Every dealer number is text of 12 characters.
 Change dealerNumberWidth();
 

@@ -46,6 +46,8 @@ bool isDue(const Change& change, const Table& table) {
   const Layout& layout = table.layout();
   if (change.kind == Change::Kind::AddFields) return !layout.has(change.name);
   if (change.kind == Change::Kind::AddTag) return !hasTag(table, change);
+  if (change.kind == Change::Kind::RenameField)
+    return !hasType(layout, change.name, change.fields.front().type);
   if (change.retypeTest == Retype::IfLogicalExpectingText)
     return !hasType(layout, change.name, FieldType::Text);
   return needsRetyping(change, layout);
@@ -62,6 +64,14 @@ void addAndFill(const Field& field, const Fill& fill, Table& table, Prompts& pro
   fill.run(table, working);
   table.renameField(working, field);
   if (!fill.notice.empty()) prompts.clearNotice();
+}
+
+void renameFormer(const Change& change, Table& table) {
+  const Field& wanted = change.fields.front();
+  if (table.layout().has(wanted)) return table.retypeField(wanted);
+  if (!table.layout().has(*change.formerName)) return table.addFields({&wanted, 1});
+  table.retypeField(Field(*change.formerName, wanted.type, wanted.width, wanted.decimals, wanted.nullable));
+  table.renameField(*change.formerName, wanted);
 }
 
 /// Each change of structure rewrites the table, so fields that follow one another are added in one go.
@@ -104,6 +114,8 @@ void makeChanges(const Changes& changes, Table& table, Prompts& prompts) {
       addAndFill(change.fields.front(), change.fill, table, prompts);
     } else if (change.kind == Change::Kind::AddTag) {
       table.addTag(change.tag);
+    } else if (change.kind == Change::Kind::RenameField) {
+      renameFormer(change, table);
     } else if (needsRetyping(change, table.layout())) {
       table.retypeField(change.fields.front());
     }

@@ -81,6 +81,7 @@ void UpgradeRun::migrate(const Step& step, const fs::path& file) const {
 void UpgradeRun::handle(const TableError& fault) {
   if (armed_) {
     session_.prompts().log(fault.what());
+    if (fail_) fail_(session_, fault, stepNumber_);
     failTableModification(session_, fault, stepNumber_);
   }
   // A workstation that works on the server's data has an empty local folder. That is no news to its user.

@@ -19,8 +19,12 @@ namespace rvde::upgrade {
 /// on tables that are half upgraded. While it is not, a fault is reported and the run goes on.
 class UpgradeRun {
  public:
-  UpgradeRun(const Session& session, std::filesystem::path folder)
-      : session_(session), folder_(std::move(folder)) {}
+  /// Tells the user why the program cannot go on, and ends it.
+  using FailureRoutine = void (*)(const Session& session, const TableError& fault, int step);
+
+  /// `fail` is the database's own routine unless another is given.
+  UpgradeRun(const Session& session, std::filesystem::path folder, FailureRoutine fail = nullptr)
+      : session_(session), folder_(std::move(folder)), fail_(fail) {}
 
   const std::filesystem::path& folder() const { return folder_; }
 
@@ -49,6 +53,7 @@ class UpgradeRun {
 
   const Session& session_;
   std::filesystem::path folder_;
+  FailureRoutine fail_;
   bool armed_ = false;
   bool complete_ = true;
   int stepNumber_ = 0;

@@ -54,10 +54,7 @@ QString filterOf(const FileRequest& request, const QStringList& patterns) {
   return request.kindOfFiles.empty() ? list : theme::qt(request.kindOfFiles) + " (" + list + ")";
 }
 
-}  // namespace
-
-std::optional<std::filesystem::path> runFileChooser(const FileRequest& request) {
-  QFileDialog chooser(mainWindow(), theme::qt(request.title));
+void prepareFileChooser(QFileDialog& chooser, const FileRequest& request) {
   chooser.setAcceptMode(request.toSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   chooser.setFileMode(request.toSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   chooser.setOption(QFileDialog::DontUseNativeDialog);
@@ -71,9 +68,27 @@ std::optional<std::filesystem::path> runFileChooser(const FileRequest& request) 
     patterns.append("*." + bare);
   }
   if (!patterns.isEmpty()) chooser.setNameFilters({filterOf(request, patterns), "All files (*)"});
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> runFileChooser(const FileRequest& request) {
+  QFileDialog chooser(mainWindow(), theme::qt(request.title));
+  prepareFileChooser(chooser, request);
   const std::optional<std::filesystem::path> chosen = runPathChooser(chooser, request.start);
   if (!chosen && chooser.property("noneChosen").toBool()) return std::filesystem::path();
   return chosen;
+}
+
+std::vector<std::filesystem::path> runFilesChooser(const FileRequest& request) {
+  QFileDialog chooser(mainWindow(), theme::qt(request.title));
+  prepareFileChooser(chooser, request);
+  chooser.setFileMode(QFileDialog::ExistingFiles);
+  if (!runPathChooser(chooser, request.start)) return {};
+  std::vector<std::filesystem::path> files;
+  for (const QString& file : chooser.selectedFiles())
+    files.emplace_back(QFile::encodeName(file).toStdString());
+  return files;
 }
 
 std::optional<std::filesystem::path> runFolderChooser(std::string_view title,

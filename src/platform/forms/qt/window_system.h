@@ -80,6 +80,7 @@ class FormFrame {
 
 // Qt's own choosers. Cancel gives nothing.
 std::optional<std::filesystem::path> runFileChooser(const FileRequest& request);
+std::vector<std::filesystem::path> runFilesChooser(const FileRequest& request);
 std::optional<std::filesystem::path> runFolderChooser(std::string_view title,
                                                       const std::filesystem::path& start);
 std::optional<Colour> runColourChooser(Colour preset);

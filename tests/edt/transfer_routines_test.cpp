@@ -1,0 +1,180 @@
+#include "edt/transfer_routines.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "platform/os/programs.h"
+#include "session/credentials.h"
+#include "session/database.h"
+#include "session/installation.h"
+#include "session/settings.h"
+#include "support/peer_process.h"
+#include "support/project_folders.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::string> runReader(const std::vector<std::string>& arguments) {
+  const StartResult run = SystemPrograms().run({"/usr/bin/python3", arguments});
+  return run ? std::vector<std::string>{} : std::vector<std::string>{run.problem};
+}
+
+/// The archive's entries as Python's zipfile lists them.
+std::vector<std::string> entriesOf(const fs::path& archive) {
+  const ScratchFolder folder;
+  const fs::path out = folder / "entries.txt";
+  const std::vector<std::string> problem = runReader(
+      {(sourceFolder() / "tests/support/readers/read_zip.py").string(), archive.string(), out.string()});
+  if (!problem.empty()) return problem;
+  return words(readFile(out), "\n");
+}
+
+struct ZipTest : ::testing::Test {
+  Workstation desk;
+  ScratchFolder files;
+  ScratchFolder archives;
+};
+
+TEST_F(ZipTest, ASkeletonPacksTheMatchingFilesIntoTheArchiveInCapitals) {
+  writeFile(files / "one.txt", "first");
+  writeFile(files / "two.TXT", "second!");
+  writeFile(files / "other.csv", "no");
+  ASSERT_TRUE(zipcomquick(desk.session, " skeleton", files.path(), "\\*.txt", "\\bundle", archives.path()));
+  EXPECT_THAT(entriesOf(archives / "BUNDLE.ZIP"), ElementsAre("one.txt|5", "two.TXT|7"));
+  EXPECT_THAT(desk.prompts.notices, Contains("Compressing files before transfer..."));
+
+  // Nothing matches: an archive that lists nothing.
+  ASSERT_TRUE(zipcomquick(desk.session, "SKELETON", files.path(), "*.dbf", "empty.zip", archives.path()));
+  EXPECT_THAT(entriesOf(archives / "EMPTY.ZIP"), IsEmpty());
+
+  // A cancelled choice adds nothing and is no failure; an archive that cannot be made is.
+  EXPECT_TRUE(zipcomquick(desk.session, "PROMPT", files.path(), "", "asked", archives.path()));
+  EXPECT_FALSE(zipcomquick(desk.session, "SKELETON", files.path(), "*.txt", "lost", archives / "missing"));
+}
+
+TEST_F(ZipTest, AnArchiveIsUnpackedWithOrWithoutItsFoldersButNeverOutsideThem) {
+  const fs::path archive = archives / "sent.zip";
+  ASSERT_THAT(runReader({(sourceFolder() / "tests/support/readers/make_zip.py").string(), archive.string(),
+                         "a.txt", "A", "orders/b.txt", "BB", "../escape.txt", "X", "/etc/escape.txt", "Y"}),
+              IsEmpty());
+  const fs::path flat = files / "flat";
+  ASSERT_TRUE(unzipcomquick(desk.session, "FILE", archive, flat, false, ""));
+  EXPECT_EQ(readFile(flat / "a.txt"), "A");
+  EXPECT_EQ(readFile(flat / "b.txt"), "BB");
+  EXPECT_FALSE(fileExists(files / "escape.txt"));
+  EXPECT_FALSE(fileExists(flat / "escape.txt"));
+
+  ASSERT_TRUE(unzipcomquick(desk.session, "FILE", archive, files / "kept", true, ""));
+  EXPECT_EQ(readFile(files / "kept" / "orders" / "b.txt"), "BB");
+
+  // Without a mode the archive is asked for, and a cancelled choice extracts nothing.
+  EXPECT_TRUE(unzipcomquick(desk.session, "", archive, files / "asked", false, ""));
+  EXPECT_FALSE(folderExists(files / "asked"));
+  EXPECT_FALSE(unzipcomquick(desk.session, "FILE", archives / "none.zip", files / "none", false, ""));
+}
+
+TEST_F(ZipTest, ACopyLeavesAnExistingTargetAloneWhenAsked) {
+  writeFile(files / "a.txt", "new");
+  writeFile(files / "b.txt", "old");
+  EXPECT_EQ(copyfile(files / "a.txt", files / "b.txt", true), 0);
+  EXPECT_EQ(readFile(files / "b.txt"), "old");
+  EXPECT_NE(copyfile(files / "a.txt", files / "b.txt", false), 0);
+  EXPECT_EQ(readFile(files / "b.txt"), "new");
+  EXPECT_EQ(copyfile(files / "none.txt", files / "c.txt", false), 0);
+}
+
+constexpr std::string_view kPassword = "Mullion-42";
+
+/// A plant's own FTP server, with a file waiting in its login folder.
+struct ComponentFtp : ::testing::Test {
+  Workstation desk{sample::Kind::Plant};
+  ScratchFolder root;
+  ScratchFolder local;
+  PeerProcess server{"ftp_server.py", {root.path().string(), "plant", std::string(kPassword), "60"}};
+
+  ComponentFtp() {
+    writeFile(root / "prices.csv", "a,b\r\n");
+    fs::create_directories(root / "inbox");
+  }
+
+  FtpRequest request(std::string_view password = kPassword) const {
+    return {.fileName = " prices.csv ",
+            .server = "127.0.0.1:" + std::to_string(server.port()),
+            .user = "plant",
+            .password = std::string(password),
+            .localFolder = local.path(),
+            .serverFolder = "inbox"};
+  }
+};
+
+TEST_F(ComponentFtp, AFetchFromTheLoginFolderIsAnnouncedWithTalk) {
+  EXPECT_EQ(comftpget_component(desk.session, request(), true), 1);
+  EXPECT_EQ(readFile(local / "prices.csv"), "a,b\r\n");
+  EXPECT_THAT(desk.prompts.notices, Contains("File Downloaded!"));
+}
+
+TEST_F(ComponentFtp, AFailedFetchIsShownWithTalkAndPassedOverWithout) {
+  EXPECT_EQ(comftpget_component(desk.session, request("wrong"), false), 1);
+  EXPECT_TRUE(desk.prompts.messages.empty());
+  EXPECT_EQ(comftpget_component(desk.session, request("wrong"), true), 0);
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("FTP"));
+  FtpRequest outside = request();
+  outside.fileName = "../prices.csv";
+  EXPECT_EQ(comftpget_component(desk.session, outside, true), 0);
+  EXPECT_FALSE(fileExists(local / "prices.csv"));
+}
+
+TEST_F(ComponentFtp, AnUploadAnswersWhichStepFailed) {
+  writeFile(local / "prices.csv", "new");
+  EXPECT_EQ(comftp_component(desk.session, request("wrong")), -1);
+  FtpRequest nowhere = request();
+  nowhere.serverFolder = "missing";
+  EXPECT_EQ(comftp_component(desk.session, nowhere), -2);
+  FtpRequest unreadable = request();
+  unreadable.fileName = "absent.csv";
+  EXPECT_EQ(comftp_component(desk.session, unreadable), -3);
+  EXPECT_EQ(comftp_component(desk.session, request()), 1);
+  EXPECT_EQ(readFile(root / "inbox" / "prices.csv"), "new");
+}
+
+TEST_F(ComponentFtp, AtADealerNothingIsTried) {
+  Workstation dealer;
+  EXPECT_EQ(comftpget_component(dealer.session, request(), true), 0);
+  EXPECT_EQ(comftp_component(dealer.session, request()), 0);
+  comftpget_component_with_progress(dealer.session, request());
+  EXPECT_FALSE(fileExists(local / "prices.csv"));
+}
+
+TEST_F(ComponentFtp, AFetchWithProgressUsesTheServerFolder) {
+  writeFile(root / "inbox" / "rates.csv", "1");
+  FtpRequest rates = request();
+  rates.fileName = "rates.csv";
+  comftpget_component_with_progress(desk.session, rates);
+  EXPECT_EQ(readFile(local / "rates.csv"), "1");
+  EXPECT_THAT(desk.prompts.notices, Contains("Percent Done: 100 %"));
+}
+
+TEST_F(ComponentFtp, AnEdtFileSentByTheScriptedWayIsCheckedByFetchingItBack) {
+  desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(server.port()));
+  writeFile(local / "DEMO-ADMIN-_A1B2C3D4E.txt", "KXWOM|fwkorderno|C|512|\r\n");
+  EXPECT_TRUE(ftpexe(desk.session, local.path(), "DEMO-ADMIN-_A1B2C3D4E.txt", "plant", kPassword));
+  EXPECT_EQ(readFile(root / "DEMO-ADMIN-_A1B2C3D4E.txt"), "KXWOM|fwkorderno|C|512|\r\n");
+  EXPECT_THAT(desk.prompts.notices, Contains("EDT File was successfully sent to the server..."));
+  EXPECT_TRUE(filesIn(desk.session.installation().gtempdir, "*").empty()) << "the fetched copy is gone";
+
+  desk.prompts.notices.clear();
+  EXPECT_FALSE(ftpexe(desk.session, local.path(), "DEMO-ADMIN-_A1B2C3D4E.txt", "plant", "wrong"));
+  EXPECT_THAT(desk.prompts.notices, Contains("Could not successfully deliver the EDT File"));
+  EXPECT_THAT(desk.prompts.notices, testing::Not(Contains("Validating EDT Submission...")));
+}
+
+}  // namespace
+}  // namespace rvde
