@@ -1,9 +1,11 @@
-// Enters a few quotes into a sample dealer's installation, or a few invoiced work orders into a plant's,
-// through the program's own routines, so that a newcomer has something to look at.
+// Enters a few quotes into a sample dealer's installation, and at a plant a work order whose screens follow
+// later and a few invoiced work orders, through the program's own routines, so that a newcomer has something
+// to look at.
 
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "app/login/sign_in.h"
 #include "app/start_up/start_up.h"
@@ -21,6 +23,7 @@
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/order_state.h"
 #include "session/session.h"
 
@@ -106,15 +109,31 @@ void enterWindow(LineEditor& editor, const Window& window) {
   for (const Pick& option : window.options) enter(editor.activePage().find(option.list), option.code);
 }
 
+/// At a plant, the windows of a work order whose screens are made and delivered after them.
+Quote sampleWorkOrder() {
+  return {"Harbor Lofts",
+          "77 Pier Street",
+          {{"3121", "2", "48", "36", "LOFT"},
+           {"3221", "2", "36", "60", "STAIRS"},
+           {"3821", "1", "72", "80", "DECK"}}};
+}
+
+struct OrderChoices {
+  std::string_view dealer = "DEMO";
+  bool screensLater = false;
+  std::function<void(Row&)> headerValues;
+};
+
 /// Answers the number of the order it saved.
-std::string enterQuote(const OrderTables& tables, const Quote& quote, std::string_view dealer = "DEMO",
-                       const std::function<void(Row&)>& headerValues = {}) {
+std::string enterQuote(const OrderTables& tables, const Quote& quote, const OrderChoices& choices = {}) {
   OpenOrder order = startNewOrder(tables);
   openOrder(order);
-  fillinwom(order, tables.session().table(kxdlr::table).find(kxdlr::FDEALERNO, std::string(dealer)).value());
+  fillinwom(order,
+            tables.session().table(kxdlr::table).find(kxdlr::FDEALERNO, std::string(choices.dealer)).value());
   order.header().set(fjobname, quote.job);
   order.header().set(fjobaddr1, quote.address);
-  if (headerValues) headerValues(order.header());
+  if (choices.screensLater) order.header().set(fspecscrn, "D");
+  if (choices.headerValues) choices.headerValues(order.header());
 
   LineEditor editor(order);
   editor.open();
@@ -208,50 +227,56 @@ void enterSampleInvoices(Session& session) {
   const std::string partly = enterQuote(tables, jobs[0]);
   addInstallation(tables, partly);
   invoiceOrder(session, partly, "1001", true);
-  const std::string delivered = enterQuote(tables, jobs[1], "DEMO", [](Row& header) {
-    header.set(fdelchg, true);
-    header.set(fdelchgamt, 75);
-    header.set(fdelchgtax, true);
-    header.set(fdeltaxamt, Decimal(8.25));
-    header.set(fdelchginv, "1002");
-  });
+  const std::string delivered = enterQuote(tables, jobs[1], {.headerValues = [](Row& header) {
+                                             header.set(fdelchg, true);
+                                             header.set(fdelchgamt, 75);
+                                             header.set(fdelchgtax, true);
+                                             header.set(fdeltaxamt, Decimal(8.25));
+                                             header.set(fdelchginv, "1002");
+                                           }});
   invoiceOrder(session, delivered, "1002", false, [](Row& invoice) { invoice.set(kxinv::fdelchgamt, 75); });
   invoiceOrder(session, partly, "C1003", false, [](Row& invoice) { invoice.set(kxinv::finvamt, -150); });
-  const std::string exempt = enterQuote(tables, jobs[1], "EXEMPT");
+  const std::string exempt = enterQuote(tables, jobs[1], {.dealer = "EXEMPT"});
   invoiceOrder(session, exempt, "1004", false);
 }
 
 /// Stands in for the screens of one run of the program.
 class Clerk final : public StartUpScreens {
  public:
-  Clerk(Session& session, bool atPlant) : session_(session), atPlant_(atPlant) {}
+  explicit Clerk(Session& session) : session_(session) {}
+
+  bool atPlant() const { return session_.database().gplantdatabase; }
 
   std::optional<WhichDatabase> databaseselection() override { return {}; }
 
   void logIn() override {
-    const LoginAttempt attempt = atPlant_
+    const LoginAttempt attempt = atPlant()
                                      ? LoginAttempt{.account = "PLANT", .user = "SUPER", .password = "SUPER"}
                                      : LoginAttempt{.account = "DEMO", .user = "ADMIN"};
     if (!signIn(session_, attempt)) throw std::runtime_error(attempt.account + " cannot log in.");
   }
 
   void runHomeScreen() override {
-    if (atPlant_) return enterSampleInvoices(session_);
+    if (atPlant()) {
+      enterQuote(OrderTables::open(session_, OrderKind::WorkOrder), sampleWorkOrder(),
+                 {.screensLater = true});
+      enterSampleInvoices(session_);
+      return;
+    }
     const OrderTables tables = OrderTables::open(session_, OrderKind::Quote);
     for (const Quote& quote : sampleQuotes()) enterQuote(tables, quote);
   }
 
  private:
   Session& session_;
-  bool atPlant_;
 };
 
-void enterSampleOrders(const std::filesystem::path& installation, bool atPlant) {
+void enterSampleQuotes(const std::filesystem::path& installation) {
   Unattended prompts;
   SystemClock clock;
   SystemPrograms programs;
   Session session(prompts, clock, programs);
-  Clerk clerk(session, atPlant);
+  Clerk clerk(session);
   runProgram(session, absolute(installation), clerk);
 }
 
@@ -259,13 +284,14 @@ void enterSampleOrders(const std::filesystem::path& installation, bool atPlant) 
 }  // namespace rvde
 
 int main(int argc, char** argv) {
-  const bool atPlant = argc == 3 && std::string_view(argv[2]) == "plant";
-  if (argc != 2 && !atPlant) {
-    fmt::print(stderr, "usage: rvde-sample-quotes DIR/KTR [plant]\n");
+  if (argc != 2) {
+    fmt::print(
+        stderr,
+        "usage: rvde-sample-quotes DIR/KTR   (quotes at a dealer's, work orders and invoices at a plant)\n");
     return 2;
   }
   try {
-    rvde::enterSampleOrders(argv[1], atPlant);
+    rvde::enterSampleQuotes(argv[1]);
   } catch (const std::exception& fault) {
     fmt::print(stderr, "rvde-sample-quotes: {}\n", fault.what());
     return 1;
