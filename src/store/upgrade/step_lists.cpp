@@ -33,6 +33,7 @@ Steps tableSteps(std::string_view version) {
   then(specialScreenSteps());
   then(acknowledgementSteps());
   then(invoiceSteps());
+  then(receivedOrderSteps());
   then(ownPriceBookSteps());
   return steps;
 }
