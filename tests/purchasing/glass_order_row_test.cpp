@@ -97,7 +97,7 @@ TEST_F(GlassRows, AFixedLiteWithGridsTakesItsCodesSizesNotchesAndBatch) {
   EXPECT_EQ(column(row, 7), "123456 - 3");
   EXPECT_EQ(column(row, 8), "4");
   EXPECT_EQ(column(row, 10) + "|" + column(row, 11) + "|" + column(row, 12) + "|" + column(row, 13),
-            "30|C27|30|C27");
+            "30|C27 |30|C27 ");
   EXPECT_EQ(column(row, 14) + column(row, 15), "");
   EXPECT_EQ(column(row, 16), "22");
   EXPECT_EQ(column(row, 17), "24.");
@@ -123,7 +123,7 @@ TEST_F(GlassRows, ATemperedSmallSashWithoutGridsGetsItsDiagonalAndNoGridFields) 
   unbatched.glassCost = Decimal(0);
   const GlassOrderRow row = glassOrderRow(unbatched, tables(), slider(), LiteKind::Sash, 1);
   EXPECT_EQ(column(row, 9), "V");
-  EXPECT_EQ(column(row, 10) + "|" + column(row, 11), "31|T27");
+  EXPECT_EQ(column(row, 10) + "|" + column(row, 11), "31|T27 ");
   EXPECT_EQ(column(row, 25) + column(row, 26) + column(row, 27) + column(row, 29), "");
   EXPECT_EQ(column(row, 34) + column(row, 35), "");
   EXPECT_EQ(column(row, 32), "0/0 - 0  #0    ( 555001 )");
@@ -155,7 +155,7 @@ TEST_F(GlassRows, BestPackageTurnsTheFrostedLiteRoundWithoutItsMiddlePane) {
   const GlassOrderRow row = glassOrderRow(best, tables(), unit, LiteKind::Fixed, 1);
   EXPECT_EQ(column(row, 10) + "|" + column(row, 11) + "|" + column(row, 12) + "|" + column(row, 13) + "|" +
                 column(row, 14),
-            "30|****|22|C27|");
+            "30|****|22|C27 |");
 }
 
 }  // namespace
