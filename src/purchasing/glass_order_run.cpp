@@ -360,6 +360,7 @@ class GlassRun {
 }  // namespace
 
 PurchaseRun comglasspo(const OrderTables& set, const PurchaseSource& source) {
+  if (!source.given) return {};
   if (const std::string refusal = source.refusal(); !refusal.empty()) return {.problem = refusal};
   return GlassRun(set, source).run();
 }

@@ -333,6 +333,7 @@ class ScreenRun {
 }  // namespace
 
 PurchaseRun comscreenpo(const OrderTables& set, const PurchaseSource& source) {
+  if (!source.given) return {};
   if (const std::string refusal = source.refusal(); !refusal.empty()) return {.problem = refusal};
   return ScreenRun(set, source).run();
 }
