@@ -144,6 +144,18 @@ TEST_F(GlassRows, SimulatedDividedLitesWithStainlessSpacerAreScreenedAnd256) {
   EXPECT_EQ(column(row, 36) + "|" + column(row, 37), "P020|P020");
 }
 
+TEST_F(GlassRows, OnlyATripleUnitOrdersAMiddlePane) {
+  Row unit = slider();
+  unit.set(fglseleca1, "22-270");
+  const auto panes = [&] {
+    const GlassOrderRow row = glassOrderRow(context(), tables(), unit, LiteKind::Fixed, 1);
+    return column(row, 12) + "|" + column(row, 13) + "|" + column(row, 14) + "|" + column(row, 15);
+  };
+  EXPECT_EQ(panes(), "30|C27 ||") << "a double unit keeps a middle spec left from an earlier choice";
+  unit.set(fig_lites, 3);
+  EXPECT_EQ(panes(), "22|C27 |30|C27 ");
+}
+
 TEST_F(GlassRows, BestPackageTurnsTheFrostedLiteRoundWithoutItsMiddlePane) {
   Row unit = slider();
   unit.set(ffrost, "A");
