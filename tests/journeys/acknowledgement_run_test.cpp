@@ -60,13 +60,19 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   EXPECT_TRUE(user.hasEnded());
 }
 
-TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARun) {
+TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnotherDesksChoice) {
   const std::string first = addOrder(true);
+  pending().rows().first().value().set(pendconf::fselect, true);
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder), "DEMO", first); });
   user.press(Key::F6);
   EXPECT_FALSE(user.message());
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(pending().rows().first().value()[pendconf::fselect]);
+
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_FALSE(pending().rows().first().value()[pendconf::fselect]);
+  user.press(Key::Escape);
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ class AcknowledgementRunForm : public Form {
         rows_(acknowledgementTable(session_, pendconf::table)) {
     clearMailSettings();
     updatewomdata();
+    const bool viewing = !isBlank(dealer) && !isBlank(order);
+    // A run starts with nothing chosen; a look from an order leaves another desk's choice alone.
+    if (!viewing) clearChoices();
     layOut(Column{Across{mode_, Fields{{"From", from_}, {"Thru", thru_}}},
                   Across{Fields{{"Add W/O #", addOrder_}}, failedOnly_}, sortCaption_, Grow{grid_},
                   Buttons{begin_, postWithout_, cancel_}});
@@ -54,14 +57,14 @@ class AcknowledgementRunForm : public Form {
     mode_.onChange([this] { changeMode(); });
     from_.onEntered([this] { leaveDate(); });
     thru_.onEntered([this] { leaveDate(); });
-    failedOnly_.onChange([this] { showRows(); });
+    failedOnly_.onChange([this] { showFailedOnly(); });
     addOrder_.upperCase().onEntered([this] { addByNumber(); });
     begin_.key(Key::F6).primary().onRun([this] { beginProcessing(); });
     postWithout_.onRun([this] { postWithoutProcessing(); });
     cancel_.key(Key::F12).cancels().onRun([this] { close(); });
     closeOnEscape();
     showRows();
-    if (!isBlank(dealer) && !isBlank(order)) {
+    if (viewing) {
       begin_.enabled(false);
       if (auto row = rows_.find(pending::DEALERWKO,
                                 pending::fdealerno.padded(dealer) + pending::fwkorderno.padded(order)))
@@ -92,6 +95,18 @@ class AcknowledgementRunForm : public Form {
       row.set(pending::fpono, (*header)[fpono]);
       row.set(pending::fjobname, (*header)[fjobname]);
     }
+  }
+
+  void clearChoices() {
+    for (Row row : rows_.rows().toVector()) {
+      if (row[pending::fselect]) row.set(pending::fselect, false);
+    }
+  }
+
+  /// Ticking the box replaces a date filter with the failed-only test, and clearing it removes every filter.
+  void showFailedOnly() {
+    dated_ = false;
+    showRows();
   }
 
   static Value blankWhenZero(const Row& row, const IntegerField& field) {
@@ -141,7 +156,11 @@ class AcknowledgementRunForm : public Form {
             {.heading = "Text", .value = status(pending::fsendtxt), .width = 4},
         });
     grid_.rowColours([](const Row& row) {
-      return row[pending::fpriority] == 2 ? CellColours{kScheduledColour, {}} : CellColours{};
+      const bool failed = row[pending::fmakefile] == -1 || row[pending::fsendemail] == -1 ||
+                          row[pending::fsendfax] == -1 || row[pending::fsendtxt] == -1;
+      CellColours colours{.bold = failed, .italic = failed};
+      if (row[pending::fpriority] == 2) colours.text = kScheduledColour;
+      return colours;
     });
     grid_.onActivate([this] { editDelivery(); });
     grid_.column(0).onHeadingClick = [this](Click click) {
@@ -327,8 +346,7 @@ class AcknowledgementRunForm : public Form {
         errors);
     if (prompts.confirm("Acknowledgements Error", question, Answer::Yes)) {
       failedOnly_.setChecked(true);
-      dated_ = false;
-      showRows();
+      showFailedOnly();
     }
   }
 
