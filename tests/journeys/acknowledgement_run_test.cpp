@@ -5,6 +5,7 @@
 #include "orders/acknowledgement_channels.h"
 #include "orders/pending_acknowledgement.h"
 #include "platform/base/text.h"
+#include "platform/tables/table.h"
 #include "schema/acknowledgement_tables.h"
 #include "schema/order_fields.h"
 #include "support/user.h"
@@ -73,6 +74,14 @@ TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnoth
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_FALSE(pending().rows().first().value()[pendconf::fselect]);
   user.press(Key::Escape);
+}
+
+TEST_F(AcknowledgementRunJourney, APendingListHeldExclusivelyElsewhereIsNotOpened) {
+  const Table held = Table::open(desk.session.gdatadir() / "pendconf", {.exclusive = true});
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_THAT(user.answer("Process Acknowledgements"),
+              HasSubstr("currently openned in an \"Exclusive\" state which prevent any others"));
+  EXPECT_TRUE(user.hasEnded());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
+#include "platform/tables/table_error.h"
 #include "schema/acknowledgement_tables.h"
 #include "schema/order_layouts.h"
 #include "session/commit.h"
@@ -29,6 +30,11 @@ namespace pending = pendconf;
 
 constexpr Colour kScheduledColour{255, 0, 0};
 constexpr std::string_view kRunTitle = "Process Acknowledgements";
+constexpr std::string_view kTableInUse =
+    "The Pending Acknowledgements Table is currently openned in an \"Exclusive\" state which prevent any "
+    "others from accessing it. This normally occurs when a user is processiong Acknowledgements for "
+    "delivery.\r\rOnce the \"Exclusive\" state has terminated, you will be able to open and view the "
+    "Pending Acknowledgements Table.\r";
 
 struct SortOrder {
   const Tag* tag;
@@ -396,6 +402,14 @@ class AcknowledgementRunForm : public Form {
 }  // namespace
 
 void processpendingconfirmations(const OrderTables& tables, std::string_view dealer, std::string_view order) {
+  const Session& session = tables.session();
+  try {
+    static_cast<void>(acknowledgementTable(session, pendconf::table));
+  } catch (const TableError& error) {
+    session.prompts().log(error.what());
+    session.prompts().tell(std::string(kRunTitle), std::string(kTableInUse));
+    return;
+  }
   AcknowledgementRunForm(tables, dealer, order).run();
 }
 
