@@ -8,6 +8,7 @@
 #include "platform/tables/table.h"
 #include "schema/acknowledgement_tables.h"
 #include "schema/order_fields.h"
+#include "session/work_in_hand.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -74,6 +75,12 @@ TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnoth
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_FALSE(pending().rows().first().value()[pendconf::fselect]);
   user.press(Key::Escape);
+}
+
+TEST_F(AcknowledgementRunJourney, ItClosesAtOnceWhileReceivedOrdersAreOnShow) {
+  desk.session.work().gviewedt = true;
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_TRUE(user.hasEnded());
 }
 
 TEST_F(AcknowledgementRunJourney, APendingListHeldExclusivelyElsewhereIsNotOpened) {

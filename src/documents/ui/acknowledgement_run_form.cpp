@@ -21,6 +21,7 @@
 #include "session/open_order.h"
 #include "session/order_tables.h"
 #include "session/session.h"
+#include "session/work_in_hand.h"
 
 namespace rvde {
 namespace {
@@ -69,6 +70,10 @@ class AcknowledgementRunForm : public Form {
     postWithout_.onRun([this] { postWithoutProcessing(); });
     cancel_.key(Key::F12).cancels().onRun([this] { close(); });
     closeOnEscape();
+    // Received EDT orders on show leave no room for the run.
+    onActivated([this] {
+      if (session_.work().gviewedt) close();
+    });
     showRows();
     if (viewing) {
       begin_.enabled(false);
