@@ -41,6 +41,7 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   const std::string first = addOrder(true);
   addOrder(true);
   const std::string third = addOrder(false);
+  pending().rows(pendconf::DEALERWKO).first().value().set(pendconf::fsendfax, -1);
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   user.shot("acknowledgement_run");
 
