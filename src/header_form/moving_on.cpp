@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "deferred_screens/screen_order.h"
 #include "edt/order_sending.h"
 #include "edt/ui/order_mailing_screen.h"
 #include "header_form/commands.h"
@@ -10,6 +9,7 @@
 #include "orders/invoice_refresh.h"
 #include "orders/order_opening.h"
 #include "orders/quote_conversion.h"
+#include "orders/screen_order_posting.h"
 #include "packages/dealer_order_rules.h"
 #include "plant/order_standing.h"
 #include "platform/base/clock.h"
