@@ -191,15 +191,16 @@ TEST_F(RunDesk, GroupsJoinOnDealerRecipientsAndChannel) {
   };
   AcknowledgementRun acknowledgements = run();
   EXPECT_EQ(acknowledgements.posttoemailtemp(row("101", 11, "a@x.example", "First", "555-0101")), 11);
-  EXPECT_EQ(acknowledgements.posttoemailtemp(row("102", 11, "a@x.example\rb@x.example", "Second", "555-0101")),
-            11);
+  EXPECT_EQ(
+      acknowledgements.posttoemailtemp(row("102", 11, "a@x.example\rb@x.example", "Second", "555-0101")), 11);
   EXPECT_EQ(acknowledgements.posttoemailtemp(row("103", 4, "a@x.example", "First", "555-0101")), 0);
   EXPECT_EQ(acknowledgements.posttoemailtemp(row("104", 1, "a@x.example", "First", "")), 1);
 
   const std::vector<MessageGroup>& groups = acknowledgements.groups();
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[0].channel, 1);
-  EXPECT_EQ(groups[0].orders, (std::vector<std::string>{"101,,Lake West  Sons LOT", "104,,Lake West  Sons LOT"}));
+  EXPECT_EQ(groups[0].orders,
+            (std::vector<std::string>{"101,,Lake West  Sons LOT", "104,,Lake West  Sons LOT"}));
   EXPECT_EQ(groups[1].channel, 10);
   EXPECT_EQ(groups[1].subject, "First");
   EXPECT_EQ(groups[1].attachments, (std::vector<std::filesystem::path>{"101.pdf", "102.pdf"}));
