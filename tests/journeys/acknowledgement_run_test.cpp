@@ -53,6 +53,13 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   user.fill("Add W/O #", "NOSUCH");
   EXPECT_EQ(user.answer("Pending Acknowledgements"), "Could not locate Work Order NOSUCH.");
 
+  // A double click on the "Sel" heading chooses all, and a second clears them again.
+  user.clickHeading("grdPendingConfirmations", "Sel", forms::Click::Double);
+  EXPECT_EQ(user.focused(), "grdPendingConfirmations");
+  EXPECT_EQ(pending().rows().where([](const Row& row) { return row[pendconf::fselect]; }).count(), 3);
+  user.clickHeading("grdPendingConfirmations", "Sel", forms::Click::Double);
+  EXPECT_EQ(pending().rows().where([](const Row& row) { return row[pendconf::fselect]; }).count(), 0);
+
   user.clickCell("grdPendingConfirmations", 0, "Sel");
   user.click("Post without Processiong");
   user.answer("Pending Acknowledgements", Answer::Yes);

@@ -30,6 +30,7 @@ using namespace forms;
 namespace pending = pendconf;
 
 constexpr Colour kScheduledColour{255, 0, 0};
+constexpr int kDealerColumn = 3;
 constexpr std::string_view kRunTitle = "Process Acknowledgements";
 constexpr std::string_view kTableInUse =
     "The Pending Acknowledgements Table is currently openned in an \"Exclusive\" state which prevent any "
@@ -175,7 +176,10 @@ class AcknowledgementRunForm : public Form {
     });
     grid_.onActivate([this] { editDelivery(); });
     grid_.column(0).onHeadingClick = [this](Click click) {
-      if (click == Click::Double) setflags(toggle_ ? "F" : mode_.choice() == 2 ? "2" : "");
+      if (click != Click::Double) return;
+      grid_.setCurrentColumn(kDealerColumn);
+      grid_.focus();
+      setflags(toggle_ ? "F" : mode_.choice() == 2 ? "2" : "");
     };
   }
 
