@@ -14,8 +14,8 @@
 #include "orders/order_dealer.h"
 #include "orders/order_opening.h"
 #include "platform/base/clock.h"
-#include "platform/base/prompts.h"
 #include "platform/os/programs.h"
+#include "sample/unattended.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
@@ -54,35 +54,6 @@ std::vector<Quote> sampleQuotes() {
        {{"3411", "2", "24", "48", "SINK"}, {"3511", "1", "36", "24", "PANTRY"}}},
   };
 }
-
-/// Takes the preset of every question, and chooses nothing.
-class Unattended final : public Prompts {
- public:
-  Answer show(const Message& message) override {
-    fmt::print(stderr, "{}: {}\n", message.title, message.text);
-    return message.preset.value_or(Answer::Ok);
-  }
-  std::optional<std::string> askText(std::string_view, std::string_view, std::string_view) override {
-    return {};
-  }
-  void notice(std::string_view) override {}
-  void clearNotice() override {}
-  void waitWithNotice(std::string_view, Decimal) override {}
-  std::unique_ptr<Progress> startProgress(std::string_view) override { return std::make_unique<Unseen>(); }
-  std::optional<std::filesystem::path> chooseFile(const FileRequest&) override { return {}; }
-  std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
-    return {};
-  }
-  std::optional<int> chooseColour(int) override { return {}; }
-  std::optional<std::string> choosePrinter() override { return {}; }
-  void discardTypeAhead() override {}
-  void log(std::string_view) override {}
-
- private:
-  struct Unseen final : Progress {
-    void show(std::string_view, int, int) override {}
-  };
-};
 
 void enter(Prompt* prompt, std::string_view value) {
   if (prompt != nullptr) {
@@ -159,7 +130,7 @@ class Clerk final : public StartUpScreens {
 };
 
 void enterSampleQuotes(const std::filesystem::path& installation) {
-  Unattended prompts;
+  sample::Unattended prompts;
   SystemClock clock;
   SystemPrograms programs;
   Session session(prompts, clock, programs);
