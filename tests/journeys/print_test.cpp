@@ -310,9 +310,16 @@ TEST_F(PlantPrintJourney, AnAcknowledgementIsMadeUnaskedAndWithoutTheScreenCharg
   order.header().set(fspecscrn, "D");
   order.header().set(fdefscramt, 25);
   order.lines().first()->set(fscreen, "S");
-  const std::string text = pdfText(comprintorder(order, PrintAction::Acknowledgement).value().pdf);
+  const std::filesystem::path first = comprintorder(order, PrintAction::Acknowledgement).value().pdf;
+  const std::string text = pdfText(first);
   EXPECT_THAT(text, HasSubstr("within this Order Acknowledgement"));
   EXPECT_THAT(text, testing::Not(HasSubstr("Defer Screen")));
+
+  // One left behind by an earlier run keeps its name; the new one takes the first free one.
+  const std::filesystem::path second = comprintorder(order, PrintAction::Acknowledgement).value().pdf;
+  EXPECT_TRUE(std::filesystem::exists(first));
+  EXPECT_EQ(second.parent_path(), first.parent_path());
+  EXPECT_EQ(second.stem().string(), first.stem().string() + "(1)");
 }
 
 TEST_F(PrintJourney, TheWeightedDetailIsPreviewedOnceUnitsAreRated) {
