@@ -247,6 +247,20 @@ TEST_F(ReceivedOrderTest, AFailedStoreKeepsTheHeldOrderAndPostsNothing) {
   EXPECT_FALSE(isHeld(holdNumber));
 }
 
+TEST_F(ReceivedOrderTest, AnOrderSentTwiceKeepsEachHeldCopysSubUnitsApart) {
+  const std::string first = receive();
+  const std::string second = receive("DEMO-ADMIN-_SENTAGAIN");
+  ASSERT_TRUE(post(first));
+
+  const OrderTables plantOrders = OrderTables::open(plant.session, OrderKind::WorkOrder);
+  const Row mulled = plantOrders.linesOf(*posted().first()).toVector().at(1);
+  EXPECT_EQ(plantOrders.unitsOf(mulled).count(), 2) << "only the posted copy's own sub-units";
+
+  const OrderTables held = OrderTables::held(plant.session);
+  const Row heldMulled = held.linesOf(held.header(second).value()).toVector().at(1);
+  EXPECT_EQ(held.unitsOf(heldMulled).count(), 2) << "the other copy keeps its sub-units";
+}
+
 TEST_F(ReceivedOrderTest, AStampWithoutTheDealersNumberGoesByTheHoldNumber) {
   const std::string holdNumber = receive();
   {
