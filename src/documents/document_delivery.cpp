@@ -128,6 +128,15 @@ std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports
   });
 }
 
+std::optional<DocumentResult> saveInChosenFolder(const OpenOrder& order, const reports::Report& report) {
+  return save(order, report, Marker::PrintPdf, [&order]() -> std::optional<fs::path> {
+    const std::optional<fs::path> folder = order.session().prompts().chooseFolder(
+        "File Location - Select Directory", order.session().installation().gdefaultpdfdirectory);
+    if (!folder) return std::nullopt;
+    return freePdfIn(*folder, chosenStem(order));
+  });
+}
+
 std::optional<DocumentResult> saveAcknowledgement(const OpenOrder& order, const reports::Report& report) {
   return saveInTemp(order, report, Marker::PrintPdf, chosenStem(order));
 }

@@ -34,6 +34,9 @@ std::filesystem::path freePdfIn(const std::filesystem::path& folder, const std::
 /// the new one gets "(1)", "(2)" and so on.
 std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports::Report& report);
 
+/// The same in a folder that the user chooses, starting from the default PDF folder.
+std::optional<DocumentResult> saveInChosenFolder(const OpenOrder& order, const reports::Report& report);
+
 /// In the TEMP folder: under `gorderfilename` for the acknowledgement run, and under `gfilelongname` to be
 /// sent.
 std::optional<DocumentResult> saveAcknowledgement(const OpenOrder& order, const reports::Report& report);

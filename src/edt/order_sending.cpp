@@ -95,8 +95,4 @@ std::string comimporttomain(const OpenOrder& order) {
   return submitToPrimary(order);
 }
 
-bool comtransedtreject(const OpenOrder& order) {
-  return notBuilt(order.session().prompts(), "posting a received order");
-}
-
 }  // namespace rvde

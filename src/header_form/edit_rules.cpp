@@ -139,7 +139,7 @@ class EditRules {
         {{&one.screenChargeCaption}, hiddenIf(!plant), untouched},
         {{&one.screenCharge}, hiddenIf(!plant), open},
         {{&one.screenChargeUntaxed}, hiddenIf(!plant), open && deferred && level1},
-        {{&one.createScreenOrder}, hiddenIf(!quote || !plant), edit && deferred && !acknowledged},
+        {{&one.createScreenOrder}, hiddenIf(!plantWorkOrder || screenOrder), open && deferred},
     };
   }
 

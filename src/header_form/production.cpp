@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "deferred_screens/screen_routes.h"
 #include "documents/ui/confirmation_runs.h"
 #include "header_form/commands.h"
 #include "header_form/header_screen.h"
@@ -16,14 +17,6 @@
 
 namespace rvde::header_form {
 namespace {
-
-TextRows openRoutes(const Session& session) {
-  TextRows routes;
-  for (const Row& route : session.table(rvroutes::table).rows(rvroutes::FDISTRIB)) {
-    if (!route[rvroutes::fsuspend]) routes.push_back({route[rvroutes::fdistrib], route[rvroutes::fdesc]});
-  }
-  return routes.empty() ? TextRows{{"", ""}} : routes;
-}
 
 void passRouteToScreens(HeaderScreen& screen) {
   Row& header = screen.header();

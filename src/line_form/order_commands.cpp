@@ -158,7 +158,7 @@ void trackScreens(LineEditor& editor) {
   const OpenOrder& order = editor.order();
   if (!isPlantWorkOrder(order)) return;
   processdeferredscreens(
-      editor.session(),
+      order.tables(),
       {.orderNumber = order.number(), .callingProgram = "DEFORMSET", .displayMode = "OE-EDIT"});
   if (order.state().geditmode) return;
   if (!postbuffereddata(editor.session(), order.tables().lines())) order.state().gdirtydata = true;

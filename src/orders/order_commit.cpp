@@ -150,7 +150,7 @@ bool needsPlantUpkeep(const OpenOrder& order) {
 void keepOrDropScreenRows(const OpenOrder& order, const std::string& owner) {
   if (sameAsOneOf(order.header()[fspecscrn], {"D", "B", "N"})) {
     order.session().work().gorderarray = {owner};
-    validatekxwds(order.tables(), order.session().work().gorderarray);
+    checkScreenPieces(order.tables(), order.session().work().gorderarray);
   } else {
     for (Row& screen : screenRowsOf(order.tables(), owner)) screen.remove();
   }
@@ -184,10 +184,11 @@ bool postupdates_ds(const OpenOrder& order, const SaveAlso& also) {
     revertupdates(order);
     return false;
   }
+  // The screen order's own handling is always blank, so it keeps the window order's pieces as they are and
+  // only sweeps out those whose window line is gone; the window order's saves look after the rest.
   if (needsPlantUpkeep(order)) {
     deletekxwdsrougerecords(order.tables(), parent);
     updateroutefromwom(order);
-    keepOrDropScreenRows(order, parent);
   }
   return updateAllTables(order, Patience::OneAttempt, also, "");
 }

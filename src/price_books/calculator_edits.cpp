@@ -46,11 +46,13 @@ bool isPriorityAtPlant(int priority) {
 // Leaving the cells.
 
 void PricingCalculator::leaveListAddOn(Row& row) {
+  failedMarkupTold_ = false;
   if (std::optional<Row> line = lineOf(row)) line->set(fupchgamt, row[c::fupchgamt]);
   rebuildLine(row, Rebuild::ListAddOn);
 }
 
 void PricingCalculator::leaveNetAddOn(Row& row) {
+  failedMarkupTold_ = false;
   if (std::optional<Row> line = lineOf(row)) line->set(fnetaddon, row[c::fnetaddon]);
   rebuildLine(row, Rebuild::NetAddOn);
 }
@@ -58,6 +60,7 @@ void PricingCalculator::leaveNetAddOn(Row& row) {
 void PricingCalculator::leaveDiscount(Row& row) {
   std::optional<Row> line = lineOf(row);
   if (!line) return;
+  failedMarkupTold_ = false;
   const Decimal typed = row[c::fdiscadj];
   const bool standard = typed == 0 || typed == headerDiscount(order_.header(), row[c::fline]);
   if (row[c::fmisc]) {

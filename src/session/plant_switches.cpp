@@ -26,7 +26,7 @@ void applyconfigpro(Session& session, std::string_view program) {
       .gdocostinginorderentry = isOn("gDoCostingInOrderEntry"),
       .gashmeadowr4pricepersf = number("gAshmeadowR4PricePerSF"),
       .gusesqlktr = isOn("gUseSqlKTR"),
-      .gdeferredscreenleadtime = max(number("gDeferredScreenLeadTime"), 0).toInt(),
+      .gdeferredscreenleadtime = max(number("gDeferredScreenLeadTime"), 0),
       .gedtrestrictedlist = valueOf("gEdtRestrictedList", configpro::setting2),
       .glockdownunlockcode = valueOf("gKxwomldcRefresh", configpro::setting2),
   };

@@ -24,8 +24,8 @@ struct PlantSwitches {
   /// Mirror work orders into the reporting database.
   bool gusesqlktr = false;
 
-  /// In working days.
-  int gdeferredscreenleadtime = 0;
+  /// In working days; a part of a day counts as a whole one.
+  Decimal gdeferredscreenleadtime;
 
   /// The code that unlocks a dealer's EDT restrictions and frozen orders. When empty, none does.
   std::string gedtrestrictedlist;

@@ -101,11 +101,14 @@ TEST(ScheduleOrderGrid, ADoubleClickOpensTheDeferredScreensAndTheHeadingAsksTheH
   grid.userClickedHeading(2, forms::Click::Double);
   EXPECT_THAT(asked, testing::ElementsAre("doors Fwkorderno", "orphans Fwkorderno"));
 
-  // The deferred screens' own form says whether it can open them yet.
-  desk.prompts.answers.push_back(Answer::Ok);
-  grid.userClickedCell(0, 1, forms::Click::Double);
-  ASSERT_FALSE(desk.prompts.messages.empty());
-  EXPECT_THAT(desk.prompts.messages.back().text, testing::HasSubstr("tracking deferred screens"));
+  // The deferred screens' own form opens on the screen order, and says that it finds no such order.
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { grid.userClickedCell(0, 1, forms::Click::Double); });
+  EXPECT_EQ(user.answer("Table Error"),
+            "Could not Identify Work Order # D200114. Please report this for resolution.");
+  EXPECT_TRUE(user.hasEnded());
+  user.stop();
 }
 
 }  // namespace

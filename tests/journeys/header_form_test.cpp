@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "deferred_screens/screen_tracking.h"
 #include "orders/edit_session.h"
 #include "orders/new_order.h"
 #include "orders/order_opening.h"
@@ -486,6 +487,56 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
   user.type(" SashLock7 ");
   user.press(Key::Enter);
   EXPECT_EQ(user.frontForm(), "VELMORA Transaction Log - " + number);
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+/// A plant's work order whose window's screen is deferred.
+class DeferredScreensHeaderJourney : public PlantHeaderJourney {
+ protected:
+  DeferredScreensHeaderJourney() {
+    store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+      made.header().set(fspecscrn, "D");
+      Row line = made.lines().first().value();
+      line.set(fscreen, "R");
+      line.set(fhorscrn, 22);
+      line.set(fverscrn, 34);
+      line.set(foperate, 1);
+    });
+    EXPECT_TRUE(validatekxwds(desk.tables(OrderKind::WorkOrder), {number}));
+  }
+};
+
+TEST_F(DeferredScreensHeaderJourney, TheCaptionOpensTheTrackingFormAndAChangedCodeIsPointedOut) {
+  open();
+  user.clickLabel("Special Screen Handling", Click::Double);
+  EXPECT_EQ(user.frontForm(), "VELMORA Deferred Screen Tracking");
+  EXPECT_EQ(user.text("Status"), "DEFERRED");
+  user.pick("Screen Handling Selection", "Box/Ship");
+  user.answer("Special Screen Handling", Answer::Yes);
+  user.press(Key::Escape);
+  EXPECT_EQ(
+      user.answer("Screen Handling"),
+      "You just changed the Screen Handling Code from \"D\" to \"B\". If this is not correct then reset "
+      "Screen Handling to the correct code.");
+  EXPECT_EQ(stored()[fspecscrn], "B");
+  EXPECT_EQ(user.text("Screen Handling"), "Box/Ship");
+}
+
+TEST_F(DeferredScreensHeaderJourney, TheButtonMakesTheScreenOrderOnce) {
+  open();
+  user.press(Key::F5);
+  user.click("Create Deferred Screen Order");
+  EXPECT_THAT(user.answer("Sreens Processing"),
+              StartsWith("The Deferred Screen Order has been created. It was assigned Work Order number:  "));
+  const std::string made = trim(order->header()[fdsorderno]);
+  EXPECT_FALSE(made.empty());
+  EXPECT_FALSE(user.canUse("Create Deferred Screen Order")) << "an order with its screen order is closed";
+  EXPECT_EQ(trim(stored()[fdsorderno]), made);
 }
 
 }  // namespace

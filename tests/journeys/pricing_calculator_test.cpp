@@ -223,6 +223,30 @@ TEST_F(PlantCalculatorJourney, APriorityTwoOrderOfStaffLeavesOnlyPrintExitAndThe
     EXPECT_TRUE(user.canUse(control)) << control;
 }
 
+TEST_F(PlantCalculatorJourney, ALockedOrderKeepsItsPricesWhereverTheLockButtonCannotBeUsed) {
+  desk.order.header().set(fackreq, true);
+  desk.save(desk.order);
+  struct Case {
+    int priority;
+    bool editing;
+    bool hides;
+  };
+  for (const Case test : {Case{2, true, true}, Case{99, false, false}, Case{10, false, true}}) {
+    desk.order.header().set(fpriority, test.priority);
+    desk.order.state().geditmode = test.editing;
+    start();
+    const std::string what = "priority " + std::to_string(test.priority);
+    EXPECT_FALSE(user.canUse("Price Lock")) << what;
+    EXPECT_FALSE(user.canUse(kGrid)) << what << ": the lines keep their prices";
+    EXPECT_FALSE(user.canUse("Order Total")) << what;
+    EXPECT_EQ(user.canUse("Hide"), test.hides) << what << ": as the situation has it";
+    EXPECT_TRUE(user.canUse("Print")) << what;
+    user.press(Key::F12);
+    if (test.editing) user.answer("Exit", Answer::Yes);
+    ASSERT_TRUE(user.hasEnded()) << what;
+  }
+}
+
 class CalculatorPrinting : public CalculatorJourney {
  protected:
   CalculatorPrinting() {
@@ -313,6 +337,28 @@ TEST_F(CalculatorPrinting, AFileThatCannotBeWrittenIsNamedAndNothingOpens) {
   printTo("Excel");
   EXPECT_THAT(user.answer("Pricing Calculator"), HasSubstr("cannot name a file"));
   EXPECT_FALSE(fileExists(folder.parent_path() / "1000.xls"));
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(CalculatorPdf, TakesOnlyTheFirst600PagesOfALongerReport) {
+  reports::Report report{.title = "Pricing Calculator"};
+  for (int page = 1; page <= 601; ++page) {
+    reports::Block block;
+    block.write(reports::kWholeWidth, 0, "Sheet " + std::to_string(page) + " end");
+    report.pages.push_back(block);
+  }
+  const std::filesystem::path file = makeFolder(programFolder().parent_path() / "long_pdf") / "Profit1.pdf";
+  reports::savePdf(pdfPagesOf(report), file);
+  const std::string text = pdfText(file);
+  EXPECT_THAT(text, HasSubstr("Sheet 1 end"));
+  EXPECT_THAT(text, HasSubstr("Sheet 600 end"));
+  EXPECT_THAT(text, testing::Not(HasSubstr("Sheet 601 end")));
+  EXPECT_EQ(pdfPagesOf(reports::Report{.pages = {reports::Block()}}).pages.size(), 1u) << "a short one whole";
 }
 
 }  // namespace

@@ -149,6 +149,30 @@ TEST_F(PricingCalculatorTest, ATargetThatAMarkupRunsAwayFromIsToldOnceAndTheRows
   EXPECT_EQ(desk.prompts.titles(), (std::vector<std::string>{" Sorry!", "Calculating new Net Price"}));
 }
 
+TEST_F(PricingCalculatorTest, AFailingFormulaIsToldOnceForEachRecomputation) {
+  desk.order.header().set(flinemu, "qar,net,2,,");
+  const Row first = desk.window();
+  const Row second = desk.window();
+  PricingCalculator& calculator = open();
+  ASSERT_EQ(desk.prompts.titles().size(), 1u) << "once for the whole load";
+  EXPECT_EQ(rowOf(first)[c::fmarkup], 0) << "a failing formula counts as 0";
+
+  for (const NumberField& field : {c::fupchgamt, c::fnetaddon}) {
+    Row row = rowOf(first);
+    row.set(field, 5);
+    if (field.name() == c::fupchgamt.name()) {
+      calculator.leaveListAddOn(row);
+    } else {
+      calculator.leaveNetAddOn(row);
+    }
+  }
+  EXPECT_EQ(desk.prompts.titles().size(), 3u) << "once for each edited cell";
+
+  calculator.basedOnTotalOrder(200, calculator.totals().gTotalOrder);
+  EXPECT_EQ(desk.prompts.titles().size(), 4u) << "once for the whole spread";
+  EXPECT_EQ(rowOf(second)[c::fmarkup], 0);
+}
+
 TEST_F(PricingCalculatorTest, AnOrderTotalIsSpreadByEachRowsShare) {
   const Row small = desk.window(100, 40, 5);
   const Row large = desk.window(500, 40, 1);

@@ -1,5 +1,5 @@
-// Enters a few quotes into a sample dealer's installation, through the program's own routines, so that a
-// newcomer has something to look at.
+// Enters a few quotes into a sample dealer's installation, and at a plant a work order whose screens follow
+// later, through the program's own routines, so that a newcomer has something to look at.
 
 #include <fmt/core.h>
 
@@ -14,10 +14,11 @@
 #include "orders/order_dealer.h"
 #include "orders/order_opening.h"
 #include "platform/base/clock.h"
-#include "platform/base/prompts.h"
 #include "platform/os/programs.h"
+#include "sample/unattended.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/order_state.h"
 #include "session/session.h"
 
@@ -54,35 +55,6 @@ std::vector<Quote> sampleQuotes() {
   };
 }
 
-/// Takes the preset of every question, and chooses nothing.
-class Unattended final : public Prompts {
- public:
-  Answer show(const Message& message) override {
-    fmt::print(stderr, "{}: {}\n", message.title, message.text);
-    return message.preset.value_or(Answer::Ok);
-  }
-  std::optional<std::string> askText(std::string_view, std::string_view, std::string_view) override {
-    return {};
-  }
-  void notice(std::string_view) override {}
-  void clearNotice() override {}
-  void waitWithNotice(std::string_view, Decimal) override {}
-  std::unique_ptr<Progress> startProgress(std::string_view) override { return std::make_unique<Unseen>(); }
-  std::optional<std::filesystem::path> chooseFile(const FileRequest&) override { return {}; }
-  std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
-    return {};
-  }
-  std::optional<int> chooseColour(int) override { return {}; }
-  std::optional<std::string> choosePrinter() override { return {}; }
-  void discardTypeAhead() override {}
-  void log(std::string_view) override {}
-
- private:
-  struct Unseen final : Progress {
-    void show(std::string_view, int, int) override {}
-  };
-};
-
 void enter(Prompt* prompt, std::string_view value) {
   if (prompt != nullptr) {
     prompt->focus();
@@ -103,12 +75,22 @@ void enterWindow(LineEditor& editor, const Window& window) {
   for (const Pick& option : window.options) enter(editor.activePage().find(option.list), option.code);
 }
 
-void enterQuote(const OrderTables& tables, const Quote& quote) {
+/// At a plant, the windows of a work order whose screens are made and delivered after them.
+Quote sampleWorkOrder() {
+  return {"Harbor Lofts",
+          "77 Pier Street",
+          {{"3121", "2", "48", "36", "LOFT"},
+           {"3221", "2", "36", "60", "STAIRS"},
+           {"3821", "1", "72", "80", "DECK"}}};
+}
+
+void enterQuote(const OrderTables& tables, const Quote& quote, bool screensLater = false) {
   OpenOrder order = startNewOrder(tables);
   openOrder(order);
   fillinwom(order, tables.session().table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO").value());
   order.header().set(fjobname, quote.job);
   order.header().set(fjobaddr1, quote.address);
+  if (screensLater) order.header().set(fspecscrn, "D");
 
   LineEditor editor(order);
   editor.open();
@@ -123,14 +105,22 @@ class Clerk final : public StartUpScreens {
  public:
   explicit Clerk(Session& session) : session_(session) {}
 
+  bool atPlant() const { return session_.database().gplantdatabase; }
+
   std::optional<WhichDatabase> databaseselection() override { return {}; }
 
   void logIn() override {
-    if (!signIn(session_, {.account = "DEMO", .user = "ADMIN"}))
-      throw std::runtime_error("DEMO cannot log in.");
+    const LoginAttempt attempt = atPlant()
+                                     ? LoginAttempt{.account = "PLANT", .user = "SUPER", .password = "SUPER"}
+                                     : LoginAttempt{.account = "DEMO", .user = "ADMIN"};
+    if (!signIn(session_, attempt)) throw std::runtime_error(attempt.account + " cannot log in.");
   }
 
   void runHomeScreen() override {
+    if (atPlant()) {
+      enterQuote(OrderTables::open(session_, OrderKind::WorkOrder), sampleWorkOrder(), true);
+      return;
+    }
     const OrderTables tables = OrderTables::open(session_, OrderKind::Quote);
     for (const Quote& quote : sampleQuotes()) enterQuote(tables, quote);
   }
@@ -140,7 +130,7 @@ class Clerk final : public StartUpScreens {
 };
 
 void enterSampleQuotes(const std::filesystem::path& installation) {
-  Unattended prompts;
+  sample::Unattended prompts;
   SystemClock clock;
   SystemPrograms programs;
   Session session(prompts, clock, programs);
@@ -153,7 +143,8 @@ void enterSampleQuotes(const std::filesystem::path& installation) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    fmt::print(stderr, "usage: rvde-sample-quotes DIR/KTR\n");
+    fmt::print(stderr,
+               "usage: rvde-sample-quotes DIR/KTR   (quotes at a dealer's, a work order at a plant)\n");
     return 2;
   }
   try {

@@ -1,6 +1,6 @@
 #include "app/login/sign_in.h"
 
-#include "deferred_screens/delivery_charge_fix.h"
+#include "deferred_screens/screen_delivery.h"
 #include "platform/base/number_text.h"
 #include "pricing/discount_upkeep.h"
 #include "pricing/restrictions.h"

@@ -1,12 +1,254 @@
 #include "deferred_screens/ui/screen_tracking_form.h"
 
-#include "platform/base/not_built.h"
+#include "deferred_screens/screen_routes.h"
+#include "deferred_screens/ui/screen_piece_columns.h"
+#include "documents/ui/screen_order_document.h"
+#include "platform/base/text.h"
+#include "platform/forms/forms.h"
+#include "schema/kxwds.h"
+#include "schema/order_fields.h"
+#include "session/database.h"
+#include "session/login.h"
+#include "session/order_tables.h"
 #include "session/session.h"
 
 namespace rvde {
+namespace {
 
-void processdeferredscreens(Session& session, const ScreenTrackingStart&) {
-  notBuilt(session.prompts(), "tracking deferred screens");
+using namespace forms;
+
+const TextRows kHandlings = {{"Box/Ship", "B"}, {"Deferred", "D"}, {"None", "N"}};
+
+class ScreenTrackingForm : public Form {
+ public:
+  ScreenTrackingForm(const OrderTables& tables, const ScreenTrackingStart& start)
+      : Form(tables.session().caption("Deferred Screen Tracking")),
+        session_(tables.session()),
+        tracked_(tables, start) {
+    layOut(Column{
+        Heading{"Work Order Lookup"},
+        Across{Fields{{"Work Order #", number_}, {"Dealer #", dealer_}},
+               Fields{{"P.O. #", po_}, {"Job Name", job_}}},
+        Across{Fields{{"Screen Handling Selection", handling_}}, Fields{{"Status", status_}}},
+        Across{Fields{{requestedCaption_, requested_}, {paintCaption_, paint_}},
+               Fields{{requiredCaption_, required_}, {estimatedCaption_, estimated_}}},
+        Across{Fields{{"Distrib:", route_}, {"Point of Contact:", contact_}},
+               Fields{{"Delivery Address", address_}, {"City", city_}},
+               Fields{{"State", state_}, {"Zip", zip_}}},
+        Grow{pieces_},
+        Buttons{print_, create_, createSelected_, close_},
+    });
+    setUpControls();
+    setUpActions();
+    closeOnEscape();
+    onCloseRequest([this] { close(); });
+    setSize(1400, 760);
+  }
+
+  void start() {
+    const ScreenTrackingStart& start = tracked_.start();
+    if (!start.orderNumber.empty()) {
+      if (!tracked_.load(start.orderNumber)) {
+        session_.prompts().tell("Table Error", "Could not Identify Work Order # " + start.orderNumber +
+                                                   ". Please report this for resolution.");
+        return;
+      }
+      number_.readOnly(true);
+      showOrder();
+      pieces_.focus();
+      pieces_.setCurrentColumn(1);
+    } else {
+      showNoOrder();
+      number_.focus();
+    }
+    if (start.callingProgram != "RVDLRPROF") create_.visible(false);
+    run();
+  }
+
+  void finish() { tracked_.closeDown(); }
+
+ private:
+  void setUpControls() {
+    number_.maxLength(10).named("Work Order #").onValidate([this] { return enterNumber(); });
+    for (TextBox* shown : {&dealer_, &po_, &job_, &status_}) shown->readOnly(true);
+    handling_.setRows(kHandlings).boundColumn(1).named("Screen Handling Selection");
+    handling_.onChange([this] { changeHandling(); });
+    const CurrentRow header = [this] { return tracked_.header(); };
+    requested_.bind(header, fsccustreq).onEntered([this] {
+      // Settling the dates applies no view: the screen order's action stays as it was.
+      const bool createShown = create_.isVisible();
+      tracked_.refreshdeferredscreencontrols();
+      showView();
+      create_.visible(createShown);
+    });
+    paint_.bind(header, fscpaint);
+    required_.bind(header, fsccompl);
+    estimated_.bind(header, fsceshp);
+    address_.upperCase().maxLength(35).bind(header, fscaddr);
+    city_.upperCase().maxLength(20).bind(header, fsccity);
+    state_.upperCase().maxLength(2).bind(header, fscstate);
+    zip_.upperCase().maxLength(10).bind(header, fsczip);
+    contact_.upperCase().maxLength(70).bind(header, fscpocnote);
+    if (!session_.login().authorityIn("ADMIN DEALER VIEW")) {
+      std::vector<std::vector<std::string>> routes = openRoutes(session_);
+      if (!routes.back().front().empty()) routes.push_back({"", ""});
+      route_.setRows(routes).shownColumns(2);
+    }
+    route_.bind(header, fscdistrib).onChange([this] { tracked_.chooseRoute(route_.text()); });
+    pieces_.named("Screens").columns(gridkxwds([this] {
+      tracked_.tickAll();
+      pieces_.refresh();
+    }));
+    pieces_.onRightClick([this] {
+      if (pieces_.currentColumn() < kFirstEdiColumn) return;
+      tracked_.clearEdiData();
+      pieces_.refresh();
+    });
+  }
+
+  void setUpActions() {
+    print_.key(Key::F5).onRun([this] { printScreens(); });
+    create_.key(Key::F6).onRun([this] { tracked_.createDeferredOrder(); });
+    createSelected_.key(Key::F7).onRun([this] { tracked_.createSelectedOrder(); });
+    close_.key(Key::F12).cancels().onRun([this] { close(); });
+    onKey([this](KeyStroke stroke) { return pressWithSpace(stroke); });
+  }
+
+  /// The space bar shows an action being pressed for a moment before it runs, as the plant is used to.
+  bool pressWithSpace(KeyStroke stroke) {
+    if (stroke != Key::Space) return false;
+    for (Button* action : {&print_, &create_, &createSelected_}) {
+      if (focused() != action) continue;
+      session_.clock().pause(Decimal(0.30));
+      action->press();
+      return true;
+    }
+    return false;
+  }
+
+  bool enterNumber() {
+    const std::string typed = trim(number_.text());
+    if (tracked_.isLoaded() && typed == trim((*tracked_.header())[fwkorderno])) return true;
+    if (!typed.empty() && tracked_.load(typed)) {
+      showOrder();
+      return true;
+    }
+    tracked_.unload();
+    showNoOrder();
+    session_.prompts().tell("Work Order Search", "Cannot locate Work Order " + typed);
+    return false;
+  }
+
+  void changeHandling() {
+    const std::string code = handling_.text();
+    if (!tracked_.changeHandling(code)) {
+      handling_.setText("D");
+      return;
+    }
+    if (!tracked_.isLoaded()) return;
+    showView();
+    pieces_.refresh();
+  }
+
+  void printScreens() {
+    if (!tracked_.readyToPrint()) return;
+    comprintdsorder_rewrite(tracked_.tables(), *tracked_.header(), tracked_.start().callingProgram);
+  }
+
+  void showOrder() {
+    const Row& header = *tracked_.header();
+    number_.setText(trim(header[fwkorderno]));
+    dealer_.setText(trim(header[fdealerno]));
+    po_.setText(trim(header[fpono]));
+    job_.setText(trim(header[fjobname]));
+    handling_.setText(trim(header[fspecscrn]));
+    for (Control* control : allControls()) control->setEnabled(true);
+    pieces_.setRows(tracked_.workingCopy(), tracked_.shownPieces());
+    pieces_.visible(true);
+    showView();
+    refresh();
+  }
+
+  void showNoOrder() {
+    handling_.setText("N");
+    for (TextBox* blank : {&dealer_, &po_, &job_, &status_}) blank->setText("");
+    pieces_.setRows({});
+    pieces_.visible(false);
+    for (Control* control : allControls()) control->setEnabled(false);
+    number_.enabled(true);
+    number_.readOnly(false);
+    refresh();
+  }
+
+  void showView() {
+    const TrackingView view = tracked_.view();
+    status_.setText(view.status);
+    handling_.enabled(view.handlingEnabled);
+    for (Control* date :
+         std::initializer_list<Control*>{&requested_, &required_, &estimated_, &requestedCaption_,
+                                         &requiredCaption_, &estimatedCaption_}) {
+      date->setVisible(view.datesShown);
+      date->setEnabled(view.datesEnabled);
+    }
+    paint_.visible(view.paintShown);
+    paintCaption_.visible(view.paintShown);
+    paint_.enabled(view.paintEnabled);
+    route_.enabled(view.routeEnabled);
+    for (Control* part : std::initializer_list<Control*>{&address_, &city_, &state_, &zip_, &contact_}) {
+      part->setVisible(view.addressShown);
+      part->setEnabled(view.addressEnabled);
+    }
+    pieces_.visible(view.gridShown);
+    create_.visible(view.createShown);
+  }
+
+  std::vector<Control*> allControls() {
+    return {&handling_, &requested_, &paint_,   &required_, &estimated_, &route_,          &address_, &city_,
+            &state_,    &zip_,       &contact_, &print_,    &create_,    &createSelected_, &pieces_};
+  }
+
+  const Session& session_;
+  TrackedScreens tracked_;
+  TextBox number_;
+  TextBox dealer_;
+  TextBox po_;
+  TextBox job_;
+  DropDown handling_;
+  TextBox status_;
+  Label requestedCaption_{"Requested"};
+  Label paintCaption_{"Required Paint"};
+  Label requiredCaption_{"Required Date"};
+  Label estimatedCaption_{"Est. Delivery Date"};
+  DateBox requested_;
+  DateBox paint_;
+  DateBox required_;
+  DateBox estimated_;
+  DropDown route_;
+  TextBox address_;
+  TextBox city_;
+  TextBox state_;
+  TextBox zip_;
+  TextBox contact_;
+  DataGrid pieces_;
+  Button print_{"Print Screens from Work Order - No Screen Order will be created..."};
+  Button create_{"Create Deferred Screen Order..."};
+  Button createSelected_{"Create Selected Screen Order..."};
+  Button close_{"Close"};
+};
+
+}  // namespace
+
+void processdeferredscreens(const OrderTables& tables, const ScreenTrackingStart& start) {
+  if (!tables.session().database().gplantdatabase) return;
+  ScreenTrackingForm form(tables, start);
+  form.start();
+  form.finish();
+}
+
+void processdeferredscreens(Session& session, const ScreenTrackingStart& start) {
+  if (!session.database().gplantdatabase) return;
+  const OrderTables tables = OrderTables::open(session, OrderKind::WorkOrder);
+  processdeferredscreens(tables, start);
 }
 
 }  // namespace rvde

@@ -10,8 +10,9 @@
 namespace rvde {
 namespace {
 
+/// A coastal door's type carries "SS" after it, and is still a patio door's.
 bool isForDoor(const Row& screen) {
-  return sameAsOneOf(trim(screen[fscreentyp]), {"PD1580", "PD1350", "PD900", "PD600"});
+  return beginsWithOneOf(trim(screen[fscreentyp]), {"PD1580", "PD1350", "PD900", "PD600"});
 }
 
 ChoiceList textChoices(std::initializer_list<const char*> texts) {

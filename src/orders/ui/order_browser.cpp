@@ -252,8 +252,8 @@ void OrderBrowser::showSummary() {
 
 void OrderBrowser::trackScreens() {
   const std::optional<Row> header = grid_.currentRow();
-  processdeferredscreens(session_, header ? ScreenTrackingStart{(*header)[fwkorderno], "RVDLRPROF", "OE-EDIT"}
-                                          : ScreenTrackingStart());
+  processdeferredscreens(tables_, header ? ScreenTrackingStart{(*header)[fwkorderno], "RVDLRPROF", "OE-EDIT"}
+                                         : ScreenTrackingStart());
 }
 
 std::optional<Row> combrowwom(const OrderTables& tables, std::string_view startValue) {

@@ -140,7 +140,7 @@ void savePdf(const PricingCalculator& calculator, const std::string& stem) {
   const fs::path pdf = freePdfIn(*folder, stem);
   const bool written = writeOut(session, "Creating Report File...", [&] {
     session.prompts().notice("Converting Report Data to \"PDF\" format...");
-    reports::savePdf(calculatorReport(calculator), pdf);
+    reports::savePdf(pdfPagesOf(calculatorReport(calculator)), pdf);
   });
   if (!written) return;
   if (const StartResult opened = session.programs().openDocument(pdf); !opened) {
@@ -203,10 +203,13 @@ PrintDestination comprintcalculator(const PricingCalculator& calculator) {
 
 reports::Report calculatorReport(const PricingCalculator& calculator) {
   const std::vector<PrintedColumn> columns = printedColumns(netAddOnInMarkup(calculator));
-  std::vector<TableColumn> headings;
+  // Fourteen columns fill the page: their headings are set in the rows' own size, so that they stand apart.
+  Block headings;
+  headings.fill(kWholeWidth, 0, 16, reports::kBandGrey);
   for (const PrintedColumn& column : columns) {
     const bool right = isAmount(column.field) || column.field == c::fqty;
-    headings.push_back({column.heading, column.span, right ? Align::Right : Align::Left});
+    headings.writeLine(column.span, 4, column.heading,
+                       {.size = kRowType.size, .bold = true, .align = right ? Align::Right : Align::Left});
   }
   const std::string caption = calculator.caption();
   reports::Contents contents{.title = "Pricing Calculator",
@@ -219,7 +222,7 @@ reports::Report calculatorReport(const PricingCalculator& calculator) {
                                    block.addSpace(below - block.height() + 6);
                                    return block;
                                  },
-                             .columnHeadings = columnHeadings(headings)};
+                             .columnHeadings = headings};
   Block formula;
   formula.write(kWholeWidth, 0, calculator.formulaLine(), kQuiet);
   formula.addSpace(4);
@@ -233,6 +236,13 @@ reports::Report calculatorReport(const PricingCalculator& calculator) {
   profit.write(kWholeWidth, 4, profitLine(calculator), kStrong);
   contents.closing.push_back(profit);
   return reports::paginate(contents);
+}
+
+reports::Report pdfPagesOf(reports::Report report) {
+  if (report.pages.size() > kMostPdfPages) {
+    report.pages.erase(report.pages.begin() + kMostPdfPages, report.pages.end());
+  }
+  return report;
 }
 
 std::string calculatorText(const PricingCalculator& calculator) {

@@ -24,6 +24,12 @@ void printcalculator(const PricingCalculator& calculator, std::string_view desti
 
 /// The rows in view under the window's caption, in the grid's columns, and the totals.
 reports::Report calculatorReport(const PricingCalculator& calculator);
+
+/// A PDF of the calculator holds no more than this many pages of its report.
+inline constexpr size_t kMostPdfPages = 600;
+
+/// The pages of a report that its PDF takes: the first `kMostPdfPages`.
+reports::Report pdfPagesOf(reports::Report report);
 std::string calculatorText(const PricingCalculator& calculator);
 
 /// Every field of the rows in view, under a row of their names.

@@ -256,18 +256,23 @@ class PricingCalculatorForm : public Form {
     lock_.visible(access.showsLock).enabled(access.lockEnabled);
     if (access.readsLock) calculator_.setLocked(calculator_.isLocked());
     showLockCaption();
-    if (access.lockEnabled && calculator_.isLocked()) applyLock(true);
+    if (access.showsLock && calculator_.isLocked()) keepPrices(true);
   }
 
   void showLockCaption() { lock_.setCaption(std::string(calculator_.isLocked() ? kLocked : kUnlocked)); }
 
-  /// A lock leaves the user only what needs no change of price.
-  void applyLock(bool locked) {
+  /// A locked order offers nothing that changes a price, however it was opened.
+  void keepPrices(bool locked) {
     for (Control* control :
          std::initializer_list<Control*>{&grid_, &orderTotal_, &grossProfit_, &grossPercent_, &reset_,
                                          &discounts_, &formulas_, &version_}) {
       control->setEnabled(!locked);
     }
+  }
+
+  /// A lock leaves the user only what needs no change of price.
+  void applyLock(bool locked) {
+    keepPrices(locked);
     for (Control* control :
          std::initializer_list<Control*>{&hide_, &post_, &exit_, &lock_, &print_, &desktop_}) {
       control->setEnabled(true);

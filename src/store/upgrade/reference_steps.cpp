@@ -105,6 +105,14 @@ Steps acknowledgementSteps() {
   return steps;
 }
 
+Steps receivedOrderSteps() {
+  Steps steps;
+  for (const std::string_view table : {"kxwebsync", "susdupe", "diffretail"}) {
+    steps.push_back({.table = table, .arming = Arming::LeavesAsItIs, .ifMissing = IfMissing::Create});
+  }
+  return steps;
+}
+
 Steps ownPriceBookSteps() {
   Steps steps;
   // A dealer without a book of its own has these empty, and its lines go to the maker's books.

@@ -40,6 +40,9 @@ Steps accountAndReportSteps();
 /// The plant's tables of acknowledgements and confirmations, and the dealers' templates for them.
 Steps acknowledgementSteps();
 
+/// What a plant records as it posts received EDT orders: web changes, suspected duplicates, changed prices.
+Steps receivedOrderSteps();
+
 /// The books of the dealer that is priced from its own, which other installations have empty.
 Steps ownPriceBookSteps();
 

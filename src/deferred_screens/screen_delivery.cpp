@@ -1,0 +1,62 @@
+#include "deferred_screens/screen_delivery.h"
+
+#include "deferred_screens/screen_order.h"
+#include "deferred_screens/screen_tracking.h"
+#include "platform/base/text.h"
+#include "schema/kxdlr.h"
+#include "schema/order_fields.h"
+#include "session/commit.h"
+#include "session/database.h"
+#include "session/login.h"
+#include "session/open_order.h"
+#include "session/order_tables.h"
+#include "session/session.h"
+#include "session/settings.h"
+#include "session/work_in_hand.h"
+
+namespace rvde {
+namespace {
+
+/// The one dealer account whose deferred screens are delivered free; empty matches nobody.
+constexpr TextSetting kNoScreenDeliveryAccount{"gnodsdeliveryaccount"};
+
+}  // namespace
+
+std::optional<std::string> comdeliverdeferredscreens(Session& session, std::string_view orderNumber) {
+  const std::string number = trim(orderNumber);
+  if (number.empty()) return std::nullopt;
+  session.database().gplantdatabase = true;
+  session.work().gorderarray = {number};
+  const OrderTables tables = OrderTables::open(session, OrderKind::WorkOrder);
+  if (!validatekxwds(tables, session.work().gorderarray))
+    session.prompts().log("The screen pieces of order " + number + " wait to be stored");
+  std::optional<Row> header = tables.header(number);
+  if (!header || !isBlank((*header)[fdsorderno])) return std::nullopt;
+
+  const Date delivery = applydeferredscreenleadtime(session);
+  header->set(fsceshp, delivery);
+  if (!updatedskxwds(tables, *header)) return std::nullopt;
+  const OpenOrder window(tables, *header);
+  const std::optional<std::string> made =
+      createdeferredscreenorder(window, tables.screens(), ScreenOrderKind::Deferred, true);
+  if (!made) return std::nullopt;
+  return trim(*made) + "|" + delivery.digits();
+}
+
+void updatedeferredscreendeliverycharges(Session& session) {
+  const Database& database = session.database();
+  if (database.gplantdatabase || database.gveskindatabase) return;
+  const std::string account = trim(session.login().gaccountname);
+  const std::string fixed = trim(session.settings()[kNoScreenDeliveryAccount]);
+  // The whole code: another dealer whose code is only a part of it pays its charge as usual.
+  if (account.empty() || !sameTextAnyCase(account, fixed)) return;
+  Table& dealers = session.table(kxdlr::table);
+  std::optional<Row> dealer = dealers.find(kxdlr::FDEALERNO, upper(account));
+  if (!dealer) return;
+  dealer->set(kxdlr::fdefscramt, 0);
+  dealer->set(kxdlr::fdsdcnotax, false);
+  if (dealers.isBuffered() && !postbuffereddata(session, dealers, *dealer))
+    session.prompts().log("The free screen delivery of " + account + " waits to be stored");
+}
+
+}  // namespace rvde

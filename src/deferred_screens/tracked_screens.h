@@ -1,0 +1,107 @@
+#pragma once
+
+// The screens of one work order as the tracking form shows them: the order's header, a working copy of its
+// pieces and the handling views. The form holds the widgets; all that it does to the order happens here.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/tables/table.h"
+#include "session/order_tables.h"
+
+namespace rvde {
+
+/// How the tracking form is opened. All is empty when it is to start without an order.
+struct ScreenTrackingStart {
+  std::string orderNumber;
+  /// "RVDLRPROF" (the order header form and the order list), "DEFORMSET" (the line form) or "RVKTR".
+  std::string callingProgram;
+  /// "OE-EDIT" hides the deferred-screen dates.
+  std::string displayMode;
+};
+
+/// What a view of the handling shows and lets the user touch. `linked`: the order already has its screen
+/// order.
+struct TrackingView {
+  std::string status;
+  bool handlingEnabled = true;
+  bool datesShown = false;
+  bool datesEnabled = false;
+  bool paintShown = false;
+  bool paintEnabled = false;
+  bool routeEnabled = false;
+  bool addressShown = false;
+  bool addressEnabled = false;
+  bool gridShown = true;
+  bool createShown = false;
+};
+
+/// Whether a view is applied to an order just opened, or because the user chose another handling.
+enum class ViewCause { Opening, Change };
+
+class TrackedScreens {
+ public:
+  /// Works on the caller's tables and moves no row of theirs.
+  TrackedScreens(const OrderTables& tables, ScreenTrackingStart start);
+
+  const ScreenTrackingStart& start() const { return start_; }
+  const OrderTables& tables() const { return tables_; }
+
+  /// The order shown; none while no order is loaded.
+  const std::optional<Row>& header() const { return header_; }
+  bool isLoaded() const { return header_.has_value() && copy_.has_value(); }
+  bool isLinked() const;
+
+  /// The order's pieces as the form shows and ticks them; nothing in it is written back to `kxwds`.
+  Table& workingCopy() { return *copy_; }
+  Rows shownPieces() const;
+
+  /// Finds the order, checks and repairs its pieces, copies them and applies its handling's view. False,
+  /// with nothing loaded, when the order or its lines are missing; the caller says so.
+  bool load(std::string_view orderNumber);
+  void unload();
+
+  /// Writes what the view of a handling code writes into the header and the working copy.
+  void setcontrolview(std::string_view code, ViewCause cause);
+  TrackingView view() const;
+
+  /// Leaving the requested date settles the dates and leaves the route to the plant's scheduling.
+  void refreshdeferredscreencontrols() { datesRefreshed_ = true; }
+
+  /// The user chose another handling. False when the user kept "Deferred".
+  bool changeHandling(std::string_view code);
+  void chooseRoute(std::string_view code);
+
+  /// The heading of the tick column: ticks every piece, then clears every tick.
+  void tickAll();
+  /// Clears the purchase-order file names and dates of the order's pieces, here and in `kxwds`.
+  void clearEdiData();
+
+  /// The two create actions. Each says what it did.
+  void createDeferredOrder();
+  void createSelectedOrder();
+
+  /// Before printing: the pieces checked and the order still there. False after saying so.
+  bool readyToPrint();
+
+  /// Carries the header's delivery fields over to the pieces, stores both and checks the pieces again.
+  void closeDown();
+
+ private:
+  bool alignkxwomkxwot(std::string_view orderNumber);
+  void checkPieces() const;
+  void repairPieces() const;
+  void createtempcursor();
+  bool prepareToCreate();
+
+  const OrderTables& tables_;
+  ScreenTrackingStart start_;
+  std::optional<Row> header_;
+  std::optional<Table> copy_;
+  std::string lastLoaded_;
+  bool allTicked_ = false;
+  bool datesRefreshed_ = false;
+};
+
+}  // namespace rvde

@@ -1,0 +1,18 @@
+#pragma once
+
+// The columns of a grid of screen pieces, which the tracking form shows.
+
+#include <functional>
+#include <vector>
+
+#include "platform/forms/data_grid.h"
+
+namespace rvde {
+
+/// Only the tick can be changed. `tickAll` runs when the tick column's heading is clicked.
+std::vector<forms::DataColumn> gridkxwds(std::function<void()> tickAll);
+
+/// The EDI file and date columns, where a right click offers to clear them.
+inline constexpr int kFirstEdiColumn = 11;
+
+}  // namespace rvde

@@ -1,0 +1,141 @@
+#include "deferred_screens/tracked_screens.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "deferred_screens/screen_tracking.h"
+#include "platform/base/text.h"
+#include "schema/kxwds.h"
+#include "schema/order_fields.h"
+#include "session/database.h"
+#include "session/plant_switches.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+namespace w = kxwds;
+
+/// A plant's stored work order with two screen pieces, as the tracking form finds it.
+class TrackedScreensTest : public testing::Test {
+ protected:
+  TrackedScreensTest() {
+    Row& header = window.header();
+    header.set(fspecscrn, "D");
+    header.set(fdistrib, "NTH");
+    header.set(feshpdate, Date(2026, 3, 20));
+    header.set(fpaintdate, Date(2026, 3, 16));
+    header.set(fsccompl, Date(2026, 3, 25));
+    header.set(fsceshp, Date(2026, 3, 27));
+    header.set(fscaddr, "9 BIRCH LANE");
+    Row line = desk.addLine(window);
+    line.set(fmfgplant, desk.session.database().gplantcode);
+    line.set(fscreen, "R");
+    line.set(fhorscrn, 22);
+    line.set(fverscrn, 34);
+    line.set(foperate, 2);
+    desk.save(window);
+  }
+
+  std::vector<Row> stored() const { return screenRowsOf(window.tables(), window.number()).toVector(); }
+
+  TrackedScreens open() { return TrackedScreens(window.tables(), {window.number(), "RVDLRPROF", ""}); }
+
+  Workstation desk{sample::Kind::Plant};
+  OpenOrder& window = desk.newOrder(OrderKind::WorkOrder);
+};
+
+TEST_F(TrackedScreensTest, ADeferredOrderKeepsItsDatesAndHandsThemToEveryPieceAtTheClose) {
+  TrackedScreens tracked = open();
+  ASSERT_TRUE(tracked.load(window.number()));
+  EXPECT_EQ(tracked.shownPieces().count(), 2);
+  EXPECT_EQ(tracked.view().status, "DEFERRED");
+  EXPECT_EQ(window.header()[fscdistrib], "NTH");
+  tracked.closeDown();
+  for (const Row& piece : stored()) {
+    EXPECT_EQ(piece[w::fsccompl], Date(2026, 3, 25));
+    EXPECT_EQ(piece[w::fsceshp], Date(2026, 3, 27));
+    EXPECT_FALSE(piece.isPending());
+  }
+  EXPECT_FALSE(window.header().isPending());
+}
+
+TEST_F(TrackedScreensTest, BoxingTheScreensTakesTheWindowsDatesAndLogsTheChangeOnce) {
+  TrackedScreens tracked = open();
+  ASSERT_TRUE(tracked.load(window.number()));
+  desk.prompts.answers = {Answer::Yes};
+  ASSERT_TRUE(tracked.changeHandling("B"));
+  const Row& header = window.header();
+  EXPECT_EQ(header[fsceshp], Date(2026, 3, 20));
+  EXPECT_EQ(header[fscpaint], Date(2026, 3, 16));
+  EXPECT_EQ(header[fscaddr], "");
+  EXPECT_EQ(header[fspecscrn], "B");
+  EXPECT_EQ(tracked.view().status, "BOXED");
+  for (const Row& copy : tracked.shownPieces()) EXPECT_THAT(copy[w::fwkoitm], testing::EndsWith("-BX"));
+
+  ASSERT_TRUE(tracked.changeHandling("N"));
+  for (const Row& copy : tracked.shownPieces()) EXPECT_THAT(copy[w::fwkoitm], testing::EndsWith("-NO"));
+  EXPECT_THAT(header[ftranlog], testing::HasSubstr("Changed Special Screen Handling from B to N"));
+  EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>{"Special Screen Handling"});
+
+  ASSERT_TRUE(tracked.changeHandling("D"));
+  EXPECT_TRUE(header[fsceshp].isBlank()) << "a change to deferred clears its dates";
+  desk.prompts.answers = {Answer::No};
+  EXPECT_FALSE(tracked.changeHandling("B"));
+  EXPECT_EQ(header[fspecscrn], "D");
+}
+
+TEST_F(TrackedScreensTest, OnlyAnUnshippedPieceOnARouteListSpreadsItsValues) {
+  std::vector<Row> pieces = stored();
+  ASSERT_TRUE(validatekxwds(window.tables(), {window.number()}));
+  pieces = stored();
+  pieces[0].set(w::fshipdate, Date(2026, 3, 1));
+  pieces[0].set(w::fsccustreq, Date(2026, 4, 1));
+  pieces[0].set(w::fshipfname, "NTH0320M-001");
+  pieces[1].set(w::fsccustreq, Date());
+  TrackedScreens tracked = open();
+  ASSERT_TRUE(tracked.load(window.number()));
+  EXPECT_TRUE(stored()[1][w::fsccustreq].isBlank()) << "a shipped piece's date is not spread";
+  EXPECT_EQ(stored()[1][w::fshipfname], "") << "a manifest is no route list";
+  EXPECT_EQ(stored()[0][w::fshipfname], "NTH0320M-001");
+}
+
+TEST_F(TrackedScreensTest, TheScreenOrderIsMadeOnceFromTheWorkingCopy) {
+  desk.clock.set(DateTime(Date(2027, 3, 1), 9, 0));
+  desk.session.plantSwitches().gdeferredscreenleadtime = 10;
+  TrackedScreens tracked = open();
+  ASSERT_TRUE(tracked.load(window.number()));
+  tracked.tickAll();
+  tracked.tickAll();
+  for (const Row& copy : tracked.shownPieces()) EXPECT_FALSE(copy[w::fcheckbox]);
+
+  desk.prompts.answers = {Answer::Yes};
+  tracked.createSelectedOrder();
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "You must select at least one item before the screen order can be created.");
+
+  tracked.createDeferredOrder();
+  EXPECT_EQ(window.header()[fsceshp], Date(2027, 3, 12));
+  EXPECT_THAT(desk.prompts.messages.back().text,
+              testing::StartsWith("The Deferred Screen Order has been created"));
+  const std::string made = trim(window.header()[fdsorderno]);
+  ASSERT_FALSE(made.empty());
+  tracked.createDeferredOrder();
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "The Deferred Screen Work Order has already been created for Window Work Order " +
+                window.number() +
+                ".\r\rThe Deferred Screen Work Order number is:   " + window.header()[fdsorderno] + "\r");
+  tracked.closeDown();
+  for (const Row& piece : stored()) EXPECT_EQ(trim(piece[w::fdsorderno]), made);
+}
+
+TEST_F(TrackedScreensTest, AnOrderWithoutLinesIsNotLoaded) {
+  OpenOrder& empty = desk.newOrder(OrderKind::WorkOrder);
+  desk.save(empty);
+  TrackedScreens tracked(window.tables(), {empty.number(), "DEFORMSET", "OE-EDIT"});
+  EXPECT_FALSE(tracked.load(empty.number()));
+  EXPECT_FALSE(tracked.isLoaded());
+}
+
+}  // namespace
+}  // namespace rvde

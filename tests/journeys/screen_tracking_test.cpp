@@ -1,0 +1,130 @@
+#include "deferred_screens/screen_tracking.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "deferred_screens/ui/screen_tracking_form.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "schema/kxwds.h"
+#include "schema/order_fields.h"
+#include "session/database.h"
+#include "support/pdf_text.h"
+#include "support/project_folders.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+
+/// A plant's deferred work order for dealer D10 whose items 2 and 10 have screens; item 10 is a T-bar line
+/// of two units.
+class ScreenTracking : public testing::Test {
+ protected:
+  ScreenTracking() {
+    desk.prompts.screen = &user.prompts();
+    Row& header = order.header();
+    header.set(fdealerno, "D10");
+    header.set(fpono, "P 7");
+    header.set(fjobname, "NEW HOUSE");
+    header.set(fspecscrn, "D");
+    header.set(fdistrib, "NTH");
+    for (int item = 1; item <= 9; ++item) {
+      Row line = desk.addLine(order);
+      if (item == 2) giveScreen(line);
+    }
+    Row tbar = desk.addLine(order, {"3020", 96, 60});
+    tbar.set(ftbar, true);
+    for (int unit = 1; unit <= 2; ++unit) giveScreen(desk.addUnit(order, tbar, {"3121", 48, 60}));
+    for (Row line : order.lines()) line.set(fmfgplant, desk.session.database().gplantcode);
+    desk.save(order);
+  }
+
+  ~ScreenTracking() override { user.stop(); }
+
+  static void giveScreen(Row unit) {
+    unit.set(fscreen, "R");
+    unit.set(fhorscrn, 22);
+    unit.set(fverscrn, 34);
+    unit.set(foperate, 1);
+  }
+
+  void startTracking() {
+    user.start([this] { processdeferredscreens(order.tables(), {order.number(), "RVDLRPROF", "OE-EDIT"}); });
+  }
+
+  void saveAsPdf() {
+    user.press(Key::F5);
+    user.click("PDF File");
+    user.check("Print a \"Hard Copy\" before saving file.", false);
+    user.press(Key::F8);
+  }
+
+  User user;
+  Workstation desk{sample::Kind::Plant};
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+};
+
+TEST_F(ScreenTracking, ShowsTheOrdersPiecesAndSavesTheirDocument) {
+  const ScratchFolder folder;
+  desk.prompts.chosenPath = folder.path();
+  startTracking();
+  EXPECT_EQ(user.text("Status"), "DEFERRED");
+  EXPECT_EQ(user.text("Dealer #"), "D10");
+  EXPECT_EQ(user.cell("Screens", 0, "Model #"), "3121");
+  EXPECT_EQ(user.cell("Screens", 1, "Model #"), "3020(1)");
+  EXPECT_FALSE(user.has("Requested")) << "the header form's callers see no screen dates";
+  user.shot("screen_tracking");
+
+  saveAsPdf();
+  saveAsPdf();
+  const std::string stem = "D10_WO-DS-_" + order.number() + "_P-7_NEW-HOUSE";
+  ASSERT_THAT(desk.programs.documents,
+              testing::ElementsAre(folder / (stem + ".pdf"), folder / (stem + "(1).pdf")));
+  const std::string text = pdfText(desk.programs.documents[0]);
+  EXPECT_THAT(text, testing::HasSubstr("Unit # 2 of a T-Bar"));
+  EXPECT_LT(text.find("( 3121 / Slider )"), text.find("Unit # 1")) << "item 2 comes before item 10";
+  copyFile(desk.programs.documents[0],
+           makeFolder(programFolder().parent_path() / "shots") / "screen_order.pdf");
+
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, AnOrderNumberThatIsNotThereLeavesOnlyTheNumberToEnter) {
+  user.start([this] { processdeferredscreens(order.tables(), {}); });
+  EXPECT_EQ(user.focused(), "Work Order #");
+  EXPECT_FALSE(user.canUse("Screen Handling Selection"));
+  user.type("Work Order #", "404");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.answer("Work Order Search"), "Cannot locate Work Order 404");
+  EXPECT_EQ(user.focused(), "Work Order #");
+  user.fill("Work Order #", order.number());
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("Status"), "DEFERRED");
+  EXPECT_TRUE(user.canUse("Screen Handling Selection"));
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, FromTheLinesTheScreenOrderIsOfferedOnlyOnceDeferralIsChosen) {
+  user.start([this] { processdeferredscreens(order.tables(), {order.number(), "DEFORMSET", "OE-SCRN"}); });
+  EXPECT_FALSE(user.has("Create Deferred Screen Order..."));
+  EXPECT_TRUE(user.has("Est. Delivery Date")) << "the screen schedule shows the dates";
+  user.pick("Screen Handling Selection", "Box/Ship");
+  user.answer("Special Screen Handling", Answer::Yes);
+  EXPECT_EQ(user.text("Status"), "BOXED");
+  user.pick("Screen Handling Selection", "Deferred");
+  EXPECT_TRUE(user.has("Create Deferred Screen Order..."));
+  EXPECT_EQ(user.cell("Screens", 0, "Model #"), "3121");
+  user.shot("screen_tracking_dates");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+  for (const Row& piece : screenRowsOf(order.tables(), order.number()))
+    EXPECT_EQ(piece[kxwds::fspecscrn], "D");
+}
+
+}  // namespace
+}  // namespace rvde

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "schema/order_fields.h"
+#include "support/option_desk.h"
+
+namespace rvde {
+namespace {
+
+using testing::ElementsAre;
+
+class ScreenPage : public testing::Test {
+ protected:
+  Row showScreen(std::string_view type) {
+    Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+    screen.set(fscreentyp, type);
+    return desk.show(screen);
+  }
+
+  OptionDesk desk{sample::Kind::Plant, OrderKind::WorkOrder};
+};
+
+TEST_F(ScreenPage, OffersTheScreensPromptsAndItsTypeRebuildsTheHanding) {
+  Row screen = showScreen("SL");
+  EXPECT_EQ(desk.prompt("lblDefScrn").look.caption, " NON-DEFERRED SCREEN ");
+  for (const char* name : {"optFhorscrn", "optFverscrn", "optFscreenclr", "optFscreentyp", "optFscreensiz",
+                           "optFscreenbar", "optFmeshtype"}) {
+    EXPECT_TRUE(desk.prompt(name).isEnabled()) << name;
+  }
+  EXPECT_TRUE(desk.captionsOf("optFscreenhnd").empty());
+  EXPECT_FALSE(desk.prompt("optFscreenhnd").isEnabled()) << "a window's screen has no handing";
+
+  desk.pick("optFscreentyp", "600 Patio Door");
+  EXPECT_EQ(screen[fscreentyp], "PD600");
+  EXPECT_THAT(desk.captionsOf("optFscreenhnd"),
+              ElementsAre("Left", "Right", "Center - Slide Left", "Center - Slide Right"));
+  desk.pick("optFscreenhnd", "Right");
+  EXPECT_EQ(screen[fscreenhnd], "R");
+
+  desk.pick("optFscreentyp", "Casement");
+  EXPECT_EQ(screen[fscreenhnd], "");
+  EXPECT_EQ(screen[fscreensiz], "H") << "a stored fit stays";
+
+  desk.form.rebuildPages();
+  EXPECT_EQ(desk.form.activePage().find("optFscreentyp"), &desk.prompt("optFscreentyp"));
+}
+
+TEST_F(ScreenPage, ACoastalDoorsScreenKeepsItsHanding) {
+  Row screen = showScreen("PD1350SS");
+  screen.set(fscreenhnd, "L");
+  desk.form.rebuildPages();
+  EXPECT_EQ(screen[fscreenhnd], "L");
+  EXPECT_TRUE(desk.prompt("optFscreentyp").value().empty()) << "no type of the list";
+}
+
+TEST_F(ScreenPage, AScreenOfADeferredScreenOrderIsOnlyShown) {
+  desk.order.header().set(fordercat, "D");
+  Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+  screen.set(fwinmod, "3410");
+  screen.set(fbatchdate, Date(2026, 3, 9));
+  screen.set(fbatchno, 7);
+  screen.set(fbinnostr, "12");
+  desk.show(screen);
+  EXPECT_EQ(desk.prompt("lblDefScrn").look.caption, " DEFERRED SCREEN     3410  20260309-7  #12");
+  for (const char* name : {"optFhorscrn", "optFscreentyp", "optFmeshtype"})
+    EXPECT_FALSE(desk.prompt(name).isEnabled()) << name;
+}
+
+TEST_F(ScreenPage, APlantUserReadsTheListsButEntersTheSize) {
+  desk.logIn("PLANT", "PLANT");
+  showScreen("DH");
+  EXPECT_TRUE(desk.prompt("optFscreentyp").readOnly);
+  EXPECT_TRUE(desk.prompt("optFuscrnroll").readOnly);
+  EXPECT_FALSE(desk.prompt("optFhorscrn").readOnly);
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST_F(ScreenPage, TheColourListShowsBlackForBothItsCodesAndLogsWhatItReplaces) {
+  Row black = showScreen("SL");
+  black.set(fscreenclr, "BC");
+  desk.form.rebuildPages();
+  EXPECT_EQ(desk.prompt("optFscreenclr").chosen()->caption, "Black");
+  desk.pick("optFscreenclr", "White");
+  EXPECT_EQ(black[fscreenclr], "WH");
+  EXPECT_THAT(desk.order.header()[ftranlog], testing::HasSubstr("Modified Screen Color from BC to WH."));
+
+  Row lower = desk.addAccessory(desk.order, "SCRN", 0);
+  lower.set(fscreenclr, "ad");
+  desk.show(lower);
+  EXPECT_FALSE(desk.prompt("optFscreenclr").chosen()) << "only capitals match Adobe";
+
+  Row blank = desk.addAccessory(desk.order, "SCRN", 0);
+  desk.show(blank);
+  EXPECT_EQ(blank[fscreenclr], "WH") << "the colour chosen last";
+}
+
+}  // namespace
+}  // namespace rvde
