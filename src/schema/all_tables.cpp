@@ -60,7 +60,7 @@ constexpr const TableDefinition* kShipped[] = {
     &kxitm::table, &rvitxn::table, &rvcyclecount::table, &kxbom::table, &kxwtxn::table, &bfelog::table,
     &paintcosts::table, &kxqtxn::table, &kxgla::table, &ztstkpds::table, &kxbat::table, &kxwowd::table,
     &kxbacklog::table, &kxbacklogm::table, &rvshortl::table, &digicode::table, &kxinv::table, &kxtrs::table,
-    &kxiac::table, &invlog::table,
+    &kxiac::table, &invlog::table, &pendinv::table,
     // Logs and templates.
     &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table, &errcodes::table,
     // Our other programs'.

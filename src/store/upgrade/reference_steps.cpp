@@ -124,3 +124,16 @@ Steps ownPriceBookSteps() {
 }
 
 }  // namespace rvde::upgrade
+
+namespace rvde::upgrade {
+
+Steps invoiceSteps() {
+  Steps steps;
+  for (const std::string_view table :
+       {"kxtrs", "kxiac", "invlog", "invtemp", "pendinv", "rvitxn", "rvcyclecount"}) {
+    steps.push_back({.table = table, .arming = Arming::LeavesAsItIs, .ifMissing = IfMissing::Create});
+  }
+  return steps;
+}
+
+}  // namespace rvde::upgrade

@@ -33,6 +33,9 @@ Steps productSteps();
 Steps dealerSteps();
 Steps loginSteps();
 
+/// Makes a missing invoice record, template or log table, and the inventory's log and cycle-count codes.
+Steps invoiceSteps();
+
 /// Room for a password's hash. It is taken at every start, at a plant as well, whatever the version.
 Step loginPasswordWidthStep();
 Steps accountAndReportSteps();
