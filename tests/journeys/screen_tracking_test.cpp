@@ -56,7 +56,7 @@ class ScreenTracking : public testing::Test {
   }
 
   void saveAsPdf() {
-    user.press(Key::F5);
+    user.clickLabel("Print Screens from Work Order - No Screen Order will be created...");
     user.click("PDF File");
     user.check("Print a \"Hard Copy\" before saving file.", false);
     user.press(Key::F8);
