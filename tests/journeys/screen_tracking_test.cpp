@@ -93,6 +93,21 @@ TEST_F(ScreenTracking, ShowsTheOrdersPiecesAndSavesTheirDocument) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(ScreenTracking, TheCreateLabelMakesTheScreenOrderOnce) {
+  startTracking();
+  user.clickLabel("Create Deferred Screen Order...");
+  const std::string made = user.answer("Sreens Processing");
+  EXPECT_THAT(made, testing::StartsWith("The Deferred Screen Order has been created. It was assigned Work "
+                                        "Order number:  "));
+  const std::string number = made.substr(made.rfind(' ') + 1);
+  user.clickLabel("Create Deferred Screen Order...");
+  EXPECT_EQ(user.answer("Deferred Screens"),
+            "The Deferred Screen Work Order has already been created for Window Work Order " +
+                order.number() + ".\r\rThe Deferred Screen Work Order number is:   " + number + "\r");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(ScreenTracking, AnOrderNumberThatIsNotThereLeavesOnlyTheNumberToEnter) {
   user.start([this] { processdeferredscreens(order.tables(), {}); });
   EXPECT_EQ(user.focused(), "Work Order #");
