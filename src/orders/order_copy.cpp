@@ -1,6 +1,9 @@
 #include "orders/order_copy.h"
 
 #include "schema/order_fields.h"
+#include "session/dealer_rules.h"
+#include "session/option_defaults.h"
+#include "session/order_state.h"
 
 namespace rvde {
 
@@ -24,7 +27,10 @@ OrderCopy::OrderCopy(const OrderTables& source, const Row& header, const OrderTa
   for (const Row& line : source.linesOf(header)) {
     const std::string lineSerial = renumbered(target.lines(), line)[fserialno];
     if (rules.takesUnitsOf && !rules.takesUnitsOf(line)) continue;
-    for (const Row& unit : source.unitsOf(line)) renumbered(target.units(), unit).set(fserialno2, lineSerial);
+    for (const Row& unit : source.unitsOf(line)) {
+      if (!rules.takesUnit || rules.takesUnit(unit))
+        renumbered(target.units(), unit).set(fserialno2, lineSerial);
+    }
   }
   for (const Row& accessory : source.accessoriesOf(header)) {
     if (!rules.takesAccessory || rules.takesAccessory(accessory)) renumbered(target.accessories(), accessory);
@@ -57,6 +63,13 @@ OrderCopy::AddedRows::~AddedRows() {
       // The caller is reporting a failure already, and a row without its header is never seen.
     }
   }
+}
+
+void takeRulesOf(const OpenOrder& original, const OpenOrder& copy) {
+  copy.group<DealerRules>() = original.group<DealerRules>();
+  copy.group<OptionDefaults>() = original.group<OptionDefaults>();
+  copy.state().goutsidesalesorder = original.state().goutsidesalesorder;
+  copy.state().gapplystockpricing = original.state().gapplystockpricing;
 }
 
 }  // namespace rvde

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "session/open_order.h"
 #include "session/order_tables.h"
 
 namespace rvde {
@@ -15,6 +16,9 @@ struct CopyRules {
 
   /// Lines whose sub-units come along; every line's when empty.
   Rows::Filter takesUnitsOf;
+
+  /// Sub-units under a taken line that come along; all of them when empty.
+  Rows::Filter takesUnit;
 
   /// One serial at each call, in the order line, its sub-units, the next line, ..., then the accessories.
   /// The target's counter when empty. It may throw to give up: every serial is taken before a row is added.
@@ -60,5 +64,9 @@ class OrderCopy {
   AddedRows added_;
   Row header_;
 };
+
+/// Gives an open copy the pricing rules that were loaded for its original: the dealer's rules and option
+/// defaults, and whether it is an outside sale or priced from stock.
+void takeRulesOf(const OpenOrder& original, const OpenOrder& copy);
 
 }  // namespace rvde
