@@ -43,13 +43,15 @@ class FtpSession {
   /// The names in the current folder.
   std::vector<std::string> names();
 
-  /// Answers the bytes sent.
-  std::int64_t put(const std::filesystem::path& local, std::string_view name, TransferMode mode);
-
-  /// Told the percent received, from 0 to 100, as it grows, where the server says how large the file is.
+  /// Told the percent moved, from 0 to 100, as it grows, where the size of the file is known.
   using Percent = std::function<void(int percent)>;
 
-  /// Answers the bytes received. The local file appears whole or not at all.
+  /// Answers the bytes sent.
+  std::int64_t put(const std::filesystem::path& local, std::string_view name, TransferMode mode,
+                   const Percent& progress = {});
+
+  /// Answers the bytes received. The local file appears whole or not at all. The percent is known where the
+  /// server says how large the file is.
   std::int64_t get(std::string_view name, const std::filesystem::path& local, TransferMode mode,
                    const Percent& progress = {});
 
