@@ -82,7 +82,7 @@ class UploadProgress {
   /// The bar that follows a file's bytes as they go; none in silent mode.
   FtpSession::Percent follower(int which) {
     if (!window_) return {};
-    return [this, which](int percent) { bar(which, percent); };
+    return [this, which](int percent, std::int64_t, std::int64_t) { bar(which, percent); };
   }
 
   void message(int which, std::string_view text) {

@@ -37,7 +37,7 @@ struct PercentShown {
   void show(curl_off_t total, curl_off_t now) {
     if (total <= 0) return;
     const int percent = static_cast<int>(std::min<curl_off_t>(100, now * 100 / total));
-    if (percent != last) tell(percent);
+    if (percent != last) tell(percent, now, total);
     last = percent;
   }
 

@@ -43,8 +43,9 @@ class FtpSession {
   /// The names in the current folder.
   std::vector<std::string> names();
 
-  /// Told the percent moved, from 0 to 100, as it grows, where the size of the file is known.
-  using Percent = std::function<void(int percent)>;
+  /// Told the percent moved, from 0 to 100, with the bytes moved and the file's size, each time the percent
+  /// grows, where the size of the file is known.
+  using Percent = std::function<void(int percent, std::int64_t bytes, std::int64_t size)>;
 
   /// Answers the bytes sent.
   std::int64_t put(const std::filesystem::path& local, std::string_view name, TransferMode mode,
