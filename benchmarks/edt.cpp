@@ -1,7 +1,12 @@
+#include <optional>
+#include <stdexcept>
+
 #include "edt/edt_text.h"
 #include "edt/order_text_import.h"
+#include "edt/received_order_posting.h"
 #include "harness/figure.h"
 #include "platform/os/files.h"
+#include "sample/received_orders.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "session/order_tables.h"
@@ -47,6 +52,42 @@ const bench::Figure kFile("edt.file_ms", 100, [] {
                            static_cast<void>(importOrderText(into, folder / "512.txt"));
                          })
       .median();
+});
+
+/// A dealer's work order of 50 windows, as its EDT send writes it.
+std::filesystem::path sentOrder(const ScratchFolder& folder) {
+  Workstation dealer;
+  OpenOrder& order = dealer.newOrder(OrderKind::WorkOrder);
+  for (int line = 0; line < 50; ++line) dealer.addLine(order, {line % 2 == 0 ? "3121" : "4010", 36, 48});
+  dealer.save(order);
+  const std::filesystem::path file = folder / "DEMO-ADMIN-_BENCH0001.txt";
+  writeFile(file, edtOrderText(edtOrderRows(order.tables(), order.header()),
+                               {.subUnits = SubUnits::OfEveryLine, .status = "DEMO-ADMIN-_BENCH0001"}));
+  return file;
+}
+
+// Posts a received order of 50 lines at a plant: new numbers, the plant's terms and prices, one store.
+const bench::Figure kPosting("edt.post_ms", 400, [] {
+  const ScratchFolder folder;
+  const std::filesystem::path files[] = {sentOrder(folder)};
+  Workstation plant(sample::Kind::Plant);
+  std::optional<OrderTables> held;
+  std::optional<OpenOrder> order;
+  int sent = 0;
+  const auto receive = [&] {
+    const std::string number = sample::receiveEdtOrders(plant.session, files).at(0);
+    order.reset();
+    held.emplace(OrderTables::held(plant.session));
+    // Each as another order of the dealer's, so that none is a duplicate.
+    Row header = held->header(number).value();
+    header.set(fedtstamp, "(" + std::to_string(++sent) + ")-BENCH");
+    static_cast<void>(held->headers().commit());
+    order.emplace(*held, header);
+  };
+  const auto post = [&] {
+    if (!comtransedtreject(*order, false)) throw std::runtime_error("The received order was not posted.");
+  };
+  return bench::timeRuns(5, post, receive).median();
 });
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <stdexcept>
 
 #include "harness/figure.h"
+#include "harness/table_fill.h"
 #include "invoicing/invoice_run.h"
+#include "invoicing/ui/invoice_search.h"
 #include "plant/availability.h"
 #include "schema/invoice_records.h"
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
 #include "session/open_order.h"
+#include "support/user.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -44,6 +47,27 @@ const bench::Figure kInvoice("invoicing.invoice_ms", 500, [] {
     run.close();
   };
   return bench::timeRuns(5, printOne).median();
+});
+
+// The invoice search opened on 100,000 invoices, and an amount typed into its box.
+const bench::Figure kSearch("invoicing.search_ms", 100, [] {
+  Workstation desk(sample::Kind::Plant);
+  bench::fillTable(desk.session, kxinv::table, 100'000, [](Row& invoice, int number) {
+    invoice.set(kxinv::finvno, std::to_string(100000 + number));
+    invoice.set(kxinv::fwkorderno, std::to_string(200000 + number / 3));
+    invoice.set(kxinv::fdealerno, number % 2 == 0 ? "DEMO" : "DEMO2");
+    invoice.set(kxinv::finvdate, Date(2026, 3, 1 + number % 28));
+    invoice.set(kxinv::finvamt, number % 50'000);
+  });
+  User user;
+  const auto searchOnce = [&] {
+    user.start([&] { static_cast<void>(combrowinv(desk.session, 2)); });
+    user.click("invoice amount");
+    user.type("invoice amount", "25000");
+    user.press(forms::Key::Escape);
+    if (!user.hasEnded()) throw std::runtime_error("The search stayed open.");
+  };
+  return bench::timeRuns(5, searchOnce).median();
 });
 
 }  // namespace

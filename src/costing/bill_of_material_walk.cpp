@@ -5,6 +5,7 @@
 
 #include "costing/cost_run.h"
 #include "costing/cost_sheet.h"
+#include "costing/stock_screens.h"
 #include "geometry/stock_glass.h"
 #include "platform/base/text.h"
 #include "platform/script/expression.h"
@@ -194,6 +195,15 @@ void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row
       writable.set(fixed ? figusub1 : figusub2, trim(*stock));
       cAltCode = trim(*stock);
     }
+  }
+  if (cAltCode == "SCREEN" && unit[fsashes] > 0) {
+    // The screen vendor's stock screen, where it has one, is bought in place of a made-up screen.
+    const std::string model = unit.padded(fmodelno);
+    const std::string colour = unit.padded(fcolor);
+    const std::string code = unit.padded(fscreen);
+    const std::string stock = screenisstock(
+        order_.session(), {model, unit[fhormfsize], unit[fvermfsize], colour, unit[fwindows], code});
+    if (!stock.empty()) cAltCode = upper(stock);
   }
   if (cAltCode == "BALANCE") cAltCode = balanceAltCode(unit[fbal1]);
   if (cAltCode == "BALANCE2") cAltCode = balanceAltCode(unit[fbal2]);

@@ -42,6 +42,9 @@ class CostRun {
   /// on the order number, a point and one line's serial. Answers the material cost after it.
   Decimal run(std::string_view orderArgument, std::string_view action);
 
+  /// What this run writes into `fvalidated` of each transaction that it posts.
+  const std::string& sessionTag() const { return cSessionTag; }
+
   /// For the one-part cost: a copy of the line, and one of its sub-units, to cost in the place of the stored
   /// rows.
   void useRows(LineUnit rows) { givenRows_ = std::move(rows); }

@@ -67,6 +67,14 @@ bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lin
   return true;
 }
 
+void postcosts(const OpenOrder& order, std::optional<CostAction> action) {
+  const Session& session = order.session();
+  const bool mayCost = session.database().gplantdatabase && session.login().authorityIn("SUPER STAFF");
+  if (order.state().geditmode && !mayCost) return;
+  if (!action) return;
+  for (const Row& line : order.lines()) static_cast<void>(comcalccost(order, *action, line[fserialno]));
+}
+
 /// Each change goes onto the part as it is stored now, under its lock, so that another workstation's change
 /// in between is kept. The list stays until the save has stored it.
 bool postCommittedQuantities(const OpenOrder& order) {

@@ -2,6 +2,7 @@
 
 // The material that a plant's orders use, recorded in `kxwtxn` and committed in `kxitm`.
 
+#include <optional>
 #include <string_view>
 
 namespace rvde {
@@ -14,6 +15,10 @@ enum class CostAction { Validate, DeleteOrder, DeleteLine, BuildCostArray, Unrec
 /// in the order's buffer and the parts' changes in its stock list, both for the save. False when the user
 /// may not cost: while an order is edited, only SUPER and STAFF users may.
 bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lineSerial = {});
+
+/// Hands every line of the order to `comcalccost` with `action`. Without an action it costs nothing, as for
+/// an export that reads what is already recorded. In edit mode only a plant's SUPER and STAFF users cost.
+void postcosts(const OpenOrder& order, std::optional<CostAction> action);
 
 /// Puts the changes in committed and on-hand pieces gathered during the edit onto the parts' rows as they
 /// are stored now, in the order's buffer, for the save to store. False when a part's row could not be had.

@@ -13,8 +13,8 @@ namespace rvde {
 
 bool comscreenisstock(const Session& session, const DoorScreen& screen) {
   const std::string key =
-      fmt::format("{:20}{:15}{}{}{}{}", gscreenvendor, trim(left(screen.model, 4)), str(screen.width, 8, 4),
-                  str(screen.height, 8, 4), screen.screenCode, screen.colour);
+      fmt::format("{:20}{:15}{}{}{:1}{:2}", gscreenvendor, trim(left(screen.model, 4)),
+                  str(screen.width, 8, 4), str(screen.height, 8, 4), screen.screenCode, screen.colour);
   return session.reference(ztstkpds::table).findBeginning(ztstkpds::PRICING, key).has_value();
 }
 

@@ -27,11 +27,18 @@ bool refuseNumberInUse(const Session& session) {
 }
 
 /// Every field but the open-order balance, which order saves keep up to date meanwhile.
-void writeWorkingCopy(Row& dealer, const AccountEdit& edit) {
+void writeFields(Row& dealer, const Row& source) {
   for (const Field& field : dealer.layout().fields()) {
     if (FieldName(field) == FieldName(kxdlr::fcurorder)) continue;
-    dealer.copyField(field, edit.working);
+    dealer.copyField(field, source);
   }
+}
+
+/// After a commit that the user gave up on, the row holds again only what was pending before the save:
+/// the edits stay in the working copy, and a Cancel must not leave them for the search to store.
+void undoWrite(Table& dealers, Row& dealer, const Row& before, bool hadPending) {
+  if (!hadPending) return dealers.revert(dealer);
+  writeFields(dealer, before);
 }
 
 bool wantsOtherPlant(const Session& session) {
@@ -101,7 +108,9 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
   const std::string number = edit.working.padded(kxdlr::fdealerno);
   if (isBlank(number)) return refuseMissingNumber(session);
   if (isDealerNumberTaken(tables.kxdlr, number, dealer)) return refuseNumberInUse(session);
-  writeWorkingCopy(dealer, edit);
+  const bool hadPending = dealer.isPending();
+  const Row before = dealer.copy();
+  writeFields(dealer, edit.working);
   if (session.database().gplantdatabase) savePlantSide(session, dealer, edit);
   ensureSettingsRow(session, tables.rvdeini, number, edit);
   // The account and its settings are stored together or not at all.
@@ -109,20 +118,26 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
     return stagebuffereddata(session, transaction, tables.kxdlr) &&
            stagebuffereddata(session, transaction, tables.rvdeini);
   });
-  if (!stored) return false;
+  if (!stored) {
+    undoWrite(tables.kxdlr, dealer, before, hadPending);
+    return false;
+  }
   edit.gDealerNewMode = false;
   edit.newSettings.reset();
-  // The holding file lies in a folder of its own.
-  if (edit.heldOrders && !postbuffereddata(session, *edit.heldOrders, OnFailure::GoOn, 1)) return false;
+  // The holding file lies in a folder of its own, and the account is stored by now: holds that the user
+  // gives up on are listed in the error table and dropped with the file, and the editor still closes.
+  if (edit.heldOrders && !postbuffereddata(session, *edit.heldOrders, OnFailure::GoOn, 1)) {
+    session.prompts().log("The held orders of " + trim(number) + " were left as they were.");
+  }
   edit.heldOrders.reset();
   return true;
 }
 
 void dropUnsavedAccount(SettingsTables& tables, Row& dealer, AccountEdit& edit) {
   edit.heldOrders.reset();
-  if (!edit.gDealerNewMode) return;
-  if (dealer.isAppended()) tables.kxdlr.revert(dealer);
+  // Only a save that was not stored leaves a settings row behind.
   if (edit.newSettings && edit.newSettings->isAppended()) tables.rvdeini.revert(*edit.newSettings);
+  if (edit.gDealerNewMode && dealer.isAppended()) tables.kxdlr.revert(dealer);
 }
 
 }  // namespace rvde

@@ -31,7 +31,7 @@ struct AccountEdit {
 AccountEdit startAccountEdit(const Row& dealer, bool isNew);
 
 /// Writes the working copy into `dealer` and commits the dealer and settings tables. False, with the
-/// changes pending, when the number is missing or in use or the user gave up on a commit.
+/// changes pending, when the number is missing or in use or the user gave up on committing those two.
 [[nodiscard]] bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountEdit& edit);
 
 /// Drops what an account that was never stored leaves behind: its appended row and settings row.

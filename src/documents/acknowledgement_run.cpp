@@ -227,13 +227,11 @@ void AcknowledgementRun::processsendemails(MessageGroup& group) {
   }
   const bool usualBody = trim(group.body).empty();
   const std::string body = usualBody ? defaultBody(session_) : trim(group.body);
-  const std::string company = [&]() -> std::string {
-    const std::optional<Row> dealer =
-        session_.table(kxdlr::table).find(kxdlr::FDEALERNO, kxdlr::fdealerno.padded(group.dealer));
-    return dealer ? (*dealer)[kxdlr::fcompany] : "";
-  }();
-  const bool dealerKnown =
-      session_.table(kxdlr::table).find(kxdlr::FDEALERNO, kxdlr::fdealerno.padded(group.dealer)).has_value();
+  // A dealer missing from the dealer table gives a gateway address without names.
+  const std::optional<Row> dealer =
+      session_.table(kxdlr::table).find(kxdlr::FDEALERNO, kxdlr::fdealerno.padded(group.dealer));
+  const std::string dealerName = dealer ? gatewayName(group.dealer) : "";
+  const std::string companyName = dealer ? gatewayName((*dealer)[kxdlr::fcompany]) : "";
   bool failed = false;
   const std::size_t count = group.attachments.size();
   for (std::size_t start = 0, batch = 1; start < count; start += static_cast<std::size_t>(limit), ++batch) {
@@ -271,9 +269,8 @@ void AcknowledgementRun::processsendemails(MessageGroup& group) {
         const std::string address =
             group.channel == channel::kText
                 ? recipient
-                : faxGatewayAddress(gatewayFaxNumber(recipient, settings[kHomeAreaCode]),
-                                    dealerKnown ? gatewayName(group.dealer) : "", gatewayName(company),
-                                    settings[kFaxGatewayDomain]);
+                : faxGatewayAddress(gatewayFaxNumber(recipient, settings[kHomeAreaCode]), dealerName,
+                                    companyName, settings[kFaxGatewayDomain]);
         const OutgoingMail mail{.to = address, .subject = subject, .body = message, .attachments = files};
         if (!mailsslcomponent(session_, account.gsmtp, account.gusername2, account.gpassword2, mail))
           failed = true;

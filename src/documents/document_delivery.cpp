@@ -137,8 +137,11 @@ std::optional<DocumentResult> saveInChosenFolder(const OpenOrder& order, const r
   });
 }
 
+/// A PDF of that name left in the temporary folder stays; the new one takes the first free "(n)" name.
 std::optional<DocumentResult> saveAcknowledgement(const OpenOrder& order, const reports::Report& report) {
-  return saveInTemp(order, report, Marker::PrintPdf, chosenStem(order));
+  return save(order, report, Marker::PrintPdf, [&] {
+    return freePdfIn(makeFolder(order.session().installation().gtempdir), chosenStem(order));
+  });
 }
 
 std::optional<DocumentResult> saveAttachment(const OpenOrder& order, const reports::Report& report,

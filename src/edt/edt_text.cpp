@@ -65,6 +65,13 @@ std::string textFromEdt(std::string_view value) {
   return replaceAll(text, "^", "\n");
 }
 
+/// Hours, minutes or seconds of a time: 0 to 99, else nothing.
+std::optional<int> clockPart(std::string_view text) {
+  const Decimal number = val(text);
+  if (number < 0 || number > 99) return std::nullopt;
+  return number.toInt();
+}
+
 /// "12/26/2026 01:02:59 PM"; anything unreadable is the blank time.
 DateTime dateTimeFromEdt(std::string_view value) {
   const std::string text = trim(value);
@@ -72,14 +79,16 @@ DateTime dateTimeFromEdt(std::string_view value) {
   if (!date || date->isBlank()) return {};
   const std::vector<std::string> clock = split(trim(textAfter(text, " ")), ':');
   if (clock.size() < 3) return DateTime(*date);
-  int hour = val(clock[0]).toInt();
-  const int minute = val(clock[1]).toInt();
-  const int second = val(clock[2]).toInt();
+  const std::optional<int> hours = clockPart(clock[0]);
+  const std::optional<int> minute = clockPart(clock[1]);
+  const std::optional<int> second = clockPart(clock[2]);
+  if (!hours || !minute || !second) return {};
+  int hour = *hours;
   const bool afternoon = containsAnyCase(clock[2], "PM");
   const bool morning = containsAnyCase(clock[2], "AM");
   if (afternoon && hour < 12) hour += 12;
   if (morning && hour == 12) hour = 0;
-  return DateTime(*date, hour, minute, second);
+  return DateTime(*date, hour, *minute, *second);
 }
 
 Value valueFromEdt(const Field& field, std::string_view value) {

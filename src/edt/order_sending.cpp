@@ -3,7 +3,6 @@
 #include "edt/edt_file.h"
 #include "edt/primary_transfer.h"
 #include "orders/edt_selection.h"
-#include "platform/base/not_built.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
@@ -93,10 +92,6 @@ void calledttransmit(const OpenOrder& order) {
 
 std::string comimporttomain(const OpenOrder& order) {
   return submitToPrimary(order);
-}
-
-bool comtransedtreject(const OpenOrder& order) {
-  return notBuilt(order.session().prompts(), "posting a received order");
 }
 
 }  // namespace rvde

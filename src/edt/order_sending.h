@@ -17,7 +17,4 @@ void calledttransmit(const OpenOrder& order);
 /// Copies the order from a local database to the primary one, and answers its number there, or nothing.
 [[nodiscard]] std::string comimporttomain(const OpenOrder& order);
 
-/// Posts a reviewed order into the plant's work orders.
-[[nodiscard]] bool comtransedtreject(const OpenOrder& order);
-
 }  // namespace rvde

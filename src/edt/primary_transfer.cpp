@@ -7,6 +7,7 @@
 #include "edt/transfer_copy.h"
 #include "orders/order_copy.h"
 #include "orders/please_wait.h"
+#include "orders/transfer_stamp.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/os/paths.h"

@@ -4,10 +4,12 @@
 
 #include <optional>
 
+#include "edt/dealer_pairs.h"
 #include "geometry/glass_sizes.h"
 #include "geometry/sash_sizes.h"
 #include "geometry/screen_sizes.h"
 #include "orders/order_access.h"
+#include "orders/transfer_stamp.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/tables/table.h"
@@ -85,50 +87,6 @@ void copyDetailsOut(const Session& session, const OrderTables& orders, const Row
 
 // Import.
 
-struct DealerPair {
-  const NumberField& discount;
-  const NumberField& wholesale;
-};
-
-/// The header's nine product-line discounts, each with the dealer's pair that fills it.
-struct HeaderTerm {
-  const NumberField& header;
-  DealerPair dealer;
-};
-
-constexpr HeaderTerm kHeaderTerms[] = {
-    {fqarn5dis, {kxdlr::fqarn5dis, kxdlr::fqarn5who}},
-    {f2000dis, {kxdlr::f2000dis, kxdlr::f2000who}},
-    {ftevkondis, {kxdlr::ftevkondis, kxdlr::ftevkonwho}},
-    {ftevko2dis, {kxdlr::ftevko2dis, kxdlr::ftevko2who}},
-    {fqarn1dis, {kxdlr::fqarn1dis, kxdlr::fqarn1who}},
-    {fqarn6dis, {kxdlr::fqarn6dis, kxdlr::fqarn6who}},
-    {fqarn68dis, {kxdlr::fqarn68dis, kxdlr::fqarn68who}},
-    {ftevko4dis, {kxdlr::ftevko4dis, kxdlr::ftevko4who}},
-    {fsovradis, {kxdlr::fsovradis, kxdlr::fsovrawho}},
-};
-
-/// The dealer's wholesale percent, or its discount percent where it sells at no wholesale percent.
-Decimal termsValue(const Row& dealer, const DealerPair& pair) {
-  const Decimal wholesale = dealer[pair.wholesale];
-  return wholesale != 0 ? wholesale : dealer[pair.discount];
-}
-
-/// The header discount that a line of this product line takes, matched on the line code's beginning. It is
-/// the same product-line table as the posting of received orders uses, which matches a code whole; the two
-/// are to become one.
-const NumberField* transferLineDiscount(const Row& line) {
-  const std::string code = upper(trim(line[fline]));
-  if (beginsWith(code, "TEVR4")) return &f2000dis;
-  if (beginsWith(code, "TEVR2")) return &ftevkondis;
-  if (beginsWith(code, "QARN1")) return &fqarn1dis;
-  if (beginsWith(code, "QARN3")) return &ftevko4dis;
-  if (beginsWith(code, "QARN5")) return &fqarn5dis;
-  if (beginsWith(code, "QARN6")) return beginsWith(line[fmodelno], "68") ? &fqarn68dis : &fqarn6dis;
-  if (beginsWith(code, "IGU")) return &ftevko2dis;
-  return nullptr;
-}
-
 bool isOutsideSales(const Row& header, const TransferIn& how) {
   if (how.point == TransferPoint::Database) return how.outsideSales;
   return containsAnyCase(header[fsalesman], "OSALES");
@@ -139,7 +97,7 @@ bool isOutsideSales(const Row& header, const TransferIn& how) {
 void applyPlantTerms(const Session& session, Row& header, const TransferIn& how) {
   const std::optional<Row> dealer = activeDealer(session, header[fdealerno]);
   if (dealer && !isOutsideSales(header, how)) {
-    for (const HeaderTerm& term : kHeaderTerms) header.set(term.header, termsValue(*dealer, term.dealer));
+    DealerPairs::ofDealer(*dealer).setInto(header);
   }
   if (how.point == TransferPoint::Database) {
     header.set(fdistrib, dealer ? (*dealer)[kxdlr::fdistrib] : "");
@@ -216,8 +174,11 @@ std::string transferIn(const OrderTables& orders, const TransferredOrder& order,
     Row line = orders.lines().append(original);
     line.set(fwkorderno, number);
     line.set(fserialno, orders.comnewserialno());
-    const NumberField* discount = keepsDiscounts ? nullptr : transferLineDiscount(line);
-    if (discount) line.set(fdiscount, header[*discount]);
+    const std::optional<Decimal> discount =
+        keepsDiscounts ? std::nullopt
+                       : productLineDiscount(DealerPairs::ofHeader(header), line[fline], line[fmodelno],
+                                             ProductLineMatch::Beginning);
+    if (discount) line.set(fdiscount, *discount);
     resize(session, LineUnit(line));
     for (const Row& originalUnit : order.units) {
       if (originalUnit[fserialno2] != original[fserialno]) continue;
@@ -234,11 +195,6 @@ std::string transferIn(const OrderTables& orders, const TransferredOrder& order,
     accessory.set(fserialno, orders.comnewserialno());
   }
   return result;
-}
-
-std::string transferStamp(const DateTime& time) {
-  const std::string digits = time.digits();
-  return fmt::format("{}-{}-{}", digits.substr(2, 6), digits.substr(8, 4), digits.substr(12, 2));
 }
 
 }  // namespace rvde

@@ -68,7 +68,4 @@ std::string transferOut(const OrderTables& orders, const TransferTables& into, s
 /// out again. Answers the result text.
 std::string transferIn(const OrderTables& orders, const TransferredOrder& order, const TransferIn& how);
 
-/// yymmdd-hhmm-ss, the moment of a posting, submission or import.
-std::string transferStamp(const DateTime& time);
-
 }  // namespace rvde

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "edt/order_sending.h"
+#include "edt/received_order_posting.h"
 #include "edt/ui/order_mailing_screen.h"
 #include "header_form/commands.h"
 #include "header_form/header_screen.h"
@@ -109,7 +110,9 @@ void postReviewedOrder(HeaderScreen& screen) {
   bool& reviewing = screen.session.work().gviewedt;
   reviewing = false;
   const OnLeaving resume([&reviewing] { reviewing = true; });
-  if (comtransedtreject(order)) screen.close();
+  // Posted or not, the user goes back to the review list, where a held order can be opened again.
+  static_cast<void>(comtransedtreject(order, !isAtPlant(order)));
+  screen.close();
 }
 
 void selectForEdt(HeaderScreen& screen) {

@@ -4,9 +4,12 @@
 #include "option_text/brickmold_and_box.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "pricing/markup_amount.h"
+#include "pricing/markup_formulas.h"
 #include "schema/invoice_records.h"
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/open_order.h"
 
@@ -17,6 +20,7 @@ namespace {
 constexpr std::string_view kEdtLines = "TEVR2 TEVR4 QARN3 QARN1 QARN5 QARN6";
 constexpr std::string_view kSlideLockLines = "QARN1,QARN3,QARN5,QARN6,TEVR2,TEVR4";
 constexpr std::string_view kLabourParts = "LABOR INSTALL SURCHARGE DEFSCN";
+constexpr std::string_view kSpecialScreens = "FRVY0129";
 
 bool occursTrimmed(std::string_view value, std::string_view list) {
   return occursInAnyCase(trimmedView(value), list);
@@ -48,19 +52,40 @@ class AmountsRun {
   std::string keyOf(const Row& line) const { return invoice_.padded(kxinv::finvno) + line.padded(fserialno); }
 
   void setUp() {
+    amounts_.outsideSales = containsAnyCase(header()[fsalesman], "OSALES");
+    if (amounts_.outsideSales) {
+      comsetmarkups(*source_.order, MarkupSource::Order);
+      const Markups& markups = source_.order->group<Markups>();
+      marksUp_ = !markups.glinemu.empty() && !trim(markups.glinemu.front().formula).empty();
+    }
     edt_ = EdtDiscount::parse(header()[fedtdisc]);
     if (header()[fedtdate].isBlank()) edt_ = {};
     if (amounts_.creditMemo) return;
     // Deferred screens repeat on every part invoice; a credit memo carries only its stored amount.
-    if (source_.dealer && header()[fdefscramt] > 0 && sameText(header()[fspecscrn], "D")) {
+    if (source_.dealer && header()[fdefscramt] > 0 && screenHandling() == "D") {
       deferredScreens_ = header()[fdefscramt];
       if (header()[fdsdcnotax]) {
-        amounts_.nonTaxable.push_back(
-            {"", "", "Defer Screen Delivery", 1, deferredScreens_, deferredScreens_});
+        amounts_.nonTaxable.push_back({"", "", "Defer Screen Delivery", 1, deferredScreens_, deferredScreens_,
+                                       Billed::DeferredScreens});
         amounts_.nonTaxableAmount += deferredScreens_;
         deferredScreens_ = 0;
       }
     }
+  }
+
+  /// The order's screen handling counts only where an operating unit has one of the special screens.
+  std::string screenHandling() const {
+    for (const Row& line : source_.order->lines()) {
+      if (hasSpecialScreen(line)) return trim(header()[fspecscrn]);
+      for (const Row& unit : source_.order->unitsOf(line)) {
+        if (hasSpecialScreen(unit)) return trim(header()[fspecscrn]);
+      }
+    }
+    return {};
+  }
+
+  static bool hasSpecialScreen(const Row& unit) {
+    return unit[foperate] > 0 && occursIn(trimmedView(unit[fscreen]), kSpecialScreens);
   }
 
   bool qualifies(const Row& line) const {
@@ -81,13 +106,20 @@ class AmountsRun {
   void billLine(const Row& line, int quantity) {
     Decimal list = line[fretail];
     Decimal upcharge = line[fupchgamt];
-    const Decimal addOn = line[fnetaddon];
-    InvoiceLine billed{
-        trim(line[fserialno]), trim(line[fmodelno]), "Line " + trim(line[fline]), quantity, {}, {}};
+    Decimal addOn = line[fnetaddon];
+    InvoiceLine billed{trim(line[fserialno]),
+                       trim(line[fmodelno]),
+                       "Line " + trim(line[fline]),
+                       quantity,
+                       {},
+                       {},
+                       Billed::Line,
+                       line};
     if (quantity > 0 && list + upcharge + addOn > 0) {
       const bool edtLine = qualifies(line);
       if (edtLine) lowerByListDiscount(list, upcharge);
       const Decimal discount = line[fdiscadj] != 0 ? line[fdiscadj] : line[fdiscount];
+      if (marksUp_) markUp(line, list, upcharge, addOn, discount);
       billed.unit = UnitPrice{list, upcharge, discount, addOn}.net();
       billed.extended = billed.unit * quantity;
       if (edtLine) takeNetDiscount(billed);
@@ -95,6 +127,15 @@ class AmountsRun {
     }
     amounts_.invoiceTotal += billed.extended;
     amounts_.lines.push_back(billed);
+  }
+
+  /// An outside salesman's markups: the list formulas raise the upcharge and the net ones the add-on.
+  void markUp(const Row& line, Decimal list, Decimal& upcharge, Decimal& addOn, Decimal discount) const {
+    const Decimal listMarkup = comapplymarkup(*source_.order, line, list + upcharge, 0);
+    if (listMarkup != 0) upcharge += roundToCents(listMarkup);
+    const Decimal whole = list + upcharge;
+    const Decimal netMarkup = comapplymarkup(*source_.order, line, 0, whole - whole * discount / 100);
+    if (netMarkup != 0) addOn += roundToCents(netMarkup);
   }
 
   /// That dealer's R4 windows carry a price of their own a square foot, with the lock in it.
@@ -169,10 +210,19 @@ class AmountsRun {
     const Decimal addOn = accessory[fnetaddon];
     const bool labour = occursTrimmed(accessory[fpartno], kLabourParts);
     const bool taxable = accessory[ftaxable] == -1;
-    InvoiceLine billed{
-        trim(accessory[fserialno]), trim(accessory[fpartno]), trim(accessory[fdescript]), quantity, {}, {}};
-    if (quantity <= 0 || price + addOn == 0) return amounts_.lines.push_back(billed);
-    if (labour && !taxable) return billUntaxedLabour(accessory, billed);
+    InvoiceLine billed{trim(accessory[fserialno]),
+                       trim(accessory[fpartno]),
+                       trim(accessory[fdescript]),
+                       quantity,
+                       {},
+                       {},
+                       Billed::Accessory,
+                       accessory};
+    if (labour && !taxable)
+      billed.kind = accessory[ftaxable] == 0 ? Billed::UntaxedLabour : Billed::OtherLabour;
+    if (quantity <= 0 || price + addOn == 0 || billed.kind == Billed::OtherLabour)
+      return amounts_.lines.push_back(billed);
+    if (billed.kind == Billed::UntaxedLabour) return billUntaxedLabour(accessory, billed);
     const Decimal discount = accessory[fdiscadj] != 0 ? accessory[fdiscadj] : accessory[fdiscount];
     billed.unit = UnitPrice{accessory[fprice], accessory[fupchgamt], discount, addOn}.net();
     billed.extended = billed.unit * quantity;
@@ -187,26 +237,55 @@ class AmountsRun {
     billed.quantity = accessory[fqty];
     billed.extended = roundToCents(billed.unit * accessory[fqty]);
     amounts_.nonTaxableAmount += billed.extended;
-    amounts_.nonTaxable.push_back(billed);
+    InvoiceLine listed = billed;
+    listed.description = joinWords({labourKind(accessory[fpartno]), billed.description, "Non-Taxable:"});
+    amounts_.nonTaxable.push_back(listed);
+    // Its row stays empty, in its place among the accessories.
+    amounts_.lines.push_back({billed.serial,
+                              billed.item,
+                              billed.description,
+                              billed.quantity,
+                              {},
+                              {},
+                              Billed::UntaxedLabour,
+                              accessory});
+  }
+
+  static std::string labourKind(std::string_view part) {
+    if (sameText(part, "INSTALL")) return "Install Charge";
+    if (sameText(part, "SURCHARGE")) return "SurCharge";
+    if (sameText(part, "DEFSCN")) return "Defer Screen Delivery";
+    return "Labor Charge";
+  }
+
+  /// "Install Charge - Storm door - Non-Taxable:", without the middle part when there is no description.
+  static std::string joinWords(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+      if (part.empty()) continue;
+      if (!text.empty()) text += " - ";
+      text += part;
+    }
+    return text;
   }
 
   void billCharges() {
-    if (deferredScreens_ > 0) charge("Defer Screen Delivery", deferredScreens_);
+    if (deferredScreens_ > 0) charge(Billed::DeferredScreens, "Defer Screen Delivery", deferredScreens_);
     const Decimal slideLock = header()[fslidelock];
     if (slideLockBase_ > 0 && slideLock > 0)
-      charge("Slide Lock", roundToCents(slideLockBase_ * slideLock / 100));
+      charge(Billed::SlideLock, "Slide Lock Charge", roundToCents(slideLockBase_ * slideLock / 100));
     const Decimal brickmold = combuildvcbprice(*source_.order);
-    if (brickmold != 0) charge(combuildvcbstring(*source_.order), brickmold);
+    if (brickmold != 0) charge(Billed::Brickmold, combuildvcbstring(*source_.order), brickmold);
     if (header()[fbox]) {
       const Decimal boxes = combuildboxprice(*source_.order);
-      if (boxes != 0) charge("Boxing", boxes);
+      if (boxes != 0) charge(Billed::Boxes, "Boxing", boxes);
     }
     billDelivery();
   }
 
-  void charge(std::string text, Decimal amount) {
+  void charge(Billed kind, std::string text, Decimal amount) {
     amounts_.invoiceTotal += amount;
-    amounts_.lines.push_back({"999999", "999", std::move(text), 1, amount, amount});
+    amounts_.lines.push_back({"999999", "999", std::move(text), 1, amount, amount, kind});
   }
 
   bool carriesDelivery() const {
@@ -223,10 +302,12 @@ class AmountsRun {
     const Decimal delivery = header()[fdelchgamt];
     if (header()[fdelchgtax] && header()[fdeltaxamt] > 0) {
       taxedDelivery_ = delivery;
-      return charge("Local Delivery", delivery);
+      return charge(Billed::Delivery, "Local Delivery Charge", delivery);
     }
     amounts_.untaxedDelivery = delivery;
-    amounts_.nonTaxable.push_back({"999999", "999", "Local Delivery", 1, delivery, delivery});
+    amounts_.nonTaxable.push_back(
+        {"DELCHG", "9999", "Local Delivery Charge", 1, delivery, delivery, Billed::UntaxedDelivery});
+    amounts_.lines.push_back({"999999", "999", "Local Delivery Charge", 1, {}, {}, Billed::UntaxedDelivery});
   }
 
   void taxes() {
@@ -275,6 +356,7 @@ class AmountsRun {
   Decimal slideLockBase_;
   Decimal taxedDelivery_;
   bool onlyDeliveryTaxed_ = false;
+  bool marksUp_ = false;
 };
 
 }  // namespace

@@ -15,7 +15,24 @@ namespace rvde {
 
 class OpenOrder;
 
-/// One billed row of the invoice page.
+/// What a billed entry is, which decides the printed row it gets.
+enum class Billed {
+  Line,
+  Accessory,
+  /// Labour that is not taxed is billed beside the invoice total, and its row says nothing.
+  UntaxedLabour,
+  /// Labour marked neither taxed nor untaxed bills nothing.
+  OtherLabour,
+  DeferredScreens,
+  SlideLock,
+  /// These two have no row of their own; the page lists them with the charges.
+  Brickmold,
+  Boxes,
+  Delivery,
+  UntaxedDelivery,
+};
+
+/// One billed entry: a line, an accessory or a charge, in billing order.
 struct InvoiceLine {
   std::string serial;
   std::string item;
@@ -23,6 +40,10 @@ struct InvoiceLine {
   int quantity = 0;
   Decimal unit;
   Decimal extended;
+  Billed kind = Billed::Line;
+
+  /// The order's line or accessory row.
+  std::optional<Row> source;
 };
 
 /// What an invoice has to work from. `order` is missing when its work order is gone.
@@ -41,6 +62,7 @@ struct InvoiceSource {
 
 struct InvoiceAmounts {
   bool creditMemo = false;
+  bool outsideSales = false;
   std::vector<InvoiceLine> lines;
   std::vector<InvoiceLine> nonTaxable;
 

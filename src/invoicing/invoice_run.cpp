@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "invoicing/invoice_detail_rows.h"
 #include "invoicing/pages/invoice_page.h"
 #include "orders/dealer_balance.h"
 #include "platform/base/clock.h"
@@ -43,10 +44,6 @@ bool isOn(const Session& session, std::string_view keyword) {
   return row && trim((*row)[configpro::setting]).starts_with('1');
 }
 
-bool hasDetailRows(const InvoiceAmounts& amounts) {
-  return amounts.creditMemo || !amounts.lines.empty() || !amounts.nonTaxable.empty();
-}
-
 void writeBack(Row& invoice, const InvoiceAmounts& amounts) {
   invoice.set(kxinv::finvamt, amounts.totalInvoiceAmount());
   invoice.set(kxinv::finvamttx, amounts.taxableAmount);
@@ -82,7 +79,8 @@ std::filesystem::path invoicePdfOf(const Session& session, const Row& invoice) {
   return invoicesFolder(session) / (comvalidatename(name) + ".pdf");
 }
 
-InvoiceRun::InvoiceRun(Session& session) : session_(session), settings_(invoiceSettingsOf(session)) {}
+InvoiceRun::InvoiceRun(Session& session)
+    : session_(session), settings_(invoiceSettingsOf(session)), records_(session) {}
 
 bool InvoiceRun::createImportFile() {
   importFile_ = ImportFile::create(session_);
@@ -151,27 +149,46 @@ InvoiceAmounts InvoiceRun::amountsOf(const Row& invoice, std::optional<OpenOrder
                            .doNotDisplayEdtDiscount = settings_.doNotDisplayEdtDiscount});
 }
 
+void InvoiceRun::layOut(const Row& invoice, OrderTables& orders, Laid& laid, bool withHeader) {
+  laid.amounts = amountsOf(invoice, laid.order, orders, laid.dealer);
+  const InvoiceRows rows{invoice, laid.order ? &*laid.order : nullptr, laid.dealer};
+  records_.startInvoice(laid.order.has_value());
+  if (withHeader) records_.postheaderinvdata(rows);
+  writeInvoiceRows(session_, records_, rows, laid.amounts);
+  laid.hasRows = records_.rowsWritten() > 0;
+}
+
 InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& anyRows) {
   OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
-  std::optional<OpenOrder> order;
-  std::optional<Row> dealer;
-  const InvoiceAmounts amounts = amountsOf(invoice, order, orders, dealer);
-  const bool rows = hasDetailRows(amounts);
+  Laid laid;
+  layOut(invoice, orders, laid);
+  const std::optional<OpenOrder>& order = laid.order;
+  const std::optional<Row>& dealer = laid.dealer;
+  const InvoiceAmounts& amounts = laid.amounts;
+  const bool rows = laid.hasRows;
   if (rows && !importFile_->append(importRecordOf(invoice, amounts, order ? &*order : nullptr, dealer))) {
+    records_.clearDetails();
     return Outcome::FlagFailed;
   }
   anyRows = anyRows || rows;
   writeBack(invoice, amounts);
+  // The balance falls in the same commit as the flag, so that a kill leaves both or neither.
+  Table dealers = session_.open(kxdlr::table, {.buffered = true});
+  std::optional<Row> account;
+  if (order && amounts.balanceDrop != 0) account = dealers.find(kxdlr::FDEALERNO, order->dealerNumber());
+  if (account && !lockDealerPatiently(session_, dealers, *account)) account.reset();
+  if (account)
+    account->set(kxdlr::fcurorder, (*account)[kxdlr::fcurorder] - roundToCents(amounts.balanceDrop));
   Transaction transaction;
-  if (!transaction.add(invoices, invoice) || !transaction.commit()) {
+  const bool staged = transaction.add(invoices, invoice) && (!account || transaction.add(dealers, *account));
+  if (!staged || !transaction.commit()) {
     // Its next batch records it again.
     if (rows && !importFile_->withdrawLast()) logFailure(invoice, importFile_->file().string());
+    records_.clearDetails();
     return Outcome::FlagFailed;
   }
-  if (order && !moveDealerBalance(session_, order->dealerNumber(), -amounts.balanceDrop)) {
-    logFailure(invoice, "The dealer's balance could not be lowered.");
-  }
   if (rows) writePdf(invoice, amounts);
+  records_.clearDetails();
   return Outcome::Done;
 }
 
@@ -209,10 +226,14 @@ ImportRecord InvoiceRun::importRecordOf(const Row& invoice, const InvoiceAmounts
   return record;
 }
 
+reports::Report InvoiceRun::reportOf(const Row& invoice, const InvoiceAmounts& amounts) const {
+  return reports::paginate(
+      invoiceContents(invoice, amounts, records_.rowsOfInvoice(), !settings_.doNotDisplayEdtDiscount));
+}
+
 void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
   const std::filesystem::path file = invoicePdfOf(session_, invoice);
-  reports::Report report =
-      reports::paginate(invoiceContents(invoice, amounts, !settings_.doNotDisplayEdtDiscount));
+  reports::Report report = reportOf(invoice, amounts);
   if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
   try {
     reports::savePdf(report, file);
@@ -278,18 +299,41 @@ int InvoiceRun::reprint(ReprintBy by, std::string_view entry, int copies, bool a
 
 bool InvoiceRun::reprintOne(const Row& invoice, int copies) {
   OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
-  std::optional<OpenOrder> order;
-  std::optional<Row> dealer;
-  const InvoiceAmounts amounts = amountsOf(invoice, order, orders, dealer);
-  if (!hasDetailRows(amounts)) return false;
-  const reports::Report report =
-      reports::paginate(invoiceContents(invoice, amounts, !settings_.doNotDisplayEdtDiscount));
+  Laid laid;
+  layOut(invoice, orders, laid);
+  if (!laid.hasRows) return false;
+  const reports::Report report = reportOf(invoice, laid.amounts);
+  records_.clearDetails();
   for (int copy = 0; copy < copies; ++copy) {
     // A cancelled choice skips that copy only.
     const std::optional<std::string> printer = session_.prompts().choosePrinter();
     if (printer && !reports::print(report, *printer)) logFailure(invoice, "printer " + *printer);
   }
   return true;
+}
+
+int InvoiceRun::display(ReprintBy by, std::string_view entry) {
+  errors_ = 0;
+  records_.clearAll();
+  const std::string key = trim(entry);
+  if (key.empty()) return 0;
+  const Table invoices = session_.open(kxinv::table);
+  std::vector<Row> found;
+  if (by == ReprintBy::Date) {
+    for (const Row& invoice : invoices.rows(kxinv::FINVDATE)) {
+      if (invoice[kxinv::finvdate].digits() == key) found.push_back(invoice);
+    }
+  } else {
+    for (const Row& invoice : invoices.rowsBeginning(kxinv::FWKORDERNO, key)) {
+      if (trim(invoice[kxinv::fwkorderno]) == key) found.push_back(invoice);
+    }
+  }
+  OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
+  for (const Row& invoice : found) {
+    Laid laid;
+    layOut(invoice, orders, laid, true);
+  }
+  return static_cast<int>(found.size());
 }
 
 void InvoiceRun::close() {

@@ -16,6 +16,8 @@
 
 #include "invoicing/import_file.h"
 #include "invoicing/invoice_amounts.h"
+#include "invoicing/invoice_print_records.h"
+#include "platform/reports/report.h"
 #include "platform/tables/table.h"
 #include "session/open_order.h"
 
@@ -49,6 +51,13 @@ class InvoiceRun {
   /// record. Answers how many invoices were laid out.
   int reprint(ReprintBy by, std::string_view entry, int copies, bool ask = true);
 
+  /// Lays out, for the screen only, the invoices of the work order `entry` (or of the date it holds) with
+  /// a header row each; stores nothing but a mended accessory record. Answers how many there were.
+  int display(ReprintBy by, std::string_view entry);
+
+  /// The work tables of the run.
+  InvoicePrintRecords& records() { return records_; }
+
   /// Closes the import file, removing it when it stayed empty.
   void close();
 
@@ -60,6 +69,15 @@ class InvoiceRun {
  private:
   enum class Outcome { Done, FlagFailed };
 
+  /// The amounts and the printed rows of one invoice.
+  struct Laid {
+    std::optional<OpenOrder> order;
+    std::optional<Row> dealer;
+    InvoiceAmounts amounts;
+    bool hasRows = false;
+  };
+  void layOut(const Row& invoice, OrderTables& orders, Laid& laid, bool withHeader = false);
+
   Outcome batchOne(Table& invoices, Row& invoice, bool& anyRows);
   InvoiceAmounts amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
                            std::optional<Row>& dealer);
@@ -68,11 +86,13 @@ class InvoiceRun {
   ImportRecord importRecordOf(const Row& invoice, const InvoiceAmounts& amounts, const OpenOrder* order,
                               const std::optional<Row>& dealer) const;
   void writePdf(const Row& invoice, const InvoiceAmounts& amounts);
+  reports::Report reportOf(const Row& invoice, const InvoiceAmounts& amounts) const;
   void logFailure(const Row& invoice, const std::string& what);
 
   Session& session_;
   InvoiceSettings settings_;
   std::optional<ImportFile> importFile_;
+  InvoicePrintRecords records_;
   int errors_ = 0;
 };
 

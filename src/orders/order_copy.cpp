@@ -1,6 +1,9 @@
 #include "orders/order_copy.h"
 
 #include "schema/order_fields.h"
+#include "session/dealer_rules.h"
+#include "session/option_defaults.h"
+#include "session/order_state.h"
 
 namespace rvde {
 
@@ -57,6 +60,13 @@ OrderCopy::AddedRows::~AddedRows() {
       // The caller is reporting a failure already, and a row without its header is never seen.
     }
   }
+}
+
+void takeRulesOf(const OpenOrder& original, const OpenOrder& copy) {
+  copy.group<DealerRules>() = original.group<DealerRules>();
+  copy.group<OptionDefaults>() = original.group<OptionDefaults>();
+  copy.state().goutsidesalesorder = original.state().goutsidesalesorder;
+  copy.state().gapplystockpricing = original.state().gapplystockpricing;
 }
 
 }  // namespace rvde

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "session/open_order.h"
 #include "session/order_tables.h"
 
 namespace rvde {
@@ -60,5 +61,9 @@ class OrderCopy {
   AddedRows added_;
   Row header_;
 };
+
+/// Gives an open copy the pricing rules that were loaded for its original: the dealer's rules and option
+/// defaults, and whether it is an outside sale or priced from stock.
+void takeRulesOf(const OpenOrder& original, const OpenOrder& copy);
 
 }  // namespace rvde

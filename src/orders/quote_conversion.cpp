@@ -3,13 +3,12 @@
 #include "orders/conversion_terms.h"
 #include "orders/order_access.h"
 #include "orders/order_copy.h"
+#include "orders/transfer_stamp.h"
 #include "platform/base/format.h"
 #include "schema/order_fields.h"
 #include "session/commit.h"
 #include "session/database.h"
-#include "session/dealer_rules.h"
 #include "session/login.h"
-#include "session/option_defaults.h"
 #include "session/order_state.h"
 #include "session/transaction_log.h"
 
@@ -27,12 +26,6 @@ bool userWantsAnotherWorkOrder(const OpenOrder& quote) {
   postwomtranlog(quote, "Attempted to convert to WO - Previuosly converted - declined to continue.");
   static_cast<void>(postbuffereddata(quote.session(), quote.tables().headers(), quote.header(), 2));
   return false;
-}
-
-/// "260310-0930-00".
-std::string stampOf(DateTime time) {
-  const std::string digits = time.digits();
-  return charsAt(digits, 3, 6) + "-" + charsAt(digits, 9, 4) + "-" + charsAt(digits, 13, 2);
 }
 
 /// A dealer's own charges are between it and its customer, and are not ordered from the plant.
@@ -105,7 +98,7 @@ class Conversion {
     header.set(frefno, quote_.number());
     header.set(ftransqte, true);
     header.set(fedt, false);
-    header.set(fedtstamp, stampOf(now_));
+    header.set(fedtstamp, transferStamp(now_));
     header.set(fedtstatus, "FROM QUOTE " + quote_.number());
     log(header, "Converted from Quote " + quote_.number());
   }
@@ -113,10 +106,7 @@ class Conversion {
   /// The work order is priced by the account's rules as they were loaded for the quote.
   OpenOrder withQuotesRules(const OrderTables& workOrders, const Row& header) const {
     OpenOrder workOrder(workOrders, header);
-    workOrder.group<DealerRules>() = quote_.group<DealerRules>();
-    workOrder.group<OptionDefaults>() = quote_.group<OptionDefaults>();
-    workOrder.state().goutsidesalesorder = quote_.state().goutsidesalesorder;
-    workOrder.state().gapplystockpricing = quote_.state().gapplystockpricing;
+    takeRulesOf(quote_, workOrder);
     return workOrder;
   }
 
@@ -127,7 +117,7 @@ class Conversion {
     header.set(ftransqte, true);
     header.set(frefno, workOrderNumber);
     header.set(fedt, true);
-    header.set(fedtstamp, stampOf(now_));
+    header.set(fedtstamp, transferStamp(now_));
     header.set(fedtstatus, "TO W/O " + workOrderNumber);
     return before;
   }

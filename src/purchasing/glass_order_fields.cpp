@@ -59,7 +59,7 @@ std::string glassStartText(std::string_view customerNumber, std::string_view ord
 }
 
 PaneStrengthAndType splitPaneSpec(std::string_view spec) {
-  std::string text = trim(spec);
+  std::string text = trim(replaceAll(spec, "--", "-"));
   if (beginsWith(text, "T-")) text = text.substr(2);
   const size_t dash = text.find('-');
   if (dash == std::string::npos) return {trim(text), ""};

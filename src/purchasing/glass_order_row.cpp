@@ -9,6 +9,8 @@
 namespace rvde {
 namespace {
 
+constexpr int kTriplePanes = 3;
+
 /// The fields of the one lite that a row orders.
 struct Lite {
   LiteKind kind;
@@ -112,7 +114,8 @@ void addPanes(GlassOrderRow& row, const GlassRowContext& context, const GlassOrd
     row.push_back(found.vendorCode);
   };
   codes(outsideSpec(context, unit, lite), PanePlace::Outside);
-  const bool middle = !swapped && !isBlank(lite.middle);
+  // A triple unit orders its middle pane second; a double one has none, whatever spec it still holds.
+  const bool middle = !swapped && unit[fig_lites] == kTriplePanes;
   if (middle) codes(lite.middle, PanePlace::Middle);
   codes(insideSpec(context, unit, lite), PanePlace::Inside);
   if (!middle) row.insert(row.end(), {"", ""});

@@ -309,7 +309,7 @@ class GlassRun {
   bool isTemperedXoxSash(const Row& line, LiteKind kind, bool firstSash) const {
     const std::string model = line[fmodelno];
     const std::string which = trim(line[fsashtmprd]);
-    return kind == LiteKind::Sash && firstSash && line[fgltmprd2] && model.substr(1, 3) == "132" &&
+    return kind == LiteKind::Sash && firstSash && line[fgltmprd2] && middle(model, 2, 3) == "132" &&
            (which == "LS" || which == "RS");
   }
 
@@ -360,6 +360,7 @@ class GlassRun {
 }  // namespace
 
 PurchaseRun comglasspo(const OrderTables& set, const PurchaseSource& source) {
+  if (!source.given) return {};
   if (const std::string refusal = source.refusal(); !refusal.empty()) return {.problem = refusal};
   return GlassRun(set, source).run();
 }

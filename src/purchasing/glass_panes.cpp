@@ -39,14 +39,15 @@ std::string typeOf(const PaneQuestion& pane, const std::string& strength, std::s
 }
 
 std::string vendorCodeOf(const PaneQuestion& pane, const std::string& type, const Table& glassTypes) {
-  if (occursIn(type, "CR") || type.empty()) return std::string(kUnknownGlass);
+  if (occursInAnyCase(type, "CR") || type.empty()) return std::string(kUnknownGlass);
   const std::optional<Row> glass = glassTypes.findBeginning(kxgla::FGLASSTYPE, type);
   if (!glass) return std::string(kUnknownGlass);
   const bool tempered = pane.vendorTempered || (pane.place == PanePlace::Inside && pane.innerLite);
-  std::string code = (*glass)[tempered ? kxgla::fvctmpr : kxgla::fvcanld];
+  // The vendor reads its codes at their full width, trailing blanks included.
+  std::string code = glass->padded(tempered ? kxgla::fvctmpr : kxgla::fvcanld);
   const bool marked =
       pane.place == PanePlace::Outside || (pane.place == PanePlace::Inside && pane.bestPackage);
-  if (marked && sameAsOneOf(code, {"E340", "Q340"})) code = "!" + code;
+  if (marked && sameAsOneOf(trim(code), {"E340", "Q340"})) code = "!" + code;
   return code;
 }
 

@@ -11,11 +11,11 @@ namespace rvde {
 
 PurchaseSource PurchaseSource::of(std::string_view kind, std::string_view id) {
   const bool workOrder = trim(kind) == "WORKORDER";
-  return {workOrder, workOrder ? trim(id) : std::string(id)};
+  return {!trim(kind).empty(), workOrder, workOrder ? trim(id) : std::string(id)};
 }
 
 std::string PurchaseSource::refusal() const {
-  if (workOrder || id.size() == 8 || id.size() == 11 || id.size() == 14) return "";
+  if (!given || workOrder || id.size() == 8 || id.size() == 11 || id.size() == 14) return "";
   return "\"" + id + "\" names no batch date, batch or bin.";
 }
 

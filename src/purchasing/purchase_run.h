@@ -26,10 +26,12 @@ struct PurchaseRun {
 
 /// A work-order run, or a batch run for a key of 8, 11 or 14 characters.
 struct PurchaseSource {
+  /// False for an empty kind: such a request asks for nothing, and no file is written.
+  bool given = true;
   bool workOrder = false;
   std::string id;
 
-  /// "WORKORDER" names a work order; any other kind a batch key.
+  /// "WORKORDER" names a work order; any other kind but an empty one a batch key.
   static PurchaseSource of(std::string_view kind, std::string_view id);
 
   /// Why a run cannot take it, before any file: a batch key that is no day, batch or bin. Empty when it can.

@@ -88,9 +88,9 @@ std::string plainType(std::string_view modelClass, const Row& line, const Row& u
 }
 
 std::string halfOrSpacer(const Row& unit, Decimal width, Decimal height) {
-  if (trim(unit[fopening]) != "2") return supplierSize(unit[fspcsize] + Decimal(1.5));
+  if (trim(unit[fopening]) != "2") return screenSizeText(unit[fspcsize] + Decimal(1.5));
   const Decimal size = trim(unit[forientn]) == "O" ? height : width;
-  return supplierSize(kes1j(size, 2));
+  return screenSizeText(kes1j(size, 2));
 }
 
 }  // namespace

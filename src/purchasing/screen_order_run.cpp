@@ -250,8 +250,8 @@ class ScreenRun {
             trim(unit[fserialno]) + " - " + itemText_,
             "1",
             model,
-            supplierSize(width),
-            supplierSize(height),
+            screenSizeText(width),
+            screenSizeText(height),
             trim(unit[forientn]) == "O" ? "Bottom" : "Side",
             screenType(modelClass_, line, unit),
             colour,
@@ -333,6 +333,7 @@ class ScreenRun {
 }  // namespace
 
 PurchaseRun comscreenpo(const OrderTables& set, const PurchaseSource& source) {
+  if (!source.given) return {};
   if (const std::string refusal = source.refusal(); !refusal.empty()) return {.problem = refusal};
   return ScreenRun(set, source).run();
 }

@@ -45,11 +45,22 @@ std::string supplierDate(Date date) {
   return date.isBlank() ? std::string() : date.text();
 }
 
-std::string supplierSize(Decimal inches) {
-  const int decimals = inches >= Decimal(100) ? 3 : 4;
+namespace {
+
+std::string sizeWithDecimals(Decimal inches, int decimals) {
   std::string text = round(inches, decimals).text(decimals);
   while (text.ends_with('0')) text.pop_back();
   return text;
+}
+
+}  // namespace
+
+std::string supplierSize(Decimal inches) {
+  return sizeWithDecimals(inches, inches >= Decimal(100) ? 3 : 4);
+}
+
+std::string screenSizeText(Decimal inches) {
+  return sizeWithDecimals(inches, 4);
 }
 
 std::string plainField(std::string_view value) {

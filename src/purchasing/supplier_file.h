@@ -52,6 +52,10 @@ std::string supplierDate(Date date);
 /// 23.0625, 23.5, "24." and "100.063".
 std::string supplierSize(Decimal inches);
 
+/// A screen's size for the screen vendor: four decimals at any size, trailing zeros dropped but the point
+/// kept (35.25, "36.", 100.0625).
+std::string screenSizeText(Decimal inches);
+
 /// A value as an unquoted field: commas, carriage returns and line feeds become blanks.
 std::string plainField(std::string_view value);
 

@@ -39,7 +39,7 @@ constexpr const TableDefinition* kShipped[] = {
     // Orders.
     &kxwom::table, &kxwot::table, &kxwow::table, &kxwac::table, &kxqtm::table, &kxqtt::table, &kxqtw::table,
     &kxqac::table, &edtwom::table, &edtwot::table, &edtwow::table, &edtwac::table, &kxwott::table,
-    &kxwowt::table, &kxwds::table, &kxclm::table, &kxwebsync::table,
+    &kxwowt::table, &kxwds::table, &kxclm::table, &kxwebsync::table, &susdupe::table, &diffretail::table,
     // Models, sizes, glass and options.
     &kxwin::table, &kxfra::table, &rvcallout::table, &kxmma::table, &rvminsize::table, &rvbayworks::table,
     &igagrid::table, &igagrid3::table, &rvglmax::table, &ztstkglass::table, &kxnfrc::table,
@@ -60,7 +60,7 @@ constexpr const TableDefinition* kShipped[] = {
     &kxitm::table, &rvitxn::table, &rvcyclecount::table, &kxbom::table, &kxwtxn::table, &bfelog::table,
     &paintcosts::table, &kxqtxn::table, &kxgla::table, &ztstkpds::table, &kxbat::table, &kxwowd::table,
     &kxbacklog::table, &kxbacklogm::table, &rvshortl::table, &digicode::table, &kxinv::table, &kxtrs::table,
-    &kxiac::table, &invlog::table,
+    &kxiac::table, &invlog::table, &pendinv::table,
     // Logs and templates.
     &rvde_err::table, &rvpoinv_err::table, &prtorder::table, &bayopts::table, &bayopts2::table, &errcodes::table,
     // Our other programs'.

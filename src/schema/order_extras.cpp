@@ -18,3 +18,21 @@ constexpr Tag kTags[] = {FID};
 constinit const TableDefinition table{"kxwebsync", kFields, kTags};
 
 }  // namespace rvde::kxwebsync
+
+namespace rvde::susdupe {
+
+constexpr auto kFields =
+    fieldList(fdealerno, forgwko, forgorder, fnewwko, fneworder, fduppo, fdupjobnme, frecdtt);
+constinit const TableDefinition table{"susdupe", kFields, {}};
+
+}  // namespace rvde::susdupe
+
+namespace rvde::diffretail {
+
+constexpr auto kFields =
+    fieldList(fdealerno, fwkorderno, fdlorderno, fpostdate, fitemno, fmodelno, fhormfsize, fvermfsize,
+              fsubretail, fsubdiscnt, fsubpricbd, frecretail, frecdiscnt, frecpricbd, fsuboever, frecoever);
+constexpr Tag kTags[] = {FWKORDERNO};
+constinit const TableDefinition table{"diffretail", kFields, kTags};
+
+}  // namespace rvde::diffretail

@@ -41,3 +41,45 @@ inline constexpr Tag FID{"FID", "fid"};
 extern const TableDefinition table;
 
 }  // namespace rvde::kxwebsync
+
+/// A received EDT order that looks like one posted before: same dealer order number, PO and job name.
+namespace rvde::susdupe {
+
+inline constexpr TextField fdealerno{"fdealerno", 12};  // of the received order
+inline constexpr TextField forgwko{"forgwko", 10};      // the earlier posting
+inline constexpr DateField forgorder{"forgorder"};
+inline constexpr TextField fnewwko{"fnewwko", 10};  // the number drawn for the received order
+inline constexpr DateField fneworder{"fneworder"};
+inline constexpr TextField fduppo{"fduppo", 15};
+inline constexpr TextField fdupjobnme{"fdupjobnme", 35};
+inline constexpr DateTimeField frecdtt{"frecdtt"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::susdupe
+
+/// A posted EDT line whose list price or discount the plant's pricing changed: as sent, and as received.
+namespace rvde::diffretail {
+
+inline constexpr TextField fdealerno{"fdealerno", 12};
+inline constexpr TextField fwkorderno{"fwkorderno", 10};  // the plant's number
+inline constexpr TextField fdlorderno{"fdlorderno", 10};
+inline constexpr DateField fpostdate{"fpostdate"};
+inline constexpr IntegerField fitemno{"fitemno", 4};
+inline constexpr TextField fmodelno{"fmodelno", 15};
+inline constexpr NumberField fhormfsize{"fhormfsize", 8, 4};
+inline constexpr NumberField fvermfsize{"fvermfsize", 8, 4};
+inline constexpr NumberField fsubretail{"fsubretail", 9, 2};
+inline constexpr NumberField fsubdiscnt{"fsubdiscnt", 6, 2};
+inline constexpr MemoField fsubpricbd{"fsubpricbd"};
+inline constexpr NumberField frecretail{"frecretail", 9, 2};
+inline constexpr NumberField frecdiscnt{"frecdiscnt", 6, 2};
+inline constexpr MemoField frecpricbd{"frecpricbd"};
+inline constexpr TextField fsuboever{"fsuboever", 11};  // the dealer's program
+inline constexpr TextField frecoever{"frecoever", 11};  // this one
+
+inline constexpr Tag FWKORDERNO{"FWKORDERNO", "fwkorderno"};
+
+extern const TableDefinition table;
+
+}  // namespace rvde::diffretail

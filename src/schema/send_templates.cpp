@@ -12,3 +12,11 @@ constinit const TableDefinition table{"contemp", kFields, kTags};
 }  // namespace rvde::contemp
 
 constinit const rvde::TableDefinition rvde::invtemp::table{"invtemp", contemp::kFields, contemp::kTags};
+
+namespace rvde::pendinv {
+
+constexpr auto kFields = fieldList(finvno, fwkorderno, fstraction, contemp::kFields);
+constexpr Tag kTags[] = {FINVNO, FDEALERNO};
+constinit const TableDefinition table{"pendinv", kFields, kTags};
+
+}  // namespace rvde::pendinv

@@ -26,3 +26,16 @@ namespace rvde::invtemp {
 using namespace contemp;
 extern const TableDefinition table;
 }  // namespace rvde::invtemp
+
+/// Invoices waiting to be sent, each with its own copy of its dealer's invoice template.
+namespace rvde::pendinv {
+using namespace contemp;
+
+inline constexpr TextField finvno{"finvno", 10};
+inline constexpr TextField fwkorderno{"fwkorderno", 10};
+inline constexpr TextField fstraction{"fstraction", 20};  // the channels in words: "Email/Fax"
+
+inline constexpr Tag FINVNO{"FINVNO", "finvno"};
+
+extern const TableDefinition table;
+}  // namespace rvde::pendinv

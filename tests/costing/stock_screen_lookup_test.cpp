@@ -22,6 +22,9 @@ struct StockList {
     screen.set(ztstkpds::fscreen, "H");
     screen.set(ztstkpds::fcolor, "WH");
     screen.set(ztstkpds::faltcode, "SCR-PD36 ");
+    Row door = stock.append();
+    door.copyFieldsFrom(screen);
+    door.set(ztstkpds::fmodelno, "3821");
   }
 
   Workstation desk{sample::Kind::Plant};
@@ -45,6 +48,28 @@ TEST(StockScreenLookup, TheWholeModelAndNoWindowsFindThePart) {
     const StockScreenQuestion screen{c.model, Decimal(35.5), Decimal(77.75), c.colour, c.windows, "H"};
     EXPECT_EQ(screenisstock(list.desk.session, screen), c.part)
         << c.model << " " << c.windows << " " << c.colour;
+  }
+}
+
+TEST(StockScreenLookup, APatioDoorScreenIsFoundByItsFirstFourCharactersAndItsStoredColour) {
+  const StockList list;
+  struct Case {
+    const char* model;
+    const char* screenCode;
+    const char* colour;
+    bool stock;
+  };
+  const Case cases[] = {
+      {"3821", "H", "WH", true},
+      {"3821X", "H", "WH", true},  // the first four characters are the key
+      {"3821", "H", "", false},    // a door without a colour is not the white one
+      {"3821", "H", "W", false},
+      {"3821", "", "WH", false},  // a blank screen code keeps the colour in its own place
+  };
+  for (const Case& c : cases) {
+    const DoorScreen screen{c.model, Decimal(35.5), Decimal(77.75), c.screenCode, c.colour};
+    EXPECT_EQ(comscreenisstock(list.desk.session, screen), c.stock)
+        << c.model << " '" << c.screenCode << "' '" << c.colour << "'";
   }
 }
 

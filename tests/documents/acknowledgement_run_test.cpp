@@ -174,5 +174,56 @@ TEST_F(RunDesk, AFailedOrderWhoseNumberIsInsideAnothersStaysPending) {
   EXPECT_FALSE(desk.tables(OrderKind::WorkOrder).header("123").value()[fprinted]);
 }
 
+TEST_F(RunDesk, GroupsJoinOnDealerRecipientsAndChannel) {
+  Table& pending = acknowledgementTable(desk.session, pendconf::table);
+  const auto row = [&](std::string_view order, int code, std::string_view to, std::string_view subject,
+                       std::string_view faxes) {
+    Row made = pending.append();
+    made.set(pendconf::fdealerno, "DEMO");
+    made.set(pendconf::fwkorderno, order);
+    made.set(pendconf::fconaction, code);
+    made.set(pendconf::fto, to);
+    made.set(pendconf::fsubj, subject);
+    made.set(pendconf::ffaxnumber, faxes);
+    made.set(pendconf::fjobname, "Lake, \"West\" & Sons' LOT");
+    made.set(pendconf::fattach, std::string(order) + ".pdf");
+    return made;
+  };
+  AcknowledgementRun acknowledgements = run();
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("101", 11, "a@x.example", "First", "555-0101")), 11);
+  EXPECT_EQ(
+      acknowledgements.posttoemailtemp(row("102", 11, "a@x.example\rb@x.example", "Second", "555-0101")), 11);
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("103", 4, "a@x.example", "First", "555-0101")), 0);
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("104", 1, "a@x.example", "First", "")), 1);
+
+  const std::vector<MessageGroup>& groups = acknowledgements.groups();
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].channel, 1);
+  EXPECT_EQ(groups[0].orders,
+            (std::vector<std::string>{"101,,Lake West  Sons LOT", "104,,Lake West  Sons LOT"}));
+  EXPECT_EQ(groups[1].channel, 10);
+  EXPECT_EQ(groups[1].subject, "First");
+  EXPECT_EQ(groups[1].attachments, (std::vector<std::filesystem::path>{"101.pdf", "102.pdf"}));
+  EXPECT_EQ(groups[2].channel, 1);
+  EXPECT_EQ(groups[2].to, "a@x.example\rb@x.example");
+}
+
+TEST_F(RunDesk, AFaxGroupWithoutANumberHasFailed) {
+  start();
+  Row dealerTemplate = acknowledgementTable(desk.session, contemp::table).append();
+  dealerTemplate.set(contemp::fdealerno, "DEMO");
+  dealerTemplate.set(contemp::fconaction, 10);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder, "DEMO");
+  desk.save(order);
+  static_cast<void>(postpendingconfirmation(order));
+  EXPECT_EQ(run().process(chooseAll()), 1);
+
+  EXPECT_EQ(messages(), 0);
+  const Row row = acknowledgementTable(desk.session, pendconf::table).rows().first().value();
+  EXPECT_EQ(row[pendconf::fsendfax], -1);
+  EXPECT_FALSE(order.tables().header(order.number()).value()[ffaxdoc]);
+  EXPECT_THAT(logged(), ::testing::ElementsAre("** FAILED ***  Auto-Fax Attempt to "));
+}
+
 }  // namespace
 }  // namespace rvde

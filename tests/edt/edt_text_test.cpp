@@ -90,6 +90,15 @@ TEST(EdtText, DateTimesAndBlankDatesRoundTrip) {
   EXPECT_EQ(back[fsent], DateTime(Date(2026, 3, 10), 13, 2, 59));
 }
 
+TEST(EdtText, AnUnreadableTimeIsTheBlankOne) {
+  for (const char* time :
+       {"03/10/2026 01:02:599999999999999999999 PM", "03/10/2026 -1:02:59 AM", "13/45/2026"}) {
+    Row row(Layout{fsent});
+    fillFromEdt(row, readEdtRecord(std::string("KXWOM|FSENT|T|") + time + "|").entries);
+    EXPECT_TRUE(row[fsent].isBlank()) << time;
+  }
+}
+
 TEST(EdtText, TagsSelectByContainmentIgnoringCase) {
   const std::pair<std::string, EdtTarget> cases[] = {
       {"KXWOM", EdtTarget::Header}, {" wom ", EdtTarget::Header},       {"WOTTFILE", EdtTarget::Line},

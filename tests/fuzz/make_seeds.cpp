@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dealers/item_file.h"
+#include "edt/edt_text.h"
 #include "geometry/size_notation.h"
 #include "platform/archives/zip_archive.h"
 #include "platform/base/date.h"
@@ -23,6 +24,8 @@
 #include "platform/base/text.h"
 #include "platform/sheets/sheet.h"
 #include "platform/tables/table.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
 
 namespace rvde::fuzz {
 namespace {
@@ -233,6 +236,65 @@ void itemSeeds(const fs::path& folder) {
   seeds.add(items);
 }
 
+// EDT and order transfer files
+
+/// An order of a header, a mulled line with two sub-units, a picture window and an accessory, with texts that
+/// the file must carry: memos of several lines, a bar, a date and time, and a wide number.
+EdtOrderRows edtOrder() {
+  EdtOrderRows order{Row(kxwom::table.layout()), {}, {}};
+  Row& header = order.header;
+  header.set(fwkorderno, "512");
+  header.set(fdealerno, "DEMO");
+  header.set(fpono, "PO|7");
+  header.set(fjobname, "Caf\xE9 on Maple Court");
+  header.set(fordtime, DateTime(Date(2026, 3, 10), 13, 2, 59));
+  header.set(forddate, Date(1954, 1, 2));
+  header.set(fwomnotes, "Call first\r\nGate code 4411~^");
+  header.set(fqarn5dis, Decimal(42.5));
+  Row mulled(kxwot::table.layout());
+  mulled.set(fwkorderno, "512");
+  mulled.set(fserialno, "10001");
+  mulled.set(fmodelno, "3421T*MS");
+  mulled.set(fnumunits, 2);
+  mulled.set(fretail, 7);
+  std::vector<Row> units;
+  for (const char* serial : {"10002", "10003"}) {
+    units.emplace_back(kxwow::table.layout());
+    units.back().set(fserialno, serial);
+    units.back().set(fserialno2, "10001");
+    units.back().set(fmodelno, "3121");
+  }
+  order.lines.push_back({mulled, units});
+  Row picture(kxwot::table.layout());
+  picture.set(fwkorderno, "512");
+  picture.set(fserialno, "10004");
+  picture.set(fline, "TEVR4");
+  picture.set(fhormfsize, Decimal(35.5625));
+  order.lines.push_back({picture, {}});
+  order.accessories.emplace_back(kxwac::table.layout());
+  order.accessories.back().set(fwkorderno, "512");
+  return order;
+}
+
+void edtSeeds(const fs::path& folder) {
+  SeedFolder seeds(folder);
+  const EdtOrderRows order = edtOrder();
+  const std::string sent = edtOrderText(order, {.subUnits = SubUnits::OfEveryLine,
+                                                .stamp = "DEMO-ADMIN-_K3J9Q2XZ7.txt",
+                                                .status = "TRANSMITTED 03/10/2026 09:30:00 AM"});
+  seeds.add('\0' + sent);
+  seeds.add('\0' + edtOrderText(order, {.family = EdtFamily::transferFiles(), .reference = "work order"}));
+  seeds.add('\0' + sent.substr(0, sent.size() / 2));
+  seeds.add('\0' + replaceAll(sent, "\r\n", "\n"));
+  seeds.add('\0' + std::string("KXWOM|FWKORDERNO|C|512|FQARN5DIS|N|99999999999999999999.5|FEDT|L|t|\r\n"));
+  std::string header = "\1";
+  for (const char* text : {"512", "DEMO", "PO 7", " Maple Court ", "DEMO-ADMIN-_K3J9Q2XZ7"}) {
+    header += static_cast<char>(std::string_view(text).size());
+    header += text;
+  }
+  seeds.add(header + std::string("\x10\x27\0\0\1", 5));
+}
+
 // Zip archives
 
 void zipSeeds(const fs::path& folder) {
@@ -269,6 +331,7 @@ int main(int argc, char** argv) {
   tableSeeds(output / "table_files");
   writingSeeds(output / "table_writing");
   itemSeeds(output / "dealer_items");
+  edtSeeds(output / "edt_files");
   zipSeeds(output / "zip_archives");
   return 0;
 }

@@ -12,6 +12,7 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
+#include "support/child_process.h"
 #include "support/failing_writes.h"
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
@@ -197,6 +198,10 @@ TEST_F(InvoiceBatch, TheImportFileIsATableThatOtherProgramsRead) {
                                       ""}));
   EXPECT_TRUE(std::filesystem::exists(invoicePdfOf(desk.session, storedInvoice("C101"))));
   EXPECT_EQ(invoicePdfOf(desk.session, storedInvoice("C101")).filename(), "C101_SMITH-JONES.pdf");
+  EXPECT_THAT(pdfText(invoicePdfOf(desk.session, storedInvoice("C101"))), HasSubstr("-150.00"));
+  std::filesystem::copy_file(invoicePdfOf(desk.session, storedInvoice("C101")),
+                             makeFolder(programFolder().parent_path() / "shots") / "credit_memo.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
 
   if (!pythonReadsTables()) GTEST_SKIP() << "python3-dbfread is not installed";
   const std::vector<std::string> python = readBack(file, "/usr/bin/python3", "read_table.py");
@@ -319,6 +324,29 @@ TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
   EXPECT_EQ(desk.clock.now(), start + 2);
 }
 
+TEST_F(InvoiceBatch, AnInvoiceThatAnotherStationAddsDuringTheBatchStaysUnprinted) {
+  Table settings = desk.session.open(configpro::table);
+  Row setting = settings.append();
+  setting.set(configpro::keyword, "gPrintPdfInvoices");
+  setting.set(configpro::setting, "1");
+  const std::string order = storeOrder([](Row&) {});
+  invoice("811", order, 1);
+  invoice("812", order, 1);
+  desk.programs.onDocument = [&](const std::filesystem::path&) {
+    if (!desk.session.open(kxinv::table).find(kxinv::FINVNO, "813")) invoice("813", order, 1);
+  };
+  const Decimal before = balance();
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  EXPECT_EQ(run.importFile()->records(), 2);
+  run.close();
+  EXPECT_TRUE(storedInvoice("812")[kxinv::fprinted]);
+  EXPECT_FALSE(storedInvoice("813")[kxinv::fprinted]);
+  EXPECT_EQ(storedInvoice("813")[kxinv::finvamt], 0);
+  EXPECT_EQ(before - balance(), 634);
+}
+
 TEST_F(InvoiceBatch, ASlideLockIsAShareOfTheBilledSliders) {
   const std::string order = storeOrder([](Row& header) { header.set(fslidelock, 3); });
   invoice("901", order, 2);
@@ -376,6 +404,88 @@ TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
   EXPECT_EQ(afterFirst - balance(), Decimal(317.00));
   first.close();
   second.close();
+}
+
+TEST_F(InvoiceBatch, AnUntaxedInstallIsBilledBesideTheTotalAndListedOnThePage) {
+  std::string order;
+  order = storeOrder([](Row& header) { header.set(ftaxrate1, Decimal(7.5)); });
+  {
+    Table accessories = desk.session.open(kxwac::table);
+    Row install = accessories.append();
+    install.set(fwkorderno, order);
+    install.set(fserialno, "990001");
+    install.set(fitemno, 9);
+    install.set(fpartno, "INSTALL");
+    install.set(fdescript, "Installation");
+    install.set(fqty, 2);
+    install.set(fprice, 100);
+    install.set(ftaxable, 0);
+    install.set(finvno, "121");
+  }
+  invoice("121", order, 1, [](Row& row) { row.set(kxinv::ftaxrate1, Decimal(7.5)); });
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  const Row stored = storedInvoice("121");
+  EXPECT_EQ(stored[kxinv::finvamtntx], 200);
+  EXPECT_EQ(stored[kxinv::finvamt], 517);  // 317.00 of the line and 200.00 of labour, which is not taxed
+  EXPECT_EQ(stored[kxinv::ftaxamt1], Decimal(23.78));
+  const std::filesystem::path pdf = invoicePdfOf(desk.session, stored);
+  std::filesystem::copy_file(pdf, makeFolder(programFolder().parent_path() / "shots") / "invoice_install.pdf",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string text = pdfText(pdf);
+  EXPECT_THAT(text, HasSubstr("Install Charge - Installation - Non-Taxable:"));
+  EXPECT_THAT(text, HasSubstr("540.78"));
+}
+
+/// Three invoices of one line each, 317.00 apiece, for a batch in another process.
+struct InvoiceBatchFolder : InvoiceBatch {
+  InvoiceBatchFolder() {
+    const std::string order = storeOrder([](Row&) {});
+    for (const std::string_view number : {"711", "712", "713"}) invoice(number, order, 1);
+  }
+  void TestBody() override {}
+  using InvoiceBatch::balance;
+  using InvoiceBatch::desk;
+};
+
+/// Killed at each write of the invoice table in turn, a batch leaves each invoice whole: billed, flagged,
+/// recorded for the accounts and off the dealer's balance, or untouched for the next batch.
+TEST(InvoiceBatchKilled, LeavesEachInvoiceWholeAndTheNextBatchTakesTheRest) {
+  bool sawTwoOfThree = false;
+  for (int writes = 0; !sawTwoOfThree; ++writes) {
+    SCOPED_TRACE(writes);
+    InvoiceBatchFolder folder;
+    const Decimal before = folder.balance();
+    std::filesystem::path importFile;
+    const int status = statusOf(startProcess([&] {
+      InvoiceRun run(folder.desk.session);
+      if (!run.createImportFile()) return false;
+      const FailingWrites failing({.file = "kxinv", .after = writes, .fault = FailingWrites::Fault::Kill});
+      run.batch();
+      return false;
+    }));
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the batch ended before it was killed";
+
+    Workstation next = folder.desk.another();
+    int flagged = 0;
+    for (const std::string_view number : {"711", "712", "713"}) {
+      const Row invoice = next.session.open(kxinv::table).find(kxinv::FINVNO, number).value();
+      EXPECT_EQ(invoice[kxinv::finvamt], invoice[kxinv::fprinted] ? Decimal(317) : Decimal(0)) << number;
+      flagged += invoice[kxinv::fprinted] ? 1 : 0;
+    }
+    EXPECT_EQ(before - folder.balance(), 317 * flagged);
+    if (flagged != 2) continue;
+    sawTwoOfThree = true;
+    InvoiceRun run(next.session);
+    ASSERT_TRUE(run.createImportFile());
+    EXPECT_EQ(run.importFile()->file().filename(), "20260310_KTRINV_1.dbf");
+    run.batch();
+    EXPECT_EQ(run.importFile()->records(), 1);
+    EXPECT_EQ(before - folder.balance(), 3 * 317);
+    run.close();
+  }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "orders/acknowledgement_channels.h"
 #include "orders/pending_acknowledgement.h"
 #include "platform/base/text.h"
+#include "platform/tables/table.h"
 #include "schema/acknowledgement_tables.h"
 #include "schema/order_fields.h"
+#include "session/work_in_hand.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -39,6 +41,7 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   const std::string first = addOrder(true);
   addOrder(true);
   const std::string third = addOrder(false);
+  pending().rows(pendconf::DEALERWKO).first().value().set(pendconf::fsendfax, -1);
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   user.shot("acknowledgement_run");
 
@@ -50,6 +53,13 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   user.fill("Add W/O #", "NOSUCH");
   EXPECT_EQ(user.answer("Pending Acknowledgements"), "Could not locate Work Order NOSUCH.");
 
+  // A double click on the "Sel" heading chooses all, and a second clears them again.
+  user.clickHeading("grdPendingConfirmations", "Sel", forms::Click::Double);
+  EXPECT_EQ(user.focused(), "grdPendingConfirmations");
+  EXPECT_EQ(pending().rows().where([](const Row& row) { return row[pendconf::fselect]; }).count(), 3);
+  user.clickHeading("grdPendingConfirmations", "Sel", forms::Click::Double);
+  EXPECT_EQ(pending().rows().where([](const Row& row) { return row[pendconf::fselect]; }).count(), 0);
+
   user.clickCell("grdPendingConfirmations", 0, "Sel");
   user.click("Post without Processiong");
   user.answer("Pending Acknowledgements", Answer::Yes);
@@ -60,12 +70,32 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   EXPECT_TRUE(user.hasEnded());
 }
 
-TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARun) {
+TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnotherDesksChoice) {
   const std::string first = addOrder(true);
+  pending().rows().first().value().set(pendconf::fselect, true);
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder), "DEMO", first); });
   user.press(Key::F6);
   EXPECT_FALSE(user.message());
   user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(pending().rows().first().value()[pendconf::fselect]);
+
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_FALSE(pending().rows().first().value()[pendconf::fselect]);
+  user.press(Key::Escape);
+}
+
+TEST_F(AcknowledgementRunJourney, ItClosesAtOnceWhileReceivedOrdersAreOnShow) {
+  desk.session.work().gviewedt = true;
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(AcknowledgementRunJourney, APendingListHeldExclusivelyElsewhereIsNotOpened) {
+  const Table held = Table::open(desk.session.gdatadir() / "pendconf", {.exclusive = true});
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_THAT(user.answer("Process Acknowledgements"),
+              HasSubstr("currently openned in an \"Exclusive\" state which prevent any others"));
   EXPECT_TRUE(user.hasEnded());
 }
 

@@ -55,6 +55,14 @@ TEST_F(LogJourney, TheExportOfFailedSendsHoldsOnlyThem) {
   const std::string confirmations = reportOf(user.answer("Acknowledged-Confirmed Log Report"));
   EXPECT_THAT(confirmations, HasSubstr("\"200102\""));
   EXPECT_THAT(confirmations, Not(HasSubstr("200101")));
+
+  // The dealer box's own index holds every row.
+  user.click("Dealer #");
+  desk.clock.pause(1);
+  user.click("Send to Excel");
+  const std::string all = reportOf(user.answer("Acknowledged-Confirmed Log Report"));
+  EXPECT_THAT(all, HasSubstr("\"200100\""));
+  EXPECT_THAT(all, HasSubstr("\"200102\""));
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
 }

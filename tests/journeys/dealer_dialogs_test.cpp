@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "dealers/settings_tables.h"
+#include "dealers/ui/contact_lists.h"
 #include "dealers/ui/delivery_charges.h"
 #include "dealers/ui/discount_overrides_dialog.h"
 #include "dealers/ui/edt_discount_terms.h"
+#include "dealers/ui/quick_dealer_display.h"
 #include "dealers/ui/settings_memo_editor.h"
 #include "dealers/ui/simple_markup.h"
+#include "platform/base/text.h"
 #include "schema/accounts.h"
 #include "schema/dealer_lists.h"
 #include "schema/kxdlr.h"
+#include "session/login.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -108,10 +112,43 @@ TEST_F(DealerDialogs, OffAPlantOnlyTheAddOnFollowsTheBaseAmount) {
   EXPECT_FALSE(user.canUse("base amount"));
   EXPECT_FALSE(user.canUse("add on amount"));
   EXPECT_FALSE(user.has("Add New Address"));
-  user.shot("delivery_charges");
+  user.shot("dealer_delivery_charges");
   user.click("Exit   (All changes will be saved)");
   EXPECT_THAT(user.answer("Edit Delivery Charges"), HasSubstr("[F5] Save and Exit"));
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerDialogs, TheQuickDisplayShowsDiscountsOnlyToThoseWhoMaySeeThem) {
+  const Row dealer = working();
+  for (const auto& [restrictions, shown] :
+       std::vector<std::pair<std::string, bool>>{{"", true}, {"@DISC", false}}) {
+    desk.session.login().gdealeraccessrestrictions = restrictions;
+    user.start([&] { quickdealerdisplay(desk.session, dealer); });
+    EXPECT_EQ(user.sees("Quotes:"), shown) << restrictions;
+    EXPECT_EQ(user.sees("6800"), shown) << restrictions;
+    EXPECT_TRUE(user.sees("Payment Terms")) << restrictions;
+    user.press(Key::Escape);
+    EXPECT_TRUE(user.hasEnded());
+  }
+}
+
+TEST_F(DealerDialogs, TheContactListEditsTheNamedListOfTheWorkingCopy) {
+  for (const auto& [name, caption, field] :
+       std::vector<std::tuple<std::string, std::string, const MemoField*>>{
+           {" FEMAILCON ", "Email addresses for receiving confirmations", &kxdlr::femailcon},
+           {"ffaxcon", "Fax numbers for receiving confirmations", &kxdlr::ffaxcon}}) {
+    Row copy = working();
+    user.start([&] { comemailfaxdata(desk.session, copy, name); });
+    EXPECT_EQ(user.frontForm(), caption);
+    user.type("contacts", "FIRST");
+    user.press(Key::Enter);
+    user.press(Key::Enter);
+    user.type("SECOND");
+    user.press(Key::Escape);
+    EXPECT_TRUE(user.hasEnded());
+    EXPECT_EQ(replaceAll(copy[*field], "\r\n", "\r"), "FIRST\r\rSECOND") << name;
+    EXPECT_NE(working()[*field], copy[*field]) << name;
+  }
 }
 
 struct PlantDealerDialogs : DealerDialogs {
@@ -133,6 +170,23 @@ TEST_F(PlantDealerDialogs, AnExemptAddressWithoutAddressLinesIsGoneOnExit) {
   EXPECT_EQ(
       Table::open(desk.session.gdatadir() / "nodelivfee").rowsWith(nodelivfee::FDEALERNO, "DEMO").count(),
       before);
+}
+
+TEST_F(PlantDealerDialogs, OnlyThoseWhoMaySaveTheAccountChangeItsAddresses) {
+  for (const auto& [authority, changes] :
+       std::vector<std::pair<std::string, bool>>{{"SUPER", true}, {"ADMIN", true}, {"STAFF", false}}) {
+    desk.session.login().gauthority = authority;
+    Row copy = working();
+    user.start([&] { editdeliverycharges(desk.session, copy); });
+    EXPECT_EQ(user.has("Add New Address"), changes) << authority;
+    EXPECT_EQ(user.has("Delete Highlighted Address"), changes) << authority;
+    auto& grid = user.the<forms::DataGrid>("exempt addresses");
+    EXPECT_EQ(user.cell("exempt addresses", 0, "Location Name"), "WAREHOUSE") << authority;
+    for (int column = 0; column < 6; ++column) EXPECT_EQ(grid.column(column).editable, changes) << authority;
+    user.click("Exit   (All changes will be saved)");
+    user.answer("Edit Delivery Charges");
+    EXPECT_TRUE(user.hasEnded());
+  }
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/send_templates.h"
+#include "session/installation.h"
+#include "session/login.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
+#include "support/failing_writes.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -86,6 +89,21 @@ TEST_F(DealerMaintenance, ANewCashInAdvanceDealerIsStoredAndMirrored) {
             "[OPTIONPRICEOVERRIDE]\r[PRICINGADJUSTMENTS]\r[END]\r");
 }
 
+TEST_F(DealerMaintenance, APlantsNewAccountTakesTheLoginsDiscountsButNotItsAddress) {
+  desk.session.login().gaccountname = "DEMO";
+  const Row own = stored("DEMO").value();
+  openSearch();
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  EXPECT_EQ(user.text("fcompany"), "");
+  EXPECT_EQ(user.text("6000 quotes"), own[kxdlr::fqarn6dis].text(2));
+  EXPECT_NE(own[kxdlr::fqarn6dis], 0);
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerMaintenance, CancellingANewDealerKeepsADeletionMadeBefore) {
   openSearch();
   user.type("dealer number search", "DEMO2");
@@ -119,6 +137,7 @@ TEST_F(DealerMaintenance, AnUndeleteMayNotReviveANumberThatIsInUse) {
   EXPECT_EQ(user.the<forms::Button>("[F6]  Deleted Dealers are Shown").caption(),
             "[F6]  Deleted Dealers are Shown");
   user.type("dealer number search", "DEMO2");
+  user.shot("dealer_maintenance");
   auto& grid = user.the<forms::DataGrid>("dealers");
   grid.setCurrentRow(grid.rowAt(grid.index()).isDeleted() ? grid.rowAt(grid.index())
                                                           : grid.rowAt(grid.index() + 1));
@@ -144,6 +163,113 @@ TEST_F(DealerMaintenance, ASendTemplateIsMadeForTheDealerBeforeItsFormOpens) {
       Table::open(desk.session.gdatadir() / "contemp").find(contemp::FDEALERNO, "DEMO2");
   ASSERT_TRUE(made);
   EXPECT_EQ((*made)[contemp::fconaction], 4);
+}
+
+TEST_F(DealerMaintenance, F10InTheEditorFetchesTheResetCodeForTheStoredDealer) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.press(Key::F10);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Generate EDT Reset Code"));
+  EXPECT_TRUE(user.sees("DEMO2"));
+  user.press(Key::Escape);
+  EXPECT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerMaintenance, ANewCodeFollowsTheHighestLiveCodeEvenWhereADeletedOneHadIt) {
+  Table& dealers = desk.session.table(kxdlr::table);
+  for (Row& dealer : dealers.rows()) dealer.set(kxdlr::fdealercod, 10);
+  dealers.find(kxdlr::FDEALERNO, "DEMO").value().set(kxdlr::fdealercod, 500);
+  Row highest = dealers.find(kxdlr::FDEALERNO, "DEMO2").value();
+  highest.set(kxdlr::fdealercod, 900);
+  highest.remove();
+  openSearch();
+  user.press(Key::F5);
+  user.type("Dealer #", "NEWCODE");
+  user.press(Key::Tab);
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::No);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored("NEWCODE").value()[kxdlr::fdealercod], 501);
+}
+
+TEST_F(DealerMaintenance, AnAccountKeepsTheDealersThatBeginWithItsName) {
+  desk.session.login().gaccountname = "DEMO2";
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::F11);
+  EXPECT_THAT(user.answer("Sorry!"), testing::HasSubstr("Dealer DEMO2 belongs to an Account that is used"));
+  user.type("dealer number search", "DEMO");
+  ASSERT_EQ(trim(user.text("dealers")), "DEMO");
+  user.press(Key::F11);
+  EXPECT_EQ(user.answer("Delete Dealer", Answer::No), "Delete Dealer DEMO?");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerMaintenance, ShipToDealerFillsTheGapsFromTheBillingAddressOrClearsItAll) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  const std::string company = user.text("fcompany");
+  user.type("fscompany", "ELSEWHERE");
+  user.type("fsaddr1", "1 OTHER ROAD");
+  user.type("fscity", "");
+  user.type("Ship to Dealer", "Y");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("fscompany"), company);
+  EXPECT_EQ(user.text("fsaddr1"), "1 OTHER ROAD");
+  EXPECT_EQ(user.text("fscity"), user.text("fcity"));
+  user.type("Ship to Dealer", "N");
+  user.press(Key::Tab);
+  for (const char* field : {"fscompany", "fsaddr1", "fsaddr2", "fscity", "fsstate", "fszip"}) {
+    EXPECT_EQ(user.text(field), "") << field;
+  }
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerMaintenance, AViewOnlyUserCanNeitherSaveNorIsAskedOnLeaving) {
+  desk.session.login().gauthority = "VIEW";
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  EXPECT_FALSE(user.canUse("fcontact"));
+  user.press(Key::F5);
+  EXPECT_FALSE(user.message());
+  ASSERT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  user.press(Key::Escape);
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerMaintenance, AnUndeleteBringsBackTheSettingsButNotTheTemplate) {
+  openSearch();
+  user.type("dealer number search", "CUSTOM");
+  user.press(Key::F11);
+  user.answer("Delete Dealer", Answer::Yes);
+  user.press(Key::F6);
+  user.type("dealer number search", "CUSTOM");
+  EXPECT_EQ(user.the<forms::Button>("[F11]  Un-Delete Dealer").caption(), "[F11]  Un-Delete Dealer");
+  user.press(Key::F11);
+  EXPECT_EQ(user.answer("Delete Dealer", Answer::Yes), "Un-Delete Dealer CUSTOM?");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(stored("CUSTOM"));
+  EXPECT_TRUE(Table::open(desk.session.gdatadir() / "rvdeini").find(rvdeini::FDEALERNO, "CUSTOM"));
+  EXPECT_FALSE(Table::open(desk.session.gdatadir() / "contemp").find(contemp::FDEALERNO, "CUSTOM"));
 }
 
 TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
@@ -184,6 +310,78 @@ TEST_F(DealerMaintenance, DeactivatingADealerHoldsItsReceivedOrdersWhenSaved) {
   EXPECT_FALSE(stored("DEMO2").value()[kxdlr::fallow]);
 }
 
+TEST_F(DealerMaintenance, HoldsThatCannotBeStoredAreDroppedAndTheAccountIsStillSaved) {
+  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
+  Table held = openHeldOrders(desk.session);
+  Row order = held.append();
+  order.set(fdealerno, "DEMO2");
+  order.set(fedtstatus, "RECEIVED");
+  ASSERT_TRUE(held.commit());
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.clickLabel("Acct Active", forms::Click::Double);
+  user.type("HOLDME");
+  user.press(Key::Enter);
+  user.check("Acct Active", false);
+  user.answer("Dealer Accounts", Answer::Yes);
+  {
+    const FailingWrites failing({.file = "hrwom"});
+    user.press(Key::F5);
+    user.answer("Manufacturing Plant", Answer::No);
+    user.answer("Post Live Data", Answer::No);
+  }
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(openHeldOrders(desk.session).rowsWith(kxwom::FDEALERNO, "DEMO2").first().value()[fedtstatus],
+            "RECEIVED");
+  EXPECT_FALSE(stored("DEMO2").value()[kxdlr::factive]);
+}
+
+TEST_F(DealerMaintenance, WithoutTheHoldingFileTheMessageNamesItAndTheAccountIsStillDeactivated) {
+  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
+  desk.session.installation().gedtholddir = desk.session.gdatadir() / "nowhere";
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.clickLabel("Acct Active", forms::Click::Double);
+  user.type("HOLDME");
+  user.press(Key::Enter);
+  user.check("Acct Active", false);
+  user.answer("Dealer Accounts", Answer::Yes);
+  EXPECT_THAT(user.answer("Dealer Accounts"), testing::HasSubstr("hrwom"));
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::No);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(stored("DEMO2").value()[kxdlr::factive]);
+}
+
+TEST_F(DealerMaintenance, ASaveThatWasNotStoredKeepsTheEditsOnlyUntilCancelled) {
+  const std::string contact = stored("DEMO2").value()[kxdlr::fcontact];
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.type("fcontact", "SOMEONE ELSE");
+  {
+    const FailingWrites failing({.file = "kxdlr"});
+    user.press(Key::F5);
+    user.answer("Manufacturing Plant", Answer::No);
+    user.answer("Post Live Data", Answer::No);
+  }
+  ASSERT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));
+  EXPECT_EQ(user.text("fcontact"), "SOMEONE ELSE");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored("DEMO2").value()[kxdlr::fcontact], contact);
+}
+
 struct DealerChoice : DealerMaintenance {
   DealerChoice() : DealerMaintenance(sample::Kind::Dealer) {}
 };
@@ -205,6 +403,27 @@ TEST_F(DealerChoice, TypingNarrowsTheSearchAndEnterChoosesTheDealer) {
   EXPECT_TRUE(user.hasEnded());
   ASSERT_TRUE(chosen);
   EXPECT_EQ((*chosen)[kxdlr::fdealerno], "CASH-1");
+}
+
+TEST_F(DealerChoice, ANewAccountStartsFromTheOwnAccountAndCopiesItsSettings) {
+  const Row own = stored("DEMO").value();
+  openSearch();
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), "Edit Account Information");
+  EXPECT_EQ(user.text("fcompany"), trim(own[kxdlr::fcompany]));
+  user.type("Dealer #", "NEWSUB");
+  user.press(Key::Tab);
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), "Dealer Search");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  const Row added = stored("NEWSUB").value();
+  EXPECT_EQ(added[kxdlr::fcompany], own[kxdlr::fcompany]);
+  EXPECT_EQ(added[kxdlr::fqarn6dis], own[kxdlr::fqarn6dis]);
+  EXPECT_EQ(added[kxdlr::fdelchgamt], own[kxdlr::fdelchgamt]);
+  const Table settings = Table::open(desk.session.gdatadir() / "rvdeini");
+  EXPECT_EQ(settings.find(rvdeini::FDEALERNO, "NEWSUB").value()[rvdeini::finidata],
+            trim(settings.find(rvdeini::FDEALERNO, "DEMO").value()[rvdeini::finidata]));
 }
 
 TEST_F(DealerChoice, TheOwnAccountsAddressAndTheWholesaleDiscountsWaitForTheirCodes) {

@@ -135,11 +135,11 @@ std::vector<std::filesystem::path> pdfFilesIn(const std::filesystem::path& folde
   return found;
 }
 
-/// The first PDF file that the printer writes in `folder` and that is not among `before`, once it is whole:
-/// the printer writes it in place, so its size must stand still.
-std::optional<std::filesystem::path> awaitPrintedPages(const std::filesystem::path& folder,
-                                                       const std::vector<std::filesystem::path>& before) {
+/// The PDF file of job `job` in `folder`, once it is whole: the printer writes it in place, so its size must
+/// stand still.
+std::optional<std::filesystem::path> awaitPrintedPages(const std::filesystem::path& folder, int job) {
   using namespace std::chrono_literals;
+  const std::string ending = "job_" + std::to_string(job) + ".pdf";
   const auto deadline = std::chrono::steady_clock::now() + 60s;
   std::optional<std::filesystem::path> growing;
   std::uintmax_t size = 0;
@@ -148,7 +148,7 @@ std::optional<std::filesystem::path> awaitPrintedPages(const std::filesystem::pa
     if (growing && std::filesystem::file_size(*growing) == size && size > 0) return growing;
     if (growing) size = std::filesystem::file_size(*growing);
     for (const std::filesystem::path& file : pdfFilesIn(folder)) {
-      if (!growing && std::ranges::find(before, file) == before.end()) growing = file;
+      if (!growing && file.filename().string().ends_with(ending)) growing = file;
     }
   }
   return std::nullopt;
@@ -184,7 +184,6 @@ TEST_F(PrintJourney, AQuoteSentToThePrinterComesOutOfARealPrintQueue) {
   }
   setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(server->port())).c_str(), 1);
   const std::filesystem::path pages = printedPagesFolder();
-  const std::vector<std::filesystem::path> before = pdfFilesIn(pages);
 
   // A PDF file with a hard copy before it: the same pages go to the queue and to the file.
   const ScratchFolder saved;
@@ -198,7 +197,8 @@ TEST_F(PrintJourney, AQuoteSentToThePrinterComesOutOfARealPrintQueue) {
   ASSERT_EQ(desk.programs.documents.size(), 1u);
   const std::filesystem::path exported = desk.programs.documents[0];
 
-  const std::optional<std::filesystem::path> printed = awaitPrintedPages(pages, before);
+  // The server numbers its first job after its port.
+  const std::optional<std::filesystem::path> printed = awaitPrintedPages(pages, server->port());
   if (!printed && getuid() != 0) {
     GTEST_SKIP() << "The print queue took the job, but only root may run the cups-pdf printer.";
   }
@@ -310,9 +310,16 @@ TEST_F(PlantPrintJourney, AnAcknowledgementIsMadeUnaskedAndWithoutTheScreenCharg
   order.header().set(fspecscrn, "D");
   order.header().set(fdefscramt, 25);
   order.lines().first()->set(fscreen, "S");
-  const std::string text = pdfText(comprintorder(order, PrintAction::Acknowledgement).value().pdf);
+  const std::filesystem::path first = comprintorder(order, PrintAction::Acknowledgement).value().pdf;
+  const std::string text = pdfText(first);
   EXPECT_THAT(text, HasSubstr("within this Order Acknowledgement"));
   EXPECT_THAT(text, testing::Not(HasSubstr("Defer Screen")));
+
+  // One left behind by an earlier run keeps its name; the new one takes the first free one.
+  const std::filesystem::path second = comprintorder(order, PrintAction::Acknowledgement).value().pdf;
+  EXPECT_TRUE(std::filesystem::exists(first));
+  EXPECT_EQ(second.parent_path(), first.parent_path());
+  EXPECT_EQ(second.stem().string(), first.stem().string() + "(1)");
 }
 
 TEST_F(PrintJourney, TheWeightedDetailIsPreviewedOnceUnitsAreRated) {

@@ -32,7 +32,8 @@ TEST(TransferExport, AnOrderTextFileIsCalledCreatedOnlyWhenItWasWritten) {
   std::filesystem::remove_all(file.parent_path());
   std::ofstream(file.parent_path()) << "not a folder";
   exportOrderOfRun(run, ExportKind::EdtText);
-  EXPECT_TRUE(desk.prompts.messages.back().text.starts_with("The order text file could not be created:\r\r"));
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "The order text file could not be created:\r\r" + file.string());
   EXPECT_FALSE(std::filesystem::is_regular_file(file));
 }
 

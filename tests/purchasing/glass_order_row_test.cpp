@@ -97,7 +97,7 @@ TEST_F(GlassRows, AFixedLiteWithGridsTakesItsCodesSizesNotchesAndBatch) {
   EXPECT_EQ(column(row, 7), "123456 - 3");
   EXPECT_EQ(column(row, 8), "4");
   EXPECT_EQ(column(row, 10) + "|" + column(row, 11) + "|" + column(row, 12) + "|" + column(row, 13),
-            "30|C27|30|C27");
+            "30|C27 |30|C27 ");
   EXPECT_EQ(column(row, 14) + column(row, 15), "");
   EXPECT_EQ(column(row, 16), "22");
   EXPECT_EQ(column(row, 17), "24.");
@@ -123,7 +123,7 @@ TEST_F(GlassRows, ATemperedSmallSashWithoutGridsGetsItsDiagonalAndNoGridFields) 
   unbatched.glassCost = Decimal(0);
   const GlassOrderRow row = glassOrderRow(unbatched, tables(), slider(), LiteKind::Sash, 1);
   EXPECT_EQ(column(row, 9), "V");
-  EXPECT_EQ(column(row, 10) + "|" + column(row, 11), "31|T27");
+  EXPECT_EQ(column(row, 10) + "|" + column(row, 11), "31|T27 ");
   EXPECT_EQ(column(row, 25) + column(row, 26) + column(row, 27) + column(row, 29), "");
   EXPECT_EQ(column(row, 34) + column(row, 35), "");
   EXPECT_EQ(column(row, 32), "0/0 - 0  #0    ( 555001 )");
@@ -144,6 +144,18 @@ TEST_F(GlassRows, SimulatedDividedLitesWithStainlessSpacerAreScreenedAnd256) {
   EXPECT_EQ(column(row, 36) + "|" + column(row, 37), "P020|P020");
 }
 
+TEST_F(GlassRows, OnlyATripleUnitOrdersAMiddlePane) {
+  Row unit = slider();
+  unit.set(fglseleca1, "22-270");
+  const auto panes = [&] {
+    const GlassOrderRow row = glassOrderRow(context(), tables(), unit, LiteKind::Fixed, 1);
+    return column(row, 12) + "|" + column(row, 13) + "|" + column(row, 14) + "|" + column(row, 15);
+  };
+  EXPECT_EQ(panes(), "30|C27 ||") << "a double unit keeps a middle spec left from an earlier choice";
+  unit.set(fig_lites, 3);
+  EXPECT_EQ(panes(), "22|C27 |30|C27 ");
+}
+
 TEST_F(GlassRows, BestPackageTurnsTheFrostedLiteRoundWithoutItsMiddlePane) {
   Row unit = slider();
   unit.set(ffrost, "A");
@@ -155,7 +167,7 @@ TEST_F(GlassRows, BestPackageTurnsTheFrostedLiteRoundWithoutItsMiddlePane) {
   const GlassOrderRow row = glassOrderRow(best, tables(), unit, LiteKind::Fixed, 1);
   EXPECT_EQ(column(row, 10) + "|" + column(row, 11) + "|" + column(row, 12) + "|" + column(row, 13) + "|" +
                 column(row, 14),
-            "30|****|22|C27|");
+            "30|****|22|C27 |");
 }
 
 }  // namespace

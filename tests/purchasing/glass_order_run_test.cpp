@@ -259,5 +259,12 @@ TEST_F(GlassOrderRunTest, AFileThatCannotBeWrittenMarksNothingAndIsNamed) {
     ADD_FAILURE() << "left behind: " << entry.path();
 }
 
+TEST_F(GlassOrderRunTest, AnEmptyKindWritesNoFile) {
+  const PurchaseRun run = runFor(PurchaseSource::of("", "20270302"));
+  EXPECT_TRUE(run.files.empty());
+  EXPECT_EQ(run.problem, "");
+  EXPECT_TRUE(std::filesystem::is_empty(desk.session.installation().gigudir));
+}
+
 }  // namespace
 }  // namespace rvde

@@ -29,10 +29,11 @@ TEST(ScreenOrderFields, SizesLoseASixteenthWhereTheModelAsksAndKeepTheirPoint) {
       {"4622", 35.25, 30.0625, "35.25", "30."},  // a 4000's height
       {"3221", 35.25, 30.0625, "35.25", "30."},  // a hung window's height
       {"3842", 36, 80, "36.", "80."},
+      {"3021", 100.0625, 24.5, "100.0625", "24.5"},  // four decimals from a hundred on as well
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(supplierSize(vendorScreenWidth(c.model, c.width)), c.widthText) << c.model;
-    EXPECT_EQ(supplierSize(vendorScreenHeight(c.model, c.height)), c.heightText) << c.model;
+    EXPECT_EQ(screenSizeText(vendorScreenWidth(c.model, c.width)), c.widthText) << c.model;
+    EXPECT_EQ(screenSizeText(vendorScreenHeight(c.model, c.height)), c.heightText) << c.model;
   }
 }
 

@@ -189,5 +189,13 @@ TEST_F(ScreenOrderRunTest, AKeyOfAnotherLengthIsRefusedBeforeAnyFile) {
   EXPECT_TRUE(std::filesystem::is_empty(desk.session.installation().gscndir));
 }
 
+TEST_F(ScreenOrderRunTest, AnEmptyKindAsksForNothing) {
+  const PurchaseRun run = runFor(PurchaseSource::of(" ", "20261218"));
+  EXPECT_TRUE(run.files.empty());
+  EXPECT_EQ(run.problem, "");
+  EXPECT_EQ(run.count, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(desk.session.installation().gscndir));
+}
+
 }  // namespace
 }  // namespace rvde

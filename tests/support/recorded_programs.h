@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/os/programs.h"
 
 namespace rvde {
@@ -13,6 +15,7 @@ class RecordedPrograms final : public Programs {
     return runsForReal && noted ? SystemPrograms().run(call) : noted;
   }
   StartResult openDocument(const std::filesystem::path& document) override {
+    if (onDocument) onDocument(document);
     return note(documents, document);
   }
   StartResult openAddress(std::string_view address) override { return note(addresses, address); }
@@ -26,6 +29,9 @@ class RecordedPrograms final : public Programs {
 
   /// Whether `run` starts the program, as for the repair tool that is built beside the tests.
   bool runsForReal = false;
+
+  /// What happens meanwhile elsewhere, while the program waits for a document to be shown.
+  std::function<void(const std::filesystem::path&)> onDocument;
 
  private:
   StartResult note(auto& list, const auto& request) {

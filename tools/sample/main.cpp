@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <vector>
 
 #include "platform/base/encoding.h"
 #include "platform/os/machine.h"
 #include "sample/installation.h"
+#include "sample/received_orders.h"
 #include "session/credentials.h"
 #include "session/settings_password.h"
 
@@ -22,6 +24,18 @@ void protectPasswords() {
     fmt::print("{}\n", rvde::passwordAsSetting(settings, rvde::fromUtf8(line)));
 }
 
+/// As the plant's receiving does, for a plant that `rvde-sample plant DIR` made.
+int receiveOrders(const std::filesystem::path& root, const std::vector<std::filesystem::path>& files) {
+  try {
+    for (const std::string& number : rvde::sample::receiveEdtOrders(root, files))
+      fmt::print("Held as EDT order {}\n", number);
+  } catch (const std::exception& fault) {
+    fmt::print(stderr, "rvde-sample: {}\n", fault.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,11 +43,17 @@ int main(int argc, char** argv) {
     protectPasswords();
     return 0;
   }
+  if (argc >= 4 && std::string_view(argv[1]) == "receive") {
+    const std::vector<std::filesystem::path> files(argv + 3, argv + argc);
+    return receiveOrders(argv[2], files);
+  }
   const auto kind = argc == 3 ? rvde::sample::kindNamed(argv[1]) : std::nullopt;
   if (!kind) {
-    fmt::print(stderr,
-               "usage: rvde-sample dealer|sales|plant DIR\n"
-               "       rvde-sample protect   (reads the key phrase, then passwords, one a line)\n");
+    fmt::print(
+        stderr,
+        "usage: rvde-sample dealer|sales|plant DIR\n"
+        "       rvde-sample receive DIR EDTFILE...   (puts dealers' orders into a plant's EDT review)\n"
+        "       rvde-sample protect   (reads the key phrase, then passwords, one a line)\n");
     return 2;
   }
   try {

@@ -48,8 +48,7 @@ class AccountEditor : public Form {
         Across{accountBlock(), addressBlock(), contactBlock(), salesBlock()},
         Across{taxBlock(), discountBlock()},
         Across{notesBlock(), optionsBlock()},
-        Buttons{save_, cancel_, resetCode_, items_, delivery_, emails_, faxes_, edtDiscount_,
-                modelDiscounts_},
+        Buttons{save_, cancel_, resetCode_, items_, delivery_, edtDiscount_, modelDiscounts_},
     });
     setUpButtons();
     applyAuthority();
@@ -118,12 +117,13 @@ class AccountEditor : public Form {
                                       {"Plant:", plant_},
                                       {"Class:", class_},
                                       {activeLabel_, active_},
-                                      {"Cash In Advance", cash_}};
+                                      {cashLabel_, cash_}};
     // A plant setting, which other databases pass through a save unseen.
     NumberBox& slideLockBox = slideLock();
     if (atPlant_)
       fields.push_back({"Apply a Slide and Lock Charge:", Across{slideLockBox, Element("%"), Space{}}});
-    return Group{"Account", Column{Fields(fields), Hint{"Email/Fax Confirmation Info ( Dealers Only )"}}};
+    return Column{Group{"Account", Fields(fields)},
+                  Group{"Email/Fax Confirmation Info ( Dealers Only )", Across{emails_, faxes_, Space{}}}};
   }
 
   Element addressBlock() {
@@ -283,8 +283,8 @@ class AccountEditor : public Form {
     active_.readOnly(true);
     if (atPlant_) return applyPlant();
     for (Control* control :
-         std::initializer_list<Control*>{&resetCode_, &active_, &activeLabel_, &class_, &cash_, fieldInstall_,
-                                         slideLock_, preserve_, &plant_}) {
+         std::initializer_list<Control*>{&resetCode_, &active_, &activeLabel_, &class_, &cash_, &cashLabel_,
+                                         fieldInstall_, slideLock_, preserve_, &plant_}) {
       control->setVisible(false);
       control->setEnabled(false);
     }
@@ -400,6 +400,7 @@ class AccountEditor : public Form {
     const std::optional<Colour> red =
         edit_.xWPsubacct ? std::optional(kCashInAdvanceRed) : std::optional<Colour>();
     cash_.colour(atPlant_ ? red : std::nullopt);
+    cashLabel_.colour(atPlant_ ? red : std::nullopt);
     terms_->colour(red);
   }
 
@@ -554,6 +555,7 @@ class AccountEditor : public Form {
   Label activeLabel_{"Acct Active", TextStyle::Caption};
   CheckBox active_;
   CheckBox cash_;
+  Label cashLabel_{"Cash In Advance", TextStyle::Caption};
   Label billingLabel_{"Dealer Billing Address:", TextStyle::Caption};
   DropDown routes_;
   DropDown screens_;

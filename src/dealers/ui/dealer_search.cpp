@@ -297,6 +297,8 @@ class DealerSearch : public Form {
     gCurrentFilter_ = gCurrentFilter_ == ListFilter::None ? ListFilter::ActiveOnly : ListFilter::None;
     cmdShowInactive_.setCaption(gCurrentFilter_ == ListFilter::None ? "[F7]  Inactive Dealers are Shown"
                                                                     : "[F7]  Inactive Dealers are Hidden");
+    // Its letter belongs to the caption it opened with.
+    cmdShowInactive_.accessKey('\0');
     relist();
   }
 
@@ -304,6 +306,7 @@ class DealerSearch : public Form {
     deletedShown_ = !deletedShown_;
     cmdShowDeleted_.setCaption(deletedShown_ ? "[F6]  Deleted Dealers are Shown"
                                              : "[F6]  Deleted Dealers are Hidden");
+    cmdShowDeleted_.accessKey('\0');
     relist();
   }
 
@@ -318,7 +321,9 @@ class DealerSearch : public Form {
   void updatedeletedbutton() {
     if (!maintaining_) return;
     const std::optional<Row> dealer = grdDlr_.currentRow();
-    cmdDelete_.setCaption(dealer && dealer->isDeleted() ? "[F11]  Un-Delete Dealer" : "[F11]  Delete Dealer");
+    const bool deleted = dealer && dealer->isDeleted();
+    cmdDelete_.setCaption(deleted ? "[F11]  Un-Delete Dealer" : "[F11]  Delete Dealer");
+    cmdDelete_.accessKey(deleted ? 'U' : 'D');
   }
 
   void createDealer() {

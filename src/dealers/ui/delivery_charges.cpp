@@ -32,15 +32,12 @@ class DeliveryChargesForm : public Form {
     apply_.setCaption("Apply delivery changes to Dealer Code \" " + trim(number_) + "\"");
     layOut(Column{
         Group{"Setup Dellivery Charge Fee",
-              Fields{{"", Across{apply_, Element("( Use when selected in a Quote or Order )"), Space{}}},
-                     {"", Across{mandatory_, Element("( Is mandatory when creating a Quote or Order )"),
-                                 Space{}}},
-                     {"Delivery Charge Base Amount",
-                      Across{base_, Element("( Quotes and Work Orders )"), Space{}}},
+              Fields{{"", Across{apply_, applyNote_, Space{}}},
+                     {"", Across{mandatory_, mandatoryNote_, Space{}}},
+                     {baseCaption_, Across{base_, baseNote_, Space{}}},
                      {"", Across{taxable_, Space{}}},
-                     {"Delivery Charge Tax Rate (i.e. 8.90)", Across{taxRate_, Element("%"), Space{}}},
-                     {"Delivery Charge Add On Amount",
-                      Across{addOn_, Element("( Quotes Only - Can be changed )"), notCarried_, Space{}}}}},
+                     {taxRateCaption_, Across{taxRate_, percentSign_, Space{}}},
+                     {addOnCaption_, Across{addOn_, addOnNote_, notCarried_, Space{}}}}},
         Group{"Setup Addresses Exempt From Delivery Charges", grid_},
         Buttons{add_, delete_, exit_},
     });
@@ -76,6 +73,15 @@ class DeliveryChargesForm : public Form {
     addOn_.enabled(!atPlant_ && hasBase);
     taxable_.enabled(atPlant_ || hasBase);
     taxRate_.enabled(atPlant_ || hasBase);
+    // Captions and notes look as usable as their entries.
+    applyNote_.enabled(atPlant_);
+    mandatoryNote_.enabled(atPlant_);
+    baseCaption_.enabled(atPlant_);
+    baseNote_.enabled(atPlant_);
+    addOnCaption_.enabled(!atPlant_ && hasBase);
+    addOnNote_.enabled(!atPlant_ && hasBase);
+    taxRateCaption_.enabled(atPlant_ || hasBase);
+    percentSign_.enabled(atPlant_ || hasBase);
   }
 
   void setUpGrid() {
@@ -154,6 +160,14 @@ class DeliveryChargesForm : public Form {
   NumberBox taxRate_{2};
   NumberBox addOn_{2};
   Label notCarried_{"( Will not carry forward to a Work Order )"};
+  Label applyNote_{"( Use when selected in a Quote or Order )"};
+  Label mandatoryNote_{"( Is mandatory when creating a Quote or Order )"};
+  Label baseCaption_{"Delivery Charge Base Amount", TextStyle::Caption};
+  Label baseNote_{"( Quotes and Work Orders )"};
+  Label taxRateCaption_{"Delivery Charge Tax Rate (i.e. 8.90)", TextStyle::Caption};
+  Label percentSign_{"%"};
+  Label addOnCaption_{"Delivery Charge Add On Amount", TextStyle::Caption};
+  Label addOnNote_{"( Quotes Only - Can be changed )"};
   DataGrid grid_;
   Button add_{"Add New Address"};
   Button delete_{"Delete Highlighted Address"};

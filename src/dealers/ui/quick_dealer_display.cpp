@@ -104,12 +104,16 @@ class QuickDealerDisplay : public Form {
       Label& label = text(words).visible(shown);
       cells.emplace_back(label);
     };
+    // The heading's words head the columns, so that each percent stands under its line.
+    for (const std::string& heading :
+         words("Discounts     6000     6800    5000     4000     3000   1000    IGU")) {
+      cell(heading);
+    }
     cell("Quotes:");
     for (const SeriesDiscount& column : kShownSeriesDiscounts) cell(percent(dealer[column.quote]));
     cell("Orders:");
     for (const SeriesDiscount& column : kShownSeriesDiscounts) cell(percent(dealer[column.wholesale]));
-    Label& title = text("Discounts     6000     6800    5000     4000     3000   1000    IGU").visible(shown);
-    return Group{title, Matrix(8, std::move(cells))};
+    return Matrix(8, std::move(cells));
   }
 
   std::list<Label> texts_;

@@ -13,6 +13,7 @@
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
+#include "platform/tables/table_error.h"
 #include "schema/acknowledgement_tables.h"
 #include "schema/order_layouts.h"
 #include "session/commit.h"
@@ -20,6 +21,7 @@
 #include "session/open_order.h"
 #include "session/order_tables.h"
 #include "session/session.h"
+#include "session/work_in_hand.h"
 
 namespace rvde {
 namespace {
@@ -28,7 +30,13 @@ using namespace forms;
 namespace pending = pendconf;
 
 constexpr Colour kScheduledColour{255, 0, 0};
+constexpr int kDealerColumn = 3;
 constexpr std::string_view kRunTitle = "Process Acknowledgements";
+constexpr std::string_view kTableInUse =
+    "The Pending Acknowledgements Table is currently openned in an \"Exclusive\" state which prevent any "
+    "others from accessing it. This normally occurs when a user is processiong Acknowledgements for "
+    "delivery.\r\rOnce the \"Exclusive\" state has terminated, you will be able to open and view the "
+    "Pending Acknowledgements Table.\r";
 
 struct SortOrder {
   const Tag* tag;
@@ -44,6 +52,9 @@ class AcknowledgementRunForm : public Form {
         rows_(acknowledgementTable(session_, pendconf::table)) {
     clearMailSettings();
     updatewomdata();
+    const bool viewing = !isBlank(dealer) && !isBlank(order);
+    // A run starts with nothing chosen; a look from an order leaves another desk's choice alone.
+    if (!viewing) clearChoices();
     layOut(Column{Across{mode_, Fields{{"From", from_}, {"Thru", thru_}}},
                   Across{Fields{{"Add W/O #", addOrder_}}, failedOnly_}, sortCaption_, Grow{grid_},
                   Buttons{begin_, postWithout_, cancel_}});
@@ -54,14 +65,18 @@ class AcknowledgementRunForm : public Form {
     mode_.onChange([this] { changeMode(); });
     from_.onEntered([this] { leaveDate(); });
     thru_.onEntered([this] { leaveDate(); });
-    failedOnly_.onChange([this] { showRows(); });
+    failedOnly_.onChange([this] { showFailedOnly(); });
     addOrder_.upperCase().onEntered([this] { addByNumber(); });
     begin_.key(Key::F6).primary().onRun([this] { beginProcessing(); });
     postWithout_.onRun([this] { postWithoutProcessing(); });
     cancel_.key(Key::F12).cancels().onRun([this] { close(); });
     closeOnEscape();
+    // Received EDT orders on show leave no room for the run.
+    onActivated([this] {
+      if (session_.work().gviewedt) close();
+    });
     showRows();
-    if (!isBlank(dealer) && !isBlank(order)) {
+    if (viewing) {
       begin_.enabled(false);
       if (auto row = rows_.find(pending::DEALERWKO,
                                 pending::fdealerno.padded(dealer) + pending::fwkorderno.padded(order)))
@@ -92,6 +107,18 @@ class AcknowledgementRunForm : public Form {
       row.set(pending::fpono, (*header)[fpono]);
       row.set(pending::fjobname, (*header)[fjobname]);
     }
+  }
+
+  void clearChoices() {
+    for (Row row : rows_.rows().toVector()) {
+      if (row[pending::fselect]) row.set(pending::fselect, false);
+    }
+  }
+
+  /// Ticking the box replaces a date filter with the failed-only test, and clearing it removes every filter.
+  void showFailedOnly() {
+    dated_ = false;
+    showRows();
   }
 
   static Value blankWhenZero(const Row& row, const IntegerField& field) {
@@ -141,11 +168,18 @@ class AcknowledgementRunForm : public Form {
             {.heading = "Text", .value = status(pending::fsendtxt), .width = 4},
         });
     grid_.rowColours([](const Row& row) {
-      return row[pending::fpriority] == 2 ? CellColours{kScheduledColour, {}} : CellColours{};
+      const bool failed = row[pending::fmakefile] == -1 || row[pending::fsendemail] == -1 ||
+                          row[pending::fsendfax] == -1 || row[pending::fsendtxt] == -1;
+      CellColours colours{.bold = failed, .italic = failed};
+      if (row[pending::fpriority] == 2) colours.text = kScheduledColour;
+      return colours;
     });
     grid_.onActivate([this] { editDelivery(); });
     grid_.column(0).onHeadingClick = [this](Click click) {
-      if (click == Click::Double) setflags(toggle_ ? "F" : mode_.choice() == 2 ? "2" : "");
+      if (click != Click::Double) return;
+      grid_.setCurrentColumn(kDealerColumn);
+      grid_.focus();
+      setflags(toggle_ ? "F" : mode_.choice() == 2 ? "2" : "");
     };
   }
 
@@ -327,8 +361,7 @@ class AcknowledgementRunForm : public Form {
         errors);
     if (prompts.confirm("Acknowledgements Error", question, Answer::Yes)) {
       failedOnly_.setChecked(true);
-      dated_ = false;
-      showRows();
+      showFailedOnly();
     }
   }
 
@@ -378,6 +411,14 @@ class AcknowledgementRunForm : public Form {
 }  // namespace
 
 void processpendingconfirmations(const OrderTables& tables, std::string_view dealer, std::string_view order) {
+  const Session& session = tables.session();
+  try {
+    static_cast<void>(acknowledgementTable(session, pendconf::table));
+  } catch (const TableError& error) {
+    session.prompts().log(error.what());
+    session.prompts().tell(std::string(kRunTitle), std::string(kTableInUse));
+    return;
+  }
   AcknowledgementRunForm(tables, dealer, order).run();
 }
 

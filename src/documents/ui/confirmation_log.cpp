@@ -61,7 +61,7 @@ class ConfirmationLogForm : public Form {
     searchBox(time_, "Date-Time", STRDATET);
     kinds_.setChoice(1);
     kinds_.across().onChange([this] { chooseKind(); });
-    day_.named("Delivery Date").visible(false).onFocusGained([this] { search(day_, FDATETIME); });
+    day_.named("Delivery Date").visible(false).onFocusGained([this] { enter(day_, FDATETIME); });
     day_.onFocusLost([this] { seekDay(); });
     normalTime_.onChange([this] { switchTimeBox(); });
     actionText_.named("Delivery Method Text").readOnly().lines(kActionLines);
@@ -85,6 +85,14 @@ class ConfirmationLogForm : public Form {
   void searchBox(TextBox& box, std::string name, const Tag& tag) {
     box.named(std::move(name)).upperCase();
     box.onChange([this, &box, &tag] { search(box, tag); });
+    box.onFocusGained([this, &box, &tag] { enter(box, tag); });
+  }
+
+  /// A search box's own index holds every row, so entering one shows the whole log again.
+  void enter(LineBox& box, const Tag& tag) {
+    emptySearchBoxesBut(box);
+    const Tag& used = &tag == &STRDATET && normalTime_.isChecked() ? FDATETIME : tag;
+    if (tag_ != &used) useTag(&used);
   }
 
   void useTag(const Tag* tag) {
@@ -95,9 +103,8 @@ class ConfirmationLogForm : public Form {
   void showRows() { grid_.setRows(shownRows(log_, tag_, failedOnly_)); }
 
   void search(LineBox& box, const Tag& tag) {
-    emptySearchBoxesBut(box);
-    const Tag& used = &tag == &STRDATET && normalTime_.isChecked() ? FDATETIME : tag;
-    if (tag_ != &used) useTag(&used);
+    enter(box, tag);
+    const Tag& used = *tag_;
     if (&box == &day_) return;
     const std::string typed = trim(box.text());
     if (&tag == &STRDATET && typed.size() != kDateDigits) return;

@@ -41,11 +41,11 @@ void exportToThumbDrive(const OpenOrder& order) {
 
 void exportTextFile(const OpenOrder& order) {
   const Session& session = order.session();
-  fs::path file;
+  const fs::path folder = session.installation().gkesdir / "Exports";
+  const fs::path file = folder / pathOfText(exportFileStem(order) + ".txt");
   bool written = false;
   try {
-    file =
-        makeFolder(session.installation().gkesdir / "Exports") / pathOfText(exportFileStem(order) + ".txt");
+    static_cast<void>(makeFolder(folder));
     written = writetransferdatatotextfile(order, file, trim(order.header()[fwkorderno]));
   } catch (const FileError& error) {
     session.prompts().log(error.what());

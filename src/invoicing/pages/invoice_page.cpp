@@ -1,8 +1,11 @@
 #include "invoicing/pages/invoice_page.h"
 
+#include <algorithm>
+
 #include "documents/pages/page_style.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "schema/invoice_print_records.h"
 #include "schema/kxinv.h"
 
 namespace rvde {
@@ -10,20 +13,39 @@ namespace {
 
 using namespace pages;
 
-constexpr Span kItem{0, 70};
-constexpr Span kDescription{76, 280};
-constexpr Span kQuantity{360, 40};
-constexpr Span kUnit{404, 66};
-constexpr Span kExtended{474, kPageWidth - 474};
+// The columns of the invoice's rows, as the display's lower list has them.
+constexpr Span kItem{0, 24};
+constexpr Span kModel{28, 60};
+constexpr Span kColour{90, 18};
+constexpr Span kOrdered{110, 22};
+constexpr Span kShipped{134, 22};
+constexpr Span kBackOrdered{158, 20};
+constexpr Span kSize{190, 70};
+constexpr Span kDescription{264, 128};
+constexpr Span kEach{394, 48};
+constexpr Span kExtended{444, 50};
+constexpr Span kTaxRate{500, kPageWidth - 500};
+constexpr Span kOptions{kModel.left, kDescription.right() - kModel.left};
 constexpr Span kLeftHalf{0, kPageWidth / 2 - 10};
 constexpr Span kRightHalf{kPageWidth / 2, kPageWidth / 2};
-constexpr Span kTotalCaption{300, 170};
+constexpr Span kTotalCaption{200, kEach.right() - 200};
+constexpr Span kTotal{kExtended.left, kPageWidth - kExtended.left};
 
-constexpr TableColumn kColumns[] = {{"Item", kItem},
+constexpr Type kRowType{.size = 8};
+constexpr Type kRowFigure{.size = 8, .align = Align::Right};
+constexpr Type kOptionsType{.size = 7.5, .colour = reports::kQuietText};
+
+constexpr TableColumn kColumns[] = {{"Item", kItem, Align::Right},
+                                    {"Model", kModel},
+                                    {"Clr", kColour},
+                                    {"Ord", kOrdered, Align::Right},
+                                    {"Shp", kShipped, Align::Right},
+                                    {"BO", kBackOrdered, Align::Right},
+                                    {"Manuf. Size", kSize},
                                     {"Description", kDescription},
-                                    {"Qty", kQuantity, Align::Right},
-                                    {"Unit", kUnit, Align::Right},
-                                    {"Extended", kExtended, Align::Right}};
+                                    {"Each", kEach, Align::Right},
+                                    {"Extended", kExtended, Align::Right},
+                                    {"Tax Rate", kTaxRate, Align::Right}};
 
 std::string money(Decimal amount) {
   return groupedNumber(amount, 2);
@@ -56,27 +78,78 @@ Block opening(const Row& invoice) {
   return block;
 }
 
-Block lineRow(const InvoiceLine& line) {
+std::string count(int number) {
+  return number == 0 ? std::string() : std::to_string(number);
+}
+
+std::string amountOrNothing(Decimal amount) {
+  return amount == 0 ? std::string() : money(amount);
+}
+
+/// A row of what every row holds, and nothing of its own: labour and a delivery billed beside the total, a
+/// credit memo, a door without a screen. The page leaves it out.
+bool isEmptyRow(const Row& row) {
+  namespace print = invoiceprint;
+  return row[print::fitemno] == 0 && trim(row[print::fmodelno]).empty() &&
+         trim(row[print::fpartno]).empty() && row[print::fextended] == 0 &&
+         trim(row[print::fwinopts]).empty();
+}
+
+/// What the row is: its model's words, else the part's, with the screen or charge text beneath.
+Block detailRow(const Row& row) {
+  namespace print = invoiceprint;
+  Block block;
+  block.writeLine(kItem, 2, count(row[print::fitemno]), kRowFigure);
+  const std::string model = trim(row[print::fmodelno]);
+  block.writeLine(kModel, 2, model.empty() ? trim(row[print::fpartno]) : model, kRowType);
+  block.writeLine(kColour, 2, trim(row[print::fcolor]), kRowType);
+  block.writeLine(kOrdered, 2, count(row[print::fqty]), kRowFigure);
+  block.writeLine(kShipped, 2, count(row[print::finvqty]), kRowFigure);
+  block.writeLine(kBackOrdered, 2, count(row[print::fbowoqty]), kRowFigure);
+  const std::string size = trim(row[print::fmansize]);
+  const std::string unitSize =
+      joinFilled({trim(row[print::fhormfsize]), trim(row[print::fvermfsize])}, "  x  ");
+  block.writeLine(kSize, 2, size.empty() && row[print::funitno] > 0 ? unitSize : size, kRowType);
+  double bottom = block.write(kDescription, 2, trim(row[print::fdescript]), kRowType);
+  block.writeLine(kEach, 2, amountOrNothing(row[print::fretail]), kRowFigure);
+  block.writeLine(kExtended, 2, amountOrNothing(row[print::fextended]), kRowFigure);
+  block.writeLine(kTaxRate, 2, row[print::ftaxrate] == 0 ? "" : row[print::ftaxrate].text(3), kRowFigure);
+  std::string options = row[print::fwinopts];
+  std::replace(options.begin(), options.end(), '\r', '\n');
+  if (!trim(options).empty())
+    bottom = block.write(kOptions, std::max(bottom, 2 + kRowType.lineHeight()), options, kOptionsType);
+  static_cast<void>(bottom);
+  block.addSpace(3);
+  return block;
+}
+
+/// Labour that is not taxed says what it is; the delivery keeps the word as the accounts know it.
+Block nonTaxableRow(const InvoiceLine& charge) {
+  std::string caption;
+  if (charge.kind == Billed::UntaxedDelivery) {
+    caption = "DELCHG - Local Delivery Charge - Non-Taxaable:";
+  } else if (charge.kind == Billed::UntaxedLabour) {
+    caption = charge.description;
+  } else {
+    caption = charge.description + " - Non-Taxable:";
+  }
   Block row;
-  row.writeLine(kItem, 2, line.item);
-  row.write(kDescription, 2, line.description);
-  row.writeLine(kQuantity, 2, std::to_string(line.quantity), kFigure);
-  row.writeLine(kUnit, 2, money(line.unit), kFigure);
-  row.writeLine(kExtended, 2, money(line.extended), kFigure);
-  row.addSpace(2);
+  row.write(Span{0, kTotalCaption.right()}, 2, caption, kPlain.aligned(Align::Right));
+  row.writeLine(kTotal, 2, money(charge.extended), kFigure);
   return row;
 }
 
 Block totalRow(std::string_view caption, Decimal amount, Type type = kPlain) {
   Block row;
   row.writeLine(kTotalCaption, 2, caption, type.aligned(Align::Right));
-  row.writeLine(kExtended, 2, money(amount), type.aligned(Align::Right));
+  row.writeLine(kTotal, 2, money(amount), type.aligned(Align::Right));
   return row;
 }
 
 }  // namespace
 
-reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amounts, bool showEdtDiscount) {
+reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amounts,
+                                  const std::vector<Row>& detailRows, bool showEdtDiscount) {
   const std::string number = trim(invoice[kxinv::finvno]);
   const std::string title = amounts.creditMemo ? "Credit Memo" : "Invoice";
   reports::Contents contents;
@@ -92,21 +165,22 @@ reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amou
   };
   contents.opening = opening(invoice);
   contents.columnHeadings = columnHeadings(kColumns);
-  for (const InvoiceLine& line : amounts.lines) contents.body.push_back(lineRow(line));
-  if (amounts.creditMemo)
-    contents.body.push_back(
-        lineRow({"", "", "Credit Memo", 1, amounts.invoiceAmount, amounts.invoiceAmount}));
-  contents.closing.push_back(
-      totalRow("Subtotal:", amounts.creditMemo ? amounts.invoiceAmount : amounts.invoiceTotal));
+  for (const Row& row : detailRows) {
+    if (!isEmptyRow(row)) contents.body.push_back(detailRow(row));
+  }
+  for (const InvoiceLine& charge : amounts.lines) {
+    if (charge.kind == Billed::Brickmold || charge.kind == Billed::Boxes)
+      contents.closing.push_back(totalRow(charge.description + ":", charge.extended));
+  }
+  contents.closing.push_back(totalRow(amounts.creditMemo ? "Credit Memo:" : "Subtotal:",
+                                      amounts.creditMemo ? amounts.invoiceAmount : amounts.invoiceTotal));
   if (amounts.netEdtDiscountInForce && showEdtDiscount) {
     contents.closing.push_back(totalRow("EDT Discount:", -amounts.edtDiscountBase));
   }
   contents.closing.push_back(totalRow("Tax 1:", amounts.tax1));
   contents.closing.push_back(totalRow("Tax 2:", amounts.tax2));
   contents.closing.push_back(totalRow("Tax 3:", amounts.tax3));
-  for (const InvoiceLine& charge : amounts.nonTaxable) {
-    contents.closing.push_back(totalRow("Non-Taxaable: " + charge.description, charge.extended));
-  }
+  for (const InvoiceLine& charge : amounts.nonTaxable) contents.closing.push_back(nonTaxableRow(charge));
   const Decimal total = amounts.totalInvoiceAmount() + amounts.taxTotal();
   contents.closing.push_back(totalRow("Total:", total, kStrong));
   return contents;

@@ -1,6 +1,8 @@
 #include "invoicing/ui/print_invoices_form.h"
 
 #include "invoicing/invoice_run.h"
+#include "invoicing/ui/invoice_display.h"
+#include "invoicing/ui/invoice_search.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
 #include "session/session.h"
@@ -15,16 +17,23 @@ enum Choice { kBatch = 1, kOneInvoice, kWorkOrder, kInvoiceDate };
 class PrintInvoicesForm : public Form {
  public:
   PrintInvoicesForm(Session& session, std::string_view invoiceNumber)
-      : Form(session.caption("Print Invoices")), run_(session), bound_(trim(invoiceNumber)) {
+      : Form(session.caption("Print Invoices")),
+        session_(session),
+        run_(session),
+        bound_(trim(invoiceNumber)) {
     layOut(Column{
         choice_,
-        Fields{{entryLabel_, entry_}, {dateLabel_, date_}, {"Number of Invoice copies to print:", copies_}},
+        Fields{{entryLabel_, Across{entry_, date_, browse_}},
+               {"Number of Invoice copies to print:", copies_}},
+        displayOnly_,
         Buttons{ok_, cancel_},
     });
     entry_.named("entry").upperCase().maxLength(10).width(12);
     date_.named("invoice date");
     copies_.named("copies").range(1, 99).width(4).setNumber(1);
     choice_.named("choice").onEntered([this] { choiceChanged(); });
+    browse_.link().onClick([this] { browse(); });
+    key(Key::F3, [this] { browse(); });
     ok_.key(Key::F2).accessKey('O').primary().onRun([this] { runChoice(); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
     if (bound_.empty()) {
@@ -41,18 +50,31 @@ class PrintInvoicesForm : public Form {
  private:
   void choiceChanged() {
     const int choice = choice_.choice();
-    entryLabel_.setText(choice == kWorkOrder ? "Work Order #" : "Invoice #");
+    entryLabel_.setText(choice == kWorkOrder     ? "Work Order #"
+                        : choice == kInvoiceDate ? "Invoice Date"
+                                                 : "Invoice #");
     entry_.setText(choice == kBatch ? "" : "          ");
     entry_.enabled(choice == kOneInvoice || choice == kWorkOrder);
-    entryLabel_.visible(choice != kInvoiceDate);
     entry_.visible(choice != kInvoiceDate);
-    dateLabel_.visible(choice == kInvoiceDate);
     date_.visible(choice == kInvoiceDate);
     date_.setDate(Date());
+    browse_.enabled(choice != kBatch);
+    displayOnly_.enabled(choice == kWorkOrder || choice == kInvoiceDate);
+  }
+
+  /// The search hands back what the choice needs; Esc there leaves the entry empty.
+  void browse() {
+    const int choice = choice_.choice();
+    if (choice == kBatch || !bound_.empty()) return;
+    const Value picked = combrowinv(session_, choice);
+    if (choice == kInvoiceDate) return date_.setDate(picked.isNull() ? Date() : picked.date());
+    entry_.setText(picked.isNull() ? "" : picked.text());
   }
 
   void runChoice() {
     const int copies = copies_.number().toInt();
+    const int choice = choice_.choice();
+    if (displayOnly_.isChecked() && (choice == kWorkOrder || choice == kInvoiceDate)) return showData();
     switch (choice_.choice()) {
       case kBatch:
         return run_.batch();
@@ -65,10 +87,23 @@ class PrintInvoicesForm : public Form {
     }
   }
 
+  /// Nothing is printed or stored; the form steps aside while the data is shown.
+  void showData() {
+    const bool byDate = choice_.choice() == kInvoiceDate;
+    if (byDate && date_.date().isBlank()) return;
+    const std::string entry = byDate ? date_.date().digits() : entry_.text();
+    static_cast<void>(
+        run_.display(byDate ? InvoiceRun::ReprintBy::Date : InvoiceRun::ReprintBy::WorkOrder, entry));
+    hide();
+    comshowinvoicedata(session_, run_.records());
+    show();
+  }
+
   void reprint(InvoiceRun::ReprintBy by, std::string_view entry, int copies) {
     static_cast<void>(run_.reprint(by, entry, copies));
   }
 
+  Session& session_;
   InvoiceRun run_;
   std::string bound_;
   RadioGroup choice_{"Batch Print all unprinted Invoices", "Print an Individual Invoice",
@@ -76,9 +111,10 @@ class PrintInvoicesForm : public Form {
                      "Print all Invoices for a single Invoice Date."};
   Label entryLabel_{"Invoice #", TextStyle::Caption};
   TextBox entry_;
-  Label dateLabel_{"Invoice Date", TextStyle::Caption};
   DateBox date_;
+  Label browse_{"Browse..."};
   NumberBox copies_;
+  CheckBox displayOnly_{"Display Invoice Data to Screen Only"};
   Button ok_{"[F2]   Ok"};
   Button cancel_{"[F12]   Cancel"};
 };

@@ -32,6 +32,8 @@ Steps tableSteps(std::string_view version) {
   then(accountAndReportSteps());
   then(specialScreenSteps());
   then(acknowledgementSteps());
+  then(invoiceSteps());
+  then(receivedOrderSteps());
   then(ownPriceBookSteps());
   return steps;
 }

@@ -4,7 +4,8 @@ that writes each job as a PDF file through the cups-pdf printer.
 
 print_server.py FOLDER QUEUE SECONDS
 Its configuration, spool and logs lie in FOLDER. It prints the port on the first line once the queue takes
-jobs, or 0 when the scheduler cannot be started, and ends by itself after SECONDS.
+jobs, or 0 when the scheduler cannot be started, and ends by itself after SECONDS. Its first job takes the
+port's number, so that the PDF files of two servers at once never share a name.
 """
 import os
 import shutil
@@ -30,6 +31,8 @@ def write_configuration(port):
     for name in ("conf", "spool", "cache", "state", "logs", "tmp"):
         os.makedirs(os.path.join(folder, name), exist_ok=True)
     os.chmod(os.path.join(folder, "tmp"), 0o1777)
+    with open(os.path.join(folder, "cache", "job.cache"), "w") as jobs:
+        jobs.write(f"NextJobId {port}\n")
     with open(os.path.join(folder, "conf", "cupsd.conf"), "w") as conf:
         conf.write(f"""Listen 127.0.0.1:{port}
 LogLevel info

@@ -1,0 +1,426 @@
+#include "costing/inventory_sweeps.h"
+
+#include <fmt/core.h>
+
+#include "costing/cost_run.h"
+#include "costing/cost_sheet.h"
+#include "costing/order_costing.h"
+#include "platform/base/clock.h"
+#include "platform/base/number_text.h"
+#include "platform/base/prompts.h"
+#include "platform/base/text.h"
+#include "platform/tables/transaction.h"
+#include "schema/kxitm.h"
+#include "schema/materials.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "schema/production.h"
+#include "session/database.h"
+#include "session/open_order.h"
+#include "session/order_tables.h"
+#include "session/session.h"
+#include "session/workstation_identity.h"
+
+namespace rvde {
+namespace {
+
+namespace txn = kxwtxn;
+
+constexpr std::string_view kSweeps[] = {"KXWTXN_FULL_SWEEP", "SWEEP_AND_RESET_COMMITTED_VALUES",
+                                        "ON_DEMAND_UPDATE_VALIDATE", "RESET_COMMITTED_VALUES_ONLY",
+                                        "RECALC_FMAT_COST"};
+
+constexpr std::string_view kNotAlone =
+    "All tables must be opened \"Exclusively\" in order perform the On Demand Costing/Inventory Update.\r\r"
+    "Please ensure there are no other users in KTR and then try to run the On Demand Costing/Inventory "
+    "Update "
+    "again. If the problem persists then report it for resolution\r\rOn Demand Costing/Inventory Update will "
+    "now "
+    "terminate.";
+
+Table exclusively(const std::filesystem::path& folder, const TableDefinition& definition) {
+  return Table::open(folder / definition.name, {.buffered = true, .exclusive = true});
+}
+
+/// Numbers in the repair texts have 4 decimals and no blanks before them.
+std::string figure(Decimal number) {
+  return trim(str(number, 20, 4));
+}
+
+bool isWholeMultiple(Decimal value, Decimal step) {
+  const Decimal times = value / step;
+  return times == round(times, 0);
+}
+
+bool isComplete(const Row& detail) {
+  return !detail[kxwowd::fbccomp].isBlank();
+}
+
+}  // namespace
+
+bool isInventorySweep(std::string_view action) {
+  for (const std::string_view sweep : kSweeps) {
+    if (sameTextAnyCase(trim(action), sweep)) return true;
+  }
+  return false;
+}
+
+int sweepStartOf(std::string_view plantCode) {
+  if (sameText(plantCode, "VLM")) return 180300;
+  if (sameText(plantCode, "CRV")) return 1000;
+  return 100;
+}
+
+Decimal piecesOf(Decimal usage, Decimal factor) {
+  return round(usage / (factor <= 0 ? Decimal(1) : factor), 4);
+}
+
+namespace {
+
+/// Whether the walk costed the line again: it does not once any of its units is complete.
+bool wasWalked(const Row& line) {
+  if (sameText(trim(line[fline]), "TEVR2")) return false;
+  const int units = line[fnumunits];
+  const Decimal whole = units <= 0 || line[ftbar] ? Decimal(line[fqty]) : Decimal(line[fqty]) * units;
+  return line[favailcomp] == whole;
+}
+
+/// What a walked unit's bill no longer holds is expired: its unused commitment goes back, in pieces by its
+/// own factor, and its usage and cost become 0.
+void expireUnvalidated(const OpenOrder& order, const std::string& runTag) {
+  Table& records = order.tables().materials();
+  Table& parts = order.tables().companion(kxitm::table);
+  for (const Row& line : order.lines()) {
+    if (!wasWalked(line)) continue;
+    std::vector<std::string> serials = {line[fserialno]};
+    for (const Row& unit : order.unitsOf(line)) serials.push_back(unit[fserialno]);
+    for (const std::string& serial : serials) {
+      for (Row record :
+           records.rowsWith(txn::WO_SERIAL, order.header().padded(fwkorderno) + padRight(serial, 10))) {
+        if (record[txn::fexpired] || trim(record[txn::fvalidated]) == trim(runTag)) continue;
+        const Decimal unused = record[txn::fusetot] - record[txn::fused];
+        if (unused <= 0) continue;
+        if (const std::optional<Row> part = parts.find(kxitm::FPARTNO, record.padded(txn::fpartno))) {
+          stockChangesOf(order).list.push_back(
+              {.part = part->number(), .committed = -piecesOf(unused, record[txn::fpicktouse]), .onHand = 0});
+        }
+        for (const NumberField& field : {txn::fuseper, txn::fusetot, txn::fcostper, txn::fcosttot})
+          record.set(field, 0);
+        record.set(txn::fvalidated, "");
+        record.set(txn::fexpired, true);
+      }
+    }
+  }
+}
+
+/// Each order is costed from its bills of material and stored whole, with its parts' committed pieces.
+bool recostOrder(const OrderTables& orders, const Row& header, bool expires) {
+  const OpenOrder order(orders, header);
+  if (order.lines().empty()) return true;
+  CostRun run(order);
+  run.run(order.number(), "VALIDATE");
+  if (expires) expireUnvalidated(order, run.sessionTag());
+  if (!postCommittedQuantities(order)) return false;
+  Transaction transaction;
+  for (Table* table : orders.openTables()) {
+    if (!transaction.add(*table)) return false;
+  }
+  const bool stored = static_cast<bool>(transaction.commit());
+  forgetStockChanges(order);
+  if (!stored) orders.revert();
+  return stored;
+}
+
+bool recomputePass(Session& session, bool expires) {
+  const int start = sweepStartOf(trim(session.database().gplantcode));
+  const bool velmora = sameText(trim(session.database().gplantcode), "VLM");
+  OrderTables orders = OrderTables::open(session, OrderKind::WorkOrder);
+  std::vector<Row> headers;
+  for (const Row& header : orders.headers().rowsFrom(kxwom::FVALWKO, Decimal(start)))
+    headers.push_back(header);
+  bool stored = true;
+  for (const Row& header : headers) {
+    if (velmora && val(header[fwkorderno]) < 200000) continue;
+    session.prompts().notice("Updating committed & on hand values based on Order # " +
+                             trim(header[fwkorderno]) + "....");
+    stored = recostOrder(orders, header, expires) && stored;
+  }
+  return stored;
+}
+
+}  // namespace
+
+SweepOutcome runInventorySweep(Session& session, std::string_view action) {
+  if (!InventorySweep::open(session)) return SweepOutcome::NotAlone;
+  const std::string name = upper(trim(action));
+  bool stored = true;
+  if (name == "KXWTXN_FULL_SWEEP" || name == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
+      name == "ON_DEMAND_UPDATE_VALIDATE") {
+    stored = recomputePass(session, name == "ON_DEMAND_UPDATE_VALIDATE");
+  }
+  std::optional<InventorySweep> sweep = InventorySweep::open(session);
+  if (!sweep) return SweepOutcome::NotAlone;
+  stored = sweep->run(name) && stored;
+  return stored ? SweepOutcome::Stored : SweepOutcome::PartlyStored;
+}
+
+InventorySweep::InventorySweep(const Session& session, std::filesystem::path folder)
+    : session_(session),
+      folder_(std::move(folder)),
+      headers_(exclusively(folder_, kxwom::table)),
+      lines_(exclusively(folder_, kxwot::table)),
+      units_(exclusively(folder_, kxwow::table)),
+      transactions_(exclusively(folder_, txn::table)),
+      parts_(exclusively(folder_, kxitm::table)),
+      production_(exclusively(folder_, kxwowd::table)),
+      log_(exclusively(folder_, bfelog::table)) {
+  start_ = sweepStartOf(trim(session.database().gplantcode));
+  skipBelow200000_ = sameText(trim(session.database().gplantcode), "VLM");
+}
+
+std::optional<InventorySweep> InventorySweep::open(const Session& session) {
+  try {
+    return InventorySweep(session, session.gdatadir());
+  } catch (const std::exception&) {
+    session.prompts().show({.title = "On Demand Costing/Inventory Update",
+                            .text = std::string(kNotAlone),
+                            .icon = Icon::Information});
+    return std::nullopt;
+  }
+}
+
+bool InventorySweep::run(std::string_view action) {
+  action_ = upper(trim(action));
+  bool stored = true;
+  const bool sweeps = action_ == "KXWTXN_FULL_SWEEP" || action_ == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
+                      action_ == "ON_DEMAND_UPDATE_VALIDATE";
+  if (sweeps) {
+    // Only this action brings the used quantities up to what the shop floor has scanned.
+    if (action_ == "ON_DEMAND_UPDATE_VALIDATE") stored = productionPass() && stored;
+    stored = orphanPass() && stored;
+    stored = placeholderPass() && stored;
+  }
+  if (action_ == "KXWTXN_FULL_SWEEP" || action_ == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
+      action_ == "RESET_COMMITTED_VALUES_ONLY") {
+    stored = resetCommittedValues() && stored;
+  }
+  if (action_ == "KXWTXN_FULL_SWEEP" || action_ == "RECALC_FMAT_COST")
+    stored = recalcMaterialCosts() && stored;
+  session_.prompts().clearNotice();
+  return stored;
+}
+
+bool InventorySweep::skips(const Row& header) const {
+  return skipBelow200000_ && val(header[fwkorderno]) < 200000;
+}
+
+bool InventorySweep::commitOrder() {
+  Transaction transaction;
+  for (Table* table : {&lines_, &units_, &log_, &transactions_, &parts_}) {
+    if (!transaction.add(*table)) return false;
+  }
+  return static_cast<bool>(transaction.commit());
+}
+
+bool InventorySweep::productionPass() {
+  bool stored = true;
+  for (const Row& header : headers_.rowsFrom(kxwom::FVALWKO, Decimal(start_))) {
+    if (skips(header)) continue;
+    session_.prompts().notice("Updating committed & on hand values based on Order # " +
+                              trim(header[fwkorderno]) + "....");
+    for (const Row& line : lines_.rowsWith(kxwot::FWKORDERNO, header[fwkorderno])) {
+      if (line[fnumunits] > 0) {
+        for (const Row& unit : units_.rowsWith(kxwow::FSERIALNO2, line[fserialno]))
+          cycleWowd(line, &unit, false);
+        if (!line[ftbar]) cycleWowd(line, nullptr, true);
+      } else {
+        cycleWowd(line, nullptr, false);
+      }
+    }
+    stored = commitOrder() && stored;
+  }
+  return stored;
+}
+
+/// How many of the line's, or the unit's, windows the shop floor has scanned complete, and so how many
+/// windows' material its transactions have used.
+void InventorySweep::cycleWowd(const Row& line, const Row* unit, bool mullMaster) {
+  const std::string lineSerial = line[fserialno];
+  int completed = 0;
+  bool anyDetail = false;
+  const bool byUnit = unit && !line[ftbar];
+  const Rows details = byUnit ? production_.rowsWith(kxwowd::FSERIALNO, (*unit)[fserialno])
+                              : production_.rowsWith(kxwowd::FSERIALNO2, lineSerial);
+  for (const Row& detail : details) {
+    anyDetail = true;
+    completed += isComplete(detail) ? 1 : 0;
+  }
+  if (!anyDetail) return;
+  if (mullMaster) {
+    const int units = line[fnumunits];
+    completed = completed == units * line[fqty] && units > 0 ? completed / units : 0;
+  }
+  const Rows records = byUnit || mullMaster
+                           ? transactions_.rowsWith(txn::FSERIALNO, byUnit ? (*unit)[fserialno] : lineSerial)
+                           : transactions_.rowsWith(txn::FSERIALNO2, lineSerial);
+  // An expired row's material has left the bill; what it used stays used.
+  for (Row record : records) {
+    if (!record[txn::fexpired]) validateUsedAndCommitted(record, completed);
+  }
+}
+
+void InventorySweep::validateUsedAndCommitted(Row& record, int completed) {
+  const Decimal change = record[txn::fuseper] * completed - record[txn::fused];
+  if (change == 0) return;
+  const Decimal costChange = record[txn::fcostper] * completed - record[txn::fcostused];
+  if (costChange != 0) record.set(txn::fcostused, record[txn::fcostused] + costChange);
+  record.set(txn::fused, record[txn::fused] + change);
+  record.set(txn::fusedqty, completed);
+  std::optional<Row> part = parts_.find(kxitm::FPARTNO, record.padded(txn::fpartno));
+  if (!part) return;
+  // Completion moves the material out of committed and out of the racks; fewer completed puts it back.
+  const Decimal pieces = piecesOf(-change, record[txn::fpicktouse]);
+  part->set(kxitm::fcommitted, max((*part)[kxitm::fcommitted] + pieces, 0));
+  part->set(kxitm::fonhand, (*part)[kxitm::fonhand] + pieces);
+}
+
+bool InventorySweep::orphanPass() {
+  std::vector<Row> orphans;
+  for (const Row& record : transactions_.rowsFrom(txn::VALWO, Decimal(start_))) {
+    if (record[txn::fexpired] || record[txn::fusetot] <= record[txn::fused]) continue;
+    if (lines_.find(kxwot::FSERIALNO, record[txn::fserialno2])) continue;
+    session_.prompts().notice("Processing non-validated record " + trim(record[txn::fwkorderno]));
+    orphans.push_back(record);
+  }
+  for (Row& record : orphans) {
+    if (record.isDeleted()) continue;
+    for (Row sibling : transactions_.rowsWith(
+             txn::WO_SERIAL2, record.padded(txn::fwkorderno) + record.padded(txn::fserialno2))) {
+      // What it used stays used: only the rest goes back, and never more than it held.
+      const Decimal unused = max(sibling[txn::fusetot] - sibling[txn::fused], 0);
+      std::optional<Row> part = parts_.find(kxitm::FPARTNO, sibling.padded(txn::fpartno));
+      if (part) {
+        part->set(kxitm::fcommitted,
+                  max((*part)[kxitm::fcommitted] - piecesOf(unused, sibling[txn::fpicktouse]), 0));
+      } else {
+        logRepair(sibling,
+                  "Part # " + trim(sibling[txn::fpartno]) +
+                      " could not be found in the Part Master File while attempting to delete an order "
+                      "line item.");
+      }
+      sibling.remove();
+    }
+  }
+  return commitOrder();
+}
+
+bool InventorySweep::placeholderPass() {
+  session_.prompts().notice("Removing non-validated records...");
+  for (Row record : transactions_.rowsFrom(txn::VALWO, Decimal(start_))) {
+    if (record[txn::fexpired] || !isBlank(record[txn::fvalidated])) continue;
+    if (record[txn::fuseper] > 0 || record[txn::fusetot] > 0) continue;
+    session_.prompts().notice("Scanning & Removing non-validated records - " + trim(record[txn::fwkorderno]));
+    record.remove();
+  }
+  return commitOrder();
+}
+
+bool InventorySweep::resetCommittedValues() {
+  for (Row part : parts_.rows()) part.set(kxitm::fcommitted, 0);
+  session_.prompts().notice("Updating Committed Values....");
+  for (Row record : transactions_.rows(txn::FWKORDERNO)) {
+    if (record[txn::fexpired]) continue;
+    validateUsedCostValues(record);
+    // The total use already holds the waste, so what is still to be used is all that stays committed.
+    const Decimal net = piecesOf(record[txn::fusetot] - record[txn::fused], record[txn::fpicktouse]);
+    if (net <= 0) continue;
+    std::optional<Row> part = parts_.find(kxitm::FPARTNO, record.padded(txn::fpartno));
+    if (part) part->set(kxitm::fcommitted, (*part)[kxitm::fcommitted] + net);
+  }
+  return commitOrder();
+}
+
+void InventorySweep::validateUsedCostValues(Row& record) {
+  const std::string origin = " during a ValidateUsedCostValues call originating from " + action_ + ".";
+  const Decimal usePer = record[txn::fuseper];
+  const Decimal quantity = record[txn::fqty];
+  if (record[txn::fusetot] != usePer * quantity) {
+    const Decimal prior = record[txn::fusetot];
+    record.set(txn::fusetot, usePer * quantity);
+    logRepair(record, "Adjusted kxwtxn.fusetot" + origin + "\rPrior fusetot   = " + figure(prior) +
+                          "\rCurrent fuseper = " + figure(usePer) + "\rCurrent fqty    = " +
+                          figure(quantity) + "\rNew fusetot     = " + figure(record[txn::fusetot]));
+  }
+  const Decimal used = record[txn::fused];
+  if (used < 0) {
+    record.set(txn::fused, 0);
+    logRepair(record, "Adjusted kxwtxn.fused" + origin + "\rPrior fused      = " + figure(used) +
+                          "\rNew fused        = " + figure(0) +
+                          "\rUpdated fused value to 0 so it is not negative.");
+  } else if (used > 0 && usePer > 0 && !isWholeMultiple(used, usePer)) {
+    record.set(txn::fused, usePer * record[txn::fusedqty]);
+    logRepair(record, "Adjusted kxwtxn.fused" + origin + "\rPrior fused      = " + figure(used) +
+                          "\rCurrent fuseper  = " + figure(usePer) +
+                          "\rCurrent fusedqty = " + figure(record[txn::fusedqty]) +
+                          "\rNew fused        = " + figure(record[txn::fused]) +
+                          "\rPrior fused was not evenly divisible by fuseper. This ajustment corrects this "
+                          "inconsistency.");
+  }
+  const Decimal costPer = record[txn::fcostper];
+  if (record[txn::fcosttot] != costPer * quantity) {
+    const Decimal prior = record[txn::fcosttot];
+    record.set(txn::fcosttot, costPer * quantity);
+    logRepair(record, "Adjusted kxwtxn.fcosttot" + origin + "\rPrior fcosttot   = " + figure(prior) +
+                          "\rCurrent fcostper = " + figure(costPer) + "\rCurrent fqty     = " +
+                          figure(quantity) + "\rNew fcosttot     = " + figure(record[txn::fcosttot]));
+  }
+  const Decimal costUsed = record[txn::fcostused];
+  if (costUsed < 0) {
+    record.set(txn::fcostused, 0);
+    logRepair(record, "Adjusted kxwtxn.fcostused" + origin + "\rPrior fcostused  = " + figure(costUsed) +
+                          "\rNew fcostused    = " + figure(0) +
+                          "\rUpdated fcostused value to 0 so it is not negative.");
+  } else if (costUsed > 0 && costPer > 0 && !isWholeMultiple(costUsed, costPer)) {
+    record.set(txn::fcostused, costPer * record[txn::fusedqty]);
+    logRepair(record,
+              "Adjusted kxwtxn.fcostused" + origin + "\rPrior fcostused  = " + figure(costUsed) +
+                  "\rCurrent fcostper = " + figure(costPer) + "\rCurrent fusedqty = " +
+                  figure(record[txn::fusedqty]) + "\rNew fcostused    = " + figure(record[txn::fcostused]) +
+                  "\rPrior fcostused was not evenly divisible by fcostper. This ajustment corrects this "
+                  "inconsistency.");
+  }
+}
+
+/// One log row a model, colour, alternate code and part: the first mend of them is the one kept.
+void InventorySweep::logRepair(const Row& record, const std::string& text) {
+  const std::string key = record.padded(txn::fmodelno) + record.padded(txn::fcolor) +
+                          record.padded(txn::faltcode) + padRight(record[txn::fpartno], 20);
+  if (log_.find(bfelog::COSTING, key)) return;
+  Row entry = log_.append();
+  entry.set(bfelog::ferrtime, session_.clock().now());
+  entry.set(bfelog::fmodelno, record[txn::fmodelno]);
+  entry.set(bfelog::fcolor, record[txn::fcolor]);
+  entry.set(bfelog::faltcode, record[txn::faltcode]);
+  entry.set(bfelog::fpartno, record[txn::fpartno]);
+  entry.set(bfelog::fbomui, record[txn::fbomui]);
+  entry.set(bfelog::fformula, text);
+  entry.set(bfelog::fmachineid, workstationIdentity());
+}
+
+bool InventorySweep::recalcMaterialCosts() {
+  session_.prompts().notice("Updated Material Costs in Order Master File...");
+  for (Row line : lines_.rows(kxwot::FWKORDERNO)) {
+    const Rows records =
+        transactions_.rowsWith(txn::WO_SERIAL2, line.padded(fwkorderno) + line.padded(fserialno));
+    bool any = false;
+    Decimal cost;
+    for (const Row& record : records) {
+      any = true;
+      if (!record[txn::fexpired] && !isBlank(record[txn::fvalidated])) cost += record[txn::fcosttot];
+    }
+    if (any) line.set(fmat_cost, cost);
+  }
+  return commitOrder();
+}
+
+}  // namespace rvde

@@ -1,0 +1,84 @@
+#pragma once
+
+// The plant's inventory sweeps: whole-database passes over the material transactions that bring the parts'
+// committed and on-hand pieces up to date with what the shop floor has made, take away transactions that no
+// order line has any more, rebuild committed from the transactions, and recompute each line's material cost.
+// They need the tables to themselves, and commit order by order.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/decimal.h"
+#include "platform/tables/table.h"
+
+namespace rvde {
+
+class Session;
+
+/// "KXWTXN_FULL_SWEEP", "SWEEP_AND_RESET_COMMITTED_VALUES", "ON_DEMAND_UPDATE_VALIDATE",
+/// "RESET_COMMITTED_VALUES_ONLY" or "RECALC_FMAT_COST", whole and case-blind.
+bool isInventorySweep(std::string_view action);
+
+/// The first order that a sweep visits: 180300 at Velmora, 1000 at Corvane, 100 elsewhere.
+int sweepStartOf(std::string_view plantCode);
+
+/// Pieces of a usage quantity: divided by the pick-to-use factor (1 when 0 or less), to 4 decimals.
+Decimal piecesOf(Decimal usage, Decimal factor);
+
+/// Runs a sweep from the plant's inventory menu: first it makes sure that no one else is in, then it costs
+/// every order from the start number on again and records its transactions, order by order, and then runs
+/// the passes of `InventorySweep` with the tables held alone. What was committed before a failed commit
+/// stays.
+enum class SweepOutcome { NotAlone, Stored, PartlyStored };
+SweepOutcome runInventorySweep(Session& session, std::string_view action);
+
+class InventorySweep {
+ public:
+  /// Opens the tables for this workstation alone. Nothing, after the "Exclusively" message, when another
+  /// user is in.
+  static std::optional<InventorySweep> open(const Session& session);
+
+  /// Runs the passes of the action. False when a commit failed; the orders committed before it stay.
+  bool run(std::string_view action);
+
+  // The passes, for the sweeps and their tests.
+  bool productionPass();
+  bool orphanPass();
+  bool placeholderPass();
+  bool resetCommittedValues();
+  bool recalcMaterialCosts();
+
+  /// Brings the transaction's used quantity to `completed` units and moves the part's committed and
+  /// on-hand pieces by the change.
+  void validateUsedAndCommitted(Row& record, int completed);
+
+  /// Mends the totals and used values of the transaction, logging each mend once a part.
+  void validateUsedCostValues(Row& record);
+
+  Table& transactions() { return transactions_; }
+  Table& parts() { return parts_; }
+
+ private:
+  InventorySweep(const Session& session, std::filesystem::path folder);
+
+  void cycleWowd(const Row& line, const Row* unit, bool mullMaster);
+  bool commitOrder();
+  void logRepair(const Row& record, const std::string& text);
+  bool skips(const Row& header) const;
+
+  const Session& session_;
+  std::filesystem::path folder_;
+  Table headers_;
+  Table lines_;
+  Table units_;
+  Table transactions_;
+  Table parts_;
+  Table production_;
+  Table log_;
+  std::string action_;
+  int start_ = 100;
+  bool skipBelow200000_ = false;
+};
+
+}  // namespace rvde

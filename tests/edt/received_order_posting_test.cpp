@@ -1,0 +1,317 @@
+#include "edt/received_order_posting.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "edt/edt_text.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "sample/received_orders.h"
+#include "schema/kxdlr.h"
+#include "schema/order_extras.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "session/order_state.h"
+#include "support/failing_writes.h"
+#include "support/project_folders.h"
+#include "support/shop_floor.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+/// A dealer sends a work order by EDT, and the plant has received it into its hold tables.
+struct ReceivedOrderTest : ::testing::Test {
+  Workstation dealer;
+  Workstation plant{sample::Kind::Plant};
+  ScratchFolder inbox;
+  Table workOrders = plant.session.open(kxwom::table);
+  std::string dealerOrder;
+
+  void SetUp() override {
+    Row dealerRow = plant.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO").value();
+    dealerRow.set(kxdlr::f2000who, 0);
+    dealerRow.set(kxdlr::f2000dis, 42);
+
+    OpenOrder& order = dealer.newOrder(OrderKind::WorkOrder);
+    order.header().set(fpono, "PO 77");
+    order.header().set(fjobname, "Maple Court");
+    Row picture = dealer.addLine(order, {"4010", 36, 48});
+    picture.set(fretail, 40);
+    picture.set(fdiscount, 10);
+    Row mulled = dealer.addLine(order, {"3421T", 72, 48});
+    dealer.addUnit(order, mulled, {"3121", 36, 48});
+    dealer.addUnit(order, mulled, {"3121", 36, 48});
+    dealer.addAccessory(order, "LABOR", 100);
+    dealer.save(order);
+    dealerOrder = order.number();
+  }
+
+  /// The file as the dealer's FTP send writes it.
+  std::filesystem::path sentFile(std::string_view name = "DEMO-ADMIN-_K3J9Q2XZ7") {
+    const OpenOrder& order = dealer.openOrder(OrderKind::WorkOrder, dealerOrder);
+    const EdtWriting writing{
+        .subUnits = SubUnits::OfEveryLine, .stamp = "PENDING", .status = std::string(name)};
+    const std::filesystem::path file = inbox / (std::string(name) + ".txt");
+    writeFile(file, edtOrderText(edtOrderRows(order.tables(), order.header()), writing));
+    return file;
+  }
+
+  std::string receive(std::string_view name = "DEMO-ADMIN-_K3J9Q2XZ7") {
+    const std::filesystem::path files[] = {sentFile(name)};
+    return sample::receiveEdtOrders(plant.session, files).at(0);
+  }
+
+  /// Opens the held order as the review list does, and posts it.
+  bool post(std::string_view holdNumber, bool asCustomerPo = false, bool outsideSale = false) {
+    const OrderTables held = OrderTables::held(plant.session);
+    OpenOrder order(held, held.header(holdNumber).value());
+    order.state().goutsidesalesorder = outsideSale;
+    return comtransedtreject(order, asCustomerPo);
+  }
+
+  bool isHeld(std::string_view holdNumber) {
+    const OrderTables held = OrderTables::held(plant.session);
+    const std::optional<Row> header = held.header(holdNumber);
+    return header && held.linesOf(*header).count() == 2;
+  }
+
+  Rows posted() {
+    return workOrders.rows().where([this](const Row& header) {
+      return trim(header[fdlorderno]) == dealerOrder && header[fedtstatus] == "AUDITED/POSTED";
+    });
+  }
+
+  int rowsOf(const TableDefinition& table) { return plant.session.open(table).rows().count(); }
+};
+
+TEST_F(ReceivedOrderTest, TheReceivingHoldsTheOrderUnderItsStampAndStatus) {
+  const std::string number = receive();
+  const OrderTables held = OrderTables::held(plant.session);
+  const Row header = held.header(number).value();
+  EXPECT_EQ(header[fedtstamp], "(" + dealerOrder + ")-DEMO-ADMIN-_K3J9Q2XZ7");
+  EXPECT_EQ(header[fedtstatus], "DEMO-ADMIN-_K3J9Q2XZ7");
+  EXPECT_EQ(held.linesOf(header).count(), 2);
+  EXPECT_EQ(held.accessoriesOf(header).count(), 1);
+  EXPECT_EQ(receive(), std::to_string(std::stoi(number) + 1));
+}
+
+TEST_F(ReceivedOrderTest, APostedOrderHasNewNumbersThePlantsTermsAndNoLongerWaits) {
+  const std::string holdNumber = receive();
+  ASSERT_TRUE(post(holdNumber));
+
+  ASSERT_EQ(posted().count(), 1);
+  const Row header = *posted().first();
+  const std::string number = trim(header[fwkorderno]);
+  EXPECT_EQ(header[fedtstamp], "260310-0930-00");
+  EXPECT_EQ(header[fpriority], 999);
+  EXPECT_EQ(header[f2000dis], 42);
+  EXPECT_EQ(header[fqarn1dis], 48) << "a wholesale percent where there is one";
+  EXPECT_THAT(header[ftranlog], HasSubstr("Imported from EDT review file."));
+  EXPECT_FALSE(OrderTables::held(plant.session).header(holdNumber)) << "taken out of the hold tables";
+
+  const OrderTables plantOrders = OrderTables::open(plant.session, OrderKind::WorkOrder);
+  const std::vector<Row> lines = plantOrders.linesOf(header).toVector();
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0][fdiscount], 42) << "the 4000 series' pair of the dealer";
+  EXPECT_EQ(trim(lines[1][fwkorderno]), number);
+  EXPECT_EQ(plantOrders.unitsOf(lines[1]).count(), 2) << "each sub-unit under its line's new serial";
+  EXPECT_EQ(plantOrders.accessoriesOf(header).count(), 1);
+
+  const Table priceChanges = plant.session.open(diffretail::table);
+  const Row change = priceChanges.rows().first().value();
+  EXPECT_EQ(trim(change[diffretail::fwkorderno]), number);
+  EXPECT_EQ(change[diffretail::fsubretail], 40);
+  EXPECT_EQ(change[diffretail::fsubdiscnt], 10);
+  EXPECT_EQ(change[diffretail::frecdiscnt], 42);
+  EXPECT_EQ(change[diffretail::frecretail], lines[0][fretail]);
+
+  EXPECT_EQ(plant.prompts.messages.back().text,
+            "EDT Transfered Work Order " + holdNumber + "/" + dealerOrder +
+                " has successfully\rposted to KTR Database.\r\rThe new KTR Work Order Number is:   " +
+                number + "\r\r");
+}
+
+TEST_F(ReceivedOrderTest, ThePostedOrderIsThePlantsToMake) {
+  ASSERT_TRUE(post(receive()));
+  const OrderTables plantOrders = OrderTables::open(plant.session, OrderKind::WorkOrder);
+  const Row line = plantOrders.linesOf(*posted().first()).first().value();
+  ShopFloor floor(plant.session);
+  EXPECT_EQ(floor.batch(line[fserialno], {Date(2026, 3, 12), 7, 1}).size(), 1);
+}
+
+TEST_F(ReceivedOrderTest, AnOutsideSaleKeepsItsPricesAndTakesItsOwnDiscounts) {
+  const std::string holdNumber = receive();
+  {
+    OrderTables held = OrderTables::held(plant.session);
+    Row header = held.header(holdNumber).value();
+    header.set(f2000dis, 17);
+    Row line = held.linesOf(header).first().value();
+    line.set(fdiscadj, 5);
+    ASSERT_TRUE(held.headers().commit());
+    ASSERT_TRUE(held.lines().commit());
+  }
+  ASSERT_TRUE(post(holdNumber, false, true));
+  const OrderTables plantOrders = OrderTables::open(plant.session, OrderKind::WorkOrder);
+  const Row line = plantOrders.linesOf(*posted().first()).first().value();
+  EXPECT_EQ(line[fretail], 40);
+  EXPECT_EQ(line[fdiscount], 17);
+  EXPECT_EQ(line[fdiscadj], 5);
+  EXPECT_EQ(rowsOf(diffretail::table), 0);
+}
+
+TEST_F(ReceivedOrderTest, ACustomerPurchaseOrderBecomesAQuote) {
+  const std::string holdNumber = receive();
+  const int before = workOrders.rows().count();
+  ASSERT_TRUE(post(holdNumber, true));
+  EXPECT_EQ(workOrders.rows().count(), before);
+  const Table quotes = plant.session.open(kxqtm::table);
+  const std::optional<Row> quote = quotes.find(kxwom::FDLORDERNO, dealerOrder);
+  ASSERT_TRUE(quote);
+  const OrderTables plantQuotes = OrderTables::open(plant.session, OrderKind::Quote);
+  EXPECT_EQ(plantQuotes.linesOf(*quote).count(), 2);
+  EXPECT_FALSE(OrderTables::held(plant.session).header(holdNumber));
+}
+
+TEST_F(ReceivedOrderTest, AnOrderPostedBeforeIsRefusedAndStaysHeldWithASuspectedDuplicate) {
+  ASSERT_TRUE(post(receive()));
+  const std::string first = trim(posted().first().value()[fwkorderno]);
+
+  const std::string again = receive("DEMO-ADMIN-_SECONDTRY");
+  EXPECT_FALSE(post(again));
+  EXPECT_TRUE(isHeld(again));
+  EXPECT_EQ(posted().count(), 1);
+  const Message& refusal = plant.prompts.messages.back();
+  EXPECT_EQ(refusal.title, "Possible Duplicate Dealer Work Orders");
+  EXPECT_THAT(refusal.text,
+              HasSubstr("The Dealers original Work Order # " + dealerOrder +
+                        " for ( DEMO )\rHarborview Window & Door has already been posted via EDT."));
+  EXPECT_THAT(refusal.text, HasSubstr("Dupe W/O #:    " + first + "\rDupe PO  #:    PO 77\r"));
+
+  const Table suspects = plant.session.open(susdupe::table);
+  const Row suspect = suspects.rows().first().value();
+  EXPECT_EQ(trim(suspect[susdupe::forgwko]), first);
+  EXPECT_EQ(suspect[susdupe::fduppo], "PO 77");
+  EXPECT_NE(trim(suspect[susdupe::fnewwko]), first) << "the drawn number is spent";
+}
+
+TEST_F(ReceivedOrderTest, TheSameOrderOfAnotherDealerIsPostedButRecordedAsSuspect) {
+  ASSERT_TRUE(post(receive()));
+  const std::string again = receive("DEMO-ADMIN-_SECONDTRY");
+  {
+    OrderTables held = OrderTables::held(plant.session);
+    held.header(again).value().set(fdealerno, "DEMO2");
+    held.header(again).value().set(fpono, "");  // an empty PO matches every PO
+    ASSERT_TRUE(held.headers().commit());
+  }
+  EXPECT_TRUE(post(again));
+  EXPECT_EQ(posted().count(), 2);
+  EXPECT_EQ(rowsOf(susdupe::table), 1);
+}
+
+TEST_F(ReceivedOrderTest, AFailedStoreKeepsTheHeldOrderAndPostsNothing) {
+  const std::string holdNumber = receive();
+  {
+    const FailingWrites failing({.file = "kxwot"});
+    plant.prompts.answers = {Answer::No};
+    EXPECT_FALSE(post(holdNumber));
+  }
+  EXPECT_TRUE(isHeld(holdNumber));
+  EXPECT_EQ(posted().count(), 0);
+  EXPECT_EQ(rowsOf(diffretail::table), 0) << "price changes go in with the posted order only";
+  for (const Message& message : plant.prompts.messages)
+    EXPECT_THAT(message.text, Not(HasSubstr("successfully")));
+  EXPECT_THAT(plant.prompts.messages.back().text, HasSubstr("stays in the EDT review file"));
+
+  EXPECT_TRUE(post(holdNumber)) << "it can be posted once the disk is well";
+  EXPECT_FALSE(isHeld(holdNumber));
+}
+
+TEST_F(ReceivedOrderTest, AStampWithoutTheDealersNumberGoesByTheHoldNumber) {
+  const std::string holdNumber = receive();
+  {
+    OrderTables held = OrderTables::held(plant.session);
+    held.header(holdNumber).value().set(fedtstamp, "PENDING");
+    ASSERT_TRUE(held.headers().commit());
+  }
+  ASSERT_TRUE(post(holdNumber));
+  EXPECT_TRUE(workOrders.find(kxwom::FDLORDERNO, holdNumber));
+}
+
+TEST_F(ReceivedOrderTest, AnUnknownDealerIsRefused) {
+  const std::string holdNumber = receive();
+  {
+    OrderTables held = OrderTables::held(plant.session);
+    held.header(holdNumber).value().set(fdealerno, "NOBODY");
+    ASSERT_TRUE(held.headers().commit());
+  }
+  EXPECT_EQ(OrderTables::held(plant.session).header(holdNumber).value()[fedtstatus], "DEMO-ADMIN-_K3J9Q2XZ7");
+  EXPECT_FALSE(post(holdNumber));
+  EXPECT_TRUE(isHeld(holdNumber));
+  EXPECT_THAT(plant.prompts.messages.back().text, HasSubstr("NOBODY"));
+}
+
+/// Whose terms a posted order gets, by the account that sent it and its dealer.
+TEST_F(ReceivedOrderTest, TermsFollowTheSenderAndTheDealer) {
+  struct Case {
+    std::string status;
+    std::string dealer;
+    int priority;
+    Decimal seriesDiscount;
+    Decimal taxRate;
+    std::string subAccount;
+  };
+  const Case cases[] = {
+      {"DEMO-ADMIN-_A1", "DEMO", 999, 42, 6.5, "XY"},
+      {"rarev-ADMIN-_A2", "DEMO", 999, 41, 0, "XY"},         // internal: its own percents and no tax
+      {"*IA*-RAREV-ADMIN-_A3", "DEMO", 999, 42, 6.5, "XY"},  // an inactive dealer's order is never internal
+      {"CASH-1-ADMIN-_A4", "CASH-1", 555, 45, 6.5, "X1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    const std::string holdNumber = receive(c.status);
+    {
+      OrderTables held = OrderTables::held(plant.session);
+      Row header = held.header(holdNumber).value();
+      header.set(fdealerno, c.dealer);
+      header.set(fedtstamp, "(" + c.status.substr(c.status.size() - 2) + ")-x");
+      header.set(fwpsubacct, "XY");
+      header.set(f2000dis, 41);
+      ASSERT_TRUE(held.headers().commit());
+    }
+    ASSERT_TRUE(post(holdNumber));
+    const Row header = workOrders.find(kxwom::FDLORDERNO, c.status.substr(c.status.size() - 2)).value();
+    EXPECT_EQ(header[fpriority], c.priority);
+    EXPECT_EQ(header[f2000dis], c.seriesDiscount);
+    EXPECT_EQ(header[ftaxrate1], c.taxRate);
+    EXPECT_EQ(header[fwpsubacct], c.subAccount);
+  }
+}
+
+TEST_F(ReceivedOrderTest, AWebOrderTellsThePortalEveryNewNumber) {
+  const std::string holdNumber = receive();
+  {
+    OrderTables held = OrderTables::held(plant.session);
+    Row header = held.header(holdNumber).value();
+    header.set(fid, 9001);
+    int id = 9001;
+    for (Row& line : held.linesOf(header)) {
+      line.set(fid, ++id);
+      for (Row& unit : held.unitsOf(line)) unit.set(fid, ++id);
+    }
+    for (Table* table : {&held.headers(), &held.lines(), &held.units()}) ASSERT_TRUE(table->commit());
+  }
+  ASSERT_TRUE(post(holdNumber));
+  const Table webChanges = plant.session.open(kxwebsync::table);
+  const std::vector<Row> changes = webChanges.rows().toVector();
+  ASSERT_EQ(changes.size(), 6) << "the header, two lines, two sub-units and the accessory";
+  EXPECT_EQ(trim(changes[0][kxwebsync::fwkorderno]), trim(posted().first().value()[fwkorderno]));
+  EXPECT_EQ(changes[3][kxwebsync::fid], 9004);
+  EXPECT_EQ(changes[3][kxwebsync::fserialno2], changes[2][kxwebsync::fserialno]);
+}
+
+}  // namespace
+}  // namespace rvde

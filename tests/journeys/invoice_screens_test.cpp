@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "dealers/settings_tables.h"
+#include "dealers/ui/dealer_search.h"
+#include "invoicing/ui/invoice_search.h"
+#include "invoicing/ui/invoice_template.h"
+#include "invoicing/ui/print_invoices_form.h"
+#include "platform/base/text.h"
+#include "platform/tables/table.h"
+#include "schema/invoice_records.h"
+#include "schema/kxinv.h"
+#include "schema/order_fields.h"
+#include "schema/send_templates.h"
+#include "session/work_in_hand.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+using ::testing::HasSubstr;
+
+const std::string_view kFax = "Fax # ( One fax number per line )";
+const std::string_view kText = "Text # ( One text number per line )";
+const std::string_view kTo = "\"Send To\" Email Address ( One email address per line )";
+
+struct InvoiceScreens : testing::Test {
+  InvoiceScreens() { desk.prompts.screen = &user.prompts(); }
+
+  /// Two invoices of one work order, each shipping one of its two lines.
+  std::string twoInvoices() {
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    const Row first = desk.addLine(order, {"3121", 48, 36, 1});
+    const Row second = desk.addLine(order, {"3121", 60, 40, 2});
+    desk.save(order);
+    invoice("501", order.number(), first, Decimal(120.50));
+    invoice("502", order.number(), second, Decimal(99.99));
+    return order.number();
+  }
+
+  void invoice(std::string_view number, const std::string& order, const Row& line, Decimal amount) {
+    Table invoices = desk.session.open(kxinv::table);
+    Row row = invoices.append();
+    row.set(kxinv::finvno, number);
+    row.set(kxinv::fwkorderno, order);
+    row.set(kxinv::fdealerno, "DEMO");
+    row.set(kxinv::finvdate, Date(2026, 3, 9));
+    row.set(kxinv::finvamt, amount);
+    row.set(kxinv::fprinted, true);
+    Table shipped = desk.session.open(kxtrs::table);
+    Row record = shipped.append();
+    record.set(kxtrs::fwkorderno, order);
+    record.set(kxtrs::fserialno, line[fserialno]);
+    record.set(kxtrs::finvno, number);
+    record.set(kxtrs::finvqty, line[fqty]);
+  }
+
+  Workstation desk{sample::Kind::Plant};
+  User user;
+};
+
+TEST_F(InvoiceScreens, TheDealerSearchOpensTheDealersInvoiceTemplate) {
+  user.start([this] {
+    desk.session.work().gsysedit = true;
+    SettingsTables tables(desk.session);
+    combrowdlr2(desk.session, "", {});
+    desk.session.work().gsysedit = false;
+  });
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Right);
+  user.press(forms::ctrl('I'));
+  ASSERT_THAT(user.frontForm(), HasSubstr("Dealer Invoice Template - DEMO2"));
+  // A new template of 4 opens with everything open and nothing ticked.
+  EXPECT_TRUE(user.canUse(kTo));
+  EXPECT_TRUE(user.canUse(kFax));
+  EXPECT_FALSE(user.has("Update all pending Invoice's for this dealer") &&
+               user.canUse("Update all pending Invoice's for this dealer"));
+  user.check("Fax");
+  EXPECT_FALSE(user.canUse(kTo));
+  EXPECT_FALSE(user.canUse(kText));
+  user.click("Save & Exit");
+  EXPECT_EQ(user.answer("Dealer Invoice Template"), "You must enter at least one fax number.");
+  user.fill(kFax, "555-010-0140");
+  user.shot("invoice_template");
+  user.click("Save & Exit");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  const std::optional<Row> made =
+      Table::open(desk.session.gdatadir() / "invtemp").find(invtemp::FDEALERNO, "DEMO2");
+  ASSERT_TRUE(made);
+  EXPECT_EQ((*made)[invtemp::fconaction], 10);
+  EXPECT_EQ(trim((*made)[invtemp::ffaxnumber]), "555-010-0140");
+}
+
+TEST_F(InvoiceScreens, APendingInvoicesChannelsDecideWhatMustBeFilled) {
+  Table pending = Table::inMemory(pendinv::table, {.buffered = true});
+  Row row = pending.append();
+  row.set(pendinv::fdealerno, "DEMO2");
+  row.set(pendinv::finvno, "501");
+  row.set(pendinv::fwkorderno, "200300");
+  row.set(pendinv::fconaction, 101);
+  row.set(pendinv::fto, "buyer@demo2.example");
+  static_cast<void>(pending.commit());
+  bool updateAll = false;
+  user.start([&] { updateAll = dealerinvoicetemplate(desk.session, pending, row, "pendinv"); });
+  EXPECT_THAT(user.frontForm(), HasSubstr("Pending Invoice Method of Delivery - DEMO2 - 501 / 200300"));
+  EXPECT_TRUE(user.canUse(kTo));
+  EXPECT_TRUE(user.canUse(kText));
+  EXPECT_FALSE(user.canUse(kFax));
+  user.check("Fax");
+  user.fill(kFax, "555-010-0140");
+  user.click("Save & Exit");
+  EXPECT_EQ(user.answer("Dealer Invoice Template"),
+            "You must enter at least one email address, one fax number and one text number when selecting "
+            "\"All\" as the Invoice delivery method.");
+  // Fax and text together are stored without a check.
+  user.check("Email", false);
+  user.check("Update all pending Invoice's for this dealer");
+  user.click("Save & Exit");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(updateAll);
+  EXPECT_EQ(row[pendinv::fconaction], 110);
+  EXPECT_FALSE(pending.hasPendingChanges());
+}
+
+TEST_F(InvoiceScreens, TheSearchHandsBackTheCurrentInvoiceUnlessLeftWithEscape) {
+  const std::string order = twoInvoices();
+  Value picked;
+  user.start([&] { picked = combrowinv(desk.session, 3); });
+  user.click("invoice amount");
+  EXPECT_EQ(user.text("invoice amount"), "");
+  user.type("invoice amount", "100");
+  user.shot("invoice_search");
+  user.closeWindow();
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(picked.text(), order);  // the first of at least 100.00 is 501
+
+  user.start([&] { picked = combrowinv(desk.session, 2); });
+  user.type("invoice number", "502");
+  user.press(Key::Escape);
+  EXPECT_TRUE(picked.isNull());
+}
+
+TEST_F(InvoiceScreens, TheDisplayShowsEachInvoiceWithItsOwnLines) {
+  const std::string order = twoInvoices();
+  user.start([&] { comprintinvoice(desk.session); });
+  user.pick("choice", "Print all Invoices for a single Work Order");
+  user.type("entry", order);
+  user.check("Display Invoice Data to Screen Only");
+  user.press(Key::F2);
+  ASSERT_EQ(user.frontForm(), desk.session.caption("Display Invoice Data"));
+  EXPECT_EQ(user.rows("invoices").size(), 2u);
+  EXPECT_EQ(user.text("Invoice #"), "501");
+  EXPECT_EQ(user.text("Credit Memo #"), "");
+  EXPECT_EQ(user.cell("lines", 0, "Shp"), "1");
+  user.shot("invoice_display");
+  user.pickRow("invoices", 1);
+  EXPECT_EQ(user.text("Invoice #"), "502");
+  ASSERT_EQ(user.rows("lines").size(), 1u);
+  EXPECT_EQ(user.cell("lines", 0, "Shp"), "2");
+  user.press(Key::Escape);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Print Invoices"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  // Nothing was stored or printed.
+  EXPECT_EQ(desk.session.open(kxinv::table).find(kxinv::FINVNO, "501").value()[kxinv::finvamt],
+            Decimal(120.50));
+}
+
+}  // namespace
+}  // namespace rvde

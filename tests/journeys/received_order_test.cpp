@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "edt/edt_text.h"
+#include "header_form/header_form.h"
+#include "platform/os/files.h"
+#include "sample/received_orders.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "session/installation.h"
+#include "session/work_in_hand.h"
+#include "support/project_folders.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+using testing::HasSubstr;
+
+/// At a plant, someone reviews an order that a dealer sent by EDT, and posts it.
+class ReceivedOrderJourney : public testing::Test {
+ protected:
+  ReceivedOrderJourney() {
+    plant.prompts.screen = &user.prompts();
+    plant.session.installation().gprimarydbf = true;
+  }
+  ~ReceivedOrderJourney() override { user.stop(); }
+
+  void receive() {
+    OpenOrder& sent = dealer.newOrder(OrderKind::WorkOrder);
+    sent.header().set(fjobname, "Maple Court");
+    sent.header().set(ftaxcode, "2717");
+    Row line = dealer.addLine(sent, {"4010", 36, 48});
+    line.set(fretail, 400);
+    dealer.save(sent);
+    const std::filesystem::path files[] = {inbox / "DEMO-ADMIN-_K3J9Q2XZ7.txt"};
+    writeFile(files[0], edtOrderText(edtOrderRows(sent.tables(), sent.header()),
+                                     {.subUnits = SubUnits::OfEveryLine, .status = "DEMO-ADMIN-_K3J9Q2XZ7"}));
+    holdNumber = sample::receiveEdtOrders(plant.session, files).at(0);
+  }
+
+  Workstation dealer;
+  Workstation plant{sample::Kind::Plant};
+  ScratchFolder inbox;
+  User user;
+  std::string holdNumber;
+};
+
+TEST_F(ReceivedOrderJourney, AnOrderIsPostedOnlyOnceItIsAudited) {
+  receive();
+  plant.session.work().gviewedt = true;
+  const OrderTables held = OrderTables::held(plant.session);
+  OpenOrder order(held, held.header(holdNumber).value());
+  user.start([&] { rvdlrprof(order); });
+
+  user.press(Key::F7);
+  EXPECT_THAT(user.answer("Audit Required"), HasSubstr("You must audit the detail records"));
+  user.press(Key::F5);
+  user.press(Key::F5);
+  user.press(Key::F7);
+  EXPECT_THAT(user.answer("Electronic Data Transfer"),
+              HasSubstr("has successfully\rposted to KTR Database."));
+  EXPECT_TRUE(user.hasEnded()) << "back at the review list";
+  EXPECT_TRUE(plant.session.work().gviewedt);
+  EXPECT_FALSE(OrderTables::held(plant.session).header(holdNumber));
+  const Table workOrders = plant.session.open(kxwom::table);
+  EXPECT_TRUE(workOrders.rows()
+                  .where([](const Row& header) { return header[fedtstatus] == "AUDITED/POSTED"; })
+                  .first());
+}
+
+}  // namespace
+}  // namespace rvde
