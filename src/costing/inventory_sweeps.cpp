@@ -228,6 +228,8 @@ bool InventorySweep::run(std::string_view action) {
     if (action_ == "ON_DEMAND_UPDATE_VALIDATE") stored = productionPass() && stored;
     stored = orphanPass() && stored;
     stored = placeholderPass() && stored;
+    session_.prompts().notice("Updating all tables...");
+    stored = commitOrder() && stored;
   }
   if (action_ == "KXWTXN_FULL_SWEEP" || action_ == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
       action_ == "RESET_COMMITTED_VALUES_ONLY") {
