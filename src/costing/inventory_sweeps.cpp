@@ -113,19 +113,47 @@ void expireUnvalidated(const OpenOrder& order, const std::string& runTag) {
   }
 }
 
-/// Each order is costed from its bills of material and stored whole, with its parts' committed pieces.
-bool recostOrder(const OrderTables& orders, const Row& header, bool expires) {
+/// Tells the user, the first time in a run, which file could not be stored; the sweep goes on.
+bool reportOnce(const Session& session, const CommitResult& result, bool& told) {
+  if (result) return true;
+  if (!told) {
+    session.prompts().tell(
+        "On Demand Costing/Inventory Update",
+        "The update could not be stored:\r\r" + std::string(result.failures.front().error.what()),
+        Icon::Warning);
+  }
+  told = true;
+  return false;
+}
+
+class FailureReport {
+ public:
+  explicit FailureReport(const Session& session) : session_(session) {}
+  bool check(const CommitResult& result) { return reportOnce(session_, result, told_); }
+
+ private:
+  const Session& session_;
+  bool told_ = false;
+};
+
+CommitResult storeOrder(const OrderTables& orders) {
+  Transaction transaction;
+  for (Table* table : orders.openTables()) {
+    CommitResult staged = transaction.add(*table);
+    if (!staged) return staged;
+  }
+  return transaction.commit();
+}
+
+/// Each order is costed from its bills of material and stored whole, with its parts' committed pieces, or
+/// not at all: what could not be stored is dropped, so that the next order's commit does not carry it.
+bool recostOrder(const OrderTables& orders, const Row& header, bool expires, FailureReport& report) {
   const OpenOrder order(orders, header);
   if (order.lines().empty()) return true;
   CostRun run(order);
   run.run(order.number(), "VALIDATE");
   if (expires) expireUnvalidated(order, run.sessionTag());
-  if (!postCommittedQuantities(order)) return false;
-  Transaction transaction;
-  for (Table* table : orders.openTables()) {
-    if (!transaction.add(*table)) return false;
-  }
-  const bool stored = static_cast<bool>(transaction.commit());
+  const bool stored = postCommittedQuantities(order) && report.check(storeOrder(orders));
   forgetStockChanges(order);
   if (!stored) orders.revert();
   return stored;
@@ -139,11 +167,12 @@ bool recomputePass(Session& session, bool expires) {
   for (const Row& header : orders.headers().rowsFrom(kxwom::FVALWKO, Decimal(start)))
     headers.push_back(header);
   bool stored = true;
+  FailureReport report(session);
   for (const Row& header : headers) {
     if (velmora && val(header[fwkorderno]) < 200000) continue;
     session.prompts().notice("Updating committed & on hand values based on Order # " +
                              trim(header[fwkorderno]) + "....");
-    stored = recostOrder(orders, header, expires) && stored;
+    stored = recostOrder(orders, header, expires, report) && stored;
   }
   return stored;
 }
@@ -199,6 +228,8 @@ bool InventorySweep::run(std::string_view action) {
     if (action_ == "ON_DEMAND_UPDATE_VALIDATE") stored = productionPass() && stored;
     stored = orphanPass() && stored;
     stored = placeholderPass() && stored;
+    session_.prompts().notice("Updating all tables...");
+    stored = commitOrder() && stored;
   }
   if (action_ == "KXWTXN_FULL_SWEEP" || action_ == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
       action_ == "RESET_COMMITTED_VALUES_ONLY") {
@@ -215,11 +246,16 @@ bool InventorySweep::skips(const Row& header) const {
 }
 
 bool InventorySweep::commitOrder() {
+  return reportOnce(session_, storeAll(), toldFailure_);
+}
+
+CommitResult InventorySweep::storeAll() {
   Transaction transaction;
   for (Table* table : {&lines_, &units_, &log_, &transactions_, &parts_}) {
-    if (!transaction.add(*table)) return false;
+    CommitResult staged = transaction.add(*table);
+    if (!staged) return staged;
   }
-  return static_cast<bool>(transaction.commit());
+  return transaction.commit();
 }
 
 bool InventorySweep::productionPass() {

@@ -64,6 +64,7 @@ class InventorySweep {
 
   void cycleWowd(const Row& line, const Row* unit, bool mullMaster);
   bool commitOrder();
+  CommitResult storeAll();
   void logRepair(const Row& record, const std::string& text);
   bool skips(const Row& header) const;
 
@@ -79,6 +80,7 @@ class InventorySweep {
   std::string action_;
   int start_ = 100;
   bool skipBelow200000_ = false;
+  bool toldFailure_ = false;
 };
 
 }  // namespace rvde

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
@@ -9,6 +11,7 @@
 #include "schema/order_layouts.h"
 #include "schema/production.h"
 #include "session/database.h"
+#include "support/failing_writes.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -244,6 +247,45 @@ TEST(InventorySweepRun, TheOnDemandSweepExpiresWhatAWalkedUnitsBillNoLongerHolds
   EXPECT_EQ((*crankRecord)[txn::fused], 2);  // what it used stays used
   // The 4 still unused go back at 2 a piece.
   EXPECT_EQ(desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CRANK-WH").value()[kxitm::fcommitted], 8);
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(InventorySweepRun, AnOrderThatCannotBeStoredNamesTheFileAndMovesNoStock) {
+  Workstation desk{sample::Kind::Plant};
+  desk.changeReference(kxbom::table)
+      .find(kxbom::FMODELNO, "3121           WH")
+      ->set(kxbom::fbillofmat, "LK100WH        EA        ASM3\r");
+  std::string number;
+  {
+    Workstation entry = desk.another();
+    OpenOrder& order = entry.newOrder(OrderKind::WorkOrder);
+    Row line = entry.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+    line.set(fcolor, "WH");
+    entry.save(order);
+    number = trim(order.number());
+  }
+  {
+    Table records = desk.session.open(txn::table);
+    for (Row record : records.rows()) record.remove();
+  }
+  const auto committed = [&] {
+    return desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CAMLOCK-WH").value()[kxitm::fcommitted];
+  };
+  const Decimal before = committed();
+  {
+    const FailingWrites failing({.file = "kxwtxn"});
+    EXPECT_EQ(runInventorySweep(desk.session, "ON_DEMAND_UPDATE_VALIDATE"), SweepOutcome::PartlyStored);
+  }
+  const auto named = std::find_if(desk.prompts.messages.begin(), desk.prompts.messages.end(),
+                                  [](const auto& message) { return contains(message.text, "kxwtxn"); });
+  EXPECT_NE(named, desk.prompts.messages.end());
+  EXPECT_TRUE(desk.session.open(txn::table).rowsWith(txn::FWKORDERNO, number).toVector().empty());
+  EXPECT_EQ(committed(), before);
 }
 
 }  // namespace

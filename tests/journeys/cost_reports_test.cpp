@@ -5,6 +5,7 @@
 
 #include "costing/order_costing.h"
 #include "costing/ui/cycle_count_codes_form.h"
+#include "costing/ui/on_hand_adjustment_form.h"
 #include "costing/ui/parts_master_form.h"
 #include "journeys/shell_journey.h"
 #include "platform/base/text.h"
@@ -169,6 +170,34 @@ TEST(InventoryJourney, ASupervisorAdjustsALinesPartsFromTheSettings) {
 namespace rvde {
 namespace {
 
+TEST(OnHandAdjustmentJourney, AUnitCountBelowOneIsRefusedAndBecomesOne) {
+  Workstation desk(sample::Kind::Plant);
+  {
+    Table records = desk.session.open(kxwtxn::table);
+    Row record = records.append();
+    record.set(kxwtxn::fwkorderno, "200123");
+    record.set(kxwtxn::fitemno, 5);
+    record.set(kxwtxn::fpartno, "CAMLOCK-WH");
+    record.set(kxwtxn::fuseper, 3);
+    static_cast<void>(records.commit());
+  }
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { adjustOnHand(desk.session); });
+  user.type("WorkOrder # . Item #", "200123.5");
+  user.click("Search");
+  ASSERT_EQ(user.rows("parts").size(), 1u);
+  user.clickCell("parts", 0, "Units");
+  user.type("0");
+  user.press(forms::Key::Enter);
+  EXPECT_EQ(user.answer("Unit Count"), "Quantity must be greater than 0.");
+  // The cell stays open on 1, so leaving it asks nothing more.
+  user.press(forms::Key::Enter);
+  EXPECT_EQ(user.cell("parts", 0, "Units"), "1");
+  user.click("Quit");
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
   Workstation desk(sample::Kind::Plant);
   User user;
@@ -182,8 +211,15 @@ TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
   user.press(forms::Key::Enter);
   EXPECT_EQ(user.answer("New Part Number"),
             "Part Number " + second + " is already being used. Please enter a new, unique, Part Number.");
-  user.press(forms::Key::Escape);
+  // The cell is back at the part's own number, so leaving it asks nothing and changes nothing.
+  user.press(forms::Key::Enter);
   EXPECT_EQ(user.cell("parts", 0, "   Manufacturers     Part #   "), first);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Parts Master"));
+
+  user.clickCell("parts", 0, "Cycle Count Day", forms::Click::Double);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Cycle Count Codes"));
+  user.click("Exit");
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Parts Master"));
 
   const int camLock = [&] {
     for (int row = 0;; ++row) {

@@ -54,7 +54,7 @@ class AdjustmentForm : public Form {
                    {.heading = "Units",
                     .field = kUnits,
                     .editable = true,
-                    .validate = [this](Row&, const Value& value) { return acceptUnits(value); }},
+                    .validate = [this](Row& row, const Value& value) { return acceptUnits(row, value); }},
                    {.heading = "Net Adjustment", .field = kAdjusted}});
     search_.accessKey('S').onRun([this] { search(); });
     add_.accessKey('A').onRun([this] { adjust(OnHandAdjustment::Direction::Add); });
@@ -67,9 +67,12 @@ class AdjustmentForm : public Form {
   }
 
  private:
-  bool acceptUnits(const Value& value) {
+  /// A count below 1 is refused and becomes 1, and the cell stays open on it.
+  bool acceptUnits(Row& row, const Value& value) {
     if (value.number() >= 1) return true;
     session_.prompts().tell("Unit Count", "Quantity must be greater than 0.");
+    row.set(kUnits, 1);
+    if (grid_.editor()) grid_.editor()->setValue(Decimal(1));
     return false;
   }
 

@@ -56,14 +56,13 @@ class PartsMaster : public Form {
     layOut(Column{
         Across{sortLabel_, Space{}, Fields{{"Last Update", stamped_}, {"By", stampedBy_}}},
         grid_,
-        Buttons{save_, codesButton_, cancel_},
+        Buttons{save_, cancel_},
     });
     for (TextBox* box : {&stamped_, &stampedBy_}) box->readOnly().tabStop(false).width(24);
     grid_.named("parts").columns(columns());
     grid_.onHeadingClick([this](int column) { sortBy(column); });
     grid_.onCellChange([this] { showStamp(); });
     save_.key(Key::F2).accessKey('S').primary().onRun([this] { saveAll(); });
-    codesButton_.key(Key::F6).onRun([this] { editCodes(); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { cancelAll(); });
     sortBy(0);
   }
@@ -144,8 +143,14 @@ class PartsMaster : public Form {
          .store = [](Row& row, const Value& value) { row.set(flocation, trim(value.text())); },
          .onEdited = edited},
         {.heading = "Non Stock", .field = fnonstock, .editable = true, .onEdited = edited},
-        list("Cycle Count Day", fccday, cycleCodes(), 16),
+        withCodesForm(list("Cycle Count Day", fccday, cycleCodes(), 16)),
     };
+  }
+
+  /// A double click on a cycle-count day opens the codes, and the list then offers them as they are.
+  DataColumn withCodesForm(DataColumn day) {
+    day.onDoubleClick = [this](Row&) { editCodes(); };
+    return day;
   }
 
   /// A category's choice offers that category's sub-categories.
@@ -226,6 +231,12 @@ class PartsMaster : public Form {
 
   bool refuse(const std::string& text) {
     session_.prompts().tell("New Part Number", text);
+    return restore(previousPart_);
+  }
+
+  /// A refused number gives way to the one the cell had when it got the focus; the cell stays open on it.
+  bool restore(const std::string& previous) {
+    if (grid_.editor()) grid_.editor()->setValue(previous);
     return false;
   }
 
@@ -249,7 +260,7 @@ class PartsMaster : public Form {
             "You are changing the Manufacturers Part Number, and it is currently being used by the \"Bill of "
             "Materials\" database.\r\r" +
                 std::string(kBillsQuestion))) {
-      return false;
+      return restore(previousPart_);
     }
     updatebompartnumber(bills_, entry, part[kxitm::faltcode], previousPart_, &session_.prompts());
     return acceptedPart(entry);
@@ -269,7 +280,7 @@ class PartsMaster : public Form {
                                     "being used by the \"Bill of "
                                     "Materials\" database.\r\r" +
                                         std::string(kBillsQuestion))) {
-      return false;
+      return restore(previousOwn_);
     }
     const std::string named = previousOwn_.empty() ? upper(trim(part[kxitm::fpartno])) : previousOwn_;
     updatebompartnumber(bills_, entry, part[kxitm::fpartno], named, &session_.prompts());
@@ -311,7 +322,6 @@ class PartsMaster : public Form {
   TextBox stampedBy_;
   DataGrid grid_;
   Button save_{"[F2]   Save"};
-  Button codesButton_{"[F6]   Cycle Count Codes"};
   Button cancel_{"[F12]   Cancel"};
 };
 

@@ -184,6 +184,10 @@ bool DataGrid::userClickedCell(int row, int column, Click click) {
   const bool wasCurrent = row == index_ && column == column_;
   if (!moveTo(row, column)) return false;
   const ControlRef self(this);
+  if (click == Click::Double && columns_[column_].onDoubleClick) {
+    stopEditing();
+    return fireForCell(&DataColumn::onDoubleClick) && self.get() != nullptr;
+  }
   const CellKind kind = kindOf(columns_[column_]);
   const bool atOnce = kind == CellKind::Check || kind == CellKind::Button;
   if (click == Click::Left && (atOnce || wasCurrent)) operateCell();

@@ -60,6 +60,9 @@ struct DataColumn {
 
   /// A button cell was clicked, or Space was pressed on it.
   std::function<void(Row&)> onPress;
+
+  /// In place of what a double click does to the cell.
+  std::function<void(Row&)> onDoubleClick;
   std::function<void(Click)> onHeadingClick;
 };
 
