@@ -176,11 +176,13 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
   Table dealers = session_.open(kxdlr::table, {.buffered = true});
   std::optional<Row> account;
   if (order && amounts.balanceDrop != 0) account = dealers.find(kxdlr::FDEALERNO, order->dealerNumber());
-  if (account && !lockDealerPatiently(session_, dealers, *account)) account.reset();
-  if (account)
+  // A dealer whose lock the user gave up on keeps the invoice unflagged, so that no balance move is lost.
+  const bool locked = !account || lockDealerPatiently(session_, dealers, *account);
+  if (account && locked)
     account->set(kxdlr::fcurorder, (*account)[kxdlr::fcurorder] - roundToCents(amounts.balanceDrop));
   Transaction transaction;
-  const bool staged = transaction.add(invoices, invoice) && (!account || transaction.add(dealers, *account));
+  const bool staged =
+      locked && transaction.add(invoices, invoice) && (!account || transaction.add(dealers, *account));
   if (!staged || !transaction.commit()) {
     // Its next batch records it again.
     if (rows && !importFile_->withdrawLast()) logFailure(invoice, importFile_->file().string());

@@ -306,6 +306,31 @@ TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
   run.close();
 }
 
+TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("711", order, 1);
+  const Decimal before = balance();
+  Table elsewhere = desk.files().open(kxdlr::table);
+  Row held = elsewhere.find(kxdlr::FDEALERNO, "DEMO").value();
+  ASSERT_TRUE(elsewhere.lock(held));
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  desk.prompts.answers = {Answer::No};
+  run.batch();
+  EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("711"));
+  EXPECT_FALSE(storedInvoice("711")[kxinv::fprinted]);
+  EXPECT_EQ(balance(), before);
+  EXPECT_EQ(run.importFile()->records(), 0);
+
+  elsewhere.unlockAll();
+  run.batch();
+  EXPECT_TRUE(storedInvoice("711")[kxinv::fprinted]);
+  EXPECT_EQ(before - balance(), 317);
+  EXPECT_EQ(run.importFile()->records(), 1);
+  run.close();
+}
+
 TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
   Table settings = desk.session.open(configpro::table);
   Row setting = settings.append();
