@@ -118,6 +118,9 @@ TEST_F(InvoiceBatch, TaxesTheDeliveryOnceAndStoresEachInvoiceWhole) {
     row.set(kxinv::fdelchgamt, 100);
     row.set(kxinv::ftaxrate1, Decimal(7.5));
   });
+  Table dealers = desk.session.open(kxdlr::table);
+  Row dealer = dealers.find(kxdlr::FDEALERNO, "DEMO").value();
+  dealers.update(dealer, [](Row& row) { row.set(kxdlr::fterms, "NET 30 DAYS"); });
   const Decimal before = balance();
 
   InvoiceRun run(desk.session);
@@ -143,6 +146,8 @@ TEST_F(InvoiceBatch, TaxesTheDeliveryOnceAndStoresEachInvoiceWhole) {
   EXPECT_THAT(text, HasSubstr("-31.70"));
   EXPECT_THAT(text, HasSubstr("52.67"));
   EXPECT_THAT(text, HasSubstr("754.97"));
+  EXPECT_THAT(text, HasSubstr("PO-77"));  // the order's, which the invoice's own row lacks
+  EXPECT_THAT(text, HasSubstr("NET 30 DAYS"));
   EXPECT_TRUE(std::filesystem::exists(importFile));
 }
 
