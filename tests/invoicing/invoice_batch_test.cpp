@@ -311,6 +311,25 @@ TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
   run.close();
 }
 
+TEST_F(InvoiceBatch, AnImportRecordThatCouldNotBeWrittenIsNotWrittenLater) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("721", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  const std::filesystem::path importFile = run.importFile()->file();
+  {
+    const FailingWrites failing({.file = importFile.filename().string()});
+    run.batch();
+  }
+  EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
+  EXPECT_FALSE(storedInvoice("721")[kxinv::fprinted]);
+
+  run.batch();
+  EXPECT_TRUE(storedInvoice("721")[kxinv::fprinted]);
+  run.close();
+  EXPECT_EQ(Table::open(importFile).rowCount(), 1);
+}
+
 TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
   const std::string order = storeOrder([](Row&) {});
   invoice("711", order, 1);
