@@ -488,6 +488,36 @@ TEST_F(InvoiceBatch, AnUntaxedInstallIsBilledBesideTheTotalAndListedOnThePage) {
   EXPECT_THAT(text, HasSubstr("540.78"));
 }
 
+TEST_F(InvoiceBatch, AMissingAccessoryRecordIsMadeOnlyForTheAccessorysOwnInvoice) {
+  const std::string order = storeOrder([](Row&) {});
+  {
+    Table accessories = desk.session.open(kxwac::table);
+    for (const auto& [serial, invoiceNumber] : {std::pair{"990011", "131"}, std::pair{"990012", "139"}}) {
+      Row part = accessories.append();
+      part.set(fwkorderno, order);
+      part.set(fserialno, serial);
+      part.set(fitemno, 9);
+      part.set(fpartno, "HANDLE");
+      part.set(fqty, 1);
+      part.set(fprice, 10);
+      part.set(finvno, invoiceNumber);
+    }
+  }
+  invoice("131", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "131", 0, false), 1);
+  run.close();
+  // 317.00 of the line and 10.00 of its own handle; the other invoice's handle is neither billed nor made.
+  EXPECT_EQ(storedInvoice("131")[kxinv::finvamt], 327);
+  std::map<std::string, int> made;
+  const Table records = desk.session.open(kxiac::table);
+  for (const Row& record : records.rows()) ++made[trim(record[kxiac::fserialno])];
+  EXPECT_EQ(made["990011"], 1);  // made by the batch, and not again by the reprint
+  EXPECT_EQ(made["990012"], 0);
+}
+
 /// Three invoices of one line each, 317.00 apiece, for a batch in another process.
 struct InvoiceBatchFolder : InvoiceBatch {
   InvoiceBatchFolder() {
