@@ -125,13 +125,15 @@ void InvoiceRun::batch() {
   session_.prompts().show(
       {.title = "Invoice Printing",
        .text = "Invoice Batch Printing has completed and invoice print flags have been cleared."});
-  if (errors_ > 0) {
-    session_.prompts().show(
-        {.title = "Invoice Print Validation",
-         .text = std::to_string(errors_) +
-                 " errors occured during this print invoice session.\n\nPlease report this "
-                 "issue immediatly to the IT Department for resolution."});
-  }
+  reportErrors();
+}
+
+void InvoiceRun::reportErrors() {
+  if (errors_ == 0) return;
+  session_.prompts().show({.title = "Invoice Print Validation",
+                           .text = std::to_string(errors_) +
+                                   " errors occured during this print invoice session.\n\nPlease report this "
+                                   "issue immediatly to the IT Department for resolution."});
 }
 
 InvoiceAmounts InvoiceRun::amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
@@ -296,6 +298,7 @@ int InvoiceRun::reprint(ReprintBy by, std::string_view entry, int copies, bool a
       nothingToPrint();
     }
   }
+  reportErrors();
   return laidOut;
 }
 

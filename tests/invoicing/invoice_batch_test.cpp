@@ -284,6 +284,23 @@ TEST_F(InvoiceBatch, AReprintTakesOnlyPrintedInvoicesAndStoresNothing) {
   run.close();
 }
 
+TEST_F(InvoiceBatch, AReprintThatAPrinterRefusedIsLoggedAndCounted) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("411", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  desk.prompts.chosenPrinter = "Unplugged";
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "411", 2, false), 1);
+  run.close();
+  EXPECT_EQ(desk.prompts.messages.back().title, "Invoice Print Validation");
+  EXPECT_EQ(
+      desk.prompts.messages.back().text,
+      "2 errors occured during this print invoice session.\n\nPlease report this issue immediatly to the "
+      "IT Department for resolution.");
+  EXPECT_EQ(desk.session.open(invlog::table).rowCount(), 2);
+}
+
 TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
   const std::string order = storeOrder([](Row&) {});
   invoice("701", order, 1);
