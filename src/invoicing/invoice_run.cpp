@@ -28,6 +28,9 @@ namespace {
 
 constexpr std::string_view kNothingToPrint = "Could not locate any valid Invoice data to print.";
 constexpr int kMostPdfPages = 50;
+constexpr std::string_view kNotCreated = "File could not be created";
+constexpr std::string_view kNotWithdrawn = "Its record could not be taken out again";
+constexpr std::string_view kNotPrinted = "The printer did not take the invoice";
 constexpr std::string_view kReprintQuestion =
     "This option will only print invoices that have already been printed using the \"Batch Print all "
     "unprinted "
@@ -187,7 +190,8 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
       locked && transaction.add(invoices, invoice) && (!account || transaction.add(dealers, *account));
   if (!staged || !transaction.commit()) {
     // Its next batch records it again.
-    if (rows && !importFile_->withdrawLast()) logFailure(invoice, importFile_->file().string());
+    if (rows && !importFile_->withdrawLast())
+      logFailure(invoice, importFile_->file().string(), kNotWithdrawn);
     records_.clearDetails();
     return Outcome::FlagFailed;
   }
@@ -242,7 +246,7 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
   try {
     reports::savePdf(report, file);
   } catch (const std::exception&) {
-    logFailure(invoice, file.string());
+    logFailure(invoice, file.string(), kNotCreated);
     return;
   }
   if (!settings_.printPdfInvoices) return;
@@ -251,13 +255,14 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
   session_.clock().pause(opened ? 2 : 5);
 }
 
-void InvoiceRun::logFailure(const Row& invoice, const std::string& what) {
+void InvoiceRun::logFailure(const Row& invoice, const std::string& what, std::string_view comment) {
   ++errors_;
   Table log = session_.open(invlog::table);
   Row entry = log.append();
   entry.set(invlog::ferrdate, session_.clock().now());
   entry.set(invlog::finvno, invoice[kxinv::finvno]);
-  entry.set(invlog::ferror, left(what, 254));
+  entry.set(invlog::ferrstr, left(what, 254));
+  entry.set(invlog::fcomment, comment);
 }
 
 void InvoiceRun::nothingToPrint() {
@@ -312,7 +317,7 @@ bool InvoiceRun::reprintOne(const Row& invoice, int copies) {
   for (int copy = 0; copy < copies; ++copy) {
     // A cancelled choice skips that copy only.
     const std::optional<std::string> printer = session_.prompts().choosePrinter();
-    if (printer && !reports::print(report, *printer)) logFailure(invoice, "printer " + *printer);
+    if (printer && !reports::print(report, *printer)) logFailure(invoice, *printer, kNotPrinted);
   }
   return true;
 }

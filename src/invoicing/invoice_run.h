@@ -89,7 +89,7 @@ class InvoiceRun {
                               const std::optional<Row>& dealer) const;
   void writePdf(const Row& invoice, const InvoiceAmounts& amounts);
   reports::Report reportOf(const Row& invoice, const InvoiceAmounts& amounts) const;
-  void logFailure(const Row& invoice, const std::string& what);
+  void logFailure(const Row& invoice, const std::string& what, std::string_view comment);
 
   Session& session_;
   InvoiceSettings settings_;

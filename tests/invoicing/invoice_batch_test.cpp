@@ -440,7 +440,8 @@ TEST_F(InvoiceBatch, APdfThatCannotBeWrittenIsLoggedAndCountedOnce) {
       "Department for resolution.");
   const Table log = desk.session.open(invlog::table);
   ASSERT_EQ(log.rows().count(), 1);
-  EXPECT_THAT(log.rows().first().value()[invlog::ferror], HasSubstr("911_ABC_CO.pdf"));
+  EXPECT_THAT(log.rows().first().value()[invlog::ferrstr], HasSubstr("911_ABC_CO.pdf"));
+  EXPECT_EQ(trim(log.rows().first().value()[invlog::fcomment]), "File could not be created");
 }
 
 TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
