@@ -243,12 +243,15 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
   const std::filesystem::path file = invoicePdfOf(session_, invoice);
   reports::Report report = reportOf(invoice, amounts);
   if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
+  session_.prompts().notice("Creating Report File...");
   try {
     reports::savePdf(report, file);
   } catch (const std::exception&) {
+    session_.prompts().clearNotice();
     logFailure(invoice, file.string(), kNotCreated);
     return;
   }
+  session_.prompts().clearNotice();
   if (!settings_.printPdfInvoices) return;
   // The viewer is given time to take the file before the next one is written.
   const bool opened = static_cast<bool>(session_.programs().openDocument(file));
@@ -314,7 +317,7 @@ bool InvoiceRun::reprintOne(const Row& invoice, int copies) {
   if (!laid.hasRows) return false;
   const reports::Report report = reportOf(invoice, laid.amounts);
   records_.clearDetails();
-  for (int copy = 0; copy < copies; ++copy) {
+  for (int copy = 0; copy < std::max(copies, 1); ++copy) {
     // A cancelled choice skips that copy only.
     const std::optional<std::string> printer = session_.prompts().choosePrinter();
     if (printer && !reports::print(report, *printer)) logFailure(invoice, *printer, kNotPrinted);

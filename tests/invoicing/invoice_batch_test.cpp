@@ -299,6 +299,11 @@ TEST_F(InvoiceBatch, AReprintThatAPrinterRefusedIsLoggedAndCounted) {
       "2 errors occured during this print invoice session.\n\nPlease report this issue immediatly to the "
       "IT Department for resolution.");
   EXPECT_EQ(desk.session.open(invlog::table).rowCount(), 2);
+  EXPECT_THAT(desk.prompts.notices, testing::Contains("Creating Report File..."));
+
+  // No count of copies still prints one.
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "411", 0, false), 1);
+  EXPECT_THAT(desk.prompts.messages.back().text, testing::StartsWith("1 errors occured"));
 }
 
 TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
