@@ -45,7 +45,7 @@ class Plant {
   double millisecondsToOpen() {
     User user;
     size_t lines = 0;
-    const RunHeaderForm load = [&](OpenOrder& order) { lines = order.lines().toVector().size(); };
+    const RunHeaderForm load = [&](OpenOrder& order, OpenedFrom) { lines = order.lines().toVector().size(); };
     const auto open = [&] {
       desk_.session.work().gconvertedworkordernumber = "GET" + longOrder_;
       user.start([&] { rvnewedit(desk_.session, load); });
@@ -66,7 +66,7 @@ class Plant {
     // A lookup that has searched before knows more of the table, so each run starts a new one.
     const auto startLookup = [&] {
       user.stop();
-      user.start([&] { rvnewedit(desk_.session, [](OpenOrder&) {}); });
+      user.start([&] { rvnewedit(desk_.session, [](OpenOrder&, OpenedFrom) {}); });
     };
     return bench::timeRuns(9, search, startLookup).median();
   }

@@ -1,5 +1,6 @@
 #include "edt/ftp_download.h"
 
+#include <fmt/format.h>
 #include <fnmatch.h>
 
 #include <memory>
@@ -55,6 +56,14 @@ class DownloadProgress {
     if (pause > 0) session_.clock().pause(pause);
   }
 
+  /// The bar and the message follow the bytes received; none in silent mode.
+  FtpSession::Percent follower(const std::string& pattern) {
+    if (!window_) return {};
+    return [this, pattern](int percent, std::int64_t bytes, std::int64_t size) {
+      show(fmt::format("Downloading file {} ...   ( {} / {} )", pattern, bytes, size), percent);
+    };
+  }
+
   void close() { window_.reset(); }
 
  private:
@@ -106,8 +115,9 @@ struct Download {
 
   void fetch(FtpSession& ftp, const std::string& name) {
     progress.show("Downloading file " + pattern + " ...", 0, 1);
+    const FtpSession::Percent shown = progress.follower(pattern);
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-      const std::int64_t received = ftp.get(name, request.localFolder / name, modeFor(name));
+      const std::int64_t received = ftp.get(name, request.localFolder / name, modeFor(name), shown);
       progress.show("", 100);
       if (received > 0) break;
     }

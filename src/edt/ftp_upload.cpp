@@ -79,6 +79,12 @@ class UploadProgress {
     if (window_) window_->setBar(which, percent);
   }
 
+  /// The bar that follows a file's bytes as they go; none in silent mode.
+  FtpSession::Percent follower(int which) {
+    if (!window_) return {};
+    return [this, which](int percent, std::int64_t, std::int64_t) { bar(which, percent); };
+  }
+
   void message(int which, std::string_view text) {
     if (window_) window_->setMessage(which, text);
   }
@@ -103,12 +109,13 @@ void checkFolder(const std::filesystem::path& folder) {
   throw FtpLocalError(FceCode::LocalFileMissing, "The folder " + folder.string() + " could not be found.");
 }
 
-void send(FtpSession& ftp, const std::filesystem::path& file, const std::string& name) {
+void send(FtpSession& ftp, const std::filesystem::path& file, const std::string& name,
+          const FtpSession::Percent& progress) {
   if (!fileExists(file)) {
     throw FtpLocalError(FceCode::LocalFileMissing, "The file " + file.string() + " could not be found.");
   }
   const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file));
-  const std::int64_t sent = ftp.put(file, name, modeFor(name));
+  const std::int64_t sent = ftp.put(file, name, modeFor(name), progress);
   // A text-mode send counts line ends as the server stores them, so only a binary one is held to its size.
   if (modeFor(name) == TransferMode::Binary && sent != size) {
     throw FtpLocalError(FceCode::TransferFailed, "Only part of " + name + " reached the server.");
@@ -148,9 +155,8 @@ struct Upload {
 
   bool sendOne(const std::string& name) {
     progress.step("Uploading file " + name + " ...", 0, 1);
-    if (!runFtpStep(session, [&] { send(*ftp, request.localFolder / name, name); })) return false;
-    progress.bar(1, 100);
-    return true;
+    const FtpSession::Percent shown = progress.follower(1);
+    return runFtpStep(session, [&] { send(*ftp, request.localFolder / name, name, shown); });
   }
 
   bool sendAll() {
@@ -168,8 +174,8 @@ struct Upload {
       progress.tag(1, "Transfering file number " + std::to_string(at + 1) + " of " + std::to_string(count) +
                           " files . . .");
       progress.tag(2, name);
-      if (!runFtpStep(session, [&] { send(*ftp, files[at], name); })) return false;
-      progress.bar(2, 100);
+      const FtpSession::Percent shown = progress.follower(2);
+      if (!runFtpStep(session, [&] { send(*ftp, files[at], name, shown); })) return false;
     }
     return true;
   }
@@ -209,7 +215,7 @@ Peer FtpLogin::peer() const {
           .user = trim(user),
           .password = trim(password),
           .security = Security::None,
-          .limits = {.connectSeconds = 30, .totalSeconds = 60}};
+          .limits = {.connectSeconds = 30, .totalSeconds = 0, .stallSeconds = 60}};
 }
 
 bool comftp(const Session& session, const FtpUpload& upload) {

@@ -18,7 +18,7 @@ struct FtpLogin {
   std::string password;
 
   /// In passive mode, plain FTP as the plant's server speaks it: 30 seconds to connect, and a step that
-  /// moves no byte for 60 seconds is refused.
+  /// moves no byte for 60 seconds is refused. A transfer that keeps moving may take as long as it needs.
   Peer peer() const;
 };
 

@@ -3,7 +3,6 @@
 #include "edt/edt_file.h"
 #include "edt/primary_transfer.h"
 #include "orders/edt_selection.h"
-#include "platform/base/not_built.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"

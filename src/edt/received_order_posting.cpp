@@ -112,7 +112,7 @@ class Posting {
     if (isDuplicate(*terms)) return false;
 
     say("Evaluating data prior to Transfering to KTR . . .");
-    OrderCopy copy(held_.tables(), sent_, target_, number_);
+    OrderCopy copy(held_.tables(), sent_, target_, number_, CopyRules{.takesUnit = ofHeldOrder()});
     say("Transfering Work Order data to KTR . . .");
     const OpenOrder posted = postedOrder(copy.header());
     setTerms(posted.header(), *terms);
@@ -286,13 +286,15 @@ class Posting {
 
   static void applyDiscountRules(const OpenOrder& posted, Row& line) {
     const Decimal bySeries = comspecialoptiondiscount(posted, line);
-    const Decimal byRule = checkpricingdiscounts(posted, line[fline], line[fmodelno]);
+    // The rules of a work order count, even for an order that goes in as a quote.
+    const Decimal byRule = checkpricingdiscounts(posted, line[fline], line[fmodelno], OrderKind::WorkOrder);
     if (bySeries > 0 && byRule > bySeries) line.set(fdiscount, byRule);
     checkforoptiondiscount(posted, line);
   }
 
   void reprice(const OpenOrder& posted, Row& line, const SentPrice& sent) {
-    const Decimal price = roundToCents(comcalcprice(posted, line, {.quiet = true, .force = true}));
+    const Decimal price = roundToCents(
+        comcalcprice(posted, line, {.quiet = true, .force = true, .rulesOf = OrderKind::WorkOrder}));
     if (price == sent.retail && line[fdiscount] == sent.discount) return;
     if (price != sent.retail) line.set(fretail, price);
     Row change = priceChanges_.append();
@@ -362,12 +364,18 @@ class Posting {
     return false;
   }
 
+  /// A dealer who sends an order again sends the same serials, so the sub-units of a line are told apart
+  /// by the hold number that they carry.
+  Rows::Filter ofHeldOrder() const {
+    return [this](const Row& row) { return trim(row[fwkorderno]) == holdNumber_; };
+  }
+
   /// Takes the order out of the hold tables, now that it is stored at the plant.
   bool releaseHeldOrder() const {
     const OrderTables& hold = held_.tables();
     Row header = held_.header();
     for (Row& line : hold.linesOf(header)) {
-      for (Row& unit : hold.unitsOf(line)) unit.remove();
+      for (Row& unit : hold.unitsOf(line).where(ofHeldOrder())) unit.remove();
       line.remove();
     }
     for (Row& accessory : hold.accessoriesOf(header)) accessory.remove();

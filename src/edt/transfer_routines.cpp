@@ -128,7 +128,9 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
     return;
   }
   // The percent stays shown until the next replaces it.
-  const auto showPercent = [&](int percent) { prompts.notice(fmt::format("Percent Done: {} %", percent)); };
+  const auto showPercent = [&](int percent, std::int64_t, std::int64_t) {
+    prompts.notice(fmt::format("Percent Done: {} %", percent));
+  };
   const bool fetched = tried(
       [&] {
         checkName(request.fileName);

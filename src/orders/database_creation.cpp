@@ -24,14 +24,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTitle = "Create KTR Database";
-constexpr std::string_view kOrderTables = "kxwom kxwot kxwow kxwac kxqtm kxqtt kxqtw kxqac";
+constexpr std::string_view kOrderTables[] = {"kxwom", "kxwot", "kxwow", "kxwac",
+                                             "kxqtm", "kxqtt", "kxqtw", "kxqac"};
 
 std::string stemOf(const fs::path& file) {
   return lower(file.stem().string());
 }
 
 bool isOrderTable(const fs::path& file) {
-  return occursIn(stemOf(file), kOrderTables);
+  return std::ranges::find(kOrderTables, stemOf(file)) != std::end(kOrderTables);
 }
 
 std::string shown(const fs::path& folder) {

@@ -22,12 +22,21 @@ bool hasCanxMark(const Row& unit) {
 
 BatchCancelling::BatchCancelling(const Session& session, std::string_view orderNumber)
     : session_(session),
-      orderNumber_(trim(orderNumber)),
+      shownOrder_(trim(orderNumber)),
+      orderNumber_(shownOrder_),
       batches_(session.open(kxbat::table, {.buffered = true})),
       units_(session.open(kxwowd::table, {.buffered = true})) {}
 
+void BatchCancelling::setOrderNumber(std::string_view number) {
+  orderNumber_ = trim(number);
+}
+
 Rows BatchCancelling::units() const {
-  return units_.rowsWith(kxwowd::FWKORDERNO, orderNumber_);
+  return units_.rowsWith(kxwowd::FWKORDERNO, shownOrder_);
+}
+
+Rows BatchCancelling::unitsOfOrder() const {
+  return units().where([&](const Row& unit) { return trim(unit[kxwowd::fwkorderno]) == orderNumber_; });
 }
 
 bool BatchCancelling::hasBatchRows(std::string_view orderNumber) const {
@@ -79,25 +88,26 @@ bool BatchCancelling::uncancel(Row& unit) {
 }
 
 void BatchCancelling::cancelAll() {
-  for (Row unit : units()) {
+  for (Row unit : unitsOfOrder()) {
     if (!isCancelledUnit(unit)) cancel(unit);
   }
 }
 
 void BatchCancelling::uncancelAll() {
-  for (Row unit : units()) {
+  for (Row unit : unitsOfOrder()) {
     if (hasCanxMark(unit)) uncancel(unit);
   }
 }
 
 bool BatchCancelling::done() {
-  const Rows ofOrder = units();
-  if (ofOrder.count() == 0) return true;
+  // Ticks made before the box named another order are stored all the same.
+  const Rows ofOrder = unitsOfOrder();
   const bool stored = committransaction(session_, [&](Transaction& transaction) {
     return stagebuffereddata(session_, transaction, batches_) &&
            stagebuffereddata(session_, transaction, units_);
   });
   if (!stored) return false;
+  if (ofOrder.count() == 0) return true;
   for (const Row& unit : ofOrder) {
     if (!isCancelledUnit(unit)) return true;
   }

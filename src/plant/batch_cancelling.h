@@ -17,9 +17,12 @@ class BatchCancelling {
  public:
   BatchCancelling(const Session& session, std::string_view orderNumber);
 
+  /// The order that the whole-order commands act on. It starts as the order shown, and the screen's box
+  /// may name another; the units shown stay those of the order it was opened with.
   const std::string& orderNumber() const { return orderNumber_; }
+  void setOrderNumber(std::string_view number);
 
-  /// The order's units, one a bin, in order-number order.
+  /// The units shown: the opened order's, one a bin, in order-number order.
   Rows units() const;
 
   /// Whether the batch table has rows of an order; the screen's box looks numbers up with it.
@@ -32,19 +35,24 @@ class BatchCancelling {
   /// Takes its cancellation back. A unit with a real invoice number is refused and keeps its tick.
   bool uncancel(Row& unit);
 
-  /// Every unit of the order that is not cancelled; and every one with "CANX" in its status or invoice.
+  /// Every unit shown of the order that is not cancelled; and every one with "CANX" in its status or
+  /// invoice. Nothing when the order is not the one shown.
   void cancelAll();
   void uncancelAll();
 
-  /// Commits both tables together; then, when every unit of the order is cancelled, takes the order off all
-  /// its route lists. False when the commit failed, which leaves the lists alone.
+  /// Commits both tables together; then, when the order has units shown and every one is cancelled, takes
+  /// the order off all its route lists. False when the commit failed, which leaves the lists alone.
   [[nodiscard]] bool done();
 
  private:
   std::optional<Row> firstBatchRowOf(const Row& unit) const;
 
+  /// The units shown that belong to the order of the whole-order commands.
+  Rows unitsOfOrder() const;
+
   const Session& session_;
-  const std::string orderNumber_;
+  const std::string shownOrder_;
+  std::string orderNumber_;
   Table batches_;
   Table units_;
 };

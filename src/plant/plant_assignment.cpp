@@ -161,6 +161,10 @@ bool savePlantAssignment(const OrderTables& tables, std::vector<PlantAssignmentR
     first = end;
   }
   if (!commitOrderTables(tables)) {
+    // The rows keep the plants for the next Save; left pending, the lines' share would go in with whatever
+    // order is saved next from these tables, without its header and its routes.
+    tables.lines().revert();
+    tables.accessories().revert();
     session.prompts().tell(
         "Save Changes",
         "There was a problem saving your data. Please try again and if the problem persists "

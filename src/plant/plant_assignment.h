@@ -50,7 +50,8 @@ void assignPlant(const OrderTables& tables, std::vector<PlantAssignmentRow>& row
 /// Writes the rows' plant codes to the lines and accessory lines (a batched line keeps its own), makes this
 /// plant the manufacturing plant of an order of which it makes anything, and commits headers, lines and
 /// accessory lines together. Only when that commit succeeded do the orders that this plant no longer makes
-/// leave its routes. False, with the "Save Changes" message, when it failed: then nothing is stored.
+/// leave its routes. False, with the "Save Changes" message, when it failed: then nothing is stored, and
+/// the lines and accessory lines are back as they were.
 bool savePlantAssignment(const OrderTables& tables, std::vector<PlantAssignmentRow> rows);
 
 }  // namespace rvde

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "plant/order_standing.h"
 #include "plant/reporting_rows.h"
 #include "platform/base/number_text.h"
@@ -32,6 +34,10 @@ std::string joinedColumns(std::size_t from) {
   return joined;
 }
 
+bool isKeyColumn(std::size_t column) {
+  return std::ranges::find(kReportKeyColumns, column) != kReportKeyColumns.end();
+}
+
 std::string insertStatement() {
   std::string places;
   for (std::size_t column = 0; column < kReportColumns.size(); ++column) places += column == 0 ? "?" : ", ?";
@@ -40,7 +46,8 @@ std::string insertStatement() {
 
 std::string updateStatement() {
   std::string settings;
-  for (std::size_t column = kReportKeyColumns; column < kReportColumns.size(); ++column) {
+  for (std::size_t column = 0; column < kReportColumns.size(); ++column) {
+    if (isKeyColumn(column)) continue;
     if (!settings.empty()) settings += ", ";
     settings += fmt::format("{} = ?", kReportColumns[column]);
   }
@@ -101,14 +108,18 @@ std::optional<Row> productionRow(const OpenOrder& order, const std::string& seri
 
 /// Count, then update or insert. A failed count skips the row, which the next posting writes.
 void writeRow(const Session& session, OdbcConnection& sql, const std::vector<Value>& row) {
-  const std::span<const Value> key(row.data(), kReportKeyColumns);
+  std::vector<Value> key;
+  for (const std::size_t column : kReportKeyColumns) key.push_back(row[column]);
   const std::optional<QueryRows> counted = ask(session, sql, "SELECT_COUNT_RECORDS", kCountStatement, key);
   if (!counted) return;
   const bool exists = !counted->rows.empty() && !counted->rows[0].empty() &&
                       counted->rows[0][0].type() == Value::Type::Number && counted->rows[0][0].number() > 0;
   if (exists) {
-    std::vector<Value> values(row.begin() + kReportKeyColumns, row.end());
-    values.insert(values.end(), row.begin(), row.begin() + kReportKeyColumns);
+    std::vector<Value> values;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      if (!isKeyColumn(column)) values.push_back(row[column]);
+    }
+    values.insert(values.end(), key.begin(), key.end());
     static const std::string statement = updateStatement();
     run(session, sql, "UPDATE_EXISTING_RECORD", statement, values);
   } else {
@@ -320,8 +331,8 @@ void removeMirrorOrphans(Session& session) {
   for (const std::vector<Value>& row : found->rows) {
     session.prompts().notice("Checking for and removing orphan records...");
     const std::string order = textOf(row[0]);
-    const std::string serial = textOf(row[7]);
-    const std::string parent = textOf(row[8]);
+    const std::string serial = textOf(row[kReportKeyColumns[1]]);
+    const std::string parent = textOf(row[kReportKeyColumns[2]]);
     if (serial == parent) {
       if (hasRow(tables.lines(), kxwot::FSERIALNO, serial) ||
           hasRow(tables.accessories(), kxwac::FSERIALNO, serial)) {

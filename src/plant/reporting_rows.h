@@ -24,7 +24,8 @@ inline constexpr std::array<std::string_view, 43> kReportColumns{
     "fpackname",  "fbatchdate", "fbatchno",   "fbinno",     "fcompdate",  "fshipdate",  "fshipfname",
     "finvno"};
 
-inline constexpr std::size_t kReportKeyColumns = 3;
+/// Where the key trio stands among the columns: the order number, the serial and the parent serial.
+inline constexpr std::array<std::size_t, 3> kReportKeyColumns{0, 7, 8};
 
 /// The manual discount when it is above 0, else the discount percent.
 Decimal discountInForce(Decimal discount, Decimal manualDiscount);

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -22,6 +25,39 @@ std::string upperName(const std::filesystem::path& file) {
 bool isOpenListName(std::string_view name) {
   return name.size() == kStemLength + 4 && name[7] == 'S' && name.substr(kStemLength) == ".DBF";
 }
+
+/// Held by the one workstation that may make a new list, from its look for the list until the list is made.
+/// A lock left by a workstation that stopped half-way is taken over once the wait is up.
+class ListMaking {
+ public:
+  explicit ListMaking(const std::filesystem::path& list) : lock_(withExtension(list, ".LCK")) {
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+      if (createNewFile(lock_)) return;
+      std::this_thread::sleep_for(kLockPause);
+    }
+    eraseFile(lock_);
+    static_cast<void>(createNewFile(lock_));
+  }
+  ~ListMaking() {
+    try {
+      eraseFile(lock_);
+    } catch (const FileError&) {
+      // The next maker takes it over after its wait.
+    }
+  }
+  ListMaking(const ListMaking&) = delete;
+  ListMaking& operator=(const ListMaking&) = delete;
+
+ private:
+  static constexpr int kLockAttempts = 250;
+  static constexpr std::chrono::milliseconds kLockPause{20};
+
+  static std::filesystem::path withExtension(std::filesystem::path file, std::string_view extension) {
+    return file.replace_extension(extension);
+  }
+
+  const std::filesystem::path lock_;
+};
 
 /// Answers whether any order is left.
 bool removeOrder(Table& shipFile, std::string_view orderNumber) {
@@ -78,6 +114,9 @@ std::vector<std::filesystem::path> allOpenShipLists(const Session& session) {
 }
 
 Table comshipfile(const Session& session, const std::filesystem::path& file) {
+  if (Table::exists(file)) return openShipList(session, file);
+  // Another workstation may be making the same list this moment; its row must not be lost to a second one.
+  const ListMaking making(file);
   if (Table::exists(file)) return openShipList(session, file);
   return Table::create(file, shiplist::table.layout(), shiplist::table.tags,
                        {.buffered = true, .clock = &session.clock()});

@@ -97,7 +97,8 @@ void setDiscount(PricingRun& run) {
   comspecialoptiondiscount(
       run.order, run.line,
       {.bypassManualDiscount = bypass, .forceWholesale = !bypass && run.options.wholesaleDiscount}, dealer);
-  const Decimal byRule = checkpricingdiscounts(run.order, run.line[fline], run.line[fmodelno]);
+  const Decimal byRule =
+      checkpricingdiscounts(run.order, run.line[fline], run.line[fmodelno], run.options.rulesOf);
   if (byRule > 0) run.post(run.line, fdiscount, byRule);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/tables/row.h"
+#include "session/order_kind.h"
 
 namespace rvde {
 
@@ -31,6 +32,9 @@ struct PricingOptions {
 
   /// The change was made on a sub-unit's page, so the line keeps its own standard-size flag.
   bool fromSubUnit = false;
+
+  /// The kind of order whose pricing-discount rules count; the order's own when empty.
+  std::optional<OrderKind> rulesOf;
 };
 
 /// Prices a line of `order` from the price books: sets its discount, stores the list price of one unit in

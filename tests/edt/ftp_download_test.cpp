@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "support/peer_process.h"
@@ -49,6 +51,19 @@ TEST_F(FtpDownloadTest, FetchesTheMatchingFilesAndDeletesThemOnTheServer) {
   EXPECT_FALSE(fileExists(local / "other.zip"));
   EXPECT_TRUE(comftpdownload(desk.session, download("*.txt"))) << "no name matching is no failure";
   EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST_F(FtpDownloadTest, AnInteractiveFetchShowsTheBytesReceivedOfTheSize) {
+  writeFile(root / "Prices.ZIP", std::string(1'000'000, 'p'));
+  FtpDownload request = download(" *.ZIP ");
+  request.silent = false;
+  ASSERT_TRUE(comftpdownload(desk.session, request));
+  EXPECT_EQ(readFile(local / "Prices.ZIP").size(), 1'000'000u);
+  const std::vector<std::string>& steps = desk.prompts.progressSteps;
+  // The message names the pattern as prepared, not the name fetched.
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "Downloading file *.zip ..."), steps.end());
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "Downloading file *.zip ...   ( 1000000 / 1000000 )"),
+            steps.end());
 }
 
 TEST_F(FtpDownloadTest, AFailedStepEndsTheRunWithoutAMessage) {

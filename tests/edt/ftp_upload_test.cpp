@@ -89,6 +89,61 @@ TEST_F(FtpUploadTest, AnInteractiveUploadShowsEachStepAndFile) {
   }
 }
 
+std::vector<Decimal> valuesOfBar(const std::vector<std::pair<int, Decimal>>& bars, int which) {
+  std::vector<Decimal> values;
+  for (const auto& [bar, value] : bars) {
+    if (bar == which) values.push_back(value);
+  }
+  return values;
+}
+
+TEST_F(FtpUploadTest, TheBarFollowsTheBytesSentAndAnEmptyFileOnlyTheSteps) {
+  writeFile(local / "order.zip", std::string(2'000'000, 'x'));
+  writeFile(local / "empty.zip", "");
+  for (const std::string name : {"order.zip", "empty.zip"}) {
+    desk.prompts.progressBars.clear();
+    FtpUpload request = upload(name, "/");
+    request.silent = false;
+    ASSERT_TRUE(comftp(desk.session, request)) << name;
+    const std::vector<Decimal> bar = valuesOfBar(desk.prompts.progressBars, 1);
+    // The steps set 30, 40, 75 and 100, the send starts at 0, and the end sets 100.
+    const std::vector<Decimal> steps{30, 40, 75, 100, 0};
+    ASSERT_GE(bar.size(), 6u) << name;
+    EXPECT_EQ(std::vector<Decimal>(bar.begin(), bar.begin() + 5), steps) << name;
+    EXPECT_EQ(bar.back(), 100) << name;
+    const std::vector<Decimal> sending(bar.begin() + 5, bar.end() - 1);
+    EXPECT_TRUE(std::is_sorted(sending.begin(), sending.end())) << name;
+    if (name == "order.zip") {
+      ASSERT_FALSE(sending.empty());
+      EXPECT_TRUE(std::any_of(sending.begin(), sending.end(), [](Decimal at) { return at > 0 && at < 100; }));
+      EXPECT_EQ(sending.back(), 100);
+    } else {
+      EXPECT_TRUE(sending.empty());
+    }
+  }
+}
+
+TEST(FtpUploadRefused, AServerThatWillNotStoreTheFileLeavesItUnsent) {
+  Workstation desk;
+  ScratchFolder local;
+  ScratchFolder root;
+  PeerProcess server{"ftp_server.py",
+                     {root.path().string(), "plant", std::string(kPassword), "60", "--read-only"}};
+  writeFile(local / "order.txt", "KXWOM|A|\r\n");
+  FtpUpload request;
+  request.silent = true;
+  request.fileName = "order.txt";
+  request.account = {"127.0.0.1:" + std::to_string(server.port()), "plant", std::string(kPassword)};
+  request.localFolder = local.path();
+  request.serverFolder = "/";
+  desk.prompts.answers = {Answer::Retry, Answer::Cancel};
+  EXPECT_FALSE(comftp(desk.session, request));
+  ASSERT_EQ(desk.prompts.messages.size(), 2u);
+  EXPECT_EQ(desk.prompts.messages[1].title, "FTP Protocol Error");
+  EXPECT_THAT(desk.prompts.messages[1].text, HasSubstr("FTP protocal error: -5"));
+  EXPECT_FALSE(fileExists(root / "order.txt"));
+}
+
 TEST_F(FtpUploadTest, AWrongPasswordOffersRetryAndCancelEndsFalse) {
   writeFile(local / "order.txt", "x\r\n");
   FtpUpload request = upload("order.txt", "/");

@@ -11,6 +11,7 @@
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "session/dealer_rules.h"
 #include "session/order_state.h"
 #include "support/failing_writes.h"
 #include "support/project_folders.h"
@@ -176,6 +177,22 @@ TEST_F(ReceivedOrderTest, ACustomerPurchaseOrderBecomesAQuote) {
   EXPECT_FALSE(OrderTables::held(plant.session).header(holdNumber));
 }
 
+TEST_F(ReceivedOrderTest, APricingRuleAboveTheSeriesDiscountTakesItsWorkOrderPercent) {
+  for (const bool asCustomerPo : {false, true}) {
+    SCOPED_TRACE(asCustomerPo);
+    const std::string holdNumber = receive(asCustomerPo ? "DEMO-ADMIN-_QUOTE" : "DEMO-ADMIN-_ORDER");
+    const OrderTables held = OrderTables::held(plant.session);
+    OpenOrder order(held, held.header(holdNumber).value());
+    // 60 on work orders, 50 on quotes: both above the dealer's 42 for the series.
+    order.group<DealerRules>().gpricingdiscounts = {{"TEVR4", 60, "4*", "", 50}};
+    ASSERT_TRUE(comtransedtreject(order, asCustomerPo));
+    const OrderTables target =
+        OrderTables::open(plant.session, asCustomerPo ? OrderKind::Quote : OrderKind::WorkOrder);
+    const Row header = target.headers().find(kxwom::FDLORDERNO, dealerOrder).value();
+    EXPECT_EQ(target.linesOf(header).first().value()[fdiscount], 60);
+  }
+}
+
 TEST_F(ReceivedOrderTest, AnOrderPostedBeforeIsRefusedAndStaysHeldWithASuspectedDuplicate) {
   ASSERT_TRUE(post(receive()));
   const std::string first = trim(posted().first().value()[fwkorderno]);
@@ -228,6 +245,20 @@ TEST_F(ReceivedOrderTest, AFailedStoreKeepsTheHeldOrderAndPostsNothing) {
 
   EXPECT_TRUE(post(holdNumber)) << "it can be posted once the disk is well";
   EXPECT_FALSE(isHeld(holdNumber));
+}
+
+TEST_F(ReceivedOrderTest, AnOrderSentTwiceKeepsEachHeldCopysSubUnitsApart) {
+  const std::string first = receive();
+  const std::string second = receive("DEMO-ADMIN-_SENTAGAIN");
+  ASSERT_TRUE(post(first));
+
+  const OrderTables plantOrders = OrderTables::open(plant.session, OrderKind::WorkOrder);
+  const Row mulled = plantOrders.linesOf(*posted().first()).toVector().at(1);
+  EXPECT_EQ(plantOrders.unitsOf(mulled).count(), 2) << "only the posted copy's own sub-units";
+
+  const OrderTables held = OrderTables::held(plant.session);
+  const Row heldMulled = held.linesOf(held.header(second).value()).toVector().at(1);
+  EXPECT_EQ(held.unitsOf(heldMulled).count(), 2) << "the other copy keeps its sub-units";
 }
 
 TEST_F(ReceivedOrderTest, AStampWithoutTheDealersNumberGoesByTheHoldNumber) {

@@ -56,7 +56,7 @@ class ScreenTracking : public testing::Test {
   }
 
   void saveAsPdf() {
-    user.press(Key::F5);
+    user.clickLabel("Print Screens from Work Order - No Screen Order will be created...");
     user.click("PDF File");
     user.check("Print a \"Hard Copy\" before saving file.", false);
     user.press(Key::F8);
@@ -89,6 +89,21 @@ TEST_F(ScreenTracking, ShowsTheOrdersPiecesAndSavesTheirDocument) {
   copyFile(desk.programs.documents[0],
            makeFolder(programFolder().parent_path() / "shots") / "screen_order.pdf");
 
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, TheCreateLabelMakesTheScreenOrderOnce) {
+  startTracking();
+  user.clickLabel("Create Deferred Screen Order...");
+  const std::string made = user.answer("Sreens Processing");
+  EXPECT_THAT(made, testing::StartsWith("The Deferred Screen Order has been created. It was assigned Work "
+                                        "Order number:  "));
+  const std::string number = made.substr(made.rfind(' ') + 1);
+  user.clickLabel("Create Deferred Screen Order...");
+  EXPECT_EQ(user.answer("Deferred Screens"),
+            "The Deferred Screen Work Order has already been created for Window Work Order " +
+                order.number() + ".\r\rThe Deferred Screen Work Order number is:   " + number + "\r");
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
 }

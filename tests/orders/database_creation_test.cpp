@@ -119,6 +119,14 @@ TEST_F(DatabaseCreationTest, ATableThatCannotBeCopiedIsNamedAndTheRunGoesOn) {
   EXPECT_TRUE(Table::exists(target / kxdlr::table.name)) << "the others are copied";
 }
 
+TEST_F(DatabaseCreationTest, ATableNamedLikePartOfAnOrderTableKeepsItsRecords) {
+  Table::open(source / kxdlr::table.name).copyTo(source / "kx.dbf");
+  const int dealers = Table::open(source / "kx.dbf").rows().count();
+  ASSERT_GT(dealers, 0);
+  ASSERT_TRUE(createEmpty());
+  EXPECT_EQ(Table::open(target / "kx.dbf").rows().count(), dealers);
+}
+
 TEST(CopiedTables, AreDbfFilesWithPlainNames) {
   EXPECT_TRUE(isCopiedTable("kxwom.dbf"));
   EXPECT_TRUE(isCopiedTable("KXWOM.DBF"));

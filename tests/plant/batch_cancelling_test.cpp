@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "plant/production_records.h"
 #include "plant/ship_files.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
@@ -72,6 +73,22 @@ TEST_F(BatchCancellingTest, AWhollyCancelledOrderLeavesItsRoutesOnlyOnceStored) 
   ASSERT_TRUE(cancelling.done());
   EXPECT_EQ(rowsOnList(), 0);
   EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST_F(BatchCancellingTest, NamingAnotherOrderLeavesTheShownOnesUnitsToTheirTicksAlone) {
+  OpenOrder& other = desk.newOrder(OrderKind::WorkOrder);
+  desk.save(other);
+  BatchCancelling cancelling(desk.session, order.number());
+  Row ticked = cancelling.units().first().value();
+  ASSERT_TRUE(cancelling.cancel(ticked));
+  cancelling.setOrderNumber(other.number());
+  cancelling.cancelAll();
+  ASSERT_TRUE(cancelling.done());
+
+  // The one tick is stored; the other three units and the route list stay as they were.
+  EXPECT_TRUE(isCancelledUnit(floor.unit(bins[0])));
+  for (int bin : {1, 2, 3}) EXPECT_FALSE(isCancelledUnit(floor.unit(bins[bin])));
+  EXPECT_EQ(rowsOnList(), 1);
 }
 
 TEST_F(BatchCancellingTest, TakingBackPutsTheScheduleBackAndRefusesAnInvoicedTick) {

@@ -95,6 +95,9 @@ TEST_F(PlantAssignmentTest, AFailedCommitStoresNothingAndLeavesTheRoutesAlone) {
   const std::string kept = here() + "/" + here() + "/" + here();
   EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{kept, kept, kept}));
   EXPECT_EQ(listed(), 1);
+  // Nor does the next save from these tables store half of the assignment.
+  desk.save(order);
+  EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{kept, kept, kept}));
 }
 
 TEST_F(PlantAssignmentTest, AnOrderStillMadeHereTakesThisPlantAndABatchedLineKeepsItsPlants) {

@@ -121,6 +121,22 @@ TEST_F(ReportingMirrorTest, WritesEveryLineUnitAndAccessoryOnceHoweverOftenItPos
   EXPECT_EQ(found[5][4], Value(Decimal(80)));
 }
 
+TEST_F(ReportingMirrorTest, ALaterPostingUpdatesTheRowsItWroteBefore) {
+  OpenOrder& order = this->order();
+  const ReportingMirror mirror(order);
+  mirror.postWorkOrder();
+  mirror.commit();
+  Row mull = order.lines().toVector().at(1);
+  mull.set(fretail, 300);
+  mirror.postWorkOrder();
+  mirror.commit();
+  // (300 + 25) less 40 %, plus 12.50; three of them.
+  const auto found = rows("fretail, fnet, fextended");
+  ASSERT_EQ(found.size(), 7u);
+  EXPECT_EQ(found[1], (std::vector<Value>{Decimal(300), Decimal(207.5), Decimal(622.5)}));
+  EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("refused"))));
+}
+
 TEST_F(ReportingMirrorTest, TakesTheFirstProductionRowAndNullsWhatItLacks) {
   OpenOrder& order = this->order();
   const Row single = order.lines().first().value();

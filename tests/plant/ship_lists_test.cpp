@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "plant/route_assignment.h"
 #include "plant/ship_files.h"
 #include "platform/os/files.h"
@@ -39,6 +42,24 @@ TEST_F(ShipLists, AnOrderJoinsTheLastOpenListOrTheFirstNumberNoManifestHolds) {
   EXPECT_EQ(chosen(), "SND0315S-004.DBF");
   make({"snd0315s-001.dbf", "SND0315S-002.DBF", "SNDX0315S-009.DBF"});
   EXPECT_EQ(chosen(), "SND0315S-002.DBF");  // found in any letter case
+}
+
+TEST_F(ShipLists, AListAnotherWorkstationIsMakingIsOpenedNotMadeAgain) {
+  const std::filesystem::path list = folder() / "SND0315S-001.DBF";
+  const std::filesystem::path lock = folder() / "SND0315S-001.LCK";
+  ASSERT_TRUE(createNewFile(lock));
+  // The other workstation makes the list, stores its order's row and lets go.
+  std::thread other([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Table made = Table::create(list, shiplist::table.layout(), shiplist::table.tags);
+    made.append().set(shiplist::fdupwko, "100");
+    ASSERT_TRUE(made.commit());
+    eraseFile(lock);
+  });
+  const Table opened = comshipfile(desk.session, list);
+  other.join();
+  EXPECT_EQ(opened.rows().count(), 1);
+  EXPECT_FALSE(fileExists(lock));
 }
 
 TEST_F(ShipLists, RouteCodesAndNamesAreNoPathsNorPatterns) {

@@ -7,14 +7,16 @@ namespace {
 
 class RecordedProgress : public Progress {
  public:
-  explicit RecordedProgress(std::vector<std::string>& steps) : steps_(steps) {}
+  RecordedProgress(std::vector<std::string>& steps, std::vector<std::pair<int, Decimal>>& bars)
+      : steps_(steps), bars_(bars) {}
   void show(std::string_view step, int, int) override { steps_.emplace_back(step); }
-  void setBar(int, Decimal) override {}
+  void setBar(int which, Decimal value) override { bars_.emplace_back(which, value); }
   void setMessage(int, std::string_view text) override { steps_.emplace_back(text); }
   void setTag(int, std::string_view text) override { steps_.emplace_back(text); }
 
  private:
   std::vector<std::string>& steps_;
+  std::vector<std::pair<int, Decimal>>& bars_;
 };
 
 }  // namespace
@@ -39,11 +41,11 @@ Answer RecordedPrompts::show(const Message& message) {
 }
 
 std::unique_ptr<Progress> RecordedPrompts::startProgress(std::string_view) {
-  return std::make_unique<RecordedProgress>(progressSteps);
+  return std::make_unique<RecordedProgress>(progressSteps, progressBars);
 }
 
 std::unique_ptr<Progress> RecordedPrompts::startProgress(std::string_view, const ProgressLayout&) {
-  return std::make_unique<RecordedProgress>(progressSteps);
+  return std::make_unique<RecordedProgress>(progressSteps, progressBars);
 }
 
 }  // namespace rvde

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 
 #include "platform/base/prompts.h"
 
@@ -12,6 +13,9 @@ class RecordedPrompts : public Prompts {
   std::vector<Message> messages;
   std::vector<std::string> notices;
   std::vector<std::string> progressSteps;
+
+  /// Each bar set in a progress window, with the value it was given.
+  std::vector<std::pair<int, Decimal>> progressBars;
   std::vector<std::string> logLines;
   std::string clipboard;
 

@@ -17,6 +17,9 @@ namespace {
 
 using namespace forms;
 
+constexpr int kRestingPoints = 11;
+constexpr int kPressedPoints = 12;
+
 const TextRows kHandlings = {{"Box/Ship", "B"}, {"Deferred", "D"}, {"None", "N"}};
 
 class ScreenTrackingForm : public Form {
@@ -36,7 +39,8 @@ class ScreenTrackingForm : public Form {
                Fields{{"Delivery Address", address_}, {"City", city_}},
                Fields{{"State", state_}, {"Zip", zip_}}},
         Grow{pieces_},
-        Buttons{print_, create_, createSelected_, close_},
+        Across{print_, create_, createSelected_},
+        Buttons{close_},
     });
     setUpControls();
     setUpActions();
@@ -107,23 +111,19 @@ class ScreenTrackingForm : public Form {
   }
 
   void setUpActions() {
-    print_.key(Key::F5).onRun([this] { printScreens(); });
-    create_.key(Key::F6).onRun([this] { tracked_.createDeferredOrder(); });
-    createSelected_.key(Key::F7).onRun([this] { tracked_.createSelectedOrder(); });
+    setUpAction(print_, [this] { printScreens(); });
+    setUpAction(create_, [this] { tracked_.createDeferredOrder(); });
+    setUpAction(createSelected_, [this] { tracked_.createSelectedOrder(); });
     close_.key(Key::F12).cancels().onRun([this] { close(); });
-    onKey([this](KeyStroke stroke) { return pressWithSpace(stroke); });
   }
 
-  /// The space bar shows an action being pressed for a moment before it runs, as the plant is used to.
-  bool pressWithSpace(KeyStroke stroke) {
-    if (stroke != Key::Space) return false;
-    for (Button* action : {&print_, &create_, &createSelected_}) {
-      if (focused() != action) continue;
-      session_.clock().pause(Decimal(0.30));
-      action->press();
-      return true;
-    }
-    return false;
+  /// An action is a label that grows a point while the mouse button is down on it and runs once it comes up.
+  static void animatelabel(Label& label, bool down) { label.points(down ? kPressedPoints : kRestingPoints); }
+
+  static void setUpAction(Label& label, const Action& action) {
+    label.link().points(kRestingPoints).onClick(action);
+    label.onPress([&label] { animatelabel(label, true); });
+    label.onRelease([&label] { animatelabel(label, false); });
   }
 
   bool enterNumber() {
@@ -230,9 +230,9 @@ class ScreenTrackingForm : public Form {
   TextBox zip_;
   TextBox contact_;
   DataGrid pieces_;
-  Button print_{"Print Screens from Work Order - No Screen Order will be created..."};
-  Button create_{"Create Deferred Screen Order..."};
-  Button createSelected_{"Create Selected Screen Order..."};
+  Label print_{"Print Screens from Work Order - No Screen Order will be created..."};
+  Label create_{"Create Deferred Screen Order..."};
+  Label createSelected_{"Create Selected Screen Order..."};
   Button close_{"Close"};
 };
 

@@ -88,6 +88,7 @@ class BatchCancellingForm : public Form {
 
   void lookUp() {
     const std::string number = trim(number_.text());
+    cancelling_.setOrderNumber(number);
     if (cancelling_.hasBatchRows(number)) {
       whole_.setCaption(wholeCaption(number));
       whole_.enabled(true);

@@ -167,6 +167,7 @@ class Control {
   friend class DataGrid;
   friend class Desktop;
   friend class Form;
+  friend class Label;
   friend class Panel;
 
   std::shared_ptr<Control*> self_;

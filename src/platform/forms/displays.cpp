@@ -10,6 +10,15 @@ Label::Label(std::string text, TextStyle style) : style_(style) {
   caption_ = std::move(text);
 }
 
+void Label::userPressed() {
+  fire(onPress_);
+}
+
+void Label::userReleased(bool over) {
+  if (!fire(onRelease_) || !over) return;
+  fire(onClick_[static_cast<size_t>(Click::Left)]);
+}
+
 Picture& Picture::size(int width, int height) {
   style_.width = width;
   return show(style_.height, height);

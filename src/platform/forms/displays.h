@@ -28,10 +28,24 @@ class Label : public Chained<Label> {
 
   Label& italic(bool on = true) { return show(italic_, on); }
 
+  /// The size of its letters in points; 0 gives its style's own.
+  Label& points(int size) { return restyle(points_, size); }
+
+  /// The left mouse button went down on it, and came up again. A label with either handler runs its click
+  /// only once the button comes up over it, as a push button does.
+  Label& onPress(Action handler) { return assign(onPress_, std::move(handler)); }
+  Label& onRelease(Action handler) { return assign(onRelease_, std::move(handler)); }
+
   TextStyle style() const { return style_; }
   bool isItalic() const { return italic_; }
   bool isWrapping() const { return wraps_; }
   bool isLink() const { return link_; }
+  int pointSize() const { return points_; }
+  bool actsOnRelease() const { return onPress_ || onRelease_; }
+
+  /// For its view.
+  void userPressed();
+  void userReleased(bool over);
 
  protected:
   std::unique_ptr<View> makeView() override;
@@ -42,6 +56,9 @@ class Label : public Chained<Label> {
   bool wraps_ = false;
   bool link_ = false;
   bool italic_ = false;
+  int points_ = 0;
+  Action onPress_;
+  Action onRelease_;
 };
 
 /// An image file. One that cannot be read shows as nothing.

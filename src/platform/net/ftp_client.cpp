@@ -34,12 +34,20 @@ struct PercentShown {
   const FtpSession::Percent& tell;
   int last = -1;
 
-  static int report(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-    auto& shown = *static_cast<PercentShown*>(self);
-    if (total <= 0) return 0;
+  void show(curl_off_t total, curl_off_t now) {
+    if (total <= 0) return;
     const int percent = static_cast<int>(std::min<curl_off_t>(100, now * 100 / total));
-    if (percent != shown.last) shown.tell(percent);
-    shown.last = percent;
+    if (percent != last) tell(percent, now, total);
+    last = percent;
+  }
+
+  static int received(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    static_cast<PercentShown*>(self)->show(total, now);
+    return 0;
+  }
+
+  static int sent(void* self, curl_off_t, curl_off_t, curl_off_t total, curl_off_t now) {
+    static_cast<PercentShown*>(self)->show(total, now);
     return 0;
   }
 };
@@ -164,7 +172,8 @@ std::vector<std::string> FtpSession::names() {
   return linesOf(listing);
 }
 
-std::int64_t FtpSession::put(const std::filesystem::path& local, std::string_view name, TransferMode mode) {
+std::int64_t FtpSession::put(const std::filesystem::path& local, std::string_view name, TransferMode mode,
+                             const Percent& progress) {
   const std::string url = connection_->fileUrl(name);
   OpenFile file(local, "rb");
   if (!file.file) {
@@ -179,6 +188,12 @@ std::int64_t FtpSession::put(const std::filesystem::path& local, std::string_vie
   curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE,
                    static_cast<curl_off_t>(std::filesystem::file_size(local)));
   curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, mode == TransferMode::Text ? 1L : 0L);
+  PercentShown shown{progress};
+  if (progress) {
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &PercentShown::sent);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &shown);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  }
   connection_->transfer.perform(fmt::format("storing \"{}\"", name));
   curl_off_t sent = 0;
   curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
@@ -204,7 +219,7 @@ std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path&
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, mode == TransferMode::Text ? 1L : 0L);
     PercentShown shown{progress};
     if (progress) {
-      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &PercentShown::report);
+      curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &PercentShown::received);
       curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &shown);
       curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     }

@@ -43,13 +43,16 @@ class FtpSession {
   /// The names in the current folder.
   std::vector<std::string> names();
 
+  /// Told the percent moved, from 0 to 100, with the bytes moved and the file's size, each time the percent
+  /// grows, where the size of the file is known.
+  using Percent = std::function<void(int percent, std::int64_t bytes, std::int64_t size)>;
+
   /// Answers the bytes sent.
-  std::int64_t put(const std::filesystem::path& local, std::string_view name, TransferMode mode);
+  std::int64_t put(const std::filesystem::path& local, std::string_view name, TransferMode mode,
+                   const Percent& progress = {});
 
-  /// Told the percent received, from 0 to 100, as it grows, where the server says how large the file is.
-  using Percent = std::function<void(int percent)>;
-
-  /// Answers the bytes received. The local file appears whole or not at all.
+  /// Answers the bytes received. The local file appears whole or not at all. The percent is known where the
+  /// server says how large the file is.
   std::int64_t get(std::string_view name, const std::filesystem::path& local, TransferMode mode,
                    const Percent& progress = {});
 

@@ -20,7 +20,8 @@ struct NetLimits {
   /// For the connection and the TLS handshake.
   int connectSeconds = 15;
 
-  /// For one whole request, transfer included. A peer that stops answering is given up on after this.
+  /// For one whole request, transfer included. A peer that stops answering is given up on after this; 0 sets
+  /// no bound but `stallSeconds`.
   int totalSeconds = 120;
 
   /// How long a request may go without a byte moving; `totalSeconds` when 0.

@@ -209,6 +209,16 @@ void eraseFile(const fs::path& file) {
   if (unlink(inAnyCase(file).c_str()) != 0 && errno != ENOENT) throw failed(file, "erased");
 }
 
+bool createNewFile(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, kAnyoneMayWrite);
+  if (descriptor < 0) {
+    if (errno == EEXIST) return false;
+    throw failed(file, "created");
+  }
+  close(descriptor);
+  return true;
+}
+
 fs::path makeFolder(const fs::path& folder) {
   fs::path spelled = inAnyCase(folder);
   std::error_code error;

@@ -57,6 +57,9 @@ void copyFile(const std::filesystem::path& from, const std::filesystem::path& to
 /// A missing file is no fault.
 void eraseFile(const std::filesystem::path& file);
 
+/// Makes an empty file in one step that no other process can come between; false when the name is taken.
+bool createNewFile(const std::filesystem::path& file);
+
 /// Makes the folder and those above it where they are missing, and answers it as the disk spells it.
 std::filesystem::path makeFolder(const std::filesystem::path& folder);
 

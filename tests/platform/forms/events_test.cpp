@@ -164,6 +164,20 @@ TEST_F(Events, LabelsAndTheBackgroundTakeClicks) {
   EXPECT_THAT(taken(), ElementsAre("middle", "right", "double"));
 }
 
+TEST_F(Events, ALabelThatIsPressedClicksOnlyOnceLetGo) {
+  Label& action = page.make<Label>("Go on");
+  page.add(action.onClick([&] { events.push_back("click at " + std::to_string(action.pointSize())); }));
+  action.onPress([&] { action.points(12); }).onRelease([&] {
+    events.push_back("let go at " + std::to_string(action.pointSize()));
+    action.points(11);
+  });
+  user.click("Go on");
+  EXPECT_THAT(taken(), ElementsAre("let go at 12", "click at 11"));
+  action.enabled(false);
+  user.click("Go on");
+  EXPECT_THAT(taken(), IsEmpty());
+}
+
 TEST_F(Events, FocusLeavesAControlThatIsHidden) {
   account.visible(false);
   user.type("z");

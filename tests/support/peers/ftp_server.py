@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """An FTP server for one test: 127.0.0.1, a port of its own choosing, printed on the first line.
 
-ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY]
-It ends by itself after SECONDS.
+ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only]
+It ends by itself after SECONDS. A read-only user may list and fetch, but not store or delete.
 """
 import sys
 import threading
@@ -14,7 +14,8 @@ from pyftpdlib.servers import FTPServer
 
 root, user, password, seconds = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
 authorizer = DummyAuthorizer()
-authorizer.add_user(user, password, root, perm="elradfmwMT")
+permissions = "elr" if "--read-only" in sys.argv else "elradfmwMT"
+authorizer.add_user(user, password, root, perm=permissions)
 handler = FTPHandler
 if "--tls" in sys.argv:
     at = sys.argv.index("--tls")

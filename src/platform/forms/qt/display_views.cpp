@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QFile>
@@ -86,6 +87,17 @@ class LabelView : public View {
     return {label_.isWrapping() ? Growth::Across::Grows : Growth::Across::Fills};
   }
 
+  bool pressed(const QPoint&, Click click) override {
+    if (!label_.actsOnRelease()) return true;
+    down_ = click == Click::Left;
+    if (down_) label_.userPressed();
+    return false;
+  }
+
+  void released(const QPoint& at) override {
+    if (std::exchange(down_, false)) label_.userReleased(widget().rect().contains(at));
+  }
+
  private:
   struct Type {
     QColor colour;
@@ -112,6 +124,7 @@ class LabelView : public View {
     text().setMargin(look.background ? 4 : 0);
     QFont letters = font(type.bold || look.bold, type.pixels);
     letters.setItalic(label_.isItalic());
+    if (label_.pointSize() > 0) letters.setPointSize(label_.pointSize());
     text().setFont(letters);
     text().setAlignment(qt(look.align));
     // Qt lays the label out again on every call, even when nothing changes.
@@ -121,6 +134,7 @@ class LabelView : public View {
   }
 
   Label& label_;
+  bool down_ = false;
 };
 
 class PictureView : public PaintedView<Picture> {
