@@ -101,9 +101,14 @@ bool ImportFile::append(const ImportRecord& record) {
   row.set(TaxId3, record.taxId3);
   row.set(TaxRate3, round(record.taxRate3, 2));
   row.set(TaxAmt3, record.taxAmount3);
+  // A commit is on the disk when it returns. One that failed takes its record back, so that the next
+  // commit does not write it beside the invoice's next attempt.
+  if (!table_.commit()) {
+    table_.revert(row);
+    return false;
+  }
   last_ = row;
-  // A commit is on the disk when it returns.
-  return static_cast<bool>(table_.commit());
+  return true;
 }
 
 bool ImportFile::withdrawLast() {

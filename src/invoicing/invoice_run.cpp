@@ -28,6 +28,9 @@ namespace {
 
 constexpr std::string_view kNothingToPrint = "Could not locate any valid Invoice data to print.";
 constexpr int kMostPdfPages = 50;
+constexpr std::string_view kNotCreated = "File could not be created";
+constexpr std::string_view kNotWithdrawn = "Its record could not be taken out again";
+constexpr std::string_view kNotPrinted = "The printer did not take the invoice";
 constexpr std::string_view kReprintQuestion =
     "This option will only print invoices that have already been printed using the \"Batch Print all "
     "unprinted "
@@ -125,13 +128,15 @@ void InvoiceRun::batch() {
   session_.prompts().show(
       {.title = "Invoice Printing",
        .text = "Invoice Batch Printing has completed and invoice print flags have been cleared."});
-  if (errors_ > 0) {
-    session_.prompts().show(
-        {.title = "Invoice Print Validation",
-         .text = std::to_string(errors_) +
-                 " errors occured during this print invoice session.\n\nPlease report this "
-                 "issue immediatly to the IT Department for resolution."});
-  }
+  reportErrors();
+}
+
+void InvoiceRun::reportErrors() {
+  if (errors_ == 0) return;
+  session_.prompts().show({.title = "Invoice Print Validation",
+                           .text = std::to_string(errors_) +
+                                   " errors occured during this print invoice session.\n\nPlease report this "
+                                   "issue immediatly to the IT Department for resolution."});
 }
 
 InvoiceAmounts InvoiceRun::amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
@@ -176,14 +181,17 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
   Table dealers = session_.open(kxdlr::table, {.buffered = true});
   std::optional<Row> account;
   if (order && amounts.balanceDrop != 0) account = dealers.find(kxdlr::FDEALERNO, order->dealerNumber());
-  if (account && !lockDealerPatiently(session_, dealers, *account)) account.reset();
-  if (account)
+  // A dealer whose lock the user gave up on keeps the invoice unflagged, so that no balance move is lost.
+  const bool locked = !account || lockDealerPatiently(session_, dealers, *account);
+  if (account && locked)
     account->set(kxdlr::fcurorder, (*account)[kxdlr::fcurorder] - roundToCents(amounts.balanceDrop));
   Transaction transaction;
-  const bool staged = transaction.add(invoices, invoice) && (!account || transaction.add(dealers, *account));
+  const bool staged =
+      locked && transaction.add(invoices, invoice) && (!account || transaction.add(dealers, *account));
   if (!staged || !transaction.commit()) {
     // Its next batch records it again.
-    if (rows && !importFile_->withdrawLast()) logFailure(invoice, importFile_->file().string());
+    if (rows && !importFile_->withdrawLast())
+      logFailure(invoice, importFile_->file().string(), kNotWithdrawn);
     records_.clearDetails();
     return Outcome::FlagFailed;
   }
@@ -235,25 +243,29 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
   const std::filesystem::path file = invoicePdfOf(session_, invoice);
   reports::Report report = reportOf(invoice, amounts);
   if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
+  session_.prompts().notice("Creating Report File...");
   try {
     reports::savePdf(report, file);
   } catch (const std::exception&) {
-    logFailure(invoice, file.string());
+    session_.prompts().clearNotice();
+    logFailure(invoice, file.string(), kNotCreated);
     return;
   }
+  session_.prompts().clearNotice();
   if (!settings_.printPdfInvoices) return;
   // The viewer is given time to take the file before the next one is written.
   const bool opened = static_cast<bool>(session_.programs().openDocument(file));
   session_.clock().pause(opened ? 2 : 5);
 }
 
-void InvoiceRun::logFailure(const Row& invoice, const std::string& what) {
+void InvoiceRun::logFailure(const Row& invoice, const std::string& what, std::string_view comment) {
   ++errors_;
   Table log = session_.open(invlog::table);
   Row entry = log.append();
   entry.set(invlog::ferrdate, session_.clock().now());
   entry.set(invlog::finvno, invoice[kxinv::finvno]);
-  entry.set(invlog::ferror, left(what, 254));
+  entry.set(invlog::ferrstr, left(what, 254));
+  entry.set(invlog::fcomment, comment);
 }
 
 void InvoiceRun::nothingToPrint() {
@@ -294,6 +306,7 @@ int InvoiceRun::reprint(ReprintBy by, std::string_view entry, int copies, bool a
       nothingToPrint();
     }
   }
+  reportErrors();
   return laidOut;
 }
 
@@ -304,10 +317,10 @@ bool InvoiceRun::reprintOne(const Row& invoice, int copies) {
   if (!laid.hasRows) return false;
   const reports::Report report = reportOf(invoice, laid.amounts);
   records_.clearDetails();
-  for (int copy = 0; copy < copies; ++copy) {
+  for (int copy = 0; copy < std::max(copies, 1); ++copy) {
     // A cancelled choice skips that copy only.
     const std::optional<std::string> printer = session_.prompts().choosePrinter();
-    if (printer && !reports::print(report, *printer)) logFailure(invoice, "printer " + *printer);
+    if (printer && !reports::print(report, *printer)) logFailure(invoice, *printer, kNotPrinted);
   }
   return true;
 }

@@ -83,11 +83,13 @@ class InvoiceRun {
                            std::optional<Row>& dealer);
   bool reprintOne(const Row& invoice, int copies);
   void nothingToPrint();
+  /// The count of failures of the action, when there were any.
+  void reportErrors();
   ImportRecord importRecordOf(const Row& invoice, const InvoiceAmounts& amounts, const OpenOrder* order,
                               const std::optional<Row>& dealer) const;
   void writePdf(const Row& invoice, const InvoiceAmounts& amounts);
   reports::Report reportOf(const Row& invoice, const InvoiceAmounts& amounts) const;
-  void logFailure(const Row& invoice, const std::string& what);
+  void logFailure(const Row& invoice, const std::string& what, std::string_view comment);
 
   Session& session_;
   InvoiceSettings settings_;

@@ -21,7 +21,7 @@ constinit const TableDefinition table{"kxiac", kFields, kTags};
 
 namespace rvde::invlog {
 
-constexpr auto kFields = fieldList(ferrdate, finvno, ferror);
+constexpr auto kFields = fieldList(ferrdate, finvno, ferrstr, fcomment);
 constexpr Tag kTags[] = {FERRDATE};
 constinit const TableDefinition table{"invlog", kFields, kTags};
 

@@ -42,7 +42,8 @@ namespace rvde::invlog {
 
 inline constexpr DateTimeField ferrdate{"ferrdate"};
 inline constexpr TextField finvno{"finvno", 10};
-inline constexpr TextField ferror{"ferror", 254};
+inline constexpr TextField ferrstr{"ferrstr", 254};  // the file, or the printer, that failed
+inline constexpr TextField fcomment{"fcomment", 60};
 
 inline constexpr Tag FERRDATE{"FERRDATE", "ferrdate"};
 

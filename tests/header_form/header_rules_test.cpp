@@ -152,6 +152,35 @@ TEST(OrderSaving, AnUnscheduledOrderLosesItsDatesAndItsInvoicesFollowIt) {
   EXPECT_EQ(invoice[kxinv::ftaxamt1], 81);
 }
 
+/// A saved rate change reaches the order's invoices: a changed rate with its tax on the stored taxable
+/// amount, an unchanged one not at all, and nothing of the taxes of a dealer who pays none.
+TEST(OrderSaving, InvoicesTakeOnlyChangedRatesAndNoneForAnExemptDealer) {
+  for (const bool exempt : {false, true}) {
+    Workstation desk(sample::Kind::Plant);
+    desk.logIn("PLANT", "STAFF");
+    const OpenOrder& order = filledOrder(desk);
+    order.header().set(ftaxrate2, 2);
+    desk.save(order);
+    Table& dealers = desk.session.table(kxdlr::table);
+    Row dealer = dealers.find(kxdlr::FDEALERNO, order.dealerNumber()).value();
+    dealers.update(dealer, [&](Row& row) { row.set(kxdlr::ftaxexempt, exempt); });
+    Row invoice = desk.session.table(kxinv::table).append();
+    invoice.set(fwkorderno, order.number());
+    invoice.set(kxinv::finvamttx, 500);
+    invoice.set(ftaxrate2, 2);
+    invoice.set(kxinv::ftaxamt2, Decimal(7.77));
+
+    ASSERT_EQ(beginEdit(order, EditingForm::Header), EditStart::Started);
+    order.header().set(ftaxrate1, Decimal(6.25));
+    ASSERT_TRUE(saveOrder(order, {}));
+    desk.session.table(kxinv::table).refresh(invoice);
+    EXPECT_EQ(invoice[ftaxrate1], exempt ? 0 : Decimal(6.25)) << exempt;
+    EXPECT_EQ(invoice[kxinv::ftaxamt1], exempt ? 0 : Decimal(31.5)) << exempt;  // 500.00 x 0.063
+    EXPECT_EQ(invoice[kxinv::ftaxamt2], Decimal(7.77)) << exempt;
+    EXPECT_EQ(invoice[kxinv::fdealerno], order.dealerNumber()) << exempt;
+  }
+}
+
 TEST(OrderDealer, RestrictionsAreASubAccountsOwnAndElseTheLoginAccounts) {
   Workstation desk;
   const auto restrictionsFor = [&](std::string_view dealer) {

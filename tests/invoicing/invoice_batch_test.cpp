@@ -118,6 +118,9 @@ TEST_F(InvoiceBatch, TaxesTheDeliveryOnceAndStoresEachInvoiceWhole) {
     row.set(kxinv::fdelchgamt, 100);
     row.set(kxinv::ftaxrate1, Decimal(7.5));
   });
+  Table dealers = desk.session.open(kxdlr::table);
+  Row dealer = dealers.find(kxdlr::FDEALERNO, "DEMO").value();
+  dealers.update(dealer, [](Row& row) { row.set(kxdlr::fterms, "NET 30 DAYS"); });
   const Decimal before = balance();
 
   InvoiceRun run(desk.session);
@@ -143,6 +146,8 @@ TEST_F(InvoiceBatch, TaxesTheDeliveryOnceAndStoresEachInvoiceWhole) {
   EXPECT_THAT(text, HasSubstr("-31.70"));
   EXPECT_THAT(text, HasSubstr("52.67"));
   EXPECT_THAT(text, HasSubstr("754.97"));
+  EXPECT_THAT(text, HasSubstr("PO-77"));  // the order's, which the invoice's own row lacks
+  EXPECT_THAT(text, HasSubstr("NET 30 DAYS"));
   EXPECT_TRUE(std::filesystem::exists(importFile));
 }
 
@@ -279,6 +284,28 @@ TEST_F(InvoiceBatch, AReprintTakesOnlyPrintedInvoicesAndStoresNothing) {
   run.close();
 }
 
+TEST_F(InvoiceBatch, AReprintThatAPrinterRefusedIsLoggedAndCounted) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("411", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  desk.prompts.chosenPrinter = "Unplugged";
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "411", 2, false), 1);
+  run.close();
+  EXPECT_EQ(desk.prompts.messages.back().title, "Invoice Print Validation");
+  EXPECT_EQ(
+      desk.prompts.messages.back().text,
+      "2 errors occured during this print invoice session.\n\nPlease report this issue immediatly to the "
+      "IT Department for resolution.");
+  EXPECT_EQ(desk.session.open(invlog::table).rowCount(), 2);
+  EXPECT_THAT(desk.prompts.notices, testing::Contains("Creating Report File..."));
+
+  // No count of copies still prints one.
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "411", 0, false), 1);
+  EXPECT_THAT(desk.prompts.messages.back().text, testing::StartsWith("1 errors occured"));
+}
+
 TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
   const std::string order = storeOrder([](Row&) {});
   invoice("701", order, 1);
@@ -303,6 +330,50 @@ TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
   EXPECT_TRUE(storedInvoice("702")[kxinv::fprinted]);
   EXPECT_EQ(before - balance(), 634);
   EXPECT_EQ(run.importFile()->records(), 2);
+  run.close();
+}
+
+TEST_F(InvoiceBatch, AnImportRecordThatCouldNotBeWrittenIsNotWrittenLater) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("721", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  const std::filesystem::path importFile = run.importFile()->file();
+  {
+    const FailingWrites failing({.file = importFile.filename().string()});
+    run.batch();
+  }
+  EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
+  EXPECT_FALSE(storedInvoice("721")[kxinv::fprinted]);
+
+  run.batch();
+  EXPECT_TRUE(storedInvoice("721")[kxinv::fprinted]);
+  run.close();
+  EXPECT_EQ(Table::open(importFile).rowCount(), 1);
+}
+
+TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("711", order, 1);
+  const Decimal before = balance();
+  Table elsewhere = desk.files().open(kxdlr::table);
+  Row held = elsewhere.find(kxdlr::FDEALERNO, "DEMO").value();
+  ASSERT_TRUE(elsewhere.lock(held));
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  desk.prompts.answers = {Answer::No};
+  run.batch();
+  EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("711"));
+  EXPECT_FALSE(storedInvoice("711")[kxinv::fprinted]);
+  EXPECT_EQ(balance(), before);
+  EXPECT_EQ(run.importFile()->records(), 0);
+
+  elsewhere.unlockAll();
+  run.batch();
+  EXPECT_TRUE(storedInvoice("711")[kxinv::fprinted]);
+  EXPECT_EQ(before - balance(), 317);
+  EXPECT_EQ(run.importFile()->records(), 1);
   run.close();
 }
 
@@ -374,7 +445,8 @@ TEST_F(InvoiceBatch, APdfThatCannotBeWrittenIsLoggedAndCountedOnce) {
       "Department for resolution.");
   const Table log = desk.session.open(invlog::table);
   ASSERT_EQ(log.rows().count(), 1);
-  EXPECT_THAT(log.rows().first().value()[invlog::ferror], HasSubstr("911_ABC_CO.pdf"));
+  EXPECT_THAT(log.rows().first().value()[invlog::ferrstr], HasSubstr("911_ABC_CO.pdf"));
+  EXPECT_EQ(trim(log.rows().first().value()[invlog::fcomment]), "File could not be created");
 }
 
 TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
@@ -437,6 +509,36 @@ TEST_F(InvoiceBatch, AnUntaxedInstallIsBilledBesideTheTotalAndListedOnThePage) {
   const std::string text = pdfText(pdf);
   EXPECT_THAT(text, HasSubstr("Install Charge - Installation - Non-Taxable:"));
   EXPECT_THAT(text, HasSubstr("540.78"));
+}
+
+TEST_F(InvoiceBatch, AMissingAccessoryRecordIsMadeOnlyForTheAccessorysOwnInvoice) {
+  const std::string order = storeOrder([](Row&) {});
+  {
+    Table accessories = desk.session.open(kxwac::table);
+    for (const auto& [serial, invoiceNumber] : {std::pair{"990011", "131"}, std::pair{"990012", "139"}}) {
+      Row part = accessories.append();
+      part.set(fwkorderno, order);
+      part.set(fserialno, serial);
+      part.set(fitemno, 9);
+      part.set(fpartno, "HANDLE");
+      part.set(fqty, 1);
+      part.set(fprice, 10);
+      part.set(finvno, invoiceNumber);
+    }
+  }
+  invoice("131", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "131", 0, false), 1);
+  run.close();
+  // 317.00 of the line and 10.00 of its own handle; the other invoice's handle is neither billed nor made.
+  EXPECT_EQ(storedInvoice("131")[kxinv::finvamt], 327);
+  std::map<std::string, int> made;
+  const Table records = desk.session.open(kxiac::table);
+  for (const Row& record : records.rows()) ++made[trim(record[kxiac::fserialno])];
+  EXPECT_EQ(made["990011"], 1);  // made by the batch, and not again by the reprint
+  EXPECT_EQ(made["990012"], 0);
 }
 
 /// Three invoices of one line each, 317.00 apiece, for a batch in another process.

@@ -126,6 +126,19 @@ TEST_F(InvoiceScreens, APendingInvoicesChannelsDecideWhatMustBeFilled) {
   EXPECT_FALSE(pending.hasPendingChanges());
 }
 
+TEST_F(InvoiceScreens, EscapeLeavesATemplateAsCancelDoesAndDropsTheRowTheCallerAppended) {
+  Table pending = Table::inMemory(pendinv::table, {.buffered = true});
+  Row row = pending.append();
+  row.set(pendinv::fdealerno, "DEMO2");
+  row.set(pendinv::fconaction, 1);
+  user.start([&] { static_cast<void>(dealerinvoicetemplate(desk.session, pending, row, "PENDINV")); });
+  user.fill(kTo, "buyer@demo2.example");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(pending.hasPendingChanges());
+  EXPECT_EQ(pending.rowCount(), 0);
+}
+
 TEST_F(InvoiceScreens, TheSearchHandsBackTheCurrentInvoiceUnlessLeftWithEscape) {
   const std::string order = twoInvoices();
   Value picked;

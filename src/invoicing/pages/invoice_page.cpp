@@ -60,7 +60,15 @@ std::string addressOf(const Row& invoice, std::string_view caption, const TextFi
       {std::string(caption), trim(invoice[name]), trim(invoice[line1]), trim(invoice[line2]), place}, "\n");
 }
 
-Block opening(const Row& invoice) {
+/// The order's job and purchase order and the dealer's terms, as the invoice's rows carry them; the invoice's
+/// own copy where they carry none.
+std::string orderValue(const Row& invoice, const TextField& own, const std::vector<Row>& detailRows,
+                       const TextField& carriedField) {
+  const std::string carried = detailRows.empty() ? std::string() : trim(detailRows.front()[carriedField]);
+  return carried.empty() ? trim(invoice[own]) : carried;
+}
+
+Block opening(const Row& invoice, const std::vector<Row>& detailRows) {
   Block block;
   const double bill = block.write(kLeftHalf, 0,
                                   addressOf(invoice, "Bill To:", kxinv::fcompany, kxinv::faddr1,
@@ -69,11 +77,13 @@ Block opening(const Row& invoice) {
                                   addressOf(invoice, "Ship To:", kxinv::fscompany, kxinv::fsaddr1,
                                             kxinv::fsaddr2, kxinv::fscity, kxinv::fsstate, kxinv::fszip));
   double top = std::max(bill, ship) + 8;
-  top = block.write(kLeftHalf, top, "Job: " + trim(invoice[kxinv::fjobname]));
-  top = block.write(
-      kLeftHalf, top,
-      "Work Order: " + trim(invoice[kxinv::fwkorderno]) + "    P.O.: " + trim(invoice[kxinv::fpono]));
-  block.write(kLeftHalf, top, "Terms: " + trim(invoice[kxinv::fterms]));
+  top = block.write(kLeftHalf, top,
+                    "Job: " + orderValue(invoice, kxinv::fjobname, detailRows, invoiceprint::fjobname));
+  top = block.write(kLeftHalf, top,
+                    "Work Order: " + trim(invoice[kxinv::fwkorderno]) +
+                        "    P.O.: " + orderValue(invoice, kxinv::fpono, detailRows, invoiceprint::fpono));
+  block.write(kLeftHalf, top,
+              "Terms: " + orderValue(invoice, kxinv::fterms, detailRows, invoiceprint::fterms));
   block.addSpace(8);
   return block;
 }
@@ -163,7 +173,7 @@ reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amou
     head.addSpace(6);
     return head;
   };
-  contents.opening = opening(invoice);
+  contents.opening = opening(invoice, detailRows);
   contents.columnHeadings = columnHeadings(kColumns);
   for (const Row& row : detailRows) {
     if (!isEmptyRow(row)) contents.body.push_back(detailRow(row));

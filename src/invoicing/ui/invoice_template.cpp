@@ -98,7 +98,10 @@ class InvoiceTemplateForm : public Form {
     reset_.onRun([this] { resetToMaster(); });
     save_.accessKey('S').primary().onRun([this] { saveAndExit(); });
     cancel_.accessKey('C').cancels().onRun([this] { cancelAndExit(); });
-    closeOnEscape();
+    // Esc and the close box leave as Cancel does, so that nothing stays pending in the caller's table.
+    key(
+        Key::Escape, [this] { cancelAndExit(); }, HalfTyped::Ignore);
+    onCloseRequest([this] { cancelAndExit(); });
     load(TemplateValues::of(row));
   }
 
