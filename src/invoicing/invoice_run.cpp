@@ -117,6 +117,8 @@ void InvoiceRun::batch() {
                                .text = "An error occured setting the Print Flags.\nPlease verify all printed "
                                        "invoices before mailing.\n" +
                                        invoiceNumber});
+      // The documents that failed before it are still to be reported.
+      reportErrors();
       return;
     }
   }

@@ -377,6 +377,37 @@ TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
   run.close();
 }
 
+TEST_F(InvoiceBatch, ABatchEndedByAFlagErrorStillReportsTheDocumentsThatFailedBeforeIt) {
+  // The first credit memo moves no balance; the second owes its delivery's tax, and waits for the dealer.
+  invoice("C721", storeOrder([](Row&) {}), 0, [](Row& row) { row.set(kxinv::finvamt, -150); });
+  const std::string delivered = storeOrder([](Row& header) {
+    header.set(fdelchg, true);
+    header.set(fdelchgamt, 100);
+    header.set(fdelchgtax, true);
+    header.set(fdeltaxamt, 8.25);
+    header.set(fdelchginv, "C722");
+  });
+  invoice("C722", delivered, 0, [](Row& row) {
+    row.set(kxinv::finvamt, -150);
+    row.set(kxinv::fdelchgamt, 100);
+  });
+  std::filesystem::create_directories(invoicePdfOf(desk.session, storedInvoice("C721")));
+  Table elsewhere = desk.files().open(kxdlr::table);
+  Row held = elsewhere.find(kxdlr::FDEALERNO, "DEMO").value();
+  ASSERT_TRUE(elsewhere.lock(held));
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  desk.prompts.answers = {Answer::No};
+  run.batch();
+  run.close();
+  ASSERT_GE(desk.prompts.messages.size(), 2u);
+  EXPECT_EQ(desk.prompts.messages.end()[-2].title, "Print Flag Error!");
+  EXPECT_THAT(desk.prompts.messages.end()[-2].text, HasSubstr("C722"));
+  EXPECT_EQ(desk.prompts.messages.back().title, "Invoice Print Validation");
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("1 errors occured"));
+  EXPECT_TRUE(storedInvoice("C721")[kxinv::fprinted]);
+}
+
 TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
   Table settings = desk.session.open(configpro::table);
   Row setting = settings.append();
