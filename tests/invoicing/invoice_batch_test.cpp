@@ -163,11 +163,13 @@ TEST_F(InvoiceBatch, TheImportFileIsATableThatOtherProgramsRead) {
     header.set(fdefscramt, 25);
     header.set(fdsdcnotax, true);
     header.set(fjobname, "Smith kitchen");
+    header.set(fdealerno, "SMITH/JONES");
   });
   invoice("105", order, 1, [](Row& row) { row.set(kxinv::ftaxrate1, Decimal(6.125)); });
+  // The invoice's own company name does not name the file; the order's dealer does.
   invoice("C101", credited, 0, [](Row& row) {
     row.set(kxinv::finvamt, -150);
-    row.set(kxinv::fcompany, "SMITH/JONES");
+    row.set(kxinv::fcompany, "SMITH AND JONES");
   });
 
   InvoiceRun run(desk.session);
@@ -195,12 +197,32 @@ TEST_F(InvoiceBatch, TheImportFileIsATableThatOtherProgramsRead) {
                 "0",        "00OH", "6.13",     "19.42", "",    "0",
                 "0",        "",     "0",        "0",     "",    "",
                 ""}));
-  EXPECT_EQ(split(perl[2], '|'),
-            (std::vector<std::string>{"HARBOR01", "C101", "20260309", "-150", "0", "Smith kitchen",
-                                      "",         "",     "0",        "",     "",  "0",
-                                      "0",        "",     "0",        "0",    "",  "0",
-                                      "0",        "",     "0",        "0",    "",  "",
-                                      ""}));
+  // A dealer without an accounting id goes by its own number.
+  EXPECT_EQ(split(perl[2], '|'), (std::vector<std::string>{"SMITH/JONES",
+                                                           "C101",
+                                                           "20260309",
+                                                           "-150",
+                                                           "0",
+                                                           "Smith kitchen",
+                                                           "",
+                                                           "",
+                                                           "0",
+                                                           "",
+                                                           "",
+                                                           "0",
+                                                           "0",
+                                                           "",
+                                                           "0",
+                                                           "0",
+                                                           "",
+                                                           "0",
+                                                           "0",
+                                                           "",
+                                                           "0",
+                                                           "0",
+                                                           "",
+                                                           "",
+                                                           ""}));
   EXPECT_TRUE(std::filesystem::exists(invoicePdfOf(desk.session, storedInvoice("C101"))));
   EXPECT_EQ(invoicePdfOf(desk.session, storedInvoice("C101")).filename(), "C101_SMITH-JONES.pdf");
   EXPECT_THAT(pdfText(invoicePdfOf(desk.session, storedInvoice("C101"))), HasSubstr("-150.00"));
@@ -476,7 +498,7 @@ TEST_F(InvoiceBatch, APdfThatCannotBeWrittenIsLoggedAndCountedOnce) {
       "Department for resolution.");
   const Table log = desk.session.open(invlog::table);
   ASSERT_EQ(log.rows().count(), 1);
-  EXPECT_THAT(log.rows().first().value()[invlog::ferrstr], HasSubstr("911_ABC_CO.pdf"));
+  EXPECT_THAT(log.rows().first().value()[invlog::ferrstr], HasSubstr("911_DEMO.pdf"));
   EXPECT_EQ(trim(log.rows().first().value()[invlog::fcomment]), "File could not be created");
 }
 
