@@ -512,6 +512,22 @@ TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(InvoiceBatch, AnInvoiceWhoseWorkOrderIsGoneIsFlaggedWithoutARecordOrADocument) {
+  invoice("211", storeOrder([](Row&) {}), 1);
+  invoice("212", "999999", 0, [](Row& row) { row.set(kxinv::finvamt, 55); });
+  const Decimal before = balance();
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  EXPECT_EQ(run.importFile()->records(), 1);
+  run.close();
+  const Row orphan = storedInvoice("212");
+  EXPECT_TRUE(orphan[kxinv::fprinted]);
+  EXPECT_EQ(orphan[kxinv::finvamt], 0);
+  EXPECT_FALSE(std::filesystem::exists(invoicePdfOf(desk.session, orphan)));
+  EXPECT_EQ(before - balance(), 317);
+}
+
 TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
   const std::string order = storeOrder([](Row&) {});
   invoice("201", order, 1);
