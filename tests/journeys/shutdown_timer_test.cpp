@@ -28,7 +28,8 @@ class NightlyShutdown : public testing::Test {
 };
 
 TEST_F(NightlyShutdown, EndsTheProgramAtTheFirstTickFromHalfPastThreeToHalfPastFour) {
-  const ShutdownTimer timer(clock, [this] { ++shutdowns; }, kTick);
+  const ShutdownTimer timer(
+      clock, [this] { ++shutdowns; }, kTick);
   tickAt(3, 29, 59);
   tickAt(4, 30, 1);
   tickAt(23, 59, 59);
@@ -41,7 +42,8 @@ TEST_F(NightlyShutdown, EndsTheProgramAtTheFirstTickFromHalfPastThreeToHalfPastF
 }
 
 TEST_F(NightlyShutdown, HalfPastThreeItselfCounts) {
-  const ShutdownTimer timer(clock, [this] { ++shutdowns; }, kTick);
+  const ShutdownTimer timer(
+      clock, [this] { ++shutdowns; }, kTick);
   tickAt(3, 30, 0);
   EXPECT_EQ(shutdowns, 1);
 }
