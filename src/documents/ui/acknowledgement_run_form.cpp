@@ -176,7 +176,9 @@ class AcknowledgementRunForm : public Form {
             statusColumn("Email", pending::fsendemail, 5),
             statusColumn("Fax", pending::fsendfax, 3),
             statusColumn("Text", pending::fsendtxt, 4),
-        });
+        })
+        // "Sel" to "Order Date" stay in view when the grid scrolls sideways.
+        .frozenColumns(6);
     grid_.rowColours([](const Row& row) {
       const bool failed = row[pending::fmakefile] == -1 || row[pending::fsendemail] == -1 ||
                           row[pending::fsendfax] == -1 || row[pending::fsendtxt] == -1;
