@@ -17,6 +17,7 @@
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/os/programs.h"
+#include "sample/unattended.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
@@ -46,35 +47,6 @@ std::vector<WorkOrder> sampleWorkOrders() {
       {"Birch Lane Addition", "77 Birch Lane", {{"3221", "3", "36", "60", "BEDROOMS"}}, false},
   };
 }
-
-/// Takes the preset of every question, and chooses nothing.
-class Unattended final : public Prompts {
- public:
-  Answer show(const Message& message) override {
-    fmt::print(stderr, "{}: {}\n", message.title, message.text);
-    return message.preset.value_or(Answer::Ok);
-  }
-  std::optional<std::string> askText(std::string_view, std::string_view, std::string_view) override {
-    return {};
-  }
-  void notice(std::string_view) override {}
-  void clearNotice() override {}
-  void waitWithNotice(std::string_view, Decimal) override {}
-  std::unique_ptr<Progress> startProgress(std::string_view) override { return std::make_unique<Unseen>(); }
-  std::optional<std::filesystem::path> chooseFile(const FileRequest&) override { return {}; }
-  std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
-    return {};
-  }
-  std::optional<int> chooseColour(int) override { return {}; }
-  std::optional<std::string> choosePrinter() override { return {}; }
-  void discardTypeAhead() override {}
-  void log(std::string_view) override {}
-
- private:
-  struct Unseen final : Progress {
-    void show(std::string_view, int, int) override {}
-  };
-};
 
 void enter(Prompt* prompt, std::string_view value) {
   if (prompt != nullptr) {
@@ -159,7 +131,7 @@ class Clerk final : public StartUpScreens {
 };
 
 void enterSampleProduction(const std::filesystem::path& installation) {
-  Unattended prompts;
+  sample::Unattended prompts;
   SystemClock clock;
   SystemPrograms programs;
   Session session(prompts, clock, programs);
