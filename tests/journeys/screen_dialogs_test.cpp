@@ -57,6 +57,24 @@ TEST_F(ScreenDialogs, ThePickerDecodesAListsNameAndKeepsTheCallersDateForScreens
   EXPECT_EQ(result, "CANCEL");
 }
 
+TEST_F(ScreenDialogs, ManifestsAreListedAndExplainedWhenChosen) {
+  shipList("XYZ0103S-004", "DEMO", Date(2026, 12, 30));
+  shipList("XYZ1220M-001", "DEMO", Date(2026, 12, 30));
+  ShipListPick pick;
+  std::string result;
+  user.start([&] { result = rvship2b(desk.session, 3, pick); });
+  EXPECT_EQ(user.control("List Kind").look().tooltip, "Display only Shipping List's.");
+  user.click("Manifest");
+  EXPECT_EQ(user.control("List Kind").look().tooltip, "Display only Manifest's.");
+  EXPECT_TRUE(user.sees("Manifest Number:"));
+  ASSERT_EQ(user.rows("Route Number").size(), 1U);
+  EXPECT_EQ(user.text("Delivery  #: "), "") << "nothing is chosen yet";
+  user.pick("Route Number", "XYZ1220M-001");
+  EXPECT_EQ(user.text("Delivery  #: "), "001");
+  user.press(Key::F5);
+  EXPECT_EQ(result, "XYZ1220M-001");
+}
+
 TEST_F(ScreenDialogs, ADateAndAWayOfPostingAreAskedFor) {
   Date date;
   user.start([&] { date = comgetdate1(desk.session, "Completed Not Shipped Thru"); });
