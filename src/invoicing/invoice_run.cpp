@@ -17,6 +17,7 @@
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
+#include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
 #include "session/file_utilities.h"
 #include "session/open_order.h"
@@ -78,7 +79,11 @@ InvoiceSettings invoiceSettingsOf(const Session& session) {
 }
 
 std::filesystem::path invoicePdfOf(const Session& session, const Row& invoice) {
-  const std::string name = trim(invoice[kxinv::finvno]) + " " + trim(invoice[kxinv::fcompany]);
+  const std::string order = trim(invoice[kxinv::fwkorderno]);
+  std::optional<Row> header;
+  if (!order.empty()) header = session.open(kxwom::table).find(kxwom::FWKORDERNO, order);
+  const std::string dealer = header ? trim((*header)[fdealerno]) : std::string();
+  const std::string name = trim(invoice[kxinv::finvno]) + " " + dealer;
   return invoicesFolder(session) / (comvalidatename(name) + ".pdf");
 }
 
@@ -117,6 +122,8 @@ void InvoiceRun::batch() {
                                .text = "An error occured setting the Print Flags.\nPlease verify all printed "
                                        "invoices before mailing.\n" +
                                        invoiceNumber});
+      // The documents that failed before it are still to be reported.
+      reportErrors();
       return;
     }
   }

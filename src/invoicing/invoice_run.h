@@ -98,7 +98,8 @@ class InvoiceRun {
   int errors_ = 0;
 };
 
-/// Where a batch leaves the invoice's PDF: "C101_SMITH-JONES.pdf" in the Invoices folder.
+/// Where a batch leaves the invoice's PDF, named by the invoice and its work order's dealer:
+/// "C101_SMITH-JONES.pdf" in the Invoices folder.
 std::filesystem::path invoicePdfOf(const Session& session, const Row& invoice);
 
 }  // namespace rvde

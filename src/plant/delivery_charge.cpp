@@ -66,7 +66,47 @@ std::optional<DeliveryAlert> followDefaultCharge(Row& header, const Row& dealer,
   return DeliveryAlert::DefaultApplied;
 }
 
+std::string headingOf(DeliveryAlert alert) {
+  return alert == DeliveryAlert::DefaultApplied ? "Delivery Charge Request and Fee"
+                                                : "Delivery Charge Advisory";
+}
+
+std::string whatWasDone(DeliveryAlert alert) {
+  switch (alert) {
+    case DeliveryAlert::DefaultApplied:
+      return "Checking the \"Delivery Charge\" box, or entering a \"Ship To\" address different from your "
+             "company location, indicates you are requesting a local delivery and a default delivery charge "
+             "of "
+             "$350 will be applied to the order.";
+    case DeliveryAlert::StandingApplied:
+      return "The \"Ship to\" address is different than your company location. A default delivery charge "
+             "will "
+             "be applied to this order.";
+    case DeliveryAlert::Removed:
+      return "The \"Ship to\" address is blank or the same as the company location. The default delivery "
+             "charge has been removed from this order.";
+  }
+  return "";
+}
+
+std::string whatFollows(DeliveryAlert alert) {
+  if (alert == DeliveryAlert::DefaultApplied) {
+    return "The delivery request will be reviewed by The Quellmont Window Company and the default delivery "
+           "charge may be adjusted or removed if the requested delivery is outside the delivery parameters.";
+  }
+  return "The delivery charge will be reviewed by The Quellmont Window Company and may be adjusted or "
+         "removed "
+         "if the requested delivery is outside the delivery parameters.";
+}
+
 }  // namespace
+
+std::string deliveryAdvisoryText(DeliveryAlert alert, std::string_view makerPhone) {
+  const std::string contact = "Please contact The Quellmont Window Company at " + std::string(makerPhone) +
+                              " for further information.";
+  return ".\r" + headingOf(alert) + "\r\r" + whatWasDone(alert) + "\r\r" + whatFollows(alert) + "\r\r" +
+         contact;
+}
 
 bool deliverychargerequired(const OpenOrder& order) {
   const Row& header = order.header();

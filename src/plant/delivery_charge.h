@@ -4,6 +4,7 @@
 // Nothing here is committed.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/tables/rows.h"
@@ -14,6 +15,10 @@ class OpenOrder;
 
 /// What the dealer is to be told of a change to the charge.
 enum class DeliveryAlert { DefaultApplied = 1, StandingApplied, Removed };
+
+/// What the advisory "Local Delivery Request" says: a line holding ".", the heading and three paragraphs, the
+/// last with the maker's telephone number.
+std::string deliveryAdvisoryText(DeliveryAlert alert, std::string_view makerPhone);
 
 /// Whether the ship-to address calls for a charge.
 bool deliverychargerequired(const OpenOrder& order);

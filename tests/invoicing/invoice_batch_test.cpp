@@ -163,11 +163,13 @@ TEST_F(InvoiceBatch, TheImportFileIsATableThatOtherProgramsRead) {
     header.set(fdefscramt, 25);
     header.set(fdsdcnotax, true);
     header.set(fjobname, "Smith kitchen");
+    header.set(fdealerno, "SMITH/JONES");
   });
   invoice("105", order, 1, [](Row& row) { row.set(kxinv::ftaxrate1, Decimal(6.125)); });
+  // The invoice's own company name does not name the file; the order's dealer does.
   invoice("C101", credited, 0, [](Row& row) {
     row.set(kxinv::finvamt, -150);
-    row.set(kxinv::fcompany, "SMITH/JONES");
+    row.set(kxinv::fcompany, "SMITH AND JONES");
   });
 
   InvoiceRun run(desk.session);
@@ -195,12 +197,32 @@ TEST_F(InvoiceBatch, TheImportFileIsATableThatOtherProgramsRead) {
                 "0",        "00OH", "6.13",     "19.42", "",    "0",
                 "0",        "",     "0",        "0",     "",    "",
                 ""}));
-  EXPECT_EQ(split(perl[2], '|'),
-            (std::vector<std::string>{"HARBOR01", "C101", "20260309", "-150", "0", "Smith kitchen",
-                                      "",         "",     "0",        "",     "",  "0",
-                                      "0",        "",     "0",        "0",    "",  "0",
-                                      "0",        "",     "0",        "0",    "",  "",
-                                      ""}));
+  // A dealer without an accounting id goes by its own number.
+  EXPECT_EQ(split(perl[2], '|'), (std::vector<std::string>{"SMITH/JONES",
+                                                           "C101",
+                                                           "20260309",
+                                                           "-150",
+                                                           "0",
+                                                           "Smith kitchen",
+                                                           "",
+                                                           "",
+                                                           "0",
+                                                           "",
+                                                           "",
+                                                           "0",
+                                                           "0",
+                                                           "",
+                                                           "0",
+                                                           "0",
+                                                           "",
+                                                           "0",
+                                                           "0",
+                                                           "",
+                                                           "0",
+                                                           "0",
+                                                           "",
+                                                           "",
+                                                           ""}));
   EXPECT_TRUE(std::filesystem::exists(invoicePdfOf(desk.session, storedInvoice("C101"))));
   EXPECT_EQ(invoicePdfOf(desk.session, storedInvoice("C101")).filename(), "C101_SMITH-JONES.pdf");
   EXPECT_THAT(pdfText(invoicePdfOf(desk.session, storedInvoice("C101"))), HasSubstr("-150.00"));
@@ -377,6 +399,37 @@ TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
   run.close();
 }
 
+TEST_F(InvoiceBatch, ABatchEndedByAFlagErrorStillReportsTheDocumentsThatFailedBeforeIt) {
+  // The first credit memo moves no balance; the second owes its delivery's tax, and waits for the dealer.
+  invoice("C721", storeOrder([](Row&) {}), 0, [](Row& row) { row.set(kxinv::finvamt, -150); });
+  const std::string delivered = storeOrder([](Row& header) {
+    header.set(fdelchg, true);
+    header.set(fdelchgamt, 100);
+    header.set(fdelchgtax, true);
+    header.set(fdeltaxamt, 8.25);
+    header.set(fdelchginv, "C722");
+  });
+  invoice("C722", delivered, 0, [](Row& row) {
+    row.set(kxinv::finvamt, -150);
+    row.set(kxinv::fdelchgamt, 100);
+  });
+  std::filesystem::create_directories(invoicePdfOf(desk.session, storedInvoice("C721")));
+  Table elsewhere = desk.files().open(kxdlr::table);
+  Row held = elsewhere.find(kxdlr::FDEALERNO, "DEMO").value();
+  ASSERT_TRUE(elsewhere.lock(held));
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  desk.prompts.answers = {Answer::No};
+  run.batch();
+  run.close();
+  ASSERT_GE(desk.prompts.messages.size(), 2u);
+  EXPECT_EQ(desk.prompts.messages.end()[-2].title, "Print Flag Error!");
+  EXPECT_THAT(desk.prompts.messages.end()[-2].text, HasSubstr("C722"));
+  EXPECT_EQ(desk.prompts.messages.back().title, "Invoice Print Validation");
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("1 errors occured"));
+  EXPECT_TRUE(storedInvoice("C721")[kxinv::fprinted]);
+}
+
 TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
   Table settings = desk.session.open(configpro::table);
   Row setting = settings.append();
@@ -445,7 +498,7 @@ TEST_F(InvoiceBatch, APdfThatCannotBeWrittenIsLoggedAndCountedOnce) {
       "Department for resolution.");
   const Table log = desk.session.open(invlog::table);
   ASSERT_EQ(log.rows().count(), 1);
-  EXPECT_THAT(log.rows().first().value()[invlog::ferrstr], HasSubstr("911_ABC_CO.pdf"));
+  EXPECT_THAT(log.rows().first().value()[invlog::ferrstr], HasSubstr("911_DEMO.pdf"));
   EXPECT_EQ(trim(log.rows().first().value()[invlog::fcomment]), "File could not be created");
 }
 
@@ -457,6 +510,22 @@ TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
   EXPECT_EQ(desk.prompts.messages.back().text, "Could not locate any valid Invoice data to print.");
   run.close();
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(InvoiceBatch, AnInvoiceWhoseWorkOrderIsGoneIsFlaggedWithoutARecordOrADocument) {
+  invoice("211", storeOrder([](Row&) {}), 1);
+  invoice("212", "999999", 0, [](Row& row) { row.set(kxinv::finvamt, 55); });
+  const Decimal before = balance();
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  EXPECT_EQ(run.importFile()->records(), 1);
+  run.close();
+  const Row orphan = storedInvoice("212");
+  EXPECT_TRUE(orphan[kxinv::fprinted]);
+  EXPECT_EQ(orphan[kxinv::finvamt], 0);
+  EXPECT_FALSE(std::filesystem::exists(invoicePdfOf(desk.session, orphan)));
+  EXPECT_EQ(before - balance(), 317);
 }
 
 TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
@@ -588,6 +657,95 @@ TEST(InvoiceBatchKilled, LeavesEachInvoiceWholeAndTheNextBatchTakesTheRest) {
     EXPECT_EQ(before - folder.balance(), 3 * 317);
     run.close();
   }
+}
+
+/// EDT terms on the TEVR2 line of list 500.00, upcharge 20.00, add-on 5.00 at 40 percent off.
+struct EdtCase {
+  std::string code;
+  bool offEachLine = false;
+  int shipped = 2;
+  Decimal rate;
+  Decimal amount;
+  Decimal tax;
+  std::string shown;
+  std::string notShown;
+};
+
+TEST_F(InvoiceBatch, EdtTermsComeOffTheListTheLinesOrTheTotal) {
+  const std::vector<EdtCase> cases{
+      // Unit 317.00, extended 634.00, base [634.00 x 5 %] = 31.70, tax [602.30 x 7.5 %] = 45.17.
+      {"NPER5.00", false, 2, 7.5, 602.30, 45.17, "-31.70", "301.15"},
+      // Off each line: [317.00 x 5 %] = 15.85 a unit, 301.15 and 602.30, and no discount row.
+      {"NPER5.00", true, 2, 7.5, 602.30, 45.17, "301.15", "-31.70"},
+      // 3.00 a window: 634.00 - 6.00, tax [628.00 x 7.5 %] = 47.10.
+      {"NFIX3", false, 2, 7.5, 628.00, 47.10, "-6.00", ""},
+      // List 490.00 and upcharge 19.60: [509.60 - 203.84] + 5.00 = 310.76 a unit.
+      {"LPER2", false, 2, 0, 621.52, 0, "310.76", "EDT Discount"},
+      // 10.00 off the list price once: [510.00 - 204.00] + 5.00 = 311.00, three of them.
+      {"LFIX10", false, 3, 0, 933.00, 0, "311.00", "EDT Discount"},
+  };
+  int number = 1000;
+  for (const EdtCase& terms : cases) {
+    SCOPED_TRACE(terms.code + (terms.offEachLine ? " off each line" : ""));
+    Table settings = desk.session.open(configpro::table);
+    std::optional<Row> setting = settings.findBeginning(configpro::KEYWORD, "gDoNotDisplayEdtDiscount");
+    if (!setting) setting = settings.append();
+    settings.update(*setting, [&](Row& row) {
+      row.set(configpro::keyword, "gDoNotDisplayEdtDiscount");
+      row.set(configpro::setting, terms.offEachLine ? "1" : "0");
+    });
+    const std::string order = storeOrder([&](Row& header) {
+      header.set(fedtdisc, terms.code);
+      header.set(fedtdate, Date(2026, 3, 1));
+      header.set(ftaxrate1, terms.rate);
+    });
+    const std::string invoiceNumber = std::to_string(++number);
+    invoice(invoiceNumber, order, terms.shipped);
+    const Decimal before = balance();
+    InvoiceRun run(desk.session);
+    ASSERT_TRUE(run.createImportFile());
+    run.batch();
+    run.close();
+    const Row stored = storedInvoice(invoiceNumber);
+    EXPECT_EQ(stored[kxinv::finvamt], terms.amount);
+    EXPECT_EQ(stored[kxinv::ftaxamt1], terms.tax);
+    EXPECT_EQ(before - balance(), terms.amount + terms.tax);
+    const std::string text = pdfText(invoicePdfOf(desk.session, stored));
+    EXPECT_THAT(text, HasSubstr(terms.shown));
+    if (!terms.notShown.empty()) {
+      EXPECT_THAT(text, Not(HasSubstr(terms.notShown)));
+    }
+  }
+}
+
+TEST_F(InvoiceBatch, ACreditMemoLowersTheBalanceOnlyByTheTaxOfTheDeliveryItCarries) {
+  const std::string order = storeOrder([](Row& header) {
+    header.set(ftaxrate1, 7.5);
+    header.set(fdelchg, true);
+    header.set(fdelchgamt, 100);
+    header.set(fdelchgtax, true);
+    header.set(fdeltaxamt, 8.25);
+    header.set(fdelchginv, "C201");
+  });
+  invoice("C201", order, 0, [](Row& row) {
+    row.set(kxinv::finvamt, -150);
+    row.set(kxinv::fdelchgamt, 100);
+  });
+  invoice("C202", order, 0, [](Row& row) { row.set(kxinv::finvamt, -150); });
+  const Decimal before = balance();
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  const Row carrying = storedInvoice("C201");
+  EXPECT_EQ(carrying[kxinv::finvamt], -150);
+  EXPECT_EQ(carrying[kxinv::ftaxamt1], 8.25);
+  EXPECT_EQ(carrying[kxinv::finvamttx], 100);
+  const Row plain = storedInvoice("C202");
+  EXPECT_EQ(plain[kxinv::finvamt], -150);
+  EXPECT_EQ(plain[kxinv::ftaxamt1], 0);
+  EXPECT_EQ(plain[kxinv::finvamttx], 0);
+  EXPECT_EQ(before - balance(), Decimal(8.25));
 }
 
 }  // namespace

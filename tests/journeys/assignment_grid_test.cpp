@@ -80,6 +80,9 @@ TEST(AssignmentGrid, ADoubleClickOutsideThePlantOpensTheBatchEditorOfThatRowsOrd
   host.user.clickCell("", 1, "Comment", forms::Click::Double);
   host.user.clickCell("", 0, "W/O #", forms::Click::Double);
   host.user.clickCell("", 1, "Mod/Part", forms::Click::Double);
+  host.user.clickCell("", 0, "Mfg", forms::Click::Double);
+  host.user.clickCell("", 0, "Comment");
+  host.user.press(Key::Enter);
   EXPECT_THAT(host.edited, ElementsAre("200115", "200114", "200115"));
 }
 

@@ -4,6 +4,7 @@
 #include "plant/ui/invoice_and_shipping_grids.h"
 #include "plant/ui/paint_tracking_grids.h"
 #include "plant/ui/reporting_grids.h"
+#include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "schema/ship_lists.h"
 #include "support/user.h"
@@ -176,6 +177,24 @@ TEST_F(TestHost, AnInvoiceRowPrintsOnADoubleClickAnywhereAndItsDatesAreKeptInSte
   user.clickCell("", 0, "Inv Date");
   user.clickCell("", 0, "Dealer #");
   EXPECT_THAT(calls, ElementsAre("INV501", "finvdate"));
+}
+
+TEST_F(TestHost, TheScreenPieceGridDeletesAndRecallsAPieceByItsMark) {
+  Table pieces = Table::inMemory(kxwds::table);
+  Row piece = pieces.append();
+  piece.set(kxwds::fwkorderno, "200114");
+  allscreensgrid(grid);
+  grid.setRows(pieces, pieces.rows());
+  show();
+  EXPECT_EQ(headingsOf(grid).at(1), "Work Order #");
+  user.clickCell("", 0, "");
+  EXPECT_TRUE(piece.isDeleted());
+  user.clickCell("", 0, "");
+  EXPECT_FALSE(piece.isDeleted());
+  user.clickCell("", 0, "Status");
+  user.type("D");
+  user.press(Key::Tab);
+  EXPECT_EQ(piece[kxwds::fspecscrn], "D");
 }
 
 TEST_F(TestHost, TheShippingGridFollowsHoldsMarksPartialsAndCopiesRemarksToTheHeader) {

@@ -5,6 +5,7 @@
 #include "plant/ui/delivery_dialogs.h"
 #include "plant/ui/work_order_status.h"
 #include "platform/base/text.h"
+#include "schema/dealer_lists.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
 #include "support/shop_floor.h"
@@ -98,6 +99,22 @@ TEST_F(PlantScreens, DeliveryChargesAreSetByTheMile) {
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(order.header()[fshptyp], "2");
   EXPECT_EQ(order.header()[fshpamt], 25);
+}
+
+TEST_F(PlantScreens, APlantCorrectsAnExemptAddressInPlaceAndPicksItFromAnyCell) {
+  std::optional<Row> picked;
+  user.start([&] { picked = displayexemptaddresses(order); });
+  EXPECT_EQ(user.cell("", 0, "Location Name"), "WAREHOUSE");
+  user.clickCell("", 0, "Zip");
+  user.clickCell("", 0, "Zip");
+  user.type("98422b");
+  user.press(Key::Tab);
+  user.clickCell("", 0, "City", forms::Click::Double);
+  EXPECT_TRUE(user.hasEnded());
+  ASSERT_TRUE(picked);
+  EXPECT_EQ((*picked)[nodelivfee::fcompany], "WAREHOUSE");
+  const Row stored = Workstation(desk.another()).session.table(nodelivfee::table).rows().first().value();
+  EXPECT_EQ(stored[nodelivfee::fzip], "98422B");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "edt/reset_code.h"
 #include "platform/base/clock.h"
 #include "platform/base/number_text.h"
@@ -48,8 +50,18 @@ std::string codeOf(int listOrNet, int fixedOrPercent, Decimal value) {
   return first + kind + trimmedStr(value, 8, 4);
 }
 
-TextBox& groupBox(TextBox& box) {
-  return box.digitsOnly().maxLength(kGroupDigits);
+TextBox& groupBox(TextBox& box, int group) {
+  return box.named(fmt::format("Group {}", group)).digitsOnly().maxLength(kGroupDigits);
+}
+
+/// The three groups of a code, each of which hands the typing on to the next control once it is full.
+void makeGroupBoxes(Form& form, const std::array<TextBox*, 3>& boxes) {
+  for (size_t at = 0; at < boxes.size(); ++at) {
+    TextBox& box = groupBox(*boxes[at], static_cast<int>(at) + 1);
+    box.onChange([&form, &box] {
+      if (std::ssize(box.text()) == kGroupDigits && box.hasFocus()) form.focusNext();
+    });
+  }
 }
 
 }  // namespace
@@ -115,7 +127,7 @@ bool resetedt(const OpenOrder& order) {
   TextBox third;
   Button reset("Reset EDT Status");
   Button exit("Exit");
-  for (TextBox* box : {&first, &second, &third}) groupBox(*box);
+  makeGroupBoxes(form, {&first, &second, &third});
   form.layOut(
       Column{"Emter the EDT Reset Code:", Across{first, " - ", second, " - ", third}, Buttons{reset, exit}});
   reset.accessKey('R').byDefault().onRun([&] { form.accept(); });
@@ -140,7 +152,8 @@ void comgetedtresetcode(const Session& session, std::string_view dealerNumber) {
   dealer.readOnly().setText(dealerNumber);
   orderNumber.maxLength(10);
   day.setDate(session.clock().now().date());
-  for (TextBox* box : {&first, &second, &third}) groupBox(*box).readOnly().setText("0");
+  int group = 0;
+  for (TextBox* box : {&first, &second, &third}) groupBox(*box, ++group).readOnly().setText("0");
   form.layOut(Column{
       Fields{{"Dealer Code:", dealer}, {"Work Order #:", orderNumber}},
       "Enter the Dealers Work Order Number that needs to have it's status EDT reset.",

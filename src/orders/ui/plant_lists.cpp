@@ -24,9 +24,10 @@ constexpr Colour kLongWaiting{0, 128, 0};
 /// A day; 24.0 itself is not marked.
 constexpr int kHoursBeforeMarked = 24;
 
-/// Opens a listed order as the lookup would, once its dealer is found among the active accounts.
+/// Opens a listed order as the lookup would, once its dealer is found among the active accounts. `leave` runs
+/// just before the header form does.
 bool openListed(const OrderTables& tables, const Row& row, const RunHeaderForm& runHeaderForm,
-                OpenedFrom origin) {
+                OpenedFrom origin, const std::function<void()>& leave = {}) {
   Session& session = tables.session();
   if (!activeDealer(session, row[fdealerno])) {
     reportMissingDealer(session.prompts(), row[fdealerno]);
@@ -37,6 +38,7 @@ bool openListed(const OrderTables& tables, const Row& row, const RunHeaderForm& 
   session.work().gactiveworkordernumber = trim(row[fwkorderno]);
   OpenOrder order(tables, *header);
   const OrderVisit visit(order);
+  if (leave) leave();
   runHeaderForm(order, origin);
   return true;
 }
@@ -118,10 +120,8 @@ class WaitingOrdersForm : public Form {
     const Session& session = tables_.session();
     const bool isScreenOrder =
         header && session.database().gplantdatabase && sameText((*header)[fordercat], "D");
-    hide();
-    openListed(tables_, *row, runHeaderForm_,
-               isScreenOrder ? OpenedFrom::DeferredScreenList : OpenedFrom::Lookup);
-    show();
+    const OpenedFrom origin = isScreenOrder ? OpenedFrom::DeferredScreenList : OpenedFrom::Lookup;
+    if (openListed(tables_, *row, runHeaderForm_, origin, [this] { hide(); })) show();
     showRows();
   }
 

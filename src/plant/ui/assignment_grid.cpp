@@ -88,8 +88,11 @@ void takePlants(const Row& shown, PlantAssignmentRow& row) {
 
 void mfggrid(DataGrid& grid, Prompts& prompts, const AssignmentGridHost& host, bool plantsEditable) {
   auto remembered = std::make_shared<RememberedPlant>();
-  grid.columns({
-      plantColumn(prompts, host, plantsEditable, remembered),
+  // Every column but the plant's passes its double-click on to the order number; Enter only moves on.
+  const auto editBatches = [host](Row& row) {
+    if (host.editBatches) host.editBatches(trim(row[fwkorderno]));
+  };
+  std::vector<DataColumn> columns{
       {.heading = "W/O #", .field = fwkorderno},
       {.heading = "Itm", .field = fitemno, .width = 4},
       {.heading = "Mod/Part", .field = assignmentgrid::fmodelno, .width = 14},
@@ -100,13 +103,10 @@ void mfggrid(DataGrid& grid, Prompts& prompts, const AssignmentGridHost& host, b
       {.heading = "Width", .field = fhormfsize, .width = 9},
       {.heading = "Height", .field = fvermfsize, .width = 9},
       {.heading = "Comment", .field = fcomment, .width = 24},
-  });
-  // Every column but the plant's passes its double-click on to the order number.
-  grid.onActivate([&grid, host] {
-    const std::optional<Row> row = grid.currentRow();
-    if (!row || grid.currentColumn() == 0 || !host.editBatches) return;
-    host.editBatches(trim((*row)[fwkorderno]));
-  });
+  };
+  for (DataColumn& column : columns) column.onDoubleClick = editBatches;
+  columns.insert(columns.begin(), plantColumn(prompts, host, plantsEditable, remembered));
+  grid.columns(std::move(columns));
 }
 
 }  // namespace rvde

@@ -17,36 +17,11 @@ namespace {
 
 using namespace forms;
 
-std::string explanationOf(DeliveryAlert alert) {
-  if (alert == DeliveryAlert::DefaultApplied) {
-    return "Checking the \"Delivery Charge\" box, or entering a \"Ship To\" address different from your "
-           "company "
-           "location, indicates you are requesting a local delivery and a default delivery charge of $350 "
-           "will "
-           "be applied to the order.\r\rThe delivery request will be reviewed by The Quellmont Window "
-           "Company "
-           "and the default delivery charge may be adjusted or removed if the requested delivery is outside "
-           "the "
-           "delivery parameters.";
-  }
-  const std::string what = alert == DeliveryAlert::StandingApplied
-                               ? "The \"Ship to\" address is different than your company location. A default "
-                                 "delivery charge will be "
-                                 "applied to this order."
-                               : "The \"Ship to\" address is blank or the same as the company location. The "
-                                 "default delivery charge "
-                                 "has been removed from this order.";
-  return what +
-         "\r\rThe delivery charge will be reviewed by The Quellmont Window Company and may be adjusted or "
-         "removed if the requested delivery is outside the delivery parameters.";
-}
-
 class DeliveryAdvisory : public Form {
  public:
   DeliveryAdvisory(const OpenOrder& order, DeliveryAlert alert) : Form("Local Delivery Request") {
     const Session& session = order.session();
-    text_.wraps().setText(explanationOf(alert) + "\r\rPlease contact The Quellmont Window Company at " +
-                          session.settings()[kMakerPhone] + " for further information.");
+    text_.wraps().setText(deliveryAdvisoryText(alert, session.settings()[kMakerPhone]));
     markupPanel_.layOut(Group{
         "",
         Column{
@@ -60,9 +35,7 @@ class DeliveryAdvisory : public Form {
     markup_.bind(order.header(), fdelchgmup).mask("9,999.99").named("Markup");
     ok_.byDefault().onRun([this] { accept(); });
 
-    const bool isRequest = alert == DeliveryAlert::DefaultApplied;
-    layOut(Column{Heading{isRequest ? "Delivery Charge Request and Fee" : "Delivery Charge Advisory"},
-                  Width{680, text_}, markupPanel_, Buttons{ok_}});
+    layOut(Column{Width{680, text_}, markupPanel_, Buttons{ok_}});
     closeOnEscape();
   }
 

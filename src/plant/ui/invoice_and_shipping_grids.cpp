@@ -169,7 +169,22 @@ void allscreensgrid(DataGrid& grid) {
   const auto editable = [](std::string heading, const Field& field) {
     return DataColumn{.heading = std::move(heading), .field = field, .editable = true};
   };
+  // The delete mark takes a piece out of the table, and a second click brings it back.
+  DataColumn deleteMark{.heading = "",
+                        .value = [](const Row& piece) { return Value(piece.isDeleted()); },
+                        .width = 2,
+                        .kind = CellKind::Check,
+                        .editable = true,
+                        .store =
+                            [](Row& piece, const Value&) {
+                              if (piece.isDeleted()) {
+                                piece.recall();
+                              } else {
+                                piece.remove();
+                              }
+                            }};
   grid.columns({
+      deleteMark,
       editable("Work Order #", kxwds::fwkorderno),
       editable("Item #", kxwds::fitemno),
       editable("Qty.", kxwds::fqty),

@@ -54,7 +54,8 @@ struct ShippingGridHost {
 void shippinggrid(forms::DataGrid& grid, Table& shipFile, const OrderTables& workOrders,
                   const ShippingGridHost& host);
 
-/// The screen pieces of the plant's orders, straight from the screen-piece table.
+/// The screen pieces of the plant's orders, straight from the screen-piece table, every cell editable; the
+/// delete mark before each row deletes the piece or recalls it.
 void allscreensgrid(forms::DataGrid& grid);
 
 }  // namespace rvde

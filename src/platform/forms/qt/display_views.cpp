@@ -207,12 +207,22 @@ class ProgressBarView : public PaintedView<ProgressBar> {
   Growth growth() const override { return {Growth::Across::Grows}; }
 
  private:
-  QSize usualSize() const override { return {120, 10}; }
+  /// One segment for each percent, so that a glance tells how far the work has come.
+  static constexpr int kSegments = 100;
+
+  QSize usualSize() const override { return {200, 14}; }
 
   void paint(QPainter& painter, const QRect& area) override {
-    drawPanel(painter, area, kLine, kLine, 5);
-    const QRect done(0, 0, std::max(area.height(), area.width() * shown_.percent() / 100), area.height());
-    if (shown_.percent() > 0) drawPanel(painter, done, kAccent, kAccent, 5);
+    drawPanel(painter, area, kLine, kLine, 3);
+    const QRect inside = area.adjusted(3, 3, -3, -3);
+    const int filled = std::clamp(shown_.percent(), 0, kSegments);
+    for (int segment = 0; segment < filled; ++segment) {
+      const int left = inside.left() + inside.width() * segment / kSegments;
+      const int right = inside.left() + inside.width() * (segment + 1) / kSegments;
+      // A gap of one pixel keeps the segments apart on any bar that is wide enough to show them.
+      const int width = std::max(1, right - left - (inside.width() >= 2 * kSegments ? 1 : 0));
+      painter.fillRect(QRect(left, inside.top(), width, inside.height()), kAccent);
+    }
   }
 };
 

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "edt/reset_code.h"
+#include "edt/ui/edt_dialogs.h"
+#include "schema/order_fields.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+
+/// A is 1 to Z 26, then 0 is 27 to 9 36: "DEMO" sums to 37, "512" to 89 and 10 March 2026 to 230.
+std::string countingWeights() {
+  std::string text;
+  for (int weight = 1; weight <= 36; ++weight) text += std::to_string(weight) + " ";
+  return text;
+}
+
+class ResetDialogs : public testing::Test {
+ protected:
+  ResetDialogs() {
+    desk.session.settings().set(gedtresetweights.key, countingWeights());
+    order.header().set(fwkorderno, "512");
+  }
+
+  /// The dealer's dialog on work order 512, answering into `reset`.
+  void openDealerDialog() {
+    user.start([this] { reset = resetedt(order); });
+  }
+
+  Workstation desk;
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  User user;
+  std::optional<bool> reset;
+};
+
+TEST_F(ResetDialogs, TheCodeThatThePlantGivesOutResetsTheDealersOrderThatDay) {
+  user.start([this] { comgetedtresetcode(desk.session, "DEMO"); });
+  EXPECT_EQ(user.text("Group 1") + "-" + user.text("Group 2") + "-" + user.text("Group 3"), "0-0-0");
+  user.type("Work Order #", "512");
+  user.click("Generate EDT Reset Code");
+  EXPECT_EQ(user.text("Group 1") + "-" + user.text("Group 2") + "-" + user.text("Group 3"), "37-89-230");
+  user.click("Exit");
+  ASSERT_TRUE(user.hasEnded());
+
+  openDealerDialog();
+  user.type("Group 1", "37");
+  user.type("Group 2", "89");
+  user.type("Group 3", "230");
+  user.click("Reset EDT Status");
+  EXPECT_EQ(reset, true);
+}
+
+TEST_F(ResetDialogs, AFullGroupMovesOnAndALeadingZeroOrExitResetsNothing) {
+  openDealerDialog();
+  user.type("Group 1", "000037");
+  EXPECT_EQ(user.focused(), "Group 2");
+  user.type("89");
+  EXPECT_EQ(user.focused(), "Group 2") << "a group moves on only when it is full";
+  user.type("Group 3", "230");
+  user.click("Reset EDT Status");
+  EXPECT_EQ(reset, false);
+
+  openDealerDialog();
+  user.type("Group 1", "37");
+  user.click("Exit");
+  EXPECT_EQ(reset, false);
+}
+
+}  // namespace
+}  // namespace rvde
