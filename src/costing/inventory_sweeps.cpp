@@ -38,10 +38,6 @@ constexpr std::string_view kNotAlone =
     "now "
     "terminate.";
 
-Table exclusively(const std::filesystem::path& folder, const TableDefinition& definition) {
-  return Table::open(folder / definition.name, {.buffered = true, .exclusive = true});
-}
-
 /// Numbers in the repair texts have 4 decimals and no blanks before them.
 std::string figure(Decimal number) {
   return trim(str(number, 20, 4));
@@ -126,16 +122,6 @@ bool reportOnce(const Session& session, const CommitResult& result, bool& told) 
   return false;
 }
 
-class FailureReport {
- public:
-  explicit FailureReport(const Session& session) : session_(session) {}
-  bool check(const CommitResult& result) { return reportOnce(session_, result, told_); }
-
- private:
-  const Session& session_;
-  bool told_ = false;
-};
-
 CommitResult storeOrder(const OrderTables& orders) {
   Transaction transaction;
   for (Table* table : orders.openTables()) {
@@ -147,69 +133,53 @@ CommitResult storeOrder(const OrderTables& orders) {
 
 /// Each order is costed from its bills of material and stored whole, with its parts' committed pieces, or
 /// not at all: what could not be stored is dropped, so that the next order's commit does not carry it.
-bool recostOrder(const OrderTables& orders, const Row& header, bool expires, FailureReport& report) {
+bool recostOrder(const OrderTables& orders, const Row& header, bool expires, bool& toldFailure) {
   const OpenOrder order(orders, header);
   if (order.lines().empty()) return true;
   CostRun run(order);
   run.run(order.number(), "VALIDATE");
   if (expires) expireUnvalidated(order, run.sessionTag());
-  const bool stored = postCommittedQuantities(order) && report.check(storeOrder(orders));
+  const Session& session = orders.session();
+  const bool stored = postCommittedQuantities(order) && reportOnce(session, storeOrder(orders), toldFailure);
   forgetStockChanges(order);
   if (!stored) orders.revert();
   return stored;
 }
 
-bool recomputePass(Session& session, bool expires) {
-  const int start = sweepStartOf(trim(session.database().gplantcode));
-  const bool velmora = sameText(trim(session.database().gplantcode), "VLM");
-  OrderTables orders = OrderTables::open(session, OrderKind::WorkOrder);
-  std::vector<Row> headers;
-  for (const Row& header : orders.headers().rowsFrom(kxwom::FVALWKO, Decimal(start)))
-    headers.push_back(header);
-  bool stored = true;
-  FailureReport report(session);
-  for (const Row& header : headers) {
-    if (velmora && val(header[fwkorderno]) < 200000) continue;
-    session.prompts().notice("Updating committed & on hand values based on Order # " +
-                             trim(header[fwkorderno]) + "....");
-    stored = recostOrder(orders, header, expires, report) && stored;
-  }
-  return stored;
+bool recomputes(const std::string& action) {
+  return action == "KXWTXN_FULL_SWEEP" || action == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
+         action == "ON_DEMAND_UPDATE_VALIDATE";
 }
 
 }  // namespace
 
 SweepOutcome runInventorySweep(Session& session, std::string_view action) {
-  if (!InventorySweep::open(session)) return SweepOutcome::NotAlone;
-  const std::string name = upper(trim(action));
-  bool stored = true;
-  if (name == "KXWTXN_FULL_SWEEP" || name == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
-      name == "ON_DEMAND_UPDATE_VALIDATE") {
-    stored = recomputePass(session, name == "ON_DEMAND_UPDATE_VALIDATE");
-  }
   std::optional<InventorySweep> sweep = InventorySweep::open(session);
   if (!sweep) return SweepOutcome::NotAlone;
+  const std::string name = upper(trim(action));
+  bool stored = true;
+  if (recomputes(name)) stored = sweep->recomputePass(name == "ON_DEMAND_UPDATE_VALIDATE");
   stored = sweep->run(name) && stored;
   return stored ? SweepOutcome::Stored : SweepOutcome::PartlyStored;
 }
 
-InventorySweep::InventorySweep(const Session& session, std::filesystem::path folder)
+InventorySweep::InventorySweep(Session& session)
     : session_(session),
-      folder_(std::move(folder)),
-      headers_(exclusively(folder_, kxwom::table)),
-      lines_(exclusively(folder_, kxwot::table)),
-      units_(exclusively(folder_, kxwow::table)),
-      transactions_(exclusively(folder_, txn::table)),
-      parts_(exclusively(folder_, kxitm::table)),
-      production_(exclusively(folder_, kxwowd::table)),
-      log_(exclusively(folder_, bfelog::table)) {
+      orders_(OrderTables::alone(session, OrderKind::WorkOrder)),
+      headers_(orders_.headers()),
+      lines_(orders_.lines()),
+      units_(orders_.units()),
+      transactions_(orders_.materials()),
+      parts_(orders_.companion(kxitm::table)),
+      production_(orders_.companion(kxwowd::table)),
+      log_(orders_.companion(bfelog::table)) {
   start_ = sweepStartOf(trim(session.database().gplantcode));
   skipBelow200000_ = sameText(trim(session.database().gplantcode), "VLM");
 }
 
-std::optional<InventorySweep> InventorySweep::open(const Session& session) {
+std::optional<InventorySweep> InventorySweep::open(Session& session) {
   try {
-    return InventorySweep(session, session.gdatadir());
+    return InventorySweep(session);
   } catch (const std::exception&) {
     session.prompts().show({.title = "On Demand Costing/Inventory Update",
                             .text = std::string(kNotAlone),
@@ -218,12 +188,23 @@ std::optional<InventorySweep> InventorySweep::open(const Session& session) {
   }
 }
 
+bool InventorySweep::recomputePass(bool expires) {
+  std::vector<Row> headers;
+  for (const Row& header : headers_.rowsFrom(kxwom::FVALWKO, Decimal(start_))) headers.push_back(header);
+  bool stored = true;
+  for (const Row& header : headers) {
+    if (skips(header)) continue;
+    session_.prompts().notice("Updating committed & on hand values based on Order # " +
+                              trim(header[fwkorderno]) + "....");
+    stored = recostOrder(orders_, header, expires, toldFailure_) && stored;
+  }
+  return stored;
+}
+
 bool InventorySweep::run(std::string_view action) {
   action_ = upper(trim(action));
   bool stored = true;
-  const bool sweeps = action_ == "KXWTXN_FULL_SWEEP" || action_ == "SWEEP_AND_RESET_COMMITTED_VALUES" ||
-                      action_ == "ON_DEMAND_UPDATE_VALIDATE";
-  if (sweeps) {
+  if (recomputes(action_)) {
     // Only this action brings the used quantities up to what the shop floor has scanned.
     if (action_ == "ON_DEMAND_UPDATE_VALIDATE") stored = productionPass() && stored;
     stored = orphanPass() && stored;
@@ -320,34 +301,50 @@ void InventorySweep::validateUsedAndCommitted(Row& record, int completed) {
   part->set(kxitm::fonhand, (*part)[kxitm::fonhand] + pieces);
 }
 
-bool InventorySweep::orphanPass() {
-  std::vector<Row> orphans;
-  for (const Row& record : transactions_.rowsFrom(txn::VALWO, Decimal(start_))) {
-    if (record[txn::fexpired] || record[txn::fusetot] <= record[txn::fused]) continue;
-    if (lines_.find(kxwot::FSERIALNO, record[txn::fserialno2])) continue;
-    session_.prompts().notice("Processing non-validated record " + trim(record[txn::fwkorderno]));
-    orphans.push_back(record);
+/// The transactions from the first line serial at the start order on, in line-serial order, while the serial
+/// as a number does not fall below that one's.
+std::vector<Row> InventorySweep::fromStartSerial() const {
+  const std::optional<Row> first = transactions_.findNear(txn::VALWO, Decimal(start_));
+  if (!first) return {};
+  const std::string startSerial = (*first)[txn::fserialno2];
+  std::vector<Row> records;
+  for (const Row& record : transactions_.rowsFrom(txn::FSERIALNO2, startSerial)) {
+    if (val(record[txn::fserialno2]) < val(startSerial)) break;
+    records.push_back(record);
   }
-  for (Row& record : orphans) {
-    if (record.isDeleted()) continue;
-    for (Row sibling : transactions_.rowsWith(
-             txn::WO_SERIAL2, record.padded(txn::fwkorderno) + record.padded(txn::fserialno2))) {
-      // What it used stays used: only the rest goes back, and never more than it held.
-      const Decimal unused = max(sibling[txn::fusetot] - sibling[txn::fused], 0);
-      std::optional<Row> part = parts_.find(kxitm::FPARTNO, sibling.padded(txn::fpartno));
-      if (part) {
-        part->set(kxitm::fcommitted,
-                  max((*part)[kxitm::fcommitted] - piecesOf(unused, sibling[txn::fpicktouse]), 0));
-      } else {
-        logRepair(sibling,
-                  "Part # " + trim(sibling[txn::fpartno]) +
-                      " could not be found in the Part Master File while attempting to delete an order "
-                      "line item.");
-      }
-      sibling.remove();
+  return records;
+}
+
+bool InventorySweep::orphanPass() {
+  std::string removing;
+  for (Row& record : fromStartSerial()) {
+    session_.prompts().notice("Processing non-validated record " + trim(record[txn::fwkorderno]));
+    const std::string key = record.padded(txn::fwkorderno) + record.padded(txn::fserialno2);
+    if (key != removing) {
+      removing.clear();
+      if (record[txn::fexpired] || record[txn::fusetot] <= record[txn::fused]) continue;
+      if (lines_.find(kxwot::FSERIALNO, record[txn::fserialno2])) continue;
+      removing = key;
     }
+    removeOrphan(record);
   }
   return commitOrder();
+}
+
+/// What it used stays used: only the rest goes back to the part, and never more than it held.
+void InventorySweep::removeOrphan(Row& record) {
+  const Decimal unused = max(record[txn::fusetot] - record[txn::fused], 0);
+  std::optional<Row> part = parts_.find(kxitm::FPARTNO, record.padded(txn::fpartno));
+  if (part) {
+    part->set(kxitm::fcommitted,
+              max((*part)[kxitm::fcommitted] - piecesOf(unused, record[txn::fpicktouse]), 0));
+  } else {
+    logRepair(record,
+              "Part # " + trim(record[txn::fpartno]) +
+                  " could not be found in the Part Master File while attempting to delete an order line "
+                  "item.");
+  }
+  record.remove();
 }
 
 bool InventorySweep::placeholderPass() {

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/decimal.h"
 #include "platform/tables/table.h"
+#include "session/order_tables.h"
 
 namespace rvde {
 
@@ -26,10 +28,10 @@ int sweepStartOf(std::string_view plantCode);
 /// Pieces of a usage quantity: divided by the pick-to-use factor (1 when 0 or less), to 4 decimals.
 Decimal piecesOf(Decimal usage, Decimal factor);
 
-/// Runs a sweep from the plant's inventory menu: first it makes sure that no one else is in, then it costs
-/// every order from the start number on again and records its transactions, order by order, and then runs
-/// the passes of `InventorySweep` with the tables held alone. What was committed before a failed commit
-/// stays.
+/// Runs a sweep from the plant's inventory menu: it takes the tables for itself alone, then costs every order
+/// from the start number on again and records its transactions, order by order, and then runs the passes of
+/// `InventorySweep` over the same tables, which it holds until the end. What was committed before a failed
+/// commit stays.
 enum class SweepOutcome { NotAlone, Stored, PartlyStored };
 SweepOutcome runInventorySweep(Session& session, std::string_view action);
 
@@ -37,7 +39,12 @@ class InventorySweep {
  public:
   /// Opens the tables for this workstation alone. Nothing, after the "Exclusively" message, when another
   /// user is in.
-  static std::optional<InventorySweep> open(const Session& session);
+  static std::optional<InventorySweep> open(Session& session);
+
+  /// Costs each order from the start number on again over the held tables, and stores it with its parts'
+  /// committed pieces, one order at a time. With `expires`, what a walked unit's bill no longer holds is
+  /// expired. False when an order could not be stored; the orders stored before it stay.
+  bool recomputePass(bool expires);
 
   /// Runs the passes of the action. False when a commit failed; the orders committed before it stay.
   bool run(std::string_view action);
@@ -60,23 +67,26 @@ class InventorySweep {
   Table& parts() { return parts_; }
 
  private:
-  InventorySweep(const Session& session, std::filesystem::path folder);
+  explicit InventorySweep(Session& session);
 
   void cycleWowd(const Row& line, const Row* unit, bool mullMaster);
+  std::vector<Row> fromStartSerial() const;
+  void removeOrphan(Row& record);
   bool commitOrder();
   CommitResult storeAll();
   void logRepair(const Row& record, const std::string& text);
   bool skips(const Row& header) const;
 
-  const Session& session_;
-  std::filesystem::path folder_;
-  Table headers_;
-  Table lines_;
-  Table units_;
-  Table transactions_;
-  Table parts_;
-  Table production_;
-  Table log_;
+  Session& session_;
+  /// The order tables and every companion that the passes use, all held alone from the start.
+  OrderTables orders_;
+  Table& headers_;
+  Table& lines_;
+  Table& units_;
+  Table& transactions_;
+  Table& parts_;
+  Table& production_;
+  Table& log_;
   std::string action_;
   int start_ = 100;
   bool skipBelow200000_ = false;

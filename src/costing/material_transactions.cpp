@@ -3,12 +3,15 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "costing/cost_run.h"
 #include "costing/cost_sheet.h"
 #include "platform/base/text.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
 #include "session/open_order.h"
+#include "session/order_tables.h"
 #include "session/session.h"
 
 namespace rvde {
@@ -166,7 +169,11 @@ void CostRun::writeBomFormulaError(std::string_view model, std::string_view colo
   if (!choices_.records) return;
   using namespace bfelog;
   const Session& session = order_.session();
-  Table log = session.open(table);
+  // A set that holds the log itself, as the sweeps' does, stores its rows with the order's; elsewhere they
+  // are written at once.
+  std::optional<Table> own;
+  Table& log =
+      order_.tables().isOpen(table) ? order_.tables().companion(table) : own.emplace(session.open(table));
   const std::string key =
       padRight(model, 15) + padRight(color, 2) + padRight(altCode, 15) + padRight(partNo, 20);
   if (log.find(COSTING, key)) return;

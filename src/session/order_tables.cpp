@@ -44,11 +44,13 @@ Rows rowsUnder(const Table& table, const Tag& tag, const std::string& paddedKey)
 }  // namespace
 
 struct OrderTables::State {
-  State(Session& session, OrderKind kind, Purpose purpose, std::filesystem::path dataDirectory)
+  State(Session& session, OrderKind kind, Purpose purpose, std::filesystem::path dataDirectory,
+        bool exclusive = false)
       : session(session),
         kind(kind),
         purpose(purpose),
         dataDirectory(std::move(dataDirectory)),
+        exclusive(exclusive),
         headers(opened(definitions().headers)),
         lines(opened(definitions().lines)),
         units(opened(definitions().units)),
@@ -62,7 +64,7 @@ struct OrderTables::State {
   }
 
   Table opened(const TableDefinition& definition) const {
-    const OpenOptions options{.buffered = true, .clock = &session.clock()};
+    const OpenOptions options{.buffered = true, .exclusive = exclusive, .clock = &session.clock()};
     if (purpose == Purpose::Scratch) return Table::inMemory(definition, options);
     const bool liesInHold = purpose == Purpose::Held && definition.name.starts_with("hr");
     const auto& folder = liesInHold ? session.installation().gedtholddir : dataDirectory;
@@ -87,6 +89,7 @@ struct OrderTables::State {
   const OrderKind kind;
   const Purpose purpose;
   const std::filesystem::path dataDirectory;
+  const bool exclusive;
   Table headers;
   Table lines;
   Table units;
@@ -104,6 +107,10 @@ OrderTables& OrderTables::operator=(OrderTables&&) noexcept = default;
 
 OrderTables OrderTables::open(Session& session, OrderKind kind) {
   return OrderTables(std::make_unique<State>(session, kind, Purpose::Editing, session.gdatadir()));
+}
+
+OrderTables OrderTables::alone(Session& session, OrderKind kind) {
+  return OrderTables(std::make_unique<State>(session, kind, Purpose::Editing, session.gdatadir(), true));
 }
 
 OrderTables OrderTables::openIn(Session& session, OrderKind kind,

@@ -29,6 +29,10 @@ class OrderTables {
   /// so a fatal shutdown leaves its pending rows uncommitted.
   static OrderTables openIn(Session& session, OrderKind kind, const std::filesystem::path& dataDirectory);
 
+  /// The same, held for this set alone: while it is open, every other opening of its tables, companions
+  /// included and in this process too, is refused. Throws TableError when someone else has one open.
+  static OrderTables alone(Session& session, OrderKind kind);
+
   /// The work orders that a plant has received and not yet posted.
   static OrderTables held(Session& session);
 

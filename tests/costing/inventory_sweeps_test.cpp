@@ -20,7 +20,8 @@ namespace {
 namespace txn = kxwtxn;
 
 /// At Velmora: order 200010 with a line of two windows, both scanned complete, that use 3 cam locks each;
-/// order 190000 the same, which the sweeps leave alone; a transaction of a deleted line; a placeholder.
+/// order 190000 the same, which the sweeps leave alone; a transaction of a deleted line, whose serial sorts
+/// after the first line's at the start order; a placeholder.
 class InventorySweepsTest : public testing::Test {
  protected:
   InventorySweepsTest() {
@@ -41,7 +42,7 @@ class InventorySweepsTest : public testing::Test {
       }
       record(order, serial, 3, 6, 0, "RUN1");
     }
-    record("200010", "GONE", 3, 6, 2, "RUN1");
+    record("200010", "M1", 3, 6, 2, "RUN1");
     record("200010", "L1", 0, 0, 0, "").set(txn::fpartno, "NO-SUCH-PART");
     for (Table* table : {&headers, &lines, &production, &records}) static_cast<void>(table->commit());
     Table parts = desk.session.open(kxitm::table);
@@ -286,6 +287,79 @@ TEST(InventorySweepRun, AnOrderThatCannotBeStoredNamesTheFileAndMovesNoStock) {
   EXPECT_NE(named, desk.prompts.messages.end());
   EXPECT_TRUE(desk.session.open(txn::table).rowsWith(txn::FWKORDERNO, number).toVector().empty());
   EXPECT_EQ(committed(), before);
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(InventorySweepRun, NoOneElseComesInWhileTheOrdersAreCostedAgain) {
+  Workstation desk{sample::Kind::Plant};
+  {
+    Workstation entry = desk.another();
+    OpenOrder& order = entry.newOrder(OrderKind::WorkOrder);
+    entry.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+    entry.save(order);
+  }
+  Workstation other = desk.another();
+  std::vector<std::string> letIn;
+  int costed = 0;
+  desk.prompts.onNotice = [&](std::string_view text) {
+    if (!text.starts_with("Updating committed & on hand values based on Order # ")) return;
+    ++costed;
+    for (const TableDefinition* table : {&kxwom::table, &kxwot::table, &txn::table, &kxitm::table}) {
+      try {
+        static_cast<void>(other.session.open(*table));
+        letIn.emplace_back(table->name);
+      } catch (const TableError&) {
+      }
+    }
+  };
+  EXPECT_EQ(runInventorySweep(desk.session, "KXWTXN_FULL_SWEEP"), SweepOutcome::Stored);
+  EXPECT_GT(costed, 0);
+  EXPECT_THAT(letIn, testing::IsEmpty());
+  // Once the sweep is done, the tables are free again.
+  EXPECT_NO_THROW(static_cast<void>(other.session.open(kxwom::table)));
+}
+
+/// At Corvane, which starts at order 1000: the orphans are looked for from the line serial of the first
+/// transaction at or after that order on, whatever the order numbers of the later ones.
+TEST(InventorySweepRun, OrphansAreLookedForFromTheStartOrdersLineSerial) {
+  Workstation desk{sample::Kind::Plant};
+  desk.session.database().gplantcode = "CRV";
+  {
+    Table records = desk.session.open(txn::table);
+    for (Row record : records.rows()) record.remove();
+    const auto add = [&](std::string_view order, std::string_view serial, Decimal total, Decimal used) {
+      Row row = records.append();
+      row.set(txn::fwkorderno, order);
+      row.set(txn::fserialno, serial);
+      row.set(txn::fserialno2, serial);
+      row.set(txn::fpartno, "CAMLOCK-WH");
+      row.set(txn::fusetot, total);
+      row.set(txn::fused, used);
+      row.set(txn::fpicktouse, 2);
+    };
+    add("1000", "300", 6, 6);  // the start: all used, no orphan to give back
+    add("900", "400", 6, 2);   // an earlier order, but a later serial: an orphan
+    add("1200", "200", 6, 0);  // a later order, but an earlier serial: not read
+    Table parts = desk.session.open(kxitm::table);
+    Row part = parts.find(kxitm::FPARTNO, "CAMLOCK-WH").value();
+    parts.update(part, [](Row& row) { row.set(kxitm::fcommitted, 20); });
+  }
+  std::optional<InventorySweep> sweep = InventorySweep::open(desk.session);
+  ASSERT_TRUE(sweep);
+  EXPECT_TRUE(sweep->orphanPass());
+  sweep.reset();
+  std::vector<std::string> left;
+  const Table records = desk.session.open(txn::table);
+  for (const Row& row : records.rows()) left.push_back(trim(row[txn::fwkorderno]));
+  EXPECT_THAT(left, testing::UnorderedElementsAre("1000", "1200"));
+  // The 4 unused of order 900 go back at 2 a piece.
+  EXPECT_EQ(desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CAMLOCK-WH").value()[kxitm::fcommitted],
+            18);
 }
 
 }  // namespace

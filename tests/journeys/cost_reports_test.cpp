@@ -230,8 +230,16 @@ TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
   user.type("LK101WH");
   user.press(forms::Key::Enter);
   user.answer("Update Quellmont Window Part #", Answer::Yes);
+  // The issue unit is a combo: a unit no part has yet is taken as typed. The part numbers stay in view.
+  user.clickCell("parts", camLock, "Pull From Inventory U/I");
+  user.type("box\n");
+  user.shot("parts_master_scrolled");
   user.clickHeading("parts", "Description");
   EXPECT_TRUE(user.sees("Records Sorted by:  Part Description"));
+  // The sorted column's text is blue, and only its.
+  const auto cells = user.the<forms::DataGrid>("parts").cellsOf(0);
+  EXPECT_EQ(cells[2].colours.text, (Colour{0, 0, 255}));
+  EXPECT_FALSE(cells[0].colours.text.has_value());
   user.shot("parts_master");
   user.press(forms::Key::F2);
   EXPECT_TRUE(user.hasEnded());
@@ -244,7 +252,10 @@ TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
     renamed += memo.find("LK101WH        ") != std::string::npos ? 1 : 0;
   }
   EXPECT_GT(renamed, 0);
-  EXPECT_TRUE(desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CAMLOCK-WH").has_value());
+  const Table parts = desk.session.open(kxitm::table);
+  const std::optional<Row> camLockPart = parts.find(kxitm::FPARTNO, "CAMLOCK-WH");
+  ASSERT_TRUE(camLockPart.has_value());
+  EXPECT_EQ(trim((*camLockPart)[kxitm::fissueunit]), "box");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <utility>
 
 #include "platform/base/prompts.h"
@@ -22,6 +23,9 @@ class RecordedPrompts : public Prompts {
   /// For the coming questions, in order. A question without an answer fails the test.
   std::deque<Answer> answers;
 
+  /// Called with each notice as it is shown, for a test to act while a long run is under way.
+  std::function<void(std::string_view)> onNotice;
+
   /// When set, messages are shown and answered there instead.
   Prompts* screen = nullptr;
 
@@ -40,7 +44,10 @@ class RecordedPrompts : public Prompts {
   std::optional<std::string> askText(std::string_view, std::string_view, std::string_view) override {
     return typedText;
   }
-  void notice(std::string_view text) override { notices.emplace_back(text); }
+  void notice(std::string_view text) override {
+    notices.emplace_back(text);
+    if (onNotice) onNotice(text);
+  }
   void clearNotice() override {}
   void waitWithNotice(std::string_view text, Decimal) override { notice(text); }
   std::unique_ptr<Progress> startProgress(std::string_view title) override;

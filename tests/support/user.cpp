@@ -437,6 +437,12 @@ std::string User::cell(std::string_view grid, int row, std::string_view column) 
   return browser.cellsOf(row).at(state_->columnOf(browser, column)).text;
 }
 
+std::pair<int, int> User::cellEdges(std::string_view grid, int row, std::string_view column) const {
+  RowBrowser& browser = state_->browser(grid);
+  const QRect place = browser.view().placeOf(row, state_->columnOf(browser, column));
+  return {place.left(), place.right()};
+}
+
 TextRows User::rows(std::string_view name) const {
   return rowsOf(control(name));
 }

@@ -126,6 +126,9 @@ class User {
   std::string text(std::string_view control) const;
   std::string cell(std::string_view grid, int row, std::string_view column) const;
 
+  /// Where a cell's left and right edges lie in its grid, once it is scrolled into view.
+  std::pair<int, int> cellEdges(std::string_view grid, int row, std::string_view column) const;
+
   /// The rows of a drop-down, list or grid.
   forms::TextRows rows(std::string_view control) const;
 

@@ -38,6 +38,9 @@ const SortChoice kSorts[] = {
     {25, &kxitm::FCCDAY, "Records Sorted by:  Part Cycle Count Day of Week"},
 };
 
+// The texts of the column the parts are sorted by.
+constexpr Colour kSortedText{0, 0, 255};
+
 constexpr int kSubCategoryColumn = 19;
 constexpr int kCycleCountColumn = 25;
 
@@ -59,7 +62,8 @@ class PartsMaster : public Form {
         Buttons{save_, cancel_},
     });
     for (TextBox* box : {&stamped_, &stampedBy_}) box->readOnly().tabStop(false).width(24);
-    grid_.named("parts").columns(columns());
+    // The part numbers stay in view while the other columns scroll.
+    grid_.named("parts").columns(columns()).frozenColumns(2);
     grid_.onHeadingClick([this](int column) { sortBy(column); });
     grid_.onCellChange([this] { showStamp(); });
     save_.key(Key::F2).accessKey('S').primary().onRun([this] { saveAll(); });
@@ -92,6 +96,12 @@ class PartsMaster : public Form {
                         .choices = std::move(choices),
                         .onEdited = edited};
     };
+    // A combo takes a value that is not among its choices too.
+    const auto combo = [&](std::string heading, const TextField& field, TextRows choices, int width = 10) {
+      DataColumn column = list(std::move(heading), field, std::move(choices), width);
+      column.kind = CellKind::Combo;
+      return column;
+    };
     return {
         {.heading = "   Manufacturers     Part #   ",
          .field = fpartno,
@@ -121,7 +131,7 @@ class PartsMaster : public Form {
         list("Order U/I", forderui, units),
         number("Quantity Per Order", forderqt),
         number("Pull From Inventory", fordersz),
-        list("Pull From Inventory U/I", fissueunit, units),
+        combo("Pull From Inventory U/I", fissueunit, units),
         list("Usage U/M", fusageai, units),
         number("Usage Per Inventory Piece", fpicktouse),
         number("Usage Per Order U/I", fusetoord),
@@ -143,7 +153,7 @@ class PartsMaster : public Form {
          .store = [](Row& row, const Value& value) { row.set(flocation, trim(value.text())); },
          .onEdited = edited},
         {.heading = "Non Stock", .field = fnonstock, .editable = true, .onEdited = edited},
-        withCodesForm(list("Cycle Count Day", fccday, cycleCodes(), 16)),
+        withCodesForm(combo("Cycle Count Day", fccday, cycleCodes(), 16)),
     };
   }
 
@@ -212,6 +222,8 @@ class PartsMaster : public Form {
     if (choice == std::end(kSorts)) return;
     grid_.setRows(parts_, parts_.rows(*choice->tag));
     grid_.markSorted(column);
+    for (int each = 0; each < grid_.columnCount(); ++each) grid_.column(each).colours = nullptr;
+    grid_.column(column).colours = [](const Row&) { return CellColours{.text = kSortedText}; };
     sortLabel_.setText(std::string(choice->label));
     showStamp();
   }

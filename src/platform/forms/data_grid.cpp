@@ -68,17 +68,36 @@ CellColours over(CellColours above, const CellColours& below) {
           above.bold || below.bold, above.italic || below.italic};
 }
 
-std::unique_ptr<Input> editorFor(const DataColumn& column, const Row& row) {
+bool dropsDown(CellKind kind) {
+  return kind == CellKind::List || kind == CellKind::Combo;
+}
+
+/// What a combo stores for a typed text: the value of the choice shown so, or else the text itself.
+Value typedIntoCombo(const DataColumn& column, const std::string& typed) {
+  for (const std::vector<std::string>& choice : column.choices) {
+    if (sameText(choice.front(), trim(typed))) return choice.back();
+  }
+  return typed;
+}
+
+std::unique_ptr<Input> editorFor(const DataColumn& column, const Row& row, bool typing) {
   // The editor works on a copy, and so takes the field's length and decimals without writing to the row.
   const auto fitted = [&](auto editor) -> std::unique_ptr<Input> {
     if (column.field) editor->bind(row.copy(), *column.field).bind(Binding());
     editor->setValue(column.field ? row.value(*column.field) : valueOf(column, row));
     return editor;
   };
-  if (kindOf(column) == CellKind::List) {
+  const CellKind kind = kindOf(column);
+  if (kind == CellKind::Combo && typing) {
+    auto box = std::make_unique<TextBox>();
+    if (column.upperCase) box->upperCase();
+    box->setValue(textOf(column, row));
+    return box;
+  }
+  if (dropsDown(kind)) {
     auto list = std::make_unique<DropDown>();
-    const int lastColumn = column.choices.empty() ? 0 : static_cast<int>(column.choices.front().size()) - 1;
-    list->setRows(column.choices).boundColumn(lastColumn);
+    const int columns = column.choices.empty() ? 1 : static_cast<int>(column.choices.front().size());
+    list->setRows(column.choices).boundColumn(columns - 1).shownColumns(columns);
     return fitted(std::move(list));
   }
   if (showsNumbers(column)) return fitted(std::make_unique<NumberBox>(column.decimals.value_or(0)));
@@ -219,8 +238,8 @@ bool DataGrid::handleKey(KeyStroke stroke) {
     return true;
   }
   if (!stroke.types() && stroke != Key::Backspace && stroke != Key::Delete) return false;
-  if (canEditCell() && (kind == CellKind::Text || kind == CellKind::List)) {
-    startEditing();
+  if (canEditCell() && kind != CellKind::Check && kind != CellKind::Button) {
+    startEditing(true);
     editor_->handleKey(stroke);
   } else if (stroke.types()) {
     search(stroke.character);
@@ -289,9 +308,9 @@ void DataGrid::search(char typed) {
   }
 }
 
-void DataGrid::startEditing() {
+void DataGrid::startEditing(bool typing) {
   if (editor_) return;
-  editor_ = editorFor(columns_[column_], rowAt(index_));
+  editor_ = editorFor(columns_[column_], rowAt(index_), typing);
   editedRow_ = index_;
   setIndex(index_);
   editor_->view().selectText(true);
@@ -327,7 +346,8 @@ bool DataGrid::finishEditing() {
   const OnLeaving stillOpen([this, self] {
     if (self && editor_) editor_->edited_ = true;
   });
-  return storeInCell(editor_->value());
+  const bool typed = !list && kindOf(columns_[column_]) == CellKind::Combo;
+  return storeInCell(typed ? typedIntoCombo(columns_[column_], editor_->value().text()) : editor_->value());
 }
 
 bool DataGrid::storeInCell(const Value& entered) {

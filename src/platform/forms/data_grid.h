@@ -30,13 +30,15 @@ struct DataColumn {
   /// Of a number; a field's own unless given.
   std::optional<int> decimals;
 
-  /// A logical field is a check box, and a column with `choices` a list, without saying so.
+  /// A logical field is a check box, and a column with `choices` a list, without saying so. A combo drops
+  /// its choices down as a list does, and also takes what is typed: a choice's shown text stores its value.
   CellKind kind = CellKind::Text;
   bool editable = false;
   std::function<bool(const Row&)> editableIf;
   bool upperCase = false;
 
-  /// Of a list cell: the text shown first, and the value stored last.
+  /// Of a list or combo cell: the text shown first, and the value stored last. With several columns the
+  /// open list shows them all.
   TextRows choices;
 
   /// Of a button cell.
@@ -81,6 +83,10 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   /// To change one; `refresh` then shows the change.
   DataColumn& column(int index) { return columns_.at(index); }
   int columnCount() const { return static_cast<int>(columns_.size()); }
+
+  /// The first so many columns stay in place when the grid scrolls sideways.
+  DataGrid& frozenColumns(int count) { return show(frozen_, count); }
+  int frozenColumns() const override { return frozen_; }
 
   /// So many rows high. Without this it takes the room it is given.
   DataGrid& lines(int count) { return show(lines_, count); }
@@ -153,7 +159,7 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   bool handleMovingKey(KeyStroke stroke);
   bool operateCell();
   void search(char typed);
-  void startEditing();
+  void startEditing(bool typing = false);
   void stopEditing();
   bool finishEditing();
   bool storeInCell(const Value& value);
@@ -170,6 +176,7 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   int column_ = 0;
   int editedRow_ = kNoRow;
   int sortedColumn_ = kNoRow;
+  int frozen_ = 0;
   Sorted sorted_ = Sorted::Ascending;
   std::unique_ptr<Input> editor_;
   std::function<CellColours(const Row&)> rowColours_;

@@ -18,7 +18,8 @@ struct CellColours {
   bool italic = false;
 };
 
-enum class CellKind { Text, Check, List, Button };
+/// A list takes only one of its choices; a combo takes them or what is typed.
+enum class CellKind { Text, Check, List, Combo, Button };
 
 /// What lists and grids share: a current row that keys and clicks move. Moving it fires the change event,
 /// and the click events come once the clicked row is current.
@@ -51,6 +52,9 @@ class RowBrowser : public Control {
   virtual std::vector<Heading> headings() const = 0;
   virtual std::vector<Cell> cellsOf(int row) const = 0;
   virtual int currentColumn() const { return kNoRow; }
+
+  /// So many leading columns stay in place when the rest scroll sideways.
+  virtual int frozenColumns() const { return 0; }
   virtual bool hasMovableRows() const { return false; }
   int lineCount() const { return lines_; }
   virtual bool userClickedCell(int row, int column, Click click) = 0;

@@ -186,6 +186,54 @@ TEST_F(Controls, GridEditsItsCells) {
   EXPECT_EQ(user.cell("It", 0, "Price"), "0.00");
 }
 
+TEST_F(Controls, GridComboTakesAChoiceOrWhatIsTyped) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {{"Almond", "AL"}, {" white ", "WH"}, {"GR", "GR"}};
+  for (int row = 0; row < std::ssize(cases) + 1; ++row) table.append().set(kColour, "WH");
+  DataGrid grid;
+  grid.columns({{.heading = "Colour",
+                 .field = kColour,
+                 .kind = CellKind::Combo,
+                 .editable = true,
+                 .choices = {{"White", "WH"}, {"Almond", "AL"}}}});
+  grid.setRows(table, table.rows());
+  open(grid);
+  EXPECT_EQ(user.cell("It", 0, "Colour"), "White");
+  for (const auto& each : cases) user.type(std::string(each.typed) + "\n");
+  for (int row = 0; row < std::ssize(cases); ++row)
+    EXPECT_EQ(table.row(row + 1)[kColour], cases[row].stored) << cases[row].typed;
+
+  // Opened, it is a list like any other, which stores the chosen row's value.
+  user.press(alt(Key::Down));
+  user.press(Key::Down);
+  user.press(Key::Enter);
+  EXPECT_EQ(table.row(4)[kColour], "AL");
+}
+
+TEST_F(Controls, GridKeepsItsFrozenColumnsInPlace) {
+  table.append().set(kName, "Frame");
+  const auto wide = [](std::string heading) {
+    return DataColumn{.heading = std::move(heading),
+                      .value = [](const Row&) { return Value(std::string("x")); },
+                      .width = 60};
+  };
+  DataGrid grid;
+  grid.columns({{"Name", kName}, wide("One"), wide("Two"), wide("Three"), wide("Four")}).frozenColumns(1);
+  grid.setRows(table, table.rows());
+  open(grid);
+  user.press(Key::End);
+  EXPECT_EQ(grid.currentColumn(), 4);
+  user.shot("grid-frozen-columns");
+
+  // A scrolling column comes into view beside the one in place, not under it.
+  const int secondLeft = user.cellEdges("It", 0, "One").first;
+  EXPECT_GT(secondLeft, user.cellEdges("It", 0, "Name").second);
+  user.clickCell("It", 0, "Name");
+  EXPECT_EQ(grid.currentColumn(), 0);
+}
+
 TEST_F(Controls, GridReadsOnlyWhatItShowsAndKeepsItsRow) {
   for (int number = 0; number < 5000; ++number) table.append().set(kName, "N" + std::to_string(number));
   int reads = 0;

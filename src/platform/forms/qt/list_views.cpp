@@ -43,8 +43,9 @@ class RowsWidget : public QAbstractScrollArea {
   /// In the viewport. Row `kNoRow` is the headings.
   QRect cellArea(int row, int column) const {
     const int top = row == kNoRow ? 0 : headingHeight() + (row - verticalScrollBar()->value()) * kRowHeight;
-    return {edges_.at(column) - horizontalScrollBar()->value(), top,
-            edges_.at(column + 1) - edges_.at(column), row == kNoRow ? headingHeight() : kRowHeight};
+    const int scrolled = column < frozen() ? 0 : horizontalScrollBar()->value();
+    return {edges_.at(column) - scrolled, top, edges_.at(column + 1) - edges_.at(column),
+            row == kNoRow ? headingHeight() : kRowHeight};
   }
 
   int rowAt(int y) const {
@@ -52,17 +53,18 @@ class RowsWidget : public QAbstractScrollArea {
   }
 
   int columnAt(int x) const {
-    const auto after = std::upper_bound(edges_.begin() + 1, edges_.end(), x + horizontalScrollBar()->value());
+    const int along = x < frozenEdge() ? x : x + horizontalScrollBar()->value();
+    const auto after = std::upper_bound(edges_.begin() + 1, edges_.end(), along);
     return after == edges_.end() ? kNoRow : static_cast<int>(after - edges_.begin()) - 1;
   }
 
   void reveal(int row, int column) {
     QScrollBar& down = *verticalScrollBar();
     if (row != kNoRow) down.setValue(std::clamp(down.value(), row - rowsInView() + 1, row));
-    if (column == kNoRow || column >= std::ssize(headings_)) return;
+    if (column == kNoRow || column < frozen() || column >= std::ssize(headings_)) return;
     QScrollBar& along = *horizontalScrollBar();
-    along.setValue(
-        std::min(edges_[column], std::max(along.value(), edges_[column + 1] - viewport()->width())));
+    along.setValue(std::min(edges_[column] - frozenEdge(),
+                            std::max(along.value(), edges_[column + 1] - viewport()->width())));
   }
 
   QSize sizeHint() const override {
@@ -117,6 +119,28 @@ class RowsWidget : public QAbstractScrollArea {
   using Heading = RowBrowser::Heading;
 
   int headingHeight() const { return hasHeadings_ ? kHeadingHeight : 0; }
+
+  int frozen() const {
+    return std::clamp(rows_.frozenColumns(), 0, static_cast<int>(std::ssize(edges_)) - 1);
+  }
+
+  /// Where the scrolling columns begin to show; 0 when none stays in place.
+  int frozenEdge() const { return frozen() > 0 ? edges_[frozen()] : 0; }
+
+  /// The scrolling columns first, so that those in place cover any that slid under them.
+  std::vector<int> paintingOrder() const {
+    std::vector<int> order;
+    for (int column = frozen(); column < std::ssize(headings_); ++column) order.push_back(column);
+    for (int column = 0; column < frozen(); ++column) order.push_back(column);
+    return order;
+  }
+
+  /// Covers what slid under the columns in place, and marks where they end.
+  void coverUnderFrozen(QPainter& painter, int top, int height, const QColor& colour) const {
+    if (frozen() == 0) return;
+    painter.fillRect(0, top, frozenEdge(), height, colour);
+    if (horizontalScrollBar()->value() > 0) painter.fillRect(frozenEdge() - 1, top, 1, height, kBorder);
+  }
   int gripWidth() const { return rows_.hasMovableRows() ? kGripWidth : 0; }
   int heightOf(int lines) const { return headingHeight() + lines * kRowHeight + 2 * kFrame; }
 
@@ -174,7 +198,8 @@ class RowsWidget : public QAbstractScrollArea {
   void paintHeadings(QPainter& painter) const {
     painter.fillRect(0, 0, width(), kHeadingHeight, kBand);
     painter.setFont(theme::font(true, 12));
-    for (int column = 0; column < std::ssize(headings_); ++column) {
+    for (const int column : paintingOrder()) {
+      if (column == 0) coverUnderFrozen(painter, 0, kHeadingHeight, kBand);
       const Heading& heading = headings_[column];
       if (!heading.visible) continue;
       QRect area = cellArea(kNoRow, column).adjusted(kCellPadding, 0, -kCellPadding, 0);
@@ -200,10 +225,12 @@ class RowsWidget : public QAbstractScrollArea {
     const QRect band(0, cellArea(row, 0).top(), width(), kRowHeight);
     const bool current = row == rows_.index();
     const bool active = rows_.hasFocus() || !rows_.form();
-    if (current) painter.fillRect(band, active ? kSelection : kIdleSelection);
+    const QColor rowBackground = !current ? kCard : active ? kSelection : kIdleSelection;
+    if (current) painter.fillRect(band, rowBackground);
     const std::vector<RowBrowser::Cell> cells = cellsOf(row);
-    for (int column = 0; column < std::ssize(cells) && column < std::ssize(headings_); ++column) {
-      if (!headings_[column].visible) continue;
+    for (const int column : paintingOrder()) {
+      if (column == 0) coverUnderFrozen(painter, band.top(), kRowHeight, rowBackground);
+      if (column >= std::ssize(cells) || !headings_[column].visible) continue;
       const QRect area = cellArea(row, column);
       const auto& background = cells[column].colours.background;
       if (background && !current) painter.fillRect(area, qt(*background));
@@ -220,7 +247,7 @@ class RowsWidget : public QAbstractScrollArea {
     if (cell.kind == CellKind::Check) return drawCheckBox(painter, area, cell.checked, isEnabled());
     QRect room = area.adjusted(kCellPadding, 0, -kCellPadding, 0);
     if (cell.kind == CellKind::Button) drawPanel(painter, area.adjusted(3, 2, -3, -2), kCard, kBorder);
-    if (cell.kind == CellKind::List) {
+    if (cell.kind == CellKind::List || cell.kind == CellKind::Combo) {
       drawChevron(painter, {room.right() - 9, room.top(), 10, room.height()}, true, kFaint);
       room.adjust(0, 0, -12, 0);
     }
