@@ -70,6 +70,41 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(AcknowledgementRunJourney, ADeliveryEditedForOneOrderGoesToEveryShownOrderOfItsDealer) {
+  addOrder(true);
+  addOrder(true);
+  Row other = pending().append();
+  other.set(pendconf::fdealerno, "DEMO2");
+  other.set(pendconf::fwkorderno, "999999");
+  other.set(pendconf::fstraction, "Email");
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  const std::string run = user.frontForm();
+  user.clickHeading("grdPendingConfirmations", "Delivery");
+  EXPECT_TRUE(user.sees("Sorted by Dealer # then Work Order #"));
+  user.clickCell("grdPendingConfirmations", 0, "Pri", forms::Click::Double);
+  EXPECT_EQ(user.frontForm(), run);
+
+  user.clickCell("grdPendingConfirmations", 0, "Email", forms::Click::Double);
+  EXPECT_THAT(user.frontForm(), HasSubstr("Pending Confirmation Method of Delivery - DEMO - "));
+  user.check("Email");
+  user.fill("\"Send To\" Email Address ( One email address per line )", "buyer@demo.example");
+  user.check("Update all pending WO's for this dealer");
+  user.click("Save & Exit");
+  EXPECT_EQ(user.frontForm(), run);
+  for (const Row& row : pending().rows().toVector()) {
+    const bool demo = trim(row[pendconf::fdealerno]) == "DEMO";
+    EXPECT_EQ(trim(row[pendconf::fto]), demo ? "buyer@demo.example" : "") << row[pendconf::fwkorderno];
+    EXPECT_EQ(row[pendconf::fconaction], demo ? 1 : 0);
+  }
+
+  // Cancelled, the form still spells the row's code out again.
+  user.clickCell("grdPendingConfirmations", 2, "Delivery", forms::Click::Double);
+  user.click("Cancel & Exit");
+  EXPECT_EQ(trim(other[pendconf::fstraction]), "None");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnotherDesksChoice) {
   const std::string first = addOrder(true);
   pending().rows().first().value().set(pendconf::fselect, true);

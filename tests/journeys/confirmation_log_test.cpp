@@ -40,7 +40,7 @@ TEST_F(LogJourney, TheExportOfFailedSendsHoldsOnlyThem) {
   }
   user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
   user.shot("confirmation_log");
-  user.click("Show Failed Sends");
+  user.press(forms::alt('S'));
   user.click("Send to Excel");
   const std::string failedOnly = reportOf(user.answer("Acknowledged-Confirmed Log Report"));
   EXPECT_THAT(failedOnly,
@@ -51,7 +51,7 @@ TEST_F(LogJourney, TheExportOfFailedSendsHoldsOnlyThem) {
   user.click("Clear Failed Filter");
   user.click("Confirmations");
   desk.clock.pause(1);
-  user.click("Send to Excel");
+  user.press(forms::alt('X'));
   const std::string confirmations = reportOf(user.answer("Acknowledged-Confirmed Log Report"));
   EXPECT_THAT(confirmations, HasSubstr("\"200102\""));
   EXPECT_THAT(confirmations, Not(HasSubstr("200101")));

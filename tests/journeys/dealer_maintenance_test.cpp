@@ -165,6 +165,19 @@ TEST_F(DealerMaintenance, ASendTemplateIsMadeForTheDealerBeforeItsFormOpens) {
   EXPECT_EQ((*made)[contemp::fconaction], 4);
 }
 
+TEST_F(DealerMaintenance, EscapeInTheSendTemplateDropsTheTemplateMadeForIt) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(forms::ctrl('C'));
+  EXPECT_THAT(user.frontForm(), testing::HasSubstr("Dealer Confimation Template - DEMO2"));
+  user.press(Key::Escape);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(Table::open(desk.session.gdatadir() / "contemp").find(contemp::FDEALERNO, "DEMO2"));
+}
+
 TEST_F(DealerMaintenance, F10InTheEditorFetchesTheResetCodeForTheStoredDealer) {
   openSearch();
   user.type("dealer number search", "DEMO2");

@@ -24,11 +24,16 @@ TEST(MailSettingsJourney, PasswordsMustAgreeAndThunderbirdNeedsItsProgram) {
   Workstation desk;
   User user;
   desk.prompts.screen = &user.prompts();
-  MailSettings mail{.gusername2 = "ann@bay.example", .gpassword2 = "old", .gemclient = "THUNDER"};
+  MailSettings mail{
+      .gusername2 = "ann@bay.example", .gpassword2 = "old", .gsmtpport = "25", .gemclient = "THUNDER"};
 
   user.start([&] { comsetupemail(desk.session, mail); });
   user.shot("mail_settings");
   user.fill("Outgoing Email Server ( SMTP ) Address", "smtp.bay.example");
+  // Tab enters the next box with its whole text selected, so typing replaces it.
+  EXPECT_EQ(user.focused(), "Outgoing Email Server ( SMTP ) Port");
+  user.type("587");
+  EXPECT_EQ(user.text("Outgoing Email Server ( SMTP ) Port"), "587");
   user.fill("Outgoing Email Password ( Enter Twice )", "new ");
   user.fill("Password again", "old");
   EXPECT_EQ(user.answer("Password Error"), "The passwords do not match. Please re-enter.");
@@ -41,6 +46,7 @@ TEST(MailSettingsJourney, PasswordsMustAgreeAndThunderbirdNeedsItsProgram) {
   user.press(Key::F5);
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(mail.gsmtp, "smtp.bay.example");
+  EXPECT_EQ(mail.gsmtpport, "587");
   EXPECT_EQ(mail.gemclient, "OUTLOOK");
   EXPECT_EQ(mail.gclientdir, "");
 }

@@ -125,6 +125,16 @@ class AcknowledgementRunForm : public Form {
     return row[field] == 0 ? Value(std::string()) : Value(row[field]);
   }
 
+  /// A sending status, which the user may set back by hand; a double click edits the delivery all the same.
+  DataColumn statusColumn(std::string heading, const IntegerField& field, int width) {
+    return {.heading = std::move(heading),
+            .field = field,
+            .value = [&field](const Row& row) { return blankWhenZero(row, field); },
+            .width = width,
+            .editable = true,
+            .onDoubleClick = [this](Row&) { editDelivery(); }};
+  }
+
   void setUpGrid() {
     const auto status = [](const IntegerField& field) {
       return [&field](const Row& row) { return blankWhenZero(row, field); };
@@ -136,7 +146,7 @@ class AcknowledgementRunForm : public Form {
         .columns({
             {.heading = "Sel", .field = pending::fselect, .editable = true},
             {.heading = "EDT", .field = pending::fedt},
-            {.heading = "Pri", .value = status(pending::fpriority), .width = 3},
+            {.heading = "Pri", .value = status(pending::fpriority), .width = 3, .onDoubleClick = [](Row&) {}},
             {.heading = "Dealer #",
              .field = pending::fdealerno,
              .onHeadingClick = sorted(pending::DEALERWKO, "Sorted by Dealer # then Work Order #")},
@@ -163,10 +173,12 @@ class AcknowledgementRunForm : public Form {
              .onHeadingClick = sorted(pending::FJOBNAME, "Sorted by Job Name")},
             {.heading = "Delivery", .field = pending::fstraction},
             {.heading = "Ack", .value = status(pending::fmakefile), .width = 3},
-            {.heading = "Email", .value = status(pending::fsendemail), .width = 5},
-            {.heading = "Fax", .value = status(pending::fsendfax), .width = 3},
-            {.heading = "Text", .value = status(pending::fsendtxt), .width = 4},
-        });
+            statusColumn("Email", pending::fsendemail, 5),
+            statusColumn("Fax", pending::fsendfax, 3),
+            statusColumn("Text", pending::fsendtxt, 4),
+        })
+        // "Sel" to "Order Date" stay in view when the grid scrolls sideways.
+        .frozenColumns(6);
     grid_.rowColours([](const Row& row) {
       const bool failed = row[pending::fmakefile] == -1 || row[pending::fsendemail] == -1 ||
                           row[pending::fsendfax] == -1 || row[pending::fsendtxt] == -1;

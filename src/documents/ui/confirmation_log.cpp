@@ -74,7 +74,8 @@ class ConfirmationLogForm : public Form {
     });
     showFailed_.accessKey('S').onRun([this] { setFailedOnly(true); });
     clearFailed_.onRun([this] { setFailedOnly(false); });
-    export_.onRun([this] { exportLog(); });
+    // S is the failed filter's; the export takes the X of Excel.
+    export_.accessKey('X').onRun([this] { exportLog(); });
     exit_.accessKey('E').cancels().onRun([this] { close(); });
     closeOnEscape();
     useTag(&FWKORDERNO);

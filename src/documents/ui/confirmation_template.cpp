@@ -72,8 +72,9 @@ class TemplateForm : public Form {
     for (CheckBox* box : {&email_, &fax_, &text_}) box->onChange([this] { changeChannels(); });
     help_.onRun([this] { explainTextNumbers(); });
     save_.accessKey('S').primary().onRun([this] { saveAndExit(); });
+    // Esc is Cancel & Exit; the close box leaves the row as it stands.
     cancel_.accessKey('C').cancels().onRun([this] { cancelAndExit(); });
-    closeOnEscape();
+    onCloseRequest([this] { close(); });
     applyCode();
   }
 
