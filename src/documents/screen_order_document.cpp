@@ -162,6 +162,12 @@ std::string dateText(Date date) {
   return date.isBlank() ? "" : date.text();
 }
 
+/// "Route:  NTH", or nothing where there is no value to show.
+std::string labelled(std::string_view label, const std::string& value) {
+  const std::string shown = trim(value);
+  return shown.empty() ? "" : std::string(label) + ":  " + shown;
+}
+
 Block pieceBlock(const Row& row) {
   Block block;
   const Type type{.size = 8.5};
@@ -179,8 +185,10 @@ Block pieceBlock(const Row& row) {
   return block;
 }
 
+/// Nothing at all for an address that has no line.
 Block addressBlock(Span span, std::string_view title, const std::vector<std::string>& lines, double top) {
   Block block;
+  if (std::ranges::all_of(lines, [](const std::string& line) { return trim(line).empty(); })) return block;
   double below = block.writeLine(span, top, title, kCaption);
   for (const std::string& line : lines) {
     if (!trim(line).empty()) below = block.writeLine(span, below + 1, trim(line), kPlain);
@@ -208,16 +216,14 @@ Block openingOf(const Row& row, const std::string& banner) {
                              {row[fscpocnote], row[fscaddr], cityLine(row, fsccity, fscstate, fsczip)}, 0),
                 below);
   below = opening.height() + 8;
-  const std::string delivery =
-      joinFilled({"Route:  " + trim(row[fscdistrib]), "Requested:  " + dateText(row[fsccustreq]),
-                  "Required:  " + dateText(row[fsccompl]), "Est. Delivery:  " + dateText(row[fsceshp])},
-                 "     ");
+  const std::string delivery = joinFilled(
+      {labelled("Route", row[fscdistrib]), labelled("Requested", dateText(row[fsccustreq])),
+       labelled("Required", dateText(row[fsccompl])), labelled("Est. Delivery", dateText(row[fsceshp]))},
+      "     ");
   below = opening.writeLine(kWholeWidth, below, delivery, kStrong) + 2;
-  const std::string job =
-      joinFilled({isBlank(row[fpono]) ? "" : "PO:  " + trim(row[fpono]),
-                  isBlank(row[fjobname]) ? "" : "Job:  " + trim(row[fjobname]),
-                  isBlank(row[fdlorderno]) ? "" : "Window Order:  " + trim(row[fdlorderno])},
-                 "     ");
+  const std::string job = joinFilled(
+      {labelled("PO", row[fpono]), labelled("Job", row[fjobname]), labelled("Window Order", row[fdlorderno])},
+      "     ");
   below = opening.writeLine(kWholeWidth, below, job, kPlain) + 2;
   opening.write(kWholeWidth, below, trim(row[fwomnotes]), kQuiet);
   opening.addSpace(8);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "deferred_screens/screen_tracking.h"
+#include "platform/reports/report.h"
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
+#include "support/pdf_text.h"
+#include "support/project_folders.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -50,6 +53,39 @@ TEST(ScreenOrderDocument, ItsRowsFollowTheItemsAndNameEachPiecesWindow) {
   EXPECT_EQ(printed[2][screen_print::foptions],
             "22.0000   x   34.0000 / AD, 3/8 Stnrd Frame, Reg Mesh\r( 3020(1) / Slider / Vent Center - Slide "
             "Right )\r( Unit # 1 of a T-Bar  Window )");
+}
+
+TEST(ScreenOrderDocument, ItsOpeningShowsOnlyTheDeliveryFactsThatAreKnown) {
+  Workstation desk(sample::Kind::Plant);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row& header = order.header();
+  header.set(fspecscrn, "D");
+  header.set(fscdistrib, "NTH");
+  header.set(fsceshp, Date(2027, 3, 12));
+  Row line = desk.addLine(order);
+  line.set(fscreen, "R");
+  line.set(fhorscrn, 22);
+  line.set(fverscrn, 34);
+  line.set(fmfgplant, desk.session.database().gplantcode);
+  ASSERT_TRUE(validatekxwds(order.tables(), {order.number()}));
+  const ScratchFolder folder;
+  const auto opening = [&] {
+    reports::savePdf(screenOrderReport(screenOrderRows(order.tables(), header), ""), folder / "screens.pdf");
+    const std::string text = pdfText(folder / "screens.pdf");
+    return text.substr(0, text.find("Item Qty"));
+  };
+
+  const std::string bare = opening();
+  EXPECT_THAT(bare, testing::HasSubstr("Route: NTH Est. Delivery: 03/12/2027"));
+  for (const char* missing : {"Requested:", "Required:", "PO:", "Job:", "DELIVER SCREENS TO"}) {
+    EXPECT_THAT(bare, testing::Not(testing::HasSubstr(missing))) << missing;
+  }
+  header.set(fscaddr, "8 DOCK ROAD");
+  header.set(fsccustreq, Date(2027, 3, 10));
+  const std::string addressed = opening();
+  EXPECT_THAT(addressed, testing::HasSubstr("DELIVER SCREENS TO"));
+  EXPECT_THAT(addressed, testing::HasSubstr("8 DOCK ROAD"));
+  EXPECT_THAT(addressed, testing::HasSubstr("Route: NTH Requested: 03/10/2027 Est. Delivery: 03/12/2027"));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "option_controls/units/unit_controls.h"
 #include "platform/os/files.h"
+#include "schema/kxitm.h"
 #include "schema/ship_lists.h"
 #include "session/installation.h"
+#include "support/option_desk.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -57,6 +60,24 @@ TEST_F(ScreenDialogs, ThePickerDecodesAListsNameAndKeepsTheCallersDateForScreens
   EXPECT_EQ(result, "CANCEL");
 }
 
+TEST_F(ScreenDialogs, ManifestsAreListedAndExplainedWhenChosen) {
+  shipList("XYZ0103S-004", "DEMO", Date(2026, 12, 30));
+  shipList("XYZ1220M-001", "DEMO", Date(2026, 12, 30));
+  ShipListPick pick;
+  std::string result;
+  user.start([&] { result = rvship2b(desk.session, 3, pick); });
+  EXPECT_EQ(user.control("List Kind").look().tooltip, "Display only Shipping List's.");
+  user.click("Manifest");
+  EXPECT_EQ(user.control("List Kind").look().tooltip, "Display only Manifest's.");
+  EXPECT_TRUE(user.sees("Manifest Number:"));
+  ASSERT_EQ(user.rows("Route Number").size(), 1U);
+  EXPECT_EQ(user.text("Delivery  #: "), "") << "nothing is chosen yet";
+  user.pick("Route Number", "XYZ1220M-001");
+  EXPECT_EQ(user.text("Delivery  #: "), "001");
+  user.press(Key::F5);
+  EXPECT_EQ(result, "XYZ1220M-001");
+}
+
 TEST_F(ScreenDialogs, ADateAndAWayOfPostingAreAskedFor) {
   Date date;
   user.start([&] { date = comgetdate1(desk.session, "Completed Not Shipped Thru"); });
@@ -81,6 +102,30 @@ TEST_F(ScreenDialogs, ADateAndAWayOfPostingAreAskedFor) {
   user.click("Post Only if the Line Item has NO posted entry");
   user.click("Accept");
   EXPECT_EQ(answer, 3);
+}
+
+TEST(SubUnitModelBox, F2TakesAPartNumberCutToTheBox) {
+  OptionDesk desk;
+  User user;
+  desk.prompts.screen = &user.prompts();
+  Table& parts = desk.emptyTable(kxitm::table);
+  Row part = parts.append();
+  part.set(kxitm::fpartno, "SUBUNIT-MODEL-2040");
+  part.set(kxitm::fforsale, "T");
+  desk.enter();
+  Prompt& box = desk.form.linePage().add("txtSubmodelno", txtsubmodelno);
+  box.text = "3121";
+
+  bool taken = false;
+  user.start([&] { taken = box.control().key(box, PromptKey::F2); });
+  user.press(Key::F12);
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(box.text, "3121") << "a search given up leaves the box as it was";
+  user.start([&] { box.control().key(box, PromptKey::F2); });
+  user.press(Key::Enter);
+  EXPECT_EQ(box.text, "SUBUNIT-MODEL-2");
+  EXPECT_FALSE(box.control().key(box, PromptKey::Enter));
+  user.stop();
 }
 
 }  // namespace

@@ -97,6 +97,45 @@ TEST(ScreenOptions, AScreenLineKeepsItsFitAndBarWhenItsTypeChanges) {
   EXPECT_FALSE(screen[fuscrnroll]);
 }
 
+TEST(ScreenOptions, AScreenLinesColourShowsItsCodeAndLogsEachChange) {
+  OptionDesk desk;
+  Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+  desk.form.setLine(screen);
+  OptionPage& page = desk.form.linePage();
+  page.add("optFscreenclr", lstfscreenclr);
+  Prompt& colour = desk.prompt("optFscreenclr");
+  const struct {
+    const char* stored;
+    const char* shown;
+  } cases[] = {{"AD", "Adobe"},  {"WH", "White"}, {"BC", "Black"}, {"kS", "Black"},
+               {"ZS", "Bronze"}, {"ad", ""},      {"XX", ""}};
+  for (const auto& [stored, shown] : cases) {
+    screen.set(fscreenclr, stored);
+    colour.init();
+    EXPECT_EQ(colour.chosen() ? colour.chosen()->caption : "", shown) << stored;
+  }
+
+  const auto log = [&desk] { return std::string(desk.order.header()[ftranlog]); };
+  screen.set(fscreenclr, "");
+  colour.init();
+  desk.pick("optFscreenclr", "Adobe");
+  EXPECT_THAT(log(), testing::HasSubstr("Modified Screen Color from    to AD.")) << "none is two blanks";
+  screen.set(fscreenclr, "BC");
+  colour.init();
+  desk.pick("optFscreenclr", "White");
+  EXPECT_EQ(screen[fscreenclr], "WH");
+  EXPECT_THAT(log(), testing::HasSubstr("Modified Screen Color from BC to WH."));
+  const std::string logged = log();
+  desk.pick("optFscreenclr", "White");
+  EXPECT_EQ(log(), logged) << "the stored colour again changes nothing";
+
+  Row next = desk.addAccessory(desk.order, "SCRN", 0);
+  desk.form.setLine(next);
+  desk.form.linePage().add("optFscreenclr", lstfscreenclr);
+  EXPECT_EQ(next[fscreenclr], "WH") << "a blank colour takes the one chosen last";
+  EXPECT_EQ(log(), logged);
+}
+
 TEST(VentOptions, ANarrowCasementTakesAVentOnlyByOverrideAndIsThenResized) {
   OptionDesk desk;
   Row line = desk.enter({"3411", 23.9375, 48});

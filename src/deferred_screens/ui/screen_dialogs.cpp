@@ -33,8 +33,9 @@ class ShipListPicker : public Form {
         Element{"rvship2b", TextStyle::Hint},
         Buttons{open_, cancel_},
     });
-    kind_.across().named("List Kind").tooltip("Display only Shipping List's.");
+    kind_.across().named("List Kind");
     kind_.setChoice(static_cast<int>(pick_.kind));
+    explainKind();
     kind_.enableChoice(2, mode_ == 3);
     kind_.onChange([this] { changeKind(); });
     files_.named("Route Number").tooltip("Select the Shipping List or Manifiest you want to open.");
@@ -95,8 +96,15 @@ class ShipListPicker : public Form {
     through_.setDate(pick_.chosen.gcompldate);
   }
 
+  /// The tip tells what the chosen kind shows.
+  void explainKind() {
+    kind_.tooltip(pick_.kind == ShipListKind::Manifest ? "Display only Manifest's."
+                                                       : "Display only Shipping List's.");
+  }
+
   void changeKind() {
     pick_.kind = kind_.choice() == 2 ? ShipListKind::Manifest : ShipListKind::RouteList;
+    explainKind();
     const bool manifest = pick_.kind == ShipListKind::Manifest;
     setCaption(session_.caption(manifest ? " Open Manifest " : " Open Route List "));
     fileCaption_.setText(manifest ? "Manifest Number:" : "Route Number:");

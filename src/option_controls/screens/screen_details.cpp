@@ -66,6 +66,18 @@ void initColour(Prompt& list) {
   list.select(sameAsOneOf(upper(colour), {"KS", "BC"}) ? "KS" : colour);
 }
 
+/// The old code is logged as it is stored, two blanks for none.
+void updatefscreenclr(Prompt& list) {
+  Row& screen = list.row();
+  const std::string chosen = list.value();
+  if (chosen == trim(screen[fscreenclr])) return;
+  logChange(list, "Screen Color", screen.padded(fscreenclr), chosen);
+  screen.set(fscreenclr, chosen);
+  list.order().lastChosen().set(fscreenclr.name(), chosen);
+  list.form().justrebuilddetailindex();
+  followUp(list, Then::Reword);
+}
+
 void initHanding(Prompt& list) {
   list.locked = !isForDoor(list.row());
   if (list.locked) {
@@ -153,14 +165,7 @@ const OptionControl txtfhorscrn = sizeBoxOf(fhorscrn);
 const OptionControl txtfverscrn = sizeBoxOf(fverscrn);
 
 const OptionControl lstfscreenclr{
-    .field = fscreenclr,
-    .whenBatched = WhenBatched::Allow,
-    .logTitle = "Screen Color",
-    .remembers = true,
-    .consequences = [](Prompt& list) { list.form().justrebuilddetailindex(); },
-    .then = Then::Reword,
-    .init = initColour,
-};
+    .field = fscreenclr, .whenBatched = WhenBatched::Allow, .init = initColour, .update = updatefscreenclr};
 
 const OptionControl lstfscreenhnd{
     .field = fscreenhnd, .whenBatched = WhenBatched::Allow, .init = initHanding, .dropsOnFocus = false};

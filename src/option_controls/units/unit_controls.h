@@ -29,6 +29,9 @@ extern const OptionControl cmdstandardconfig;
 extern const OptionControl lstfocm;
 extern const OptionControl lstfshelf;
 
+/// A sub-unit's model number, which no page places yet. F2 searches the parts for one.
+extern const OptionControl txtsubmodelno;
+
 /// On a unit's page: its net frame height.
 extern const OptionControl txtfvermfsize;
 

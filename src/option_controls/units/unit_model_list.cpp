@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "dealers/ui/parts_search.h"
 #include "geometry/glass_sizes.h"
 #include "geometry/mull_split.h"
 #include "geometry/sash_sizes.h"
@@ -142,5 +143,19 @@ const OptionControl lstmodelno{
     .update = updatelistmodelnumber,
     .dropsOnFocus = false,
 };
+
+namespace {
+
+/// The search stands in for whatever F2 would do in a text box; a part's number is cut to the box.
+bool searchPartsOnF2(Prompt& box, PromptKey key) {
+  if (key != PromptKey::F2) return false;
+  const std::string part = combrowmods(box.session());
+  if (!isBlank(part)) box.text = part.substr(0, 15);
+  return true;
+}
+
+}  // namespace
+
+const OptionControl txtsubmodelno{.kind = PromptKind::TextBox, .key = searchPartsOnF2};
 
 }  // namespace rvde
