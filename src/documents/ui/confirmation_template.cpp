@@ -11,6 +11,7 @@
 #include "platform/tables/table.h"
 #include "schema/send_templates.h"
 #include "session/session.h"
+#include "widgets/send_channel_boxes.h"
 
 namespace rvde {
 namespace {
@@ -47,29 +48,32 @@ class TemplateForm : public Form {
         kind_(kind),
         code_(row[fconaction]) {
     layOut(Column{
-        Group{"Confirmation Send Methods", Across{email_, fax_, text_}},
+        Group{"Confirmation Send Methods", Across{channels_.email, channels_.fax, channels_.text}},
         Fields{
-            {"\"Send To\" Email Address ( One email address per line )", to_},
-            {"\"Cc:\" Email Address ( One email address per line ) ( Optional )", cc_},
-            {"\"Bc:\" Email Address ( One email address per line ) ( Optional )", bc_},
+            {"\"Send To\" Email Address ( One email address per line )", channels_.to},
+            {"\"Cc:\" Email Address ( One email address per line ) ( Optional )", channels_.cc},
+            {"\"Bc:\" Email Address ( One email address per line ) ( Optional )", channels_.bc},
             {"Email Subject Line ( Optional. If blank KTR will assign a default subject line to the Email )",
-             subject_},
+             channels_.subject},
             {"Email Body Text ( Optional. If blank KTR will assign a default body text to the Email )",
-             body_},
-            {"Fax # ( One fax number per line )", faxes_},
-            {"Text # ( One text number per line )", texts_}},
+             channels_.body},
+            {"Fax # ( One fax number per line )", channels_.faxes},
+            {"Text # ( One text number per line )", channels_.texts}},
         Across{help_, updateMaster_, updateAll_}, Buttons{save_, cancel_}});
-    for (MemoBox* box : {&to_, &cc_, &bc_, &body_, &faxes_, &texts_}) box->lines(2);
-    to_.setText(row[fto]);
-    cc_.setText(row[fcc]);
-    bc_.setText(row[fbc]);
-    subject_.setText(trimRight(row[fsubj]));
-    body_.setText(row[fbody]);
-    faxes_.setText(row[ffaxnumber]);
-    texts_.setText(row[ftxtnumber]);
+    for (MemoBox* box :
+         {&channels_.to, &channels_.cc, &channels_.bc, &channels_.body, &channels_.faxes, &channels_.texts})
+      box->lines(2);
+    channels_.to.setText(row[fto]);
+    channels_.cc.setText(row[fcc]);
+    channels_.bc.setText(row[fbc]);
+    channels_.subject.setText(trimRight(row[fsubj]));
+    channels_.body.setText(row[fbody]);
+    channels_.faxes.setText(row[ffaxnumber]);
+    channels_.texts.setText(row[ftxtnumber]);
     updateMaster_.visible(kind == TemplateTable::Pendconf);
     updateAll_.visible(kind == TemplateTable::Pendconf);
-    for (CheckBox* box : {&email_, &fax_, &text_}) box->onChange([this] { changeChannels(); });
+    for (CheckBox* box : {&channels_.email, &channels_.fax, &channels_.text})
+      box->onChange([this] { changeChannels(); });
     help_.onRun([this] { explainTextNumbers(); });
     save_.accessKey('S').primary().onRun([this] { saveAndExit(); });
     // Esc is Cancel & Exit; the close box leaves the row as it stands.
@@ -87,31 +91,17 @@ class TemplateForm : public Form {
                        trim(row.value("fwkorderno").text()));
   }
 
-  /// Any code but the eight leaves the controls as they are, so a new template of 4 opens all open.
-  void applyCode() {
-    if (!isChannelCode(code_)) return;
-    const bool email = hasChannel(code_, channel::kEmail);
-    const bool fax = hasChannel(code_, channel::kFax);
-    const bool text = hasChannel(code_, channel::kText);
-    email_.setChecked(email);
-    fax_.setChecked(fax);
-    text_.setChecked(text);
-    faxes_.enabled(fax);
-    texts_.enabled(text);
-    for (MemoBox* box : {&to_, &cc_, &bc_}) box->enabled(email);
-    subject_.enabled(code_ != 0);
-    body_.enabled(code_ != 0);
-  }
+  void applyCode() { channels_.show(code_); }
 
   void changeChannels() {
-    code_ = (email_.isChecked() ? 1 : 0) + (fax_.isChecked() ? 10 : 0) + (text_.isChecked() ? 100 : 0);
+    code_ = channels_.chosenCode();
     applyCode();
   }
 
   std::optional<std::string_view> refusal() const {
-    const bool noTo = isBlank(to_.text());
-    const bool noFax = isBlank(faxes_.text());
-    const bool noText = isBlank(texts_.text());
+    const bool noTo = isBlank(channels_.to.text());
+    const bool noFax = isBlank(channels_.faxes.text());
+    const bool noText = isBlank(channels_.texts.text());
     const bool refused = (hasChannel(code_, channel::kEmail) && noTo) ||
                          (hasChannel(code_, channel::kFax) && noFax) ||
                          (hasChannel(code_, channel::kText) && noText);
@@ -124,13 +114,13 @@ class TemplateForm : public Form {
 
   void writeValues(Row& row) const {
     row.set(fconaction, code_);
-    row.set(fto, to_.text());
-    row.set(fcc, cc_.text());
-    row.set(fbc, bc_.text());
-    row.set(fsubj, subject_.text());
-    row.set(fbody, body_.text());
-    row.set(ffaxnumber, faxes_.text());
-    row.set(ftxtnumber, texts_.text());
+    row.set(fto, channels_.to.text());
+    row.set(fcc, channels_.cc.text());
+    row.set(fbc, channels_.bc.text());
+    row.set(fsubj, channels_.subject.text());
+    row.set(fbody, channels_.body.text());
+    row.set(ffaxnumber, channels_.faxes.text());
+    row.set(ftxtnumber, channels_.texts.text());
   }
 
   void saveAndExit() {
@@ -186,16 +176,7 @@ class TemplateForm : public Form {
   TemplateTable kind_;
   int code_;
   bool updatesAll_ = false;
-  CheckBox email_{"Email"};
-  CheckBox fax_{"Fax"};
-  CheckBox text_{"Text"};
-  MemoBox to_;
-  MemoBox cc_;
-  MemoBox bc_;
-  TextBox subject_;
-  MemoBox body_;
-  MemoBox faxes_;
-  MemoBox texts_;
+  SendChannelBoxes channels_;
   Button help_{"?"};
   CheckBox updateMaster_{"Update the Dealer Master Confirmation Template"};
   CheckBox updateAll_{"Update all pending WO's for this dealer"};

@@ -11,6 +11,7 @@
 #include "platform/tables/table.h"
 #include "schema/send_templates.h"
 #include "session/session.h"
+#include "widgets/send_channel_boxes.h"
 
 namespace rvde {
 namespace {
@@ -77,23 +78,26 @@ class InvoiceTemplateForm : public Form {
         row_(row),
         pending_(pending) {
     layOut(Column{
-        Group{"Invoice Send Methods", Across{email_, fax_, text_}},
+        Group{"Invoice Send Methods", Across{channels_.email, channels_.fax, channels_.text}},
         Fields{
-            {"\"Send To\" Email Address ( One email address per line )", to_},
-            {"\"Cc:\" Email Address ( One email address per line ) ( Optional )", cc_},
-            {"\"Bc:\" Email Address ( One email address per line ) ( Optional )", bc_},
+            {"\"Send To\" Email Address ( One email address per line )", channels_.to},
+            {"\"Cc:\" Email Address ( One email address per line ) ( Optional )", channels_.cc},
+            {"\"Bc:\" Email Address ( One email address per line ) ( Optional )", channels_.bc},
             {"Email Subject Line ( Optional. If blank KTR will assign a default subject line to the Email )",
-             subject_},
+             channels_.subject},
             {"Email Body Text ( Optional. If blank KTR will assign a default body text to the Email )",
-             body_},
-            {"Fax # ( One fax number per line )", faxes_},
-            {"Text # ( One text number per line )", Across{texts_, help_}}},
+             channels_.body},
+            {"Fax # ( One fax number per line )", channels_.faxes},
+            {"Text # ( One text number per line )", Across{channels_.texts, help_}}},
         Across{updateMaster_, updateAll_, reset_}, Buttons{save_, cancel_}});
-    for (MemoBox* box : {&to_, &cc_, &bc_, &body_, &faxes_, &texts_}) box->lines(2);
+    for (MemoBox* box :
+         {&channels_.to, &channels_.cc, &channels_.bc, &channels_.body, &channels_.faxes, &channels_.texts})
+      box->lines(2);
     updateMaster_.visible(pending);
     updateAll_.visible(pending);
     reset_.visible(pending);
-    for (CheckBox* box : {&email_, &fax_, &text_}) box->onChange([this] { changeChannels(); });
+    for (CheckBox* box : {&channels_.email, &channels_.fax, &channels_.text})
+      box->onChange([this] { changeChannels(); });
     help_.onRun([this] { explainTextNumbers(); });
     reset_.onRun([this] { resetToMaster(); });
     save_.accessKey('S').primary().onRun([this] { saveAndExit(); });
@@ -116,46 +120,38 @@ class InvoiceTemplateForm : public Form {
 
   void load(const TemplateValues& values) {
     code_ = values.code;
-    to_.setText(values.to);
-    cc_.setText(values.cc);
-    bc_.setText(values.bc);
-    subject_.setText(values.subject);
-    body_.setText(values.body);
-    faxes_.setText(values.faxes);
-    texts_.setText(values.texts);
+    channels_.to.setText(values.to);
+    channels_.cc.setText(values.cc);
+    channels_.bc.setText(values.bc);
+    channels_.subject.setText(values.subject);
+    channels_.body.setText(values.body);
+    channels_.faxes.setText(values.faxes);
+    channels_.texts.setText(values.texts);
     applyCode();
   }
 
   TemplateValues edited() const {
-    return {code_,           to_.text(),   cc_.text(),    bc_.text(),
-            subject_.text(), body_.text(), faxes_.text(), texts_.text()};
+    return {code_,
+            channels_.to.text(),
+            channels_.cc.text(),
+            channels_.bc.text(),
+            channels_.subject.text(),
+            channels_.body.text(),
+            channels_.faxes.text(),
+            channels_.texts.text()};
   }
 
-  /// Any code but the eight leaves the controls as they are, so a new template of 4 opens all open.
-  void applyCode() {
-    if (!isChannelCode(code_)) return;
-    const bool email = hasChannel(code_, channel::kEmail);
-    const bool fax = hasChannel(code_, channel::kFax);
-    const bool text = hasChannel(code_, channel::kText);
-    email_.setChecked(email);
-    fax_.setChecked(fax);
-    text_.setChecked(text);
-    faxes_.enabled(fax);
-    texts_.enabled(text);
-    for (MemoBox* box : {&to_, &cc_, &bc_}) box->enabled(email);
-    subject_.enabled(code_ != 0);
-    body_.enabled(code_ != 0);
-  }
+  void applyCode() { channels_.show(code_); }
 
   void changeChannels() {
-    code_ = (email_.isChecked() ? 1 : 0) + (fax_.isChecked() ? 10 : 0) + (text_.isChecked() ? 100 : 0);
+    code_ = channels_.chosenCode();
     applyCode();
   }
 
   std::optional<std::string_view> refusal() const {
-    const bool noTo = isBlank(to_.text());
-    const bool noFax = isBlank(faxes_.text());
-    const bool noText = isBlank(texts_.text());
+    const bool noTo = isBlank(channels_.to.text());
+    const bool noFax = isBlank(channels_.faxes.text());
+    const bool noText = isBlank(channels_.texts.text());
     for (const Refusal& each : kRefusals) {
       if (each.code != code_) continue;
       const bool refused = (hasChannel(code_, channel::kEmail) && noTo) ||
@@ -244,16 +240,7 @@ class InvoiceTemplateForm : public Form {
   bool pending_;
   int code_ = 0;
   bool updatesAll_ = false;
-  CheckBox email_{"Email"};
-  CheckBox fax_{"Fax"};
-  CheckBox text_{"Text"};
-  MemoBox to_;
-  MemoBox cc_;
-  MemoBox bc_;
-  TextBox subject_;
-  MemoBox body_;
-  MemoBox faxes_;
-  MemoBox texts_;
+  SendChannelBoxes channels_;
   Button help_{"?"};
   CheckBox updateMaster_{"Update the Dealer Master Invoice Template"};
   CheckBox updateAll_{"Update all pending Invoice's for this dealer"};
