@@ -90,6 +90,21 @@ std::vector<Screen> screens() {
          way.press(Key::F5);
          way.click("Assign Mfg.");
        }},
+      {"Code999Orders", Kind::Plant, "999",
+       [](Way& way) {
+         way.press(Key::F5);
+         way.press(Key::F4);
+       }},
+      {"Acknowledgements", Kind::Plant, "Process Pending Acknowledgements",
+       [](Way& way) {
+         way.press(Key::F5);
+         way.press(Key::F7);
+       }},
+      {"WorkOrderStatus", Kind::Plant, "Window Order Detail and Status",
+       [](Way& way) {
+         openPlantOrder(way, "200000");
+         way.press(forms::ctrl('W'));
+       }},
       {"Routes", Kind::Plant, "Dealer Profile", [](Way& way) { openPlantOrder(way, "200000"); }},
       {"ScreenTracking", Kind::Plant, "Deferred Screen Tracking",
        [](Way& way) {
@@ -100,6 +115,11 @@ std::vector<Screen> screens() {
        [](Way& way) {
          way.press(Key::F2);
          way.press(Key::F10);
+       }},
+      {"Inventory", Kind::Plant, "Inventory",
+       [](Way& way) {
+         way.press(Key::F2);
+         way.press(Key::F9);
        }},
       {"PurchaseOrders", Kind::Plant, "Purchase Orders", [](Way& way) { way.press(Key::F6); }},
   };
