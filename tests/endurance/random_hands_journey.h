@@ -1,9 +1,11 @@
 #pragma once
 
-// For a long run, set RVDE_RANDOM_STEPS and RVDE_RANDOM_SEED.
+// For a long run, set RVDE_RANDOM_STEPS and RVDE_RANDOM_SEED; RVDE_RANDOM_SHOW_FROM=N prints every move from
+// step N on, to see what led to a failure.
 
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -53,12 +55,14 @@ class RandomHandsJourney : public ShellJourney {
               const std::function<bool()>& hasLeft = {}) {
     RandomHands hands(user, fromEnvironment("RVDE_RANDOM_SEED", 1));
     const int steps = fromEnvironment("RVDE_RANDOM_STEPS", otherwiseSteps);
+    const int showFrom = fromEnvironment("RVDE_RANDOM_SHOW_FROM", steps);
     for (int step = 0; step < steps || user.message(); ++step) {
       const std::string inFront = user.frontForm();
-      SCOPED_TRACE("Step " + std::to_string(step) + ", in " + inFront);
+      SCOPED_TRACE("Step " + std::to_string(step) + ", in " + inFront + ", at " + focusedIn());
       if (!user.hasEnded() && hasLeft && hasLeft()) user.stop();
       ++stepsIn[inFront];
       user.hasEnded() ? restart() : hands.step();
+      if (step >= showFrom) std::cerr << "Step " << step << ": " << hands.lastMove() << "\n";
       if (testing::Test::HasFatalFailure()) break;
     }
     user.cancelChooser();
@@ -73,6 +77,8 @@ class RandomHandsJourney : public ShellJourney {
   std::map<std::string, int> stepsIn;
 
  private:
+  std::string focusedIn() const { return user.hasEnded() || user.message() ? "" : user.focused(); }
+
   void runTool(const std::string& name) {
     const StartResult ran = SystemPrograms().run({programFolder() / name, {desk.files().folder().string()}});
     ASSERT_TRUE(ran) << name << ": " << ran.problem;
