@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "price_books/pricing_calculator.h"
 #include "pricing/line_discount.h"
@@ -44,6 +45,19 @@ bool isPriorityAtPlant(int priority) {
 }  // namespace
 
 // Leaving the cells.
+
+bool PricingCalculator::takesEntry(const NumberField& cell, Decimal value) const {
+  static constexpr std::pair<const NumberField*, const NumberField*> kStoredAs[] = {
+      {&c::fupchgamt, &fupchgamt}, {&c::fnetaddon, &fnetaddon}};
+  for (const auto& [shown, stored] : kStoredAs) {
+    if (FieldName(*shown) != FieldName(cell) || fittedNumber(value, stored->width, stored->decimals))
+      continue;
+    order_.session().prompts().tell("Pricing Calculator",
+                                    value.text(2) + " is more than a line can hold here.", Icon::Warning);
+    return false;
+  }
+  return true;
+}
 
 void PricingCalculator::leaveListAddOn(Row& row) {
   failedMarkupTold_ = false;

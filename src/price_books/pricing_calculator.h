@@ -157,6 +157,10 @@ class PricingCalculator {
 
   // What leaving a cell of the grid does. Each acts on the row as the cell left it.
 
+  /// Whether a value typed into an add-on cell fits the line's own field, where leaving the cell stores
+  /// it. Tells the user when it does not.
+  bool takesEntry(const NumberField& cell, Decimal value) const;
+
   void leaveListAddOn(Row& row);
   void leaveDiscount(Row& row);
   void leaveNetAddOn(Row& row);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -55,7 +56,7 @@ class RandomHandsJourney : public ShellJourney {
               const std::function<bool()>& hasLeft = {}) {
     RandomHands hands(user, fromEnvironment("RVDE_RANDOM_SEED", 1));
     const int steps = fromEnvironment("RVDE_RANDOM_STEPS", otherwiseSteps);
-    const int showFrom = fromEnvironment("RVDE_RANDOM_SHOW_FROM", steps);
+    const int showFrom = fromEnvironment("RVDE_RANDOM_SHOW_FROM", std::numeric_limits<int>::max());
     for (int step = 0; step < steps || user.message(); ++step) {
       const std::string inFront = user.frontForm();
       SCOPED_TRACE("Step " + std::to_string(step) + ", in " + inFront + ", at " + focusedIn());
