@@ -16,20 +16,27 @@ namespace {
 
 using forms::Key;
 
-/// The keys from the home screen to a screen, which note the forms that they pass on the way.
+/// The keys from the home screen to a screen, which note the forms that they pass on the way. They stop
+/// at a message, as what the hands did before may bring one up on the way, and the hands answer it.
 struct Way {
   void press(forms::KeyStroke stroke) {
+    if (!isOpen()) return;
     passed.insert(user.frontForm());
     user.press(stroke);
   }
-  void type(std::string_view text) { user.type(text); }
+  void type(std::string_view text) {
+    if (isOpen()) user.type(text);
+  }
   void click(std::string_view control) {
+    if (!isOpen()) return;
     passed.insert(user.frontForm());
     user.click(control);
   }
 
   /// Hands that are back on one of them have left the screen.
   bool isBack() const { return !user.message() && passed.contains(user.frontForm()); }
+
+  bool isOpen() const { return !user.hasEnded() && !user.message(); }
 
   User& user;
   std::set<std::string> passed{};
