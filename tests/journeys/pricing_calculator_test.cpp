@@ -221,6 +221,35 @@ TEST_F(PlantCalculatorJourney, ALockLeavesSixControlsAndOnlyTheCodeTakesItOff) {
   EXPECT_TRUE(user.canUse("Order Total"));
 }
 
+TEST_F(PlantCalculatorJourney, APostIsStoredWholeOrNotAtAll) {
+  const Row line = desk.order.lines().first().value();
+  desk.save(desk.order);
+  start();
+  user.clickCell(kGrid, 0, "Net Add $");
+  user.type("5");
+  user.press(Key::Enter);
+  user.click("Price Lock");
+  const auto storedHeader = [this] {
+    return desk.another().tables(OrderKind::WorkOrder).header(desk.order.number()).value();
+  };
+  const auto storedLine = [&] {
+    return desk.another().tables(OrderKind::WorkOrder).line(line[fserialno]).value();
+  };
+  {
+    const FailingWrites failing({.file = "kxwot"});
+    user.press(Key::F5);
+    user.answer("Update", Answer::Yes);
+    EXPECT_THAT(user.answer("Update"), HasSubstr("could not be saved to kxwot.dbf"));
+  }
+  EXPECT_FALSE(storedHeader()[fackreq]) << "the lock waits for the lines";
+  EXPECT_EQ(storedLine()[fnetaddon], 0);
+  user.press(Key::F5);
+  user.answer("Update", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(storedHeader()[fackreq]);
+  EXPECT_EQ(storedLine()[fnetaddon], 5);
+}
+
 TEST_F(PlantCalculatorJourney, AnUnlockThatExitTookBackAsksForTheCodeAgain) {
   desk.order.header().set(fackreq, true);
   desk.order.state().gackreq = true;
