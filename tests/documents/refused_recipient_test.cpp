@@ -29,7 +29,20 @@ using ::testing::Not;
 constexpr std::string_view kPassword = "Transom-Pass-83";
 constexpr std::string_view kRefused = "gone@bay.example";
 
-TEST(RefusedRecipient, AnAcknowledgementThatNobodyTookIsNotMarkedSentAndSaysWhy) {
+struct RefusedChannel {
+  std::string name;
+  int code;
+  const MemoField* recipients;
+  const LogicalField* mark;
+  std::string failedAction;
+
+  friend void PrintTo(const RefusedChannel& given, std::ostream* out) { *out << given.name; }
+};
+
+class RefusedRecipient : public ::testing::TestWithParam<RefusedChannel> {};
+
+TEST_P(RefusedRecipient, AnAcknowledgementThatNobodyTookIsNotMarkedSentAndSaysWhy) {
+  const RefusedChannel& channel = GetParam();
   Workstation desk{sample::Kind::Plant};
   ScratchFolder folder;
   TestCertificate certificate = makeTestCertificate(folder.path());
@@ -43,6 +56,7 @@ TEST(RefusedRecipient, AnAcknowledgementThatNobodyTookIsNotMarkedSentAndSaysWhy)
   mail.gsmtp = "127.0.0.1";
   mail.gusername2 = "ack@quellmont.example";
   mail.gpassword2 = std::string(kPassword);
+  mail.gsmtpport = std::to_string(server.port());
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   const std::filesystem::path pdf = folder / "DEMO_WO_1000.pdf";
   writeFile(pdf, "%PDF-1.4 acknowledgement");
@@ -50,18 +64,18 @@ TEST(RefusedRecipient, AnAcknowledgementThatNobodyTookIsNotMarkedSentAndSaysWhy)
   Row row = acknowledgementTable(desk.session, contemp::table)
                 .find(contemp::FDEALERNO, order.header()[fdealerno])
                 .value();
-  row.set(contemp::fconaction, 1);
-  row.set(contemp::fto, kRefused);
+  row.set(contemp::fconaction, channel.code);
+  row.set(*channel.recipients, kRefused);
 
   acknowledgementsinglesend(order, pdf);
 
-  EXPECT_FALSE(order.header()[fprinted]);
+  EXPECT_FALSE(order.header()[*channel.mark]);
   EXPECT_TRUE(order.header()[facktime].isBlank());
   EXPECT_THAT(std::string(order.header()[ftranlog]), Not(HasSubstr("acknowledgement sent")));
   std::vector<std::string> logged;
   for (const Row& entry : acknowledgementTable(desk.session, confirmlog::table).rows())
     logged.push_back(entry[confirmlog::faction]);
-  EXPECT_THAT(logged, ElementsAre("** FAILED ***  Auto-Email Attempt to " + std::string(kRefused)));
+  EXPECT_THAT(logged, ElementsAre(channel.failedAction + std::string(kRefused)));
   EXPECT_THAT(filesIn(folder.path(), "*.eml"), IsEmpty());
   ASSERT_FALSE(desk.prompts.messages.empty());
   const Message& told = desk.prompts.messages.back();
@@ -71,6 +85,13 @@ TEST(RefusedRecipient, AnAcknowledgementThatNobodyTookIsNotMarkedSentAndSaysWhy)
   EXPECT_THAT(told.text, HasSubstr(kRefused));
   EXPECT_THAT(placesHolding(kPassword, desk.prompts, desk.files().root()), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(SingleSend, RefusedRecipient,
+                         ::testing::Values(RefusedChannel{"Email", 1, &contemp::fto, &fprinted,
+                                                          "** FAILED ***  Auto-Email Attempt to "},
+                                           RefusedChannel{"Text", 100, &contemp::ftxtnumber, &ffaxcom,
+                                                          "** FAILED ***  Auto-Text Attempt to "}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rvde
