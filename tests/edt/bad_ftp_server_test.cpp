@@ -33,6 +33,7 @@ struct BadFtpCase {
   std::vector<std::string> serverOptions;
   std::string typedPassword;
   std::string failedStep;
+  std::string reason;
 
   friend void PrintTo(const BadFtpCase& given, std::ostream* out) { *out << given.name; }
 };
@@ -80,7 +81,8 @@ TEST_P(BadFtpServer, TheOrderStaysUnsentAndTheUserIsToldWhatFailed) {
   EXPECT_EQ(desk.prompts.titles(),
             (std::vector<std::string>{" Electronic Data Transfer", "FTP Protocol Error", "FTP Protocol Error",
                                       "Edt Submission"}));
-  EXPECT_THAT(desk.prompts.messages.at(1).text, AllOf(HasSubstr(server), HasSubstr(GetParam().failedStep)));
+  EXPECT_THAT(desk.prompts.messages.at(1).text,
+              AllOf(HasSubstr(server), HasSubstr(GetParam().failedStep), HasSubstr(GetParam().reason)));
   EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("There was a problem with the EDT submission."));
 
   const Row stored = desk.session.open(kxwom::table).find(kxwom::FWKORDERNO, order.number()).value();
@@ -97,10 +99,17 @@ TEST_P(BadFtpServer, TheOrderStaysUnsentAndTheUserIsToldWhatFailed) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdtSend, BadFtpServer,
-    ::testing::Values(BadFtpCase{"RefusesTheLogin", {}, "Sash-Guess-7", "refused the login"},
-                      BadFtpCase{
-                          "HangsUpMidFile", {"--drop-after", "700"}, std::string(kPassword), "storing"},
-                      BadFtpCase{"FillsItsDisk", {"--disk-full", "700"}, std::string(kPassword), "storing"}),
+    ::testing::Values(BadFtpCase{"RefusesTheLogin", {}, "Sash-Guess-7", "refused the login", "Access denied"},
+                      BadFtpCase{"HangsUpMidFile",
+                                 {"--drop-after", "700"},
+                                 std::string(kPassword),
+                                 "failed while storing \"DEMO-ADMIN-_",
+                                 "the connection was lost"},
+                      BadFtpCase{"FillsItsDisk",
+                                 {"--disk-full", "700"},
+                                 std::string(kPassword),
+                                 "failed while storing \"DEMO-ADMIN-_",
+                                 "the transfer was broken off"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
