@@ -109,32 +109,17 @@ void checkFolder(const std::filesystem::path& folder) {
   throw FtpLocalError(FceCode::LocalFileMissing, "The folder " + folder.string() + " could not be found.");
 }
 
-/// A server that hung up or ran out of room in the middle of a file may keep what it had, and the plant
-/// collects every order file it finds: half an order is taken off again, as far as the server still lets us.
-void removeWhatWasKept(FtpSession& ftp, const std::string& name) {
-  try {
-    ftp.remove(name);
-  } catch (const NetError&) {
-    // Nothing was kept, or the server is gone; the failed store is what the user is told of.
-  }
-}
-
 void send(FtpSession& ftp, const std::filesystem::path& file, const std::string& name,
           const FtpSession::Percent& progress) {
   if (!fileExists(file)) {
     throw FtpLocalError(FceCode::LocalFileMissing, "The file " + file.string() + " could not be found.");
   }
   const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file));
-  std::int64_t sent = 0;
-  try {
-    sent = ftp.put(file, name, modeFor(name), progress);
-  } catch (const NetError&) {
-    removeWhatWasKept(ftp, name);
-    throw;
-  }
+  const std::int64_t sent = ftp.put(file, name, modeFor(name), progress);
   // A text-mode send counts line ends as the server stores them, so only a binary one is held to its size.
+  // The plant would take what arrived of an order file for the whole of it.
   if (modeFor(name) == TransferMode::Binary && sent != size) {
-    removeWhatWasKept(ftp, name);
+    ftp.removeWhatWasKept(name);
     throw FtpLocalError(FceCode::TransferFailed, "Only part of " + name + " reached the server.");
   }
 }
