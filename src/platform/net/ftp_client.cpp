@@ -194,13 +194,15 @@ std::int64_t FtpSession::put(const std::filesystem::path& local, std::string_vie
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &shown);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   }
+  curl_off_t sent = 0;
   try {
     connection_->transfer.perform(fmt::format("storing \"{}\"", name));
   } catch (const NetError&) {
-    removeWhatWasKept(name);
+    // Only once bytes went has the server opened the file, and a copy stored before is gone already.
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (sent > 0) removeWhatWasKept(name);
     throw;
   }
-  curl_off_t sent = 0;
   curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
   return sent;
 }

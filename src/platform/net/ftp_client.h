@@ -48,8 +48,8 @@ class FtpSession {
   using Percent = std::function<void(int percent, std::int64_t bytes, std::int64_t size)>;
 
   /// Answers the bytes sent. A server that hangs up or runs out of room in the middle of the file may keep
-  /// what it had, and whoever collects files there would take it for whole: a failed store takes it off again
-  /// as far as the server still lets it, before it throws.
+  /// what it had, and whoever collects files there would take it for whole: a store that fails once bytes
+  /// went takes the file off again as far as the server still lets it, before it throws.
   std::int64_t put(const std::filesystem::path& local, std::string_view name, TransferMode mode,
                    const Percent& progress = {});
 
