@@ -91,6 +91,8 @@ if drop_after is not None:
 if disk_full is not None:
     handler.abstracted_fs = FullFS
 handler.authorizer = authorizer
+# A refused login is answered at once, not after the usual pause against guessing.
+handler.auth_failed_timeout = 0.1
 handler.passive_ports = None
 server = FTPServer(("127.0.0.1", 0), handler)
 print(server.address[1], flush=True)
