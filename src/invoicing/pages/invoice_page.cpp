@@ -156,6 +156,28 @@ Block totalRow(std::string_view caption, Decimal amount, Type type = kPlain) {
   return row;
 }
 
+/// The charges, taxes and total as one block, so that a page break never parts the total from its
+/// subtotal.
+Block totals(const InvoiceAmounts& amounts, bool showEdtDiscount) {
+  Block block;
+  for (const InvoiceLine& charge : amounts.lines) {
+    if (charge.kind == Billed::Brickmold || charge.kind == Billed::Boxes)
+      block.append(totalRow(charge.description + ":", charge.extended));
+  }
+  block.append(totalRow(amounts.creditMemo ? "Credit Memo:" : "Subtotal:",
+                        amounts.creditMemo ? amounts.invoiceAmount : amounts.invoiceTotal));
+  if (amounts.netEdtDiscountInForce && showEdtDiscount) {
+    block.append(totalRow("EDT Discount:", -amounts.edtDiscountBase));
+  }
+  block.append(totalRow("Tax 1:", amounts.tax1));
+  block.append(totalRow("Tax 2:", amounts.tax2));
+  block.append(totalRow("Tax 3:", amounts.tax3));
+  for (const InvoiceLine& charge : amounts.nonTaxable) block.append(nonTaxableRow(charge));
+  const Decimal total = amounts.totalInvoiceAmount() + amounts.taxTotal();
+  block.append(totalRow("Total:", total, kStrong));
+  return block;
+}
+
 }  // namespace
 
 reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amounts,
@@ -178,21 +200,7 @@ reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amou
   for (const Row& row : detailRows) {
     if (!isEmptyRow(row)) contents.body.push_back(detailRow(row));
   }
-  for (const InvoiceLine& charge : amounts.lines) {
-    if (charge.kind == Billed::Brickmold || charge.kind == Billed::Boxes)
-      contents.closing.push_back(totalRow(charge.description + ":", charge.extended));
-  }
-  contents.closing.push_back(totalRow(amounts.creditMemo ? "Credit Memo:" : "Subtotal:",
-                                      amounts.creditMemo ? amounts.invoiceAmount : amounts.invoiceTotal));
-  if (amounts.netEdtDiscountInForce && showEdtDiscount) {
-    contents.closing.push_back(totalRow("EDT Discount:", -amounts.edtDiscountBase));
-  }
-  contents.closing.push_back(totalRow("Tax 1:", amounts.tax1));
-  contents.closing.push_back(totalRow("Tax 2:", amounts.tax2));
-  contents.closing.push_back(totalRow("Tax 3:", amounts.tax3));
-  for (const InvoiceLine& charge : amounts.nonTaxable) contents.closing.push_back(nonTaxableRow(charge));
-  const Decimal total = amounts.totalInvoiceAmount() + amounts.taxTotal();
-  contents.closing.push_back(totalRow("Total:", total, kStrong));
+  contents.closing.push_back(totals(amounts, showEdtDiscount));
   return contents;
 }
 

@@ -66,5 +66,16 @@ TEST(Reports, APageOfTotalsAloneHasNoColumnHeadings) {
   EXPECT_TRUE(beginsWith(pages.at(1), "Page 2 of 2\ntotals"));
 }
 
+TEST(Reports, ATableWithoutRowsHasNoColumnHeadings) {
+  const ScratchFolder folder;
+  savePdf(paginate({.heading = blockOf,
+                    .opening = blockOf("opening"),
+                    .columnHeadings = blockOf("columns"),
+                    .closing = {blockOf("totals")}}),
+          folder / "report.pdf");
+
+  EXPECT_EQ(pdfText(folder / "report.pdf"), "Page 1 of 1\nopening\ntotals\n\f");
+}
+
 }  // namespace
 }  // namespace rvde::reports
