@@ -20,7 +20,8 @@ std::vector<size_t> pagesWith(const reports::Report& report, std::string_view te
   return found;
 }
 
-/// An invoice of so many windows, each with two lines of options under it.
+/// An invoice of so many windows, each with two lines of options under it; the last is a door with its
+/// screen in a row of its own.
 reports::Report invoiceOf(int windows, const InvoiceAmounts& amounts) {
   Table invoices = Table::inMemory(kxinv::table);
   Row invoice = invoices.append();
@@ -38,10 +39,19 @@ reports::Report invoiceOf(int windows, const InvoiceAmounts& amounts) {
     row.set(invoiceprint::fwinopts, "3-3/8\" Frame, Regular Screen, Preserve.\r Dual Glaze, LoE2 270 Neat.");
     rows.push_back(row);
   }
+  if (windows > 0) {
+    rows.back().set(invoiceprint::fmodelno, "3821");
+    Row screen = printed.append();
+    screen.set(invoiceprint::fitemno, windows);
+    screen.set(invoiceprint::fmodelno, "SCREEN");
+    screen.set(invoiceprint::finvqty, 1);
+    screen.set(invoiceprint::fwinopts, "Special Order Patio Door Screen\r35.5000  x  77.0000 - WH");
+    rows.push_back(screen);
+  }
   return reports::paginate(invoiceContents(invoice, amounts, rows, true));
 }
 
-TEST(InvoicePage, APageBreakNeverPartsTheTotalFromItsSubtotalAndTaxes) {
+TEST(InvoicePage, APageBreakPartsNeitherTheTotalFromItsTaxesNorADoorFromItsScreen) {
   InvoiceAmounts amounts;
   amounts.nonTaxable.push_back({.description = "Install Charge - Installation", .extended = 450});
   for (int windows = 20; windows <= 60; ++windows) {
@@ -52,6 +62,7 @@ TEST(InvoicePage, APageBreakNeverPartsTheTotalFromItsSubtotalAndTaxes) {
          {"Tax 1:", "Tax 3:", "Install Charge - Installation - Non-Taxable:", "Total:"}) {
       EXPECT_EQ(pagesWith(report, caption), subtotal) << caption << " with " << windows << " windows";
     }
+    EXPECT_EQ(pagesWith(report, "SCREEN"), pagesWith(report, "3821")) << "the door's screen, " << windows;
   }
 }
 

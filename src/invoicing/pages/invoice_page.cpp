@@ -133,6 +133,23 @@ Block detailRow(const Row& row) {
   return block;
 }
 
+/// One block for each item, so that a mulled line's units and a door's screen go to a page with their line.
+std::vector<Block> itemBlocks(const std::vector<Row>& detailRows) {
+  std::vector<Block> blocks;
+  int lastItem = 0;
+  for (const Row& row : detailRows) {
+    if (isEmptyRow(row)) continue;
+    const int item = row[invoiceprint::fitemno];
+    if (item != 0 && item == lastItem && !blocks.empty()) {
+      blocks.back().append(detailRow(row));
+    } else {
+      blocks.push_back(detailRow(row));
+    }
+    lastItem = item;
+  }
+  return blocks;
+}
+
 /// Labour that is not taxed says what it is; the delivery keeps the word as the accounts know it.
 Block nonTaxableRow(const InvoiceLine& charge) {
   std::string caption;
@@ -197,9 +214,7 @@ reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amou
   };
   contents.opening = opening(invoice, detailRows);
   contents.columnHeadings = columnHeadings(kColumns);
-  for (const Row& row : detailRows) {
-    if (!isEmptyRow(row)) contents.body.push_back(detailRow(row));
-  }
+  contents.body = itemBlocks(detailRows);
   contents.closing.push_back(totals(amounts, showEdtDiscount));
   return contents;
 }
