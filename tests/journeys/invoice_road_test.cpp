@@ -12,12 +12,15 @@
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "sample/received_orders.h"
+#include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "schema/settings_tables.h"
 #include "session/installation.h"
 #include "session/order_state.h"
 #include "session/work_in_hand.h"
 #include "support/pdf_text.h"
+#include "support/shop_floor.h"
 #include "support/project_folders.h"
 
 namespace rvde {
@@ -69,7 +72,7 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     sent.header().set(fjobname, "Lake House");
     sent.header().set(fpono, "LH-7");
     sent.header().set(fspecscrn, "D");
-    sent.header().set(ftaxcode, "1901");
+    sent.header().set(ftaxcode, "2717");
     sent.state().geditmode = true;
     sent.state().ginputaction = InputAction::New;
     user.start([&] { runLineForm(sent); });
@@ -105,18 +108,118 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     return trim(posted[fwkorderno]);
   }
 
+  /// As the plant's administrator sets it in the program's switches, which the next start reads.
+  void setSwitch(std::string_view keyword, std::string_view value) const {
+    Table switches = desk.session.open(configpro::table);
+    switches.findBeginning(configpro::KEYWORD, keyword).value().set(configpro::setting, value);
+  }
+
+  /// From the home screen: opens the work order, gives it the day that it is to ship and saves it, which
+  /// costs it and files it on its route. Back at the lookup.
+  void costAndRoute(const std::string& number) {
+    user.press(Key::F5);
+    user.type(number + "\n");
+    user.press(Key::F5);
+    user.fill("Reqrd Date:", "03/16/2026");
+    user.fill("Est Del. Dt:", "03/17/2026");
+    user.shot("invoice_road_header");
+    user.press(Key::F5);
+    user.shot("invoice_road_saved");
+    user.press(Key::F12);
+  }
+
+  /// From the lookup, and back to it.
+  void assignPlants(const std::string& number) {
+    user.click("Assign Mfg.");
+    user.fill("Work Order #", number);
+    EXPECT_EQ(user.rows("Lines").size(), 5u);
+    EXPECT_EQ(user.cell("Lines", 2, "Mod/Part"), "3BAY");
+    EXPECT_EQ(user.cell("Lines", 4, "Mfg"), "VLM");
+    user.shot("invoice_road_assignment");
+    user.press(Key::F12);
+  }
+
+  Row storedHeader(const std::string& number) const {
+    return desk.another().tables(OrderKind::WorkOrder).header(number).value();
+  }
+
+  /// What the save recorded of each part, over the whole order.
+  Decimal costOf(const std::string& number, std::string_view part) const {
+    const Table materials = desk.session.open(kxwtxn::table);
+    Decimal total = 0;
+    for (const Row& row : materials.rows()) {
+      if (trim(row[kxwtxn::fwkorderno]) == number && trim(row[kxwtxn::fpartno]) == part)
+        total += row[kxwtxn::fcosttot];
+    }
+    return roundToCents(total);
+  }
+
+  void expectCostsAndRoute(const std::string& number) const {
+    // SND delivers on Mondays and Thursdays: the first after Tuesday the 17th is Thursday the 19th.
+    const Row header = storedHeader(number);
+    EXPECT_EQ(header[fdistrib], "SND");
+    EXPECT_EQ(header[feshpdate], Date(2026, 3, 19));
+    EXPECT_EQ(header[fclaimno], "SND0319001");
+
+    // The frame extrusion, 12.00 a foot, twice the net frame's width and height: the slider 60 x 48 takes
+    // 18 ft, the hall window 36 x 48 14 ft, the door 71.5 x 79.5 25.1667 ft and each unit of the mull
+    // 35.75 x 48 13.9583 ft: 85.0833 ft, 1021.00. The bay's units are still unsized, as the bay's design
+    // comes from the plant.
+    EXPECT_EQ(costOf(number, "FRAME-EXT"), Decimal(1021));
+    EXPECT_EQ(costOf(number, "CAMLOCK-WH"), Decimal(3.85));  // one on the slider
+    // Two cranks, 6.40 each, on each casement 3221: one in the mull and two in the bay.
+    EXPECT_EQ(costOf(number, "CRANK-WH"), Decimal(38.40));
+    // Four setting blocks at 0.04 in each 3010 and 3221: two in the mull, three in the bay, the hall window.
+    EXPECT_EQ(costOf(number, "SETBLOCK"), Decimal(0.96));
+    EXPECT_EQ(costOf(number, "DOORHANDLE-WH"), Decimal(19.75));
+    EXPECT_EQ(costOf(number, "ROLLER-PD"), Decimal(9.80));  // two of 4.90
+    // The mull's sealant, and its flashing tape at 12.60 a foot of its 48-inch height.
+    EXPECT_EQ(costOf(number, "SEALANT-WH"), Decimal(3.10));
+    EXPECT_EQ(costOf(number, "FLASHTAPE-4"), Decimal(50.40));
+  }
+
+  /// The shop floor puts the whole order into batch 3 of Wednesday the 11th.
+  void batch(const std::string& number) {
+    ShopFloor floor(desk.session);
+    Bin next{.day = Date(2026, 3, 11), .batch = 3, .bin = 1};
+    Workstation office = desk.another();
+    for (const Row& line : office.openOrder(OrderKind::WorkOrder, number).lines()) {
+      for (const Bin& bin : floor.batch(line[fserialno], next)) {
+        bins.push_back(bin);
+        next.bin = bin.bin + 1;
+      }
+    }
+  }
+
+  /// From the home screen, and back to it.
+  void orderGlass() {
+    user.press(Key::F6);
+    user.press(Key::F2);
+    user.type("Batch Date", "03/11/2026");
+    user.type("Batch #", "3");
+    user.press(Key::Tab);
+    user.shot("invoice_road_glass_order");
+    user.click("process");
+    std::cerr << user.answer("PO Search Result") << "\n";
+    user.press(Key::Escape);
+    std::cerr << user.frontForm() << "\n";
+  }
+
   Workstation dealer;
   ScratchFolder inbox;
+  std::vector<Bin> bins;
 };
 
 TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedOrderedForInvoicedAndMirrored) {
   const std::string number = receiveAndPost(sendFromDealer());
-  EXPECT_FALSE(number.empty());
-  OpenOrder& order = desk.openOrder(OrderKind::WorkOrder, number);
-  std::cerr << "HDR spec=" << order.header()[fspecscrn] << " tax=" << order.header()[ftaxcode] << "\n";
-  for (const Row& line : order.lines())
-    std::cerr << line[fmodelno] << " qty=" << line[fqty] << " retail=" << line[fretail] << " units="
-              << line[fnumunits] << " grid=" << line[fgrid] << " w=" << line[fhorsize] << "\n";
+  setSwitch("gDoCostingInOrderEntry", "1");
+  startAs("SUPER");
+  costAndRoute(number);
+  expectCostsAndRoute(number);
+  assignPlants(number);
+  user.press(Key::F12);
+  batch(number);
+  orderGlass();
 }
 
 }  // namespace
