@@ -1,7 +1,5 @@
-// One dealer's work order at the plant, from the EDT file that brought it to its invoice: posted, costed,
-// assigned, batched, routed, ordered for, its screens deferred, invoiced and mirrored.
-
-#include <iostream>
+// One dealer's work order at the plant, from the EDT file that brought it: posted, costed, routed, assigned,
+// batched and ordered glass for.
 
 #include "edt/edt_text.h"
 #include "header_form/header_form.h"
@@ -11,6 +9,7 @@
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "purchasing/supplier_csv.h"
 #include "sample/received_orders.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
@@ -20,8 +19,8 @@
 #include "session/order_state.h"
 #include "session/work_in_hand.h"
 #include "support/pdf_text.h"
-#include "support/shop_floor.h"
 #include "support/project_folders.h"
+#include "support/shop_floor.h"
 
 namespace rvde {
 namespace {
@@ -192,7 +191,7 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
   }
 
   /// From the home screen, and back to it.
-  void orderGlass() {
+  void orderGlass(const std::string& number) {
     user.press(Key::F6);
     user.press(Key::F2);
     user.type("Batch Date", "03/11/2026");
@@ -200,9 +199,26 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     user.press(Key::Tab);
     user.shot("invoice_road_glass_order");
     user.click("process");
-    std::cerr << user.answer("PO Search Result") << "\n";
+    const std::string told = user.answer("PO Search Result");
+    // Of the 13 lites, the bay's five wait for its units' sizes: the slider's fixed lite and sash, the
+    // mull's 3010 and the two of its 3221, the door's two panels and the hall window.
+    EXPECT_THAT(told, HasSubstr("8 IGU PO Line Items Processed"));
+    EXPECT_THAT(told, HasSubstr("Not ordered, without a glass size yet: " + number + " - 3"));
     user.press(Key::Escape);
-    std::cerr << user.frontForm() << "\n";
+    user.press(Key::F12);
+
+    const CsvRows rows = readSupplierCsv(desk.session.installation().gigudir / "VLM20260310.csv");
+    ASSERT_EQ(rows.size(), 9u) << rows.at(0).at(0);
+    const std::vector<std::string> models{"3121",         "3121", "3010 (NMULL)", "3221 (NMULL)",
+                                          "3221 (NMULL)", "3821", "3821",         "3010"};
+    for (size_t row = 1; row < rows.size(); ++row) {
+      EXPECT_EQ(rows[row].at(7), "1") << row;  // Qty: one of each, as every line is one window
+      EXPECT_EQ(rows[row].at(41), models.at(row - 1)) << row;
+      EXPECT_EQ(rows[row].at(1), "VLM20260310-1") << row;
+    }
+    // The slider's fixed lite, 27.25 x 45.5, with its flat white grid.
+    EXPECT_EQ(rows[1].at(16), "27.25");
+    EXPECT_EQ(rows[1].at(24), "F58-WHT");
   }
 
   Workstation dealer;
@@ -210,7 +226,7 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
   std::vector<Bin> bins;
 };
 
-TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedOrderedForInvoicedAndMirrored) {
+TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedAssignedBatchedAndOrderedFor) {
   const std::string number = receiveAndPost(sendFromDealer());
   setSwitch("gDoCostingInOrderEntry", "1");
   startAs("SUPER");
@@ -219,7 +235,7 @@ TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedOrderedForInvoicedAndMirro
   assignPlants(number);
   user.press(Key::F12);
   batch(number);
-  orderGlass();
+  orderGlass(number);
 }
 
 }  // namespace
