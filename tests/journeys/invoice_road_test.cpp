@@ -1,16 +1,23 @@
 // One dealer's work order at the plant, from the EDT file that brought it: posted, costed, routed, assigned,
 // batched and ordered glass for.
 
+#include <iostream>
+
 #include "edt/edt_text.h"
 #include "header_form/header_form.h"
+#include "invoicing/import_file.h"
+#include "invoicing/invoice_run.h"
 #include "journeys/shell_journey.h"
 #include "line_form/line_form.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "platform/os/programs.h"
 #include "purchasing/supplier_csv.h"
 #include "sample/received_orders.h"
+#include "schema/kxdlr.h"
+#include "schema/kxinv.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -128,6 +135,29 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
   }
 
   /// From the lookup, and back to it.
+  void deferScreens(const std::string& number) {
+    user.type(number + "\n");
+    user.press(Key::F5);
+    user.click("Create Deferred Screen Order");
+    EXPECT_THAT(user.answer("Sreens Processing"), HasSubstr("assigned Work Order number:  200001"));
+    user.shot("invoice_road_screen_order");
+    user.press(Key::F5);
+    user.press(Key::F12);
+    // A screen for each window that opens and has its size: the slider's vent, the mull's casement and the
+    // door. The mull's 3010 and the hall window are fixed, and the bay's casements wait for their sizes.
+    Workstation office = desk.another();
+    const OpenOrder& screens = office.openOrder(OrderKind::WorkOrder, "200001");
+    EXPECT_EQ(screens.header()[fdsorderno], number);
+    std::vector<std::string> pieces;
+    for (const Row& piece : screens.accessories()) {
+      EXPECT_EQ(piece[fpartno], "SCRN");
+      EXPECT_EQ(piece[fqty], 1);
+      pieces.push_back(piece[fwinmod]);
+    }
+    EXPECT_THAT(pieces, testing::ElementsAre("3121", "3221(2)", "3821"));
+  }
+
+  /// From the lookup, and back to it.
   void assignPlants(const std::string& number) {
     user.click("Assign Mfg.");
     user.fill("Work Order #", number);
@@ -221,6 +251,51 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     EXPECT_EQ(rows[1].at(24), "F58-WHT");
   }
 
+  /// The shop floor makes, ships and bills every unit on invoice 7001, on Wednesday the 18th.
+  void shipAndBill() {
+    ShopFloor floor(desk.session);
+    const DateTime when(Date(2026, 3, 18), 14, 0);
+    for (const Bin& bin : bins) {
+      floor.complete(bin, when);
+      floor.ship(bin, when);
+      floor.invoice(bin, "7001");
+    }
+  }
+
+  Decimal dealerBalance() const {
+    return desk.session.open(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fcurorder];
+  }
+
+  /// From the home screen, through the settings, and back. Answers the PDF of invoice 7001.
+  std::filesystem::path printInvoices() {
+    user.press(Key::F2);
+    user.press(Key::F10);
+    EXPECT_EQ(user.frontForm(), desk.session.caption("Print Invoices"));
+    user.shot("invoice_road_print_invoices");
+    user.press(Key::F2);  // a batch of every unprinted invoice
+    EXPECT_EQ(user.answer("Invoice Printing"),
+              "Invoice Batch Printing has completed and invoice print flags have been cleared.");
+    user.press(Key::F12, 2);
+    const Row invoice = desk.session.open(kxinv::table).find(kxinv::FINVNO, "7001").value();
+    EXPECT_TRUE(invoice[kxinv::fprinted]);
+    const std::filesystem::path pdf = invoicePdfOf(desk.session, invoice);
+    std::filesystem::copy_file(pdf, makeFolder(sourceFolder() / "build" / "shots") / "invoice_road.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+    return pdf;
+  }
+
+  /// The accounting package's import file of the day's invoices, as another program reads it.
+  std::vector<std::string> importedInvoices() const {
+    const ScratchFolder folder;
+    const std::filesystem::path out = folder / "rows.txt";
+    const std::filesystem::path reader = sourceFolder() / "tests/support/readers/read_table.py";
+    const std::filesystem::path file = invoicesFolder(desk.session) / "20260310_KTRINV.dbf";
+    const StartResult read =
+        SystemPrograms().run({"/usr/bin/python3", {reader.string(), file.string(), out.string()}});
+    if (!read) return {read.problem};
+    return words(readFile(out), "\n");
+  }
+
   Workstation dealer;
   ScratchFolder inbox;
   std::vector<Bin> bins;
@@ -232,10 +307,38 @@ TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedAssignedBatchedAndOrderedF
   startAs("SUPER");
   costAndRoute(number);
   expectCostsAndRoute(number);
+  deferScreens(number);
   assignPlants(number);
   user.press(Key::F12);
   batch(number);
   orderGlass(number);
+  shipAndBill();
+  const Decimal balanceBefore = dealerBalance();
+  const std::string invoice = replaceAll(pdfText(printInvoices()), ",", "");
+  // Each window at the dealer's 50 off: the slider 575.20 lists, 287.60 net; the mull 812.44, 406.22; the
+  // bay 2809.92, 1404.96; the door 1756.04, 878.02; the hall window 3010 36 x 48, 12 sq ft, lists
+  // 120 + 12 x 12 = 264, preserve 0.50 x 12 + 0.03 x 12 = 6.36 / 0.5 = 12.72, neat 3.00 / 0.5 = 6.00,
+  // 3.0 mm glass on 33.5 x 45.5 = 11 sq ft = 11.00 and the May 2021 increase 2.00 / 0.5 = 4.00: 297.72,
+  // 148.86 net.
+  for (const char* net : {"287.60", "406.22", "1404.96", "878.02", "148.86"})
+    EXPECT_THAT(invoice, HasSubstr(net));
+  // 3125.66 in all; Velmora's 6.5% is 203.1679 and its 2.1% 65.63886: 3125.66 + 203.17 + 65.64.
+  EXPECT_THAT(invoice, HasSubstr("Subtotal: 3125.66"));
+  EXPECT_THAT(invoice, HasSubstr("Tax 1: 203.17"));
+  EXPECT_THAT(invoice, HasSubstr("Tax 2: 65.64"));
+  EXPECT_THAT(invoice, HasSubstr("Total: 3394.47"));
+  EXPECT_THAT(invoice, HasSubstr("P.O.: LH-7"));
+  EXPECT_EQ(balanceBefore - dealerBalance(), Decimal(3394.47));
+
+  const std::vector<std::string> imported = importedInvoices();
+  ASSERT_EQ(imported.size(), 2u) << imported.at(0);
+  EXPECT_EQ(
+      split(imported[1], '|'),
+      (std::vector<std::string>{"HARBOR01", "7001", "2026-03-11", "3125.66", "3125.66", number + " - LH-7",
+                                "",         "",     "0.0",        "",        "",        "4010",
+                                "0.0",      "00WA", "6.5",        "203.17",  "2717",    "2.1",
+                                "65.64",    "",     "0.0",        "0.0",     "",        "",
+                                ""}));
 }
 
 }  // namespace

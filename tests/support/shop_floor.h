@@ -81,6 +81,7 @@ class ShopFloor {
   Table invoices_;
   Table invoicedLines_;
   Table invoicedAccessories_;
+  Table dealers_;
   std::vector<Row> linesInHand_;
 };
 
