@@ -262,6 +262,36 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     }
   }
 
+  /// From the home screen, and back to it.
+  void orderScreensAndPaint(const std::string& number) {
+    user.press(Key::F6);
+    user.press(Key::F3);
+    user.pick("mode", "By Work Order");
+    user.fill("Enter Work Order #", number);
+    user.shot("invoice_road_screen_po");
+    user.click("process");
+    // One screen for each unit whose model's fourth digit says one: the slider 3121, the mull's 3221, the
+    // bay's two 3221 and the door 3821; the 3010s are fixed. As the order defers its screens, they are
+    // counted and marked but written to no file: the deferred-screen order makes them.
+    EXPECT_THAT(user.answer("IGU Search Result"), HasSubstr("5 Screens PO Line Items Processed"));
+    user.press(Key::Escape);
+    for (const char* file : {"IQV031026.csv", "QV031026-BOXED.csv", "QV031026-PD.csv"}) {
+      const CsvRows rows = readSupplierCsv(desk.session.installation().gscndir / file);
+      ASSERT_EQ(rows.size(), 1u) << file;
+      EXPECT_EQ(rows[0].at(0), "PO#") << file;
+    }
+
+    // Nothing of the order is painted, so there is no paint to order: no file, and nothing to say.
+    user.press(Key::F5);
+    user.fill("Enter Work Order #", number);
+    user.shot("invoice_road_paint_po");
+    user.click("Create Paint PO");
+    EXPECT_FALSE(user.message());
+    EXPECT_EQ(user.text("Enter Work Order #"), "");
+    user.click("Exit");
+    user.press(Key::F12);
+  }
+
   Decimal dealerBalance() const {
     return desk.session.open(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fcurorder];
   }
@@ -312,6 +342,7 @@ TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedAssignedBatchedAndOrderedF
   user.press(Key::F12);
   batch(number);
   orderGlass(number);
+  orderScreensAndPaint(number);
   shipAndBill();
   const Decimal balanceBefore = dealerBalance();
   const std::string invoice = replaceAll(pdfText(printInvoices()), ",", "");
