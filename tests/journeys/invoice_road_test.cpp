@@ -1,7 +1,8 @@
-// One dealer's work order at the plant, from the EDT file that brought it: posted, costed, routed, assigned,
-// batched and ordered glass for.
+// One dealer's work order at the plant, from the EDT file that brought it to its invoice: posted, costed,
+// routed, its screens deferred, assigned, batched, ordered for, invoiced and mirrored to the reporting
+// database.
 
-#include <iostream>
+#include <fmt/core.h>
 
 #include "edt/edt_text.h"
 #include "header_form/header_form.h"
@@ -12,6 +13,7 @@
 #include "option_controls/line_workspace.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "platform/odbc/odbc_connection.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
 #include "purchasing/supplier_csv.h"
@@ -22,10 +24,12 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
+#include "session/credentials.h"
 #include "session/installation.h"
 #include "session/order_state.h"
 #include "session/work_in_hand.h"
 #include "support/pdf_text.h"
+#include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/shop_floor.h"
 
@@ -34,6 +38,9 @@ namespace {
 
 using forms::Key;
 using testing::HasSubstr;
+
+constexpr std::string_view kReportingPassword = "Sill;}Plate";
+constexpr std::string_view kOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
 
 class InvoiceRoad : public testing::Test, public ShellJourney {
  protected:
@@ -326,14 +333,106 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     return words(readFile(out), "\n");
   }
 
+  /// The plant's reporting database, and the program told where it is and to mirror into it.
+  void useReportingDatabase() {
+    reporting.execute(readFile(sourceFolder() / "docs" / "report_primary.sql"));
+    Settings& settings = desk.session.settings();
+    settings.store("gsqlserverstring",
+                   fmt::format("DRIVER={{{}}};SERVER=127.0.0.1;PORT={};DATABASE=postgres;UID=mirror",
+                               kOdbcDriver, reportingServer.port()));
+    settings.store("gsqlserverpassword", encryptdata(settings, kReportingPassword));
+    setSwitch("gUseSqlKTR", "1");
+  }
+
+  /// From the home screen: a save of the order mirrors it as it stands now.
+  void mirror(const std::string& number) {
+    user.press(Key::F5);
+    user.type(number + "\n");
+    EXPECT_THAT(user.answer("Work Order " + number), HasSubstr("have been batched."));
+    user.press(Key::F5);
+    user.press(Key::F5);
+    user.press(Key::F12, 2);
+  }
+
+  /// Each line's material cost, as the costing run recorded it and the mirror carries it.
+  void expectMirrored(const std::string& number) {
+    const auto found =
+        reporting
+            .query(fmt::format("SELECT fmodelno, fnet, fextended, fmat_cost, fbatchno, fbinno, "
+                               "finvno FROM ReportPrimary WHERE fwkorderno = '{}' "
+                               "ORDER BY fitemno, fserialno",
+                               number))
+            .rows;
+    struct Mirrored {
+      std::string_view model;
+      Decimal net;
+      Decimal cost;
+      int bin = 0;  // 0: no production row of its own
+    };
+    // Glass costs 4.55 a sq ft of whole square feet: 270 Neat on clear 1.00 and 3.0 mm 3.00, preserve 0.30
+    // and the neat film 0.25; tempered 3.1 mm 6.65. A made-up screen costs 21.382.
+    const std::vector<Mirrored> expected{
+        // 216.00 of frame, fixed lite 27.25 x 45.5 = 8.61 sq ft, 9 x 4.55 = 40.95, vent 27.25 x 43 = 8.14,
+        // 8 x 4.55 = 36.40, the cam lock 3.85.
+        {"3121", Decimal(287.60), Decimal(297.20), 1},
+        // Sealant 3.10, tape 50.40; the 3010 167.4996 of frame, 33.25 x 45.5 = 10.51 sq ft, 11 x 4.55 =
+        // 50.05, blocks 0.16; the 3221 167.4996, its top lite 33.25 x 21.25 = 4.91, 5 x 4.55 = 22.75, cranks
+        // 12.80, blocks 0.16.
+        {"NMULL", Decimal(406.22), Decimal(474.4192)},
+        {"3010", 0, 0, 2},
+        {"3221", 0, 0, 3},
+        // Unsized units: cranks and blocks of the two 3221, 2 x 12.96, and the 3010's blocks.
+        {"3BAY", Decimal(1404.96), Decimal(26.08)},
+        {"3221", 0, 0, 4},
+        {"3010", 0, 0, 5},
+        {"3221", 0, 0, 6},
+        // 302.0004 of frame, each panel 30 x 71.5 = 14.90 sq ft, 15 x 6.65 = 99.75, the handle 19.75, two
+        // rollers 9.80 and the screen 21.382.
+        {"3821", Decimal(878.02), Decimal(552.4324), 7},
+        // 168.00 of frame, 33.5 x 45.5 = 10.59 sq ft, 11 x 4.55 = 50.05, blocks 0.16.
+        {"3010", Decimal(148.86), Decimal(218.21), 8},
+    };
+    ASSERT_EQ(found.size(), expected.size());
+    Decimal costed = 0;
+    for (size_t row = 0; row < expected.size(); ++row) {
+      const Mirrored& hand = expected[row];
+      EXPECT_EQ(found[row][0], Value(std::string(hand.model))) << row;
+      EXPECT_EQ(found[row][1], Value(hand.net)) << row;
+      EXPECT_EQ(found[row][2], Value(hand.net)) << row;  // one of each
+      EXPECT_EQ(found[row][3], Value(hand.cost)) << row;
+      costed += found[row][3].number();
+      if (hand.bin == 0) {
+        EXPECT_TRUE(found[row][6].isNull()) << row;
+        continue;
+      }
+      EXPECT_EQ(found[row][4], Value(Decimal(3))) << row;
+      EXPECT_EQ(found[row][5], Value(Decimal(hand.bin))) << row;
+      EXPECT_EQ(found[row][6], Value("7001")) << row;
+    }
+    // 297.20 + 474.4192 + 26.08 + 552.4324 + 218.21.
+    EXPECT_EQ(roundToCents(costed), Decimal(1568.34));
+  }
+
   Workstation dealer;
   ScratchFolder inbox;
+  ScratchFolder reportingFolder;
+  PeerProcess reportingServer{
+      "postgres_server.py",
+      {reportingFolder.path().string(), "mirror", std::string(kReportingPassword), "120"}};
+  OdbcConnection reporting{OdbcServer{.driver = std::string(kOdbcDriver),
+                                      .host = "127.0.0.1",
+                                      .port = reportingServer.port(),
+                                      .database = "postgres",
+                                      .user = "mirror",
+                                      .password = std::string(kReportingPassword),
+                                      .loginSeconds = 5}};
   std::vector<Bin> bins;
 };
 
-TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedAssignedBatchedAndOrderedFor) {
+TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedOrderedForInvoicedAndMirrored) {
   const std::string number = receiveAndPost(sendFromDealer());
   setSwitch("gDoCostingInOrderEntry", "1");
+  useReportingDatabase();
   startAs("SUPER");
   costAndRoute(number);
   expectCostsAndRoute(number);
@@ -361,6 +460,8 @@ TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedAssignedBatchedAndOrderedF
   EXPECT_THAT(invoice, HasSubstr("P.O.: LH-7"));
   EXPECT_EQ(balanceBefore - dealerBalance(), Decimal(3394.47));
 
+  mirror(number);
+  expectMirrored(number);
   const std::vector<std::string> imported = importedInvoices();
   ASSERT_EQ(imported.size(), 2u) << imported.at(0);
   EXPECT_EQ(
