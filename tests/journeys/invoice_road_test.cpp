@@ -321,7 +321,38 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     return pdf;
   }
 
-  /// The accounting package's import file of the day's invoices, as another program reads it.
+  void expectInvoice(const std::filesystem::path& pdf) const {
+    const std::string invoice = replaceAll(pdfText(pdf), ",", "");
+    // Each window one at the dealer's 50 off, as the plant's work order of the dealer's road prices them:
+    // the slider 575.20 lists, 287.60 net; the mull 812.44, 406.22; the bay 2809.92, 1404.96; the door
+    // 1756.04, 878.02. The hall window 3010 36 x 48, 12 sq ft, lists 120 + 12 x 12 = 264, preserve
+    // 0.50 x 12 + 0.03 x 12 = 6.36 / 0.5 = 12.72, neat 3.00 / 0.5 = 6.00, 3.0 mm glass on 33.5 x 45.5 =
+    // 11 sq ft = 11.00 and the May 2021 increase 2.00 / 0.5 = 4.00: 297.72, 148.86 net.
+    for (const char* net : {"287.60", "406.22", "1404.96", "878.02", "148.86"})
+      EXPECT_THAT(invoice, HasSubstr(net));
+    // 3125.66 in all; Velmora's 6.5% is 203.1679 and its 2.1% 65.63886: 3125.66 + 203.17 + 65.64.
+    EXPECT_THAT(invoice, HasSubstr("Subtotal: 3125.66"));
+    EXPECT_THAT(invoice, HasSubstr("Tax 1: 203.17"));
+    EXPECT_THAT(invoice, HasSubstr("Tax 2: 65.64"));
+    EXPECT_THAT(invoice, HasSubstr("Total: 3394.47"));
+    EXPECT_THAT(invoice, HasSubstr("P.O.: LH-7"));
+    EXPECT_THAT(invoice, HasSubstr("1420 CANNERY ROAD 1420 CANNERY ROAD"));  // billed and shipped there
+  }
+
+  /// The accounting package's import file of the day's invoices, as another program reads it: the
+  /// amount before tax, and each tax with its rate.
+  void expectImported(const std::string& number) const {
+    const std::vector<std::string> imported = importedInvoices();
+    ASSERT_EQ(imported.size(), 2u) << imported.at(0);
+    EXPECT_EQ(
+        split(imported[1], '|'),
+        (std::vector<std::string>{"HARBOR01", "7001", "2026-03-11", "3125.66", "3125.66", number + " - LH-7",
+                                  "",         "",     "0.0",        "",        "",        "4010",
+                                  "0.0",      "00WA", "6.5",        "203.17",  "2717",    "2.1",
+                                  "65.64",    "",     "0.0",        "0.0",     "",        "",
+                                  ""}));
+  }
+
   std::vector<std::string> importedInvoices() const {
     const ScratchFolder folder;
     const std::filesystem::path out = folder / "rows.txt";
@@ -434,43 +465,25 @@ TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedOrderedForInvoicedAndMirro
   setSwitch("gDoCostingInOrderEntry", "1");
   useReportingDatabase();
   startAs("SUPER");
+
   costAndRoute(number);
   expectCostsAndRoute(number);
   deferScreens(number);
   assignPlants(number);
   user.press(Key::F12);
+
   batch(number);
   orderGlass(number);
   orderScreensAndPaint(number);
+
   shipAndBill();
   const Decimal balanceBefore = dealerBalance();
-  const std::string invoice = replaceAll(pdfText(printInvoices()), ",", "");
-  // Each window at the dealer's 50 off: the slider 575.20 lists, 287.60 net; the mull 812.44, 406.22; the
-  // bay 2809.92, 1404.96; the door 1756.04, 878.02; the hall window 3010 36 x 48, 12 sq ft, lists
-  // 120 + 12 x 12 = 264, preserve 0.50 x 12 + 0.03 x 12 = 6.36 / 0.5 = 12.72, neat 3.00 / 0.5 = 6.00,
-  // 3.0 mm glass on 33.5 x 45.5 = 11 sq ft = 11.00 and the May 2021 increase 2.00 / 0.5 = 4.00: 297.72,
-  // 148.86 net.
-  for (const char* net : {"287.60", "406.22", "1404.96", "878.02", "148.86"})
-    EXPECT_THAT(invoice, HasSubstr(net));
-  // 3125.66 in all; Velmora's 6.5% is 203.1679 and its 2.1% 65.63886: 3125.66 + 203.17 + 65.64.
-  EXPECT_THAT(invoice, HasSubstr("Subtotal: 3125.66"));
-  EXPECT_THAT(invoice, HasSubstr("Tax 1: 203.17"));
-  EXPECT_THAT(invoice, HasSubstr("Tax 2: 65.64"));
-  EXPECT_THAT(invoice, HasSubstr("Total: 3394.47"));
-  EXPECT_THAT(invoice, HasSubstr("P.O.: LH-7"));
+  expectInvoice(printInvoices());
   EXPECT_EQ(balanceBefore - dealerBalance(), Decimal(3394.47));
+  expectImported(number);
 
   mirror(number);
   expectMirrored(number);
-  const std::vector<std::string> imported = importedInvoices();
-  ASSERT_EQ(imported.size(), 2u) << imported.at(0);
-  EXPECT_EQ(
-      split(imported[1], '|'),
-      (std::vector<std::string>{"HARBOR01", "7001", "2026-03-11", "3125.66", "3125.66", number + " - LH-7",
-                                "",         "",     "0.0",        "",        "",        "4010",
-                                "0.0",      "00WA", "6.5",        "203.17",  "2717",    "2.1",
-                                "65.64",    "",     "0.0",        "0.0",     "",        "",
-                                ""}));
 }
 
 }  // namespace
