@@ -109,6 +109,7 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     const OrderTables held = OrderTables::held(desk.session);
     OpenOrder order(held, held.header(holdNumber).value());
     user.start([&] { rvdlrprof(order); });
+    user.shot("invoice_road_review");
     user.press(Key::F5);
     user.press(Key::F5);
     user.press(Key::F7);
