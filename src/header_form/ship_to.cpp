@@ -35,7 +35,10 @@ void connectSwitch(HeaderScreen& screen) {
         return true;
       })
       .onFocusLost([&screen, before] {
-        if (screen.header()[fshiptodlr] != *before) followSwitch(screen);
+        // A Y entered again takes the dealer's address anew, as the warning about a stale one advises:
+        // the boxes are closed to typing while it is Y, so nothing else could put it right.
+        const bool shipsToDealer = screen.header()[fshiptodlr];
+        if (shipsToDealer != *before || shipsToDealer) followSwitch(screen);
         checkDeliveryCharge(screen);
       });
 }
