@@ -166,7 +166,7 @@ class DealerToPlant : public testing::Test {
     mail.store(kAckMailServer.key, "127.0.0.1");
     mail.store(kAckMailPort.key, std::to_string(smtp.port()));
     mail.store(kAckMailUser.key, "acknowledgements@quellmont.example");
-    mail.store(kAckMailPassword.key, encryptdata(mail, kMailPassword));
+    mail.store(kAckMailPassword.key, passwordAsSetting(mail, kMailPassword));
     mail.store(kMailCaFile.key, certificate.certificate.string());
     // The plant records each saved order's material.
     plant.session.open(configpro::table)
@@ -330,6 +330,12 @@ class DealerToPlant : public testing::Test {
     user.press(Key::F5);
     expectLines(kWorkOrderLines, "50");
     user.press(Key::F5);
+    for (size_t row = 0; row < std::size(kCosts); ++row) {
+      user.pickRow("Lines", static_cast<int>(row));
+      EXPECT_EQ(val(amount(user.text("Material Costs:"))), round(val(kCosts[row].cost), 2))
+          << kCosts[row].model;
+    }
+    user.pickRow("Lines", 0);
     user.shot("plant_road_costed");
     user.press(Key::F12, 2);
 
@@ -344,6 +350,9 @@ class DealerToPlant : public testing::Test {
       ++row;
     }
     EXPECT_EQ(total, val(kCostedTotal));
+    const Row header = tables.header("200000").value();
+    EXPECT_EQ(header[fdlorderno], "200000") << "the dealer's own number";
+    EXPECT_EQ(header[fedtstatus], "AUDITED/POSTED");
   }
 
   /// The pending acknowledgement goes to the dealer by mail, once DEMO has an address for it.
