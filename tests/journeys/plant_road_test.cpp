@@ -131,8 +131,9 @@ struct HandCost {
 };
 
 constexpr HandCost kCosts[] = {
-    // 60 x 48: 18 ft = 216.00; fixed lite 9 sq ft x 4.55 = 40.95; vent lite 8 sq ft x 4.55 = 36.40; a cam
-    // lock 3.85. 297.20.
+    // 60 x 48: 18 ft = 216.00; the fixed lite of 27.25 x 45.5 = 1239.875 sq in is 9 sq ft, at 4.00 + 0.25
+    // + 0.30 = 4.55 that is 40.95; the vent lite of 27.25 x 43 = 1171.75 sq in is 8 sq ft, 36.40; a cam lock
+    // 3.85. 297.20.
     {"3121", "297.2"},
     // The mull: sealant 3.10 and 48 / 12 = 4 ft of flashing tape at 12.60 = 50.40. The 3010 of 35.75 x 48:
     // 13.9583 ft = 167.4996, 11 sq ft of glass = 50.05, four setting blocks at 0.04 = 0.16. The 3221:
@@ -140,8 +141,9 @@ constexpr HandCost kCosts[] = {
     {"NMULL", "474.4192"},
     // The bay's units were given no sizes, so only their hardware: 12.80 + 0.16 + 0.16 + 12.80 + 0.16.
     {"3BAY", "26.08"},
-    // 71.5 x 79.5: 25.1667 ft = 302.0004; two tempered 3.1 lites of 15 sq ft at 6.10 + 0.55 = 99.75 each;
-    // a handle set 19.75; two rollers at 4.90 = 9.80; a made-up screen 21.382. 552.4324.
+    // 71.5 x 79.5: 25.1667 ft = 302.0004; two tempered 3.1 lites of 30 x 71.5 = 2145 sq in, 15 sq ft, at
+    // 1.00 + 3.10 + 2.00 + 0.55 = 6.65: 99.75 each; a handle set 19.75; two rollers at 4.90 = 9.80; a
+    // made-up screen 21.382. 552.4324.
     {"3821", "552.4324"},
     // The 3310 has no bill of material.
     {"3310", "0"},
@@ -161,6 +163,7 @@ class DealerToPlant : public testing::Test {
     Settings& settings = dealer.session.settings();
     settings.store(guseftpservername.key, "127.0.0.1:" + std::to_string(ftp.port()));
     settings.store("gedtregion2password", passwordAsSetting(settings, kFtpPassword));
+    // The dealer sends by FTP, which the sample's EDT settings leave open.
     dealer.session.open(rvedt::table).rows().first()->set(rvedt::fedtmethod, "FTP");
     Settings& mail = plant.session.settings();
     mail.store(kAckMailServer.key, "127.0.0.1");
