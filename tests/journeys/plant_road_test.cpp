@@ -13,9 +13,7 @@
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
 #include "sample/received_orders.h"
-#include "schema/materials.h"
 #include "schema/order_fields.h"
-#include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
 #include "session/credentials.h"
 #include "session/data_directory.h"
@@ -356,6 +354,7 @@ class DealerToPlant : public testing::Test {
     const Row header = tables.header("200000").value();
     EXPECT_EQ(header[fdlorderno], "200000") << "the dealer's own number";
     EXPECT_EQ(header[fedtstatus], "AUDITED/POSTED");
+    EXPECT_EQ(header[fspecscrn], "D") << "its screens still ship after the windows";
   }
 
   /// The pending acknowledgement goes to the dealer by mail, once DEMO has an address for it.
