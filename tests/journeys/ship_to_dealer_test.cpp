@@ -15,13 +15,15 @@ using forms::Key;
 
 class ShipToDealerJourney : public testing::Test {
  protected:
-  ShipToDealerJourney() { desk.prompts.screen = &user.prompts(); }
+  explicit ShipToDealerJourney(sample::Kind kind = sample::Kind::Dealer) : desk(kind) {
+    desk.prompts.screen = &user.prompts();
+  }
   ~ShipToDealerJourney() override { user.stop(); }
 
   /// A quote of DEMO that ships to the dealer but still holds another's address, as a quote that a dealer
   /// made for a customer does once it is converted into the dealer's own work order.
-  void openStale() {
-    OpenOrder& made = desk.newOrder(OrderKind::Quote);
+  void openStale(OrderKind kind = OrderKind::Quote) {
+    OpenOrder& made = desk.newOrder(kind);
     comnewwom(made, *made.dealer());
     made.header().set(ftaxcode, "2717");
     made.header().set(fshiptodlr, true);
@@ -30,7 +32,7 @@ class ShipToDealerJourney : public testing::Test {
     made.header().set(fscity, "ELKHOLLOW");
     desk.addLine(made).set(fretail, 400);
     desk.save(made);
-    order = &desk.openOrder(OrderKind::Quote, made.number());
+    order = &desk.openOrder(kind, made.number());
     user.start([this] { rvdlrprof(*order); });
   }
 
@@ -52,6 +54,21 @@ TEST_F(ShipToDealerJourney, AYEnteredAgainTakesTheDealersAddressAsTheWarningAdvi
   user.press(Key::F5);
   EXPECT_FALSE(user.message()) << "the saved order ships to the dealer's own address";
   EXPECT_EQ(order->header()[fsaddr1], "1420 CANNERY ROAD");
+}
+
+class PlantShipToDealerJourney : public ShipToDealerJourney {
+ protected:
+  PlantShipToDealerJourney() : ShipToDealerJourney(sample::Kind::Plant) {}
+};
+
+TEST_F(PlantShipToDealerJourney, APlantKeepsTheAddressThatCameWithTheOrder) {
+  openStale(OrderKind::WorkOrder);
+  EXPECT_THAT(user.answer("Ship To Dealer"), testing::HasSubstr("The Dealer should be contacted"));
+  user.press(Key::F5);
+  if (user.message()) user.answer(user.message()->title);
+  user.fill("Ship to Dealer", "Y");
+  EXPECT_EQ(user.text("Ship-to Address"), "27 WEIR ROAD");
+  EXPECT_EQ(order->header()[fcompany], "ASHMEADOW GLASS & SASH");
 }
 
 }  // namespace
