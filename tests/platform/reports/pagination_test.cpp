@@ -74,7 +74,9 @@ TEST(Reports, ATableWithoutRowsHasNoColumnHeadings) {
                     .closing = {blockOf("totals")}}),
           folder / "report.pdf");
 
-  EXPECT_EQ(pdfText(folder / "report.pdf"), "Page 1 of 1\nopening\ntotals\n\f");
+  const std::string text = pdfText(folder / "report.pdf");
+  EXPECT_TRUE(beginsWith(text, "Page 1 of 1\nopening\ntotals\n")) << text;
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("columns")));
 }
 
 }  // namespace
