@@ -1,7 +1,10 @@
-#include "app/start_up/screen_delivery_run.h"
+#include "app/start_up/windowless_runs.h"
 
 #include <fmt/core.h>
 
+#include <functional>
+
+#include "dealers/contact_audit.h"
 #include "deferred_screens/screen_delivery.h"
 #include "platform/base/clock.h"
 #include "platform/base/prompts.h"
@@ -43,10 +46,8 @@ class NobodyThere final : public Prompts {
   };
 };
 
-}  // namespace
-
-int runScreenDelivery(const std::filesystem::path& programFolder, std::string_view orderNumber,
-                      std::ostream& out) {
+/// Runs `work` on the installation and its data directory; 1 when the program was ended on the way.
+int runWithoutWindow(const std::filesystem::path& programFolder, const std::function<int(Session&)>& work) {
   NobodyThere prompts;
   SystemClock clock;
   SystemPrograms programs;
@@ -58,13 +59,31 @@ int runScreenDelivery(const std::filesystem::path& programFolder, std::string_vi
     useDatabase(session, session.installation().gsysdatadir);
     readSystemSettings(session);
     applyconfigpro(session, "RVDE");
+    return work(session);
+  } catch (const ProgramEnded&) {
+    return 1;
+  }
+}
+
+}  // namespace
+
+int runScreenDelivery(const std::filesystem::path& programFolder, std::string_view orderNumber,
+                      std::ostream& out) {
+  return runWithoutWindow(programFolder, [&](Session& session) {
     const std::optional<std::string> result = comdeliverdeferredscreens(session, orderNumber);
     if (!result) return 1;
     out << *result << '\n';
     return 0;
-  } catch (const ProgramEnded&) {
-    return 1;
-  }
+  });
+}
+
+int runContactAudit(const std::filesystem::path& programFolder, std::ostream& out) {
+  return runWithoutWindow(programFolder, [&](Session& session) {
+    const std::optional<std::filesystem::path> file = contempaudit(session);
+    if (!file) return 1;
+    out << file->string() << '\n';
+    return 0;
+  });
 }
 
 }  // namespace rvde
