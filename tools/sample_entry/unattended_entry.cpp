@@ -14,8 +14,8 @@
 #include "orders/order_opening.h"
 #include "platform/base/clock.h"
 #include "platform/base/text.h"
+#include "platform/base/unattended_prompts.h"
 #include "platform/os/programs.h"
-#include "sample/unattended.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
@@ -93,7 +93,7 @@ SavedOrder enterOrder(const OrderTables& tables, const Job& job, const OrderChoi
 void runUnattended(const std::filesystem::path& installation,
                    const std::function<LoginAttempt(const Session&)>& whoOf,
                    const std::function<void(Session&)>& work) {
-  Unattended prompts;
+  UnattendedPrompts prompts(UnattendedPrompts::Answers::Presets);
   SystemClock clock;
   SystemPrograms programs;
   Session session(prompts, clock, programs);

@@ -1,13 +1,11 @@
 #include "app/start_up/windowless_runs.h"
 
-#include <fmt/core.h>
-
 #include <functional>
 
 #include "dealers/contact_audit.h"
 #include "deferred_screens/screen_delivery.h"
 #include "platform/base/clock.h"
-#include "platform/base/prompts.h"
+#include "platform/base/unattended_prompts.h"
 #include "platform/os/programs.h"
 #include "session/database.h"
 #include "session/installation.h"
@@ -17,38 +15,9 @@
 namespace rvde {
 namespace {
 
-/// Says No to every question, such as whether to try a failed store again, and Ok to every message.
-class NobodyThere final : public Prompts {
- public:
-  Answer show(const Message& message) override {
-    fmt::print(stderr, "{}: {}\n", message.title, message.text);
-    return message.choices == Choices::Ok ? Answer::Ok : Answer::No;
-  }
-  std::optional<std::string> askText(std::string_view, std::string_view, std::string_view) override {
-    return {};
-  }
-  void notice(std::string_view) override {}
-  void clearNotice() override {}
-  void waitWithNotice(std::string_view, Decimal) override {}
-  std::unique_ptr<Progress> startProgress(std::string_view) override { return std::make_unique<Unseen>(); }
-  std::optional<std::filesystem::path> chooseFile(const FileRequest&) override { return {}; }
-  std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
-    return {};
-  }
-  std::optional<int> chooseColour(int) override { return {}; }
-  std::optional<std::string> choosePrinter() override { return {}; }
-  void discardTypeAhead() override {}
-  void log(std::string_view line) override { fmt::print(stderr, "{}\n", line); }
-
- private:
-  struct Unseen final : Progress {
-    void show(std::string_view, int, int) override {}
-  };
-};
-
 /// Runs `work` on the installation and its data directory; 1 when the program was ended on the way.
 int runWithoutWindow(const std::filesystem::path& programFolder, const std::function<int(Session&)>& work) {
-  NobodyThere prompts;
+  UnattendedPrompts prompts(UnattendedPrompts::Answers::No, true);
   SystemClock clock;
   SystemPrograms programs;
   Session session(prompts, clock, programs);
