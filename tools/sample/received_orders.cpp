@@ -57,6 +57,8 @@ std::string receive(const Session& session, const OrderTables& held, const fs::p
   header.set(fedtstamp, "(" + trim(sent[fwkorderno]) + ")-" + file.stem().string());
   const std::string status = sent[fedtstatus];
   header.set(fedtstatus, isActiveDealer(session, sent[fdealerno]) ? status : "*IA*-" + status);
+  // Both plants share the hold tables, and each reviews only the orders received for it.
+  if (isBlank(header[fplantcode])) header.set(fplantcode, session.database().gplantcode);
   return holdNumber;
 }
 
