@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -14,6 +16,54 @@
 #include "platform/os/files.h"
 
 namespace rvde {
+namespace {
+
+bool isOnPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path == nullptr ? "" : path;
+  while (!rest.empty()) {
+    const size_t colon = rest.find(':');
+    const std::filesystem::path folder(rest.substr(0, colon));
+    if (access((folder / program).c_str(), X_OK) == 0) return true;
+    rest = colon == std::string_view::npos ? "" : rest.substr(colon + 1);
+  }
+  return false;
+}
+
+/// The screen that Xvfb keeps in an XWD file, as a binary PPM picture. The header's fields are 32-bit
+/// numbers, most significant byte first; each pixel is four bytes, blue first.
+std::string screenAsPicture(const std::string& dump) {
+  const auto field = [&dump](int index) {
+    std::uint32_t value = 0;
+    for (int at = index * 4; at < index * 4 + 4; ++at)
+      value = value << 8 | static_cast<unsigned char>(dump.at(at));
+    return static_cast<size_t>(value);
+  };
+  constexpr int kHeaderSize = 0;
+  constexpr int kWidth = 4;
+  constexpr int kHeight = 5;
+  constexpr int kBytesPerLine = 12;
+  constexpr int kColours = 19;
+  constexpr size_t kColourSize = 12;
+  const size_t width = field(kWidth);
+  const size_t height = field(kHeight);
+  const size_t start = field(kHeaderSize) + field(kColours) * kColourSize;
+  std::string picture = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+  for (size_t row = 0; row < height; ++row) {
+    const size_t line = start + row * field(kBytesPerLine);
+    for (size_t column = 0; column < width; ++column) {
+      const size_t pixel = line + column * 4;
+      picture += {dump.at(pixel + 2), dump.at(pixel + 1), dump.at(pixel)};
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+bool XDisplay::isAvailable() {
+  return isOnPath("Xvfb") && isOnPath("xdotool") && isOnPath("tesseract");
+}
 
 bool eventually(const std::function<bool()>& done) {
   using namespace std::chrono;
@@ -112,6 +162,25 @@ void XDisplay::press(const std::vector<std::string>& keys) const {
   };
   xdotool({"search", "--onlyvisible", "--name", "Kestrel", "windowfocus", "--sync"});
   for (const std::string& key : keys) xdotool({"key", key});
+}
+
+void XDisplay::type(std::string_view text) const {
+  std::vector<std::string> keys;
+  for (const char letter : text) keys.emplace_back(1, letter);
+  press(keys);
+}
+
+std::string XDisplay::paintedText() const {
+  const std::filesystem::path picture = folder_ / "screen.ppm";
+  writeFile(picture, screenAsPicture(readFile(folder_ / "Xvfb_screen0")));
+  const std::string command = "exec tesseract screen.ppm painted 2>/dev/null";
+  if (ChildProcess({"--chdir", folder_.path(), "sh", "-c", command}).exitStatus() != 0)
+    throw std::runtime_error("tesseract could not read the screen");
+  return readFile(folder_ / "painted.txt");
+}
+
+bool XDisplay::comesToShow(std::string_view text) const {
+  return eventually([&] { return paintedText().find(text) != std::string::npos; });
 }
 
 }  // namespace rvde
