@@ -30,9 +30,10 @@ class ReceivedOrderJourney : public testing::Test {
   }
   ~ReceivedOrderJourney() override { user.stop(); }
 
-  void receive(std::string_view model = "4010") {
+  void receive(std::string_view model = "4010", std::string_view screenHandling = "") {
     OpenOrder& sent = dealer.newOrder(OrderKind::WorkOrder);
     sent.header().set(fjobname, "Maple Court");
+    sent.header().set(fspecscrn, screenHandling);
     sent.header().set(ftaxcode, "2717");
     Row line = dealer.addLine(sent, {std::string(model), 36, 48});
     line.set(fretail, 400);
@@ -73,12 +74,12 @@ TEST_F(ReceivedOrderJourney, AnOrderIsPostedOnlyOnceItIsAudited) {
                   .first());
 }
 
-// A plant that costs in order entry costs the order once it is its own. Material recorded under the hold
-// number would stay behind when the order is posted, keep its parts committed, and be taken for the next
-// received order's, which gets that number again.
-TEST_F(ReceivedOrderJourney, TheAuditRecordsNoMaterialUnderTheHoldNumber) {
+// The hold number is given again once the order is posted. A plant that costs in order entry costs the
+// order once it is its own: material recorded under the hold number would keep its parts committed and be
+// taken for the next received order's. The screen rows that the audit's save makes go with the order.
+TEST_F(ReceivedOrderJourney, APostedOrderLeavesNothingUnderItsHoldNumber) {
   plant.session.plantSwitches().gdocostinginorderentry = true;
-  receive("3121");
+  receive("3121", "N");
   const auto committed = [&] {
     Decimal total;
     const Table parts = plant.session.open(kxitm::table);
@@ -91,13 +92,18 @@ TEST_F(ReceivedOrderJourney, TheAuditRecordsNoMaterialUnderTheHoldNumber) {
   OpenOrder order(held, held.header(holdNumber).value());
   user.start([&] { rvdlrprof(order); });
 
+  // Audited on the line form, where taking it in hand saves it.
+  user.press(Key::F4);
   user.press(Key::F5);
   user.press(Key::F5);
+  user.press(Key::F12);
   const Table materials = plant.session.open(kxwtxn::table);
   EXPECT_TRUE(materials.rows().empty());
   EXPECT_EQ(committed(), committedBefore);
+  EXPECT_FALSE(OrderTables::held(plant.session).screens().rows().empty());
   user.press(Key::F7);
   EXPECT_THAT(user.answer("Electronic Data Transfer"), HasSubstr("has successfully"));
+  EXPECT_TRUE(OrderTables::held(plant.session).screens().rows().empty());
 }
 
 }  // namespace
