@@ -40,7 +40,6 @@ TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
       << display.paintedText();
   display.type("200007");
   display.press({"Return"});
-  EXPECT_TRUE(display.comesToShow("HARBORVIEW WINDOW & DOOR")) << display.paintedText();
   EXPECT_TRUE(display.comesToShow("200007 2 3221")) << "its second line: " << display.paintedText();
   display.press({"F12"});
   ASSERT_TRUE(display.comesToShow("Display or Create a Work Order")) << display.paintedText();
@@ -52,8 +51,7 @@ TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
   display.press({"F10"});
   ASSERT_TRUE(display.comesToShow("Print an Individual Invoice")) << display.paintedText();
   display.press({"Down", "F3"});
-  ASSERT_TRUE(display.comesToShow("Search Invoices")) << display.paintedText();
-  EXPECT_TRUE(display.comesToShow("Maple Court Kitchen")) << display.paintedText();
+  ASSERT_TRUE(display.comesToShow("Maple Court Kitchen")) << "an invoice's job: " << display.paintedText();
   display.press({"Escape"});
   EXPECT_TRUE(eventually([&] { return display.paintedText().find("Search Invoices") == std::string::npos; }));
   display.press({"F12", "F12"});

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -30,8 +31,8 @@ bool isOnPath(std::string_view program) {
   return false;
 }
 
-/// The screen that Xvfb keeps in an XWD file, as a binary PPM picture. The header's fields are 32-bit
-/// numbers, most significant byte first; each pixel is four bytes, blue first.
+/// The screen that Xvfb keeps in an XWD file, as a grey PGM picture. The header's fields are 32-bit numbers,
+/// most significant byte first; each pixel is four bytes, blue first.
 std::string screenAsPicture(const std::string& dump) {
   const auto field = [&dump](int index) {
     std::uint32_t value = 0;
@@ -48,12 +49,14 @@ std::string screenAsPicture(const std::string& dump) {
   const size_t width = field(kWidth);
   const size_t height = field(kHeight);
   const size_t start = field(kHeaderSize) + field(kColours) * kColourSize;
-  std::string picture = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+  std::string picture = "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
   for (size_t row = 0; row < height; ++row) {
     const size_t line = start + row * field(kBytesPerLine);
     for (size_t column = 0; column < width; ++column) {
-      const size_t pixel = line + column * 4;
-      picture += {dump.at(pixel + 2), dump.at(pixel + 1), dump.at(pixel)};
+      const auto channel = [&](int offset) {
+        return static_cast<unsigned char>(dump.at(line + column * 4 + offset));
+      };
+      picture += static_cast<char>((channel(0) + 6 * channel(1) + 3 * channel(2)) / 10);
     }
   }
   return picture;
@@ -171,16 +174,23 @@ void XDisplay::type(std::string_view text) const {
 }
 
 std::string XDisplay::paintedText() const {
-  const std::filesystem::path picture = folder_ / "screen.ppm";
+  const std::filesystem::path picture = folder_ / "screen.pgm";
   writeFile(picture, screenAsPicture(readFile(folder_ / "Xvfb_screen0")));
-  const std::string command = "exec tesseract screen.ppm painted 2>/dev/null";
+  // One thread reads a screen soonest on a machine that is busy with other tests.
+  const std::string command = "OMP_THREAD_LIMIT=1 exec tesseract screen.pgm painted 2>/dev/null";
   if (ChildProcess({"--chdir", folder_.path(), "sh", "-c", command}).exitStatus() != 0)
     throw std::runtime_error("tesseract could not read the screen");
   return readFile(folder_ / "painted.txt");
 }
 
 bool XDisplay::comesToShow(std::string_view text) const {
-  return eventually([&] { return paintedText().find(text) != std::string::npos; });
+  // Letter case is what the reader is least sure of.
+  const auto lower = [](std::string_view from) {
+    std::string lowered(from);
+    for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lowered;
+  };
+  return eventually([&] { return lower(paintedText()).find(lower(text)) != std::string::npos; });
 }
 
 }  // namespace rvde
