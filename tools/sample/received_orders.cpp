@@ -70,6 +70,7 @@ std::vector<std::string> receiveEdtOrders(Session& session, std::span<const fs::
   for (const fs::path& file : files) {
     const OrderTables scratch = OrderTables::scratch(session);
     const ImportedRows rows = importOrderText(scratch, file);
+    if (!rows.damage.empty()) throw std::runtime_error(rows.damage);
     if (rows.headers.empty()) throw std::runtime_error(fmt::format("{} holds no order.", file.string()));
     for (const Row& sent : rows.headers) holdNumbers.push_back(receive(session, held, file, sent, rows));
   }
