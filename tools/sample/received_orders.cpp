@@ -57,7 +57,7 @@ std::string receive(const Session& session, const OrderTables& held, const fs::p
   header.set(fedtstamp, "(" + trim(sent[fwkorderno]) + ")-" + file.stem().string());
   const std::string status = sent[fedtstatus];
   header.set(fedtstatus, isActiveDealer(session, sent[fdealerno]) ? status : "*IA*-" + status);
-  // Both plants share the hold tables, and each reviews only the orders received for it.
+  // A dealer's database knows no plant, and the review lists only the orders of its own plant.
   if (isBlank(header[fplantcode])) header.set(fplantcode, session.database().gplantcode);
   return holdNumber;
 }
