@@ -13,6 +13,7 @@
 #include "pricing/line_discount.h"
 #include "pricing/line_price.h"
 #include "schema/kxdlr.h"
+#include "schema/kxwds.h"
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -379,9 +380,13 @@ class Posting {
       line.remove();
     }
     for (Row& accessory : hold.accessoriesOf(header)) accessory.remove();
+    // The audit's save gave the held order screen rows; a later order held under this number would
+    // otherwise take them for its own.
+    for (Row& screen : hold.screens().rowsWith(kxwds::FWKORDERNO, held_.number())) screen.remove();
     header.remove();
     const bool released = committransaction(session_, [&](Transaction& transaction) {
-      for (Table* table : {&hold.headers(), &hold.lines(), &hold.units(), &hold.accessories()}) {
+      for (Table* table :
+           {&hold.headers(), &hold.lines(), &hold.units(), &hold.accessories(), &hold.screens()}) {
         if (!stagebuffereddata(session_, transaction, *table)) return false;
       }
       return true;
