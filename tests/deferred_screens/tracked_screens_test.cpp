@@ -162,12 +162,12 @@ TEST_F(TrackedScreensTest, ThePurchaseOrderFileNamesGoOnlyWhenTheUserSaysYes) {
   };
 
   desk.prompts.answers = {Answer::No};
-  tracked.clearEdiData();
+  EXPECT_FALSE(tracked.clearEdiData());
   EXPECT_EQ(desk.prompts.messages.back().text, "Delete EDI File Names and EDI Dates from this order?");
   for (const Row& copy : tracked.shownPieces()) EXPECT_EQ(copy[w::fedifname], "SCRN0001.TXT");
 
   desk.prompts.answers = {Answer::Yes};
-  tracked.clearEdiData();
+  EXPECT_TRUE(tracked.clearEdiData());
   EXPECT_TRUE(cleared(tracked.shownPieces()));
   EXPECT_TRUE(cleared(screenRowsOf(window.tables(), window.number())));
 }
