@@ -69,5 +69,23 @@ TEST_F(GridJourney, PastingIntoACommentAtItsStartReplacesIt) {
   EXPECT_EQ(line[fcomment], "ABC");
 }
 
+class ScreenLineJourney : public LineFormJourney {
+ protected:
+  ScreenLineJourney() : LineFormJourney(sample::Kind::Plant, OrderKind::WorkOrder) {}
+};
+
+TEST_F(ScreenLineJourney, AScreenLineShowsItsOwnPageAndItsFitFollowsItsType) {
+  open();
+  const Row screen = enterModel("SCRN");
+  EXPECT_EQ(screen[fpartno], "SCRN");
+  EXPECT_TRUE(user.sees("NON-DEFERRED SCREEN"));
+  user.pick("optFscreentyp", "Double Hung/Slide");
+  EXPECT_EQ(screen[fscreentyp], "DH");
+  user.pick("optFscreensiz", "Full");
+  EXPECT_EQ(screen[fscreensiz], "F");
+  EXPECT_THAT(log(), testing::HasSubstr("Modified Screen Size from H to Full."));
+  user.shot("screen_line_page");
+}
+
 }  // namespace
 }  // namespace rvde
