@@ -87,5 +87,21 @@ TEST_F(ScreenLineJourney, AScreenLineShowsItsOwnPageAndItsFitFollowsItsType) {
   user.shot("screen_line_page");
 }
 
+TEST_F(ScreenLineJourney, ABatchedDeferredScreenIsShownWithWhereItIsAndCannotBeChanged) {
+  order.header().set(fordercat, "D");
+  Row screen = desk.addAccessory(order, "SCRN", 0);
+  screen.set(fwinmod, "3410");
+  screen.set(fscreentyp, "PD1350");
+  screen.set(fbatchdate, Date(2026, 3, 9));
+  screen.set(fbatchno, 7);
+  screen.set(fbinnostr, "12");
+  open();
+  user.pickRow("Lines", 0);
+  EXPECT_TRUE(user.sees("DEFERRED SCREEN     3410  20260309-7  #12"));
+  for (const char* prompt : {"optFhorscrn", "optFscreentyp", "optFscreenhnd", "optFscreensiz"})
+    EXPECT_FALSE(user.canUse(prompt)) << prompt;
+  user.shot("deferred_screen_line_page");
+}
+
 }  // namespace
 }  // namespace rvde
