@@ -144,14 +144,17 @@ void enterSampleProduction(Session& session, const fs::path& scratch) {
 
 int main(int argc, char** argv) {
   using namespace rvde;
-  return sample::runSampleTool(argc, argv, "rvde-sample-production", "DIR/KTR", [](const fs::path& installation) {
-    // The dealer's installation is made beside the plant's, and goes once its files are received.
-    const fs::path scratch = absolute(installation).parent_path() / "dealer-sending.tmp";
-    fs::remove_all(scratch);
-    sample::runUnattended(
-        installation,
-        [](const Session&) { return LoginAttempt{.account = "PLANT", .user = "SUPER", .password = "SUPER"}; },
-        [&](Session& session) { enterSampleProduction(session, scratch); });
-    fs::remove_all(scratch);
-  });
+  return sample::runSampleTool(
+      argc, argv, "rvde-sample-production", "DIR/KTR", [](const fs::path& installation) {
+        // The dealer's installation is made beside the plant's, and goes once its files are received.
+        const fs::path scratch = absolute(installation).parent_path() / "dealer-sending.tmp";
+        fs::remove_all(scratch);
+        sample::runUnattended(
+            installation,
+            [](const Session&) {
+              return LoginAttempt{.account = "PLANT", .user = "SUPER", .password = "SUPER"};
+            },
+            [&](Session& session) { enterSampleProduction(session, scratch); });
+        fs::remove_all(scratch);
+      });
 }
