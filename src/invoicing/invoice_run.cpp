@@ -178,7 +178,11 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
   const std::optional<Row>& dealer = laid.dealer;
   const InvoiceAmounts& amounts = laid.amounts;
   const bool rows = laid.hasRows;
-  if (rows && !importFile_->append(importRecordOf(invoice, amounts, order ? &*order : nullptr, dealer))) {
+  std::optional<ImportRecord> record;
+  if (rows) record = importRecordOf(invoice, amounts, order ? &*order : nullptr, dealer);
+  // An invoice that a struck batch recorded and could not flag is flagged now, and not recorded twice.
+  const bool appends = record && !importFile_->recordedEarlier(*record);
+  if (appends && !importFile_->append(*record)) {
     records_.clearDetails();
     return Outcome::FlagFailed;
   }
@@ -197,7 +201,7 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
       locked && transaction.add(invoices, invoice) && (!account || transaction.add(dealers, *account));
   if (!staged || !transaction.commit()) {
     // Its next batch records it again.
-    if (rows && !importFile_->withdrawLast())
+    if (appends && !importFile_->withdrawLast())
       logFailure(invoice, importFile_->file().string(), kNotWithdrawn);
     records_.clearDetails();
     return Outcome::FlagFailed;

@@ -8,12 +8,12 @@
 #include "edt/edt_text.h"
 #include "edt/received_order_posting.h"
 #include "endurance/soundness.h"
-#include "endurance/struck_runs.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "sample/received_orders.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
+#include "support/struck_runs.h"
 
 namespace rvde {
 namespace {

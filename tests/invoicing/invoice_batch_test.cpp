@@ -17,6 +17,7 @@
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
 #include "support/shop_floor.h"
+#include "support/struck_runs.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -656,6 +657,67 @@ TEST(InvoiceBatchKilled, LeavesEachInvoiceWholeAndTheNextBatchTakesTheRest) {
     EXPECT_EQ(run.importFile()->records(), 1);
     EXPECT_EQ(before - folder.balance(), 3 * 317);
     run.close();
+  }
+}
+
+/// How often each invoice stands in the import files of the Invoices folder, as the accounts would read them.
+std::map<std::string, int> recordedInvoices(const Session& session) {
+  constexpr TextField kInvNo{"InvNo", 10};
+  std::map<std::string, int> recorded;
+  for (const auto& file : std::filesystem::directory_iterator(invoicesFolder(session))) {
+    if (file.path().extension() != ".dbf") continue;
+    const Table records = Table::open(file.path());
+    for (const Row& record : records.rows()) ++recorded[trim(record[kInvNo])];
+  }
+  return recorded;
+}
+
+/// Struck at any write of any file, or by a power cut, a batch bills no invoice twice: one that reached an
+/// import file before the batch was struck is not recorded again by the next batch, which flags it.
+TEST(InvoiceBatchKilled, NoInvoiceReachesTheAccountsTwiceWhereverTheBatchIsStruck) {
+  for (const FailingWrites::Fault fault : {FailingWrites::Fault::Kill, FailingWrites::Fault::PowerCut}) {
+    InvoiceBatchFolder folder;
+    const std::filesystem::path invoices = makeFolder(invoicesFolder(folder.desk.session));
+    const FoldersAsBefore before({folder.desk.files().dataDirectory(), invoices});
+    const Decimal balance = folder.balance();
+    const auto batch = [&](Workstation& station) {
+      InvoiceRun run(station.session);
+      if (!run.createImportFile()) return false;
+      run.batch();
+      run.close();
+      return true;
+    };
+    int recordedUnflagged = 0;
+    const int points = strikeEachWrite(
+        before, {.fault = fault, .stride = fault == FailingWrites::Fault::Kill ? 3 : 1},
+        [&] {
+          Workstation doomed = folder.desk.another();
+          return batch(doomed);
+        },
+        [&](const Strike&) {
+          Workstation next = folder.desk.another();
+          std::map<std::string, int> recorded = recordedInvoices(next.session);
+          int flagged = 0;
+          for (const std::string number : {"711", "712", "713"}) {
+            const Row invoice = next.session.open(kxinv::table).find(kxinv::FINVNO, number).value();
+            const bool printed = invoice[kxinv::fprinted];
+            flagged += printed ? 1 : 0;
+            recordedUnflagged += !printed && recorded[number] == 1 ? 1 : 0;
+            ASSERT_LE(recorded[number], 1) << number;
+            if (printed) {
+              ASSERT_EQ(recorded[number], 1) << number;
+            }
+          }
+          ASSERT_EQ(balance - folder.balance(), 317 * flagged);
+          ASSERT_TRUE(batch(next));
+          recorded = recordedInvoices(next.session);
+          for (const std::string number : {"711", "712", "713"}) EXPECT_EQ(recorded[number], 1) << number;
+          EXPECT_EQ(balance - folder.balance(), 3 * 317);
+        });
+    EXPECT_GT(points, 0);
+    if (fault == FailingWrites::Fault::Kill) {
+      EXPECT_GT(recordedUnflagged, 0) << "no strike fell between an invoice's record and its flag";
+    }
   }
 }
 
