@@ -1,0 +1,98 @@
+// A glass order that is killed or cut off at any write leaves its vendor file whole or absent, marks no unit
+// that no file holds, and the next run orders what is still unmarked.
+
+#include <gmock/gmock.h>
+
+#include "platform/base/text.h"
+#include "purchasing/glass_order_run.h"
+#include "purchasing/supplier_csv.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "session/installation.h"
+#include "support/struck_runs.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using Fault = FailingWrites::Fault;
+
+/// A plant's work order of one slider of two lites, four of them: a fixed and a sash row in the vendor's
+/// file, each of 4.
+struct UnorderedGlass {
+  Workstation desk{sample::Kind::Plant};
+  std::string number;
+  std::string serial;
+
+  UnorderedGlass() {
+    desk.clock.set(DateTime(Date(2027, 3, 12), 10, 0));
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    Row line = desk.addLine(order, {"3121", 48, 36});
+    line.set(fqty, 4);
+    desk.save(order);
+    number = order.number();
+    serial = trim(line[fserialno]);
+  }
+
+  std::filesystem::path folder() const { return desk.session.installation().gigudir; }
+
+  /// The lite rows of every file in the vendor's folder; each file reads whole, its header first.
+  int orderedRows() const {
+    int rows = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+      // A writer struck before its file took its name leaves its unfinished copy, which no vendor reads.
+      if (entry.path().extension() != ".csv") continue;
+      const CsvRows file = readSupplierCsv(entry.path());
+      EXPECT_FALSE(file.empty()) << entry.path();
+      for (const auto& row : file) EXPECT_EQ(row.size(), 44U) << entry.path();
+      rows += static_cast<int>(file.size()) - 1;
+    }
+    return rows;
+  }
+
+  bool isMarked() const {
+    Workstation reader = desk.another();
+    return reader.tables(OrderKind::WorkOrder).line(serial).value()[figu_po];
+  }
+};
+
+bool orderGlass(Workstation& station, const std::string& number) {
+  const OrderTables set = OrderTables::open(station.session, OrderKind::WorkOrder);
+  return comglasspo(set, PurchaseSource::of("WORKORDER", number)).problem.empty();
+}
+
+TEST(Killed, DuringAGlassOrderNoUnitIsMarkedThatNoFileHoldsAndTheNextRunOrdersTheRest) {
+  for (const Fault fault : {Fault::Kill, Fault::PowerCut}) {
+    const UnorderedGlass given;
+    std::filesystem::create_directories(given.folder());
+    const FoldersAsBefore before({given.desk.files().dataDirectory(), given.folder()});
+    int unordered = 0;
+    int between = 0;
+    int ordered = 0;
+    const int points = strikeEachWrite(
+        before, {.fault = fault},
+        [&] {
+          Workstation doomed = given.desk.another();
+          return orderGlass(doomed, given.number);
+        },
+        [&](const Strike&) {
+          const int rows = given.orderedRows();
+          const bool marked = given.isMarked();
+          ASSERT_TRUE(rows == 0 || rows == 2) << rows;
+          ASSERT_TRUE(!marked || rows == 2) << "marked, and in no file";
+          const bool isBetween = !marked && rows == 2;
+          ++(marked ? ordered : isBetween ? between : unordered);
+          Workstation next = given.desk.another();
+          ASSERT_TRUE(orderGlass(next, given.number));
+          EXPECT_TRUE(given.isMarked());
+          // The vendor's folder is not the plant's: the file goes first and the marks after, so a run struck
+          // between the two has its lites ordered again by the next, and never not at all.
+          EXPECT_EQ(given.orderedRows(), marked ? 2 : isBetween ? 4 : 2);
+        });
+    std::printf("%s at %d points: unordered %d, in a file and unmarked %d, ordered %d\n",
+                fault == Fault::Kill ? "killed" : "power cut", points, unordered, between, ordered);
+  }
+}
+
+}  // namespace
+}  // namespace rvde
