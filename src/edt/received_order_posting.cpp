@@ -10,6 +10,7 @@
 #include "orders/transfer_stamp.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/tables/table_error.h"
 #include "pricing/line_discount.h"
 #include "pricing/line_price.h"
 #include "schema/kxdlr.h"
@@ -123,11 +124,12 @@ class Posting {
     say("Confirming Updates . . .");
     if (!store(copy)) return refuseUnstored();
     copy.keep();
-    static_cast<void>(postpendingconfirmation(posted));
+    const std::string unacknowledged = notePendingAcknowledgement(posted);
     say("Deleting Dealer Work Order from Reject Database . . .");
     const bool released = releaseHeldOrder();
     say("Closing KTR Database . . .");
     tellPosted(released);
+    tellUnacknowledged(unacknowledged);
     return true;
   }
 
@@ -362,6 +364,28 @@ class Posting {
                                         holdNumber_, trim(dealerOrder_)),
                             Icon::Warning);
     return false;
+  }
+
+  /// The order is posted by now, so a pending acknowledgement that cannot be stored stops nothing: it is
+  /// logged, and the user is told once the posting is done. Answers what failed; empty when it was made.
+  std::string notePendingAcknowledgement(const OpenOrder& posted) const {
+    try {
+      static_cast<void>(postpendingconfirmation(posted));
+      return {};
+    } catch (const TableError& fault) {
+      session_.prompts().log(fault.what());
+      return fault.what();
+    }
+  }
+
+  void tellUnacknowledged(const std::string& fault) const {
+    if (fault.empty()) return;
+    session_.prompts().tell(
+        std::string(kTitle),
+        fmt::format("The pending acknowledgement of Work Order {} could not be made:\r{}\r\r"
+                    "Please make it from the acknowledgements.",
+                    number_, fault),
+        Icon::Warning);
   }
 
   /// A dealer who sends an order again sends the same serials, so the sub-units of a line are told apart

@@ -122,5 +122,61 @@ TEST(Killed, DuringAPostTheReceivedOrderIsHeldOrPostedWholeAndTheNextStartPostsI
   }
 }
 
+TEST(Starved, APostThatMeetsAFullDiskSaysSoAndLeavesTheOrderHeldOrPostedWhole) {
+  ReceivedAtThePlant given;
+  const FoldersAsBefore before(
+      {given.plant.files().dataDirectory(), given.plant.session.installation().gedtholddir});
+  std::vector<Message> told;
+  int unacknowledged = 0;
+  const int points = fillTheDiskAtEachWrite(
+      before,
+      [&] {
+        Workstation station = given.plant.another();
+        station.prompts.answers.assign(20, Answer::No);  // no more tries
+        std::string fault;
+        const bool posted = asACommand([&] { return post(station, given.holdNumber); }, fault);
+        told = station.prompts.messages;
+        if (!fault.empty()) told.push_back({.text = fault});
+        return posted;
+      },
+      [&](const Strike& strike) {
+        const Found found = look(given);
+        const std::string shown = told.empty() ? std::string() : told.back().text;
+        ASSERT_LE(found.postedNumbers.size(), 1U);
+        if (!strike.succeeded) {
+          ASSERT_FALSE(told.empty()) << "a failure that nobody was told of";
+          for (const Message& message : told)
+            ASSERT_THAT(message.text, testing::Not(testing::HasSubstr("successfully")));
+          ASSERT_TRUE(found.postedNumbers.empty()) << shown;
+          ASSERT_EQ(found.heldLines, 2) << shown;
+          Workstation next = given.plant.another();
+          ASSERT_TRUE(post(next, given.holdNumber)) << join(next.prompts.titles(), ", ");
+          return;
+        }
+        ASSERT_EQ(found.postedNumbers.size(), 1U);
+        unacknowledged += std::ranges::any_of(
+            told, [](const Message& message) { return contains(message.text, "pending acknowledgement"); });
+        if (found.heldLines) {
+          EXPECT_TRUE(std::ranges::any_of(told, [](const Message& message) {
+            return contains(message.text, "could not be taken out of the EDT review file");
+          }));
+        }
+      },
+      6);
+  EXPECT_GT(unacknowledged, 0) << "no strike fell after the order was stored, on its acknowledgement";
+  std::printf("disk full at %d points\n", points);
+}
+
+TEST(Starved, APostWithoutItsDataDirectoryPostsNothingAndKeepsTheOrderHeld) {
+  ReceivedAtThePlant given;
+  Workstation station = given.plant.another();
+  std::filesystem::remove_all(given.plant.files().dataDirectory());
+  std::string fault;
+  EXPECT_FALSE(asACommand([&] { return post(station, given.holdNumber); }, fault));
+  EXPECT_TRUE(!fault.empty() || !station.prompts.messages.empty());
+  const OrderTables held = OrderTables::held(station.session);
+  EXPECT_TRUE(held.header(given.holdNumber));
+}
+
 }  // namespace
 }  // namespace rvde

@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "session/session.h"
 #include "support/child_process.h"
 #include "support/failing_writes.h"
 #include "support/project_folders.h"
@@ -39,10 +41,11 @@ class FoldersAsBefore {
   ScratchFolder kept_;
 };
 
-/// What a strike left: whether the run went through before any write was struck.
+/// What a strike left: whether the run went through before any write was struck, and what it answered.
 struct Strike {
   int writes = 0;
   bool ranThrough = false;
+  bool succeeded = false;
 };
 
 struct Strikes {
@@ -79,6 +82,39 @@ inline int strikeEachWrite(const FoldersAsBefore& before, const Strikes& strikes
     if (testing::Test::HasFatalFailure() || !killed) return struck;
     ++struck;
   }
+}
+
+/// Runs `work` as a screen's command does: a fault of a file that escapes it is shown to the user, and a
+/// fatal one ends the program after telling; either answers failure, and `told` gets what was shown.
+inline bool asACommand(const std::function<bool()>& work, std::string& told) {
+  try {
+    return work();
+  } catch (const std::runtime_error& fault) {
+    told = fault.what();
+  } catch (const ProgramEnded&) {
+    told = "The program ended.";
+  }
+  return false;
+}
+
+/// The same in this process, with the disk full from the write after `writes` on: `work` answers whether it
+/// reported success, and `check` looks at what it left once the disk has room again.
+inline int fillTheDiskAtEachWrite(const FoldersAsBefore& before, const std::function<bool()>& work,
+                                  const std::function<void(const Strike&)>& check, int stride = 1) {
+  int struck = 0;
+  for (int writes = 0; writes < 1000; writes += stride) {
+    SCOPED_TRACE(testing::Message() << "disk full after " << writes << " writes");
+    before.restore();
+    std::optional<FailingWrites> failing(std::in_place, FailingWrites::Plan{.after = writes});
+    const bool succeeded = work();
+    const bool ranThrough = !failing->struck();
+    failing.reset();
+    check({writes, ranThrough, succeeded});
+    if (testing::Test::HasFatalFailure() || ranThrough) return struck;
+    ++struck;
+  }
+  ADD_FAILURE() << "the run never ran through";
+  return struck;
 }
 
 }  // namespace rvde
