@@ -102,5 +102,36 @@ TEST(Killed, DuringACostingSweepEachOrdersTransactionsAndCommittedPiecesGoTogeth
   }
 }
 
+TEST(Starved, ACostingSweepThatMeetsAFullDiskSaysSoAndKeepsWhatItStoredWhole) {
+  const UncostedOrders given;
+  const FoldersAsBefore before({given.desk.files().dataDirectory()});
+  std::vector<Message> told;
+  const int points = fillTheDiskAtEachWrite(
+      before,
+      [&] {
+        Workstation station = given.desk.another();
+        station.prompts.answers.assign(20, Answer::No);
+        std::string fault;
+        const bool swept = asACommand([&] { return sweep(station); }, fault);
+        told = station.prompts.messages;
+        if (!fault.empty()) told.push_back({.text = fault});
+        return swept;
+      },
+      [&](const Strike& strike) {
+        const auto [pieces, orders] = given.recordedLocks();
+        ASSERT_EQ(given.committed(), pieces) << orders << " orders costed";
+        if (strike.succeeded) {
+          ASSERT_EQ(orders, 2);
+          return;
+        }
+        ASSERT_FALSE(told.empty()) << "a failure that nobody was told of";
+        Workstation next = given.desk.another();
+        ASSERT_TRUE(sweep(next));
+        EXPECT_EQ(given.committed(), 12);
+      },
+      3);
+  std::printf("disk full at %d points\n", points);
+}
+
 }  // namespace
 }  // namespace rvde

@@ -86,5 +86,38 @@ TEST(Killed, DuringAMergeTheTargetHasAllOfItOrNoneAndTheMergeRunsAgain) {
   }
 }
 
+TEST(Starved, AMergeThatMeetsAFullDiskSaysSoStoresNoneOfItAndRunsAgain) {
+  const TwoDatabases databases;
+  const FoldersAsBefore before({databases.target});
+  std::vector<Message> told;
+  const int points = fillTheDiskAtEachWrite(
+      before,
+      [&] {
+        Workstation station = databases.desk.another();
+        station.prompts.answers = {Answer::Yes, Answer::No};  // confirmed, then no more tries
+        std::string fault;
+        const bool merged = asACommand(
+            [&] {
+              return commergeorderdata(station.session, databases.source, databases.target,
+                                       MergedOrders::Both, false);
+            },
+            fault);
+        told = station.prompts.messages;
+        if (!fault.empty()) told.push_back({.text = fault});
+        return merged;
+      },
+      [&](const Strike& strike) {
+        const int merged = databases.mergedOrders();
+        ASSERT_EQ(merged, strike.succeeded ? 2 : 0);
+        if (strike.succeeded) return;
+        ASSERT_GT(told.size(), 1U) << "a failure that nobody was told of";
+        Workstation next = databases.desk.another();
+        ASSERT_TRUE(databases.merge(next));
+        EXPECT_EQ(databases.mergedOrders(), 2);
+      },
+      3);
+  std::printf("disk full at %d points\n", points);
+}
+
 }  // namespace
 }  // namespace rvde

@@ -94,5 +94,40 @@ TEST(Killed, DuringAGlassOrderNoUnitIsMarkedThatNoFileHoldsAndTheNextRunOrdersTh
   }
 }
 
+TEST(Starved, AGlassOrderThatMeetsAFullDiskNamesTheFileAndMarksNothingUnordered) {
+  const UnorderedGlass given;
+  std::filesystem::create_directories(given.folder());
+  const FoldersAsBefore before({given.desk.files().dataDirectory(), given.folder()});
+  std::string problem;
+  const int points = fillTheDiskAtEachWrite(
+      before,
+      [&] {
+        Workstation station = given.desk.another();
+        std::string fault;
+        const bool ordered = asACommand(
+            [&] {
+              const OrderTables set = OrderTables::open(station.session, OrderKind::WorkOrder);
+              problem = comglasspo(set, PurchaseSource::of("WORKORDER", given.number)).problem;
+              return problem.empty();
+            },
+            fault);
+        if (!fault.empty()) problem = fault;
+        return ordered;
+      },
+      [&](const Strike& strike) {
+        const int rows = given.orderedRows();
+        const bool marked = given.isMarked();
+        ASSERT_EQ(marked, strike.succeeded) << problem;
+        ASSERT_EQ(rows, strike.succeeded ? 2 : rows);
+        if (strike.succeeded) return;
+        // What failed is named: the vendor file, or the table that the run stores into first.
+        ASSERT_THAT(problem, testing::ContainsRegex("(Glass/VLM[0-9]+\\.csv|DATA/kxwot\\.dbf)"));
+        Workstation next = given.desk.another();
+        ASSERT_TRUE(orderGlass(next, given.number));
+        EXPECT_TRUE(given.isMarked());
+      });
+  std::printf("disk full at %d points\n", points);
+}
+
 }  // namespace
 }  // namespace rvde
