@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "platform/os/programs.h"
 #include "platform/reports/report.h"
+#include "platform/tables/table_error.h"
 #include "platform/tables/transaction.h"
 #include "schema/header_lookups.h"
 #include "schema/invoice_records.h"
@@ -271,12 +272,19 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
 
 void InvoiceRun::logFailure(const Row& invoice, const std::string& what, std::string_view comment) {
   ++errors_;
-  Table log = session_.open(invlog::table);
-  Row entry = log.append();
-  entry.set(invlog::ferrdate, session_.clock().now());
-  entry.set(invlog::finvno, invoice[kxinv::finvno]);
-  entry.set(invlog::ferrstr, left(what, 254));
-  entry.set(invlog::fcomment, comment);
+  // The invoice is flagged by now: a log that cannot be written (a full disk, most often) must not stop the
+  // batch before its other invoices and its count of errors.
+  try {
+    Table log = session_.open(invlog::table);
+    Row entry = log.append();
+    entry.set(invlog::ferrdate, session_.clock().now());
+    entry.set(invlog::finvno, invoice[kxinv::finvno]);
+    entry.set(invlog::ferrstr, left(what, 254));
+    entry.set(invlog::fcomment, comment);
+  } catch (const TableError& fault) {
+    session_.prompts().log(fault.what());
+    session_.prompts().log(trim(invoice[kxinv::finvno]) + ": " + what + " - " + std::string(comment));
+  }
 }
 
 void InvoiceRun::nothingToPrint() {

@@ -721,6 +721,83 @@ TEST(InvoiceBatchKilled, NoInvoiceReachesTheAccountsTwiceWhereverTheBatchIsStruc
   }
 }
 
+/// A batch that meets a full disk bills nothing twice and shows its completion only when every invoice is
+/// flagged; the next batch takes the rest.
+TEST(InvoiceBatchStarved, ShowsNoCompletionUnlessEveryInvoiceIsFlaggedAndBillsNothingTwice) {
+  InvoiceBatchFolder folder;
+  const std::filesystem::path invoices = makeFolder(invoicesFolder(folder.desk.session));
+  const FoldersAsBefore before({folder.desk.files().dataDirectory(), invoices});
+  const Decimal balance = folder.balance();
+  constexpr std::string_view kCompleted =
+      "Invoice Batch Printing has completed and invoice print flags have been cleared.";
+  std::vector<Message> told;
+  const int points = fillTheDiskAtEachWrite(
+      before,
+      [&] {
+        Workstation station = folder.desk.another();
+        station.prompts.answers.assign(20, Answer::No);
+        std::string fault;
+        asACommand(
+            [&] {
+              InvoiceRun run(station.session);
+              if (run.createImportFile()) run.batch();
+              run.close();
+              return true;
+            },
+            fault);
+        told = station.prompts.messages;
+        if (!fault.empty()) told.push_back({.text = fault});
+        return std::ranges::any_of(told, [&](const Message& message) { return message.text == kCompleted; });
+      },
+      [&](const Strike& strike) {
+        Workstation next = folder.desk.another();
+        std::map<std::string, int> recorded = recordedInvoices(next.session);
+        int flagged = 0;
+        for (const std::string number : {"711", "712", "713"}) {
+          const bool printed =
+              next.session.open(kxinv::table).find(kxinv::FINVNO, number).value()[kxinv::fprinted];
+          flagged += printed ? 1 : 0;
+          ASSERT_EQ(recorded[number], printed ? 1 : recorded[number]) << number;
+          ASSERT_LE(recorded[number], 1) << number;
+        }
+        ASSERT_EQ(balance - folder.balance(), 317 * flagged);
+        ASSERT_EQ(strike.succeeded, flagged == 3) << (told.empty() ? "nothing told" : told.back().text);
+        if (!strike.succeeded) {
+          ASSERT_FALSE(told.empty()) << "a failure that nobody was told of";
+        }
+        InvoiceRun run(next.session);
+        ASSERT_TRUE(run.createImportFile());
+        run.batch();
+        run.close();
+        recorded = recordedInvoices(next.session);
+        for (const std::string number : {"711", "712", "713"}) EXPECT_EQ(recorded[number], 1) << number;
+        EXPECT_EQ(balance - folder.balance(), 3 * 317);
+      },
+      2);
+  EXPECT_GT(points, 0);
+  std::printf("disk full at %d points\n", points);
+}
+
+TEST(InvoiceBatchStarved, WithoutItsDataDirectoryABatchRecordsNothingAndSaysSo) {
+  InvoiceBatchFolder folder;
+  Workstation station = folder.desk.another();
+  std::filesystem::remove_all(folder.desk.files().dataDirectory());
+  std::string fault;
+  asACommand(
+      [&] {
+        InvoiceRun run(station.session);
+        if (run.createImportFile()) run.batch();
+        run.close();
+        return true;
+      },
+      fault);
+  EXPECT_TRUE(!fault.empty() || !station.prompts.messages.empty());
+  for (const Message& message : station.prompts.messages)
+    EXPECT_THAT(message.text, Not(HasSubstr("completed")));
+  for (const auto& [number, times] : recordedInvoices(station.session))
+    ADD_FAILURE() << number << " recorded";
+}
+
 /// EDT terms on the TEVR2 line of list 500.00, upcharge 20.00, add-on 5.00 at 40 percent off.
 struct EdtCase {
   std::string code;
