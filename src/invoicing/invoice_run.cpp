@@ -115,9 +115,11 @@ void InvoiceRun::batch() {
   bool anyRows = false;
   for (const RowNumber number : unprinted) {
     Row invoice = invoices.row(number);
-    if (invoice[kxinv::fprinted]) continue;
+    if (!takeUnprinted(invoices, invoice)) continue;
     const std::string invoiceNumber = trim(invoice[kxinv::finvno]);
-    if (batchOne(invoices, invoice, anyRows) == Outcome::FlagFailed) {
+    const Outcome outcome = batchOne(invoices, invoice, anyRows);
+    invoices.unlock(invoice);
+    if (outcome == Outcome::FlagFailed) {
       session_.prompts().clearNotice();
       session_.prompts().show({.title = "Print Flag Error!",
                                .text = "An error occured setting the Print Flags.\nPlease verify all printed "
@@ -137,6 +139,15 @@ void InvoiceRun::batch() {
       {.title = "Invoice Printing",
        .text = "Invoice Batch Printing has completed and invoice print flags have been cleared."});
   reportErrors();
+}
+
+bool InvoiceRun::takeUnprinted(Table& invoices, Row& invoice) {
+  // Another station's batch may be printing it, or have printed it since the search: it is taken under its
+  // lock and as it is stored now, so that no invoice reaches two import files.
+  if (invoice[kxinv::fprinted] || !invoices.lock(invoice)) return false;
+  if (!invoice[kxinv::fprinted]) return true;
+  invoices.unlock(invoice);
+  return false;
 }
 
 void InvoiceRun::reportErrors() {
