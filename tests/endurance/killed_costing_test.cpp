@@ -133,5 +133,14 @@ TEST(Starved, ACostingSweepThatMeetsAFullDiskSaysSoAndKeepsWhatItStoredWhole) {
   std::printf("disk full at %d points\n", points);
 }
 
+TEST(Starved, ACostingSweepWithoutItsDataDirectoryStoresNothingAndSaysSo) {
+  const UncostedOrders given;
+  Workstation station = given.desk.another();
+  std::filesystem::remove_all(given.desk.files().dataDirectory());
+  std::string fault;
+  EXPECT_FALSE(asACommand([&] { return sweep(station); }, fault));
+  EXPECT_TRUE(!fault.empty() || !station.prompts.messages.empty());
+}
+
 }  // namespace
 }  // namespace rvde

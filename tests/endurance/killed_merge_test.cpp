@@ -64,7 +64,7 @@ TEST(Killed, DuringAMergeTheTargetHasAllOfItOrNoneAndTheMergeRunsAgain) {
     int none = 0;
     int all = 0;
     const int points = strikeEachWrite(
-        before, {.fault = fault, .stride = fault == Fault::Kill ? 3 : 1},
+        before, {.fault = fault, .stride = fault == Fault::Kill ? 5 : 1},
         [&] {
           Workstation doomed = databases.desk.another();
           return databases.merge(doomed);

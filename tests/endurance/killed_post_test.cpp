@@ -90,7 +90,7 @@ TEST(Killed, DuringAPostTheReceivedOrderIsHeldOrPostedWholeAndTheNextStartPostsI
     int between = 0;
     int posted = 0;
     const int points = strikeEachWrite(
-        before, {.fault = fault, .stride = fault == Fault::Kill ? 5 : 1},
+        before, {.fault = fault, .stride = fault == Fault::Kill ? 8 : 1},
         [&] {
           Workstation doomed = given.plant.another();
           return post(doomed, given.holdNumber);

@@ -129,5 +129,17 @@ TEST(Starved, AGlassOrderThatMeetsAFullDiskNamesTheFileAndMarksNothingUnordered)
   std::printf("disk full at %d points\n", points);
 }
 
+TEST(Starved, AGlassOrderWithoutItsDataDirectoryWritesNoFileAndSaysSo) {
+  const UnorderedGlass given;
+  std::filesystem::create_directories(given.folder());
+  Workstation station = given.desk.another();
+  std::filesystem::remove_all(given.desk.files().dataDirectory());
+  std::string fault;
+  EXPECT_FALSE(asACommand([&] { return orderGlass(station, given.number); }, fault));
+  EXPECT_TRUE(!fault.empty() || !station.prompts.messages.empty());
+  for (const auto& entry : std::filesystem::directory_iterator(given.folder()))
+    EXPECT_NE(entry.path().extension(), ".csv") << entry.path();
+}
+
 }  // namespace
 }  // namespace rvde

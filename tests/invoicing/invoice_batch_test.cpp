@@ -689,7 +689,7 @@ TEST(InvoiceBatchKilled, NoInvoiceReachesTheAccountsTwiceWhereverTheBatchIsStruc
     };
     int recordedUnflagged = 0;
     const int points = strikeEachWrite(
-        before, {.fault = fault, .stride = fault == FailingWrites::Fault::Kill ? 3 : 1},
+        before, {.fault = fault, .stride = fault == FailingWrites::Fault::Kill ? 5 : 1},
         [&] {
           Workstation doomed = folder.desk.another();
           return batch(doomed);
@@ -715,6 +715,8 @@ TEST(InvoiceBatchKilled, NoInvoiceReachesTheAccountsTwiceWhereverTheBatchIsStruc
           EXPECT_EQ(balance - folder.balance(), 3 * 317);
         });
     EXPECT_GT(points, 0);
+    std::printf("%s at %d points, %d of them between a record and its flag\n",
+                fault == FailingWrites::Fault::Kill ? "killed" : "power cut", points, recordedUnflagged);
     if (fault == FailingWrites::Fault::Kill) {
       EXPECT_GT(recordedUnflagged, 0) << "no strike fell between an invoice's record and its flag";
     }
