@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "costing/inventory_sweeps.h"
+#include "endurance/soundness.h"
 #include "platform/base/text.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
@@ -82,6 +83,7 @@ TEST(Killed, DuringACostingSweepEachOrdersTransactionsAndCommittedPiecesGoTogeth
     const UncostedOrders given;
     const FoldersAsBefore before({given.desk.files().dataDirectory()});
     std::set<int> costedOrders;
+    int looked = 0;
     const int points = strikeEachWrite(
         before, {.fault = fault, .stride = fault == Fault::Kill ? 2 : 1},
         [&] {
@@ -89,6 +91,8 @@ TEST(Killed, DuringACostingSweepEachOrdersTransactionsAndCommittedPiecesGoTogeth
           return sweep(doomed);
         },
         [&](const Strike&) {
+          // Reading every table whole takes a while, so every fourth strike is looked at so.
+          if (++looked % 4 == 1) expectSoundData(given.desk);
           const auto [pieces, orders] = given.recordedLocks();
           costedOrders.insert(orders);
           ASSERT_EQ(given.committed(), pieces) << orders << " orders costed";

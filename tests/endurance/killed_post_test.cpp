@@ -89,13 +89,14 @@ TEST(Killed, DuringAPostTheReceivedOrderIsHeldOrPostedWholeAndTheNextStartPostsI
     int held = 0;
     int between = 0;
     int posted = 0;
+    int looked = 0;
     const int points = strikeEachWrite(
         before, {.fault = fault, .stride = fault == Fault::Kill ? 8 : 1},
         [&] {
           Workstation doomed = given.plant.another();
           return post(doomed, given.holdNumber);
         },
-        [&](const Strike& strike) {
+        [&](const Strike&) {
           const Found found = look(given);
           ASSERT_LE(found.postedNumbers.size(), 1U);
           const bool isPosted = found.postedNumbers.size() == 1;
@@ -111,9 +112,8 @@ TEST(Killed, DuringAPostTheReceivedOrderIsHeldOrPostedWholeAndTheNextStartPostsI
             ASSERT_EQ(look(given).postedNumbers.size(), 1U);
           }
           ++(isPosted ? found.heldLines ? between : posted : held);
-          if (strike.ranThrough) {
-            expectSoundData(given.plant);
-          }
+          // Reading every table whole takes a while, so every fourth strike is looked at so.
+          if (++looked % 4 == 1) expectSoundData(given.plant);
         });
     EXPECT_GT(held, 0);
     EXPECT_GT(posted, 0);

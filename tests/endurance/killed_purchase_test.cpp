@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "endurance/soundness.h"
 #include "platform/base/text.h"
 #include "purchasing/glass_order_run.h"
 #include "purchasing/supplier_csv.h"
@@ -69,6 +70,7 @@ TEST(Killed, DuringAGlassOrderNoUnitIsMarkedThatNoFileHoldsAndTheNextRunOrdersTh
     int unordered = 0;
     int between = 0;
     int ordered = 0;
+    int looked = 0;
     const int points = strikeEachWrite(
         before, {.fault = fault},
         [&] {
@@ -76,6 +78,8 @@ TEST(Killed, DuringAGlassOrderNoUnitIsMarkedThatNoFileHoldsAndTheNextRunOrdersTh
           return orderGlass(doomed, given.number);
         },
         [&](const Strike&) {
+          // Reading every table whole takes a while, so every fourth strike is looked at so.
+          if (++looked % 4 == 1) expectSoundData(given.desk);
           const int rows = given.orderedRows();
           const bool marked = given.isMarked();
           ASSERT_TRUE(rows == 0 || rows == 2) << rows;
