@@ -1,11 +1,12 @@
-// A glass order that is killed or cut off at any write leaves its vendor file whole or absent, marks no unit
-// that no file holds, and the next run orders what is still unmarked.
+// A glass or screen order that is killed or cut off at any write leaves its vendor files whole or absent,
+// marks no unit that no file holds, and the next run orders what is still unmarked.
 
 #include <gmock/gmock.h>
 
 #include "endurance/soundness.h"
 #include "platform/base/text.h"
 #include "purchasing/glass_order_run.h"
+#include "purchasing/screen_order_run.h"
 #include "purchasing/supplier_csv.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -143,6 +144,93 @@ TEST(Starved, AGlassOrderWithoutItsDataDirectoryWritesNoFileAndSaysSo) {
   EXPECT_TRUE(!fault.empty() || !station.prompts.messages.empty());
   for (const auto& entry : std::filesystem::directory_iterator(given.folder()))
     EXPECT_NE(entry.path().extension(), ".csv") << entry.path();
+}
+
+/// A boxed order of three white sliders and two patio doors, one of four panels, whose screens are ordered:
+/// six screens in three files, built in, boxed and patio doors.
+struct UnorderedScreens {
+  Workstation desk{sample::Kind::Plant};
+  std::string number;
+  std::vector<std::string> serials;
+
+  UnorderedScreens() {
+    desk.clock.set(DateTime(Date(2026, 12, 21), 8, 0));
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    order.header().set(fspecscrn, "B");
+    order.header().set(fdistrib, "SND");
+    for (const SampleWindow& window :
+         {SampleWindow{"3121", 48, 36, 3}, SampleWindow{"3821", 72, 80}, SampleWindow{"3842", 144, 80}}) {
+      Row line = desk.addLine(order, window);
+      line.set(fscreen, "H");
+      line.set(faccy, "WHWH");
+      serials.push_back(trim(line[fserialno]));
+    }
+    desk.save(order);
+    number = order.number();
+  }
+
+  std::filesystem::path folder() const { return desk.session.installation().gscndir; }
+
+  /// The screen rows of the files in the vendor's folder, and how many files there are; each reads whole.
+  std::pair<int, int> ordered() const {
+    int rows = 0;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+      if (entry.path().extension() != ".csv") continue;
+      ++files;
+      const CsvRows file = readSupplierCsv(entry.path());
+      EXPECT_FALSE(file.empty()) << entry.path();
+      rows += static_cast<int>(file.size()) - 1;
+    }
+    return {rows, files};
+  }
+
+  int marked() const {
+    Workstation reader = desk.another();
+    int marked = 0;
+    for (const std::string& serial : serials)
+      marked += reader.tables(OrderKind::WorkOrder).line(serial).value()[fscrn_po] ? 1 : 0;
+    return marked;
+  }
+};
+
+bool orderScreens(Workstation& station, const std::string& number) {
+  const OrderTables set = OrderTables::open(station.session, OrderKind::WorkOrder);
+  return comscreenpo(set, PurchaseSource::of("WORKORDER", number)).problem.empty();
+}
+
+TEST(Killed, DuringAScreenOrderTheLinesAreMarkedTogetherAndOnlyOnceTheirThreeFilesStand) {
+  const UnorderedScreens given;
+  std::filesystem::create_directories(given.folder());
+  const FoldersAsBefore before({given.desk.files().dataDirectory(), given.folder()});
+  const auto [wholeRows, wholeFiles] = [&] {
+    before.restore();
+    Workstation once = given.desk.another();
+    EXPECT_TRUE(orderScreens(once, given.number));
+    return given.ordered();
+  }();
+  int marked = 0;
+  const int points = strikeEachWrite(
+      before, {.fault = Fault::Kill},
+      [&] {
+        Workstation doomed = given.desk.another();
+        return orderScreens(doomed, given.number);
+      },
+      [&](const Strike&) {
+        const auto [rows, files] = given.ordered();
+        const int lines = given.marked();
+        ASSERT_TRUE(lines == 0 || lines == 3) << lines << " of the lines marked";
+        if (lines == 3) {
+          ++marked;
+          ASSERT_EQ(files, wholeFiles);
+          ASSERT_EQ(rows, wholeRows);
+        }
+        Workstation next = given.desk.another();
+        ASSERT_TRUE(orderScreens(next, given.number));
+        EXPECT_EQ(given.marked(), 3);
+      });
+  EXPECT_GT(marked, 0);
+  std::printf("killed at %d points, %d after the marks\n", points, marked);
 }
 
 }  // namespace
