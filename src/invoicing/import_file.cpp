@@ -1,5 +1,6 @@
 #include "invoicing/import_file.h"
 
+#include <cstdio>
 #include <random>
 #include <set>
 
@@ -65,6 +66,18 @@ std::string uniqueName(const std::filesystem::path& file) {
   return file.stem().string() + "-" + std::to_string(random()) + file.extension().string();
 }
 
+/// Where the folder's disk knows no links: the name is taken by an empty file, which the whole one replaces.
+std::error_code reserveWithoutLinks(const std::filesystem::path& made, const std::filesystem::path& file) {
+  std::FILE* const reserved = std::fopen(file.c_str(), "wx");
+  if (!reserved) return std::make_error_code(std::errc::file_exists);
+  std::fclose(reserved);
+  std::error_code failed;
+  std::filesystem::rename(made, file, failed);
+  std::error_code gone;
+  if (failed) std::filesystem::remove(file, gone);
+  return failed;
+}
+
 /// Takes the name for this opener alone, with an empty import file that is whole and on the disk: a station
 /// that loses the race goes on to the next counter, and one struck while making it leaves nothing under the
 /// name.
@@ -75,6 +88,7 @@ bool reserve(const std::filesystem::path& file) {
   Table::inMemory(importLayout()).copyTo(made);
   std::error_code taken;
   std::filesystem::create_hard_link(made, file, taken);
+  if (taken && taken != std::errc::file_exists) taken = reserveWithoutLinks(made, file);
   std::error_code gone;
   std::filesystem::remove(made, gone);
   return !taken;
