@@ -100,9 +100,13 @@ class Posting {
         dealerOrder_(dealerOrderNumber(sent_)) {}
   Posting(const Posting&) = delete;
   Posting& operator=(const Posting&) = delete;
-  ~Posting() { session_.prompts().clearNotice(); }
+  ~Posting() {
+    session_.prompts().clearNotice();
+    if (lockedHere_) held_.tables().headers().unlock(held_.header());
+  }
 
   bool run() {
+    if (!takeHeldOrder()) return false;
     say("Opening KTR Database . . . ");
     const std::optional<Terms> terms = termsOf();
     if (!terms) return refuseUnknownDealer();
@@ -135,6 +139,32 @@ class Posting {
 
  private:
   void say(std::string_view step) const { session_.prompts().notice(step); }
+
+  /// Another workstation may be posting the same held order: it is posted under the lock of its header, and
+  /// only while it is still held. A lock that the review screen holds already stays its own.
+  bool takeHeldOrder() {
+    Table& headers = held_.tables().headers();
+    lockedHere_ = !headers.holdsLock(held_.header());
+    while (lockedHere_ && !headers.lock(held_.header())) {
+      const std::string question = fmt::format(
+          "EDT Work Order {} cannot be posted while another workstation is using it.\r\r"
+          "Do you want to try again?",
+          holdNumber_);
+      if (!session_.prompts().confirm("Record Lock", question)) {
+        lockedHere_ = false;
+        return false;
+      }
+    }
+    const std::optional<Row> stored = headers.stored(held_.header());
+    if (stored && !stored->isDeleted()) return true;
+    session_.prompts().tell(
+        std::string(kTitle),
+        fmt::format("EDT Work Order {} is no longer in the EDT review file: it was posted "
+                    "or taken out at another workstation.",
+                    holdNumber_),
+        Icon::Warning);
+    return false;
+  }
 
   bool isOutsideSale() const { return held_.state().goutsidesalesorder; }
 
@@ -439,6 +469,7 @@ class Posting {
   const std::string holdNumber_;
   const std::string dealerOrder_;
   std::string number_;
+  bool lockedHere_ = false;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "edt/edt_text.h"
 #include "edt/order_sending.h"
 #include "edt/received_order_posting.h"
 #include "endurance/soundness.h"
@@ -240,6 +241,58 @@ TEST(Crowded, EightDealersSendWhileTwoPlantStationsPostAndInvoiceAndNothingIsLos
   EXPECT_EQ(invoices, static_cast<int>(kOrders));
   expectSoundData(dealer);
   expectSoundData(plant);
+}
+
+/// Two plant users post the same orders of the review file at the same moment: each order is posted once.
+TEST(Crowded, TwoPlantStationsPostingTheSameHeldOrdersPostEachOnce) {
+  constexpr int kHeld = 4;
+  Workstation dealer;
+  Workstation plant{sample::Kind::Plant};
+  std::vector<fs::path> files;
+  for (int order = 0; order < kHeld; ++order) {
+    OpenOrder& sent = dealer.newOrder(OrderKind::WorkOrder);
+    sent.header().set(fpono, fmt::format("PO T-{}", order));
+    dealer.addLine(sent, {"3121", 48, 36});
+    dealer.save(sent);
+    const std::string name = fmt::format("DEMO-ADMIN-_TWICE{:04}", order);
+    const EdtWriting writing{.subUnits = SubUnits::OfEveryLine, .stamp = "PENDING", .status = name};
+    files.push_back(dealer.files().root() / (name + ".txt"));
+    writeFile(files.back(), edtOrderText(edtOrderRows(sent.tables(), sent.header()), writing));
+  }
+  const std::vector<std::string> holdNumbers = sample::receiveEdtOrders(plant.session, files);
+  std::vector<std::unique_ptr<Workstation>> stations;
+  for (int station = 0; station < kPlantStations; ++station)
+    stations.emplace_back(new Workstation(plant.another()));
+  const ScratchFolder gate;
+  std::vector<pid_t> posting;
+  for (const auto& station : stations) {
+    posting.push_back(startProcess([&, &own = *station] {
+      own.session.database().gwaitforlock = 100'000;
+      keepTrying(own);
+      while (!fs::exists(gate / "go")) std::this_thread::yield();
+      for (const std::string& holdNumber : holdNumbers) {
+        const OrderTables held = OrderTables::held(own.session);
+        const std::optional<Row> header = held.header(holdNumber);
+        if (!header) continue;
+        const OpenOrder order(held, *header);
+        static_cast<void>(comtransedtreject(order, false));
+      }
+      return true;
+    }));
+  }
+  writeFile(gate / "go", "");
+  for (const pid_t station : posting) EXPECT_EQ(statusOf(station), 0);
+
+  Workstation reader = plant.another();
+  std::map<std::string, int> posted;
+  for (const Row& header : reader.tables(OrderKind::WorkOrder).headers().rows()) {
+    if (header[fedtstatus] == "AUDITED/POSTED" && beginsWith(header[fpono], "PO T-"))
+      ++posted[trim(header[fpono])];
+  }
+  EXPECT_EQ(posted.size(), static_cast<size_t>(kHeld));
+  for (const auto& [purchaseOrder, times] : posted) EXPECT_EQ(times, 1) << purchaseOrder;
+  EXPECT_EQ(OrderTables::held(reader.session).headers().rows().count(), 0);
+  expectSoundData(reader);
 }
 
 }  // namespace
