@@ -1,8 +1,7 @@
 // Enters each model of the sample catalogue, and gives it each package that it is offered, saving and
-// reopening the order after each. Set RVDE_EVERY_PACKAGE=all for every package of every model; without it
+// reopening the order after each. Set RVDE_WHOLE_SWEEP=all for every package of every model; without it
 // each model takes a share of its packages, a different share for the next model.
 
-#include <cstdlib>
 #include <list>
 
 #include "endurance/model_entry.h"
@@ -85,11 +84,6 @@ void PrintTo(const Sweep& sweep, std::ostream* out) {
   *out << sweep.model << " for " << sweep.dealer;
 }
 
-bool sweepsEveryPackage() {
-  const char* wanted = std::getenv("RVDE_EVERY_PACKAGE");
-  return wanted != nullptr && std::string_view(wanted) == "all";
-}
-
 /// Every value of the line and of its units, by field.
 std::vector<std::string> storedValues(const OpenOrder& order, const Row& line) {
   std::vector<std::string> values;
@@ -160,7 +154,7 @@ class EveryPackage : public ModelEntry, public testing::WithParamInterface<Sweep
     for (int row = 0; row < std::ssize(rows); ++row) {
       const std::string name = trim(rows[row].front());
       const bool ownPackage = GetParam().dealer == "DEMO" || isSellersOwn(name);
-      const bool inShare = sweepsEveryPackage() || (GetParam().number + row) % 3 == 0;
+      const bool inShare = sweepsWhole() || (GetParam().number + row) % 3 == 0;
       if (ownPackage && inShare) taken.push_back(name);
     }
     return taken;

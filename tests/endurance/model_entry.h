@@ -4,6 +4,7 @@
 // an ordinary size and a location, and for a mull or an added mull what it joins. The model sweeps start
 // from here.
 
+#include <cstdlib>
 #include <fstream>
 
 #include "drawing/window_drawing.h"
@@ -25,6 +26,12 @@ inline std::vector<std::string> sampleModels() {
       models.push_back(line.substr(0, line.find(' ')));
   }
   return models;
+}
+
+/// Whether RVDE_WHOLE_SWEEP=all asks for the whole of a sweep, which is too long for every test run.
+inline bool sweepsWhole() {
+  const char* wanted = std::getenv("RVDE_WHOLE_SWEEP");
+  return wanted != nullptr && std::string_view(wanted) == "all";
 }
 
 /// A model number as a test's name has it.
@@ -130,23 +137,31 @@ class ModelEntry : public LineFormJourney {
   }
 
   /// A mull joins windows of its own product line: casements for the casement mull.
-  std::string unitsOfMull() const {
-    if (number_ == "RMULL") return "3410";
-    return model[kxwin::fline] == "QARN1" ? "1010" : "3010";
+  static std::string unitsOfMull(const Row& mull) {
+    if (mull[kxwin::fmodelno] == "RMULL") return "3410";
+    return mull[kxwin::fline] == "QARN1" ? "1010" : "3010";
   }
 
   /// In the line form, which stays open.
   Row enterWithDefaults() {
     open();
     if (number_ == "ADDMULL") enterTheJoinedWindows();
-    fillIfOffered(entry::kModel, number_);
-    fillIfOffered(entry::kWidth, ordinarySize(model).width);
-    fillIfOffered(entry::kHeight, ordinarySize(model).height);
+    return enterLine(model);
+  }
+
+  /// Another line, of any model but an added mull, in the line form that is open.
+  Row enterLine(const Row& entered) {
+    const std::string number = trim(entered[kxwin::fmodelno]);
+    if (!user.text(entry::kModel).empty()) user.press(forms::Key::F7);
+    passInterruptions();
+    fillIfOffered(entry::kModel, number);
+    fillIfOffered(entry::kWidth, ordinarySize(entered).width);
+    fillIfOffered(entry::kHeight, ordinarySize(entered).height);
     fillIfOffered(entry::kLocation, "HALL");
     if (user.focused() == entry::kUnits) user.press(forms::Key::Tab);
     passInterruptions();
-    if (model[kxwin::fclass] == "RMULL") chooseUnits(unitsOfMull());
-    if (number_ == "ADDMULL") joinTheWindows();
+    if (entered[kxwin::fclass] == "RMULL") chooseUnits(unitsOfMull(entered));
+    if (number == "ADDMULL") joinTheWindows();
     return linesByItemNumber(order).back();
   }
 
