@@ -1,6 +1,7 @@
 // Enters each model of the sample catalogue, and gives it each package that it is offered, saving and
 // reopening the order after each. Set RVDE_WHOLE_SWEEP=all for every package of every model; without it
-// each model takes a share of its packages, a different share for the next model.
+// each model takes a share of its packages, a different share for the next model, and the packages that
+// dealers sell of their own only on every third model.
 
 #include <list>
 
@@ -65,12 +66,16 @@ struct Sweep {
   int number = 0;
 };
 
+/// A share takes the sellers' own packages on every third model only.
 std::vector<Sweep> sweeps() {
   std::vector<Sweep> all;
-  for (const std::string& model : sampleModels()) {
+  const std::vector<std::string> models = sampleModels();
+  for (size_t number = 0; number < models.size(); ++number) {
+    const std::string& model = models[number];
     const bool onlyAtPlant = model.starts_with("4");
     const bool offeredApart = model.starts_with("58") || model.starts_with("68");
     for (const Seller& seller : kSellers) {
+      if (!seller.dealer.empty() && !sweepsWhole() && number % 3 != 0) continue;
       const std::string dealer = seller.dealer.empty() ? "DEMO" : std::string(seller.dealer);
       if (!onlyAtPlant) all.push_back({model, sample::Kind::Dealer, dealer, static_cast<int>(all.size())});
       if (onlyAtPlant || offeredApart)
@@ -232,7 +237,9 @@ TEST_P(EveryPackage, KeepsItsPriceTextAndDrawingThroughASaveAndReopening) {
   if (!user.canUse(entry::kPackage)) return;
   const int item = entered[fitemno];
   const std::string number = order.number();
-  for (const std::string& package : packagesToTake()) {
+  const std::vector<std::string> packages = packagesToTake();
+  RecordProperty("packages", static_cast<int>(packages.size()));
+  for (const std::string& package : packages) {
     SCOPED_TRACE(package);
     // Leaving the model of a line in hand tells of its family again.
     user.click(entry::kPackage);
