@@ -8,6 +8,7 @@
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
+#include "session/settings_password.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -222,6 +223,21 @@ TEST(MailClients, AMailProgramThatDoesNotStartLeavesThePathOnTheClipboard) {
 
   openthunder(desk.session, "Quote 1000", "/tmp/W1000.pdf");
   EXPECT_EQ(desk.prompts.messages.back().title, "Thunderbird");
+}
+
+TEST(AcknowledgementMailbox, TakesItsPasswordAsRvdeIniHoldsIt) {
+  Workstation desk{sample::Kind::Plant};
+  Settings& settings = desk.session.settings();
+  settings.set(kAckMailServer.key, "mail.quellmont.example");
+  settings.set(kAckMailUser.key, "acknowledgements@quellmont.example");
+  // In hexadecimal digits, as rvde-sample protect writes it.
+  settings.set(kAckMailPassword.key, passwordAsSetting(settings, kPassword));
+  emailserversetup(desk.session);
+  const MailSettings& mail = desk.session.login().mail;
+  EXPECT_EQ(mail.gsmtp, "mail.quellmont.example");
+  EXPECT_EQ(mail.gsmtpport, "587");
+  EXPECT_EQ(mail.gusername2, "acknowledgements@quellmont.example");
+  EXPECT_EQ(mail.gpassword2, kPassword);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ std::string receive(const Session& session, const OrderTables& held, const fs::p
   header.set(fedtstamp, "(" + trim(sent[fwkorderno]) + ")-" + file.stem().string());
   const std::string status = sent[fedtstatus];
   header.set(fedtstatus, isActiveDealer(session, sent[fdealerno]) ? status : "*IA*-" + status);
+  // A dealer's database knows no plant, and the review lists only the orders of its own plant.
+  if (isBlank(header[fplantcode])) header.set(fplantcode, session.database().gplantcode);
   return holdNumber;
 }
 
@@ -68,6 +70,7 @@ std::vector<std::string> receiveEdtOrders(Session& session, std::span<const fs::
   for (const fs::path& file : files) {
     const OrderTables scratch = OrderTables::scratch(session);
     const ImportedRows rows = importOrderText(scratch, file);
+    if (!rows.damage.empty()) throw std::runtime_error(rows.damage);
     if (rows.headers.empty()) throw std::runtime_error(fmt::format("{} holds no order.", file.string()));
     for (const Row& sent : rows.headers) holdNumbers.push_back(receive(session, held, file, sent, rows));
   }

@@ -39,6 +39,7 @@ void Panel::scrollBy(int pixels) {
 
 void Panel::removeContent() {
   if (isEmpty()) return;
+  Arranger(*this).setContentAside();
   while (!isEmpty()) release(*children().back());
   Arranger(*this).startAfresh();
   retire(std::exchange(placed_, {}));

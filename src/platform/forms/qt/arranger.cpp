@@ -85,6 +85,10 @@ struct Arranger::Built {
 
 Arranger::Arranger(Panel& panel) : panel_(panel), view_(static_cast<PanelView&>(panel.view())) {}
 
+void Arranger::setContentAside() {
+  view_.setContentAside();
+}
+
 void Arranger::startAfresh() {
   view_.startAfresh();
 }

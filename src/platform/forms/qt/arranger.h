@@ -18,6 +18,9 @@ class Arranger {
 
   void append(const Element& element);
 
+  /// Takes the panel's content out of its window before its controls are released.
+  void setContentAside();
+
   /// Drops the layouts of a panel whose controls have been released.
   void startAfresh();
 

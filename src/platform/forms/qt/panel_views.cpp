@@ -133,7 +133,14 @@ PanelView::PanelView(Panel& panel) : View(panel, new QWidget) {
   startAfresh();
 }
 
+void PanelView::setContentAside() {
+  if (content_ == nullptr || setAside_) return;
+  content_->setParent(nullptr);
+  setAside_.reset(content_);
+}
+
 void PanelView::startAfresh() {
+  setAside_.reset();
   qDeleteAll(widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
   // The new content stays unseen until the event is over, so that it is laid out once and not per control.
   content_ = new QWidget;

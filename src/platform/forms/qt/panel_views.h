@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QGridLayout>
 #include <QWidget>
 
@@ -34,6 +36,10 @@ class PanelView : public View {
   /// Its last item takes the height that nothing else wants.
   QBoxLayout& column() const { return *column_; }
   void setFooter(QWidget* footer);
+
+  /// Takes the content out of the window in one step, so that the controls released from it next do not each
+  /// walk the window's focus chain. `startAfresh` then drops it.
+  void setContentAside();
   void startAfresh();
 
   /// Whether its content can use spare height.
@@ -47,6 +53,7 @@ class PanelView : public View {
 
   QWidget* content_ = nullptr;
   QBoxLayout* column_ = nullptr;
+  std::unique_ptr<QWidget> setAside_;
 };
 
 }  // namespace rvde::forms

@@ -1,12 +1,13 @@
 #include "platform/forms/qt/theme.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -52,12 +53,8 @@ bool looksEditable(const Control& control, bool enabled) {
 
 }  // namespace
 
-/// Room for the pictures of the panels of a full screen, which the drawing of panels keeps.
-constexpr int kPictureKilobytes = 32 * 1024;
-
 void apply() {
   QApplication::setStyle(new Style);
-  QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kPictureKilobytes));
   QPalette palette(kCard, kWindow);
   for (const auto role :
        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText}) {
@@ -140,6 +137,84 @@ bool takesPanelPicture(const QPainter& painter, const QRect& area, const QColor&
          painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
+/// What makes two panels' pictures alike.
+struct PanelKind {
+  int width, height, radius, borderWidth;
+  QRgb fill, border;
+  qreal ratio;
+
+  auto operator<=>(const PanelKind&) const = default;
+};
+
+/// Room for the pictures of the panels of a few full screens; a long day's many sizes start it afresh.
+constexpr qint64 kMostPictureBytes = 32 * 1024 * 1024;
+
+/// The picture of a panel of `size`, drawn once for each kind and kept.
+const QPixmap& pictureOfPanel(QSize size, qreal ratio, const QColor& fill, const QColor& border, int radius,
+                              int borderWidth) {
+  // Kept past the end of the application, whose going would leave a picture nothing to be freed by.
+  static auto& pictures = *new std::map<PanelKind, QPixmap>;
+  static qint64 bytes = 0;
+  const PanelKind kind{size.width(), size.height(), radius, borderWidth, fill.rgba(), border.rgba(), ratio};
+  if (const auto found = pictures.find(kind); found != pictures.end()) return found->second;
+  QPixmap picture(size * ratio);
+  bytes += qint64(picture.width()) * picture.height() * 4;
+  if (bytes > kMostPictureBytes) {
+    pictures.clear();
+    bytes = qint64(picture.width()) * picture.height() * 4;
+  }
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter onPicture(&picture);
+  paintPanel(onPicture, QRect(QPoint(0, 0), size), fill, border, radius, borderWidth);
+  onPicture.end();
+  return pictures.emplace(kind, std::move(picture)).first->second;
+}
+
+/// How far in from each edge a panel's corner and border reach.
+int cornerOf(int radius, int borderWidth) {
+  return radius + borderWidth + 1;
+}
+
+/// Past this many pixels, copying the whole picture of a panel costs more than stretching a small one.
+constexpr int kLargePanel = 16'384;
+
+bool isLarge(const QRect& area, int corner, qreal ratio) {
+  return ratio == 1 && area.width() > 2 * corner && area.height() > 2 * corner &&
+         area.width() * area.height() > kLargePanel;
+}
+
+/// Each of three spans of a side: the corner, the stretch between, the other corner. The picture's spans are
+/// the corner, its middle line of one pixel, and the other corner.
+std::array<std::pair<int, int>, 3> spansOf(int from, int length, int corner) {
+  return {{{from, corner}, {from + corner, length - 2 * corner}, {from + length - corner, corner}}};
+}
+
+/// A large panel copied from a small one: the corners as they are, and the sides and middle from the
+/// picture's middle row and column, which stand alike all along a panel's sides.
+void drawStretchedPanel(QPainter& painter, const QRect& area, const QPixmap& small, int corner,
+                        const QColor& fill) {
+  const auto across = spansOf(area.left(), area.width(), corner);
+  const auto down = spansOf(area.top(), area.height(), corner);
+  const auto pictureSpans = spansOf(0, 2 * corner + 1, corner);
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  for (size_t row = 0; row < 3; ++row) {
+    for (size_t column = 0; column < 3; ++column) {
+      const QRect target(across[column].first, down[row].first, across[column].second, down[row].second);
+      const QRect source(pictureSpans[column].first, pictureSpans[row].first, pictureSpans[column].second,
+                         pictureSpans[row].second);
+      const bool isMiddle = row == 1 && column == 1;
+      if (isMiddle && fill.alpha() == 255) {
+        painter.fillRect(target, fill);
+      } else {
+        painter.drawPixmap(target, small, source);
+      }
+    }
+  }
+  painter.restore();
+}
+
 }  // namespace
 
 // A page of forty lists paints forty alike panels, and rounding their corners smoothly is most of the work
@@ -149,25 +224,14 @@ void drawPanel(QPainter& painter, const QRect& area, const QColor& fill, const Q
   if (!takesPanelPicture(painter, area, fill))
     return paintPanel(painter, area, fill, border, radius, borderWidth);
   const qreal ratio = painter.device()->devicePixelRatioF();
-  const QString key = QStringLiteral("rvde-panel %1 %2 %3 %4 %5 %6 %7")
-                          .arg(area.width())
-                          .arg(area.height())
-                          .arg(fill.rgba())
-                          .arg(border.rgba())
-                          .arg(radius)
-                          .arg(borderWidth)
-                          .arg(ratio);
-  QPixmap picture;
-  if (!QPixmapCache::find(key, &picture)) {
-    picture = QPixmap(area.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter onPicture(&picture);
-    paintPanel(onPicture, QRect(QPoint(0, 0), area.size()), fill, border, radius, borderWidth);
-    onPicture.end();
-    QPixmapCache::insert(key, picture);
+  const int corner = cornerOf(radius, borderWidth);
+  if (!isLarge(area, corner, ratio)) {
+    return painter.drawPixmap(area.topLeft(),
+                              pictureOfPanel(area.size(), ratio, fill, border, radius, borderWidth));
   }
-  painter.drawPixmap(area.topLeft(), picture);
+  const QSize small(2 * corner + 1, 2 * corner + 1);
+  drawStretchedPanel(painter, area, pictureOfPanel(small, ratio, fill, border, radius, borderWidth), corner,
+                     fill);
 }
 
 void drawField(QPainter& painter, const QRect& area, const Control& control, bool enabled) {
