@@ -27,6 +27,7 @@
 #include "session/credentials.h"
 #include "session/installation.h"
 #include "session/order_state.h"
+#include "session/settings_password.h"
 #include "session/work_in_hand.h"
 #include "support/pdf_text.h"
 #include "support/peer_process.h"
@@ -372,7 +373,7 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     settings.store("gsqlserverstring",
                    fmt::format("DRIVER={{{}}};SERVER=127.0.0.1;PORT={};DATABASE=postgres;UID=mirror",
                                kOdbcDriver, reportingServer.port()));
-    settings.store("gsqlserverpassword", encryptdata(settings, kReportingPassword));
+    settings.store("gsqlserverpassword", passwordAsSetting(settings, kReportingPassword));
     setSwitch("gUseSqlKTR", "1");
   }
 
