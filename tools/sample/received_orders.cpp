@@ -9,8 +9,8 @@
 #include "platform/base/clock.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "platform/base/unattended_prompts.h"
 #include "platform/os/programs.h"
-#include "sample/unattended.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
@@ -82,7 +82,7 @@ std::vector<std::string> receiveEdtOrders(Session& session, std::span<const fs::
 }
 
 std::vector<std::string> receiveEdtOrders(const fs::path& root, std::span<const fs::path> files) {
-  Unattended prompts;
+  UnattendedPrompts prompts(UnattendedPrompts::Answers::Presets);
   SystemClock clock;
   SystemPrograms programs;
   Session session(prompts, clock, programs);
