@@ -184,10 +184,15 @@ void sws_post_dealer_updates(const Session& session, const Row& dealer) {
     return;
   }
   const std::string code = dealer.padded(fdealerno);
-  if (send(session, portal, existenceCheck(portal, code)) == kNotFound) {
-    send(session, portal, creation(portal, dealer));
-  } else {
-    send(session, portal, update(portal, dealer, code));
+  const bool unknown = send(session, portal, existenceCheck(portal, code)) == kNotFound;
+  const long status =
+      send(session, portal, unknown ? creation(portal, dealer) : update(portal, dealer, code));
+  // No answer at all was logged by the send; an answer that is no success would otherwise pass unseen.
+  if (status != 0 && (status < 200 || status > 299)) {
+    session.prompts().log(
+        fmt::format("The web portal answered {} to the {} of dealer {}, so it does not have "
+                    "the dealer as saved here.",
+                    status, unknown ? "creation" : "update", trim(code)));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "session/installation.h"
 #include "session/login.h"
 #include "session/session.h"
+#include "session/settings_password.h"
 
 namespace rvde {
 namespace {
@@ -156,7 +157,7 @@ fs::path defaultBodyFile(const Session& session) {
   return session.installation().gkesdir / pathOfText(name + ".htm");
 }
 
-bool mailssl(const Session& session, const OutgoingMail& mail, bool silent) {
+bool mailssl(const Session& session, const OutgoingMail& mail, bool silent, std::string* problem) {
   Prompts& prompts = session.prompts();
   if (addressList(mail.to).empty()) {
     if (!silent) {
@@ -177,20 +178,22 @@ bool mailssl(const Session& session, const OutgoingMail& mail, bool silent) {
   } catch (const NetError& error) {
     if (!silent) prompts.clearNotice();
     prompts.log(error.what());
+    if (problem) *problem = error.what();
     if (!silent) tellFailure(prompts, error);
     return false;
   }
 }
 
 bool mailsslcomponent(const Session& session, std::string_view host, std::string_view user,
-                      std::string_view password, const OutgoingMail& mail) {
+                      std::string_view password, const OutgoingMail& mail, std::string* problem) {
   if (!session.database().gplantdatabase) return true;
   Prompts& prompts = session.prompts();
   for (const fs::path& file : mail.attachments) {
     if (fileExists(file)) continue;
-    const std::string problem = fmt::format("The attachment {} could not be read.", textOfPath(file));
-    prompts.notice(problem);
-    prompts.log(problem);
+    const std::string unread = fmt::format("The attachment {} could not be read.", textOfPath(file));
+    prompts.notice(unread);
+    prompts.log(unread);
+    if (problem) *problem = unread;
     return false;
   }
   const Peer server = mailServer(session, host, portOf(session.settings()[kGatewayMailPort]), user, password);
@@ -201,6 +204,7 @@ bool mailsslcomponent(const Session& session, std::string_view host, std::string
     return true;
   } catch (const NetError& error) {
     prompts.log(error.what());
+    if (problem) *problem = error.what();
     return false;
   }
 }
@@ -251,7 +255,8 @@ void emailserversetup(Session& session) {
   mail.gsmtp = settings[kAckMailServer];
   mail.gsmtpport = settings[kAckMailPort];
   mail.gusername2 = settings[kAckMailUser];
-  mail.gpassword2 = decryptdata(settings, settings[kAckMailPassword]);
+  // Protected in hexadecimal digits, as rvde-sample protect gives it and rvde.ini says.
+  mail.gpassword2 = passwordOfSetting(settings, settings[kAckMailPassword]);
   mail.gproxyport.clear();
 }
 

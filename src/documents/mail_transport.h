@@ -26,14 +26,17 @@ struct OutgoingMail {
 /// Sends it through the mail account in force (`gsmtp`, `gsmtpport`, `gusername2`, `gpassword2`), over TLS:
 /// from the first byte on port 465, by STARTTLS elsewhere. Attachments get the content type of their
 /// extension. Unless silent, a failure is shown as "Email Unsuccessful". The session's dialogue goes to
-/// MailSSL.LOG in the installation folder, without the login.
-[[nodiscard]] bool mailssl(const Session& session, const OutgoingMail& message, bool silent = false);
+/// MailSSL.LOG in the installation folder, without the login. When `problem` is given, a failure leaves there
+/// what failed, in words fit to show: the server, and what it refused.
+[[nodiscard]] bool mailssl(const Session& session, const OutgoingMail& message, bool silent = false,
+                           std::string* problem = nullptr);
 
 /// The gateway sender: the account is given, the port is the installation's (587), and every attachment is
 /// a PDF. Sends only on a plant database, and answers true elsewhere. Shows no message; an attachment that
-/// cannot be read is a notice and a line of the program's log.
+/// cannot be read is a notice and a line of the program's log. `problem` as for `mailssl`.
 [[nodiscard]] bool mailsslcomponent(const Session& session, std::string_view host, std::string_view user,
-                                    std::string_view password, const OutgoingMail& message);
+                                    std::string_view password, const OutgoingMail& message,
+                                    std::string* problem = nullptr);
 
 /// Splits a ";" list into its addresses, each trimmed, none empty.
 std::vector<std::string> addressList(std::string_view list);

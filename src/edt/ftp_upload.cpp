@@ -117,7 +117,9 @@ void send(FtpSession& ftp, const std::filesystem::path& file, const std::string&
   const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file));
   const std::int64_t sent = ftp.put(file, name, modeFor(name), progress);
   // A text-mode send counts line ends as the server stores them, so only a binary one is held to its size.
+  // The plant would take what arrived of an order file for the whole of it.
   if (modeFor(name) == TransferMode::Binary && sent != size) {
+    ftp.removeWhatWasKept(name);
     throw FtpLocalError(FceCode::TransferFailed, "Only part of " + name + " reached the server.");
   }
 }

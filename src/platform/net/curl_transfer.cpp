@@ -47,6 +47,20 @@ std::string trimmedDetail(const char* error, CURLcode code) {
   return detail;
 }
 
+/// What a failed step came to, in words, where the library's own are only its view of the sockets.
+std::string_view outcomeOf(CURLcode code) {
+  switch (code) {
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+      return "the connection was lost: ";
+    case CURLE_PARTIAL_FILE:
+      return "the transfer was broken off: ";
+    default:
+      return "";
+  }
+}
+
 }  // namespace
 
 CurlTransfer::CurlTransfer(std::string peerName, std::string address, NetLog log,
@@ -124,7 +138,7 @@ void CurlTransfer::fail(CURLcode code, std::string_view step) {
       text = fmt::format("{} {} did not answer in time while {} ({}).", peerName_, address_, step, detail);
       break;
     default:
-      text = fmt::format("{} {} failed while {} ({}).", peerName_, address_, step, detail);
+      text = fmt::format("{} {} failed while {} ({}{}).", peerName_, address_, step, outcomeOf(code), detail);
       break;
   }
   for (const std::string& secret : secrets_) text = maskedLine(text, {&secret, 1});

@@ -194,8 +194,15 @@ std::int64_t FtpSession::put(const std::filesystem::path& local, std::string_vie
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &shown);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   }
-  connection_->transfer.perform(fmt::format("storing \"{}\"", name));
   curl_off_t sent = 0;
+  try {
+    connection_->transfer.perform(fmt::format("storing \"{}\"", name));
+  } catch (const NetError&) {
+    // Only once bytes went has the server opened the file, and a copy stored before is gone already.
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (sent > 0) removeWhatWasKept(name);
+    throw;
+  }
   curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sent);
   return sent;
 }
@@ -246,6 +253,14 @@ std::optional<DateTime> FtpSession::modified(std::string_view name) {
   curl_easy_getinfo(curl, CURLINFO_FILETIME_T, &seconds);
   if (seconds < 0) return std::nullopt;
   return DateTime(Date(1970, 1, 1)) + static_cast<std::int64_t>(seconds);
+}
+
+void FtpSession::removeWhatWasKept(std::string_view name) {
+  try {
+    remove(name);
+  } catch (const NetError&) {
+    // Nothing was kept, or the server is gone; the failed store is what the caller hears of.
+  }
 }
 
 void FtpSession::remove(std::string_view name) {

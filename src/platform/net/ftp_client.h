@@ -47,7 +47,9 @@ class FtpSession {
   /// grows, where the size of the file is known.
   using Percent = std::function<void(int percent, std::int64_t bytes, std::int64_t size)>;
 
-  /// Answers the bytes sent.
+  /// Answers the bytes sent. A server that hangs up or runs out of room in the middle of the file may keep
+  /// what it had, and whoever collects files there would take it for whole: a store that fails once bytes
+  /// went takes the file off again as far as the server still lets it, before it throws.
   std::int64_t put(const std::filesystem::path& local, std::string_view name, TransferMode mode,
                    const Percent& progress = {});
 
@@ -60,6 +62,9 @@ class FtpSession {
   std::optional<DateTime> modified(std::string_view name);
 
   void remove(std::string_view name);
+
+  /// `remove` as far as it goes, without a failure: for what a failed store may have left.
+  void removeWhatWasKept(std::string_view name);
 
  private:
   struct Connection;

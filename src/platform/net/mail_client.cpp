@@ -93,6 +93,14 @@ curl_slist* recipientsOf(const MailMessage& message) {
   return recipients;
 }
 
+std::string envelopeOf(const MailMessage& message) {
+  std::string addresses;
+  for (const auto* list : {&message.to, &message.cc, &message.bcc}) {
+    for (const std::string& address : *list) addresses += (addresses.empty() ? "" : ", ") + address;
+  }
+  return addresses;
+}
+
 curl_mime* contentOf(CURL* curl, const MailMessage& message, const std::string& body) {
   curl_mime* mime = curl_mime_init(curl);
   curl_mimepart* text = curl_mime_addpart(mime);
@@ -147,7 +155,8 @@ void sendMail(const Peer& server, const MailMessage& message, const NetLog& log)
   curl_mime* mime = contentOf(curl, message, body);
   curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
   try {
-    transfer.perform("sending the message");
+    // The server answers a refused recipient only with its code, so the step names whom it was sent to.
+    transfer.perform("sending the message to " + envelopeOf(message));
   } catch (...) {
     curl_mime_free(mime);
     throw;

@@ -1,18 +1,80 @@
 #!/usr/bin/env python3
 """An FTP server for one test: 127.0.0.1, a port of its own choosing, printed on the first line.
 
-ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only]
+ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only] [--drop-after N] [--disk-full N]
 It ends by itself after SECONDS. A read-only user may list and fetch, but not store or delete.
+--drop-after keeps the first N bytes of a stored file and then hangs up both connections unanswered;
+--disk-full keeps the first N bytes and then fails the write as a full disk does (426).
 """
+import errno
+import os
 import sys
 import threading
-import os
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 root, user, password, seconds = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
+
+
+def option(name):
+    if name not in sys.argv:
+        return None
+    return int(sys.argv[sys.argv.index(name) + 1])
+
+
+drop_after = option("--drop-after")
+disk_full = option("--disk-full")
+
+
+class FullDisk:
+    """A stored file that takes `disk_full` bytes and then has no room for more."""
+
+    def __init__(self, file):
+        self.file = file
+        self.name = file.name
+        self.kept = 0
+
+    def write(self, data):
+        room = max(disk_full - self.kept, 0)
+        self.file.write(data[:room])
+        self.kept += min(room, len(data))
+        if len(data) > room:
+            raise OSError(errno.ENOSPC, os.strerror(errno.ENOSPC))
+
+    def __getattr__(self, name):
+        return getattr(self.file, name)
+
+
+class FullFS(AbstractedFS):
+    def open(self, filename, mode):
+        opened = super().open(filename, mode)
+        return FullDisk(opened) if "w" in mode or "a" in mode else opened
+
+
+class DroppingDTP(DTPHandler):
+    """Keeps the first `drop_after` bytes of an upload, then cuts both connections without a word."""
+
+    def handle_read(self):
+        try:
+            chunk = self.recv(self.ac_in_buffer_size)
+        except OSError:
+            return self.handle_error()
+        if not chunk:
+            self.transfer_finished = True
+            return
+        room = max(drop_after - self.tot_bytes_received, 0)
+        self.tot_bytes_received += len(chunk)
+        self.file_obj.write(chunk[:room])
+        if len(chunk) > room:
+            self._resp = ()
+            self.cmd_channel.close()
+
+    handle_read_event = handle_read
+
+
 authorizer = DummyAuthorizer()
 permissions = "elr" if "--read-only" in sys.argv else "elradfmwMT"
 authorizer.add_user(user, password, root, perm=permissions)
@@ -24,7 +86,13 @@ if "--tls" in sys.argv:
     handler.keyfile = sys.argv[at + 2]
     handler.tls_control_required = True
     handler.tls_data_required = True
+if drop_after is not None:
+    handler.dtp_handler = DroppingDTP
+if disk_full is not None:
+    handler.abstracted_fs = FullFS
 handler.authorizer = authorizer
+# A refused login is answered at once, not after the usual pause against guessing.
+handler.auth_failed_timeout = 0.1
 handler.passive_ports = None
 server = FTPServer(("127.0.0.1", 0), handler)
 print(server.address[1], flush=True)

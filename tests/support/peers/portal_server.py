@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The dealer portal for one test, over TLS: 127.0.0.1, a port of its own choosing, printed on the first line.
 
-portal_server.py FOLDER CERT KEY SECONDS CHECK
+portal_server.py FOLDER CERT KEY SECONDS CHECK [WRITES]
 Every request is written to FOLDER as N.txt (the method and the query, the headers, and a last line
 "members:" with the names of the body's members in their order, or "members: none" for a body that is no JSON
 object) and N.body (the body as sent). The existence check
 (a GET) gets CHECK: a status such as 404, 200, 401 or 500, "hangup" (the connection is closed unanswered) or
-"stall" (no answer until the server ends). Any other request is answered 200. It ends by itself after SECONDS.
+"stall" (no answer until the server ends). Any other request is answered WRITES, 200 when it is not given. It
+ends by itself after SECONDS.
 """
 import http.server
 import json
@@ -17,6 +18,7 @@ import threading
 import time
 
 folder, cert, key, seconds, check = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4]), sys.argv[5]
+writes = int(sys.argv[6]) if len(sys.argv) > 6 else 200
 lock = threading.Lock()
 
 
@@ -67,7 +69,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_POST(self):
         self.record()
-        self.reply(200)
+        self.reply(writes)
 
     do_PUT = do_POST
 

@@ -1,7 +1,13 @@
+#include <array>
+#include <functional>
+#include <map>
+#include <utility>
+
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QWidget>
 
 #include "platform/forms/desktop.h"
@@ -18,6 +24,26 @@ namespace {
 constexpr int kTitleHeight = 38;
 constexpr int kShadow = 14;
 constexpr int kRadius = 7;
+
+/// A dialog's background or shadow, for a size of card: each message of a kind comes up alike many times.
+using PictureKind = std::array<int, 3>;
+
+const QPixmap& keptPicture(const PictureKind& kind, QSize size, qreal ratio,
+                           const std::function<void(QPainter&)>& paint) {
+  // Kept past the end of the application, whose going would leave a picture nothing to be freed by.
+  static auto& pictures = *new std::map<std::pair<PictureKind, qreal>, QPixmap>;
+  constexpr size_t kMostPictures = 64;
+  const auto key = std::pair(kind, ratio);
+  if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
+  if (pictures.size() >= kMostPictures) pictures.clear();
+  QPixmap picture(size * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter onPicture(&picture);
+  paint(onPicture);
+  onPicture.end();
+  return pictures.emplace(key, std::move(picture)).first->second;
+}
 
 }  // namespace
 
@@ -97,7 +123,17 @@ class FormFrame::Card : public QWidget {
     });
   }
 
+  /// Its rounded outline, title band and footer band, drawn once for each size and kept.
   void paintDialog(QPainter& painter) const {
+    const QLayout& parts = *form.body().view().widget().layout();
+    // The footer's band runs on into the rounded corners.
+    const int band = parts.count() > 1 ? parts.itemAt(1)->geometry().height() + kRadius - 1 : 0;
+    const QPixmap& picture = keptPicture({width(), height(), band}, size(), devicePixelRatioF(),
+                                         [&](QPainter& onPicture) { paintOutline(onPicture, band); });
+    painter.drawPixmap(0, 0, picture);
+  }
+
+  void paintOutline(QPainter& painter, int band) const {
     QPainterPath outline;
     outline.addRoundedRect(rect(), kRadius, kRadius);
     const auto fillPart = [&](const QRect& part, const QColor& colour) {
@@ -107,13 +143,9 @@ class FormFrame::Card : public QWidget {
     painter.setRenderHint(QPainter::Antialiasing);
     fillPart(rect().adjusted(0, kTitleHeight, 0, 0), kWindow);
     fillPart({0, 0, width(), kTitleHeight}, kAccent);
-    // The footer's band runs on into the rounded corners.
-    const QLayout& parts = *form.body().view().widget().layout();
-    const int band = parts.count() > 1 ? parts.itemAt(1)->geometry().height() + kRadius - 1 : 0;
     fillPart({0, height() - band, width(), band}, kBand);
     painter.setClipping(false);
   }
-
   std::string title_;
   bool closable_ = false;
   QPoint grabbedAt_;
@@ -128,14 +160,26 @@ class FormFrame::Backdrop : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (card_.form.modal_) painter.fillRect(rect(), QColor(20, 30, 46, 56));
-    for (int spread = kShadow - 4; spread > 0; --spread) {
-      const QRect shade = card_.geometry().adjusted(-spread, 3 - spread, spread, 3 + spread);
+    const QRect around = card_.geometry().adjusted(-kSpread, 3 - kSpread, kSpread, 3 + kSpread);
+    const QSize card = card_.size();
+    const QPixmap& shadow = keptPicture(
+        {card.width(), card.height(), -1}, around.size(), devicePixelRatioF(),
+        [&](QPainter& onPicture) { paintShadow(onPicture, QRect(QPoint(kSpread, kSpread), card)); });
+    painter.drawPixmap(around.topLeft(), shadow);
+  }
+
+ private:
+  static constexpr int kSpread = kShadow - 4;
+
+  /// Rings that darken towards the card, drawn once for each size of card and kept.
+  static void paintShadow(QPainter& painter, const QRect& card) {
+    for (int spread = kSpread; spread > 0; --spread) {
+      const QRect shade = card.adjusted(-spread, -spread, spread, spread);
       drawPanel(painter, shade, Qt::transparent, QColor(20, 30, 46, (kShadow - 3 - spread) * 2),
                 kRadius + spread, 4);
     }
   }
 
- private:
   Card& card_;
 };
 

@@ -1,0 +1,88 @@
+// A plant's save while its reporting database stops under it: the order is stored all the same, the log
+// says that the mirror failed, and the database's password is nowhere to be seen.
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "orders/edit_session.h"
+#include "platform/odbc/odbc_connection.h"
+#include "schema/order_fields.h"
+#include "schema/order_layouts.h"
+#include "session/credentials.h"
+#include "session/plant_switches.h"
+#include "session/settings_password.h"
+#include "support/peer_process.h"
+#include "support/project_folders.h"
+#include "support/secret_search.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr std::string_view kPassword = "Sill-Secret-62";
+constexpr std::string_view kDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
+
+std::string reportTable() {
+  std::ifstream file(sourceFolder() / "docs" / "report_primary.sql");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(StoppedReportingDatabase, TheSaveStoresTheOrderAndTheLogSaysTheMirrorFailed) {
+  ScratchFolder folder;
+  std::optional<PeerProcess> server;
+  server.emplace("postgres_server.py",
+                 std::vector<std::string>{folder.path().string(), "mirror", std::string(kPassword), "120"});
+  const OdbcServer reporting{.driver = std::string(kDriver),
+                             .host = "127.0.0.1",
+                             .port = server->port(),
+                             .database = "postgres",
+                             .user = "mirror",
+                             .password = std::string(kPassword),
+                             .loginSeconds = 5};
+  OdbcConnection(reporting).execute(reportTable());
+
+  Workstation desk{sample::Kind::Plant};
+  desk.session.plantSwitches().gusesqlktr = true;
+  Settings& settings = desk.session.settings();
+  settings.set("gsqlserverstring",
+               fmt::format("DRIVER={{{}}};SERVER=127.0.0.1;PORT={};DATABASE=postgres;UID=mirror", kDriver,
+                           server->port()));
+  settings.set("gsqlserverpassword", passwordAsSetting(settings, kPassword));
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  desk.addLine(order);
+  desk.save(order);
+
+  ASSERT_EQ(beginEdit(order, EditingForm::Header), EditStart::Started);
+  order.header().set(fjobname, "FIRST SAVE");
+  ASSERT_TRUE(saveOrder(order, {}));
+  EXPECT_EQ(OdbcConnection(reporting).query("SELECT fserialno FROM ReportPrimary").rows.size(), 1u);
+  EXPECT_THAT(desk.prompts.logLines, IsEmpty());
+
+  server.reset();
+  ASSERT_EQ(beginEdit(order, EditingForm::Header), EditStart::Started);
+  order.header().set(fjobname, "AFTER THE STOP");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(saveOrder(order, {}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+
+  const Row stored = desk.session.open(kxwom::table).find(kxwom::FWKORDERNO, order.number()).value();
+  EXPECT_EQ(stored[fjobname], "AFTER THE STOP");
+  EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr("The reporting database")));
+  EXPECT_TRUE(desk.prompts.messages.empty());
+  EXPECT_THAT(placesHolding(kPassword, desk.prompts, desk.files().root()), IsEmpty());
+}
+
+}  // namespace
+}  // namespace rvde
