@@ -103,7 +103,8 @@ std::shared_ptr<PromptView> reusableView(Views& spare, const std::shared_ptr<Pro
 
 /// Each the same option, set up alike, in the same place.
 bool fitsAll(const Views& views, const std::vector<std::shared_ptr<Prompt>>& prompts) {
-  const auto fitsItsPrompt = [](const std::shared_ptr<PromptView>& view, const std::shared_ptr<Prompt>& prompt) {
+  const auto fitsItsPrompt = [](const std::shared_ptr<PromptView>& view,
+                                const std::shared_ptr<Prompt>& prompt) {
     const PromptLook& look = view->prompt().look;
     return view->fits(*prompt) && prompt->look.place == look.place && prompt->look.width == look.width;
   };
@@ -216,11 +217,13 @@ void OptionPagesView::layOutAfresh(Sheet& sheet, const OptionPage& source, int i
 bool OptionPagesView::showKept(Sheet& sheet, const OptionPage& source) {
   const auto& prompts = source.prompts();
   if (!sheet.holder || fitsAll(sheet.views, prompts) || holdsFocus(sheet.views)) return false;
-  auto found = std::ranges::find_if(sheet.kept, [&](const auto& kept) { return fitsAll(kept.views, prompts); });
+  auto found =
+      std::ranges::find_if(sheet.kept, [&](const auto& kept) { return fitsAll(kept.views, prompts); });
   if (found == sheet.kept.end()) {
     if (sheet.kept.size() >= kKeptArrangements) return false;
     Arrangement& made = sheet.kept.emplace_back();
-    for (const std::shared_ptr<Prompt>& prompt : prompts) made.views.push_back(PromptView::of(prompt, runEvent_));
+    for (const std::shared_ptr<Prompt>& prompt : prompts)
+      made.views.push_back(PromptView::of(prompt, runEvent_));
     made.panel = std::make_shared<Panel>();
     sheet.holder->add(Element(made.panel));
     made.panel->setVisible(false);

@@ -41,9 +41,9 @@ class OptionPagesView : public forms::Tabs {
     std::shared_ptr<forms::Panel> panel;
   };
 
-  /// The arrangements that a tab has shown lately stand in its scrolling area, which so keeps its place when a
-  /// prompt comes or goes, and only the one in use is visible. Turning to a line whose page has the prompts of
-  /// one of them shows it again without laying anything out.
+  /// The arrangements that a tab has shown lately stand in its scrolling area, which so keeps its place when
+  /// a prompt comes or goes, and only the one in use is visible. Turning to a line whose page has the prompts
+  /// of one of them shows it again without laying anything out.
   struct Sheet {
     Views views;
     std::shared_ptr<forms::Panel> panel;
