@@ -5,7 +5,7 @@
 
 #include "app/program.h"
 #include "app/start_up/command_line.h"
-#include "app/start_up/screen_delivery_run.h"
+#include "app/start_up/windowless_runs.h"
 #include "platform/base/clock.h"
 #include "platform/forms/application.h"
 #include "platform/os/machine.h"
@@ -33,6 +33,8 @@ bool runInMainWindow(const StartParameters& parameters, std::optional<SingleInst
 int run(const std::vector<std::string>& words) {
   if (words.size() == 2 && words[0] == kDeliverScreensMode)
     return runScreenDelivery(std::filesystem::current_path(), words[1], std::cout);
+  if (words.size() == 1 && words[0] == kContactAuditMode)
+    return runContactAudit(std::filesystem::current_path(), std::cout);
   const StartParameters parameters = readStartParameters(words, isatty(STDIN_FILENO) ? nullptr : &std::cin);
   std::optional<SingleInstance> claim;
   if (mustBeOnlyCopy(parameters, runningProgram())) {

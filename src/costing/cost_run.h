@@ -15,6 +15,7 @@ namespace rvde {
 
 class OpenOrder;
 struct CostSheet;
+class IguCosting;
 
 /// The choices of a caller besides the order and the action.
 struct CostChoices {
@@ -50,6 +51,7 @@ class CostRun {
   void useRows(LineUnit rows) { givenRows_ = std::move(rows); }
 
  private:
+  friend class IguCosting;
   enum class Posting { None, UpdateRecords, UnrecordedOnly };
 
   // The walk of the bill of material.

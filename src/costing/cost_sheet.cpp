@@ -10,6 +10,10 @@ void CostSheet::clear() {
   total = {empty};
 }
 
+Decimal piecesOf(Decimal usage, Decimal factor) {
+  return round(usage / (factor <= 0 ? Decimal(1) : factor), 4);
+}
+
 CostSheet& costSheetOf(const OpenOrder& order) {
   CostSheet& sheet = order.group<CostSheet>();
   if (sheet.perUnit.empty()) sheet.clear();

@@ -36,6 +36,9 @@ struct StockChanges {
   std::vector<Change> list;
 };
 
+/// Pieces of a usage quantity: divided by the pick-to-use factor (1 when 0 or less), to 4 decimals.
+Decimal piecesOf(Decimal usage, Decimal factor);
+
 CostSheet& costSheetOf(const OpenOrder& order);
 StockChanges& stockChangesOf(const OpenOrder& order);
 

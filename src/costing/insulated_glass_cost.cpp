@@ -111,153 +111,194 @@ std::string mappedCoating(std::string_view glassType, const std::string& coating
 
 }  // namespace
 
-Decimal CostRun::glazeCostPerUnit(Row& unit, bool vent, bool triple) {
-  const Glazing& glazing = triple ? kTriple : kDual;
-  const LiteOf& lite = vent ? kVent : kFixed;
-  if (isBlank(unit[fglstr])) return 0;
-  const std::string coating = isBlank(unit[lite.coating]) ? unit[flowe] : unit[lite.coating];
-  const std::string coatingOrNo = isBlank(coating) ? std::string("NO") : coating;
-  const bool tempered = unit[lite.tempered];
-  const Session& session = order_.session();
-  const std::optional<Row> model =
-      session.reference(kxwin::table).find(kxwin::FMODELNO, padRight(unit[fmodelno], 15));
+/// The costing of one insulated lite, step by step: the description grows as each upcharge is added, and
+/// each script sees the inputs as the steps before it left them.
+class IguCosting {
+ public:
+  IguCosting(CostRun& run, Row& unit, bool vent, bool triple)
+      : run_(run),
+        unit_(unit),
+        session_(run.order_.session()),
+        glazing_(triple ? kTriple : kDual),
+        lite_(vent ? kVent : kFixed),
+        vent_(vent),
+        triple_(triple),
+        coating_(isBlank(unit[lite_.coating]) ? unit[flowe] : unit[lite_.coating]),
+        coatingOrNo_(isBlank(coating_) ? std::string("NO") : coating_),
+        tempered_(unit[lite_.tempered]),
+        model_(session_.reference(kxwin::table).find(kxwin::FMODELNO, padRight(unit[fmodelno], 15))),
+        vendor_(trim(gigvendor)),
+        scripts_(session_.reference(rvcstscrpt::table)),
+        liteStrength_(unit[lite_.strength]),
+        type_(unit[lite_.glassType]) {}
 
-  if (!choices_.ignoreStockGlass) {
+  /// Whether a stock lite stands in, which costs nothing here: the unit is marked with it when the run
+  /// records.
+  bool takesStockGlass() {
+    if (run_.choices_.ignoreStockGlass) return false;
     const std::optional<std::string> stock =
-        checkforstockglass(order_.session(), StockLite::of(unit, vent ? Lite::Vent : Lite::Fixed));
-    if (choices_.records || givenRows_) {
-      unit.set(vent ? fstkgl2 : fstkgl1, stock.has_value());
-      unit.set(vent ? figusub2 : figusub1, stock ? trim(*stock) : std::string());
+        checkforstockglass(session_, StockLite::of(unit_, vent_ ? Lite::Vent : Lite::Fixed));
+    if (run_.choices_.records || run_.givenRows_) {
+      unit_.set(vent_ ? fstkgl2 : fstkgl1, stock.has_value());
+      unit_.set(vent_ ? figusub2 : figusub1, stock ? trim(*stock) : std::string());
     }
-    if (stock) {
-      cPartNo = trim(*stock);
-      lDescriptMod = glazing.describesArea ? "-(" + trim(str(Decimal(0), 8, 4)) + " sf)" : "";
-      return 0;
-    }
+    if (!stock) return false;
+    run_.cPartNo = trim(*stock);
+    run_.lDescriptMod = glazing_.describesArea ? "-(" + trim(str(Decimal(0), 8, 4)) + " sf)" : "";
+    return true;
   }
 
-  const std::string vendor = trim(gigvendor);
-  const Table& scripts = session.reference(rvcstscrpt::table);
-  const std::string liteStrength = unit[lite.strength];
-  std::string scriptStrength = liteStrength;
-  if (triple && trim(liteStrength) == "30" && tempered) scriptStrength = "31";
-  NamedValues inputs{{"hold_usage", Value(cUsePer)},
-                     {"lig_lites", Value(unit[fig_lites])},
-                     {"sglstr", Value(unit[fglstr])},
-                     {"sglstr12", Value(scriptStrength)},
-                     {"shorgl12", Value(unit[lite.width])},
-                     {"svergl12", Value(unit[lite.height])},
-                     {"linv_usage", Value(0)},
-                     {"lvndrcost", Value(0)}};
+  Decimal cost() {
+    setInputs();
+    takeArea();
+    const std::string key = padRight(
+        vendor_ + padRight(type_, 2) + padRight(mappedCoating(type_, coating_, coatingOrNo_, triple_), 4),
+        26);
+    if (const std::optional<Row> price = session_.reference(glazing_.grid).find(igagrid::COSTING, key)) {
+      const Row& row = *price;
+      const std::string column = priceColumn();
+      perFoot_ = row.has(column) ? row.value(column).number() : Decimal(0);
+      inputs_.set("lvndrcost", Value(perFoot_));
+      addSquareFootUpcharges(row);
+      before_ += description();
+      addThicknessUpcharges();
+      addFinishUpcharges();
+    }
+    Decimal cost = perFoot_ * area_;
+    inputs_.set("lvndrcost", Value(cost));
+    cost += breatherTubeCost();
+    cost += gridCost();
+    if (glazing_.describesArea) after_ += "-(" + trim(str(area_, 8, 4)) + " sf)";
+    run_.lDescriptMod = before_ + after_;
+    return round(cost * run_.cUsePer, 4);
+  }
 
-  const auto logFailure = [&](std::string_view what, const CostScript& script) {
-    writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi,
-                         fmt::format("{}{}\r\r{}", glazing.logPrefix, what, trim(script.text())));
-  };
+ private:
+  void setInputs() {
+    std::string scriptStrength = liteStrength_;
+    if (triple_ && trim(liteStrength_) == "30" && tempered_) scriptStrength = "31";
+    inputs_ = NamedValues{{"hold_usage", Value(run_.cUsePer)},
+                          {"lig_lites", Value(unit_[fig_lites])},
+                          {"sglstr", Value(unit_[fglstr])},
+                          {"sglstr12", Value(scriptStrength)},
+                          {"shorgl12", Value(unit_[lite_.width])},
+                          {"svergl12", Value(unit_[lite_.height])},
+                          {"linv_usage", Value(0)},
+                          {"lvndrcost", Value(0)}};
+  }
+
+  void logFailure(std::string_view what, const CostScript& script) {
+    run_.writeBomFormulaError(run_.cModelNo, run_.cColor, run_.cAltCode, run_.cPartNo, run_.cBomUi,
+                              fmt::format("{}{}\r\r{}", glazing_.logPrefix, what, trim(script.text())));
+  }
+
   /// `lcost` of a script that exists and is not blank; 0 when it fails. Nothing when there is none.
-  const auto upcharge = [&](std::string_view vendorPart, std::string_view part,
-                            std::string_view what) -> std::optional<Decimal> {
-    const std::optional<CostScript> script = CostScript::find(scripts, vendorPart, part);
+  std::optional<Decimal> upcharge(std::string_view vendorPart, std::string_view part, std::string_view what) {
+    const std::optional<CostScript> script = CostScript::find(scripts_, vendorPart, part);
     if (!script || isBlank(script->text())) return {};
-    const std::optional<Decimal> cost = script->amount("lcost", inputs, &unit);
+    const std::optional<Decimal> cost = script->amount("lcost", inputs_, &unit_);
     if (!cost) logFailure(what, *script);
     return cost.value_or(0);
-  };
-
-  // The costing area, in square feet.
-  Decimal area = 0;
-  const Decimal squareFeet = unit[lite.area] / 144;
-  if (const std::optional<CostScript> script = CostScript::find(scripts, vendor, "GLASS")) {
-    const std::optional<Decimal> usage = script->amount("linv_usage", inputs, &unit);
-    if (usage) area = *usage;
-    if (!usage) logFailure("Base Cost Formula Error:", *script);
-  } else {
-    area = round(squareFeet * cUsePer, 0);
   }
-  if (area <= 0) area = round(squareFeet, 0);
-  inputs.set("linv_usage", Value(area));
-  inputs.set("lglassSF", Value(area));
 
-  std::string before;
-  std::string after;
-  Decimal perFoot = 0;
-  const std::string type = unit[lite.glassType];
-  const std::string key = padRight(
-      vendor + padRight(type, 2) + padRight(mappedCoating(type, coating, coatingOrNo, triple), 4), 26);
-  const std::optional<Row> price = session.reference(glazing.grid).find(igagrid::COSTING, key);
-  if (price) {
-    const std::string g = paneStrength(unit[lite.third]);
-    const std::string c = paneStrength(unit[lite.first]);
-    std::string s = upper(trim(isBlank(liteStrength) ? unit[fglstr] : liteStrength));
-    if (triple) {
-      for (std::string pane : {g, c, paneStrength(unit[lite.middle])}) {
-        if (tempered && pane == "30") pane = "31";
+  /// The costing area, in square feet: by the vendor's GLASS script where it has one, else the lite's area
+  /// times the usage, and never less than the lite's own area.
+  void takeArea() {
+    const Decimal squareFeet = unit_[lite_.area] / 144;
+    if (const std::optional<CostScript> script = CostScript::find(scripts_, vendor_, "GLASS")) {
+      const std::optional<Decimal> usage = script->amount("linv_usage", inputs_, &unit_);
+      if (usage) area_ = *usage;
+      if (!usage) logFailure("Base Cost Formula Error:", *script);
+    } else {
+      area_ = round(squareFeet * run_.cUsePer, 0);
+    }
+    if (area_ <= 0) area_ = round(squareFeet, 0);
+    inputs_.set("linv_usage", Value(area_));
+    inputs_.set("lglassSF", Value(area_));
+  }
+
+  /// The strongest of the lite and its panes, as the price grid's columns name strengths.
+  std::string strength(const std::string& third, const std::string& first) const {
+    std::string s = upper(trim(isBlank(liteStrength_) ? unit_[fglstr] : liteStrength_));
+    if (triple_) {
+      for (std::string pane : {third, first, paneStrength(unit_[lite_.middle])}) {
+        if (tempered_ && pane == "30") pane = "31";
         if (strengthValue(pane) > strengthValue(s)) s = pane;
       }
     } else {
-      const bool laminated = oneOf(trim(type), {"LM", "L9"});
-      if (laminated ? strengthValue(g) < strengthValue(s) : strengthValue(g) > strengthValue(s)) s = g;
-      if (strengthValue(c) > strengthValue(s)) s = c;
-      if (unit[filt] && s == "31") s = "30";
-      if (tempered && s == "30") s = "31";
+      const bool laminated = oneOf(trim(type_), {"LM", "L9"});
+      if (laminated ? strengthValue(third) < strengthValue(s) : strengthValue(third) > strengthValue(s)) {
+        s = third;
+      }
+      if (strengthValue(first) > strengthValue(s)) s = first;
+      if (unit_[filt] && s == "31") s = "30";
+      if (tempered_ && s == "30") s = "31";
     }
     if (s == "60") s = "57";
-    const std::string pair = g + c;
-    const bool clearPlain = sameText(trim(type), "CL") &&
-                            (isBlank(coating) || occursInAnyCase(trim(coating), "270N,366N,NO,NONO"));
-    const std::string override = trim(unit[lite.override]);
-    std::string column;
-    if (!triple && !tempered && override == "TE" && oneOf(pair, {"2230", "3022", "2231", "3122"}) &&
-        clearPlain) {
-      column = "F2230";
-    } else if (!triple && !tempered && override == "TZ" && oneOf(pair, {"2230", "3022", "2231", "3122"}) &&
-               clearPlain) {
-      column = "F2830";
-    } else if (!triple && !tempered && override == "TS" && oneOf(pair, {"3039", "3930", "3139", "3931"}) &&
-               clearPlain) {
-      column = "F3039";
-    } else if (vent && (choices_.xoxSash == "L" || choices_.xoxSash == "R")) {
-      column = "F" + std::string(s == "31" && unit[fgltmprd2] ? "30" : s);
-    } else {
-      column = "F" + std::string(tempered ? "T" : "") + s;
-    }
-    const Row& row = *price;
-    perFoot = row.has(column) ? row.value(column).number() : Decimal(0);
-    inputs.set("lvndrcost", Value(perFoot));
+    return s;
+  }
 
-    if (!triple && unit[filt]) {
+  /// The price grid's column: a clear untempered pair under an override has a column of its own.
+  std::string priceColumn() const {
+    const std::string third = paneStrength(unit_[lite_.third]);
+    const std::string first = paneStrength(unit_[lite_.first]);
+    const std::string s = strength(third, first);
+    const std::string pair = third + first;
+    const bool clearPlain = sameText(trim(type_), "CL") &&
+                            (isBlank(coating_) || occursInAnyCase(trim(coating_), "270N,366N,NO,NONO"));
+    const std::string override = trim(unit_[lite_.override]);
+    const bool plainDual = !triple_ && !tempered_ && clearPlain;
+    if (plainDual && override == "TE" && oneOf(pair, {"2230", "3022", "2231", "3122"})) return "F2230";
+    if (plainDual && override == "TZ" && oneOf(pair, {"2230", "3022", "2231", "3122"})) return "F2830";
+    if (plainDual && override == "TS" && oneOf(pair, {"3039", "3930", "3139", "3931"})) return "F3039";
+    if (vent_ && (run_.choices_.xoxSash == "L" || run_.choices_.xoxSash == "R")) {
+      return "F" + std::string(s == "31" && unit_[fgltmprd2] ? "30" : s);
+    }
+    return "F" + std::string(tempered_ ? "T" : "") + s;
+  }
+
+  /// In-lite tempering, a special shape, and a lite larger than the grid's breaks.
+  void addSquareFootUpcharges(const Row& row) {
+    if (!triple_ && unit_[filt]) {
       if (const std::optional<Decimal> cost =
-              upcharge(vendor, "FILT", "In-Lite Tempered Upcharge Formula Error:")) {
-        perFoot += *cost;
-        before += "ILT-";
+              upcharge(vendor_, "FILT", "In-Lite Tempered Upcharge Formula Error:")) {
+        perFoot_ += *cost;
+        before_ += "ILT-";
       }
     }
-    if (model && occursInAnyCase("SHAPE", (*model)[kxwin::fssclass])) {
+    if (model_ && occursInAnyCase("SHAPE", (*model_)[kxwin::fssclass])) {
       if (const std::optional<Decimal> cost =
-              upcharge(vendor, "SHAPEDGLASSADD", "Special Shapes Upcharge Formula Error:")) {
-        perFoot += triple ? *cost : perFoot * *cost;
-        before += triple ? "-SpecShape" : "SpecShape-";
+              upcharge(vendor_, "SHAPEDGLASSADD", "Special Shapes Upcharge Formula Error:")) {
+        perFoot_ += triple_ ? *cost : perFoot_ * *cost;
+        before_ += triple_ ? "-SpecShape" : "SpecShape-";
       }
     }
-    const Decimal perUnitArea = unit[fqty] > 0 ? area / unit[fqty] : area;
+    const Decimal perUnitArea = unit_[fqty] > 0 ? area_ / unit_[fqty] : area_;
     if (row[igagrid::fsfbreak2] > 0 && perUnitArea > row[igagrid::fsfbreak2]) {
-      perFoot += perFoot * row[igagrid::fxpercnt2];
-      before += "->" + trim(str(row[igagrid::fsfbreak2], 10, 0)) + "sf-";
+      perFoot_ += perFoot_ * row[igagrid::fxpercnt2];
+      before_ += "->" + trim(str(row[igagrid::fsfbreak2], 10, 0)) + "sf-";
     } else if (row[igagrid::fsfbreak] > 0 && perUnitArea > row[igagrid::fsfbreak]) {
-      perFoot += perFoot * row[igagrid::fxpercnt];
-      before += "->" + trim(str(row[igagrid::fsfbreak], 10, 0)) + "sf-";
+      perFoot_ += perFoot_ * row[igagrid::fxpercnt];
+      before_ += "->" + trim(str(row[igagrid::fsfbreak], 10, 0)) + "sf-";
     }
-    std::string main = fmt::format("{} IGU-{}", lite.kind, glazing.name);
-    if (tempered) main += "-Tmpr";
-    if (triple) {
-      if (oneOf(trim(type), {"81", "84", "85", "87"})) main += "-i89";
-    } else {
-      main += "-" + std::string(oneOf(trim(type), {"81", "87"}) ? "i89" : trim(type));
-    }
-    main += "-" + trim(isBlank(liteStrength) ? unit[fglstr] : liteStrength) + "mm";
-    main += "-" + (triple ? trim(coating) : coating);
-    before += main;
+  }
 
+  /// "Fixed IGU-Dual Glaze-Tmpr-i89-30mm-270": the lite, its glazing, tempering, type, strength and coating.
+  std::string description() const {
+    std::string main = fmt::format("{} IGU-{}", lite_.kind, glazing_.name);
+    if (tempered_) main += "-Tmpr";
+    if (triple_) {
+      if (oneOf(trim(type_), {"81", "84", "85", "87"})) main += "-i89";
+    } else {
+      main += "-" + std::string(oneOf(trim(type_), {"81", "87"}) ? "i89" : trim(type_));
+    }
+    main += "-" + trim(isBlank(liteStrength_) ? unit_[fglstr] : liteStrength_) + "mm";
+    main += "-" + (triple_ ? trim(coating_) : coating_);
+    return main;
+  }
+
+  /// A coated pane of a thickness that the coater charges extra for.
+  void addThicknessUpcharges() {
     struct Thickness {
       std::initializer_list<std::string_view> strengths;
       std::string_view part;
@@ -273,9 +314,9 @@ Decimal CostRun::glazeCostPerUnit(Row& unit, bool vent, bool triple) {
         {{"57"}, "ADDFOR6MI81", "6mm i89 Upcharge Formula Error:", false, false},
     };
     for (const Thickness& thickness : kThicknesses) {
-      if (triple && thickness.dualOnly) continue;
-      std::vector<std::string> panes{unit[lite.first], unit[lite.third], unit[lite.middle]};
-      if (!(triple && thickness.threePanes)) panes.push_back(unit[lite.fourth]);
+      if (triple_ && thickness.dualOnly) continue;
+      std::vector<std::string> panes{unit_[lite_.first], unit_[lite_.third], unit_[lite_.middle]};
+      if (!(triple_ && thickness.threePanes)) panes.push_back(unit_[lite_.fourth]);
       bool applies = false;
       for (const std::string& pane : panes) {
         bool coated = false;
@@ -287,72 +328,104 @@ Decimal CostRun::glazeCostPerUnit(Row& unit, bool vent, bool triple) {
       }
       if (!applies) continue;
       if (const std::optional<Decimal> cost = upcharge("CARDINAL", thickness.part, thickness.what))
-        perFoot += *cost;
+        perFoot_ += *cost;
     }
+  }
 
-    if (coatingOrNo.find('N') != std::string::npos && !occursInAnyCase(trim(coatingOrNo), "NONE") &&
-        !oneOf(trim(type), {"42", "CR", "DF", "RD", "RN", "SC", "SG"})) {
+  /// A neat coating, the preserve film and a coloured spacer.
+  void addFinishUpcharges() {
+    if (coatingOrNo_.find('N') != std::string::npos && !occursInAnyCase(trim(coatingOrNo_), "NONE") &&
+        !oneOf(trim(type_), {"42", "CR", "DF", "RD", "RN", "SC", "SG"})) {
       if (const std::optional<Decimal> cost =
               upcharge("CARDINAL", "ADDFORNEAT", "Neat Upcharge Formula Error:")) {
-        perFoot += *cost;
+        perFoot_ += *cost;
       }
     }
-    if (unit[fpreserve]) {
+    if (unit_[fpreserve]) {
       if (const std::optional<Decimal> cost =
               upcharge("CARDINAL", "ADDPRESERVE", "Preserve Upcharge Formula Error:")) {
-        perFoot += *cost;
-        after += "-Preserve";
+        perFoot_ += *cost;
+        after_ += "-Preserve";
       }
     }
-    if (oneOf(trim(unit[fglspacer]), {"GR", "BK", "DZ", "LZ"})) {
-      perFoot += glazing.colouredSpacer;
-      after += "-Colored Spacer";
+    if (oneOf(trim(unit_[fglspacer]), {"GR", "BK", "DZ", "LZ"})) {
+      perFoot_ += glazing_.colouredSpacer;
+      after_ += "-Colored Spacer";
     }
   }
 
-  Decimal cost = perFoot * area;
-  inputs.set("lvndrcost", Value(cost));
-  if (unit[fbreather]) {
-    if (const std::optional<Decimal> tube =
-            upcharge(vendor, "BREATHER TUBE", "Breather Tubes Upcharge Formula Error:")) {
-      const int tubes = triple || unit[fig_lites] == 3 ? 2 : 1;
-      cost += *tube * tubes;
-      after += "-BT";
-    }
+  /// Two tubes for three panes, one for two.
+  Decimal breatherTubeCost() {
+    if (!unit_[fbreather]) return 0;
+    const std::optional<Decimal> tube =
+        upcharge(vendor_, "BREATHER TUBE", "Breather Tubes Upcharge Formula Error:");
+    if (!tube) return 0;
+    const int tubes = triple_ || unit_[fig_lites] == 3 ? 2 : 1;
+    after_ += "-BT";
+    return *tube * tubes;
   }
-  if (!isBlank(unit[fgrid]) && unit[lite.horizontalBars] + unit[lite.verticalBars] >= 1) {
-    const std::optional<CostScript> script = CostScript::find(scripts, vendor, "GRID");
-    if (script) {
-      bool twoTone = false;
-      for (const Row& grid : session.reference(rvgrid::table).rows()) {
-        if (sameText(grid[rvgrid::m_code], unit[fgridcode])) {
-          twoTone = grid[rvgrid::twotone];
-          break;
-        }
-      }
-      inputs.set("lprivendor", Value(vendor));
-      inputs.set("sssclass", Value(model ? (*model)[kxwin::fssclass] : std::string()));
-      inputs.set("sgrid", Value(unit[fgrid]));
-      inputs.set("sgridpattn", Value(unit[fgridpattn]));
-      inputs.set("sgridclr", Value(unit[fgridclr]));
-      inputs.set("sgridcode", Value(unit[fgridcode]));
-      inputs.set("shorgrid12", Value(unit[lite.horizontalBars]));
-      inputs.set("svergrid12", Value(unit[lite.verticalBars]));
-      inputs.set("stwotone", Value(twoTone));
-      const std::optional<NamedValues> results = script->amounts({"lboxes", "lcost"}, inputs, &unit);
-      Decimal boxes = 0;
-      if (results) {
-        boxes = results->at("lboxes").number();
-        cost += boxes * results->at("lcost").number();
-      } else {
-        logFailure("Grids Upcharge Formula Error:", *script);
-      }
-      after += "-" + std::string(unit[fgrid]) + " Grids (" + trim(str(boxes, 10, 0)) + " opn)";
+
+  bool isTwoToneGrid() const {
+    for (const Row& grid : session_.reference(rvgrid::table).rows()) {
+      if (sameText(grid[rvgrid::m_code], unit_[fgridcode])) return grid[rvgrid::twotone];
     }
+    return false;
   }
-  if (glazing.describesArea) after += "-(" + trim(str(area, 8, 4)) + " sf)";
-  lDescriptMod = before + after;
-  return round(cost * cUsePer, 4);
+
+  /// The vendor's GRID script counts the grid's openings and prices each.
+  Decimal gridCost() {
+    if (isBlank(unit_[fgrid]) || unit_[lite_.horizontalBars] + unit_[lite_.verticalBars] < 1) return 0;
+    const std::optional<CostScript> script = CostScript::find(scripts_, vendor_, "GRID");
+    if (!script) return 0;
+    inputs_.set("lprivendor", Value(vendor_));
+    inputs_.set("sssclass", Value(model_ ? (*model_)[kxwin::fssclass] : std::string()));
+    inputs_.set("sgrid", Value(unit_[fgrid]));
+    inputs_.set("sgridpattn", Value(unit_[fgridpattn]));
+    inputs_.set("sgridclr", Value(unit_[fgridclr]));
+    inputs_.set("sgridcode", Value(unit_[fgridcode]));
+    inputs_.set("shorgrid12", Value(unit_[lite_.horizontalBars]));
+    inputs_.set("svergrid12", Value(unit_[lite_.verticalBars]));
+    inputs_.set("stwotone", Value(isTwoToneGrid()));
+    const std::optional<NamedValues> results = script->amounts({"lboxes", "lcost"}, inputs_, &unit_);
+    Decimal boxes = 0;
+    Decimal cost = 0;
+    if (results) {
+      boxes = results->at("lboxes").number();
+      cost = boxes * results->at("lcost").number();
+    } else {
+      logFailure("Grids Upcharge Formula Error:", *script);
+    }
+    after_ += "-" + std::string(unit_[fgrid]) + " Grids (" + trim(str(boxes, 10, 0)) + " opn)";
+    return cost;
+  }
+
+  CostRun& run_;
+  Row& unit_;
+  Session& session_;
+  const Glazing& glazing_;
+  const LiteOf& lite_;
+  const bool vent_;
+  const bool triple_;
+  const std::string coating_;
+  const std::string coatingOrNo_;
+  const bool tempered_;
+  const std::optional<Row> model_;
+  const std::string vendor_;
+  const Table& scripts_;
+  const std::string liteStrength_;
+  const std::string type_;
+  NamedValues inputs_;
+  Decimal area_ = 0;
+  Decimal perFoot_ = 0;
+  std::string before_;
+  std::string after_;
+};
+
+Decimal CostRun::glazeCostPerUnit(Row& unit, bool vent, bool triple) {
+  if (isBlank(unit[fglstr])) return 0;
+  IguCosting igu(*this, unit, vent, triple);
+  if (igu.takesStockGlass()) return 0;
+  return igu.cost();
 }
 
 }  // namespace rvde

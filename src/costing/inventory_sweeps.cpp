@@ -1,9 +1,8 @@
 #include "costing/inventory_sweeps.h"
 
-#include <fmt/core.h>
-
 #include "costing/cost_run.h"
 #include "costing/cost_sheet.h"
+#include "costing/costing_log.h"
 #include "costing/order_costing.h"
 #include "platform/base/clock.h"
 #include "platform/base/number_text.h"
@@ -65,10 +64,6 @@ int sweepStartOf(std::string_view plantCode) {
   if (sameText(plantCode, "VLM")) return 180300;
   if (sameText(plantCode, "CRV")) return 1000;
   return 100;
-}
-
-Decimal piecesOf(Decimal usage, Decimal factor) {
-  return round(usage / (factor <= 0 ? Decimal(1) : factor), 4);
 }
 
 namespace {
@@ -339,10 +334,7 @@ void InventorySweep::removeOrphan(Row& record) {
     part->set(kxitm::fcommitted,
               max((*part)[kxitm::fcommitted] - piecesOf(unused, record[txn::fpicktouse]), 0));
   } else {
-    logRepair(record,
-              "Part # " + trim(record[txn::fpartno]) +
-                  " could not be found in the Part Master File while attempting to delete an order line "
-                  "item.");
+    logRepair(record, missingPartOnDelete(record[txn::fpartno]));
   }
   record.remove();
 }
@@ -426,18 +418,10 @@ void InventorySweep::validateUsedCostValues(Row& record) {
 
 /// One log row a model, colour, alternate code and part: the first mend of them is the one kept.
 void InventorySweep::logRepair(const Row& record, const std::string& text) {
-  const std::string key = record.padded(txn::fmodelno) + record.padded(txn::fcolor) +
-                          record.padded(txn::faltcode) + padRight(record[txn::fpartno], 20);
-  if (log_.find(bfelog::COSTING, key)) return;
-  Row entry = log_.append();
-  entry.set(bfelog::ferrtime, session_.clock().now());
-  entry.set(bfelog::fmodelno, record[txn::fmodelno]);
-  entry.set(bfelog::fcolor, record[txn::fcolor]);
-  entry.set(bfelog::faltcode, record[txn::faltcode]);
-  entry.set(bfelog::fpartno, record[txn::fpartno]);
-  entry.set(bfelog::fbomui, record[txn::fbomui]);
-  entry.set(bfelog::fformula, text);
-  entry.set(bfelog::fmachineid, workstationIdentity());
+  logCostingMistake(log_,
+                    {record[txn::fmodelno], record[txn::fcolor], record[txn::faltcode], record[txn::fpartno],
+                     record[txn::fbomui], text},
+                    session_.clock().now(), workstationIdentity());
 }
 
 bool InventorySweep::recalcMaterialCosts() {

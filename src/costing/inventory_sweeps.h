@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "costing/cost_sheet.h"
 #include "platform/base/decimal.h"
 #include "platform/tables/table.h"
 #include "session/order_tables.h"
@@ -24,9 +25,6 @@ bool isInventorySweep(std::string_view action);
 
 /// The first order that a sweep visits: 180300 at Velmora, 1000 at Corvane, 100 elsewhere.
 int sweepStartOf(std::string_view plantCode);
-
-/// Pieces of a usage quantity: divided by the pick-to-use factor (1 when 0 or less), to 4 decimals.
-Decimal piecesOf(Decimal usage, Decimal factor);
 
 /// Runs a sweep from the plant's inventory menu: it takes the tables for itself alone, then costs every order
 /// from the start number on again and records its transactions, order by order, and then runs the passes of

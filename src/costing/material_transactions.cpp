@@ -1,12 +1,11 @@
 // The material transactions of an order's units, the parts' committed stock that follows them, and the log
 // of what costing could not work out.
 
-#include <fmt/core.h>
-
 #include <optional>
 
 #include "costing/cost_run.h"
 #include "costing/cost_sheet.h"
+#include "costing/costing_log.h"
 #include "platform/base/text.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
@@ -139,8 +138,8 @@ void CostRun::validateRecord(Row& record) {
 /// Quotes commit no stock.
 void CostRun::adjustCommitted(Decimal usage, Decimal factor, const Row& part) {
   if (usage == 0 || order_.isQuote() || !choices_.records) return;
-  const Decimal pieces = round(usage / (factor <= 0 ? Decimal(1) : factor), 4);
-  stockChangesOf(order_).list.push_back({.part = part.number(), .committed = pieces, .onHand = 0});
+  stockChangesOf(order_).list.push_back(
+      {.part = part.number(), .committed = piecesOf(usage, factor), .onHand = 0});
 }
 
 /// Each gives back what it still held and has not used, and is deleted in the order's buffer.
@@ -153,12 +152,8 @@ void CostRun::deleteRecords(Rows records) {
     if (part) {
       adjustCommitted(-unused, record[kxwtxn::fpicktouse], *part);
     } else {
-      const std::string text = fmt::format(
-          "Part # {} could not be found in the Part Master File while attempting to delete an order line "
-          "item.",
-          trim(record[fpartno]));
       writeBomFormulaError(record[fmodelno], record[fcolor], record[faltcode], record[fpartno],
-                           record[fbomui], text);
+                           record[fbomui], missingPartOnDelete(record[fpartno]));
     }
     record.remove();
   }
@@ -167,25 +162,13 @@ void CostRun::deleteRecords(Rows records) {
 void CostRun::writeBomFormulaError(std::string_view model, std::string_view color, std::string_view altCode,
                                    std::string_view partNo, std::string_view bomUi, std::string_view text) {
   if (!choices_.records) return;
-  using namespace bfelog;
-  const Session& session = order_.session();
   // A set that holds the log itself, as the sweeps' does, stores its rows with the order's; elsewhere they
   // are written at once.
+  const Session& session = order_.session();
   std::optional<Table> own;
-  Table& log =
-      order_.tables().isOpen(table) ? order_.tables().companion(table) : own.emplace(session.open(table));
-  const std::string key =
-      padRight(model, 15) + padRight(color, 2) + padRight(altCode, 15) + padRight(partNo, 20);
-  if (log.find(COSTING, key)) return;
-  Row entry = log.append();
-  entry.set(ferrtime, session.clock().now());
-  entry.set(fmodelno, model);
-  entry.set(fcolor, color);
-  entry.set(faltcode, altCode);
-  entry.set(fpartno, partNo);
-  entry.set(fbomui, bomUi);
-  entry.set(fformula, text);
-  entry.set(fmachineid, cMachineUser);
+  Table& log = order_.tables().isOpen(bfelog::table) ? order_.tables().companion(bfelog::table)
+                                                     : own.emplace(session.open(bfelog::table));
+  logCostingMistake(log, {model, color, altCode, partNo, bomUi, text}, session.clock().now(), cMachineUser);
 }
 
 }  // namespace rvde

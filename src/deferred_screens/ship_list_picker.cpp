@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "plant/ship_files.h"
 #include "platform/base/text.h"
-#include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/tables/table.h"
 #include "schema/header_lookups.h"
@@ -15,12 +15,6 @@
 
 namespace rvde {
 namespace {
-
-bool isListOfKind(std::string_view name, ShipListKind kind) {
-  const std::string upperName = upper(name);
-  const char mark = kind == ShipListKind::RouteList ? 'S' : 'M';
-  return upperName.size() == 16 && upperName.ends_with(".DBF") && upperName[7] == mark;
-}
 
 std::string routeDescription(const Session& session, std::string_view code) {
   for (const Row& route : session.table(rvroutes::table).rows(rvroutes::FDISTRIB)) {
@@ -33,10 +27,9 @@ std::string routeDescription(const Session& session, std::string_view code) {
 
 std::vector<std::string> shipListNames(const Session& session, ShipListKind kind) {
   std::vector<std::string> names;
-  for (const std::filesystem::path& file : filesIn(session.installation().gshipdir)) {
-    const std::string name = file.filename().string();
-    if (isListOfKind(name, kind)) names.push_back(name.substr(0, 12));
-  }
+  for (const std::filesystem::path& file :
+       shipListsOfKind(session, kind == ShipListKind::RouteList ? 'S' : 'M'))
+    names.push_back(file.filename().string().substr(0, 12));
   std::sort(names.begin(), names.end());
   return names.empty() ? std::vector<std::string>{""} : names;
 }

@@ -17,6 +17,7 @@
 #include "session/installation.h"
 #include "session/login.h"
 #include "session/session.h"
+#include "session/settings_password.h"
 
 namespace rvde {
 namespace {
@@ -254,7 +255,8 @@ void emailserversetup(Session& session) {
   mail.gsmtp = settings[kAckMailServer];
   mail.gsmtpport = settings[kAckMailPort];
   mail.gusername2 = settings[kAckMailUser];
-  mail.gpassword2 = decryptdata(settings, settings[kAckMailPassword]);
+  // Protected in hexadecimal digits, as rvde-sample protect gives it and rvde.ini says.
+  mail.gpassword2 = passwordOfSetting(settings, settings[kAckMailPassword]);
   mail.gproxyport.clear();
 }
 

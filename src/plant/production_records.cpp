@@ -17,11 +17,15 @@ std::string batchKeyOf(const Row& row) {
   return batchKey(row[kxwowd::fbatchdate], row[kxwowd::fbatchno], row[kxwowd::fbinno]);
 }
 
+bool holdsBin(const Row& batchRow, int bin) {
+  const int first = batchRow[kxbat::fbinno];
+  return bin >= first && bin < first + batchRow[kxbat::fbatched];
+}
+
 std::optional<Row> batchRowOfBin(const Table& batches, Date batchDate, int batch, int bin) {
   const std::string prefix = firstChars(batchKey(batchDate, batch, bin), 11);
   for (const Row& row : batches.rowsBeginning(kxbat::BATCHNOBIN, prefix)) {
-    const int first = row[kxbat::fbinno];
-    if (bin >= first && bin <= first + row[kxbat::fbatched] - 1) return row;
+    if (holdsBin(row, bin)) return row;
   }
   return std::nullopt;
 }

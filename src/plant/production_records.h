@@ -20,6 +20,9 @@ std::string batchKey(Date batchDate, int batch, int bin);
 /// Of any row with `fbatchdate`, `fbatchno` and `fbinno`: a unit, a screen piece, a backlog or hot-list row.
 std::string batchKeyOf(const Row& row);
 
+/// Whether the bins of a `kxbat` row, `fbatched` of them from `fbinno` on, hold `bin`.
+bool holdsBin(const Row& batchRow, int bin);
+
 /// The batch row whose bins hold `bin`: found by its batch, then by the range that it covers.
 std::optional<Row> batchRowOfBin(const Table& batches, Date batchDate, int batch, int bin);
 

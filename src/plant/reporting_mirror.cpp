@@ -18,6 +18,7 @@
 #include "session/plant_switches.h"
 #include "session/session.h"
 #include "session/settings.h"
+#include "session/settings_password.h"
 
 namespace rvde {
 namespace {
@@ -230,7 +231,7 @@ std::optional<OdbcServer> reportingServer(Session& session) {
   if (isBlank(text)) {
     text = configproConnectionString(session);
   } else {
-    password = decryptdata(settings, settings[gsqlserverpassword]);
+    password = passwordOfSetting(settings, settings[gsqlserverpassword]);
   }
   if (isBlank(text)) return std::nullopt;
   return odbcServerOf(text, password);

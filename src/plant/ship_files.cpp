@@ -22,8 +22,13 @@ std::string upperName(const std::filesystem::path& file) {
   return upper(file.filename().string());
 }
 
+/// Of a file name in capitals.
+bool isListName(std::string_view name, char kind) {
+  return name.size() == kStemLength + 4 && name[7] == kind && name.substr(kStemLength) == ".DBF";
+}
+
 bool isOpenListName(std::string_view name) {
-  return name.size() == kStemLength + 4 && name[7] == 'S' && name.substr(kStemLength) == ".DBF";
+  return isListName(name, 'S');
 }
 
 /// Held by the one workstation that may make a new list, from its look for the list until the list is made.
@@ -105,12 +110,16 @@ std::vector<std::filesystem::path> openShipListsOf(const Session& session, std::
   return lists;
 }
 
-std::vector<std::filesystem::path> allOpenShipLists(const Session& session) {
+std::vector<std::filesystem::path> shipListsOfKind(const Session& session, char kind) {
   std::vector<std::filesystem::path> lists;
   for (const std::filesystem::path& file : filesIn(session.installation().gshipdir)) {
-    if (isOpenListName(upperName(file))) lists.push_back(file);
+    if (isListName(upperName(file), kind)) lists.push_back(file);
   }
   return lists;
+}
+
+std::vector<std::filesystem::path> allOpenShipLists(const Session& session) {
+  return shipListsOfKind(session, 'S');
 }
 
 Table comshipfile(const Session& session, const std::filesystem::path& file) {

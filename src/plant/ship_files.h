@@ -46,7 +46,11 @@ std::string shipListKey(const std::filesystem::path& file);
 /// The open lists of a route and day, in name order, found in any letter case.
 std::vector<std::filesystem::path> openShipListsOf(const Session& session, std::string_view route, Date day);
 
-/// Every open list of the ship folder: seven characters, "S", four more, ".dbf".
+/// Every list of the ship folder of that kind, "S" for an open list or "M" for a manifest: seven characters,
+/// the kind, four more, ".dbf", in any letter case.
+std::vector<std::filesystem::path> shipListsOfKind(const Session& session, char kind);
+
+/// Every open list of the ship folder.
 std::vector<std::filesystem::path> allOpenShipLists(const Session& session);
 
 /// Makes a new empty list with its fields and tags in their order, and opens it buffered. One that another

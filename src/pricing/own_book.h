@@ -121,6 +121,11 @@ class OwnBook {
   // A glass-only line.
   void priceGlassOnlyLine();
   Decimal priceIgu(WorkingUnit& unit, const GlassKey& key, Decimal& preserveCost);
+  Decimal iguPricePerFoot(const Row& prices, const std::string& column, const GlassKey& key,
+                          const std::optional<Row>& model);
+  Decimal iguListPrice(const Row& prices, const GlassKey& key, Decimal perFoot);
+  Decimal withIguExtras(WorkingUnit& unit, const GlassKey& key, const std::optional<Row>& model,
+                        Decimal glassPrice, Decimal& preserveCost);
 
   // Paint.
   Decimal paintAddOn(WorkingUnit& unit, std::string_view exterior, std::string_view interior, Decimal base,

@@ -148,44 +148,56 @@ Decimal OwnBook::priceIgu(WorkingUnit& unit, const GlassKey& key, Decimal& prese
   const std::string column = glassColumn(key);
   if (!prices || !prices->has(column)) throw NotInOwnBook();
 
-  const Row& line = run_.line;
-  const int quantity = line[fqty];
-  const auto show = [&](std::string text, Decimal amount) { run_.show(std::move(text), quantity, amount); };
-  const auto blank = [&] { run_.note("   "); };
+  const std::optional<Row> model = run_.findModel(run_.line[fmodelno]);
+  const Decimal perFoot = iguPricePerFoot(*prices, column, key, model);
+  const Decimal glassPrice = iguListPrice(*prices, key, perFoot);
+  return withIguExtras(unit, key, model, glassPrice, preserveCost);
+}
 
-  const Decimal perFoot = prices->value(column).number();
-  blank();
-  show("  Book List Price per SF", perFoot);
+/// The book's price a square foot, with the adders of a shape, a third pane and sound glass.
+Decimal OwnBook::iguPricePerFoot(const Row& prices, const std::string& column, const GlassKey& key,
+                                 const std::optional<Row>& model) {
+  const int quantity = run_.line[fqty];
+  const Decimal perFoot = prices.value(column).number();
+  run_.note("   ");
+  run_.show("  Book List Price per SF", quantity, perFoot);
 
   Decimal adjusted = perFoot;
-  const std::optional<Row> model = run_.findModel(line[fmodelno]);
   for (const ShapeAdder& shape : kShapeAdders) {
     if (!model || trim((*model)[kxwin::fssclass]) != shape.shapeClass) continue;
-    const Decimal adder = prices->value(key.grids ? shape.withGrids : shape.plain).number();
+    const Decimal adder = prices.value(key.grids ? shape.withGrids : shape.plain).number();
     if (adder <= 0) continue;
-    show(std::string(shape.text) + (key.grids && !shape.text.empty() ? " w/Grids" : ""), adder);
+    run_.show(std::string(shape.text) + (key.grids && !shape.text.empty() ? " w/Grids" : ""), quantity,
+              adder);
     adjusted += adder;
   }
   if (key.lites == 3) {
-    adjusted += (*prices)[kxmprigosf::ftrgl_add];
-    show("  Triple Glaze", (*prices)[kxmprigosf::ftrgl_add]);
+    adjusted += prices[kxmprigosf::ftrgl_add];
+    run_.show("  Triple Glaze", quantity, prices[kxmprigosf::ftrgl_add]);
   }
   if (key.soundGlass) {
-    adjusted += (*prices)[kxmprigosf::ftdgl_add];
-    show("  Sound Glass", (*prices)[kxmprigosf::ftdgl_add]);
+    adjusted += prices[kxmprigosf::ftdgl_add];
+    run_.show("  Sound Glass", quantity, prices[kxmprigosf::ftdgl_add]);
   }
+  return adjusted;
+}
 
+/// The square feet at that price, raised by the book's share when the lite is oversize.
+Decimal OwnBook::iguListPrice(const Row& prices, const GlassKey& key, Decimal perFoot) {
+  const int quantity = run_.line[fqty];
+  const auto show = [&](std::string text, Decimal amount) { run_.show(std::move(text), quantity, amount); };
+  const auto blank = [&] { run_.note("   "); };
   Decimal price;
   const Decimal squareFeet = key.area / 144;
-  if (adjusted > 0) {
-    show("  Adjusted List Price per SF ", adjusted);
+  if (perFoot > 0) {
+    show("  Adjusted List Price per SF ", perFoot);
     blank();
-    price = roundToCents(adjusted * squareFeet);
-    show(fmt::format("List Price ( {} x {} SF )", adjusted.text(2), squareFeet.text(0)), price);
+    price = roundToCents(perFoot * squareFeet);
+    show(fmt::format("List Price ( {} x {} SF )", perFoot.text(2), squareFeet.text(0)), price);
     blank();
   }
-  if (squareFeet > (*prices)[kxmprigosf::fovrsize]) {
-    const Decimal rate = (*prices)[kxmprigosf::fovradd];
+  if (squareFeet > prices[kxmprigosf::fovrsize]) {
+    const Decimal rate = prices[kxmprigosf::fovradd];
     const Decimal charge = roundToCents(price * rate);
     show(fmt::format("Oversize Charge ( {} x {}% )", price.text(2), (rate * 100).text(0)), charge);
     blank();
@@ -193,8 +205,17 @@ Decimal OwnBook::priceIgu(WorkingUnit& unit, const GlassKey& key, Decimal& prese
     show(fmt::format("  Adjusted List Price ( {} + {} )", price.text(2), charge.text(2)), raised);
     price = raised;
   }
-  const Decimal glassPrice = price;
+  return price;
+}
 
+/// The glass's list price with neat glass, breather tubes, a coloured spacer and Preserve film; the film's
+/// net cost goes to `preserveCost`.
+Decimal OwnBook::withIguExtras(WorkingUnit& unit, const GlassKey& key, const std::optional<Row>& model,
+                               Decimal glassPrice, Decimal& preserveCost) {
+  const Row& line = run_.line;
+  const int quantity = line[fqty];
+  const auto show = [&](std::string text, Decimal amount) { run_.show(std::move(text), quantity, amount); };
+  Decimal price = glassPrice;
   if ((isNeatGlass(line[flowe]) || isNeatGlass(line[flowe1]) || isNeatGlass(line[flowe2])) &&
       contains(trim(line[fline]), "IGU")) {
     const Size size = unit.netFrame();

@@ -1,5 +1,6 @@
 #include "purchasing/batch_walk.h"
 
+#include "plant/production_records.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "schema/production.h"
@@ -10,11 +11,6 @@ namespace {
 constexpr size_t kDayKey = 8;
 constexpr size_t kBatchKey = 11;
 constexpr size_t kBinKey = 14;
-
-bool holdsBin(const Row& row, int bin) {
-  const int first = row[kxbat::fbinno];
-  return bin >= first && bin < first + row[kxbat::fbatched];
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "purchasing/glass_order_run.h"
 
+#include <algorithm>
 #include <set>
 
 #include "costing/part_cost.h"
@@ -265,6 +266,7 @@ class GlassRun {
     context_.modelClass = modelClassOf(unit);
     const int lites = unit[fglass];
     const int operating = unit[foperate];
+    if (lites > 0 && !hasGlassSize(unit)) return leaveOut(rows);
     if (lites > 0 && !checkforstockglass(session_, StockLite::of(unit, Lite::Fixed))) {
       for (int k = 1; k <= std::max(1, lites - operating); ++k) writeRow(rows, LiteKind::Fixed, k);
     }
@@ -272,6 +274,15 @@ class GlassRun {
       const int sashes = lites > operating ? operating : 1;
       for (int k = 1; k <= sashes; ++k) writeRow(rows, LiteKind::Sash, k);
     }
+  }
+
+  /// A supplier cannot make a lite of no size, and the unit's glass is ordered once it has one.
+  static bool hasGlassSize(const Row& unit) { return unit[fhorgl1] > 0 && unit[fvergl1] > 0; }
+
+  void leaveOut(const LineUnit& rows) {
+    unsizedSerials_.insert(trim(rows.unit[fserialno]));
+    const std::string item = trim(rows.line[fwkorderno]) + " - " + std::to_string(rows.line[fitemno]);
+    if (std::find(unsized_.begin(), unsized_.end(), item) == unsized_.end()) unsized_.push_back(item);
   }
 
   bool sashInStock(const Row& unit, bool tBarPiece) const {
@@ -339,7 +350,10 @@ class GlassRun {
       return answer;
     }
     answer.count = total_;
-    for (Row& unit : toMark_) unit.set(figu_po, true);
+    answer.unsized = unsized_;
+    for (Row& unit : toMark_) {
+      if (!unsizedSerials_.contains(trim(unit[fserialno]))) unit.set(figu_po, true);
+    }
     storeMarks(answer, {&set_.lines(), &set_.units()});
     return answer;
   }
@@ -351,6 +365,8 @@ class GlassRun {
   GlassRowContext context_;
   std::vector<GlassOrderRow> rows_;
   std::vector<Row> toMark_;
+  std::set<std::string> unsizedSerials_;
+  std::vector<std::string> unsized_;
   int total_ = 0;
   std::string counted_;
   int expected_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "costing/stock_screens.h"
+#include "costing/window_types.h"
 #include "platform/base/text.h"
 #include "purchasing/supplier_file.h"
 #include "schema/option_tables.h"
@@ -166,14 +167,10 @@ std::string paintFileLine(const PaintedItem& row) {
 }  // namespace
 
 int paintScreensPerUnit(std::string_view model, int operating) {
-  const std::string middle = model.size() >= 4 ? std::string(model.substr(1, 3)) : "";
-  if (isOneOf(middle, {"010", "020", "030", "040", "050", "310", "320", "330", "340", "410", "810"}))
-    return 0;
-  if (middle == "132" || middle == "732") return operating;
-  const char kind = model.size() > 1 ? model[1] : ' ';
-  if (kind == '1' || kind == '2' || kind == '4' || kind == '5' || kind == '8') return operating;
-  if (kind == '6' || kind == '7') return model.size() >= 4 && model.substr(2, 2) == "32" ? 2 : 1;
-  return 0;
+  const std::string type = windowTypeOf(model);
+  if (type == "doublehungdoubleslide") return padRight(model, 4).substr(2, 2) == "32" ? 2 : 1;
+  if (type.empty() || type == "picture" || type == "gardenwindowwithglass") return 0;
+  return operating;
 }
 
 std::vector<PaintedItem> paintedItems(const Session& session, const OrderTables& set, const Row& header) {

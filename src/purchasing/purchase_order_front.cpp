@@ -77,6 +77,9 @@ RunMessage runMessage(PurchaseKind kind, bool byWorkOrder, const PurchaseRun& ru
                    std::to_string(run.count) +
                    (glass ? " IGU PO Line Items Processed" : " Screens PO Line Items Processed");
   }
+  if (!run.unsized.empty()) {
+    message.text += "\r\rNot ordered, without a glass size yet: " + join(run.unsized, ", ");
+  }
   if (!run.problem.empty()) {
     message.text += "\r\r" + run.problem;
     message.failed = true;

@@ -22,6 +22,9 @@ struct PurchaseRun {
   /// Empty when the files stand and their units are marked; otherwise what failed, naming the file. When no
   /// file could be written, nothing is marked.
   std::string problem;
+  /// The items ("200000 - 3") of which a unit had no glass size yet, as a bay's units before they are sized:
+  /// nothing of such a unit is ordered or marked.
+  std::vector<std::string> unsized;
 };
 
 /// A work-order run, or a batch run for a key of 8, 11 or 14 characters.

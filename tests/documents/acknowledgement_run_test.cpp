@@ -14,6 +14,7 @@
 #include "session/installation.h"
 #include "session/login.h"
 #include "session/order_output.h"
+#include "support/acknowledgement_mailbox.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -32,26 +33,14 @@ struct RunDesk : ::testing::Test {
   std::vector<std::string> numbers;
 
   void start(std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments{folder.path().string(),
-                                       "60",
-                                       "--tls",
-                                       certificate.certificate.string(),
-                                       certificate.key.string(),
-                                       "--login",
-                                       "ack@quellmont.example",
-                                       "Sash-Pass"};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    server = std::make_unique<PeerProcess>("smtp_server.py", arguments);
+    server = std::make_unique<PeerProcess>(
+        "smtp_server.py", acknowledgementServer(folder.path(), certificate, "Sash-Pass", more));
+    sendAcknowledgementsThrough(desk.session, certificate, "Sash-Pass");
+    desk.session.login().mail.gsmtpport = std::to_string(server->port());
     Settings& settings = desk.session.settings();
-    settings.set(kMailCaFile.key, certificate.certificate.string());
     settings.set(kGatewayMailPort.key, std::to_string(server->port()));
     settings.set(kFaxGatewayDomain.key, "fax.example");
     settings.set(kHomeAreaCode.key, "555");
-    MailSettings& mail = desk.session.login().mail;
-    mail.gsmtp = "127.0.0.1";
-    mail.gsmtpport = std::to_string(server->port());
-    mail.gusername2 = "ack@quellmont.example";
-    mail.gpassword2 = "Sash-Pass";
   }
 
   void listOrders(int count, std::string_view dealer = "DEMO", int code = 111) {

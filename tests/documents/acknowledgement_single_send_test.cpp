@@ -11,6 +11,7 @@
 #include "schema/order_fields.h"
 #include "schema/send_templates.h"
 #include "session/login.h"
+#include "support/acknowledgement_mailbox.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -27,10 +28,8 @@ struct SingleSendDesk : ::testing::Test {
   Workstation desk{sample::Kind::Plant};
   ScratchFolder folder;
   TestCertificate certificate = makeTestCertificate(folder.path());
-  PeerProcess server{
-      "smtp_server.py",
-      {folder.path().string(), "60", "--tls", certificate.certificate.string(), certificate.key.string(),
-       "--login", "ack@quellmont.example", "Sash-Pass", "--refuse", std::string(kRefusedFax)}};
+  PeerProcess server{"smtp_server.py", acknowledgementServer(folder.path(), certificate, "Sash-Pass",
+                                                             {"--refuse", std::string(kRefusedFax)})};
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   std::filesystem::path pdf = folder / "DEMO_WO_1000.pdf";
 
@@ -38,11 +37,7 @@ struct SingleSendDesk : ::testing::Test {
     desk.session.settings().set(kFaxGatewayDomain.key, "fax.example");
     desk.session.settings().set(kHomeAreaCode.key, "555");
     desk.session.settings().set(kGatewayMailPort.key, std::to_string(server.port()));
-    desk.session.settings().set(kMailCaFile.key, certificate.certificate.string());
-    MailSettings& mail = desk.session.login().mail;
-    mail.gsmtp = "127.0.0.1";
-    mail.gusername2 = "ack@quellmont.example";
-    mail.gpassword2 = "Sash-Pass";
+    sendAcknowledgementsThrough(desk.session, certificate, "Sash-Pass");
     order.header().set(fmcompany, "Bay & Sons, Inc.");
     order.header().set(fpono, "PO 7/#A.");
     writeFile(pdf, "%PDF-1.4 acknowledgement");

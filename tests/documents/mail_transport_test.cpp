@@ -8,6 +8,8 @@
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
+#include "session/settings_password.h"
+#include "support/acknowledgement_mailbox.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -41,22 +43,10 @@ struct MailDesk : ::testing::Test {
   std::unique_ptr<PeerProcess> server;
 
   void startServer(std::vector<std::string> more = {}) {
-    std::vector<std::string> arguments{folder.path().string(),
-                                       "60",
-                                       "--tls",
-                                       certificate.certificate.string(),
-                                       certificate.key.string(),
-                                       "--login",
-                                       "ack@quellmont.example",
-                                       std::string(kPassword)};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    server = std::make_unique<PeerProcess>("smtp_server.py", arguments);
-    MailSettings& mail = desk.session.login().mail;
-    mail.gsmtp = "127.0.0.1";
-    mail.gsmtpport = std::to_string(server->port()) + " (TLS)";
-    mail.gusername2 = "ack@quellmont.example";
-    mail.gpassword2 = std::string(kPassword);
-    desk.session.settings().set(kMailCaFile.key, certificate.certificate.string());
+    server = std::make_unique<PeerProcess>(
+        "smtp_server.py", acknowledgementServer(folder.path(), certificate, kPassword, more));
+    sendAcknowledgementsThrough(desk.session, certificate, kPassword);
+    desk.session.login().mail.gsmtpport = std::to_string(server->port()) + " (TLS)";
     desk.session.settings().set(kGatewayMailPort.key, std::to_string(server->port()));
   }
 
@@ -222,6 +212,21 @@ TEST(MailClients, AMailProgramThatDoesNotStartLeavesThePathOnTheClipboard) {
 
   openthunder(desk.session, "Quote 1000", "/tmp/W1000.pdf");
   EXPECT_EQ(desk.prompts.messages.back().title, "Thunderbird");
+}
+
+TEST(AcknowledgementMailbox, TakesItsPasswordAsRvdeIniHoldsIt) {
+  Workstation desk{sample::Kind::Plant};
+  Settings& settings = desk.session.settings();
+  settings.set(kAckMailServer.key, "mail.quellmont.example");
+  settings.set(kAckMailUser.key, "acknowledgements@quellmont.example");
+  // In hexadecimal digits, as rvde-sample protect writes it.
+  settings.set(kAckMailPassword.key, passwordAsSetting(settings, kPassword));
+  emailserversetup(desk.session);
+  const MailSettings& mail = desk.session.login().mail;
+  EXPECT_EQ(mail.gsmtp, "mail.quellmont.example");
+  EXPECT_EQ(mail.gsmtpport, "587");
+  EXPECT_EQ(mail.gusername2, "acknowledgements@quellmont.example");
+  EXPECT_EQ(mail.gpassword2, kPassword);
 }
 
 }  // namespace

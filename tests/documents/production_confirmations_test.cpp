@@ -11,6 +11,7 @@
 #include "schema/order_fields.h"
 #include "schema/send_templates.h"
 #include "session/login.h"
+#include "support/acknowledgement_mailbox.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -25,17 +26,11 @@ struct ConfirmationDesk : ::testing::Test {
   Workstation desk{sample::Kind::Plant};
   ScratchFolder folder;
   TestCertificate certificate = makeTestCertificate(folder.path());
-  PeerProcess server{"smtp_server.py",
-                     {folder.path().string(), "60", "--tls", certificate.certificate.string(),
-                      certificate.key.string(), "--login", "ack@quellmont.example", "Sash-Pass"}};
+  PeerProcess server{"smtp_server.py", acknowledgementServer(folder.path(), certificate, "Sash-Pass")};
 
   void SetUp() override {
-    MailSettings& mail = desk.session.login().mail;
-    mail.gsmtp = "127.0.0.1";
-    mail.gsmtpport = std::to_string(server.port());
-    mail.gusername2 = "ack@quellmont.example";
-    mail.gpassword2 = "Sash-Pass";
-    desk.session.settings().set(kMailCaFile.key, certificate.certificate.string());
+    sendAcknowledgementsThrough(desk.session, certificate, "Sash-Pass");
+    desk.session.login().mail.gsmtpport = std::to_string(server.port());
   }
 
   std::string addOrder(std::string_view dealer, std::string_view pono, bool dated = true) {
@@ -107,10 +102,11 @@ TEST_F(ConfirmationDesk, AFailedFaxIsLoggedAndMarkedBeforeTheEmail) {
   std::vector<ConfirmedOrder> list{{a1, "PO-A1", "", Date(2026, 4, 2), Date(2026, 4, 3)}};
   PeerProcess refusing{
       "smtp_server.py",
-      {folder.path().string() + "/", "60", "--tls", certificate.certificate.string(),
-       certificate.key.string(), "--login", "ack@quellmont.example", "Sash-Pass", "--refuse",
-       "15550100199/to=DEMO/co=" +
-           gatewayName(desk.tables(OrderKind::WorkOrder).header(a1).value()[fmcompany]) + "@fax.example"}};
+      acknowledgementServer(
+          folder.path(), certificate, "Sash-Pass",
+          {"--refuse", "15550100199/to=DEMO/co=" +
+                           gatewayName(desk.tables(OrderKind::WorkOrder).header(a1).value()[fmcompany]) +
+                           "@fax.example"})};
   desk.session.login().mail.gsmtpport = std::to_string(refusing.port());
   comsendconfirmationsfor(desk.tables(OrderKind::WorkOrder), "DEMO", list, desk.clock.now());
   EXPECT_EQ(list[0].result, "001");

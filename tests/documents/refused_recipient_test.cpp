@@ -13,6 +13,7 @@
 #include "schema/order_fields.h"
 #include "schema/send_templates.h"
 #include "session/login.h"
+#include "support/acknowledgement_mailbox.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/secret_search.h"
@@ -46,17 +47,11 @@ TEST_P(RefusedRecipient, AnAcknowledgementThatNobodyTookIsNotMarkedSentAndSaysWh
   Workstation desk{sample::Kind::Plant};
   ScratchFolder folder;
   TestCertificate certificate = makeTestCertificate(folder.path());
-  PeerProcess server{
-      "smtp_server.py",
-      {folder.path().string(), "60", "--tls", certificate.certificate.string(), certificate.key.string(),
-       "--login", "ack@quellmont.example", std::string(kPassword), "--refuse", std::string(kRefused)}};
+  PeerProcess server{"smtp_server.py", acknowledgementServer(folder.path(), certificate, kPassword,
+                                                             {"--refuse", std::string(kRefused)})};
   desk.session.settings().set(kGatewayMailPort.key, std::to_string(server.port()));
-  desk.session.settings().set(kMailCaFile.key, certificate.certificate.string());
-  MailSettings& mail = desk.session.login().mail;
-  mail.gsmtp = "127.0.0.1";
-  mail.gusername2 = "ack@quellmont.example";
-  mail.gpassword2 = std::string(kPassword);
-  mail.gsmtpport = std::to_string(server.port());
+  sendAcknowledgementsThrough(desk.session, certificate, kPassword);
+  desk.session.login().mail.gsmtpport = std::to_string(server.port());
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   const std::filesystem::path pdf = folder / "DEMO_WO_1000.pdf";
   writeFile(pdf, "%PDF-1.4 acknowledgement");

@@ -16,6 +16,7 @@
 #include "schema/order_layouts.h"
 #include "session/credentials.h"
 #include "session/plant_switches.h"
+#include "session/settings_password.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/secret_search.h"
@@ -58,7 +59,7 @@ TEST(StoppedReportingDatabase, TheSaveStoresTheOrderAndTheLogSaysTheMirrorFailed
   settings.set("gsqlserverstring",
                fmt::format("DRIVER={{{}}};SERVER=127.0.0.1;PORT={};DATABASE=postgres;UID=mirror", kDriver,
                            server->port()));
-  settings.set("gsqlserverpassword", encryptdata(settings, kPassword));
+  settings.set("gsqlserverpassword", passwordAsSetting(settings, kPassword));
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   desk.addLine(order);
   desk.save(order);

@@ -13,6 +13,7 @@
 #include "schema/production.h"
 #include "session/credentials.h"
 #include "session/plant_switches.h"
+#include "session/settings_password.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -59,7 +60,7 @@ struct ReportingMirrorTest : ::testing::Test {
     settings.set("gsqlserverstring",
                  fmt::format("DRIVER={{{}}};SERVER=127.0.0.1;PORT={};DATABASE=postgres;UID=mirror", kDriver,
                              port == 0 ? server.port() : port));
-    settings.set("gsqlserverpassword", encryptdata(settings, password));
+    settings.set("gsqlserverpassword", passwordAsSetting(settings, password));
   }
 
   /// A single line, a line of 3 units, and two accessories.

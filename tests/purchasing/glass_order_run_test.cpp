@@ -9,6 +9,7 @@
 #include "geometry/stock_glass.h"
 #include "platform/os/files.h"
 #include "purchasing/order_marks.h"
+#include "purchasing/purchase_order_front.h"
 #include "schema/glass_tables.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -189,6 +190,22 @@ TEST_F(GlassOrderRunTest, AMulledLineOrdersEachSubUnitAndMarksThemAlone) {
               ElementsAre(trim(left[fserialno]) + "=True", trim(right[fserialno]) + "=True"));
   EXPECT_THAT(storedColumn(desk.session.gdatadir() / "kxwot.dbf", "FSERIALNO", "FIGU_PO"),
               ElementsAre(serial() + "=True", trim(mulled[fserialno]) + "="));
+}
+
+TEST_F(GlassOrderRunTest, AWindowWithoutASizeIsNeitherOrderedNorMarked) {
+  // As a bay's units, which have no size until someone sizes them: a lite of no size cannot be made.
+  const Row unsized = desk.addLine(order, {"3121", 0, 0});
+  desk.save(order);
+
+  const PurchaseRun run = runWorkOrder();
+
+  EXPECT_EQ(run.count, 8);
+  EXPECT_THAT(run.unsized, ElementsAre(order.number() + " - " + std::to_string(unsized[fitemno])));
+  const CsvRows rows = readSupplierCsv(run.files.at(0).path);
+  EXPECT_EQ(rows.size(), 3u) << "the heading and the sized slider's two lites";
+  EXPECT_THAT(storedMarks(), ElementsAre(serial() + "=True", trim(unsized[fserialno]) + "="));
+  EXPECT_THAT(runMessage(PurchaseKind::Glass, true, run).text,
+              testing::HasSubstr("Not ordered, without a glass size yet: " + order.number() + " - 2"));
 }
 
 TEST_F(GlassOrderRunTest, AStockFixedLiteLeavesTheSashRowAlone) {

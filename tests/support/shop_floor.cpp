@@ -6,6 +6,7 @@
 #include "plant/production_records.h"
 #include "platform/base/text.h"
 #include "schema/invoice_records.h"
+#include "schema/kxdlr.h"
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -35,7 +36,8 @@ ShopFloor::ShopFloor(const Session& session)
       shortList_(openIn(session, "rvshortl")),
       invoices_(openIn(session, "kxinv")),
       invoicedLines_(openIn(session, "kxtrs")),
-      invoicedAccessories_(openIn(session, "kxiac")) {}
+      invoicedAccessories_(openIn(session, "kxiac")),
+      dealers_(openIn(session, "kxdlr")) {}
 
 std::vector<Bin> ShopFloor::batch(std::string_view lineSerial, Bin first, int units) {
   Row& line = lineCounters(lineSerial);
@@ -180,6 +182,13 @@ void ShopFloor::invoiceRow(const Row& header, std::string_view invoiceNumber, Da
     invoice.set(field, header[field]);
   }
   invoice.set(kxinv::fscompany, header[fcompany]);
+  // The bill goes to the dealer's own address, the goods to the order's.
+  if (const std::optional<Row> dealer = dealers_.find(kxdlr::FDEALERNO, header[fdealerno])) {
+    for (const TextField field :
+         {kxdlr::fcompany, kxdlr::faddr1, kxdlr::faddr2, kxdlr::fcity, kxdlr::fstate, kxdlr::fzip}) {
+      invoice.set(field, (*dealer)[field]);
+    }
+  }
   if (sameText(trim(header[fdelchginv]), invoiceNumber)) {
     invoice.set(kxinv::fdelchg, header[fdelchg]);
     invoice.set(kxinv::fdelchgamt, header[fdelchgamt]);

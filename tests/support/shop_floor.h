@@ -46,8 +46,9 @@ class ShopFloor {
 
   void complete(const Bin& bin, DateTime when);
   void ship(const Bin& bin, DateTime when);
-  /// Bills the unit on that invoice: makes the invoice's row with the order's copies, rates and delivery
-  /// when it is the first, counts the unit in the line's invoiced quantity and lowers `favailinv`.
+  /// Bills the unit on that invoice: makes the invoice's row with the order's copies, rates and delivery,
+  /// billed to the dealer's address, when it is the first, counts the unit in the line's invoiced quantity
+  /// and lowers `favailinv`.
   void invoice(const Bin& bin, std::string_view invoiceNumber);
 
   /// Bills so many of an accessory line on that invoice.
@@ -81,6 +82,7 @@ class ShopFloor {
   Table invoices_;
   Table invoicedLines_;
   Table invoicedAccessories_;
+  Table dealers_;
   std::vector<Row> linesInHand_;
 };
 

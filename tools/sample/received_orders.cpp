@@ -9,8 +9,8 @@
 #include "platform/base/clock.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "platform/base/unattended_prompts.h"
 #include "platform/os/programs.h"
-#include "sample/unattended.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
@@ -57,6 +57,8 @@ std::string receive(const Session& session, const OrderTables& held, const fs::p
   header.set(fedtstamp, "(" + trim(sent[fwkorderno]) + ")-" + file.stem().string());
   const std::string status = sent[fedtstatus];
   header.set(fedtstatus, isActiveDealer(session, sent[fdealerno]) ? status : "*IA*-" + status);
+  // A dealer's database knows no plant, and the review lists only the orders of its own plant.
+  if (isBlank(header[fplantcode])) header.set(fplantcode, session.database().gplantcode);
   return holdNumber;
 }
 
@@ -80,7 +82,7 @@ std::vector<std::string> receiveEdtOrders(Session& session, std::span<const fs::
 }
 
 std::vector<std::string> receiveEdtOrders(const fs::path& root, std::span<const fs::path> files) {
-  Unattended prompts;
+  UnattendedPrompts prompts(UnattendedPrompts::Answers::Presets);
   SystemClock clock;
   SystemPrograms programs;
   Session session(prompts, clock, programs);

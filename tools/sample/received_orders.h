@@ -16,9 +16,10 @@ namespace sample {
 
 /// Puts each order of each file into the hold tables of the session's plant, under the next hold number. Its
 /// stamp becomes "(" + the dealer's order number + ")-" + the file's name without its extension, and its
-/// status the sender's, with "*IA*-" before it when its dealer is missing or inactive. The rows of one file
-/// stay apart from another's that holds the same order number. Answers the hold numbers. It throws, and holds
-/// nothing of any file, when a file is damaged or holds no order, or the hold tables cannot be stored.
+/// status the sender's, with "*IA*-" before it when its dealer is missing or inactive. An order sent without
+/// a plant, as every dealer's is, becomes the session's plant's. The rows of one file stay apart from
+/// another's that holds the same order number. Answers the hold numbers. It throws, and holds nothing of any
+/// file, when a file is damaged or holds no order, or the hold tables cannot be stored.
 std::vector<std::string> receiveEdtOrders(Session& session, std::span<const std::filesystem::path> files);
 
 /// The same for the plant installation that `rvde-sample plant` made in `root`.

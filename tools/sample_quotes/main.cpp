@@ -2,50 +2,27 @@
 // later and a few invoiced work orders, through the program's own routines, so that a newcomer has something
 // to look at.
 
-#include <fmt/core.h>
-
-#include <cstdio>
 #include <functional>
+#include <stdexcept>
 
-#include "app/login/sign_in.h"
-#include "app/start_up/start_up.h"
-#include "line_form/line_editor.h"
-#include "line_form/line_saving.h"
-#include "option_controls/entry_controls.h"
-#include "orders/new_order.h"
-#include "orders/order_dealer.h"
-#include "orders/order_opening.h"
 #include "platform/base/clock.h"
 #include "platform/base/text.h"
-#include "platform/os/programs.h"
-#include "sample/unattended.h"
+#include "sample_entry/unattended_entry.h"
 #include "schema/invoice_records.h"
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
-#include "session/order_state.h"
 #include "session/session.h"
 
 namespace rvde {
 namespace {
 
-struct Pick {
-  std::string_view list;
-  std::string_view code;
-};
+using sample::Job;
+using sample::OrderChoices;
+using sample::Pick;
 
-struct Window {
-  std::string_view model, quantity, width, height, location;
-  std::vector<Pick> options;
-};
-
-struct Quote {
-  std::string_view job, address;
-  std::vector<Window> windows;
-};
-
-std::vector<Quote> sampleQuotes() {
+std::vector<Job> sampleQuotes() {
   const Pick flatGrid{"optFgrid", "110"};
   return {
       {"Lake House",
@@ -60,28 +37,8 @@ std::vector<Quote> sampleQuotes() {
   };
 }
 
-void enter(Prompt* prompt, std::string_view value) {
-  if (prompt != nullptr) {
-    prompt->focus();
-    prompt->setValue(value);
-  }
-  if (prompt == nullptr || !prompt->change()) throw std::runtime_error(fmt::format("{} was refused.", value));
-  if (!prompt->isRemoved()) prompt->leave();
-}
-
-void enterWindow(LineEditor& editor, const Window& window) {
-  editor.dropLine();
-  enter(&editor.field(entry::kModel), window.model);
-  enter(&editor.field(entry::kQuantity), window.quantity);
-  enter(&editor.field(entry::kWidth), window.width);
-  enter(&editor.field(entry::kHeight), window.height);
-  leaveWidthHeight(editor);
-  enter(&editor.field(entry::kLocation), window.location);
-  for (const Pick& option : window.options) enter(editor.activePage().find(option.list), option.code);
-}
-
 /// At a plant, the windows of a work order whose screens are made and delivered after them.
-Quote sampleWorkOrder() {
+Job sampleWorkOrder() {
   return {"Harbor Lofts",
           "77 Pier Street",
           {{"3121", "2", "48", "36", "LOFT"},
@@ -89,31 +46,9 @@ Quote sampleWorkOrder() {
            {"3821", "1", "72", "80", "DECK"}}};
 }
 
-struct OrderChoices {
-  std::string_view dealer = "DEMO";
-  bool screensLater = false;
-  std::function<void(Row&)> headerValues;
-};
-
 /// Answers the number of the order it saved.
-std::string enterQuote(const OrderTables& tables, const Quote& quote, const OrderChoices& choices = {}) {
-  OpenOrder order = startNewOrder(tables);
-  openOrder(order);
-  fillinwom(order,
-            tables.session().table(kxdlr::table).find(kxdlr::FDEALERNO, std::string(choices.dealer)).value());
-  order.header().set(fjobname, quote.job);
-  order.header().set(fjobaddr1, quote.address);
-  if (choices.screensLater) order.header().set(fspecscrn, "D");
-  if (choices.headerValues) choices.headerValues(order.header());
-
-  LineEditor editor(order);
-  editor.open();
-  for (const Window& window : quote.windows) enterWindow(editor, window);
-  editOrSave(editor);
-  if (order.state().geditmode) throw std::runtime_error(fmt::format("{} was not saved.", quote.job));
-  const std::string number = trim(order.number());
-  closeOrder(order);
-  return number;
+std::string enterQuote(const OrderTables& tables, const Job& quote, const OrderChoices& choices = {}) {
+  return sample::enterOrder(tables, quote, choices).number;
 }
 
 // At a plant the shop floor invoices what it ships, in tables of its own that this program prints from.
@@ -194,7 +129,7 @@ void addInstallation(const OrderTables& tables, const std::string& number) {
 /// tax-exempt dealer.
 void enterSampleInvoices(Session& session) {
   const OrderTables tables = OrderTables::open(session, OrderKind::WorkOrder);
-  const std::vector<Quote> jobs = sampleQuotes();
+  const std::vector<Job> jobs = sampleQuotes();
   const std::string partly = enterQuote(tables, jobs[0]);
   addInstallation(tables, partly);
   invoiceOrder(session, partly, "1001", true);
@@ -211,61 +146,28 @@ void enterSampleInvoices(Session& session) {
   invoiceOrder(session, exempt, "1004", false);
 }
 
-/// Stands in for the screens of one run of the program.
-class Clerk final : public StartUpScreens {
- public:
-  explicit Clerk(Session& session) : session_(session) {}
+LoginAttempt signInOf(const Session& session) {
+  if (session.database().gplantdatabase) return {.account = "PLANT", .user = "SUPER", .password = "SUPER"};
+  return {.account = "DEMO", .user = "ADMIN", .password = ""};
+}
 
-  bool atPlant() const { return session_.database().gplantdatabase; }
-
-  std::optional<WhichDatabase> databaseselection() override { return {}; }
-
-  void logIn() override {
-    const LoginAttempt attempt = atPlant()
-                                     ? LoginAttempt{.account = "PLANT", .user = "SUPER", .password = "SUPER"}
-                                     : LoginAttempt{.account = "DEMO", .user = "ADMIN"};
-    if (!signIn(session_, attempt)) throw std::runtime_error(attempt.account + " cannot log in.");
+void enterSampleOrders(Session& session) {
+  if (session.database().gplantdatabase) {
+    enterQuote(OrderTables::open(session, OrderKind::WorkOrder), sampleWorkOrder(), {.screensLater = true});
+    enterSampleInvoices(session);
+    return;
   }
-
-  void runHomeScreen() override {
-    if (atPlant()) {
-      enterQuote(OrderTables::open(session_, OrderKind::WorkOrder), sampleWorkOrder(),
-                 {.screensLater = true});
-      enterSampleInvoices(session_);
-      return;
-    }
-    const OrderTables tables = OrderTables::open(session_, OrderKind::Quote);
-    for (const Quote& quote : sampleQuotes()) enterQuote(tables, quote);
-  }
-
- private:
-  Session& session_;
-};
-
-void enterSampleQuotes(const std::filesystem::path& installation) {
-  sample::Unattended prompts;
-  SystemClock clock;
-  SystemPrograms programs;
-  Session session(prompts, clock, programs);
-  Clerk clerk(session);
-  runProgram(session, absolute(installation), clerk);
+  const OrderTables tables = OrderTables::open(session, OrderKind::Quote);
+  for (const Job& quote : sampleQuotes()) enterQuote(tables, quote);
 }
 
 }  // namespace
 }  // namespace rvde
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    fmt::print(
-        stderr,
-        "usage: rvde-sample-quotes DIR/KTR   (quotes at a dealer's, work orders and invoices at a plant)\n");
-    return 2;
-  }
-  try {
-    rvde::enterSampleQuotes(argv[1]);
-  } catch (const std::exception& fault) {
-    fmt::print(stderr, "rvde-sample-quotes: {}\n", fault.what());
-    return 1;
-  }
-  return 0;
+  using namespace rvde;
+  return sample::runSampleTool(
+      argc, argv, "rvde-sample-quotes",
+      "DIR/KTR   (quotes at a dealer's, work orders and invoices at a plant)",
+      [](const auto& installation) { sample::runUnattended(installation, signInOf, enterSampleOrders); });
 }

@@ -5,13 +5,11 @@
 #include <fmt/core.h>
 
 #include "orders/acknowledgement_channels.h"
+#include "orders/report_export.h"
 #include "orders/ui/unacknowledged_orders.h"
-#include "platform/base/clock.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
-#include "platform/os/files.h"
-#include "platform/os/paths.h"
 #include "platform/sheets/sheet.h"
 #include "schema/acknowledgement_tables.h"
 #include "session/installation.h"
@@ -163,9 +161,6 @@ class ConfirmationLogForm : public Form {
   }
 
   void exportLog() {
-    const std::filesystem::path file =
-        session_.installation().greportdir /
-        pathOfText("ackconlogreport_" + session_.clock().now().digits() + ".csv");
     Sheet sheet{.columns = {{"fdealerno"},
                             {"fwkorderno"},
                             {"ftype"},
@@ -179,17 +174,7 @@ class ConfirmationLogForm : public Form {
       sheet.rows.push_back({row[fdealerno], row[fwkorderno], row[ftype], row[fpono], row[fjobname],
                             row[fdatetime], row[fmachuser], row[fktruser]});
     }
-    try {
-      makeFolder(file.parent_path());
-      writeSheet(sheet, SheetFormat::CommaDelimited, file);
-    } catch (const FileError& error) {
-      session_.prompts().log(error.what());
-    }
-    session_.prompts().tell("",
-                            fileExists(file)
-                                ? "The Acknowledged-Confirmed Log Report has been sent to " + textOfPath(file)
-                                : "Could not create the Acknowledged-Confirmed Log Report.",
-                            Icon::None);
+    exportReport(session_, sheet, "ackconlogreport", "Acknowledged-Confirmed Log Report");
   }
 
   const OrderTables& tables_;

@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "platform/base/clock.h"
+#include "orders/report_export.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
-#include "platform/os/files.h"
-#include "platform/os/paths.h"
 #include "platform/sheets/sheet.h"
 #include "schema/order_layouts.h"
 #include "session/installation.h"
@@ -84,9 +82,6 @@ class UnacknowledgedOrders : public Form {
   }
 
   void exportList() {
-    const std::filesystem::path file =
-        session_.installation().greportdir /
-        pathOfText("unackconreport_" + session_.clock().now().digits() + ".csv");
     Sheet sheet{.columns = {{"fwkorderno"},
                             {"fdealerno"},
                             {"fedt", Value::Type::Logical},
@@ -104,17 +99,7 @@ class UnacknowledgedOrders : public Form {
                             row[fjobname], row[forddate], row[fordtime], row[facktime], row[fcontime],
                             missingMessages(row)});
     }
-    try {
-      makeFolder(file.parent_path());
-      writeSheet(sheet, SheetFormat::CommaDelimited, file);
-    } catch (const FileError& error) {
-      session_.prompts().log(error.what());
-    }
-    session_.prompts().tell("",
-                            fileExists(file)
-                                ? "The Unacknowledged-Confirmed Report has been sent to " + textOfPath(file)
-                                : "Could not create the Unacknowledged-Confirmed Report.",
-                            Icon::None);
+    exportReport(session_, sheet, "unackconreport", "Unacknowledged-Confirmed Report");
   }
 
   const OrderTables& tables_;

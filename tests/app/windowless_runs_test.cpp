@@ -1,4 +1,4 @@
-#include "app/start_up/screen_delivery_run.h"
+#include "app/start_up/windowless_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "deferred_screens/screen_order.h"
 #include "platform/base/clock.h"
 #include "platform/base/text.h"
+#include "platform/os/paths.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/plant_switches.h"
@@ -40,6 +41,24 @@ TEST(ScreenDeliveryRun, PrintsTheNewOrderAndItsDeliveryOnceAndThenFails) {
   std::ostringstream again;
   EXPECT_EQ(runScreenDelivery(desk.files().folder(), window.number(), again), 1);
   EXPECT_EQ(again.str(), "");
+}
+
+TEST(ContactAuditRun, WritesTheReportIntoAFolderThatIsThereAndNamesIt) {
+  Workstation desk(sample::Kind::Plant);
+  std::ostringstream refused;
+  EXPECT_EQ(runContactAudit(desk.files().folder(), refused), 1);
+  EXPECT_EQ(refused.str(), "");
+
+  const std::filesystem::path reports =
+      inAnyCase(cutAtData(desk.session.gdatadir()) / "REPORTS" / "CustomerServiceReports");
+  std::filesystem::create_directories(reports);
+  std::ostringstream out;
+  EXPECT_EQ(runContactAudit(desk.files().folder(), out), 0);
+  ASSERT_TRUE(out.str().ends_with('\n'));
+  const std::filesystem::path file = out.str().substr(0, out.str().size() - 1);
+  EXPECT_EQ(file.parent_path(), reports);
+  EXPECT_TRUE(beginsWith(file.filename().string(), "ConfirmationEmailFaxReport-"));
+  EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 }  // namespace

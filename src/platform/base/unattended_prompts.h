@@ -1,18 +1,34 @@
 #pragma once
 
-// Prompts for the tools that run the program's routines with nobody in front of them.
+// Prompts for a run with nobody at the screen: a run from the command line, or a tool that works the
+// program's routines. Each message goes to standard error, nothing is chosen, and questions are answered by
+// one rule for the whole run.
 
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "platform/base/prompts.h"
 
-namespace rvde::sample {
+namespace rvde {
 
-/// Takes the preset of every question, chooses nothing, and writes each message to standard error.
-class Unattended final : public Prompts {
+class UnattendedPrompts final : public Prompts {
  public:
+  enum class Answers {
+    /// Each question's preset, or Ok: the run goes on as a user who accepts every default would.
+    Presets,
+    /// No, to every question that is more than a message: nobody agrees to anything, such as trying a
+    /// failed store again.
+    No,
+  };
+
+  /// Log lines go to standard error too when `showsLog`.
+  explicit UnattendedPrompts(Answers answers, bool showsLog = false)
+      : answers_(answers), showsLog_(showsLog) {}
+
   Answer show(const Message& message) override {
     fmt::print(stderr, "{}: {}\n", message.title, message.text);
+    if (answers_ == Answers::No) return message.choices == Choices::Ok ? Answer::Ok : Answer::No;
     return message.preset.value_or(Answer::Ok);
   }
   std::optional<std::string> askText(std::string_view, std::string_view, std::string_view) override {
@@ -29,12 +45,17 @@ class Unattended final : public Prompts {
   std::optional<int> chooseColour(int) override { return {}; }
   std::optional<std::string> choosePrinter() override { return {}; }
   void discardTypeAhead() override {}
-  void log(std::string_view) override {}
+  void log(std::string_view line) override {
+    if (showsLog_) fmt::print(stderr, "{}\n", line);
+  }
 
  private:
   struct Unseen final : Progress {
     void show(std::string_view, int, int) override {}
   };
+
+  const Answers answers_;
+  const bool showsLog_;
 };
 
-}  // namespace rvde::sample
+}  // namespace rvde
