@@ -13,6 +13,7 @@
 #include "session/login.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
+#include "session/order_tables.h"
 
 namespace rvde {
 namespace {
@@ -33,6 +34,11 @@ std::string_view actionName(CostAction action) {
   return "";
 }
 
+bool recordsMaterial(CostAction action) {
+  return action == CostAction::Validate || action == CostAction::DeleteOrder ||
+         action == CostAction::DeleteLine;
+}
+
 bool lockPatiently(const Session& session, Table& parts, Row& part) {
   while (!parts.lock(part)) {
     const std::string question = fmt::format(
@@ -49,6 +55,9 @@ bool lockPatiently(const Session& session, Table& parts, Row& part) {
 bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lineSerial) {
   const Session& session = order.session();
   if (!session.database().gplantdatabase) return true;
+  // An order in the EDT review is not the plant's yet: its hold number is given again once it is posted,
+  // and posting takes none of its material along. It is costed once posted, under its own number.
+  if (order.tables().isHeld() && recordsMaterial(action)) return true;
   if (order.state().geditmode && !session.login().authorityIn("SUPER STAFF")) return false;
   const bool whole = action == CostAction::Validate || action == CostAction::DeleteOrder;
   if (whole && action == CostAction::Validate && order.lines().empty()) return true;

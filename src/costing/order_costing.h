@@ -13,7 +13,8 @@ enum class CostAction { Validate, DeleteOrder, DeleteLine, BuildCostArray, Unrec
 
 /// Costs the order, or for the last three actions one line of it, on a plant's database. Transactions stay
 /// in the order's buffer and the parts' changes in its stock list, both for the save. False when the user
-/// may not cost: while an order is edited, only SUPER and STAFF users may.
+/// may not cost: while an order is edited, only SUPER and STAFF users may. An order held in the EDT review
+/// records no material.
 bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lineSerial = {});
 
 /// Hands every line of the order to `comcalccost` with `action`. Without an action it costs nothing, as for

@@ -245,11 +245,11 @@ void TrackedScreens::tickAll() {
   for (Row piece : shownPieces()) piece.set(w::fcheckbox, allTicked_);
 }
 
-void TrackedScreens::clearEdiData() {
-  if (!isLoaded()) return;
+bool TrackedScreens::clearEdiData() {
+  if (!isLoaded()) return false;
   if (!tables_.session().prompts().confirm(
           "Deferred Screens", "Delete EDI File Names and EDI Dates from this order?", Answer::No)) {
-    return;
+    return false;
   }
   for (Row piece : shownPieces()) {
     piece.set(w::fedifname, "");
@@ -260,6 +260,7 @@ void TrackedScreens::clearEdiData() {
     piece.set(w::fedifname, "");
     piece.set(w::fedidate, Date{});
   }
+  return true;
 }
 
 bool TrackedScreens::prepareToCreate() {

@@ -75,8 +75,9 @@ class TrackedScreens {
 
   /// The heading of the tick column: ticks every piece, then clears every tick.
   void tickAll();
-  /// Clears the purchase-order file names and dates of the order's pieces, here and in `kxwds`.
-  void clearEdiData();
+  /// Clears the purchase-order file names and dates of the order's pieces, here and in `kxwds`, once the
+  /// user agrees. False when nothing was cleared.
+  bool clearEdiData();
 
   /// The two create actions. Each says what it did.
   void createDeferredOrder();

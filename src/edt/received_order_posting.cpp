@@ -10,9 +10,11 @@
 #include "orders/transfer_stamp.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/tables/table_error.h"
 #include "pricing/line_discount.h"
 #include "pricing/line_price.h"
 #include "schema/kxdlr.h"
+#include "schema/kxwds.h"
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -99,9 +101,13 @@ class Posting {
         dealerOrder_(dealerOrderNumber(sent_)) {}
   Posting(const Posting&) = delete;
   Posting& operator=(const Posting&) = delete;
-  ~Posting() { session_.prompts().clearNotice(); }
+  ~Posting() {
+    session_.prompts().clearNotice();
+    if (lockedHere_) held_.tables().headers().unlock(held_.header());
+  }
 
   bool run() {
+    if (!takeHeldOrder()) return false;
     say("Opening KTR Database . . . ");
     const std::optional<Terms> terms = termsOf();
     if (!terms) return refuseUnknownDealer();
@@ -123,16 +129,43 @@ class Posting {
     say("Confirming Updates . . .");
     if (!store(copy)) return refuseUnstored();
     copy.keep();
-    static_cast<void>(postpendingconfirmation(posted));
+    const std::string unacknowledged = notePendingAcknowledgement(posted);
     say("Deleting Dealer Work Order from Reject Database . . .");
     const bool released = releaseHeldOrder();
     say("Closing KTR Database . . .");
     tellPosted(released);
+    tellUnacknowledged(unacknowledged);
     return true;
   }
 
  private:
   void say(std::string_view step) const { session_.prompts().notice(step); }
+
+  /// Another workstation may be posting the same held order: it is posted under the lock of its header, and
+  /// only while it is still held. A lock that the review screen holds already stays its own.
+  bool takeHeldOrder() {
+    Table& headers = held_.tables().headers();
+    lockedHere_ = !headers.holdsLock(held_.header());
+    while (lockedHere_ && !headers.lock(held_.header())) {
+      const std::string question = fmt::format(
+          "EDT Work Order {} cannot be posted while another workstation is using it.\r\r"
+          "Do you want to try again?",
+          holdNumber_);
+      if (!session_.prompts().confirm("Record Lock", question)) {
+        lockedHere_ = false;
+        return false;
+      }
+    }
+    const std::optional<Row> stored = headers.stored(held_.header());
+    if (stored && !stored->isDeleted()) return true;
+    session_.prompts().tell(
+        std::string(kTitle),
+        fmt::format("EDT Work Order {} is no longer in the EDT review file: it was posted "
+                    "or taken out at another workstation.",
+                    holdNumber_),
+        Icon::Warning);
+    return false;
+  }
 
   bool isOutsideSale() const { return held_.state().goutsidesalesorder; }
 
@@ -364,6 +397,28 @@ class Posting {
     return false;
   }
 
+  /// The order is posted by now, so a pending acknowledgement that cannot be stored stops nothing: it is
+  /// logged, and the user is told once the posting is done. Answers what failed; empty when it was made.
+  std::string notePendingAcknowledgement(const OpenOrder& posted) const {
+    try {
+      static_cast<void>(postpendingconfirmation(posted));
+      return {};
+    } catch (const TableError& fault) {
+      session_.prompts().log(fault.what());
+      return fault.what();
+    }
+  }
+
+  void tellUnacknowledged(const std::string& fault) const {
+    if (fault.empty()) return;
+    session_.prompts().tell(
+        std::string(kTitle),
+        fmt::format("The pending acknowledgement of Work Order {} could not be made:\r{}\r\r"
+                    "Please make it from the acknowledgements.",
+                    number_, fault),
+        Icon::Warning);
+  }
+
   /// A dealer who sends an order again sends the same serials, so the sub-units of a line are told apart
   /// by the hold number that they carry.
   Rows::Filter ofHeldOrder() const {
@@ -379,9 +434,13 @@ class Posting {
       line.remove();
     }
     for (Row& accessory : hold.accessoriesOf(header)) accessory.remove();
+    // The audit's save gave the held order screen rows; a later order held under this number would
+    // otherwise take them for its own.
+    for (Row& screen : hold.screens().rowsWith(kxwds::FWKORDERNO, held_.number())) screen.remove();
     header.remove();
     const bool released = committransaction(session_, [&](Transaction& transaction) {
-      for (Table* table : {&hold.headers(), &hold.lines(), &hold.units(), &hold.accessories()}) {
+      for (Table* table :
+           {&hold.headers(), &hold.lines(), &hold.units(), &hold.accessories(), &hold.screens()}) {
         if (!stagebuffereddata(session_, transaction, *table)) return false;
       }
       return true;
@@ -415,6 +474,7 @@ class Posting {
   const std::string holdNumber_;
   const std::string dealerOrder_;
   std::string number_;
+  bool lockedHere_ = false;
 };
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "invoicing/import_file.h"
 
 #include <cstdio>
+#include <random>
+#include <set>
 
 #include "platform/base/prompts.h"
+#include "platform/base/text.h"
 #include "platform/tables/layout.h"
+#include "platform/tables/table_error.h"
 #include "session/installation.h"
 #include "session/session.h"
 
@@ -52,12 +56,61 @@ std::string nameOf(const Date& day, int counter) {
   return name + ".dbf";
 }
 
-/// Takes the name for this opener alone: a station that loses the race goes on to the next counter.
+/// Where a new import file is made whole before it takes its name, out of the accounting package's sight.
+std::filesystem::path makingFolder(const std::filesystem::path& folder) {
+  return folder / ".making";
+}
+
+std::string uniqueName(const std::filesystem::path& file) {
+  std::random_device random;
+  return file.stem().string() + "-" + std::to_string(random()) + file.extension().string();
+}
+
+/// Where the folder's disk knows no links: the name is taken by an empty file, which the whole one replaces.
+std::error_code reserveWithoutLinks(const std::filesystem::path& made, const std::filesystem::path& file) {
+  std::FILE* const reserved = std::fopen(file.c_str(), "wx");
+  if (!reserved) return std::make_error_code(std::errc::file_exists);
+  std::fclose(reserved);
+  std::error_code failed;
+  std::filesystem::rename(made, file, failed);
+  std::error_code gone;
+  if (failed) std::filesystem::remove(file, gone);
+  return failed;
+}
+
+/// Takes the name for this opener alone, with an empty import file that is whole and on the disk: a station
+/// that loses the race goes on to the next counter, and one struck while making it leaves nothing under the
+/// name.
 bool reserve(const std::filesystem::path& file) {
-  std::FILE* made = std::fopen(file.c_str(), "wx");
-  if (!made) return false;
-  std::fclose(made);
-  return true;
+  const std::filesystem::path making = makingFolder(file.parent_path());
+  std::filesystem::create_directories(making);
+  const std::filesystem::path made = making / uniqueName(file);
+  Table::inMemory(importLayout()).copyTo(made);
+  std::error_code taken;
+  std::filesystem::create_hard_link(made, file, taken);
+  if (taken && taken != std::errc::file_exists) taken = reserveWithoutLinks(made, file);
+  std::error_code gone;
+  std::filesystem::remove(made, gone);
+  return !taken;
+}
+
+bool isImportFile(const std::filesystem::path& file) {
+  return file.extension() == ".dbf" && file.filename().string().find("_KTRINV") != std::string::npos;
+}
+
+/// The invoices, with their amounts, that the import files of the folder hold already.
+std::set<std::pair<std::string, std::string>> recordsIn(const std::filesystem::path& folder) {
+  std::set<std::pair<std::string, std::string>> recorded;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!isImportFile(entry.path())) continue;
+    try {
+      const Table file = Table::open(entry.path());
+      for (const Row& row : file.rows()) recorded.emplace(trim(row[InvNo]), row[InvAmt].text(2));
+    } catch (const TableError&) {
+      // A file that cannot be read holds nothing that the accounts could have taken.
+    }
+  }
+  return recorded;
 }
 
 }  // namespace
@@ -72,8 +125,10 @@ std::optional<ImportFile> ImportFile::create(const Session& session) {
   const Date day = session.clock().today();
   for (int counter = 0; counter < kMostNames; ++counter) {
     const std::filesystem::path file = folder / nameOf(day, counter);
-    if (std::filesystem::exists(file) || !reserve(file)) continue;
-    return ImportFile(file, Table::create(file, importLayout(), {}, {.buffered = true}));
+    if (std::filesystem::exists(file)) continue;
+    std::set<std::pair<std::string, std::string>> earlier = recordsIn(folder);
+    if (!reserve(file)) continue;
+    return ImportFile(file, Table::open(file, {.buffered = true}), std::move(earlier));
   }
   session.prompts().show(
       {.text = "Was not able to create the LQ Invoice File. Tried 9,999 times. Please report this error for "
@@ -109,6 +164,10 @@ bool ImportFile::append(const ImportRecord& record) {
   }
   last_ = row;
   return true;
+}
+
+bool ImportFile::recordedEarlier(const ImportRecord& record) const {
+  return earlier_.contains({trim(record.invoiceNumber), record.amount.text(2)});
 }
 
 bool ImportFile::withdrawLast() {

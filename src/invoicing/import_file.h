@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/base/date.h"
 #include "platform/base/decimal.h"
@@ -45,6 +47,10 @@ class ImportFile {
   /// 9,999 names are taken.
   static std::optional<ImportFile> create(const Session& session);
 
+  /// Whether an import file that was there before this one holds the record already: the invoice of a batch
+  /// that was struck after its record was on the disk and before its print flag was stored.
+  bool recordedEarlier(const ImportRecord& record) const;
+
   /// Appends the record, which is on the disk when this answers true.
   [[nodiscard]] bool append(const ImportRecord& record);
 
@@ -59,10 +65,13 @@ class ImportFile {
   void close();
 
  private:
-  ImportFile(std::filesystem::path file, Table table) : file_(std::move(file)), table_(std::move(table)) {}
+  ImportFile(std::filesystem::path file, Table table, std::set<std::pair<std::string, std::string>> earlier)
+      : file_(std::move(file)), table_(std::move(table)), earlier_(std::move(earlier)) {}
 
   std::filesystem::path file_;
   Table table_;
+  /// Invoice numbers and amounts in cents of the earlier files.
+  std::set<std::pair<std::string, std::string>> earlier_;
   std::optional<Row> last_;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "platform/os/programs.h"
 #include "platform/reports/report.h"
+#include "platform/tables/table_error.h"
 #include "platform/tables/transaction.h"
 #include "schema/header_lookups.h"
 #include "schema/invoice_records.h"
@@ -114,9 +115,11 @@ void InvoiceRun::batch() {
   bool anyRows = false;
   for (const RowNumber number : unprinted) {
     Row invoice = invoices.row(number);
-    if (invoice[kxinv::fprinted]) continue;
+    if (!takeUnprinted(invoices, invoice)) continue;
     const std::string invoiceNumber = trim(invoice[kxinv::finvno]);
-    if (batchOne(invoices, invoice, anyRows) == Outcome::FlagFailed) {
+    const Outcome outcome = batchOne(invoices, invoice, anyRows);
+    invoices.unlock(invoice);
+    if (outcome == Outcome::FlagFailed) {
       session_.prompts().clearNotice();
       session_.prompts().show({.title = "Print Flag Error!",
                                .text = "An error occured setting the Print Flags.\nPlease verify all printed "
@@ -136,6 +139,15 @@ void InvoiceRun::batch() {
       {.title = "Invoice Printing",
        .text = "Invoice Batch Printing has completed and invoice print flags have been cleared."});
   reportErrors();
+}
+
+bool InvoiceRun::takeUnprinted(Table& invoices, Row& invoice) {
+  // Another station's batch may be printing it, or have printed it since the search: it is taken under its
+  // lock and as it is stored now, so that no invoice reaches two import files.
+  if (invoice[kxinv::fprinted] || !invoices.lock(invoice)) return false;
+  if (!invoice[kxinv::fprinted]) return true;
+  invoices.unlock(invoice);
+  return false;
 }
 
 void InvoiceRun::reportErrors() {
@@ -178,7 +190,11 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
   const std::optional<Row>& dealer = laid.dealer;
   const InvoiceAmounts& amounts = laid.amounts;
   const bool rows = laid.hasRows;
-  if (rows && !importFile_->append(importRecordOf(invoice, amounts, order ? &*order : nullptr, dealer))) {
+  std::optional<ImportRecord> record;
+  if (rows) record = importRecordOf(invoice, amounts, order ? &*order : nullptr, dealer);
+  // An invoice that a struck batch recorded and could not flag is flagged now, and not recorded twice.
+  const bool appends = record && !importFile_->recordedEarlier(*record);
+  if (appends && !importFile_->append(*record)) {
     records_.clearDetails();
     return Outcome::FlagFailed;
   }
@@ -197,7 +213,7 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
       locked && transaction.add(invoices, invoice) && (!account || transaction.add(dealers, *account));
   if (!staged || !transaction.commit()) {
     // Its next batch records it again.
-    if (rows && !importFile_->withdrawLast())
+    if (appends && !importFile_->withdrawLast())
       logFailure(invoice, importFile_->file().string(), kNotWithdrawn);
     records_.clearDetails();
     return Outcome::FlagFailed;
@@ -267,12 +283,19 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
 
 void InvoiceRun::logFailure(const Row& invoice, const std::string& what, std::string_view comment) {
   ++errors_;
-  Table log = session_.open(invlog::table);
-  Row entry = log.append();
-  entry.set(invlog::ferrdate, session_.clock().now());
-  entry.set(invlog::finvno, invoice[kxinv::finvno]);
-  entry.set(invlog::ferrstr, left(what, 254));
-  entry.set(invlog::fcomment, comment);
+  // The invoice is flagged by now: a log that cannot be written (a full disk, most often) must not stop the
+  // batch before its other invoices and its count of errors.
+  try {
+    Table log = session_.open(invlog::table);
+    Row entry = log.append();
+    entry.set(invlog::ferrdate, session_.clock().now());
+    entry.set(invlog::finvno, invoice[kxinv::finvno]);
+    entry.set(invlog::ferrstr, left(what, 254));
+    entry.set(invlog::fcomment, comment);
+  } catch (const TableError& fault) {
+    session_.prompts().log(fault.what());
+    session_.prompts().log(trim(invoice[kxinv::finvno]) + ": " + what + " - " + std::string(comment));
+  }
 }
 
 void InvoiceRun::nothingToPrint() {

@@ -78,6 +78,8 @@ class InvoiceRun {
   };
   void layOut(const Row& invoice, OrderTables& orders, Laid& laid, bool withHeader = false);
 
+  /// Locks the invoice for this batch, unless it is printed or another station holds it.
+  bool takeUnprinted(Table& invoices, Row& invoice);
   Outcome batchOne(Table& invoices, Row& invoice, bool& anyRows);
   InvoiceAmounts amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
                            std::optional<Row>& dealer);

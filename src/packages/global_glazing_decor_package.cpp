@@ -117,6 +117,15 @@ void colourScreen(Row& record, const FinishCodes& paint, const std::string& scre
   record.set(fscreenclr, isBlank(screenColour) || screenColour == "GP" ? "GP" : screenColour);
 }
 
+/// The source's foam goes with its paint, blank where no paint went, but never one that the record's models
+/// lack: a 3010 has no "T", and a 4622 always has some, so that neither its price nor its work order leaves
+/// out what the plant builds.
+std::string foamWithDecor(const LineUnit& rows, Place place, const std::string& foam) {
+  const bool alwaysFoamed = place != Place::Unit && beginsWithOneOf(rows.line[fmodelno], {"46", "47"});
+  if (foam.empty()) return alwaysFoamed ? rows.unit[ffoam] : "";
+  return foamFor(rows, place, trim(foam)).value_or(rows.unit[ffoam]);
+}
+
 Written paintRecord(Run& run, const Decor& decor, LineUnit rows, Place place) {
   Row& record = rows.unit;
   const std::string verdict = FoundValidColor(run.session, rows.line, record, decor.outside + decor.inside);
@@ -129,7 +138,7 @@ Written paintRecord(Run& run, const Decor& decor, LineUnit rows, Place place) {
   const std::string outside = side(verdict[0], decor.outside);
   const std::string inside = side(verdict[1], decor.inside);
   setDecor(record, outside + inside);
-  record.set(ffoam, foam);
+  record.set(ffoam, foamWithDecor(rows, place, foam));
   if (place == Place::Line) {
     record.set(fscreenclr, record[foperate] > 0 ? decor.screenColour : "");
     return {};

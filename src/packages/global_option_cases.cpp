@@ -72,11 +72,7 @@ std::string foamOfUnit(const Row& line, const Row& unit, const std::string& want
 }
 
 Written copyFoam(Run& run, LineUnit rows, Place place) {
-  const std::string wanted = trim(run.source.unit[ffoam]);
-  std::optional<std::string> foam;
-  if (place == Place::Single) foam = foamOfSingle(rows.line, wanted);
-  if (place == Place::Line) foam = nearestFoam(wanted, foamsOf(rows.line));
-  if (place == Place::Unit) foam = foamOfUnit(rows.line, rows.unit, wanted);
+  const std::optional<std::string> foam = foamFor(rows, place, trim(run.source.unit[ffoam]));
   if (foam) rows.unit.set(ffoam, *foam);
   return {};
 }
@@ -116,6 +112,16 @@ bool takesVentStop(Run& run, const Row& record, Place) {
   return run.promptsOrOverridden(record, kxwin::fvstp.emsk, "FVSTOP") && record[foperate] > 0 &&
          !beginsWithOneOf(record[fmodelno], {"38", "46", "47", "58"});
 }
+
+}  // namespace
+
+std::optional<std::string> foamFor(const LineUnit& rows, Place place, const std::string& wanted) {
+  if (place == Place::Single) return foamOfSingle(rows.line, wanted);
+  if (place == Place::Line) return nearestFoam(wanted, foamsOf(rows.line));
+  return foamOfUnit(rows.line, rows.unit, wanted);
+}
+
+namespace {
 
 const Case kCases[] = {
     {.key = "FARGON",

@@ -11,6 +11,7 @@
 #include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
+#include "session/database.h"
 #include "session/login.h"
 #include "session/order_state.h"
 #include "support/failing_writes.h"
@@ -197,6 +198,42 @@ TEST_F(CostRunTest, APaintedCasementCreditsTheScreensOfAGreyPaintedScreen) {
   order.currentLine().gmat_cost = 0;
   CostRun(order).run(order.number() + "." + serial(first), "UNRECORDED_COST_ARRAY");
   EXPECT_EQ(order.currentLine().gmat_cost, 0);
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+constexpr CostAction kEveryAction[] = {CostAction::Validate, CostAction::DeleteOrder, CostAction::DeleteLine,
+                                       CostAction::BuildCostArray, CostAction::UnrecordedCostArray};
+
+TEST_F(CostRunTest, ADealersDatabaseIsNeverCostedAndNoCallFails) {
+  billOf({{"LK100WH", "1"}});
+  desk.session.database().gplantdatabase = false;
+  for (const CostAction action : kEveryAction)
+    EXPECT_TRUE(comcalccost(order, action, serial(first))) << static_cast<int>(action);
+  postcosts(order, CostAction::Validate);
+  EXPECT_THAT(records(), testing::IsEmpty());
+}
+
+TEST_F(CostRunTest, WhileEditingTheOfficeIsRefusedEveryActionAndTheWalkCostsNothing) {
+  billOf({{"LK100WH", "1"}});
+  order.state().geditmode = true;
+  for (const char* authority : {"ADMIN", "DEALER"}) {
+    desk.session.login().gauthority = authority;
+    for (const CostAction action : kEveryAction)
+      EXPECT_FALSE(comcalccost(order, action, serial(first))) << authority << static_cast<int>(action);
+    postcosts(order, CostAction::Validate);
+  }
+  EXPECT_THAT(records(), testing::IsEmpty());
+
+  desk.session.login().gauthority = "SUPER";
+  postcosts(order, std::nullopt);
+  EXPECT_THAT(records(), testing::IsEmpty()) << "without an action nothing is costed";
+  postcosts(order, CostAction::Validate);
+  EXPECT_EQ(records().size(), 2u);
 }
 
 }  // namespace

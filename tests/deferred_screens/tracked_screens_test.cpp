@@ -106,6 +106,7 @@ TEST_F(TrackedScreensTest, TheScreenOrderIsMadeOnceFromTheWorkingCopy) {
   TrackedScreens tracked = open();
   ASSERT_TRUE(tracked.load(window.number()));
   tracked.tickAll();
+  for (const Row& copy : tracked.shownPieces()) EXPECT_TRUE(copy[w::fcheckbox]);
   tracked.tickAll();
   for (const Row& copy : tracked.shownPieces()) EXPECT_FALSE(copy[w::fcheckbox]);
 
@@ -135,6 +136,40 @@ TEST_F(TrackedScreensTest, AnOrderWithoutLinesIsNotLoaded) {
   TrackedScreens tracked(window.tables(), {empty.number(), "DEFORMSET", "OE-EDIT"});
   EXPECT_FALSE(tracked.load(empty.number()));
   EXPECT_FALSE(tracked.isLoaded());
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST_F(TrackedScreensTest, ThePurchaseOrderFileNamesGoOnlyWhenTheUserSaysYes) {
+  TrackedScreens tracked = open();
+  // The first opening makes the order's pieces; then they are ordered.
+  ASSERT_TRUE(tracked.load(window.number()));
+  ASSERT_EQ(stored().size(), 2u);
+  for (Row piece : screenRowsOf(window.tables(), window.number())) {
+    piece.set(w::fedifname, "SCRN0001.TXT");
+    piece.set(w::fedidate, Date(2026, 3, 12));
+  }
+  ASSERT_TRUE(tracked.load(window.number()));
+  const auto cleared = [](const Rows& pieces) {
+    for (const Row& piece : pieces) {
+      if (piece[w::fedifname] != "" || !piece[w::fedidate].isBlank()) return false;
+    }
+    return true;
+  };
+
+  desk.prompts.answers = {Answer::No};
+  EXPECT_FALSE(tracked.clearEdiData());
+  EXPECT_EQ(desk.prompts.messages.back().text, "Delete EDI File Names and EDI Dates from this order?");
+  for (const Row& copy : tracked.shownPieces()) EXPECT_EQ(copy[w::fedifname], "SCRN0001.TXT");
+
+  desk.prompts.answers = {Answer::Yes};
+  EXPECT_TRUE(tracked.clearEdiData());
+  EXPECT_TRUE(cleared(tracked.shownPieces()));
+  EXPECT_TRUE(cleared(screenRowsOf(window.tables(), window.number())));
 }
 
 }  // namespace

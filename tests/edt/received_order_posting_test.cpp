@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "edt/edt_text.h"
+#include "orders/order_search.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "sample/received_orders.h"
@@ -97,6 +98,7 @@ TEST_F(ReceivedOrderTest, TheReceivingHoldsTheOrderUnderItsStampAndStatus) {
   EXPECT_EQ(header[fedtstatus], "DEMO-ADMIN-_K3J9Q2XZ7");
   EXPECT_EQ(held.linesOf(header).count(), 2);
   EXPECT_EQ(held.accessoriesOf(header).count(), 1);
+  EXPECT_TRUE(belongsHere(held, header)) << "listed in this plant's EDT review";
   EXPECT_EQ(receive(), std::to_string(std::stoi(number) + 1));
 }
 

@@ -1,69 +1,15 @@
 // Enters each model of the sample catalogue, and takes each row of each list that it offers.
 
 #include <algorithm>
-#include <fstream>
 
-#include "drawing/window_drawing.h"
-#include "endurance/soundness.h"
-#include "journeys/line_form_journey.h"
+#include "endurance/model_entry.h"
 #include "line_form/line_editor.h"
 #include "option_controls/option_control.h"
-#include "option_text/option_text.h"
-#include "schema/kxwin.h"
-#include "support/project_folders.h"
 
 namespace rvde {
 namespace {
 
 using forms::Key;
-
-/// The first column of the catalogue's first block.
-std::vector<std::string> sampleModels() {
-  std::vector<std::string> models;
-  std::ifstream catalogue(sourceFolder() / "sample" / "kxwin.txt");
-  for (std::string line; std::getline(catalogue, line) && !line.empty();) {
-    if (!line.starts_with("#") && !line.starts_with("fmodelno"))
-      models.push_back(line.substr(0, line.find(' ')));
-  }
-  return models;
-}
-
-struct Size {
-  std::string width;
-  std::string height;
-};
-
-Size ordinarySize(const Row& model) {
-  const std::string kind = model[kxwin::fclass];
-  if (model[kxwin::fmodelno] == "3310T") return {"35 3/8", "75 3/4"};
-  if (kind == "PDOOR")
-    return {model[kxwin::fglass] == 2 ? "72" : model[kxwin::fglass] == 3 ? "108" : "144", "80"};
-  if (kind == "ENTRY") return {"36", "80"};
-  if (kind == "SBAY") return {"96", "48"};
-  if (kind == "RMULL" || kind == "COMTB") return {"60", "48"};
-  if (model[kxwin::fglass] == 3) return {"72", "48"};
-  if (kind == "PCASE" || kind == "SINGLEH" || kind == "DOUBLEH") return {"30", "48"};
-  return {"42", "24"};
-}
-
-/// A framed window or door, a special shape and a glass unit are drawn. A hinged door, an added mull, trim
-/// and screen handling are none of these, so their picture stays empty.
-bool isDrawn(const Row& model) {
-  return !sameAsOneOf(model[kxwin::fclass], {"ENTRY", "EXTRA"});
-}
-
-/// What the user sees of a line: on paper, and beside the drawing.
-struct Appearance {
-  Decimal price;
-  std::string text;
-  std::string summary;
-  size_t shapes = 0;
-};
-
-Appearance appearanceOf(const OpenOrder& order, const Row& line) {
-  return {line[fretail], comwinoptl(order, line), comoewinopts(order, line),
-          drawWindow(order.tables(), line, DrawingStyle::inPrint()).shapes.size()};
-}
 
 /// A line that is no window, as its defaults show it. Outside the window series a line takes the dealer's
 /// discount on glass units, 30 % in the sample, so a net amount lists at net / 0.70. A hinged door and the
@@ -113,81 +59,11 @@ void expectDefaultLook(const Row& model, const Appearance& shown) {
   EXPECT_FALSE(isBlank(shown.summary));
 }
 
-class EveryModel : public LineFormJourney, public testing::WithParamInterface<std::string> {
+class EveryModel : public ModelEntry, public testing::WithParamInterface<std::string> {
  protected:
   /// Only a plant still takes orders for most of the 4000 series.
-  EveryModel() : LineFormJourney(GetParam().starts_with("4") ? sample::Kind::Plant : sample::Kind::Dealer) {}
-
-  const Row model = *desk.session.reference(kxwin::table).find(kxwin::FMODELNO, GetParam());
-  std::string told;
-
-  /// Agrees to every message and leaves every dialog, down to the line form or the program's end.
-  void passInterruptions() {
-    for (int interruption = 0; !user.hasEnded(); ++interruption) {
-      ASSERT_LT(interruption, 500) << user.frontForm();
-      if (const std::optional<Message> message = user.message()) {
-        EXPECT_NE(message->title, "Program Error") << message->text;
-        told += message->text + "\n";
-        user.pressInMessage(Key::Enter);
-      } else if (user.has(entry::kModel)) {
-        return;
-      } else if (user.frontForm().ends_with("Manufacturing Size Restriction")) {
-        user.click("Accept");
-      } else {
-        user.closeWindow();
-      }
-    }
-  }
-
-  void fillIfOffered(std::string_view field, std::string_view text) {
-    if (user.canUse(field)) user.fill(field, text);
-    passInterruptions();
-  }
-
-  /// A plain mull has no default models.
-  void chooseUnits(std::string_view unitModel) {
-    for (const char* list : {"optFmodelno1", "optFmodelno2"}) {
-      user.pick(list, unitModel);
-      passInterruptions();
-    }
-  }
-
-  /// An added mull joins two lines of the order.
-  void enterTheJoinedWindows() {
-    for (int window = 0; window < 2; ++window) {
-      enterWindow("3010", "36", "60", "HALL");
-      passInterruptions();
-    }
-    user.press(Key::F7);
-  }
-
-  void joinTheWindows() {
-    user.fill("spnFromItem", "1");
-    user.fill("spnToItem", "2");
-    passInterruptions();
-  }
-
-  /// A mull joins windows of its own product line: casements for the casement mull.
-  std::string unitsOfMull() const {
-    if (GetParam() == "RMULL") return "3410";
-    return model[kxwin::fline] == "QARN1" ? "1010" : "3010";
-  }
-
-  Row enterWithDefaults() {
-    open();
-    if (GetParam() == "ADDMULL") enterTheJoinedWindows();
-    fillIfOffered(entry::kModel, GetParam());
-    fillIfOffered(entry::kWidth, ordinarySize(model).width);
-    fillIfOffered(entry::kHeight, ordinarySize(model).height);
-    fillIfOffered(entry::kLocation, "HALL");
-    if (user.focused() == entry::kUnits) user.press(Key::Tab);
-    passInterruptions();
-    if (model[kxwin::fclass] == "RMULL") chooseUnits(unitsOfMull());
-    if (GetParam() == "ADDMULL") joinTheWindows();
-    return linesByItemNumber(order).back();
-  }
-
-  const Drawing& shownPicture() const { return user.the<forms::Canvas>("ovekCAD").drawing(); }
+  EveryModel()
+      : ModelEntry(GetParam(), GetParam().starts_with("4") ? sample::Kind::Plant : sample::Kind::Dealer) {}
 };
 
 /// False once the list is gone, locked or has no such row.
@@ -270,7 +146,7 @@ TEST_F(AccessoryLine, OfAPartAChargeOrLabourShowsNoPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, EveryModel, testing::ValuesIn(sampleModels()),
-                         [](const auto& test) { return replaceAll(test.param, "/", "_"); });
+                         [](const auto& test) { return testNameOf(test.param); });
 
 }  // namespace
 }  // namespace rvde

@@ -3,12 +3,19 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <map>
 #include <set>
 
+#include "costing/inventory_sweeps.h"
 #include "orders/edit_session.h"
+#include "platform/base/text.h"
 #include "schema/kxdlr.h"
+#include "schema/kxitm.h"
+#include "schema/materials.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/order_state.h"
+#include "session/plant_switches.h"
 #include "support/child_process.h"
 #include "support/failing_writes.h"
 #include "support/workstation.h"
@@ -26,7 +33,11 @@ const OpenOrder& sixEightyOrder(Workstation& desk, OrderKind kind) {
   OpenOrder& order = desk.newOrder(kind);
   order.state().geditmode = true;
   order.state().ginputaction = InputAction::New;
-  for (const int retail : {100, 200, 300}) desk.addLine(order, {"3121", 48, 36}).set(fretail, retail);
+  for (const int retail : {100, 200, 300}) {
+    Row line = desk.addLine(order, {"3121", 48, 36});
+    line.set(fretail, retail);
+    line.set(fcolor, "WH");
+  }
   Row mulled = order.lines().toVector().back();
   desk.addUnit(order, mulled, {"3121", 24, 36});
   desk.addUnit(order, mulled, {"3121", 24, 36});
@@ -80,6 +91,32 @@ Decimal openOrdersOf(Workstation& desk) {
   return desk.session.open(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fcurorder];
 }
 
+/// A plant costs in order entry, and every white 3121 takes three cam locks there: a save records material
+/// and commits stock.
+void costOnSave(Workstation& desk) {
+  if (!desk.session.database().gplantdatabase) return;
+  desk.session.plantSwitches().gdocostinginorderentry = true;
+  desk.changeReference(kxbom::table)
+      .find(kxbom::FMODELNO, "3121           WH")
+      ->set(kxbom::fbillofmat, "LK100WH        EA        ASM3\r");
+}
+
+/// For each part, its committed pieces less what the stored material transactions still hold of it: a save
+/// moves both together or neither.
+std::map<std::string, Decimal> uncommittedDifference(Workstation& desk) {
+  std::map<std::string, Decimal> difference;
+  const Table parts = desk.session.open(kxitm::table);
+  for (const Row& part : parts.rows()) difference[trim(part[kxitm::fpartno])] += part[kxitm::fcommitted];
+  const Table records = desk.session.open(kxwtxn::table);
+  for (const Row& record : records.rows()) {
+    if (record[kxwtxn::fexpired]) continue;
+    difference[trim(record[kxwtxn::fpartno])] -=
+        piecesOf(record[kxwtxn::fusetot] - record[kxwtxn::fused], record[kxwtxn::fpicktouse]);
+  }
+  std::erase_if(difference, [](const auto& part) { return part.second == 0; });
+  return difference;
+}
+
 struct SaveCase {
   sample::Kind sample;
   OrderKind kind;
@@ -116,11 +153,14 @@ void strikeEachWriteOf(const SaveCase& given, Fault fault) {
   const Decimal openOrdersBefore = atPlant ? openOrdersOf(desk) : 0;
   std::string edited;
   if (given.edits) {
+    costOnSave(desk);
     const OpenOrder& order = sixEightyOrder(desk, given.kind);
     ASSERT_TRUE(save(order));
     edited = order.number();
   }
   const DataAsBefore before(desk);
+  const std::map<std::string, Decimal> differenceBefore =
+      atPlant ? uncommittedDifference(desk) : std::map<std::string, Decimal>{};
   const std::set<std::string> numbersBefore = numbersIn(desk.another().tables(given.kind));
 
   int absent = 0;
@@ -131,6 +171,7 @@ void strikeEachWriteOf(const SaveCase& given, Fault fault) {
     before.restore();
     status = statusOf(startProcess([&] {
       Workstation doomed = desk.another();
+      costOnSave(doomed);
       const FailingWrites failing({.after = writes, .fault = fault});
       return given.edits ? edit(doomed, given.kind, edited) : save(sixEightyOrder(doomed, given.kind));
     }));
@@ -154,10 +195,16 @@ void strikeEachWriteOf(const SaveCase& given, Fault fault) {
       whole += stored->saves == (given.edits ? 2 : 1) ? 1 : 0;
       if (atPlant) {
         ASSERT_EQ(openOrdersOf(reader) - openOrdersBefore, stored->amount);
+        ASSERT_EQ(uncommittedDifference(reader), differenceBefore) << "material stored apart from its stock";
       }
     }
   }
   EXPECT_GT(whole, 0);
+  if (atPlant) {
+    Workstation reader = desk.another();
+    EXPECT_FALSE(reader.session.open(kxwtxn::table).rowsWith(kxwtxn::FWKORDERNO, edited).empty())
+        << "the order's material is recorded";
+  }
   if (!given.edits) {
     EXPECT_GT(absent, 0);
   }
@@ -177,7 +224,7 @@ TEST(Killed, DuringASaveAnEditedQuoteReopensOldOrNew) {
   }
 }
 
-TEST(Killed, DuringASaveAtAPlantTheDealersBalanceMatchesTheStoredOrder) {
+TEST(Killed, DuringASaveAtAPlantTheDealersBalanceAndThePartsCommittedStockMatchTheStoredOrder) {
   for (const Fault fault : {Fault::Kill, Fault::PowerCut}) {
     SCOPED_TRACE(fault == Fault::Kill ? "killed" : "power cut");
     strikeEachWriteOf({sample::Kind::Plant, OrderKind::WorkOrder, true}, fault);

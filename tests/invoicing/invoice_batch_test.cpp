@@ -17,6 +17,7 @@
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
 #include "support/shop_floor.h"
+#include "support/struck_runs.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -657,6 +658,146 @@ TEST(InvoiceBatchKilled, LeavesEachInvoiceWholeAndTheNextBatchTakesTheRest) {
     EXPECT_EQ(before - folder.balance(), 3 * 317);
     run.close();
   }
+}
+
+/// How often each invoice stands in the import files of the Invoices folder, as the accounts would read them.
+std::map<std::string, int> recordedInvoices(const Session& session) {
+  constexpr TextField kInvNo{"InvNo", 10};
+  std::map<std::string, int> recorded;
+  for (const auto& file : std::filesystem::directory_iterator(invoicesFolder(session))) {
+    if (file.path().extension() != ".dbf") continue;
+    const Table records = Table::open(file.path());
+    for (const Row& record : records.rows()) ++recorded[trim(record[kInvNo])];
+  }
+  return recorded;
+}
+
+/// Struck at any write of any file, or by a power cut, a batch bills no invoice twice: one that reached an
+/// import file before the batch was struck is not recorded again by the next batch, which flags it.
+TEST(InvoiceBatchKilled, NoInvoiceReachesTheAccountsTwiceWhereverTheBatchIsStruck) {
+  for (const FailingWrites::Fault fault : {FailingWrites::Fault::Kill, FailingWrites::Fault::PowerCut}) {
+    InvoiceBatchFolder folder;
+    const std::filesystem::path invoices = makeFolder(invoicesFolder(folder.desk.session));
+    const FoldersAsBefore before({folder.desk.files().dataDirectory(), invoices});
+    const Decimal balance = folder.balance();
+    const auto batch = [&](Workstation& station) {
+      InvoiceRun run(station.session);
+      if (!run.createImportFile()) return false;
+      run.batch();
+      run.close();
+      return true;
+    };
+    int recordedUnflagged = 0;
+    const int points = strikeEachWrite(
+        before, {.fault = fault, .stride = fault == FailingWrites::Fault::Kill ? 5 : 1},
+        [&] {
+          Workstation doomed = folder.desk.another();
+          return batch(doomed);
+        },
+        [&](const Strike&) {
+          Workstation next = folder.desk.another();
+          std::map<std::string, int> recorded = recordedInvoices(next.session);
+          int flagged = 0;
+          for (const std::string number : {"711", "712", "713"}) {
+            const Row invoice = next.session.open(kxinv::table).find(kxinv::FINVNO, number).value();
+            const bool printed = invoice[kxinv::fprinted];
+            flagged += printed ? 1 : 0;
+            recordedUnflagged += !printed && recorded[number] == 1 ? 1 : 0;
+            ASSERT_LE(recorded[number], 1) << number;
+            if (printed) {
+              ASSERT_EQ(recorded[number], 1) << number;
+            }
+          }
+          ASSERT_EQ(balance - folder.balance(), 317 * flagged);
+          ASSERT_TRUE(batch(next));
+          recorded = recordedInvoices(next.session);
+          for (const std::string number : {"711", "712", "713"}) EXPECT_EQ(recorded[number], 1) << number;
+          EXPECT_EQ(balance - folder.balance(), 3 * 317);
+        });
+    EXPECT_GT(points, 0);
+    std::printf("%s at %d points, %d of them between a record and its flag\n",
+                fault == FailingWrites::Fault::Kill ? "killed" : "power cut", points, recordedUnflagged);
+    if (fault == FailingWrites::Fault::Kill) {
+      EXPECT_GT(recordedUnflagged, 0) << "no strike fell between an invoice's record and its flag";
+    }
+  }
+}
+
+/// A batch that meets a full disk bills nothing twice and shows its completion only when every invoice is
+/// flagged; the next batch takes the rest.
+TEST(InvoiceBatchStarved, ShowsNoCompletionUnlessEveryInvoiceIsFlaggedAndBillsNothingTwice) {
+  InvoiceBatchFolder folder;
+  const std::filesystem::path invoices = makeFolder(invoicesFolder(folder.desk.session));
+  const FoldersAsBefore before({folder.desk.files().dataDirectory(), invoices});
+  const Decimal balance = folder.balance();
+  constexpr std::string_view kCompleted =
+      "Invoice Batch Printing has completed and invoice print flags have been cleared.";
+  std::vector<Message> told;
+  const int points = fillTheDiskAtEachWrite(
+      before,
+      [&] {
+        Workstation station = folder.desk.another();
+        station.prompts.answers.assign(20, Answer::No);
+        std::string fault;
+        asACommand(
+            [&] {
+              InvoiceRun run(station.session);
+              if (run.createImportFile()) run.batch();
+              run.close();
+              return true;
+            },
+            fault);
+        told = station.prompts.messages;
+        if (!fault.empty()) told.push_back({.text = fault});
+        return std::ranges::any_of(told, [&](const Message& message) { return message.text == kCompleted; });
+      },
+      [&](const Strike& strike) {
+        Workstation next = folder.desk.another();
+        std::map<std::string, int> recorded = recordedInvoices(next.session);
+        int flagged = 0;
+        for (const std::string number : {"711", "712", "713"}) {
+          const bool printed =
+              next.session.open(kxinv::table).find(kxinv::FINVNO, number).value()[kxinv::fprinted];
+          flagged += printed ? 1 : 0;
+          ASSERT_EQ(recorded[number], printed ? 1 : recorded[number]) << number;
+          ASSERT_LE(recorded[number], 1) << number;
+        }
+        ASSERT_EQ(balance - folder.balance(), 317 * flagged);
+        ASSERT_EQ(strike.succeeded, flagged == 3) << (told.empty() ? "nothing told" : told.back().text);
+        if (!strike.succeeded) {
+          ASSERT_FALSE(told.empty()) << "a failure that nobody was told of";
+        }
+        InvoiceRun run(next.session);
+        ASSERT_TRUE(run.createImportFile());
+        run.batch();
+        run.close();
+        recorded = recordedInvoices(next.session);
+        for (const std::string number : {"711", "712", "713"}) EXPECT_EQ(recorded[number], 1) << number;
+        EXPECT_EQ(balance - folder.balance(), 3 * 317);
+      },
+      2);
+  EXPECT_GT(points, 0);
+  std::printf("disk full at %d points\n", points);
+}
+
+TEST(InvoiceBatchStarved, WithoutItsDataDirectoryABatchRecordsNothingAndSaysSo) {
+  InvoiceBatchFolder folder;
+  Workstation station = folder.desk.another();
+  std::filesystem::remove_all(folder.desk.files().dataDirectory());
+  std::string fault;
+  asACommand(
+      [&] {
+        InvoiceRun run(station.session);
+        if (run.createImportFile()) run.batch();
+        run.close();
+        return true;
+      },
+      fault);
+  EXPECT_TRUE(!fault.empty() || !station.prompts.messages.empty());
+  for (const Message& message : station.prompts.messages)
+    EXPECT_THAT(message.text, Not(HasSubstr("completed")));
+  for (const auto& [number, times] : recordedInvoices(station.session))
+    ADD_FAILURE() << number << " recorded";
 }
 
 /// EDT terms on the TEVR2 line of list 500.00, upcharge 20.00, add-on 5.00 at 40 percent off.

@@ -15,6 +15,8 @@
 #include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
+#include "session/login.h"
+#include "session/order_state.h"
 #include "support/failing_writes.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -76,6 +78,17 @@ TEST_F(CostReports, TheReportCostsEachLineForItsWholeQuantity) {
   EXPECT_THAT(lines[1], Not(HasSubstr("\"\"")));
   EXPECT_THAT(lines[1], HasSubstr("3-3/8in Frame"));  // the inch mark in the options is spelt out
   EXPECT_FALSE(contains(readFile(file), "\n"));
+}
+
+TEST_F(CostReports, AnOfficeEditingTheOrderGetsTheReportWithoutMaterialCost) {
+  order.state().geditmode = true;
+  desk.session.login().gauthority = "DEALER";
+  comcosttemplate2(order);
+  const std::filesystem::path file = onlyFileIn(desk.session.installation().greportdir / "Costing");
+  ASSERT_FALSE(file.empty());
+  const std::vector<std::string> lines = words(readFile(file), std::string_view("\r\0", 2));
+  ASSERT_GE(lines.size(), 3u);
+  for (const int row : {1, 2}) EXPECT_THAT(lines[row], HasSubstr("\",\"      0.00\",\"")) << row;
 }
 
 TEST_F(CostReports, AReportThatCannotBeWrittenSaysWhichFileAndNothingElse) {

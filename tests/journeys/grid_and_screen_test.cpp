@@ -69,5 +69,39 @@ TEST_F(GridJourney, PastingIntoACommentAtItsStartReplacesIt) {
   EXPECT_EQ(line[fcomment], "ABC");
 }
 
+class ScreenLineJourney : public LineFormJourney {
+ protected:
+  ScreenLineJourney() : LineFormJourney(sample::Kind::Plant, OrderKind::WorkOrder) {}
+};
+
+TEST_F(ScreenLineJourney, AScreenLineShowsItsOwnPageAndItsFitFollowsItsType) {
+  open();
+  const Row screen = enterModel("SCRN");
+  EXPECT_EQ(screen[fpartno], "SCRN");
+  EXPECT_TRUE(user.sees("NON-DEFERRED SCREEN"));
+  user.pick("optFscreentyp", "Double Hung/Slide");
+  EXPECT_EQ(screen[fscreentyp], "DH");
+  user.pick("optFscreensiz", "Full");
+  EXPECT_EQ(screen[fscreensiz], "F");
+  EXPECT_THAT(log(), testing::HasSubstr("Modified Screen Size from H to Full."));
+  user.shot("screen_line_page");
+}
+
+TEST_F(ScreenLineJourney, ABatchedDeferredScreenIsShownWithWhereItIsAndCannotBeChanged) {
+  order.header().set(fordercat, "D");
+  Row screen = desk.addAccessory(order, "SCRN", 0);
+  screen.set(fwinmod, "3410");
+  screen.set(fscreentyp, "PD1350");
+  screen.set(fbatchdate, Date(2026, 3, 9));
+  screen.set(fbatchno, 7);
+  screen.set(fbinnostr, "12");
+  open();
+  user.pickRow("Lines", 0);
+  EXPECT_TRUE(user.sees("DEFERRED SCREEN     3410  20260309-7  #12"));
+  for (const char* prompt : {"optFhorscrn", "optFscreentyp", "optFscreenhnd", "optFscreensiz"})
+    EXPECT_FALSE(user.canUse(prompt)) << prompt;
+  user.shot("deferred_screen_line_page");
+}
+
 }  // namespace
 }  // namespace rvde

@@ -496,6 +496,20 @@ namespace rvde {
 namespace {
 
 /// A plant's work order whose window's screen is deferred.
+TEST_F(PlantHeaderJourney, ASupervisorExportsTheCostsByKeyAndWritesTheCostReportByButton) {
+  desk.session.login().gauthority = "SUPER";
+  store(OrderKind::WorkOrder);
+  open();
+  // The workbook lists what is recorded, and nothing has been costed yet.
+  user.press(forms::ctrl('Z'));
+  EXPECT_THAT(user.answer("Unsuccessful!"),
+              HasSubstr("Could not locate WO " + number + " in the transaction file."));
+  user.press(Key::F9);
+  user.click("Create Excel Cost Report");
+  EXPECT_THAT(user.answer("Work Order Cost Report"),
+              HasSubstr("The Work_order Cost Report for " + number + " has completed, and is located in:"));
+}
+
 class DeferredScreensHeaderJourney : public PlantHeaderJourney {
  protected:
   DeferredScreensHeaderJourney() {

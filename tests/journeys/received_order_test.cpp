@@ -4,9 +4,12 @@
 #include "header_form/header_form.h"
 #include "platform/os/files.h"
 #include "sample/received_orders.h"
+#include "schema/kxitm.h"
+#include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "session/installation.h"
+#include "session/plant_switches.h"
 #include "session/work_in_hand.h"
 #include "support/project_folders.h"
 #include "support/user.h"
@@ -27,11 +30,12 @@ class ReceivedOrderJourney : public testing::Test {
   }
   ~ReceivedOrderJourney() override { user.stop(); }
 
-  void receive() {
+  void receive(std::string_view model = "4010", std::string_view screenHandling = "") {
     OpenOrder& sent = dealer.newOrder(OrderKind::WorkOrder);
     sent.header().set(fjobname, "Maple Court");
+    sent.header().set(fspecscrn, screenHandling);
     sent.header().set(ftaxcode, "2717");
-    Row line = dealer.addLine(sent, {"4010", 36, 48});
+    Row line = dealer.addLine(sent, {std::string(model), 36, 48});
     line.set(fretail, 400);
     dealer.save(sent);
     const std::filesystem::path files[] = {inbox / "DEMO-ADMIN-_K3J9Q2XZ7.txt"};
@@ -68,6 +72,38 @@ TEST_F(ReceivedOrderJourney, AnOrderIsPostedOnlyOnceItIsAudited) {
   EXPECT_TRUE(workOrders.rows()
                   .where([](const Row& header) { return header[fedtstatus] == "AUDITED/POSTED"; })
                   .first());
+}
+
+// The hold number is given again once the order is posted. A plant that costs in order entry costs the
+// order once it is its own: material recorded under the hold number would keep its parts committed and be
+// taken for the next received order's. The screen rows that the audit's save makes go with the order.
+TEST_F(ReceivedOrderJourney, APostedOrderLeavesNothingUnderItsHoldNumber) {
+  plant.session.plantSwitches().gdocostinginorderentry = true;
+  receive("3121", "N");
+  const auto committed = [&] {
+    Decimal total;
+    const Table parts = plant.session.open(kxitm::table);
+    for (const Row& part : parts.rows()) total += part[kxitm::fcommitted];
+    return total;
+  };
+  const Decimal committedBefore = committed();
+  plant.session.work().gviewedt = true;
+  const OrderTables held = OrderTables::held(plant.session);
+  OpenOrder order(held, held.header(holdNumber).value());
+  user.start([&] { rvdlrprof(order); });
+
+  // Audited on the line form, where taking it in hand saves it.
+  user.press(Key::F4);
+  user.press(Key::F5);
+  user.press(Key::F5);
+  user.press(Key::F12);
+  const Table materials = plant.session.open(kxwtxn::table);
+  EXPECT_TRUE(materials.rows().empty());
+  EXPECT_EQ(committed(), committedBefore);
+  EXPECT_FALSE(OrderTables::held(plant.session).screens().rows().empty());
+  user.press(Key::F7);
+  EXPECT_THAT(user.answer("Electronic Data Transfer"), HasSubstr("has successfully"));
+  EXPECT_TRUE(OrderTables::held(plant.session).screens().rows().empty());
 }
 
 }  // namespace

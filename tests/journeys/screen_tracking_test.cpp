@@ -5,6 +5,7 @@
 
 #include "deferred_screens/ui/screen_tracking_form.h"
 #include "platform/base/text.h"
+#include "platform/forms/data_grid.h"
 #include "platform/os/files.h"
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
@@ -139,6 +140,37 @@ TEST_F(ScreenTracking, FromTheLinesTheScreenOrderIsOfferedOnlyOnceDeferralIsChos
   EXPECT_TRUE(user.hasEnded());
   for (const Row& piece : screenRowsOf(order.tables(), order.number()))
     EXPECT_EQ(piece[kxwds::fspecscrn], "D");
+}
+
+TEST_F(ScreenTracking, TheTickHeadingMarksEveryPieceAndARightClickOnTheEdiColumnsClearsThem) {
+  ASSERT_TRUE(validatekxwds(order.tables(), {order.number()}));
+  for (Row piece : screenRowsOf(order.tables(), order.number())) {
+    piece.set(kxwds::fedifname, "SCRN0001.TXT");
+    piece.set(kxwds::fedidate, Date(2026, 3, 12));
+  }
+  startTracking();
+  const auto& grid = user.the<forms::DataGrid>("Screens");
+  ASSERT_EQ(grid.rowCount(), 3);
+  const auto ticked = [&] {
+    int count = 0;
+    for (int row = 0; row < grid.rowCount(); ++row) count += grid.cellsOf(row)[0].checked ? 1 : 0;
+    return count;
+  };
+  user.clickHeading("Screens", "Sel");
+  EXPECT_EQ(ticked(), 3);
+  user.clickHeading("Screens", "Sel");
+  EXPECT_EQ(ticked(), 0);
+
+  user.clickCell("Screens", 2, "Description", forms::Click::Right);
+  EXPECT_FALSE(user.message()) << "only the EDI columns clear";
+  user.clickCell("Screens", 2, "EDI File", forms::Click::Right);
+  user.answer("Delete EDI File Names and EDI Dates from this order?", Answer::No);
+  EXPECT_EQ(user.cell("Screens", 1, "EDI File"), "SCRN0001.TXT");
+  EXPECT_EQ(grid.index(), 2);
+  user.clickCell("Screens", 2, "EDI Date", forms::Click::Right);
+  user.answer("Delete EDI File Names and EDI Dates from this order?", Answer::Yes);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(user.cell("Screens", row, "EDI File"), "") << row;
+  EXPECT_EQ(grid.index(), 0) << "the cleared list shows from its first piece";
 }
 
 }  // namespace

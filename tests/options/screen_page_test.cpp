@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "options/page_build.h"
+#include "options/special_pages.h"
 #include "schema/order_fields.h"
 #include "support/option_desk.h"
 
@@ -97,6 +99,77 @@ TEST_F(ScreenPage, TheColourListShowsBlackForBothItsCodesAndLogsWhatItReplaces) 
   Row blank = desk.addAccessory(desk.order, "SCRN", 0);
   desk.show(blank);
   EXPECT_EQ(blank[fscreenclr], "WH") << "the colour chosen last";
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST_F(ScreenPage, TheFitListFollowsTheTypeAndFillsOnlyABlankFit) {
+  const struct {
+    std::string_view type;
+    std::string_view stored;
+    std::string_view kept;
+    std::vector<std::string> offered;
+    std::string_view shown;
+  } kCases[] = {
+      {"DH", "", "H", {"Half", "Full"}, "Half"},
+      {"DH", "F", "F", {"Half", "Full"}, "Full"},
+      {"DH", "X", "X", {"Half", "Full"}, ""},
+      {"CSMT", "", "F", {"Full"}, "Full"},
+      {"AWN", "H", "H", {"Full"}, "Full"},
+      {"SL", "", "H", {"Half"}, "Half"},
+      {"PD1350SS", "", "H", {"Half"}, "Half"},
+      {"PD2400", "", "H", {"Half"}, "Half"},
+      {"", "", "H", {"Half"}, ""},
+      {"BAY", "F", "F", {"Half"}, ""},
+  };
+  for (const auto& [type, stored, kept, offered, shown] : kCases) {
+    Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+    screen.set(fscreentyp, type);
+    screen.set(fscreensiz, stored);
+    desk.show(screen);
+    const Prompt& fit = desk.prompt("optFscreensiz");
+    EXPECT_EQ(screen[fscreensiz], kept) << type << "/" << stored;
+    EXPECT_EQ(desk.captionsOf("optFscreensiz"), offered) << type << "/" << stored;
+    EXPECT_EQ(fit.chosen() ? fit.chosen()->caption : "", shown) << type << "/" << stored;
+  }
+}
+
+TEST_F(ScreenPage, EveryPickOfAFitIsLoggedFromTheStoredCodeToTheChosenText) {
+  Row screen = showScreen("DH");
+  desk.pick("optFscreensiz", "Full");
+  EXPECT_EQ(screen[fscreensiz], "F");
+  desk.pick("optFscreensiz", "Full");
+  const std::string log = desk.order.header()[ftranlog];
+  EXPECT_THAT(log, testing::HasSubstr("Modified Screen Size from H to Full."));
+  EXPECT_THAT(log, testing::HasSubstr("Modified Screen Size from F to Full."));
+
+  desk.pick("optFscreentyp", "Casement");
+  EXPECT_EQ(screen[fscreensiz], "F");
+  EXPECT_THAT(desk.captionsOf("optFscreensiz"), ElementsAre("Full"));
+}
+
+TEST_F(ScreenPage, AtThePlantEveryAccessoryOfADeferredScreenOrderIsShownAsAScreen) {
+  desk.order.header().set(fordercat, "D");
+  desk.show(desk.addAccessory(desk.order, "LK100WH", 0));
+  EXPECT_EQ(desk.prompt("lblDefScrn").look.caption, " DEFERRED SCREEN ");
+  EXPECT_FALSE(desk.prompt("optFscreentyp").isEnabled());
+
+  desk.order.header().set(fordercat, "");
+  desk.show(desk.addAccessory(desk.order, "LK100WH", 0));
+  EXPECT_EQ(desk.form.activePage().find("lblDefScrn"), nullptr) << "an ordinary order's part is a part";
+}
+
+TEST_F(ScreenPage, BuildingThePageAgainLeavesOneSetOfPrompts) {
+  showScreen("SL");
+  OptionPage& page = desk.form.activePage();
+  const size_t built = page.prompts().size();
+  PageBuild again(page);
+  displayds(again);
+  EXPECT_EQ(page.prompts().size(), built);
 }
 
 }  // namespace

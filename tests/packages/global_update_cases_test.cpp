@@ -201,6 +201,30 @@ TEST_F(GlobalCases, PaintGoesWhereTheFrameMayTakeItWithTheScreenAndFoamThatSuitI
   EXPECT_THAT(log(), HasSubstr("Decor Options  -  New Value = Undetermined Value."));
 }
 
+TEST_F(GlobalCases, TheFoamThatGoesWithPaintIsOneThatTheModelsHave) {
+  struct {
+    std::string_view sourceFoam;
+    std::string_view model;
+    std::string_view foamBefore;
+    std::string_view foamAfter;
+  } const cases[] = {
+      {"F", "3121", "T", "F"},
+      {"T", "3010", "F", "M"},  // a picture has no sash to fill
+      {"F", "4622", "M", "M"},  // a double hung always has some
+      {"T", "4622", "M", "T"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(std::string(row.sourceFoam) + " to " + std::string(row.model));
+    Row source = line();
+    setDecor(source, "BZLO");
+    source.set(ffoam, row.sourceFoam);
+    Row painted = line(row.model);
+    painted.set(ffoam, row.foamBefore);
+    EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
+    EXPECT_EQ(painted[ffoam], row.foamAfter);
+  }
+}
+
 TEST_F(GlobalCases, LocksAndCasementHardwareComeInTheColoursTheirFramesAllow) {
   Row source = line();
   source.set(flcktyp, "CM2");

@@ -145,7 +145,8 @@ int fdatasync(int descriptor) {
 }
 
 int rename(const char* from, const char* to) noexcept {
-  if (rvde::active && rvde::active->strikes(to)) return rvde::goWrong();
+  // A power cut falls at a sync alone; a rename that went through stays.
+  if (rvde::active && !rvde::isCuttingPower() && rvde::active->strikes(to)) return rvde::goWrong();
   return static_cast<int>(syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
 }

@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -14,6 +17,56 @@
 #include "platform/os/files.h"
 
 namespace rvde {
+namespace {
+
+bool isOnPath(std::string_view program) {
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path == nullptr ? "" : path;
+  while (!rest.empty()) {
+    const size_t colon = rest.find(':');
+    const std::filesystem::path folder(rest.substr(0, colon));
+    if (access((folder / program).c_str(), X_OK) == 0) return true;
+    rest = colon == std::string_view::npos ? "" : rest.substr(colon + 1);
+  }
+  return false;
+}
+
+/// The screen that Xvfb keeps in an XWD file, as a grey PGM picture. The header's fields are 32-bit numbers,
+/// most significant byte first; each pixel is four bytes, blue first.
+std::string screenAsPicture(const std::string& dump) {
+  const auto field = [&dump](int index) {
+    std::uint32_t value = 0;
+    for (int at = index * 4; at < index * 4 + 4; ++at)
+      value = value << 8 | static_cast<unsigned char>(dump.at(at));
+    return static_cast<size_t>(value);
+  };
+  constexpr int kHeaderSize = 0;
+  constexpr int kWidth = 4;
+  constexpr int kHeight = 5;
+  constexpr int kBytesPerLine = 12;
+  constexpr int kColours = 19;
+  constexpr size_t kColourSize = 12;
+  const size_t width = field(kWidth);
+  const size_t height = field(kHeight);
+  const size_t start = field(kHeaderSize) + field(kColours) * kColourSize;
+  std::string picture = "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+  for (size_t row = 0; row < height; ++row) {
+    const size_t line = start + row * field(kBytesPerLine);
+    for (size_t column = 0; column < width; ++column) {
+      const auto channel = [&](int offset) {
+        return static_cast<unsigned char>(dump.at(line + column * 4 + offset));
+      };
+      picture += static_cast<char>((channel(0) + 6 * channel(1) + 3 * channel(2)) / 10);
+    }
+  }
+  return picture;
+}
+
+}  // namespace
+
+bool XDisplay::isAvailable() {
+  return isOnPath("Xvfb") && isOnPath("xdotool") && isOnPath("tesseract");
+}
 
 bool eventually(const std::function<bool()>& done) {
   using namespace std::chrono;
@@ -112,6 +165,32 @@ void XDisplay::press(const std::vector<std::string>& keys) const {
   };
   xdotool({"search", "--onlyvisible", "--name", "Kestrel", "windowfocus", "--sync"});
   for (const std::string& key : keys) xdotool({"key", key});
+}
+
+void XDisplay::type(std::string_view text) const {
+  std::vector<std::string> keys;
+  for (const char letter : text) keys.emplace_back(1, letter);
+  press(keys);
+}
+
+std::string XDisplay::paintedText() const {
+  const std::filesystem::path picture = folder_ / "screen.pgm";
+  writeFile(picture, screenAsPicture(readFile(folder_ / "Xvfb_screen0")));
+  // One thread reads a screen soonest on a machine that is busy with other tests.
+  const std::string command = "OMP_THREAD_LIMIT=1 exec tesseract screen.pgm painted 2>/dev/null";
+  if (ChildProcess({"--chdir", folder_.path(), "sh", "-c", command}).exitStatus() != 0)
+    throw std::runtime_error("tesseract could not read the screen");
+  return readFile(folder_ / "painted.txt");
+}
+
+bool XDisplay::comesToShow(std::string_view text) const {
+  // Letter case is what the reader is least sure of.
+  const auto lower = [](std::string_view from) {
+    std::string lowered(from);
+    for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lowered;
+  };
+  return eventually([&] { return lower(paintedText()).find(lower(text)) != std::string::npos; });
 }
 
 }  // namespace rvde

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/shapes.h"
@@ -42,6 +43,9 @@ class ChildProcess {
 /// A private X server, without a window manager. Programs on it take no notice of copies elsewhere.
 class XDisplay {
  public:
+  /// Whether this machine has the X server and the tools that drive and read it; a test without them skips.
+  static bool isAvailable();
+
   XDisplay();
   ~XDisplay();
 
@@ -54,6 +58,15 @@ class XDisplay {
 
   /// Gives the program's window the focus and presses keys, named as X names them: "A", "Tab", "F4".
   void press(const std::vector<std::string>& keys) const;
+
+  /// Presses the key of each character of `text`.
+  void type(std::string_view text) const;
+
+  /// The text painted on the screen now, as an optical reader makes it out.
+  std::string paintedText() const;
+
+  /// Whether the painted text comes to hold `text`, letter case aside, within half a minute.
+  [[nodiscard]] bool comesToShow(std::string_view text) const;
 
  private:
   bool shows(Colour colour) const;

@@ -105,7 +105,8 @@ class ScreenTrackingForm : public Form {
     }));
     pieces_.onRightClick([this] {
       if (pieces_.currentColumn() < kFirstEdiColumn) return;
-      tracked_.clearEdiData();
+      // The cleared list is shown from its first piece; a No leaves the grid where it was.
+      if (tracked_.clearEdiData()) pieces_.setIndex(0);
       pieces_.refresh();
     });
   }

@@ -113,8 +113,9 @@ void initFit(Prompt& list) {
     list.choices = {half, full};
     list.select(screen[fscreensiz]);
   } else {
+    // Any patio door's type shows Half, also one the type list does not offer.
     list.choices = {alwaysFull ? full : half};
-    list.selectAt(alwaysFull || beginsWithOneOf(type, {"SH", "SL"}) || isForDoor(screen) ? 0 : -1);
+    list.selectAt(alwaysFull || beginsWithOneOf(type, {"SH", "SL", "PD"}) ? 0 : -1);
   }
 }
 

@@ -1,0 +1,50 @@
+#include "sent_orders.h"
+
+#include "edt/edt_file.h"
+#include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "platform/os/machine.h"
+#include "sample/installation.h"
+#include "session/file_utilities.h"
+#include "session/login.h"
+#include "session/order_tables.h"
+#include "session/session.h"
+
+namespace rvde {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The file of one order, written as the send to the plant's FTP server writes it before the upload.
+fs::path writeSentFile(const Session& session, const OrderTables& tables, const std::string& number,
+                       const fs::path& folder) {
+  const std::string sessionName =
+      edtSessionName(session.login().gaccountname, session.login().gusername, uniqueName(session) + number);
+  EdtWriting writing;
+  writing.subUnits = SubUnits::OfEveryLine;
+  writing.stamp = "Text File Submission";
+  writing.status = sessionName;
+  const fs::path file = folder / (upper(sessionName) + ".txt");
+  writeFile(file, edtOrderText(edtOrderRows(tables, tables.header(number).value()), writing));
+  return file;
+}
+
+}  // namespace
+
+std::vector<fs::path> sendFromDealer(const fs::path& scratch, const std::vector<sample::Job>& orders) {
+  const fs::path dealer = scratch / "dealer";
+  sample::makeInstallation(sample::Kind::Dealer, dealer, runningProgram().parent_path() / "rvde-repair");
+  std::vector<fs::path> files;
+  sample::runUnattended(
+      dealer / "KTR", [](const Session&) { return LoginAttempt{.account = "DEMO", .user = "ADMIN"}; },
+      [&](Session& session) {
+        const OrderTables tables = OrderTables::open(session, OrderKind::WorkOrder);
+        for (const sample::Job& order : orders) {
+          const std::string number = sample::enterOrder(tables, order).number;
+          files.push_back(writeSentFile(session, tables, number, scratch));
+        }
+      });
+  return files;
+}
+
+}  // namespace rvde
