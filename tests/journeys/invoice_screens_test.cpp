@@ -157,6 +157,23 @@ TEST_F(InvoiceScreens, TheSearchHandsBackTheCurrentInvoiceUnlessLeftWithEscape) 
   EXPECT_TRUE(picked.isNull());
 }
 
+TEST_F(InvoiceScreens, BrowseIsReachedWithTabAndOnlyWhereAnEntryIsAsked) {
+  const std::string order = twoInvoices();
+  user.start([&] { comprintinvoice(desk.session); });
+  EXPECT_FALSE(user.canUse("Browse...")) << "a batch needs no entry";
+  user.pick("choice", "Print all Invoices for a single Work Order");
+  user.click("entry");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.focused(), "Browse...");
+  user.shot("print_invoices");
+  user.press(Key::Enter);
+  ASSERT_THAT(user.frontForm(), HasSubstr("Invoice"));
+  user.closeWindow();
+  EXPECT_EQ(user.text("entry"), order);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(InvoiceScreens, TheDisplayShowsEachInvoiceWithItsOwnLines) {
   const std::string order = twoInvoices();
   user.start([&] { comprintinvoice(desk.session); });
