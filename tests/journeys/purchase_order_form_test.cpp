@@ -60,6 +60,7 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   EXPECT_THAT(message, testing::HasSubstr("8 IGU PO Line Items Processed"));
   EXPECT_EQ(user.text("file"), "[F4]  VLM20270312");
   EXPECT_TRUE(user.canUse("file"));
+  user.shot("purchase_order_form_chosen_file");
   user.press(Key::F4);
   EXPECT_EQ(desk.programs.documents.back().filename(), "VLM20270312.csv");
 
