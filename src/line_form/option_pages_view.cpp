@@ -15,6 +15,12 @@ using Views = std::vector<std::shared_ptr<PromptView>>;
 constexpr int kLineStep = 24;
 constexpr int kPageStep = 250;
 
+/// The arrangements of prompts that a tab keeps laid out, as of the lines of a few models.
+constexpr size_t kKeptArrangements = 6;
+
+/// More than any page scrolls.
+constexpr int kTallestPage = 1'000'000;
+
 std::shared_ptr<PromptView> viewOf(const Views& views, const Prompt& prompt) {
   const auto found =
       std::ranges::find_if(views, [&prompt](const auto& view) { return &view->prompt() == &prompt; });
@@ -95,6 +101,20 @@ std::shared_ptr<PromptView> reusableView(Views& spare, const std::shared_ptr<Pro
   return std::exchange(*found, nullptr);
 }
 
+/// Each the same option, set up alike, in the same place.
+bool fitsAll(const Views& views, const std::vector<std::shared_ptr<Prompt>>& prompts) {
+  const auto fitsItsPrompt = [](const std::shared_ptr<PromptView>& view,
+                                const std::shared_ptr<Prompt>& prompt) {
+    const PromptLook& look = view->prompt().look;
+    return view->fits(*prompt) && prompt->look.place == look.place && prompt->look.width == look.width;
+  };
+  return std::ranges::equal(views, prompts, fitsItsPrompt);
+}
+
+bool holdsFocus(const Views& views) {
+  return std::ranges::any_of(views, [](const auto& view) { return view->control().hasFocus(); });
+}
+
 }  // namespace
 
 OptionPagesView::OptionPagesView(LineWorkspace& workspace, EventRunner runEvent)
@@ -162,6 +182,13 @@ std::string OptionPagesView::focusedName() const {
 
 void OptionPagesView::showPage(int index, const OptionPage& source) {
   Sheet& sheet = sheets_[index];
+  page(index).setCaption(source.caption);
+  if (!showKept(sheet, source)) layOutAfresh(sheet, source, index);
+}
+
+/// Lays the page out in the panel in use, keeping the views that can stay. A page of none but new prompts
+/// starts a new scrolling area, at its top.
+void OptionPagesView::layOutAfresh(Sheet& sheet, const OptionPage& source, int index) {
   Views spare = sheet.views;
   Views views;
   bool isAllNew = true;
@@ -171,15 +198,57 @@ void OptionPagesView::showPage(int index, const OptionPage& source) {
     views.push_back(known ? known : PromptView::of(prompt, runEvent_));
     views.back()->show();
   }
-  page(index).setCaption(source.caption);
   if (views == sheet.views) return;
 
   if (isAllNew) {
+    sheet.holder = std::make_shared<Panel>();
+    page(index).layOut(Scroll(Element(sheet.holder)));
     sheet.panel = std::make_shared<Panel>();
-    page(index).layOut(Scroll(Element(sheet.panel)));
+    sheet.holder->add(Element(sheet.panel));
+    sheet.kept = {{{}, sheet.panel}};
   }
   sheet.panel->layOut(arrangementOf(views));
-  sheet.views = std::move(views);
+  sheet.views = views;
+  std::ranges::find(sheet.kept, sheet.panel, &Arrangement::panel)->views = std::move(views);
+}
+
+/// False where the panel in use is to be laid out instead: when it fits the page already, when it holds the
+/// focus, which so stays on its control, and when there is no room for another arrangement.
+bool OptionPagesView::showKept(Sheet& sheet, const OptionPage& source) {
+  const auto& prompts = source.prompts();
+  if (!sheet.holder || fitsAll(sheet.views, prompts) || holdsFocus(sheet.views)) return false;
+  auto found =
+      std::ranges::find_if(sheet.kept, [&](const auto& kept) { return fitsAll(kept.views, prompts); });
+  if (found == sheet.kept.end()) {
+    if (sheet.kept.size() >= kKeptArrangements) return false;
+    Arrangement& made = sheet.kept.emplace_back();
+    for (const std::shared_ptr<Prompt>& prompt : prompts)
+      made.views.push_back(PromptView::of(prompt, runEvent_));
+    made.panel = std::make_shared<Panel>();
+    sheet.holder->add(Element(made.panel));
+    made.panel->setVisible(false);
+    made.panel->layOut(arrangementOf(made.views));
+    found = sheet.kept.end() - 1;
+  }
+  showArrangement(sheet, *found, source);
+  return true;
+}
+
+void OptionPagesView::showArrangement(Sheet& sheet, Arrangement& arrangement, const OptionPage& source) {
+  const auto& prompts = source.prompts();
+  const bool startsAtTheTop = std::ranges::none_of(prompts, [&](const auto& prompt) {
+    return std::ranges::any_of(sheet.views, [&](const auto& view) { return view->fits(*prompt); });
+  });
+  for (size_t place = 0; place < prompts.size(); ++place) {
+    PromptView& view = *arrangement.views[place];
+    if (&view.prompt() != prompts[place].get()) view.rebind(prompts[place]);
+    view.show();
+  }
+  sheet.panel->setVisible(false);
+  arrangement.panel->setVisible(true);
+  sheet.panel = arrangement.panel;
+  sheet.views = arrangement.views;
+  if (startsAtTheTop) sheet.panel->scrollBy(-kTallestPage);
 }
 
 }  // namespace rvde

@@ -35,16 +35,28 @@ class OptionPagesView : public forms::Tabs {
  private:
   using Views = std::vector<std::shared_ptr<PromptView>>;
 
+  /// A panel of views laid out for one list of prompts.
+  struct Arrangement {
+    Views views;
+    std::shared_ptr<forms::Panel> panel;
+  };
+
+  /// The arrangements that a tab has shown lately stand in its scrolling area, which so keeps its place when
+  /// a prompt comes or goes, and only the one in use is visible. Turning to a line whose page has the prompts
+  /// of one of them shows it again without laying anything out.
   struct Sheet {
     Views views;
-
-    /// Inside the tab's scrolling area, which so keeps its place when a prompt comes or goes.
     std::shared_ptr<forms::Panel> panel;
+    std::shared_ptr<forms::Panel> holder;
+    std::vector<Arrangement> kept;
   };
 
   const Views& activeViews() const { return sheets_[index()].views; }
   std::string focusedName() const;
   void showPage(int index, const OptionPage& page);
+  void layOutAfresh(Sheet& sheet, const OptionPage& page, int index);
+  bool showKept(Sheet& sheet, const OptionPage& page);
+  void showArrangement(Sheet& sheet, Arrangement& arrangement, const OptionPage& page);
 
   LineWorkspace& workspace_;
   EventRunner runEvent_;

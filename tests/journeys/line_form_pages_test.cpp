@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
 #include "line_form/option_pages_view.h"
 #include "option_controls/captions.h"
 #include "schema/order_fields.h"
 #include "support/option_desk.h"
+#include "support/project_folders.h"
 #include "support/user.h"
 
 namespace rvde {
@@ -101,6 +107,47 @@ TEST_F(OptionPages, InViewModeTheArrowsScrollAndTurnThePages) {
   user.shot("option_pages_viewing");
   user.press(Key::Right);
   EXPECT_EQ(desk.form.activePage().row()[funitno], 1);
+  EXPECT_EQ(user.focused(), "Options");
+}
+
+/// Another arrangement of the page: boxes on lines of their own, and no list.
+void fillOtherwise(OptionPage& page, std::string_view caption) {
+  for (int number = 1; number <= kPrompts / 2; ++number) {
+    page.addCaption("lblBox" + std::to_string(number), std::string(caption) + std::to_string(number) + ": ");
+    page.add("optBox" + std::to_string(number), kBox, {.width = 6});
+  }
+}
+
+/// The bytes of the window's picture.
+std::string pictureOf(User& user, const std::string& name) {
+  user.shot(name);
+  std::ifstream file(sourceFolder() / "build" / "shots" / (name + ".png"), std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(OptionPages, ALineOfAnArrangementSeenBeforeLooksAsItDidAndShowsItsOwnPrompts) {
+  desk.order.state().geditmode = false;
+  pages.show();
+  user.press(Key::F3);
+  const auto turnTo = [&](const std::function<void(OptionPage&)>& fillPage) {
+    desk.form.clearoptions();
+    fillPage(desk.form.linePage());
+    pages.show();
+  };
+  turnTo(fill);
+  const std::string first = pictureOf(user, "option_pages_first");
+
+  turnTo([](OptionPage& page) { fillOtherwise(page, "Jamb Extension "); });
+  const std::string other = pictureOf(user, "option_pages_other");
+  EXPECT_EQ(user.text("lblBox3"), "Jamb Extension 3:");
+  EXPECT_FALSE(user.has("opt1"));
+  turnTo(fill);
+  EXPECT_TRUE(pictureOf(user, "option_pages_first_again") == first);
+  EXPECT_FALSE(user.has("optBox1"));
+  turnTo([](OptionPage& page) { fillOtherwise(page, "Jamb Extension "); });
+  EXPECT_TRUE(pictureOf(user, "option_pages_other_again") == other);
+  turnTo([](OptionPage& page) { fillOtherwise(page, "Brickmould Width "); });
+  EXPECT_EQ(user.text("lblBox3"), "Brickmould Width 3:");
   EXPECT_EQ(user.focused(), "Options");
 }
 

@@ -1,4 +1,7 @@
+#include <string>
+
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QHelpEvent>
 #include <QScrollBar>
 #include <QToolTip>
@@ -380,12 +383,29 @@ class DropDownView : public PaintedView<DropDown> {
     const QRect room = area.adjusted(7, 0, -kArrowWidth, 0);
     painter.setFont(font(shown_.look().bold));
     painter.setPen(fieldTextColour(shown_, isEnabled()));
-    const QString text =
-        painter.fontMetrics().elidedText(qt(shown_.text(0)).trimmed(), Qt::ElideRight, room.width());
-    painter.drawText(room, qt(shown_.look().align) | Qt::TextSingleLine, text);
+    painter.drawText(room, qt(shown_.look().align) | Qt::TextSingleLine, shownText(painter, room.width()));
   }
 
+  /// The choice, cut short to the room. A page of lists is painted again at each turn of line, mostly with
+  /// the same choices.
+  const QString& shownText(const QPainter& painter, int room) {
+    Elision wanted{shown_.text(0), room, painter.font()};
+    if (wanted == elision_) return elided_;
+    elided_ = painter.fontMetrics().elidedText(qt(wanted.text).trimmed(), Qt::ElideRight, room);
+    elision_ = std::move(wanted);
+    return elided_;
+  }
+
+  struct Elision {
+    std::string text;
+    int room = 0;
+    QFont font;
+    bool operator==(const Elision&) const = default;
+  };
+
   bool dropped_ = false;
+  Elision elision_;
+  QString elided_;
 };
 
 }  // namespace
