@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <vector>
 
 #include "harness/figure.h"
 #include "harness/table_fill.h"
@@ -27,26 +28,35 @@ const bench::Figure kInvoice("invoicing.invoice_ms", 500, [] {
   }
   for (int accessory = 0; accessory < 5; ++accessory) desk.addAccessory(order, "SCREW", 2, 4);
   desk.save(order);
+  // An invoice once in an import file is never recorded again, so each run prints one of its own.
+  constexpr int kRuns = 5;
   Table invoices = desk.session.open(kxinv::table);
-  Row invoice = invoices.append();
-  invoice.set(kxinv::finvno, "900");
-  invoice.set(kxinv::fwkorderno, order.header()[fwkorderno]);
   Table shipped = desk.session.open(kxtrs::table);
-  for (const std::string& serial : serials) {
-    Row record = shipped.append();
-    record.set(kxtrs::fserialno, serial);
-    record.set(kxtrs::finvno, "900");
-    record.set(kxtrs::finvqty, 1);
+  std::vector<Row> waiting;
+  for (int run = 0; run < kRuns; ++run) {
+    const std::string number = std::to_string(900 + run);
+    Row invoice = invoices.append();
+    invoice.set(kxinv::finvno, number);
+    invoice.set(kxinv::fwkorderno, order.header()[fwkorderno]);
+    invoice.set(kxinv::fprinted, true);
+    waiting.push_back(invoice);
+    for (const std::string& serial : serials) {
+      Row record = shipped.append();
+      record.set(kxtrs::fserialno, serial);
+      record.set(kxtrs::finvno, number);
+      record.set(kxtrs::finvqty, 1);
+    }
   }
+  size_t next = 0;
   const auto printOne = [&] {
-    invoices.update(invoice, [](Row& row) { row.set(kxinv::fprinted, false); });
+    invoices.update(waiting.at(next++), [](Row& row) { row.set(kxinv::fprinted, false); });
     InvoiceRun run(desk.session);
     if (!run.createImportFile()) throw std::runtime_error("No import file.");
     run.batch();
     if (run.importFile()->records() != 1) throw std::runtime_error("The invoice was not printed.");
     run.close();
   };
-  return bench::timeRuns(5, printOne).median();
+  return bench::timeRuns(kRuns, printOne).median();
 });
 
 // The invoice search opened on 100,000 invoices, and an amount typed into its box.

@@ -7,8 +7,9 @@
 #include "platform/base/format.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
-#include "session/credentials.h"
 #include "session/plant_switches.h"
+#include "session/settings.h"
+#include "session/settings_password.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -50,13 +51,13 @@ void fillProduction(const Session& session) {
 double millisecondsToMirror() {
   ScratchFolder folder;
   PeerProcess server("postgres_server.py", {folder.path().string(), "mirror", std::string(kPassword), "300"});
-  OdbcConnection(OdbcServer{.driver = std::string(kDriver),
-                            .host = "127.0.0.1",
-                            .port = server.port(),
-                            .database = "postgres",
-                            .user = "mirror",
-                            .password = std::string(kPassword)})
-      .execute(shippedTable());
+  OdbcConnection reporting(OdbcServer{.driver = std::string(kDriver),
+                                      .host = "127.0.0.1",
+                                      .port = server.port(),
+                                      .database = "postgres",
+                                      .user = "mirror",
+                                      .password = std::string(kPassword)});
+  reporting.execute(shippedTable());
 
   Workstation desk(sample::Kind::Plant);
   fillProduction(desk.session);
@@ -65,7 +66,7 @@ double millisecondsToMirror() {
   settings.set("gsqlserverstring",
                fmt::format("DRIVER={{{}}};SERVER=127.0.0.1;PORT={};DATABASE=postgres;UID=mirror", kDriver,
                            server.port()));
-  settings.set("gsqlserverpassword", encryptdata(settings, kPassword));
+  settings.set("gsqlserverpassword", passwordAsSetting(settings, kPassword));
 
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   for (int index = 0; index < kLines; ++index) {
@@ -80,7 +81,11 @@ double millisecondsToMirror() {
     mirror.postWorkOrder();
     mirror.commit();
   };
-  return bench::timeRuns(5, post).median();
+  const double milliseconds = bench::timeRuns(5, post).median();
+  // A mirror that never reached the server would be quick.
+  const size_t mirrored = reporting.query("SELECT fserialno FROM ReportPrimary").rows.size();
+  if (mirrored != kLines * (1 + kUnitsALine)) throw std::runtime_error("The order was not mirrored.");
+  return milliseconds;
 }
 
 const bench::Figure kMirror("plant.mirror_ms", 500, millisecondsToMirror);

@@ -46,10 +46,18 @@ void describe(Row row, const RatedUnit& unit) {
   row.set(fwavlt, unit.visibleTransmittance * unit.share);
 }
 
+/// A location of many words wraps in its column; a figure is shrunk to fit, which it always does.
+constexpr size_t kLocationColumn = 3;
+
 Block tableLine(const Cells& cells, const Type& type) {
   Block block;
   for (size_t place = 0; place < cells.size(); ++place) {
-    block.writeLine(kColumns[place].span, 4, cells[place], type.aligned(kColumns[place].align));
+    const Type aligned = type.aligned(kColumns[place].align);
+    if (place == kLocationColumn) {
+      block.write(kColumns[place].span, 4, cells[place], aligned);
+    } else {
+      block.writeLine(kColumns[place].span, 4, cells[place], aligned);
+    }
   }
   block.rule(kWholeWidth, block.height() + 3);
   return block;

@@ -129,6 +129,39 @@ TEST_F(PlantDocument, AWorkOrderAddsUpAndItsPackingSlipHasNoAmount) {
   EXPECT_EQ(order.output().gsublinetxt, "DEMO " + order.number() + " Packing Slip");
 }
 
+/// The pages, counted from 0, of the texts that begin so.
+std::vector<size_t> pagesWith(const reports::Report& report, std::string_view start) {
+  std::vector<size_t> found;
+  for (size_t page = 0; page < report.pages.size(); ++page) {
+    for (const reports::Mark& mark : report.pages[page].marks()) {
+      const auto* words = std::get_if<reports::Mark::Words>(&mark.content);
+      if (words && beginsWith(words->text, start)) found.push_back(page);
+    }
+  }
+  return found;
+}
+
+TEST_F(PlantDocument, AMulledLineGoesToAPageWithItsUnits) {
+  // One window more each time moves the page break across the mull.
+  for (int windows = 1; windows <= 8; ++windows) {
+    OpenOrder& mulled = desk.newOrder(OrderKind::WorkOrder);
+    for (int window = 0; window < windows; ++window) desk.addLine(mulled, {"3121", 48, 36});
+    Row mull = desk.addLine(mulled, {"N7MULL", 108, 60});
+    for (const char* model : {"3221", "3010", "3221"}) desk.addUnit(mulled, mull, {model, 36, 60});
+    const WindowImages images(mulled);
+    DocumentRun run(mulled, PrintAction::Interactive);
+    run.takeAnswers({});
+    run.writeRows();
+    const reports::Report report = rvlongorder(run);
+
+    const std::vector<size_t> line = pagesWith(report, "N7MULL");
+    ASSERT_EQ(line.size(), 1u);
+    for (const char* unit : {"Unit 1:", "Unit 3:"}) {
+      EXPECT_EQ(pagesWith(report, unit), line) << unit << " after " << windows << " windows";
+    }
+  }
+}
+
 TEST_F(PlantDocument, EachKindOfEdtDiscountIsGivenOrMissed) {
   addLine({"3121", 48, 36, 3}, 200).set(fupchgamt, 50);
   struct Case {

@@ -24,5 +24,26 @@ TEST(WeightedRatingDetail, HasARowForEachRatedUnitAndTheirAverages) {
   EXPECT_THAT(text, testing::HasSubstr("Weighted Average 4,000.00 100.00% 0.270"));
 }
 
+TEST(WeightedRatingDetail, ALongLocationWrapsInItsColumnAtTheRowsOwnSize) {
+  Workstation desk;
+  const OpenOrder& quote = desk.newOrder();
+  quote.group<RatedUnits>().gweightednfrc = {{.itemNumber = 2,
+                                              .model = "3121",
+                                              .location = "NORTH BEDROOM BY STAIRS",
+                                              .area = 1000,
+                                              .share = 1,
+                                              .uValue = 0.3}};
+
+  const reports::Report report = weightedDetailReport(weightedDetailRows(quote));
+  std::string location;
+  for (const reports::Mark& mark : report.pages.at(0).marks()) {
+    const auto* words = std::get_if<reports::Mark::Words>(&mark.content);
+    if (!words || mark.span.left != 168) continue;
+    location += (location.empty() ? "" : " ") + words->text;
+    EXPECT_EQ(words->type.size, 8) << words->text;
+  }
+  EXPECT_EQ(location, "Location NORTH BEDROOM BY STAIRS");
+}
+
 }  // namespace
 }  // namespace rvde

@@ -361,5 +361,59 @@ TEST(CalculatorPdf, TakesOnlyTheFirst600PagesOfALongerReport) {
   EXPECT_EQ(pdfPagesOf(reports::Report{.pages = {reports::Block()}}).pages.size(), 1u) << "a short one whole";
 }
 
+/// Where each text of a page ends on the right, and the page it stands on.
+struct PlacedText {
+  std::string text;
+  size_t page = 0;
+  double top = 0;
+  double left = 0;
+  double right = 0;
+};
+
+std::vector<PlacedText> placedTexts(const reports::Report& report) {
+  std::vector<PlacedText> placed;
+  for (size_t page = 0; page < report.pages.size(); ++page) {
+    for (const reports::Mark& mark : report.pages[page].marks()) {
+      const auto* words = std::get_if<reports::Mark::Words>(&mark.content);
+      if (!words) continue;
+      const double width = reports::widthOf(words->text, words->type);
+      const double left =
+          words->type.align == reports::Align::Right ? mark.span.right() - width : mark.span.left;
+      placed.push_back({words->text, page, mark.top, left, left + width});
+    }
+  }
+  return placed;
+}
+
+TEST(CalculatorPdf, ALongCaptionWrapsBeforeThePageNumberAndTheTotalsKeepTheirProfit) {
+  CalculatorDesk desk(OrderKind::WorkOrder, sample::Kind::Plant);
+  desk.order.header().set(fpono, "WM-2026-0442-MW");
+  desk.order.header().set(fjobname, "WOODWARD MEADOWS WAREHOUSE NW WING");
+  for (int window = 1; window < 40; ++window) desk.window();
+
+  // One window more at a time moves the totals across the page break.
+  for (int windows = 40; windows <= 56; ++windows) {
+    desk.window();
+    PricingCalculator calculator(desk.order);
+    calculator.createCursor();
+    const std::vector<PlacedText> texts = placedTexts(calculatorReport(calculator));
+    const auto pageNumber = std::find_if(texts.begin(), texts.end(), [](const PlacedText& text) {
+      return beginsWith(text.text, "Page 1 of");
+    });
+    ASSERT_NE(pageNumber, texts.end());
+    for (const PlacedText& text : texts) {
+      if (text.page == 0 && text.top < pageNumber->top + 1 && &text != &*pageNumber) {
+        EXPECT_LT(text.right, pageNumber->left) << text.text << " runs into " << pageNumber->text;
+      }
+    }
+    const auto pageOf = [&texts](std::string_view start) {
+      return std::find_if(texts.begin(), texts.end(),
+                          [start](const PlacedText& text) { return beginsWith(text.text, start); })
+          ->page;
+    };
+    EXPECT_EQ(pageOf("Totals"), pageOf("Gross Profit $")) << windows << " windows";
+  }
+}
+
 }  // namespace
 }  // namespace rvde

@@ -77,6 +77,13 @@ void invoiceOrder(Session& session, const std::string& number, std::string_view 
     invoice.set(to, dealer[from]);
   }
   invoice.set(kxinv::fscompany, header[fcompany]);
+  for (const auto& [to, from] : {std::pair{kxinv::fsaddr1, fsaddr1},
+                                 {kxinv::fsaddr2, fsaddr2},
+                                 {kxinv::fscity, fscity},
+                                 {kxinv::fsstate, fsstate},
+                                 {kxinv::fszip, fszip}}) {
+    invoice.set(to, header[from]);
+  }
   invoice.set(kxinv::fjobname, header[fjobname]);
   invoice.set(kxinv::fpono, header[fpono]);
   for (const auto& [to, from] : {std::pair{kxinv::ftaxrate1, ftaxrate1},
@@ -87,13 +94,16 @@ void invoiceOrder(Session& session, const std::string& number, std::string_view 
   if (values) values(invoice);
   if (beginsWith(invoiceNumber, "C")) return;
   Table shipped = session.open(kxtrs::table);
-  for (const Row& line : tables.linesOf(header)) {
+  for (Row line : tables.linesOf(header)) {
+    const int billed = part ? 1 : int{line[fqty]};
     Row record = shipped.append();
     record.set(kxtrs::fwkorderno, number);
     record.set(kxtrs::fserialno, line[fserialno]);
     record.set(kxtrs::finvno, invoiceNumber);
-    record.set(kxtrs::finvqty, part ? 1 : int{line[fqty]});
+    record.set(kxtrs::finvqty, billed);
+    line.set(favailinv, line[favailinv] - billed);
   }
+  if (!tables.lines().commit()) throw std::runtime_error("The invoiced quantities were not stored.");
   Table shippedAccessories = session.open(kxiac::table);
   for (const Row& accessory : tables.accessoriesOf(header)) {
     Row record = shippedAccessories.append();

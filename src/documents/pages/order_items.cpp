@@ -84,7 +84,12 @@ std::vector<Block> ItemTable::rows() const {
     Block block = isCharge(row) ? charge(row) : item(row);
     const bool lineGoesOn = place + 1 < shown.size() && isPartOfLine(shown[place + 1]);
     if (!lineGoesOn) block.rule(kWholeWidth, block.height() + kPadding);
-    blocks.push_back(std::move(block));
+    // A line's units and screen go to a page with it, so that none stands apart from the line it belongs to.
+    if (isPartOfLine(row) && !blocks.empty()) {
+      blocks.back().append(block);
+    } else {
+      blocks.push_back(std::move(block));
+    }
   }
   return blocks;
 }

@@ -14,6 +14,8 @@ class ItemTable {
   explicit ItemTable(const DocumentRun& run);
 
   Block headings() const;
+
+  /// One block for each item: a line with its units and its door's screen, or a charge.
   std::vector<Block> rows() const;
 
  private:

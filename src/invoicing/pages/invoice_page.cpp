@@ -133,6 +133,23 @@ Block detailRow(const Row& row) {
   return block;
 }
 
+/// One block for each item, so that a mulled line's units and a door's screen go to a page with their line.
+std::vector<Block> itemBlocks(const std::vector<Row>& detailRows) {
+  std::vector<Block> blocks;
+  int lastItem = 0;
+  for (const Row& row : detailRows) {
+    if (isEmptyRow(row)) continue;
+    const int item = row[invoiceprint::fitemno];
+    if (item != 0 && item == lastItem && !blocks.empty()) {
+      blocks.back().append(detailRow(row));
+    } else {
+      blocks.push_back(detailRow(row));
+    }
+    lastItem = item;
+  }
+  return blocks;
+}
+
 /// Labour that is not taxed says what it is; the delivery keeps the word as the accounts know it.
 Block nonTaxableRow(const InvoiceLine& charge) {
   std::string caption;
@@ -156,6 +173,28 @@ Block totalRow(std::string_view caption, Decimal amount, Type type = kPlain) {
   return row;
 }
 
+/// The charges, taxes and total as one block, so that a page break never parts the total from its
+/// subtotal.
+Block totals(const InvoiceAmounts& amounts, bool showEdtDiscount) {
+  Block block;
+  for (const InvoiceLine& charge : amounts.lines) {
+    if (charge.kind == Billed::Brickmold || charge.kind == Billed::Boxes)
+      block.append(totalRow(charge.description + ":", charge.extended));
+  }
+  block.append(totalRow(amounts.creditMemo ? "Credit Memo:" : "Subtotal:",
+                        amounts.creditMemo ? amounts.invoiceAmount : amounts.invoiceTotal));
+  if (amounts.netEdtDiscountInForce && showEdtDiscount) {
+    block.append(totalRow("EDT Discount:", -amounts.edtDiscountBase));
+  }
+  block.append(totalRow("Tax 1:", amounts.tax1));
+  block.append(totalRow("Tax 2:", amounts.tax2));
+  block.append(totalRow("Tax 3:", amounts.tax3));
+  for (const InvoiceLine& charge : amounts.nonTaxable) block.append(nonTaxableRow(charge));
+  const Decimal total = amounts.totalInvoiceAmount() + amounts.taxTotal();
+  block.append(totalRow("Total:", total, kStrong));
+  return block;
+}
+
 }  // namespace
 
 reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amounts,
@@ -175,24 +214,8 @@ reports::Contents invoiceContents(const Row& invoice, const InvoiceAmounts& amou
   };
   contents.opening = opening(invoice, detailRows);
   contents.columnHeadings = columnHeadings(kColumns);
-  for (const Row& row : detailRows) {
-    if (!isEmptyRow(row)) contents.body.push_back(detailRow(row));
-  }
-  for (const InvoiceLine& charge : amounts.lines) {
-    if (charge.kind == Billed::Brickmold || charge.kind == Billed::Boxes)
-      contents.closing.push_back(totalRow(charge.description + ":", charge.extended));
-  }
-  contents.closing.push_back(totalRow(amounts.creditMemo ? "Credit Memo:" : "Subtotal:",
-                                      amounts.creditMemo ? amounts.invoiceAmount : amounts.invoiceTotal));
-  if (amounts.netEdtDiscountInForce && showEdtDiscount) {
-    contents.closing.push_back(totalRow("EDT Discount:", -amounts.edtDiscountBase));
-  }
-  contents.closing.push_back(totalRow("Tax 1:", amounts.tax1));
-  contents.closing.push_back(totalRow("Tax 2:", amounts.tax2));
-  contents.closing.push_back(totalRow("Tax 3:", amounts.tax3));
-  for (const InvoiceLine& charge : amounts.nonTaxable) contents.closing.push_back(nonTaxableRow(charge));
-  const Decimal total = amounts.totalInvoiceAmount() + amounts.taxTotal();
-  contents.closing.push_back(totalRow("Total:", total, kStrong));
+  contents.body = itemBlocks(detailRows);
+  contents.closing.push_back(totals(amounts, showEdtDiscount));
   return contents;
 }
 

@@ -20,7 +20,8 @@ void place(std::vector<Block>& pages, Block block, double room, const Block& new
 /// The pages without their headings, which cannot be made before the pages are counted.
 std::vector<Block> fillPages(const Contents& contents, double room) {
   std::vector<Block> pages{contents.opening};
-  pages.back().append(contents.columnHeadings);
+  // Headings over a table without rows, a credit memo's, would head nothing.
+  if (!contents.body.empty()) pages.back().append(contents.columnHeadings);
   for (const Block& block : contents.body) place(pages, block, room, contents.columnHeadings);
   for (const Block& block : contents.closing) place(pages, block, room, Block{});
   return pages;

@@ -26,7 +26,7 @@ struct Contents {
   /// The top of every page. It is given "Page 2 of 5", which must not change its height.
   std::function<Block(std::string_view pageNumber)> heading;
 
-  /// On the first page only, above the column headings that every page has.
+  /// On the first page only, above the column headings that every page of rows has.
   Block opening;
   Block columnHeadings;
 

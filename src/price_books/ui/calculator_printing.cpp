@@ -35,6 +35,9 @@ struct PrintedColumn {
 
 constexpr Type kRowType{.size = 7};
 
+/// A long caption wraps before the page number, which stands at the right of its first line.
+constexpr Span kCaptionSpan{0, kPageWidth - 80};
+
 /// As the grid shows them; with the net add-on outside the markup's base, the markup comes before it.
 std::vector<PrintedColumn> printedColumns(bool netAddOnInMarkup) {
   std::vector<PrintedColumn> columns = {
@@ -216,7 +219,7 @@ reports::Report calculatorReport(const PricingCalculator& calculator) {
                              .heading =
                                  [caption](std::string_view pageNumber) {
                                    Block block;
-                                   const double below = block.write(kWholeWidth, 0, caption, kStrong);
+                                   const double below = block.write(kCaptionSpan, 0, caption, kStrong);
                                    block.writeLine(kWholeWidth, 0, std::string(pageNumber),
                                                    kQuiet.aligned(Align::Right));
                                    block.addSpace(below - block.height() + 6);
@@ -229,12 +232,12 @@ reports::Report calculatorReport(const PricingCalculator& calculator) {
   contents.opening = formula;
   for (const Row& row : calculator.rows())
     contents.body.push_back(tableRow(columns, cellsOf(row, columns), kRowType));
+  // The totals and the profit under them go to a page together.
   Type totalType = kRowType;
   totalType.bold = true;
-  contents.closing.push_back(tableRow(columns, totalCells(calculator, columns), totalType));
-  Block profit;
-  profit.write(kWholeWidth, 4, profitLine(calculator), kStrong);
-  contents.closing.push_back(profit);
+  Block totals = tableRow(columns, totalCells(calculator, columns), totalType);
+  totals.write(kWholeWidth, totals.height() + 4, profitLine(calculator), kStrong);
+  contents.closing.push_back(totals);
   return reports::paginate(contents);
 }
 

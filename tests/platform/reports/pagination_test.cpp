@@ -66,5 +66,18 @@ TEST(Reports, APageOfTotalsAloneHasNoColumnHeadings) {
   EXPECT_TRUE(beginsWith(pages.at(1), "Page 2 of 2\ntotals"));
 }
 
+TEST(Reports, ATableWithoutRowsHasNoColumnHeadings) {
+  const ScratchFolder folder;
+  savePdf(paginate({.heading = blockOf,
+                    .opening = blockOf("opening"),
+                    .columnHeadings = blockOf("columns"),
+                    .closing = {blockOf("totals")}}),
+          folder / "report.pdf");
+
+  const std::string text = pdfText(folder / "report.pdf");
+  EXPECT_TRUE(beginsWith(text, "Page 1 of 1\nopening\ntotals\n")) << text;
+  EXPECT_THAT(text, testing::Not(testing::HasSubstr("columns")));
+}
+
 }  // namespace
 }  // namespace rvde::reports
