@@ -2,6 +2,7 @@
 // copy of its field.
 
 #include "geometry/dual_glaze.h"
+#include "packages/cleared_options.h"
 #include "packages/glazing_coatings.h"
 #include "packages/global_update_rules.h"
 #include "packages/global_walk.h"
@@ -223,6 +224,19 @@ void clearFrost(Row& line) {
   if (trim(line[fpackname]) != "R4" && !frost.empty() && frost != "N") line.set(ffrost, "N");
 }
 
+/// What the posting cleared, and the pages write again when they are built, since the line may be saved
+/// before it is shown.
+void fillClearedOptions(Run& run, Row& line) {
+  if (line[fnumunits] > 0) {
+    for (Row& unit : run.order.unitsOf(line)) {
+      if (const Row* win = run.model(unit)) fillStrength(run.order, *win, unit);
+    }
+  }
+  const Row& win = *run.model(line);
+  fillStrength(run.order, win, line);
+  fillFoam(run.order, win, line);
+}
+
 bool applyPackage(Run& run, Row& line) {
   const std::string code = upper(trim(run.source.unit[fpackname]));
   if (!offersPackages(run, line) || !packageServes(run, line, code)) return false;
@@ -231,12 +245,14 @@ bool applyPackage(Run& run, Row& line) {
   takePackage(line, run.source.unit);
   if (code.empty()) return true;
   postPackage(run, line, line);
-  if (line[fnumunits] <= 0) return true;
-  for (Row& unit : run.order.unitsOf(line)) {
-    if (run.model(unit) == nullptr) continue;
-    takePackage(unit, run.source.unit);
-    postPackage(run, line, {line, unit});
+  if (line[fnumunits] > 0) {
+    for (Row& unit : run.order.unitsOf(line)) {
+      if (run.model(unit) == nullptr) continue;
+      takePackage(unit, run.source.unit);
+      postPackage(run, line, {line, unit});
+    }
   }
+  fillClearedOptions(run, line);
   return true;
 }
 
