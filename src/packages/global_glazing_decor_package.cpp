@@ -102,7 +102,8 @@ struct Decor {
   std::string outside;
   std::string inside;
   std::string screenColour;
-  std::string foam;
+  /// None from an accessory, which has no foam to give: each window keeps its own.
+  std::optional<std::string> foam;
 };
 
 bool isSideOfDoor(const Row& record) {
@@ -133,13 +134,13 @@ Written paintRecord(Run& run, const Decor& decor, LineUnit rows, Place place) {
   std::string foam;
   const auto side = [&](char allowed, const std::string& code) {
     if (allowed != 'Y') return std::string("NO");
-    foam = decor.foam;
+    foam = decor.foam.value_or("");
     return code;
   };
   const std::string outside = side(verdict[0], decor.outside);
   const std::string inside = side(verdict[1], decor.inside);
   setDecor(record, outside + inside);
-  record.set(ffoam, foamWithDecor(rows, place, foam));
+  if (decor.foam) record.set(ffoam, foamWithDecor(rows, place, foam));
   if (place == Place::Line) {
     record.set(fscreenclr, record[foperate] > 0 ? decor.screenColour : "");
     return {};
@@ -164,7 +165,7 @@ void updateDecor(Run& run, const Case& option) {
   const Decor decor{.outside = paint.outside,
                     .inside = paint.inside,
                     .screenColour = source[fscreenclr],
-                    .foam = source[ffoam]};
+                    .foam = source.has(ffoam) ? std::optional(source[ffoam]) : std::nullopt};
   Case painting = option;
   painting.write = [decor](Run& run, LineUnit rows, Place place) {
     return paintRecord(run, decor, rows, place);

@@ -226,6 +226,22 @@ TEST_F(GlobalCases, TheFoamThatGoesWithPaintIsOneThatTheModelsHave) {
   }
 }
 
+// An accessory's page offers its paint to the whole order too, but an accessory has no foam to give.
+TEST_F(GlobalCases, PaintFromAnAccessoryLeavesEachWindowItsFoam) {
+  Row slider = line();
+  slider.set(ffoam, "T");
+  Row picture = line("3010");
+  picture.set(ffoam, "M");
+  Row trim = desk.addAccessory(order, "JAMBEXT", 12);
+  setDecor(trim, "BZLO");
+
+  EXPECT_TRUE(comglobalupdate(order, trim, "DECOR").done);
+  EXPECT_EQ(FinishCodes::of(slider).decor(), "BZLO");
+  EXPECT_EQ(FinishCodes::of(picture).decor(), "BZLO");
+  EXPECT_EQ(slider[ffoam], "T");
+  EXPECT_EQ(picture[ffoam], "M");
+}
+
 TEST_F(GlobalCases, LocksAndCasementHardwareComeInTheColoursTheirFramesAllow) {
   Row source = line();
   source.set(flcktyp, "CM2");
