@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/base/text.h"
@@ -17,25 +18,68 @@ namespace {
 
 constexpr std::string_view kRatedProductLines = "TEVR2,TEVR4,QARN1,QARN3,QARN5 QARN6";
 
+/// What a unit's rows held, without a copy. A sub-unit's rating may read its line too, so the line's bytes
+/// are part of it; a line's own key has none.
+struct RowBytes {
+  std::string_view line;
+  std::string_view unit;
+  bool subUnit = false;
+
+  static RowBytes of(const LineUnit& rows) {
+    if (!rows.isSubUnit()) return {.unit = rows.unit.state().bytes};
+    return {.line = rows.line.state().bytes, .unit = rows.unit.state().bytes, .subUnit = true};
+  }
+  bool operator==(const RowBytes&) const = default;
+};
+
+/// The same bytes kept.
+struct KeptBytes {
+  explicit KeptBytes(const RowBytes& bytes) : line(bytes.line), unit(bytes.unit), subUnit(bytes.subUnit) {}
+
+  std::string line;
+  std::string unit;
+  bool subUnit;
+
+  RowBytes view() const { return {line, unit, subUnit}; }
+};
+
+/// Looks the rows up by their bytes as they lie, so that only a unit seen for the first time is copied.
+struct HashOfBytes {
+  using is_transparent = void;
+  size_t operator()(const RowBytes& bytes) const {
+    const std::hash<std::string_view> hash;
+    const size_t line = bytes.subUnit ? hash(bytes.line) : 0;
+    return (line * 31 + hash(bytes.unit)) ^ static_cast<size_t>(bytes.subUnit);
+  }
+  size_t operator()(const KeptBytes& bytes) const { return (*this)(bytes.view()); }
+};
+
+struct SameBytes {
+  using is_transparent = void;
+  static RowBytes viewOf(const RowBytes& bytes) { return bytes; }
+  static RowBytes viewOf(const KeptBytes& bytes) { return bytes.view(); }
+  bool operator()(const auto& one, const auto& other) const { return viewOf(one) == viewOf(other); }
+};
+
 /// The ratings of the order's units, by what their rows held. The averages are worked out after every change
 /// of any line, and a unit's rating follows from its rows and the rating tables alone, which stay as they are
 /// while an order is open; so only a unit whose rows changed is looked up again.
 struct RatingsByRow {
-  std::unordered_map<std::string, EnergyRating> ratings;
+  std::unordered_map<KeptBytes, EnergyRating, HashOfBytes, SameBytes> ratings;
 };
 
 /// Several thousand rows of a long order, changed many times over.
 constexpr size_t kMostRemembered = 20'000;
 
 EnergyRating ratingOf(const OpenOrder& order, const LineUnit& rows) {
-  std::unordered_map<std::string, EnergyRating>& known = order.group<RatingsByRow>().ratings;
-  // A sub-unit's rating may read its line too, so the line's row is part of its key.
-  std::string key = rows.isSubUnit() ? "U" + rows.line.state().bytes + rows.unit.state().bytes
-                                     : "L" + rows.unit.state().bytes;
-  if (const auto found = known.find(key); found != known.end()) return found->second;
+  auto& known = order.group<RatingsByRow>().ratings;
+  const RowBytes bytes = RowBytes::of(rows);
+  if (const auto found = known.find(bytes); found != known.end()) return found->second;
   if (known.size() >= kMostRemembered) known.clear();
+  // Kept before the look-up, which reads the rows as they are now.
+  KeptBytes kept(bytes);
   const EnergyRating rating = rvshpla(order.session(), rows);
-  known.emplace(std::move(key), rating);
+  known.emplace(std::move(kept), rating);
   return rating;
 }
 
@@ -93,6 +137,8 @@ Decimal averageOf(const std::vector<RatedUnit>& pieces, Decimal RatedUnit::*rati
 
 void weightednfrc(const OpenOrder& order) {
   std::vector<RatedUnit> pieces;
+  // As many as last time, most often.
+  pieces.reserve(order.group<RatedUnits>().gweightednfrc.size());
   for (const Row& line : order.lines()) {
     if (occursInAnyCase(trim(line[fline]), kRatedProductLines)) addLine(pieces, order, line);
   }
