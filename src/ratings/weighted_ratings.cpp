@@ -1,6 +1,7 @@
 #include "ratings/weighted_ratings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,26 +62,36 @@ struct SameBytes {
   bool operator()(const auto& one, const auto& other) const { return viewOf(one) == viewOf(other); }
 };
 
-/// The ratings of the order's units, by what their rows held. The averages are worked out after every change
-/// of any line, and a unit's rating follows from its rows and the rating tables alone, which stay as they are
-/// while an order is open; so only a unit whose rows changed is looked up again.
+/// What is remembered of a unit's rows: its rating once looked up, and its piece as a document lists it,
+/// whose area is the frame's and whose rating is not filled in.
+struct Remembered {
+  std::optional<EnergyRating> rating;
+  std::optional<RatedUnit> piece;
+};
+
+/// The ratings and pieces of the order's units, by what their rows held. The averages are worked out after
+/// every change of any line, and a unit's rating follows from its rows and the rating tables alone, which
+/// stay as they are while an order is open; so only a unit whose rows changed is looked up again.
 struct RatingsByRow {
-  std::unordered_map<KeptBytes, EnergyRating, HashOfBytes, SameBytes> ratings;
+  std::unordered_map<KeptBytes, Remembered, HashOfBytes, SameBytes> known;
 };
 
 /// Several thousand rows of a long order, changed many times over.
 constexpr size_t kMostRemembered = 20'000;
 
-EnergyRating ratingOf(const OpenOrder& order, const LineUnit& rows) {
-  auto& known = order.group<RatingsByRow>().ratings;
+/// Valid until the next call.
+Remembered& rememberedOf(const OpenOrder& order, const LineUnit& rows) {
+  auto& known = order.group<RatingsByRow>().known;
   const RowBytes bytes = RowBytes::of(rows);
   if (const auto found = known.find(bytes); found != known.end()) return found->second;
   if (known.size() >= kMostRemembered) known.clear();
-  // Kept before the look-up, which reads the rows as they are now.
-  KeptBytes kept(bytes);
-  const EnergyRating rating = rvshpla(order.session(), rows);
-  known.emplace(std::move(kept), rating);
-  return rating;
+  return known.try_emplace(KeptBytes(bytes)).first->second;
+}
+
+EnergyRating ratingOf(const OpenOrder& order, const LineUnit& rows) {
+  Remembered& remembered = rememberedOf(order, rows);
+  if (!remembered.rating) remembered.rating = rvshpla(order.session(), rows);
+  return *remembered.rating;
 }
 
 /// Not the choice that a document prints for the line. Here the unit with the lowest solar heat gain gives
@@ -98,30 +109,41 @@ EnergyRating weighedRatingOfTBarLine(const OpenOrder& order, const Row& line) {
   return chosen;
 }
 
-void addPieces(std::vector<RatedUnit>& pieces, const LineUnit& rows, const EnergyRating& rating) {
+RatedUnit pieceOf(const LineUnit& rows) {
   const Decimal width = rows.unit[fhormfsize];
   const Decimal height = rows.unit[fvermfsize];
   const std::string model = trim(rows.line[fmodelno]);
-  const RatedUnit piece{.itemNumber = rows.line[fitemno],
-                        .model = rows.isSubUnit() ? model + " - " + trim(rows.unit[fmodelno]) : model,
-                        .location = rows.line[flocation],
-                        .size = width.text(4) + "  x  " + height.text(4),
-                        .area = rating.uValue != 0 ? width * height : 0,
-                        .uValue = rating.uValue,
-                        .solarHeatGain = rating.solarHeatGain,
-                        .visibleTransmittance = rating.visibleLight};
+  return {.itemNumber = rows.line[fitemno],
+          .model = rows.isSubUnit() ? model + " - " + trim(rows.unit[fmodelno]) : model,
+          .location = rows.line[flocation],
+          .size = width.text(4) + "  x  " + height.text(4),
+          .area = width * height};
+}
+
+/// Rates the rows, unless they are a T-bar line whose rating is given, and adds as many pieces as it holds.
+void addPieces(std::vector<RatedUnit>& pieces, const OpenOrder& order, const LineUnit& rows,
+               const std::optional<EnergyRating>& given = std::nullopt) {
+  Remembered& remembered = rememberedOf(order, rows);
+  if (!remembered.piece) remembered.piece = pieceOf(rows);
+  if (!given && !remembered.rating) remembered.rating = rvshpla(order.session(), rows);
+  const EnergyRating& rating = given ? *given : *remembered.rating;
+  RatedUnit piece = *remembered.piece;
+  if (rating.uValue == 0) piece.area = 0;
+  piece.uValue = rating.uValue;
+  piece.solarHeatGain = rating.solarHeatGain;
+  piece.visibleTransmittance = rating.visibleLight;
   pieces.insert(pieces.end(), std::max(rows.line[fqty], 0), piece);
 }
 
 void addLine(std::vector<RatedUnit>& pieces, const OpenOrder& order, const Row& line) {
   const bool hasUnits = line[fnumunits] > 0;
   if (line[ftbar]) {
-    if (hasUnits) addPieces(pieces, line, weighedRatingOfTBarLine(order, line));
+    if (hasUnits) addPieces(pieces, order, line, weighedRatingOfTBarLine(order, line));
   } else if (!hasUnits) {
-    addPieces(pieces, line, ratingOf(order, line));
+    addPieces(pieces, order, line);
   } else {
     for (const Row& unit : order.unitsOf(line)) {
-      addPieces(pieces, {line, unit}, ratingOf(order, {line, unit}));
+      addPieces(pieces, order, {line, unit});
     }
   }
 }
