@@ -127,15 +127,19 @@ std::string edtStatusTime(const Session& session) {
   return session.clock().now().text();
 }
 
+std::string edtSubmissionText(const OrderTables& tables, const Row& header, std::string_view sendName) {
+  EdtWriting writing;
+  writing.subUnits = SubUnits::OfEveryLine;
+  writing.stamp = "Text File Submission";
+  writing.status = std::string(sendName);
+  return edtOrderText(edtOrderRows(tables, header), writing);
+}
+
 std::string BuildAndSendEdtTextFile(const OpenOrder& order) {
   const Session& session = order.session();
   Send send{session};
   if (!confirmsSession(session.prompts(), send.sessionName)) return {};
-  EdtWriting writing;
-  writing.subUnits = SubUnits::OfEveryLine;
-  writing.stamp = "Text File Submission";
-  writing.status = send.sessionName;
-  const std::string text = edtOrderText(edtOrderRows(order.tables(), order.header()), writing);
+  const std::string text = edtSubmissionText(order.tables(), order.header(), send.sessionName);
   if (!send.write(text)) return {};
   if (text.empty()) {
     tellNotPackaged(session.prompts());

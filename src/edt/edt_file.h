@@ -22,6 +22,10 @@ std::string edtSessionName(std::string_view account, std::string_view user, std:
 /// "12/26/2026 01:02:59 PM" now, as the EDT status carries it.
 std::string edtStatusTime(const Session& session);
 
+/// The text of one order as a dealer's send writes it: every line's sub-units, stamped "Text File
+/// Submission", its status the send's name.
+std::string edtSubmissionText(const OrderTables& tables, const Row& header, std::string_view sendName);
+
 /// Asks to go on, writes the order with every line's sub-units into a new folder under TEMP, and sends it
 /// by FTP with this installation's EDT settings. Answers the file's name, or nothing when the user cancelled
 /// or any step failed, after saying why.

@@ -82,9 +82,7 @@ std::error_code reserveWithoutLinks(const std::filesystem::path& made, const std
 /// that loses the race goes on to the next counter, and one struck while making it leaves nothing under the
 /// name.
 bool reserve(const std::filesystem::path& file) {
-  const std::filesystem::path making = makingFolder(file.parent_path());
-  std::filesystem::create_directories(making);
-  const std::filesystem::path made = making / uniqueName(file);
+  const std::filesystem::path made = makingFolder(file.parent_path()) / uniqueName(file);
   Table::inMemory(importLayout()).copyTo(made);
   std::error_code taken;
   std::filesystem::create_hard_link(made, file, taken);
@@ -122,8 +120,12 @@ std::filesystem::path invoicesFolder(const Session& session) {
 std::optional<ImportFile> ImportFile::create(const Session& session) {
   const std::filesystem::path folder = invoicesFolder(session);
   std::filesystem::create_directories(folder);
+  // A folder where nothing can be made takes no name at all: the user hears so, as when every name is taken.
+  std::error_code unmade;
+  std::filesystem::create_directories(makingFolder(folder), unmade);
+  if (unmade) session.prompts().log(makingFolder(folder).string() + ": " + unmade.message());
   const Date day = session.clock().today();
-  for (int counter = 0; counter < kMostNames; ++counter) {
+  for (int counter = 0; !unmade && counter < kMostNames; ++counter) {
     const std::filesystem::path file = folder / nameOf(day, counter);
     if (std::filesystem::exists(file)) continue;
     std::set<std::pair<std::string, std::string>> earlier = recordsIn(folder);

@@ -2,6 +2,7 @@
 // copy of its field.
 
 #include "geometry/dual_glaze.h"
+#include "packages/cleared_options.h"
 #include "packages/glazing_coatings.h"
 #include "packages/global_update_rules.h"
 #include "packages/global_walk.h"
@@ -101,7 +102,8 @@ struct Decor {
   std::string outside;
   std::string inside;
   std::string screenColour;
-  std::string foam;
+  /// None from an accessory, which has no foam to give: each window keeps its own.
+  std::optional<std::string> foam;
 };
 
 bool isSideOfDoor(const Row& record) {
@@ -132,13 +134,13 @@ Written paintRecord(Run& run, const Decor& decor, LineUnit rows, Place place) {
   std::string foam;
   const auto side = [&](char allowed, const std::string& code) {
     if (allowed != 'Y') return std::string("NO");
-    foam = decor.foam;
+    foam = decor.foam.value_or("");
     return code;
   };
   const std::string outside = side(verdict[0], decor.outside);
   const std::string inside = side(verdict[1], decor.inside);
   setDecor(record, outside + inside);
-  record.set(ffoam, foamWithDecor(rows, place, foam));
+  if (decor.foam) record.set(ffoam, foamWithDecor(rows, place, foam));
   if (place == Place::Line) {
     record.set(fscreenclr, record[foperate] > 0 ? decor.screenColour : "");
     return {};
@@ -163,7 +165,7 @@ void updateDecor(Run& run, const Case& option) {
   const Decor decor{.outside = paint.outside,
                     .inside = paint.inside,
                     .screenColour = source[fscreenclr],
-                    .foam = source[ffoam]};
+                    .foam = source.has(ffoam) ? std::optional(source[ffoam]) : std::nullopt};
   Case painting = option;
   painting.write = [decor](Run& run, LineUnit rows, Place place) {
     return paintRecord(run, decor, rows, place);
@@ -222,6 +224,19 @@ void clearFrost(Row& line) {
   if (trim(line[fpackname]) != "R4" && !frost.empty() && frost != "N") line.set(ffrost, "N");
 }
 
+/// What the posting cleared, and the pages write again when they are built, since the line may be saved
+/// before it is shown.
+void fillClearedOptions(Run& run, Row& line) {
+  if (line[fnumunits] > 0) {
+    for (Row& unit : run.order.unitsOf(line)) {
+      if (const Row* win = run.model(unit)) fillStrength(run.order, *win, unit);
+    }
+  }
+  const Row& win = *run.model(line);
+  fillStrength(run.order, win, line);
+  fillFoam(run.order, win, line);
+}
+
 bool applyPackage(Run& run, Row& line) {
   const std::string code = upper(trim(run.source.unit[fpackname]));
   if (!offersPackages(run, line) || !packageServes(run, line, code)) return false;
@@ -230,12 +245,14 @@ bool applyPackage(Run& run, Row& line) {
   takePackage(line, run.source.unit);
   if (code.empty()) return true;
   postPackage(run, line, line);
-  if (line[fnumunits] <= 0) return true;
-  for (Row& unit : run.order.unitsOf(line)) {
-    if (run.model(unit) == nullptr) continue;
-    takePackage(unit, run.source.unit);
-    postPackage(run, line, {line, unit});
+  if (line[fnumunits] > 0) {
+    for (Row& unit : run.order.unitsOf(line)) {
+      if (run.model(unit) == nullptr) continue;
+      takePackage(unit, run.source.unit);
+      postPackage(run, line, {line, unit});
+    }
   }
+  fillClearedOptions(run, line);
   return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "platform/tables/transaction.h"
 #include "price_books/pricing_calculator.h"
 #include "pricing/line_discount.h"
 #include "pricing/line_price.h"
@@ -44,6 +46,19 @@ bool isPriorityAtPlant(int priority) {
 }  // namespace
 
 // Leaving the cells.
+
+bool PricingCalculator::takesEntry(const NumberField& cell, Decimal value) const {
+  static constexpr std::pair<const NumberField*, const NumberField*> kStoredAs[] = {
+      {&c::fupchgamt, &fupchgamt}, {&c::fnetaddon, &fnetaddon}};
+  for (const auto& [shown, stored] : kStoredAs) {
+    if (FieldName(*shown) != FieldName(cell) || fittedNumber(value, stored->width, stored->decimals))
+      continue;
+    order_.session().prompts().tell("Pricing Calculator",
+                                    value.text(2) + " is more than a line can hold here.", Icon::Warning);
+    return false;
+  }
+  return true;
+}
 
 void PricingCalculator::leaveListAddOn(Row& row) {
   failedMarkupTold_ = false;
@@ -187,23 +202,23 @@ void PricingCalculator::updateSingleWac(const Row& row, Row accessory) {
   accessory.set(fdiscadj, row[c::fdiscadj]);
 }
 
-std::optional<PostFailure> PricingCalculator::commit(Table& table) const {
-  const auto failure = [&table](std::string_view reason) {
-    return PostFailure{table.file().filename().string(), std::string(reason)};
-  };
-  try {
-    const CommitResult result = table.commit(OnFailure::Stop);
-    if (!result) return failure(result.failures.front().error.what());
-  } catch (const std::exception& error) {
-    return failure(error.what());
-  }
-  return std::nullopt;
+namespace {
+
+PostFailure failureOf(const Table& table, std::string_view reason) {
+  return PostFailure{table.file().filename().string(), std::string(reason)};
 }
 
+PostFailure failureOf(const Table& table, const CommitResult& result) {
+  const TableError& error = result.failures.front().error;
+  const std::filesystem::path& file = error.file().empty() ? table.file() : error.file();
+  return PostFailure{file.filename().string(), error.what()};
+}
+
+}  // namespace
+
+// The header, lines, units and accessories are stored at once, or none of them.
 std::optional<PostFailure> PricingCalculator::postChanges() {
   const OrderTables& tables = order_.tables();
-  if (std::optional<PostFailure> failed = commit(tables.headers())) return failed;
-
   const std::vector<Row> shown = rows();
   const auto rowWith = [&shown](const Row& line, bool accessory) -> std::optional<Row> {
     for (const Row& row : shown) {
@@ -211,20 +226,28 @@ std::optional<PostFailure> PricingCalculator::postChanges() {
     }
     return std::nullopt;
   };
-  const Rows lines = order_.lines();
-  for (const Row& line : lines) {
+  for (const Row& line : order_.lines()) {
     if (std::optional<Row> row = rowWith(line, false)) updateSingleWot(*row, line);
   }
-  if (!lines.empty()) {
-    if (std::optional<PostFailure> failed = commit(tables.lines())) return failed;
-    if (std::optional<PostFailure> failed = commit(tables.units())) return failed;
-  }
-  const Rows accessories = order_.accessories();
-  for (const Row& accessory : accessories) {
+  for (const Row& accessory : order_.accessories()) {
     if (std::optional<Row> row = rowWith(accessory, true)) updateSingleWac(*row, accessory);
   }
-  if (!accessories.empty()) {
-    if (std::optional<PostFailure> failed = commit(tables.accessories())) return failed;
+
+  Transaction post;
+  Table* const stored[] = {&tables.headers(), &tables.lines(), &tables.units(), &tables.accessories()};
+  Table* table = stored[0];
+  try {
+    for (Table* each : stored) {
+      table = each;
+      if (const CommitResult staged = post.add(*table); !staged) {
+        post.abandon();
+        return failureOf(*table, staged);
+      }
+    }
+    if (const CommitResult result = post.commit(); !result) return failureOf(*table, result);
+  } catch (const std::exception& error) {
+    post.abandon();
+    return failureOf(*table, error.what());
   }
   return std::nullopt;
 }

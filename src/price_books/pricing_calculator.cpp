@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/number_text.h"
 #include "platform/base/on_leaving.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
@@ -270,14 +271,18 @@ void PricingCalculator::solve(Row& row, const Row& line, Rebuild basis) {
   if (basis == Rebuild::GrossProfitPercent) target = purchase + purchase * row[c::fgrossprop] / 100;
 
   const std::optional<Decimal> reached = solveSellPrice(row, line, target);
-  if (!reached) {
+  const std::optional<Decimal> addOn =
+      reached ? std::optional(*reached -
+                              getNetPrice(row[c::fretail], effectiveDiscount(row), row[c::fupchgamt], 0, 0))
+              : std::nullopt;
+  // A net add-on that the line cannot hold is a price out of reach too.
+  if (!addOn || !fittedNumber(*addOn, fnetaddon.width, fnetaddon.decimals)) {
     tellOnce(unsolvedTold_, "Calculating new Net Price",
              "The price asked for could not be reached. The line keeps the figures it had.");
     recompute(row, line);
     return setActiveValues(row);
   }
-  row.set(c::fnetaddon,
-          *reached - getNetPrice(row[c::fretail], effectiveDiscount(row), row[c::fupchgamt], 0, 0));
+  row.set(c::fnetaddon, *addOn);
   const Decimal typedProfit = row[c::fgrosspro];
   const Decimal typedPercent = row[c::fgrossprop];
   recompute(row, line);

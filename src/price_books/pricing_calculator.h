@@ -157,6 +157,10 @@ class PricingCalculator {
 
   // What leaving a cell of the grid does. Each acts on the row as the cell left it.
 
+  /// Whether a value typed into an add-on cell fits the line's own field, where leaving the cell stores
+  /// it. Tells the user when it does not.
+  bool takesEntry(const NumberField& cell, Decimal value) const;
+
   void leaveListAddOn(Row& row);
   void leaveDiscount(Row& row);
   void leaveNetAddOn(Row& row);
@@ -181,8 +185,8 @@ class PricingCalculator {
   void updateSingleWot(Row& row, Row line);
   void updateSingleWac(const Row& row, Row accessory);
 
-  /// Commits the header, then reprices and commits the lines and their sub-units, then the accessories. At
-  /// the first table that cannot be written it stops: what was committed stays, and the rest is pending.
+  /// Reprices the lines, and commits the header, the lines, their sub-units and the accessories at once. When
+  /// any of them cannot be written none is, and all stays pending.
   std::optional<PostFailure> postChanges();
 
   /// Drops every pending change of the order's four tables, and loads the markups and the price lock from the
@@ -231,7 +235,6 @@ class PricingCalculator {
   void setActiveValues(const Row& row);
   void restandardise(Row& row, Row line);
   void tellOnce(bool& told, std::string_view title, std::string_view text);
-  std::optional<PostFailure> commit(Table& table) const;
   std::optional<Row> wholesaleSource() const;
 
   const OpenOrder& order_;

@@ -122,11 +122,9 @@ class EveryGlobalUpdate : public ModelEntry, public testing::WithParamInterface<
     }
   }
 
-  /// Saves, and reads and shows the order again at another workstation: nothing changes. A line's package
-  /// page writes the values that its package fixes, such as its foam, each time the line is shown, so the
-  /// user looks the order over before it is saved, after a package went to every line.
+  /// Saves straight after the updates, with lines that were never shown since, and reads and shows the order
+  /// again at another workstation: nothing changes.
   void expectSavedWhole() {
-    lookOverEveryLine(static_cast<int>(linesByItemNumber(*shown).size()));
     user.press(Key::F5);
     passInterruptions();
     ASSERT_FALSE(shown->state().geditmode) << told;

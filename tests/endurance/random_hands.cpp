@@ -34,34 +34,51 @@ void RandomHands::step() {
   enterWindow();
 }
 
+void RandomHands::note(std::string_view move) {
+  lastMove_ = std::string(move) + " in " + user_.frontForm();
+  if (!user_.message()) lastMove_ += " at " + user_.focused();
+}
+
 void RandomHands::answerMessage(const Message& message) {
-  EXPECT_NE(message.title, "Program Error") << message.text;
+  EXPECT_NE(message.title, "Program Error") << message.text << "\nafter " << lastMove_;
+  lastMove_ = "an answer to " + message.title;
   if (below(2) == 0) user_.pressInMessage(Key::Tab);
   user_.pressInMessage(Key::Enter);
 }
 
 void RandomHands::pressKey() {
-  if (below(3) != 0) return user_.press(oneOf(kCommonKeys));
+  const forms::KeyStroke stroke = below(3) != 0 ? oneOf(kCommonKeys) : anyKey();
+  note(stroke.name());
+  user_.press(stroke);
+}
+
+forms::KeyStroke RandomHands::anyKey() {
   const forms::KeyStroke key = static_cast<Key>(1 + below(static_cast<size_t>(Key::F12)));
   const forms::KeyStroke strokes[] = {key, key, key, key, forms::shift(key), forms::ctrl(key)};
-  user_.press(oneOf(strokes));
+  return oneOf(strokes);
 }
 
 void RandomHands::click() {
   const std::vector<forms::Control*> controls = controlsInView(user_.form());
   if (controls.empty()) return;
-  user_.click(*oneOf(controls), below(4) == 0 ? static_cast<forms::Click>(below(4)) : forms::Click::Left);
+  const forms::Click kind = below(4) == 0 ? static_cast<forms::Click>(below(4)) : forms::Click::Left;
+  forms::Control& control = *oneOf(controls);
+  note("a click on " + control.name() + " " + control.caption());
+  user_.click(control, kind);
 }
 
 void RandomHands::typeSomething() {
+  const std::string_view text = oneOf(kNonsense);
+  note("typing \"" + std::string(text) + "\"");
   user_.press(forms::ctrl('A'));
-  type(oneOf(kNonsense));
+  type(text);
   type("\t");
 }
 
 /// Nonsense alone would hardly ever get as far as a priced line.
 void RandomHands::enterWindow() {
   if (!user_.has(entry::kModel)) return;
+  note("a window");
   if (!user_.canUse(entry::kQuantity) && !user_.canUse(entry::kModel)) user_.press(Key::F5);
   if (isListening()) user_.press(Key::F7);
   if (!isListening() || user_.focused() != entry::kModel) return;

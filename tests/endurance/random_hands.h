@@ -16,9 +16,13 @@ class RandomHands {
   /// Fails the test when the program reports an error of its own.
   void step();
 
+  /// What the last step did and where, for the trace of a failure that it leads to.
+  const std::string& lastMove() const { return lastMove_; }
+
  private:
   void answerMessage(const Message& message);
   void pressKey();
+  forms::KeyStroke anyKey();
   void click();
   void typeSomething();
   void enterWindow();
@@ -33,8 +37,11 @@ class RandomHands {
     return items[below(std::size(items))];
   }
 
+  void note(std::string_view move);
+
   User& user_;
   std::mt19937 random_;
+  std::string lastMove_;
 };
 
 }  // namespace rvde

@@ -513,6 +513,20 @@ TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(InvoiceBatch, AFolderWhereNoImportFileCanBeMadeIsToldAndTheProgramGoesOn) {
+  // The import file is made whole in a folder of its own within the invoices folder; a file standing in that
+  // folder's way keeps any import file from being made.
+  const std::filesystem::path folder = invoicesFolder(desk.session);
+  std::filesystem::create_directories(folder);
+  writeFile(folder / ".making", "");
+  InvoiceRun run(desk.session);
+  EXPECT_FALSE(run.createImportFile());
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "Was not able to create the LQ Invoice File. Tried 9,999 times. Please report this error for "
+            "resolution.");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
 TEST_F(InvoiceBatch, AnInvoiceWhoseWorkOrderIsGoneIsFlaggedWithoutARecordOrADocument) {
   invoice("211", storeOrder([](Row&) {}), 1);
   invoice("212", "999999", 0, [](Row& row) { row.set(kxinv::finvamt, 55); });

@@ -157,6 +157,42 @@ TEST_F(InvoiceScreens, TheSearchHandsBackTheCurrentInvoiceUnlessLeftWithEscape) 
   EXPECT_TRUE(picked.isNull());
 }
 
+TEST_F(InvoiceScreens, TheSearchShowsNoAmountForAnInvoiceNotYetWorkedOut) {
+  const std::string order = twoInvoices();
+  Table invoices = desk.session.open(kxinv::table);
+  Row unprinted = invoices.append();
+  unprinted.set(kxinv::finvno, "503");
+  unprinted.set(kxinv::fwkorderno, order);
+  Row credit = invoices.append();
+  credit.set(kxinv::finvno, "C504");
+  credit.set(kxinv::finvamt, Decimal(0));
+  user.start([&] { static_cast<void>(combrowinv(desk.session, 2)); });
+  const forms::TextRows rows = user.rows("invoices");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].at(6), "0.00") << "C504, whose amount was stored as 0";
+  EXPECT_EQ(rows[1].at(6), "120.50");
+  EXPECT_EQ(rows[3].at(6), "") << "503, as the shop floor made it";
+  user.shot("invoice_search_unprinted");
+  user.press(Key::Escape);
+}
+
+TEST_F(InvoiceScreens, BrowseIsReachedWithTabAndOnlyWhereAnEntryIsAsked) {
+  const std::string order = twoInvoices();
+  user.start([&] { comprintinvoice(desk.session); });
+  EXPECT_FALSE(user.canUse("Browse...")) << "a batch needs no entry";
+  user.pick("choice", "Print all Invoices for a single Work Order");
+  user.click("entry");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.focused(), "Browse...");
+  user.shot("print_invoices");
+  user.press(Key::Enter);
+  ASSERT_THAT(user.frontForm(), HasSubstr("Invoice"));
+  user.closeWindow();
+  EXPECT_EQ(user.text("entry"), order);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(InvoiceScreens, TheDisplayShowsEachInvoiceWithItsOwnLines) {
   const std::string order = twoInvoices();
   user.start([&] { comprintinvoice(desk.session); });

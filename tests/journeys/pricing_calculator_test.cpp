@@ -88,6 +88,33 @@ TEST_F(CalculatorJourney, APostThatCannotWriteTheLinesNamesTheirFileAndStaysOpen
   EXPECT_EQ(stored(line)[fnetaddon], 5);
 }
 
+// A line's add-ons hold seven characters, however wide the grid's cells are.
+TEST_F(CalculatorJourney, AnAmountThatTheLineCannotHoldIsRefusedWhereItIsTyped) {
+  const Row line = desk.window();
+  desk.save(desk.order);
+  start();
+  for (const std::string_view column : {"List Add $", "Net Add $"}) {
+    SCOPED_TRACE(column);
+    const std::string before = user.cell(kGrid, 0, column);
+    user.clickCell(kGrid, 0, column);
+    user.type("12345678");
+    user.press(Key::Enter);
+    EXPECT_EQ(user.answer("Pricing Calculator"), "12345678.00 is more than a line can hold here.");
+    user.press(Key::Escape);
+    EXPECT_EQ(user.cell(kGrid, 0, column), before);
+  }
+  user.clickCell(kGrid, 0, "Sell $");
+  user.type("98765432");
+  user.press(Key::Enter);
+  EXPECT_THAT(user.answer("Calculating new Net Price"), HasSubstr("could not be reached"));
+  EXPECT_EQ(user.cell(kGrid, 0, "Net Add $"), "0.00");
+  user.press(Key::F5);
+  user.answer("Update", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored(line)[fupchgamt], 0);
+  EXPECT_EQ(stored(line)[fnetaddon], 0);
+}
+
 TEST_F(CalculatorJourney, AnOrderTotalTypedAfterF9IsSpreadOverTheLines) {
   desk.window(100, 40, 5);
   desk.window(500, 40, 1);
@@ -192,6 +219,35 @@ TEST_F(PlantCalculatorJourney, ALockLeavesSixControlsAndOnlyTheCodeTakesItOff) {
   unlockWith("Open-42");
   EXPECT_FALSE(desk.order.header()[fackreq]);
   EXPECT_TRUE(user.canUse("Order Total"));
+}
+
+TEST_F(PlantCalculatorJourney, APostIsStoredWholeOrNotAtAll) {
+  const Row line = desk.order.lines().first().value();
+  desk.save(desk.order);
+  start();
+  user.clickCell(kGrid, 0, "Net Add $");
+  user.type("5");
+  user.press(Key::Enter);
+  user.click("Price Lock");
+  const auto storedHeader = [this] {
+    return desk.another().tables(OrderKind::WorkOrder).header(desk.order.number()).value();
+  };
+  const auto storedLine = [&] {
+    return desk.another().tables(OrderKind::WorkOrder).line(line[fserialno]).value();
+  };
+  {
+    const FailingWrites failing({.file = "kxwot"});
+    user.press(Key::F5);
+    user.answer("Update", Answer::Yes);
+    EXPECT_THAT(user.answer("Update"), HasSubstr("could not be saved to kxwot.dbf"));
+  }
+  EXPECT_FALSE(storedHeader()[fackreq]) << "the lock waits for the lines";
+  EXPECT_EQ(storedLine()[fnetaddon], 0);
+  user.press(Key::F5);
+  user.answer("Update", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(storedHeader()[fackreq]);
+  EXPECT_EQ(storedLine()[fnetaddon], 5);
 }
 
 TEST_F(PlantCalculatorJourney, AnUnlockThatExitTookBackAsksForTheCodeAgain) {

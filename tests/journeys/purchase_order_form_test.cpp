@@ -42,6 +42,7 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   user.start([this] { answered = comglasspo(desk.session, "IGU"); });
   EXPECT_EQ(user.focused(), "Batch Date");
   EXPECT_FALSE(user.canUse("Enter Work Order #"));
+  EXPECT_FALSE(user.has("file")) << "no file is chosen, so its button has no caption to show";
   user.press(Key::F5);  // nothing to do with this form
   user.type("Batch Date", "03/02/2027");
   user.type("Bin #", "5");
@@ -58,6 +59,8 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   EXPECT_THAT(message, testing::HasSubstr("PO Filename:   VLM20270312"));
   EXPECT_THAT(message, testing::HasSubstr("8 IGU PO Line Items Processed"));
   EXPECT_EQ(user.text("file"), "[F4]  VLM20270312");
+  EXPECT_TRUE(user.canUse("file"));
+  user.shot("purchase_order_form_chosen_file");
   user.press(Key::F4);
   EXPECT_EQ(desk.programs.documents.back().filename(), "VLM20270312.csv");
 

@@ -8,6 +8,7 @@
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
+#include "session/last_chosen.h"
 #include "session/order_state.h"
 #include "support/workstation.h"
 
@@ -225,6 +226,22 @@ TEST_F(GlobalCases, TheFoamThatGoesWithPaintIsOneThatTheModelsHave) {
   }
 }
 
+// An accessory's page offers its paint to the whole order too, but an accessory has no foam to give.
+TEST_F(GlobalCases, PaintFromAnAccessoryLeavesEachWindowItsFoam) {
+  Row slider = line();
+  slider.set(ffoam, "T");
+  Row picture = line("3010");
+  picture.set(ffoam, "M");
+  Row trim = desk.addAccessory(order, "JAMBEXT", 12);
+  setDecor(trim, "BZLO");
+
+  EXPECT_TRUE(comglobalupdate(order, trim, "DECOR").done);
+  EXPECT_EQ(FinishCodes::of(slider).decor(), "BZLO");
+  EXPECT_EQ(FinishCodes::of(picture).decor(), "BZLO");
+  EXPECT_EQ(slider[ffoam], "T");
+  EXPECT_EQ(picture[ffoam], "M");
+}
+
 TEST_F(GlobalCases, LocksAndCasementHardwareComeInTheColoursTheirFramesAllow) {
   Row source = line();
   source.set(flcktyp, "CM2");
@@ -277,6 +294,53 @@ TEST_F(GlobalCases, AnUpdateFromASubUnitIsLoggedUnderIt) {
   EXPECT_TRUE(comglobalupdate(order, {mull, unit}, "FFOAM").done);
   EXPECT_THAT(log(), HasSubstr("(1)  Global Modification Performed on Foam Fill  -  New Value = M."));
 }
+
+/// What a line given the package of another is stored with, where the package's posting cleared it: what
+/// its page shows, though no page showed it before the order was saved.
+struct PackageLeftOver {
+  std::string name;
+  sample::Kind kind;
+  std::string model;
+  std::string lastFoam;
+  std::string lastStrength;
+  std::string foam;
+  std::string strength;
+};
+
+class PackageToAnUnseenLine : public testing::TestWithParam<PackageLeftOver> {};
+
+TEST_P(PackageToAnUnseenLine, IsStoredWithTheFoamAndStrengthThatItsPageShows) {
+  const PackageLeftOver& given = GetParam();
+  Workstation desk(given.kind);
+  OpenOrder& order = desk.newOrder();
+  order.state().geditmode = true;
+  Row source = desk.addLine(order, {"3121", 48, 36});
+  source.set(fpackname, "MR");
+  source.set(fppackage, true);
+  Row line = desk.addLine(order, {given.model, 36, 80});
+  line.set(fpackname, "QM");
+  line.set(ffoam, "T");
+  line.set(fglstr, "39");
+  order.lastChosen().set("ffoam", given.lastFoam);
+  order.lastChosen().set("fglstr", given.lastStrength);
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
+  EXPECT_EQ(line[fpackname], "MR");
+  EXPECT_EQ(line[ffoam], given.foam);
+  EXPECT_EQ(line[fglstr], given.strength);
+}
+
+// The double hung's default foam is "M", and a patio door's strength "31" where none was chosen for doors.
+INSTANTIATE_TEST_SUITE_P(
+    Sample, PackageToAnUnseenLine,
+    testing::Values(
+        PackageLeftOver{"DoubleHungAtThePlant", sample::Kind::Plant, "4622", "", "", "M", "22"},
+        PackageLeftOver{"DoubleHungAfterNoFoam", sample::Kind::Plant, "4622", "F", "22", "M", "22"},
+        PackageLeftOver{"DoubleHungAfterFrameAndSash", sample::Kind::Plant, "4622", "T", "22", "T", "22"},
+        PackageLeftOver{"SliderAfterMainFrame", sample::Kind::Dealer, "3121", "M", "22", "M", "22"},
+        PackageLeftOver{"PictureAfterFrameAndSash", sample::Kind::Dealer, "3010", "T", "", "M", "22"},
+        PackageLeftOver{"PatioDoorAfterAWindowsStrength", sample::Kind::Dealer, "3821", "", "30", "F", "31"}),
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace rvde

@@ -152,4 +152,9 @@ std::vector<std::string> layoutFaults(Form& form) {
   return faults;
 }
 
+int widthShortfall(Control& control) {
+  const QWidget& widget = control.view().widget();
+  return std::max(0, widget.sizeHint().width() - widget.width());
+}
+
 }  // namespace rvde

@@ -29,4 +29,7 @@ std::string describe(forms::Form& form);
 /// Captions that are cut off, and controls that are partly out of view or lie over each other.
 std::vector<std::string> layoutFaults(forms::Form& form);
 
+/// How many pixels narrower than it asks to be a control is shown; 0 when it has its width or more.
+int widthShortfall(forms::Control& control);
+
 }  // namespace rvde

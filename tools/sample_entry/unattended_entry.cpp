@@ -13,11 +13,14 @@
 #include "orders/order_dealer.h"
 #include "orders/order_opening.h"
 #include "platform/base/clock.h"
+#include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "platform/base/unattended_prompts.h"
 #include "platform/os/programs.h"
+#include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/order_state.h"
 #include "session/session.h"
 
@@ -69,6 +72,21 @@ class Clerk final : public StartUpScreens {
 
 }  // namespace
 
+void takeDealersTaxLocation(const Session& session, Row& header) {
+  namespace rates = lqtaxcoderates;
+  if (!session.database().gplantdatabase || !session.hasTable(rates::table)) return;
+  const std::optional<Row> dealer = session.table(kxdlr::table).find(kxdlr::FDEALERNO, header[fdealerno]);
+  if (!dealer || (*dealer)[kxdlr::ftaxexempt] || !sameTextAnyCase(trim((*dealer)[kxdlr::fstate]), "WA"))
+    return;
+  for (const Row& place : session.table(rates::table).rows()) {
+    if (!sameTextAnyCase(trim(place[rates::flocation]), trim((*dealer)[kxdlr::fcity]))) continue;
+    header.set(ftaxcode, trim(place[rates::ftaxcode]));
+    header.set(ftaxrate1, val(place[rates::fstatetax]) * 100);
+    header.set(ftaxrate2, val(place[rates::flocaltax]) * 100);
+    return;
+  }
+}
+
 SavedOrder enterOrder(const OrderTables& tables, const Job& job, const OrderChoices& choices) {
   OpenOrder order = startNewOrder(tables);
   openOrder(order);
@@ -77,6 +95,7 @@ SavedOrder enterOrder(const OrderTables& tables, const Job& job, const OrderChoi
   order.header().set(fjobname, job.name);
   order.header().set(fjobaddr1, job.address);
   if (choices.screensLater) order.header().set(fspecscrn, "D");
+  takeDealersTaxLocation(tables.session(), order.header());
   if (choices.headerValues) choices.headerValues(order.header());
 
   LineEditor editor(order);

@@ -43,6 +43,11 @@ struct SavedOrder {
   std::vector<std::string> lineSerials;
 };
 
+/// At a plant, as the clerk picks the tax location on the header: for a dealer that pays Washington's sales
+/// tax, the location named as the dealer's city gives the order its tax code and its state and local rates.
+/// Elsewhere, or where no location has that name, the header stays as it is.
+void takeDealersTaxLocation(const Session& session, Row& header);
+
 /// Starts an order in `tables` for the dealer, enters each window at the line form, saves and closes it.
 /// Throws when a value is refused or the order was not saved.
 SavedOrder enterOrder(const OrderTables& tables, const Job& job, const OrderChoices& choices = {});

@@ -88,6 +88,8 @@ std::string post(Session& session, const std::string& holdNumber) {
   reviewing = true;
   OpenOrder order(held, held.header(holdNumber).value());
   openOrder(order);
+  // A dealer's order comes without the plant's tax code, which the reviewer gives it.
+  sample::takeDealersTaxLocation(session, order.header());
   LineEditor editor(order);
   editor.open();
   editOrSave(editor);

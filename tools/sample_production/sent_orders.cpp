@@ -20,12 +20,8 @@ fs::path writeSentFile(const Session& session, const OrderTables& tables, const 
                        const fs::path& folder) {
   const std::string sessionName =
       edtSessionName(session.login().gaccountname, session.login().gusername, uniqueName(session) + number);
-  EdtWriting writing;
-  writing.subUnits = SubUnits::OfEveryLine;
-  writing.stamp = "Text File Submission";
-  writing.status = sessionName;
   const fs::path file = folder / (upper(sessionName) + ".txt");
-  writeFile(file, edtOrderText(edtOrderRows(tables, tables.header(number).value()), writing));
+  writeFile(file, edtSubmissionText(tables, tables.header(number).value(), sessionName));
   return file;
 }
 

@@ -20,6 +20,12 @@ const std::array<const Tag*, kBoxCount> kSorts = {&kxinv::VALINVNO,  &kxinv::FIN
                                                   &kxinv::FDEALERNO, &kxinv::FPONO,    &kxinv::FJOBNAME,
                                                   &kxinv::FINVAMT};
 
+/// The shop floor makes an invoice without its amount, which the first batch print works out and stores:
+/// until then the amount is shown empty, not as an invoice of 0.00.
+Value amountOf(const Row& invoice) {
+  return invoice.isBlank(kxinv::finvamt) ? Value() : invoice.value(kxinv::finvamt);
+}
+
 class InvoiceSearch : public Form {
  public:
   InvoiceSearch(Session& session, int choice)
@@ -41,7 +47,7 @@ class InvoiceSearch : public Form {
                   {.heading = "Dealer #", .field = kxinv::fdealerno},
                   {.heading = "P.O. #", .field = kxinv::fpono},
                   {.heading = "Job Name", .field = kxinv::fjobname},
-                  {.heading = "Inv Amount", .field = kxinv::finvamt}});
+                  {.heading = "Inv Amount", .field = kxinv::finvamt, .value = amountOf}});
     for (TextBox* box : {&number_, &workOrder_, &dealer_, &purchaseOrder_, &job_}) box->width(12);
     number_.named("invoice number").maxLength(10);
     workOrder_.named("work order").maxLength(10);

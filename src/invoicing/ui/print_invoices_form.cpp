@@ -32,8 +32,7 @@ class PrintInvoicesForm : public Form {
     date_.named("invoice date");
     copies_.named("copies").range(1, 99).width(4).setNumber(1);
     choice_.named("choice").onEntered([this] { choiceChanged(); });
-    browse_.link().onClick([this] { browse(); });
-    key(Key::F3, [this] { browse(); });
+    browse_.key(Key::F3).skipsValidation().onRun([this] { browse(); });
     ok_.key(Key::F2).accessKey('O').primary().onRun([this] { runChoice(); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
     if (bound_.empty()) {
@@ -112,7 +111,8 @@ class PrintInvoicesForm : public Form {
   Label entryLabel_{"Invoice #", TextStyle::Caption};
   TextBox entry_;
   DateBox date_;
-  Label browse_{"Browse..."};
+  /// A button rather than a bare link, so that Tab reaches it and its key shows.
+  Button browse_{"[F3]  Browse..."};
   NumberBox copies_;
   CheckBox displayOnly_{"Display Invoice Data to Screen Only"};
   Button ok_{"[F2]   Ok"};

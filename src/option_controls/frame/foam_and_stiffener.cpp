@@ -2,6 +2,7 @@
 
 #include "geometry/frame_stiffener.h"
 #include "option_controls/line_workspace.h"
+#include "packages/cleared_options.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
@@ -13,24 +14,16 @@ bool hasWoodInterior(const Row& row) {
   return sameAsOneOf(charsAt(row[faccy], 3, 2), {"LO", "MA", "CH"});
 }
 
-ChoiceList foamChoices(Prompt& list) {
-  const Choice none{"No", "F"};
-  const Choice frame{"Main Frame Sides & Head Only", "M"};
-  const Choice frameAndSash{"Frame and Sash", "T"};
-
-  const std::string model = list.row()[fmodelno];
-  if (list.row()[fpackname] == "SS1" || beginsWithOneOf(model, {"11", "12", "31", "32", "OM", "NM"})) {
-    return {none, frame, frameAndSash};
-  }
-  if (beginsWithOneOf(model, {"46", "47"})) return {frame, frameAndSash};
-  return {none, frame};
+Choice foamChoice(char code) {
+  if (code == 'T') return {"Frame and Sash", "T"};
+  return code == 'M' ? Choice{"Main Frame Sides & Head Only", "M"} : Choice{"No", "F"};
 }
 
 void initFoam(Prompt& list) {
   Row& row = list.row();
-  if (row.isBlank(ffoam)) row.set(ffoam, beginsWithOneOf(row[fmodelno], {"46", "47"}) ? "M" : "F");
-  list.choices = foamChoices(list);
-  if (!list.offers(row[ffoam])) row.set(ffoam, list.choices.front().code);
+  list.choices.clear();
+  for (const char code : foamsListed(row)) list.choices.push_back(foamChoice(code));
+  row.set(ffoam, foamListed(row));
   showStored(list);
 
   list.locked = row[ffoam] != "F" && hasWoodInterior(row);

@@ -4,6 +4,7 @@
 #include "option_controls/frame/trim_lists.h"
 #include "options/handlers.h"
 #include "options/masked_option.h"
+#include "packages/cleared_options.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
@@ -14,21 +15,9 @@ namespace {
 constexpr MaskedOption kFoam{
     .field = ffoam,
     .masks = kxwin::ffoam,
-    .fallback = "F",
     .caption = "Foam Filled: ",
     .control = &lstffoam,
 };
-
-/// The foam that a model takes in place of the one last chosen. Empty leaves it to the list.
-std::string foamAfter(std::string_view last, std::string_view model) {
-  const bool alwaysFilled = beginsWithOneOf(model, {"46", "47"});
-  const bool takesSashFoam = alwaysFilled || beginsWithOneOf(model, {"11", "12", "31", "32"});
-  const bool takesFrameFoam =
-      takesSashFoam || beginsWithOneOf(model, {"10", "30", "33", "34", "35", "38", "60", "63"});
-  if (last == "T") return takesSashFoam ? "T" : "M";
-  if (last == "M") return takesFrameFoam ? "M" : "F";
-  return alwaysFilled ? "" : "F";
-}
 
 std::string stiffenerOf(std::string_view preset) {
   if (preset == "T") return "S";
@@ -93,17 +82,10 @@ constexpr MaskedOption kFlatTrim{
 }  // namespace
 
 void do_ffoam(PageBuild& build, Row& record) {
-  ResolvedOption foam = resolveOption(build, kFoam);
-  if (foam.offer == Offer::None) return;
-
-  const std::string model = record[fmodelno];
-  if (containsAnyCase(build.order.header()[fsalesman], "NOFOAM") && beginsWithOneOf(model, {"D", "C"}))
-    foam.preset = "N";
-
-  const std::string last = trim(build.order.lastChosen().text("ffoam"));
-  const bool prompted = foam.offer == Offer::Prompted;
-  fillBlank(record, ffoam, prompted && !last.empty() ? foamAfter(last, model) : foam.preset);
-  if (prompted) addPrompt(build, kFoam);
+  const std::optional<FoamDefault> foam = foamDefault(build.order, build.win, record);
+  if (!foam) return;
+  fillBlank(record, ffoam, foam->code);
+  if (foam->prompted) addPrompt(build, kFoam);
 }
 
 void do_fmfstiff(PageBuild& build, Row& record) {

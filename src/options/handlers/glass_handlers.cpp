@@ -3,6 +3,7 @@
 #include "option_controls/glass/glass_rules.h"
 #include "options/handlers.h"
 #include "options/masked_option.h"
+#include "packages/cleared_options.h"
 #include "packages/lite_coatings.h"
 #include "packages/valtis.h"
 #include "platform/base/number_text.h"
@@ -106,20 +107,6 @@ void promptForTempering(PageBuild& build, const Row& record, Lite lite) {
   addLitePrompt(build, fieldsOf(lite).tempered, liteName(record, lite) + " Temprd: ", lstftempered);
 }
 
-// Strength.
-
-/// What a prompted strength starts as. Unless one has been chosen in the order, a door's default and an
-/// account's default also replace the strength of a line that is still being entered.
-std::optional<std::string> promptedStrength(const PageBuild& build, const Row& record, std::string preset,
-                                            const std::string& accounts) {
-  const std::string last = lastChosen(build, isPatioDoor(record) ? "fglstrpd" : "fglstr");
-  const bool isBeingSetUp = build.line.isAppended() || build.order.currentLine().ginitialpackageselection;
-  const bool replaces = isBeingSetUp && last.empty() && (isPatioDoor(record) || !accounts.empty());
-  if (!replaces && !isBlank(record[fglstr])) return std::nullopt;
-  if (!last.empty()) return last;
-  return accounts.empty() ? preset : accounts;
-}
-
 }  // namespace
 
 void do_fglassty1_default(PageBuild& build, Row& record) {
@@ -184,14 +171,8 @@ void do_flowe_object(PageBuild& build, Row&) {
 }
 
 void do_fglstr_default(PageBuild& build, Row& record) {
-  const ResolvedOption option = resolveOption(build, kGlassStrength);
-  const std::string preset = option.overridden ? option.preset : build.win[kxwin::fglst.dflt];
-  std::optional<std::string> strength;
-  if (option.offer == Offer::Prompted) {
-    strength = promptedStrength(build, record, preset, option.accountDefault);
-  } else if (option.offer == Offer::Silently && isBlank(record[fglstr] + record[fglstr1] + record[fglstr2])) {
-    strength = preset;
-  }
+  const bool isBeingSetUp = build.line.isAppended() || build.order.currentLine().ginitialpackageselection;
+  const std::optional<std::string> strength = strengthDefault(build.order, build.win, record, isBeingSetUp);
   if (!strength) return;
   record.set(fglstr, *strength);
   record.setBlank(fglstr1);

@@ -146,11 +146,14 @@ class PricingCalculatorForm : public Form {
   }
 
   DataColumn editable(std::string heading, const NumberField& field, std::function<void(Row&)> leave) {
-    return {.heading = std::move(heading),
-            .field = field,
-            .width = 10,
-            .editable = true,
-            .onLeave = [this, leave](Row& row) { afterCell([&] { leave(row); }); }};
+    return {
+        .heading = std::move(heading),
+        .field = field,
+        .width = 10,
+        .editable = true,
+        .validate = [this, cell = &field](
+                        Row&, const Value& value) { return calculator_.takesEntry(*cell, value.number()); },
+        .onLeave = [this, leave](Row& row) { afterCell([&] { leave(row); }); }};
   }
 
   /// A cell that acts only on a value other than the one it showed when it was entered.

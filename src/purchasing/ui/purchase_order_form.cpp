@@ -70,7 +70,7 @@ class PurchaseOrderForm : public Form {
     browse_.key(Key::F2).accessKey('B').onRun([this] { browseFiles(); });
     archived_.named("View Archived Files");
     fileButton_.named("file").key(Key::F4).onRun([this] { openChosenFile(); });
-    fileButton_.enabled(false);
+    fileButton_.visible(false);
     gridCodes_.named("GC").visible(kind_ == PurchaseKind::Glass).tooltip("Right-click for the grid codes");
     gridCodes_.onRightClick([this] { showcardinalgridcodes(session_); });
   }
@@ -166,7 +166,7 @@ class PurchaseOrderForm : public Form {
   void choose(const std::filesystem::path& file) {
     chosen_ = file;
     fileButton_.setCaption("[F4]  " + file.stem().string());
-    fileButton_.enabled(!file.empty());
+    fileButton_.visible(!file.empty());
   }
 
   void browseFiles() {

@@ -34,6 +34,17 @@ class ScrollArea : public QScrollArea {
   QSize sizeHint() const override { return (widget()->sizeHint() + QSize(14, 2)).boundedTo({1300, 560}); }
 };
 
+/// A card of controls that keep their own width, such as a column of buttons. Beside a card that grows it
+/// shares the spare width by the same stretch, and a box layout shrinks what stretches down to its least
+/// width: so its least width is the width it asks for, and no caption is squeezed against its button's
+/// border.
+class KeptWidthCard : public Surface {
+ public:
+  KeptWidthCard() : Surface(Surface::Kind::Card) {}
+
+  QSize minimumSizeHint() const override { return {sizeHint().width(), Surface::minimumSizeHint().height()}; }
+};
+
 Control* firstControlOf(const Element& element) {
   if (element.control)
     return dynamic_cast<Label*>(element.control) && element.owned ? nullptr : element.control;
@@ -287,7 +298,8 @@ Arranger::Built Arranger::group(const Element& element) {
     if (parts.front().owned && title->text().empty()) parts.erase(parts.begin());
   }
   const Built inside = column(parts, kGap);
-  auto* card = new Surface(Surface::Kind::Card);
+  const bool keepsWidth = inside.growth.across != Sideways::Grows;
+  auto* card = keepsWidth ? new KeptWidthCard : new Surface(Surface::Kind::Card);
   card->setLayout(inside.layout);
   inside.layout->setContentsMargins(kMargin, kMargin - 2, kMargin, kMargin);
   return {.widget = card, .growth = {Sideways::Grows, inside.growth.tall}};
