@@ -232,9 +232,14 @@ void markStockLite(Session& session, Row& unit, Lite lite) {
 }  // namespace
 
 void comglassizes(Session& session, LineUnit rows) {
+  std::optional<ModelAdjustments> adjustments;
+  comglassizes(session, rows, adjustments);
+}
+
+void comglassizes(Session& session, LineUnit rows, std::optional<ModelAdjustments>& kept) {
   if (!hasSizedLites(rows.line)) return;
 
-  const ModelAdjustments adjust(session, rows.unit[fmodelno], rows);
+  const ModelAdjustments& adjust = ModelAdjustments::kept(kept, session, rows.unit[fmodelno], rows);
   GlassSizer sizer(rows, adjust);
   if (isExactSizeVent(rows)) return sizer.sizeExactVent();
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "geometry/model_adjustments.h"
 #include "session/line_unit.h"
 
 namespace rvde {
@@ -10,5 +13,8 @@ class Session;
 /// each lite is stock glass, by the strength and thickness that the row holds at this moment. A row whose
 /// model is not in the model table keeps its sizes.
 void comglassizes(Session& session, LineUnit rows);
+
+/// The same, with the model rows kept between calls as for the sashes.
+void comglassizes(Session& session, LineUnit rows, std::optional<ModelAdjustments>& kept);
 
 }  // namespace rvde

@@ -15,10 +15,26 @@ bool isSashOnly(const Row& unit) {
 
 }  // namespace
 
-ModelAdjustments::ModelAdjustments(Session& session, std::string_view ownModel, const LineUnit& rows) {
+ModelAdjustments::ModelAdjustments(Session& session, std::string_view ownModel, const LineUnit& rows)
+    : ownModelKey_(trimmedView(ownModel)), parentModelKey_(parentKeyOf(rows)) {
   const Table& models = session.reference(kxwin::table);
-  model_ = models.find(kxwin::FMODELNO, trimmedView(ownModel));
-  if (rows.isSubUnit()) parentModel_ = models.find(kxwin::FMODELNO, trim(rows.line[fmodelno]));
+  model_ = models.find(kxwin::FMODELNO, ownModelKey_);
+  if (rows.isSubUnit()) parentModel_ = models.find(kxwin::FMODELNO, parentModelKey_);
+}
+
+bool ModelAdjustments::areFor(std::string_view ownModel, const LineUnit& rows) const {
+  return trimmedView(ownModel) == ownModelKey_ && parentKeyOf(rows) == parentModelKey_;
+}
+
+const ModelAdjustments& ModelAdjustments::kept(std::optional<ModelAdjustments>& kept, Session& session,
+                                               std::string_view ownModel, const LineUnit& rows) {
+  if (!kept || !kept->areFor(ownModel, rows)) kept.emplace(session, ownModel, rows);
+  return *kept;
+}
+
+/// A line has no parent: its key is one that no model number can be, as a number is trimmed.
+std::string ModelAdjustments::parentKeyOf(const LineUnit& rows) {
+  return rows.isSubUnit() ? trim(rows.line[fmodelno]) : std::string(" ");
 }
 
 bool ModelAdjustments::operates() const {

@@ -18,6 +18,14 @@ class ModelAdjustments {
  public:
   ModelAdjustments(Session& session, std::string_view ownModel, const LineUnit& rows);
 
+  /// Whether these are the adjustments that the constructor would read for this model and these rows now.
+  bool areFor(std::string_view ownModel, const LineUnit& rows) const;
+
+  /// Those kept from an earlier sizing of the same unit, or read again where its model or its line's has
+  /// changed since. The size checks size one unit hundreds of times in a search.
+  static const ModelAdjustments& kept(std::optional<ModelAdjustments>& kept, Session& session,
+                                      std::string_view ownModel, const LineUnit& rows);
+
   const std::optional<Row>& model() const { return model_; }
   const std::optional<Row>& parentModel() const { return parentModel_; }
 
@@ -35,6 +43,10 @@ class ModelAdjustments {
   bool ventIsLiteOne() const;
 
  private:
+  static std::string parentKeyOf(const LineUnit& rows);
+
+  std::string ownModelKey_;
+  std::string parentModelKey_;
   std::optional<Row> model_;
   std::optional<Row> parentModel_;
 };

@@ -249,9 +249,14 @@ class SashSizer {
 }  // namespace
 
 void comsashsizes(Session& session, LineUnit rows) {
+  std::optional<ModelAdjustments> adjustments;
+  comsashsizes(session, rows, adjustments);
+}
+
+void comsashsizes(Session& session, LineUnit rows, std::optional<ModelAdjustments>& kept) {
   if (!hasSizedLites(rows.line) || sizeExactSashOnlyScreen(rows.unit)) return;
 
-  const ModelAdjustments adjust(session, sizingModelOf(rows.unit), rows);
+  const ModelAdjustments& adjust = ModelAdjustments::kept(kept, session, sizingModelOf(rows.unit), rows);
   SashSizer sizer(rows, adjust);
   if (isExactSizeVent(rows)) {
     sizer.sizeExactVent();

@@ -1,7 +1,9 @@
 #include "ratings/weighted_ratings.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/base/text.h"
@@ -17,26 +19,79 @@ namespace {
 
 constexpr std::string_view kRatedProductLines = "TEVR2,TEVR4,QARN1,QARN3,QARN5 QARN6";
 
-/// The ratings of the order's units, by what their rows held. The averages are worked out after every change
-/// of any line, and a unit's rating follows from its rows and the rating tables alone, which stay as they are
-/// while an order is open; so only a unit whose rows changed is looked up again.
+/// What a unit's rows held, without a copy. A sub-unit's rating may read its line too, so the line's bytes
+/// are part of it; a line's own key has none.
+struct RowBytes {
+  std::string_view line;
+  std::string_view unit;
+  bool subUnit = false;
+
+  static RowBytes of(const LineUnit& rows) {
+    if (!rows.isSubUnit()) return {.unit = rows.unit.state().bytes};
+    return {.line = rows.line.state().bytes, .unit = rows.unit.state().bytes, .subUnit = true};
+  }
+  bool operator==(const RowBytes&) const = default;
+};
+
+/// The same bytes kept.
+struct KeptBytes {
+  explicit KeptBytes(const RowBytes& bytes) : line(bytes.line), unit(bytes.unit), subUnit(bytes.subUnit) {}
+
+  std::string line;
+  std::string unit;
+  bool subUnit;
+
+  RowBytes view() const { return {line, unit, subUnit}; }
+};
+
+/// Looks the rows up by their bytes as they lie, so that only a unit seen for the first time is copied.
+struct HashOfBytes {
+  using is_transparent = void;
+  size_t operator()(const RowBytes& bytes) const {
+    const std::hash<std::string_view> hash;
+    const size_t line = bytes.subUnit ? hash(bytes.line) : 0;
+    return (line * 31 + hash(bytes.unit)) ^ static_cast<size_t>(bytes.subUnit);
+  }
+  size_t operator()(const KeptBytes& bytes) const { return (*this)(bytes.view()); }
+};
+
+struct SameBytes {
+  using is_transparent = void;
+  static RowBytes viewOf(const RowBytes& bytes) { return bytes; }
+  static RowBytes viewOf(const KeptBytes& bytes) { return bytes.view(); }
+  bool operator()(const auto& one, const auto& other) const { return viewOf(one) == viewOf(other); }
+};
+
+/// What is remembered of a unit's rows: its rating once looked up, and its piece as a document lists it,
+/// whose area is the frame's and whose rating is not filled in.
+struct Remembered {
+  std::optional<EnergyRating> rating;
+  std::optional<RatedUnit> piece;
+};
+
+/// The ratings and pieces of the order's units, by what their rows held. The averages are worked out after
+/// every change of any line, and a unit's rating follows from its rows and the rating tables alone, which
+/// stay as they are while an order is open; so only a unit whose rows changed is looked up again.
 struct RatingsByRow {
-  std::unordered_map<std::string, EnergyRating> ratings;
+  std::unordered_map<KeptBytes, Remembered, HashOfBytes, SameBytes> known;
 };
 
 /// Several thousand rows of a long order, changed many times over.
 constexpr size_t kMostRemembered = 20'000;
 
-EnergyRating ratingOf(const OpenOrder& order, const LineUnit& rows) {
-  std::unordered_map<std::string, EnergyRating>& known = order.group<RatingsByRow>().ratings;
-  // A sub-unit's rating may read its line too, so the line's row is part of its key.
-  std::string key = rows.isSubUnit() ? "U" + rows.line.state().bytes + rows.unit.state().bytes
-                                     : "L" + rows.unit.state().bytes;
-  if (const auto found = known.find(key); found != known.end()) return found->second;
+/// Valid until the next call.
+Remembered& rememberedOf(const OpenOrder& order, const LineUnit& rows) {
+  auto& known = order.group<RatingsByRow>().known;
+  const RowBytes bytes = RowBytes::of(rows);
+  if (const auto found = known.find(bytes); found != known.end()) return found->second;
   if (known.size() >= kMostRemembered) known.clear();
-  const EnergyRating rating = rvshpla(order.session(), rows);
-  known.emplace(std::move(key), rating);
-  return rating;
+  return known.try_emplace(KeptBytes(bytes)).first->second;
+}
+
+EnergyRating ratingOf(const OpenOrder& order, const LineUnit& rows) {
+  Remembered& remembered = rememberedOf(order, rows);
+  if (!remembered.rating) remembered.rating = rvshpla(order.session(), rows);
+  return *remembered.rating;
 }
 
 /// Not the choice that a document prints for the line. Here the unit with the lowest solar heat gain gives
@@ -54,30 +109,41 @@ EnergyRating weighedRatingOfTBarLine(const OpenOrder& order, const Row& line) {
   return chosen;
 }
 
-void addPieces(std::vector<RatedUnit>& pieces, const LineUnit& rows, const EnergyRating& rating) {
+RatedUnit pieceOf(const LineUnit& rows) {
   const Decimal width = rows.unit[fhormfsize];
   const Decimal height = rows.unit[fvermfsize];
   const std::string model = trim(rows.line[fmodelno]);
-  const RatedUnit piece{.itemNumber = rows.line[fitemno],
-                        .model = rows.isSubUnit() ? model + " - " + trim(rows.unit[fmodelno]) : model,
-                        .location = rows.line[flocation],
-                        .size = width.text(4) + "  x  " + height.text(4),
-                        .area = rating.uValue != 0 ? width * height : 0,
-                        .uValue = rating.uValue,
-                        .solarHeatGain = rating.solarHeatGain,
-                        .visibleTransmittance = rating.visibleLight};
+  return {.itemNumber = rows.line[fitemno],
+          .model = rows.isSubUnit() ? model + " - " + trim(rows.unit[fmodelno]) : model,
+          .location = rows.line[flocation],
+          .size = width.text(4) + "  x  " + height.text(4),
+          .area = width * height};
+}
+
+/// Rates the rows, unless they are a T-bar line whose rating is given, and adds as many pieces as it holds.
+void addPieces(std::vector<RatedUnit>& pieces, const OpenOrder& order, const LineUnit& rows,
+               const std::optional<EnergyRating>& given = std::nullopt) {
+  Remembered& remembered = rememberedOf(order, rows);
+  if (!remembered.piece) remembered.piece = pieceOf(rows);
+  if (!given && !remembered.rating) remembered.rating = rvshpla(order.session(), rows);
+  const EnergyRating& rating = given ? *given : *remembered.rating;
+  RatedUnit piece = *remembered.piece;
+  if (rating.uValue == 0) piece.area = 0;
+  piece.uValue = rating.uValue;
+  piece.solarHeatGain = rating.solarHeatGain;
+  piece.visibleTransmittance = rating.visibleLight;
   pieces.insert(pieces.end(), std::max(rows.line[fqty], 0), piece);
 }
 
 void addLine(std::vector<RatedUnit>& pieces, const OpenOrder& order, const Row& line) {
   const bool hasUnits = line[fnumunits] > 0;
   if (line[ftbar]) {
-    if (hasUnits) addPieces(pieces, line, weighedRatingOfTBarLine(order, line));
+    if (hasUnits) addPieces(pieces, order, line, weighedRatingOfTBarLine(order, line));
   } else if (!hasUnits) {
-    addPieces(pieces, line, ratingOf(order, line));
+    addPieces(pieces, order, line);
   } else {
     for (const Row& unit : order.unitsOf(line)) {
-      addPieces(pieces, {line, unit}, ratingOf(order, {line, unit}));
+      addPieces(pieces, order, {line, unit});
     }
   }
 }
@@ -93,6 +159,8 @@ Decimal averageOf(const std::vector<RatedUnit>& pieces, Decimal RatedUnit::*rati
 
 void weightednfrc(const OpenOrder& order) {
   std::vector<RatedUnit> pieces;
+  // As many as last time, most often.
+  pieces.reserve(order.group<RatedUnits>().gweightednfrc.size());
   for (const Row& line : order.lines()) {
     if (occursInAnyCase(trim(line[fline]), kRatedProductLines)) addLine(pieces, order, line);
   }

@@ -66,11 +66,11 @@ void TrialUnit::setSpecialOpening(Decimal inches) {
 }
 
 void TrialUnit::sizeSashes() {
-  comsashsizes(session_, rows_);
+  comsashsizes(session_, rows_, sashAdjustments_);
 }
 
 void TrialUnit::sizeGlass() {
-  comglassizes(session_, rows_);
+  comglassizes(session_, rows_, glassAdjustments_);
 }
 
 void TrialUnit::sizeSashesAndGlass() {

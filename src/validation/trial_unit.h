@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "geometry/model_adjustments.h"
 #include "session/line_unit.h"
 #include "validation/model_limits.h"
 
@@ -57,6 +58,10 @@ class TrialUnit {
 
   /// What the measure type takes off an entered size.
   FrameSize setBack_;
+
+  /// The model rows that the sashes and the glass are sized by, read once for all the steps of a search.
+  std::optional<ModelAdjustments> sashAdjustments_;
+  std::optional<ModelAdjustments> glassAdjustments_;
 };
 
 }  // namespace rvde

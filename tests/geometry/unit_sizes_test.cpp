@@ -261,5 +261,63 @@ TEST_F(UnitSizes, AnExactVentFillsTheFrameButItsCopyIsAWholeWindow) {
   EXPECT_EQ(sizesOf(copy, fields), (Sizes{70.5, 71, 71, 69, 69 * 20.125}));
 }
 
+/// The size checks size one unit hundreds of times over with the model rows they read at the first sizing.
+class KeptAdjustments : public UnitSizes {
+ protected:
+  KeptAdjustments() {
+    setModel("3121", kOwnAdjustments + with(foperate, 1));
+    setModel("3122", kOwnAdjustments + FieldValues{{foperate, 1}, {"fsashadjh", 2}, {"fhoradj1", 3}});
+    setModel("NMULL", kParentAdjustments);
+    setModel("OMULL", kParentAdjustments + FieldValues{{"fsashadjh2", 1}, {"fhoradj1", 2}});
+  }
+
+  Sizes sizedWithKept() {
+    comsashsizes(desk.session, {line, unit}, sash);
+    comglassizes(desk.session, {line, unit}, glass);
+    return sizesOf(unit, fields);
+  }
+
+  Sizes sizedAfresh() {
+    const Row twin = unit.copy();
+    comsashsizes(desk.session, {line, twin});
+    comglassizes(desk.session, {line, twin});
+    return sizesOf(twin, fields);
+  }
+
+  static constexpr std::initializer_list<FieldName> fields = {fhorsash1, fversash1, fhorsash2, fversash2,
+                                                              fhorgl1,   fvergl1,   fhorgl2,   fvergl2};
+  Row line = lineWith({{fmodelno, "NMULL"}, {forient, "S"}, {fnumunits, 2}});
+  Row unit = unitWith(kFrame + kSlider + with(funitno, 1));
+  std::optional<ModelAdjustments> sash;
+  std::optional<ModelAdjustments> glass;
+};
+
+TEST_F(KeptAdjustments, AreReadAgainWhenTheUnitsModelOrItsLinesChanges) {
+  const Sizes first = sizedWithKept();
+  EXPECT_EQ(first, sizedAfresh());
+
+  unit.set(fmodelno, "3122");
+  const Sizes otherModel = sizedWithKept();
+  EXPECT_NE(otherModel, first);
+  EXPECT_EQ(otherModel, sizedAfresh());
+
+  line.set(fmodelno, "OMULL");
+  const Sizes otherLine = sizedWithKept();
+  EXPECT_NE(otherLine, otherModel);
+  EXPECT_EQ(otherLine, sizedAfresh());
+}
+
+TEST_F(KeptAdjustments, AreNotTakenFromASubUnitForALineOfTheSameModel) {
+  const Sizes asSubUnit = sizedWithKept();
+  const Row alone = lineWith(kFrame + kSlider);
+  const Row twin = alone.copy();
+  comsashsizes(desk.session, LineUnit(alone), sash);
+  comglassizes(desk.session, LineUnit(alone), glass);
+  comsashsizes(desk.session, LineUnit(twin));
+  comglassizes(desk.session, LineUnit(twin));
+  EXPECT_EQ(sizesOf(alone, fields), sizesOf(twin, fields));
+  EXPECT_NE(sizesOf(alone, fields), asSubUnit);
+}
+
 }  // namespace
 }  // namespace rvde

@@ -134,5 +134,31 @@ TEST_F(Ratings, OfTheUnitsWithTheHighestUValueATBarLineTakesTheOneWithMostHeatGa
   EXPECT_EQ(worst.solarHeatGain, 0.31);
 }
 
+TEST_F(Ratings, PiecesWorkedOutAgainFollowWhatChangedInTheirRows) {
+  Row picture = desk.addLine(order, {"3010", 25, 40});
+  rate(glazed(picture), 0.30);
+  Row mull = desk.addLine(order, {"N7MULL", 50, 30});
+  mull.set(fline, "QARN3");
+  Row unit = glazed(desk.addUnit(order, mull, {"3121", 50, 30}));
+  rate(unit, 0.26);
+  weightednfrc(order);
+
+  picture.set(fhormfsize, 30);
+  picture.set(flocation, "KITCHEN");
+  picture.set(fqty, 2);
+  mull.set(fmodelno, "N8MULL");
+  weightednfrc(order);
+  const std::vector<RatedUnit>& pieces = order.group<RatedUnits>().gweightednfrc;
+  ASSERT_EQ(pieces.size(), 3u);
+  for (const RatedUnit& piece : {pieces[0], pieces[1]}) {
+    EXPECT_EQ(piece.size, "30.0000  x  40.0000");
+    EXPECT_EQ(piece.location, "KITCHEN");
+    EXPECT_EQ(piece.area, 1200);
+  }
+  EXPECT_EQ(pieces[2].model, "N8MULL - 3121");
+  EXPECT_EQ(pieces[2].uValue, 0.26);
+  EXPECT_EQ(order.state().guvalweightedave, 0.285) << "(0.30 x 2400 + 0.26 x 1500) / 3900 = 0.2846";
+}
+
 }  // namespace
 }  // namespace rvde
