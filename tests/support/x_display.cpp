@@ -184,10 +184,13 @@ std::string XDisplay::paintedText() const {
 }
 
 bool XDisplay::comesToShow(std::string_view text) const {
-  // Letter case is what the reader is least sure of.
+  // Letter case and the spaces between close letters are what the reader is least sure of.
   const auto lower = [](std::string_view from) {
-    std::string lowered(from);
-    for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    std::string lowered;
+    for (const char letter : from) {
+      const auto code = static_cast<unsigned char>(letter);
+      if (std::isspace(code) == 0) lowered += static_cast<char>(std::tolower(code));
+    }
     return lowered;
   };
   return eventually([&] { return lower(paintedText()).find(lower(text)) != std::string::npos; });

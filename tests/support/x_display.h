@@ -65,7 +65,7 @@ class XDisplay {
   /// The text painted on the screen now, as an optical reader makes it out.
   std::string paintedText() const;
 
-  /// Whether the painted text comes to hold `text`, letter case aside, within half a minute.
+  /// Whether the painted text comes to hold `text`, letter case and spaces aside, within half a minute.
   [[nodiscard]] bool comesToShow(std::string_view text) const;
 
  private:
