@@ -8,6 +8,7 @@
 #include "header_form/header_form.h"
 #include "invoicing/import_file.h"
 #include "invoicing/invoice_run.h"
+#include "journeys/line_entry.h"
 #include "journeys/shell_journey.h"
 #include "line_form/line_form.h"
 #include "option_controls/line_workspace.h"
@@ -54,30 +55,17 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
 
   // The dealer's half, as far as the file that it sends.
 
-  void enterModel(std::string_view model) {
-    if (!user.text(entry::kModel).empty()) user.press(Key::F7);
-    user.fill(entry::kModel, model);
-  }
-
-  void enterWindow(std::string_view model, std::string_view width, std::string_view height,
-                   std::string_view location) {
-    enterModel(model);
-    user.fill(entry::kWidth, width);
-    user.fill(entry::kHeight, height);
-    user.fill(entry::kLocation, location);
-  }
-
   void enterLines() {
-    enterWindow("3121", "60", "48", "living room");
+    enterWindow(user, "3121", "60", "48", "living room");
     user.pick("optFgrid", "5/8\" Flat White");
-    enterWindow("NMULL", "72", "48", "study");
+    enterWindow(user, "NMULL", "72", "48", "study");
     user.press(Key::Tab);
     user.pick("optFmodelno1", "3010");
     user.pick("optFmodelno2", "3221");
-    enterWindow("3BAY", "96", "48", "dining room");
+    enterWindow(user, "3BAY", "96", "48", "dining room");
     user.press(Key::Tab);
-    enterWindow("3821", "72", "80", "deck");
-    enterWindow("3010", "36", "48", "hall");
+    enterWindow(user, "3821", "72", "80", "deck");
+    enterWindow(user, "3010", "36", "48", "hall");
   }
 
   /// The dealer's work order with its screens deferred, written as the EDT file that reaches the plant.

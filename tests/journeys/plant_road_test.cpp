@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "documents/acknowledgement_settings.h"
+#include "journeys/line_entry.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -188,19 +189,6 @@ class DealerToPlant : public testing::Test {
     user.press(Key::F4);
   }
 
-  void enterModel(std::string_view model) {
-    if (!user.text(entry::kModel).empty()) user.press(Key::F7);
-    user.fill(entry::kModel, model);
-  }
-
-  void enterWindow(std::string_view model, std::string_view width, std::string_view height,
-                   std::string_view location) {
-    enterModel(model);
-    user.fill(entry::kWidth, width);
-    user.fill(entry::kHeight, height);
-    user.fill(entry::kLocation, location);
-  }
-
   static std::string amount(std::string text) { return replaceAll(text, ",", ""); }
 
   void expectPrice(const HandPrice& hand) {
@@ -213,20 +201,20 @@ class DealerToPlant : public testing::Test {
 
   /// A gridded slider, a mull of two units, a bay, a patio door and a picture window from the own book.
   void enterLines() {
-    enterWindow("3121", "60", "48", "living room");
+    enterWindow(user, "3121", "60", "48", "living room");
     user.pick("optFgrid", "5/8\" Flat White");
     expectPrice(kQuoteLines[0]);
-    enterWindow("NMULL", "72", "48", "study");
+    enterWindow(user, "NMULL", "72", "48", "study");
     user.press(Key::Tab);
     user.pick("optFmodelno1", "3010");
     user.pick("optFmodelno2", "3221");
     expectPrice(kQuoteLines[1]);
-    enterWindow("3BAY", "96", "48", "dining room");
+    enterWindow(user, "3BAY", "96", "48", "dining room");
     user.press(Key::Tab);
     expectPrice(kQuoteLines[2]);
-    enterWindow("3821", "72", "80", "deck");
+    enterWindow(user, "3821", "72", "80", "deck");
     expectPrice(kQuoteLines[3]);
-    enterWindow("3310", "36", "48", "hall");
+    enterWindow(user, "3310", "36", "48", "hall");
     expectPrice(kQuoteLines[4]);
     user.shot("plant_road_lines");
   }

@@ -1,5 +1,6 @@
 // One order from the login to its printed page and its work order, and still there at the next start.
 
+#include "journeys/line_entry.h"
 #include "journeys/shell_journey.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/number_text.h"
@@ -93,19 +94,6 @@ class WholeRoad : public testing::Test, public ShellJourney {
   explicit WholeRoad(sample::Kind kind = sample::Kind::Dealer, const RoadPrices& prices = kQuotePrices)
       : ShellJourney(kind), prices(prices) {}
 
-  void enterModel(std::string_view model) {
-    if (!user.text(entry::kModel).empty()) user.press(Key::F7);
-    user.fill(entry::kModel, model);
-  }
-
-  void enterWindow(std::string_view model, std::string_view width, std::string_view height,
-                   std::string_view location) {
-    enterModel(model);
-    user.fill(entry::kWidth, width);
-    user.fill(entry::kHeight, height);
-    user.fill(entry::kLocation, location);
-  }
-
   static std::string amount(std::string text) { return replaceAll(text, ",", ""); }
 
   /// Of the line in hand. A plant sees prices only on request.
@@ -119,16 +107,16 @@ class WholeRoad : public testing::Test, public ShellJourney {
   }
 
   void enterSingleUnits() {
-    enterWindow("3121", "60", "48", "living room");
+    enterWindow(user, "3121", "60", "48", "living room");
     user.pick("optFgrid", "5/8\" Flat White");
     expectPrice(prices.slider);
 
-    enterWindow("3821", "72", "80", "deck");
+    enterWindow(user, "3821", "72", "80", "deck");
     expectPrice(prices.door);
   }
 
   void enterCombinations() {
-    enterWindow("NMULL", "72", "48", "study");
+    enterWindow(user, "NMULL", "72", "48", "study");
     user.press(Key::Tab);
     user.pick("optFmodelno1", "3010");
     user.pick("optFmodelno2", "3221");
@@ -136,7 +124,7 @@ class WholeRoad : public testing::Test, public ShellJourney {
     expectPrice(prices.mull);
     user.shot("road_mull");
 
-    enterWindow("3BAY", "96", "48", "dining room");
+    enterWindow(user, "3BAY", "96", "48", "dining room");
     user.press(Key::Tab);
     expectPrice(prices.bay);
     user.shot("road_bay");
@@ -144,7 +132,7 @@ class WholeRoad : public testing::Test, public ShellJourney {
 
   /// After the others, since the next window would start in the same paint.
   void enterPaintedWindow() {
-    enterWindow("3221", "36", "60", "bedroom");
+    enterWindow(user, "3221", "36", "60", "bedroom");
     user.press(forms::alt('R'));  // Decor Options
     user.answer("Painted Windows");
     user.pick("Outside Decor", "Bronze");
@@ -154,7 +142,7 @@ class WholeRoad : public testing::Test, public ShellJourney {
   }
 
   void enterLabour() {
-    enterModel("LABOR");
+    enterModel(user, "LABOR");
     user.fill("optFdescript", "Set and trim");
     user.fill("Net Add-on", "150");
     // Labour has no list price: its net add-on, counted into the net price, is all of it.
