@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/base/text.h"
 #include "schema/kxitm.h"
@@ -168,26 +169,36 @@ TEST(InventorySweeps, StartAtThePlantsFirstOrder) {
 namespace rvde {
 namespace {
 
-TEST(InventorySweepRun, CostsEveryOrderAgainBeforeItsPasses) {
-  Workstation desk{sample::Kind::Plant};
+/// A work order of two white 3121 sliders whose bill calls for a camlock assembly, entered at another
+/// workstation that has left since: a sweep needs the tables to itself. `prepare` sets more of its line.
+struct CamlockOrder {
+  std::string number;
+  std::string serial;
+};
+
+CamlockOrder enterCamlockOrder(Workstation& desk, const std::function<void(Row&)>& prepare = {}) {
   desk.changeReference(kxbom::table)
       .find(kxbom::FMODELNO, "3121           WH")
       ->set(kxbom::fbillofmat, "LK100WH        EA        ASM3\r");
-  std::string number;
-  {
-    // Entered at another workstation, which has left since: the sweep needs the tables to itself.
-    Workstation entry = desk.another();
-    OpenOrder& order = entry.newOrder(OrderKind::WorkOrder);
-    Row line = entry.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
-    line.set(fcolor, "WH");
-    entry.save(order);
-    number = trim(order.number());
-  }
-  {
-    // Whatever the save recorded goes, so that the sweep has it all to do.
-    Table records = desk.session.open(txn::table);
-    for (Row record : records.rows()) record.remove();
-  }
+  Workstation entry = desk.another();
+  OpenOrder& order = entry.newOrder(OrderKind::WorkOrder);
+  Row line = entry.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+  line.set(fcolor, "WH");
+  if (prepare) prepare(line);
+  entry.save(order);
+  return {trim(order.number()), trim(line[fserialno])};
+}
+
+/// Whatever the saves recorded goes, so that the sweep has it all to do.
+void forgetRecordedMaterial(const Workstation& desk) {
+  Table records = desk.session.open(txn::table);
+  for (Row record : records.rows()) record.remove();
+}
+
+TEST(InventorySweepRun, CostsEveryOrderAgainBeforeItsPasses) {
+  Workstation desk{sample::Kind::Plant};
+  const std::string number = enterCamlockOrder(desk).number;
+  forgetRecordedMaterial(desk);
   EXPECT_EQ(runInventorySweep(desk.session, "SWEEP_AND_RESET_COMMITTED_VALUES"), SweepOutcome::Stored);
   const Table records = desk.session.open(txn::table);
   const std::vector<Row> recorded = records.rowsWith(txn::FWKORDERNO, number).toVector();
@@ -204,21 +215,7 @@ namespace {
 
 TEST(InventorySweepRun, TheOnDemandSweepExpiresWhatAWalkedUnitsBillNoLongerHolds) {
   Workstation desk{sample::Kind::Plant};
-  desk.changeReference(kxbom::table)
-      .find(kxbom::FMODELNO, "3121           WH")
-      ->set(kxbom::fbillofmat, "LK100WH        EA        ASM3\r");
-  std::string number;
-  std::string serial;
-  {
-    Workstation entry = desk.another();
-    OpenOrder& order = entry.newOrder(OrderKind::WorkOrder);
-    Row line = entry.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
-    line.set(fcolor, "WH");
-    line.set(favailcomp, 2);
-    entry.save(order);
-    number = trim(order.number());
-    serial = trim(line[fserialno]);
-  }
+  const auto [number, serial] = enterCamlockOrder(desk, [](Row& line) { line.set(favailcomp, 2); });
   {
     // A part that the bill held when the order was first costed: 6 committed, 2 of them used, 2 a piece.
     Table records = desk.session.open(txn::table);
@@ -258,22 +255,8 @@ namespace {
 
 TEST(InventorySweepRun, AnOrderThatCannotBeStoredNamesTheFileAndMovesNoStock) {
   Workstation desk{sample::Kind::Plant};
-  desk.changeReference(kxbom::table)
-      .find(kxbom::FMODELNO, "3121           WH")
-      ->set(kxbom::fbillofmat, "LK100WH        EA        ASM3\r");
-  std::string number;
-  {
-    Workstation entry = desk.another();
-    OpenOrder& order = entry.newOrder(OrderKind::WorkOrder);
-    Row line = entry.addLine(order, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
-    line.set(fcolor, "WH");
-    entry.save(order);
-    number = trim(order.number());
-  }
-  {
-    Table records = desk.session.open(txn::table);
-    for (Row record : records.rows()) record.remove();
-  }
+  const std::string number = enterCamlockOrder(desk).number;
+  forgetRecordedMaterial(desk);
   const auto committed = [&] {
     return desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CAMLOCK-WH").value()[kxitm::fcommitted];
   };

@@ -40,6 +40,26 @@ struct DealerMaintenance : testing::Test {
     });
   }
 
+  /// DEMO2, with an order received for it, opened from the search, and "Acct Active" unticked after the
+  /// restricted list's code.
+  void untickActiveWithAReceivedOrder() {
+    desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
+    Table held = openHeldOrders(desk.session);
+    Row order = held.append();
+    order.set(fdealerno, "DEMO2");
+    order.set(fedtstatus, "RECEIVED");
+    ASSERT_TRUE(held.commit());
+    openSearch();
+    user.type("dealer number search", "DEMO2");
+    user.press(Key::Enter);
+    user.press(Key::Enter);
+    EXPECT_FALSE(user.canUse("Acct Active"));
+    user.clickLabel("Acct Active", forms::Click::Double);
+    user.type("HOLDME");
+    user.press(Key::Enter);
+    user.check("Acct Active", false);
+  }
+
   std::optional<Row> stored(std::string_view number) const {
     return Table::open(desk.session.gdatadir() / "kxdlr").find(kxdlr::FDEALERNO, std::string(number));
   }
@@ -297,21 +317,7 @@ TEST_F(DealerMaintenance, TheOwnAccountCannotBeDeleted) {
 }
 
 TEST_F(DealerMaintenance, DeactivatingADealerHoldsItsReceivedOrdersWhenSaved) {
-  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
-  Table held = openHeldOrders(desk.session);
-  Row order = held.append();
-  order.set(fdealerno, "DEMO2");
-  order.set(fedtstatus, "RECEIVED");
-  ASSERT_TRUE(held.commit());
-  openSearch();
-  user.type("dealer number search", "DEMO2");
-  user.press(Key::Enter);
-  user.press(Key::Enter);
-  EXPECT_FALSE(user.canUse("Acct Active"));
-  user.clickLabel("Acct Active", forms::Click::Double);
-  user.type("HOLDME");
-  user.press(Key::Enter);
-  user.check("Acct Active", false);
+  untickActiveWithAReceivedOrder();
   EXPECT_THAT(user.answer("Dealer Accounts", Answer::Yes), testing::HasSubstr("on hold?"));
   user.press(Key::F5);
   user.answer("Manufacturing Plant", Answer::No);
@@ -324,20 +330,7 @@ TEST_F(DealerMaintenance, DeactivatingADealerHoldsItsReceivedOrdersWhenSaved) {
 }
 
 TEST_F(DealerMaintenance, HoldsThatCannotBeStoredAreDroppedAndTheAccountIsStillSaved) {
-  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
-  Table held = openHeldOrders(desk.session);
-  Row order = held.append();
-  order.set(fdealerno, "DEMO2");
-  order.set(fedtstatus, "RECEIVED");
-  ASSERT_TRUE(held.commit());
-  openSearch();
-  user.type("dealer number search", "DEMO2");
-  user.press(Key::Enter);
-  user.press(Key::Enter);
-  user.clickLabel("Acct Active", forms::Click::Double);
-  user.type("HOLDME");
-  user.press(Key::Enter);
-  user.check("Acct Active", false);
+  untickActiveWithAReceivedOrder();
   user.answer("Dealer Accounts", Answer::Yes);
   {
     const FailingWrites failing({.file = "hrwom"});
