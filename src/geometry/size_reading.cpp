@@ -1,5 +1,6 @@
 #include "geometry/size_reading.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/base/number_text.h"
@@ -22,6 +23,14 @@ std::optional<SizeReading> readWithPoint(std::string_view text) {
   return std::nullopt;
 }
 
+/// Whole inches are digits alone, or a minus and digits, which the caller refuses as it will. A letter is
+/// no size at all, not 0.
+bool areWholeInches(std::string_view text) {
+  const std::string digits = withoutChars(text, " ");
+  const std::string_view number = std::string_view(digits).substr(digits.starts_with('-') ? 1 : 0);
+  return std::all_of(number.begin(), number.end(), isDigit);
+}
+
 std::optional<SizeReading> readFraction(std::string_view text) {
   const bool hasWhole = contains(text, " ");
   const std::optional<Decimal> part = inchFraction(hasWhole ? trim(textAfter(text, " ")) : text);
@@ -41,8 +50,13 @@ Decimal SizeReading::in(SizeForm form) const {
 std::optional<SizeReading> readSize(std::string_view typed) {
   if (contains(typed, ".")) return readWithPoint(typed);
   if (contains(typed, "/")) return readFraction(typed);
-  if (withoutChars(typed, " ").size() > kLongestWholeSize) return std::nullopt;
+  if (mayBeCallOut(typed) || !areWholeInches(typed)) return std::nullopt;
   return SizeReading{val(typed)};
+}
+
+bool mayBeCallOut(std::string_view typed) {
+  return typed.find_first_of("./") == std::string_view::npos &&
+         withoutChars(typed, " ").size() > kLongestWholeSize;
 }
 
 }  // namespace rvde

@@ -22,4 +22,7 @@ struct SizeReading {
 /// Reads a trimmed text as a fraction, decimal inches, sixteenths or whole inches; nothing for any other.
 std::optional<SizeReading> readSize(std::string_view typed);
 
+/// Whether a trimmed text is long enough to be a call-out code, and has no point or stroke.
+bool mayBeCallOut(std::string_view typed);
+
 }  // namespace rvde

@@ -18,7 +18,7 @@ TypedSize comconvertnumbers(Session& session, const Row& line, std::string_view 
       session.preferences().gnumericentrymode = static_cast<int>(*reading->notation);
     }
     if (reading->number != -1) answer.size = reading->in(form);
-  } else if (typed.find_first_of("./") == std::string::npos) {
+  } else if (mayBeCallOut(typed)) {
     answer.callOut = convertCallOut(session, line, typed);
   }
 

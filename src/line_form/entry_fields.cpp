@@ -137,7 +137,8 @@ void addEntryFields(OptionPage& entries) {
                   "Ctrl+F2 or \"Middle-Click\" to view Miscellaneous Parts"});
   add(entry::kPackage, packageList, {.width = 24});
   add(entry::kColour, cmbfcolor, {.width = 4});
-  add(entry::kQuantity, txtfqty, {.width = 4, .maxLength = 3});
+  // Takes more digits than a line may have, so that leaving it can say why a quantity is refused.
+  add(entry::kQuantity, txtfqty, {.width = 4, .maxLength = 9});
   add(entry::kWidth, txtfhorsize, {.width = 9, .tooltip = callOutTip});
   add(kSizeSwitchName, sizeRestrictionSwitch, {.caption = "X"});
   add(entry::kHeight, txtfversize, {.width = 9, .tooltip = callOutTip});

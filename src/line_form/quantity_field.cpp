@@ -86,6 +86,8 @@ void applyQuantity(LineEditor& editor) {
 
   const int before = std::max(line[fqty], 1);
   const int typed = val(box.text).toInt();
+  // A quantity too large for a line waits, unstored, for the check as the box is left.
+  if (typed > kMostOfOneLine) return;
   setLineQuantity(editor.order(), line, std::max(typed, 1));
   if (typed > 0 || editor.onAccessory()) {
     editor.log(

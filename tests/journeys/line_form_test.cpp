@@ -266,6 +266,26 @@ TEST_F(PlantLineEntry, ThePricingComesAndGoesWithoutTakingThePromptInUse) {
   EXPECT_EQ(user.focused(), "optDecor");
 }
 
+TEST_F(LineEntry, AQuantityPastThreeDigitsIsRefusedAloud) {
+  open();
+  const Row line = enterWindow("3121", "48", "36");
+  for (const char* typed : {"1000", "99999"}) {
+    SCOPED_TRACE(typed);
+    user.type(entry::kQuantity, typed);
+    EXPECT_EQ(user.text(entry::kQuantity), typed);
+    user.press(Key::Tab);
+    EXPECT_THAT(user.answer("Invalid Quantity!"), HasSubstr("less than 1000."));
+    EXPECT_EQ(user.focused(), entry::kQuantity);
+    EXPECT_EQ(user.text(entry::kQuantity), "1");
+    EXPECT_EQ(line[fqty], 1);
+  }
+  user.type(entry::kQuantity, "999");
+  user.press(Key::Tab);
+  user.answer("a quantity of 999 items", Answer::Yes);
+  EXPECT_EQ(line[fqty], 999);
+  user.shot("line_form_large_quantity");
+}
+
 TEST_F(PlantLineEntry, OnABatchedOrderOnlyTheLocationChanges) {
   open();
   const Row line = enterWindow("3121", "48", "36");

@@ -83,6 +83,22 @@ TEST_F(MarkupEditor, ADealerWithoutSettingsGetsThemOnOpeningAndCancelDropsThem) 
   EXPECT_EQ(user.rows("account").size(), 9u);
 }
 
+TEST_F(MarkupEditor, NoToCancelKeepsTheFormulaStillBeingTyped) {
+  openEditor();
+  user.shot("markup_formulas_account");
+  user.pick("account", "DEMO");
+  for (const Key key : {Key::F12, Key::Escape}) {
+    user.type("line formulas", "QMT,NET,*2,,");
+    user.press(key);
+    user.answer("Cancel Changes?", Answer::No);
+    EXPECT_EQ(user.text("line formulas"), "QMT,NET,*2,,");
+    EXPECT_EQ(user.focused(), "line formulas");
+  }
+  user.shot("markup_formulas_cancel_refused");
+  user.press(Key::F5);
+  EXPECT_EQ((*stored("DEMO"))[rvdeini::flinemu], "qmt,net,*2,,");
+}
+
 TEST_F(MarkupEditor, WithoutAccountsOnlySaveAndCancelWork) {
   {
     Table settings = desk.files().open(rvdeini::table);

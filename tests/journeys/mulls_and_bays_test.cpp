@@ -170,6 +170,25 @@ TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   EXPECT_EQ(storedUnit(line, 3)[fversize], Decimal(45.08));
 }
 
+TEST_F(UnitsJourney, ABayShowsNoAngleBeforeItHasOneAndItsTextFollowsTheStandardBayTaken) {
+  open();
+  const Row line = enterUnits("3BAY", "96", "48");
+  ASSERT_EQ(line[fbaydegree], 0);
+  EXPECT_EQ(user.text("optFbaydegree"), "");
+  EXPECT_THAT(user.text("edtOptionText"), HasSubstr("20 inch Proj"));
+
+  user.click("optStandardConfig");
+  EXPECT_FALSE(user.canUse("Cancel"));
+  user.press(Key::Escape);
+  user.answer("Bay Design Pending");
+  EXPECT_EQ(line[fproject], 12);
+  EXPECT_EQ(line[fbaydegree], 45);
+  EXPECT_EQ(user.text("optFproject"), "12");
+  EXPECT_EQ(user.text("optFbaydegree"), "45");
+  EXPECT_THAT(user.text("edtOptionText"), HasSubstr("12 inch Proj"));
+  user.shot("bay_standard_by_escape");
+}
+
 TEST_F(UnitsJourney, AModelPickedBeforeTheUnitsAreMadeMakesThem) {
   open();
   const Row line = enterModel("NMULL");

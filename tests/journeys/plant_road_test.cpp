@@ -162,8 +162,6 @@ class DealerToPlant : public testing::Test {
     Settings& settings = dealer.session.settings();
     settings.store(guseftpservername.key, "127.0.0.1:" + std::to_string(ftp.port()));
     settings.store("gedtregion2password", passwordAsSetting(settings, kFtpPassword));
-    // The dealer sends by FTP, which the sample's EDT settings leave open.
-    dealer.session.open(rvedt::table).rows().first()->set(rvedt::fedtmethod, "FTP");
     Settings& mail = plant.session.settings();
     mail.store(kAckMailServer.key, "127.0.0.1");
     mail.store(kAckMailPort.key, std::to_string(smtp.port()));

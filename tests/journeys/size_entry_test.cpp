@@ -49,6 +49,31 @@ TEST_F(SizeEntry, SizeIsTakenWhenBothBoxesAreLeft) {
   EXPECT_EQ(line[fversize], 48);
 }
 
+TEST_F(SizeEntry, LettersAreRefusedAndTheBoxKeepsItsSizeAndTheCursor) {
+  open();
+  const Row line = enterWindow("3121", "36", "48 1/2");
+  const Decimal price = line[fretail];
+  ASSERT_GT(price, 0);
+  for (const char* typed : {"abc", "abcd", "3a", "a"}) {
+    SCOPED_TRACE(typed);
+    user.type(kWidth, typed);
+    user.press(Key::Tab);
+    user.answer("Invalid dimension!");
+    EXPECT_EQ(user.focused(), kWidth);
+    EXPECT_EQ(user.text(kWidth), "36");
+    EXPECT_EQ(line[fhorsize], 36);
+    EXPECT_EQ(line[fretail], price);
+  }
+  user.shot("size-letters-refused");
+
+  user.type("40");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.focused(), kHeight);
+  EXPECT_EQ(user.text(kHeight), "48 1/2");
+  user.press(Key::Tab);
+  EXPECT_EQ(line[fhorsize], 40);
+}
+
 TEST_F(SizeEntry, CallOutFillsBothBoxesAsARoughOpening) {
   open();
   const Row line = enterWindow("3121", "36", "60");

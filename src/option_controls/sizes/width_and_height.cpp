@@ -89,7 +89,9 @@ void readBox(Prompt& box) {
     showSize(*form.entries().find(entry::kWidth), typed.callOut->width);
     showSize(*form.entries().find(entry::kHeight), typed.callOut->height);
   } else if (!typed.size || *typed.size < 0) {
+    // The size goes back to the one stored, and the user tries again where the slip was made.
     showEnteredSize(box);
+    box.keepFocus();
   }
 }
 

@@ -33,6 +33,8 @@ void takeStandardBay(Prompt& button, const CurrentLine& chosen) {
   button.page().init({"optFproject", "optFbayjamb"});
   if (Prompt* angle = button.page().find("optFbaydegree")) showAngle(*angle);
   button.form().reprice();
+  // The focus stays on the button, and the option text must not go on telling of the bay as it was.
+  button.form().showoptiontext();
 }
 
 void pickStandardBay(Prompt& button) {

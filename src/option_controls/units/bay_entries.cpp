@@ -40,9 +40,12 @@ ChoiceList angles(Prompt& list) {
   return {{"45", "45"}};
 }
 
+/// A bay without an angle yet shows none, as its option text does; a stored angle that the series does not
+/// make shows the one that leaving the list will store. A box bay has but the one angle.
 void showAngle(Prompt& list) {
   showStored(list);
-  if (!list.chosen()) list.select(list.choices.back().code);
+  const bool hasAngle = list.line()[fbaydegree] > 0 || isBoxBay(list.line());
+  if (!list.chosen() && hasAngle) list.select(list.choices.back().code);
 }
 
 void storeAngle(Prompt& list) {

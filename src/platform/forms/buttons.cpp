@@ -25,8 +25,17 @@ void Button::press() {
   Form* owner = form();
   if (owner && validates_ && !owner->acceptEntry()) return;
   if (!self || !isUsable()) return;
-  if (owner && cancels_ && owner->focused()) owner->focused()->dropEntry();
+  if (!owner || !cancels_) {
+    fire(onRun_);
+    return;
+  }
+  // A cancel that asks first and hears No leaves the form as it was, the entry being typed included; only
+  // one that closes the form drops it.
+  const ControlRef typedInto(owner->focused());
   fire(onRun_);
+  if (!typedInto) return;
+  const Form* home = typedInto->form();
+  if (home == nullptr || !home->isOpen()) typedInto->dropEntry();
 }
 
 void Button::userClicked() {

@@ -123,9 +123,12 @@ class MarkupEditor : public Form {
 
  private:
   void setUpBoxes() {
-    account_.named("account").shownColumns(2).setRows(gDealerArray_).onPick([this] {
-      selectAccount(account_.index());
-    });
+    // Wide enough for the longest account number, which the company beside it in the open list must not cut.
+    account_.named("account")
+        .width(rvdeini::fdealerno.width + 2)
+        .shownColumns(2)
+        .setRows(gDealerArray_)
+        .onPick([this] { selectAccount(account_.index()); });
     const CurrentRow current = [this] { return current_; };
     lines_.named("line formulas").upperCase().bind(current, rvdeini::flinemu);
     wholeOrder_.named("whole-order formula").upperCase().maxLength(255).bind(current, rvdeini::fwomu);

@@ -74,6 +74,28 @@ TEST_F(Events, RefusedEntryKeepsTheFocusHoweverItIsLeft) {
   EXPECT_EQ(account.text(), "OLD");
 }
 
+TEST_F(Events, ACancelCalledOffKeepsTheEntryBeingTyped) {
+  quit.onRun([this] {
+    if (user.prompts().confirm("Cancel Changes?", "Leave without saving?")) form.close();
+  });
+  user.type("new");
+  taken();
+  for (const Action& cancel :
+       {Action([&] { user.press(Key::Escape); }), Action([&] { user.click("Quit"); })}) {
+    cancel();
+    user.answer("Cancel Changes?", Answer::No);
+    EXPECT_EQ(account.text(), "NEW");
+    EXPECT_EQ(user.focused(), "Account");
+  }
+  EXPECT_THAT(taken(), IsEmpty());
+  EXPECT_EQ(storedAccount, "OLD");
+  user.press(Key::Escape);
+  user.answer("Cancel Changes?", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(account.text(), "OLD");
+  EXPECT_EQ(storedAccount, "OLD");
+}
+
 TEST_F(Events, FunctionKeyStoresAHalfTypedFieldFirst) {
   user.type("x");
   user.press(Key::F4);
