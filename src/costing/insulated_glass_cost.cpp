@@ -135,6 +135,7 @@ class IguCosting {
   /// Whether a stock lite stands in, which costs nothing here: the unit is marked with it when the run
   /// records.
   bool takesStockGlass() {
+    // Told not to put stock glass in, the run prices every lite from the vendor's grid, here as in the walk.
     if (run_.choices_.ignoreStockGlass) return false;
     const std::optional<std::string> stock =
         checkforstockglass(session_, StockLite::of(unit_, vent_ ? Lite::Vent : Lite::Fixed));
