@@ -13,7 +13,7 @@
 namespace rvde {
 namespace {
 
-/// Eleven letters and digits, after an underscore: new for every run.
+/// An underscore and nine letters and digits: new for every run.
 std::string newSessionTag() {
   static constexpr std::string_view kSymbols = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device random;

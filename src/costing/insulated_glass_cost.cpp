@@ -135,6 +135,7 @@ class IguCosting {
   /// Whether a stock lite stands in, which costs nothing here: the unit is marked with it when the run
   /// records.
   bool takesStockGlass() {
+    // Told not to put stock glass in, the run prices every lite from the vendor's grid, here as in the walk.
     if (run_.choices_.ignoreStockGlass) return false;
     const std::optional<std::string> stock =
         checkforstockglass(session_, StockLite::of(unit_, vent_ ? Lite::Vent : Lite::Fixed));
@@ -158,16 +159,14 @@ class IguCosting {
       const Row& row = *price;
       const std::string column = priceColumn();
       perFoot_ = row.has(column) ? row.value(column).number() : Decimal(0);
-      inputs_.set("lvndrcost", Value(perFoot_));
       addSquareFootUpcharges(row);
       before_ += description();
       addThicknessUpcharges();
       addFinishUpcharges();
     }
     Decimal cost = perFoot_ * area_;
-    inputs_.set("lvndrcost", Value(cost));
-    cost += breatherTubeCost();
-    cost += gridCost();
+    cost += breatherTubeCost(cost);
+    cost += gridCost(cost);
     if (glazing_.describesArea) after_ += "-(" + trim(str(area_, 8, 4)) + " sf)";
     run_.lDescriptMod = before_ + after_;
     return round(cost * run_.cUsePer, 4);
@@ -192,12 +191,19 @@ class IguCosting {
                               fmt::format("{}{}\r\r{}", glazing_.logPrefix, what, trim(script.text())));
   }
 
-  /// `lcost` of a script that exists and is not blank; 0 when it fails. Nothing when there is none.
+  /// `lcost` of a script that exists and is not blank; 0 when it fails. Nothing when there is none. The
+  /// script sees the cost a square foot as the upcharges before it left it.
   std::optional<Decimal> upcharge(std::string_view vendorPart, std::string_view part, std::string_view what) {
     const std::optional<CostScript> script = CostScript::find(scripts_, vendorPart, part);
     if (!script || isBlank(script->text())) return {};
-    const std::optional<Decimal> cost = script->amount("lcost", inputs_, &unit_);
-    if (!cost) logFailure(what, *script);
+    return upcharge(*script, perFoot_, what);
+  }
+
+  /// `lcost` of a found script, run with `lvndrcost` at the cost reached so far; 0 when it fails.
+  Decimal upcharge(const CostScript& script, const Decimal& reached, std::string_view what) {
+    inputs_.set("lvndrcost", Value(reached));
+    const std::optional<Decimal> cost = script.amount("lcost", inputs_, &unit_);
+    if (!cost) logFailure(what, script);
     return cost.value_or(0);
   }
 
@@ -259,7 +265,7 @@ class IguCosting {
 
   /// In-lite tempering, a special shape, and a lite larger than the grid's breaks.
   void addSquareFootUpcharges(const Row& row) {
-    if (!triple_ && unit_[filt]) {
+    if (unit_[filt]) {
       if (const std::optional<Decimal> cost =
               upcharge(vendor_, "FILT", "In-Lite Tempered Upcharge Formula Error:")) {
         perFoot_ += *cost;
@@ -334,7 +340,7 @@ class IguCosting {
 
   /// A neat coating, the preserve film and a coloured spacer.
   void addFinishUpcharges() {
-    if (coatingOrNo_.find('N') != std::string::npos && !occursInAnyCase(trim(coatingOrNo_), "NONE") &&
+    if (containsAnyCase(coatingOrNo_, "N") && !occursInAnyCase(trim(coatingOrNo_), "NONE") &&
         !oneOf(trim(type_), {"42", "CR", "DF", "RD", "RN", "SC", "SG"})) {
       if (const std::optional<Decimal> cost =
               upcharge("CARDINAL", "ADDFORNEAT", "Neat Upcharge Formula Error:")) {
@@ -354,15 +360,16 @@ class IguCosting {
     }
   }
 
-  /// Two tubes for three panes, one for two.
-  Decimal breatherTubeCost() {
+  /// Two tubes for three panes, one for two. A tube script that is there but blank still marks the tubes.
+  Decimal breatherTubeCost(const Decimal& unitCost) {
     if (!unit_[fbreather]) return 0;
-    const std::optional<Decimal> tube =
-        upcharge(vendor_, "BREATHER TUBE", "Breather Tubes Upcharge Formula Error:");
-    if (!tube) return 0;
+    const std::optional<CostScript> script = CostScript::find(scripts_, vendor_, "BREATHER TUBE");
+    if (!script) return 0;
+    inputs_.set("lprivendor", Value(vendor_));
+    const Decimal tube = upcharge(*script, unitCost, "Breather Tubes Upcharge Formula Error:");
     const int tubes = triple_ || unit_[fig_lites] == 3 ? 2 : 1;
     after_ += "-BT";
-    return *tube * tubes;
+    return tube * tubes;
   }
 
   bool isTwoToneGrid() const {
@@ -373,10 +380,11 @@ class IguCosting {
   }
 
   /// The vendor's GRID script counts the grid's openings and prices each.
-  Decimal gridCost() {
+  Decimal gridCost(const Decimal& unitCost) {
     if (isBlank(unit_[fgrid]) || unit_[lite_.horizontalBars] + unit_[lite_.verticalBars] < 1) return 0;
     const std::optional<CostScript> script = CostScript::find(scripts_, vendor_, "GRID");
     if (!script) return 0;
+    inputs_.set("lvndrcost", Value(unitCost));
     inputs_.set("lprivendor", Value(vendor_));
     inputs_.set("sssclass", Value(model_ ? (*model_)[kxwin::fssclass] : std::string()));
     inputs_.set("sgrid", Value(unit_[fgrid]));

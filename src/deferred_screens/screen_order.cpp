@@ -168,6 +168,7 @@ std::optional<std::string> createdeferredscreenorder(const OpenOrder& order, Tab
   setScreenOrderFields(copy, window, number, kind, session);
   setShipTo(copy, window, order.dealer());
   if (!storeNewHeader(session, tables.headers(), copy)) {
+    // Going on would link the window to an order that was never stored and say that it was created.
     tables.headers().revert(copy);
     session.prompts().tell(std::string(kTitle), "The Deferred Screen Order could not be created.");
     return std::nullopt;
@@ -195,6 +196,7 @@ std::optional<std::string> createdeferredscreenorder(const OpenOrder& order, Tab
     return true;
   });
   if (!stored) {
+    // The link, the lines and the pieces are stored together or not at all, so the user hears which.
     session.prompts().tell(std::string(kTitle),
                            "The Deferred Screen Order " + trim(number) + " could not be stored completely.");
     if (quiet) return std::nullopt;

@@ -18,14 +18,20 @@
 namespace rvde {
 namespace {
 
-void record(const OpenOrder& order, std::string_view stamp, const std::string& status, std::string_view log) {
+/// Where the order has gone to the plant, a record that could not be stored is told.
+enum class Sent { ToPlant, NotYet };
+
+void record(const OpenOrder& order, std::string_view stamp, const std::string& status, std::string_view log,
+            Sent sent) {
   Row& header = order.header();
   header.set(fedt, true);
   header.set(fedtstamp, stamp);
   header.set(fedtstatus, status);
   postwomtranlog(order, log);
   const Session& session = order.session();
-  if (!postbuffereddata(session, order.tables().headers())) {
+  const bool stored = postbuffereddata(session, order.tables().headers());
+  // A mailed order whose record does not say so could be sent to the plant a second time.
+  if (!stored && sent == Sent::ToPlant) {
     session.prompts().tell("EDT Session",
                            "The EDT state of this Work Order could not be stored. Please check it before "
                            "sending it again.",
@@ -49,6 +55,7 @@ void emailOrderToPlant(const OpenOrder& order) {
   const std::string stem = edtFileStem(order.header());
   const std::filesystem::path file = session.installation().gtempdir / (stem + ".txt");
   if (!WriteTransferDataToTextFile(file, order)) {
+    // Mailing without the file would record as e-mailed an order that the plant never gets.
     session.prompts().tell(
         "Email order submission",
         "Unable to create an export text file for the order submission via email.\r\rTry it "
@@ -56,7 +63,8 @@ void emailOrderToPlant(const OpenOrder& order) {
     return;
   }
   openoutlook(session, "Email EDT Order Submission - " + stem, file, true);
-  record(order, "EMAILED EDT", "TRANSMITTED " + edtStatusTime(session), "EDT Eamil Transmission Successful");
+  record(order, "EMAILED EDT", "TRANSMITTED " + edtStatusTime(session), "EDT Eamil Transmission Successful",
+         Sent::ToPlant);
 }
 
 std::optional<std::string> makeManualOrderFile(const OpenOrder& order) {
@@ -72,7 +80,7 @@ std::optional<std::string> makeManualOrderFile(const OpenOrder& order) {
     return std::nullopt;
   }
   record(order, "MANUAL EMAIL", "ORDER CREATED" + edtStatusTime(session),
-         "Text file created for manual order submission");
+         "Text file created for manual order submission", Sent::NotYet);
   return fmt::format(
       "\rThe order text file has been successfully created. The file name and location is:\r\r{}\r\rOpen "
       "your "

@@ -72,7 +72,7 @@ bool comedtmark(const OpenOrder& order) {
 void calledttransmit(const OpenOrder& order) {
   const Session& session = order.session();
   if (!hasEdtCopies(session)) {
-    session.prompts().tell("EDT Session", "Could not open the EDT Transmit files.");
+    session.prompts().tell("EDT Session", "Could not open the EDT Transmit files.", Icon::None);
     return;
   }
   const std::string fileName = BuildAndSendEdtTextFile(order);
@@ -86,7 +86,9 @@ void calledttransmit(const OpenOrder& order) {
     header.set(fedtstatus, "TRANSMITTED " + edtStatusTime(session));
     postwomtranlog(order, "EDT Transmission Successful - " + fileName);
   }
-  if (!postbuffereddata(session, order.tables().headers())) tellHeaderNotStored(session.prompts());
+  const bool stored = postbuffereddata(session, order.tables().headers());
+  // A sent order whose record does not say so could be sent to the plant a second time.
+  if (!stored && !fileName.empty()) tellHeaderNotStored(session.prompts());
   checkandpurgeedtdupes(session, order.number());
 }
 

@@ -29,12 +29,17 @@ namespace {
 
 constexpr const char* kEdtTitle = " Electronic Data Transfer";
 
-void send(const OpenOrder& order) {
+void send(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
+  const std::string selected = order.header()[fedtstamp];
   if (occursIn(lower(trim(order.session().database().gcompmeth)), "email,manual")) {
     calledtemailtransmit(order);
   } else {
     calledttransmit(order);
   }
+  // Whatever the outcome, once it is recorded the user may reset it, while editing.
+  if (order.header()[fedtstamp] != selected)
+    screen.additional.resetEdtStatus.visible(true).enabled(screen.isEditing());
 }
 
 bool isSelectedForEdt(const OpenOrder& order) {
@@ -43,7 +48,8 @@ bool isSelectedForEdt(const OpenOrder& order) {
          !containsAnyCase(session.login().gaccountname, "PLANT") && !session.work().gviewedt;
 }
 
-void withdrawOrSend(const OpenOrder& order) {
+void withdrawOrSend(HeaderScreen& screen) {
+  const OpenOrder& order = screen.order;
   Prompts& prompts = order.session().prompts();
   Row& header = order.header();
   if (containsAnyCase(header[fedtstatus], "TRANSMITTED")) {
@@ -65,7 +71,7 @@ void withdrawOrSend(const OpenOrder& order) {
     endEdit(order);
   } else if (prompts.confirm(kEdtTitle, fmt::format("Would you like to transmit Work Order {} via EDT now?",
                                                     order.number()))) {
-    send(order);
+    send(screen);
   }
 }
 
@@ -134,7 +140,7 @@ void selectForEdt(HeaderScreen& screen) {
         Icon::Stop);
     if (meantIt) return;
   }
-  send(order);
+  send(screen);
 }
 
 void transferToPrimary(const OpenOrder& order) {
@@ -187,7 +193,7 @@ void takeNextStep(HeaderScreen& screen) {
     return postdeferredscreenorder(order);
   }
   screen.pages.setIndex(kAdditionalPage);
-  if (isSelectedForEdt(order)) return withdrawOrSend(order);
+  if (isSelectedForEdt(order)) return withdrawOrSend(screen);
   if (order.isQuote()) return convertQuote(screen);
   if (screen.session.work().gviewedt) return postReviewedOrder(screen);
 

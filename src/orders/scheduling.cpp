@@ -14,17 +14,6 @@
 namespace rvde {
 namespace {
 
-/// Its row goes from the list of waiting orders that is open, whether or not it was scheduled in the end.
-void leaveWaitingList(const OpenOrder& order) {
-  Table* list = order.session().work().tmpcur;
-  if (!list) return;
-  const Row& header = order.header();
-  const auto isThisOrder = [&](const Row& row) {
-    return row[forddate] == header[forddate] && sameText(row[fwkorderno], header[fwkorderno]);
-  };
-  for (Row row : list->rows(WaitingOrders::kOldestFirst).where(isThisOrder).toVector()) row.remove();
-}
-
 void scheduleScreenOrder(const OpenOrder& order) {
   Row& header = order.header();
   if (header[fdspri] == priority::kScheduled || header[feshpdate].isBlank()) return;

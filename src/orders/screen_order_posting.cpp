@@ -5,6 +5,7 @@
 #include "orders/edit_session.h"
 #include "orders/invoice_refresh.h"
 #include "orders/order_commit.h"
+#include "orders/waiting_orders.h"
 #include "plant/reporting_mirror.h"
 #include "platform/base/text.h"
 #include "platform/tables/transaction.h"
@@ -71,6 +72,7 @@ void setPriority(const OpenOrder& order) {
   if (scheduled) {
     header.set(fpriority, kPostedPriority);
     header.set(fdspri, kPostedPriority);
+    leaveWaitingList(order);
   } else if (header[fpriority] != kPostedPriority) {
     header.set(fcompldate, Date{});
     header.set(feshpdate, Date{});

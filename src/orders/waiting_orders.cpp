@@ -2,8 +2,11 @@
 
 #include "orders/order_priority.h"
 #include "plant/order_standing.h"
+#include "platform/base/text.h"
 #include "schema/order_layouts.h"
+#include "session/open_order.h"
 #include "session/session.h"
+#include "session/work_in_hand.h"
 
 namespace rvde {
 namespace {
@@ -33,6 +36,16 @@ WaitingOrders listWaitingOrders(const OrderTables& tables, WaitingFor what) {
   }
   session.prompts().clearNotice();
   return list;
+}
+
+void leaveWaitingList(const OpenOrder& order) {
+  Table* list = order.session().work().tmpcur;
+  if (!list) return;
+  const Row& header = order.header();
+  const auto isThisOrder = [&](const Row& row) {
+    return row[forddate] == header[forddate] && sameText(row[fwkorderno], header[fwkorderno]);
+  };
+  for (Row row : list->rows(WaitingOrders::kOldestFirst).where(isThisOrder).toVector()) row.remove();
 }
 
 }  // namespace rvde

@@ -4,6 +4,8 @@
 
 namespace rvde {
 
+class OpenOrder;
+
 /// What a plant has still to schedule: "Code 999" and "Code 9".
 enum class WaitingFor { Production, DeferredScreens };
 
@@ -22,5 +24,8 @@ struct WaitingOrders {
 };
 
 WaitingOrders listWaitingOrders(const OrderTables& tables, WaitingFor what);
+
+/// Takes the order's row, found by its order date and number, off the list of waiting orders that is open.
+void leaveWaitingList(const OpenOrder& order);
 
 }  // namespace rvde

@@ -8,6 +8,7 @@
 #include "schema/kxitm.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
+#include "schema/price_tables.h"
 #include "session/current_line.h"
 #include "support/workstation.h"
 
@@ -57,6 +58,47 @@ TEST_P(GlassCost, AColouredSpacerAndAMissingPriceRowChangeTheCost) {
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(0));
   line.set(fglstr, "00");
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(0));
+}
+
+/// The glass vendor's script for `part`, in place of any it had.
+void giveScript(Workstation& desk, std::string_view part, std::string_view text) {
+  Table& scripts = desk.changeReference(rvcstscrpt::table);
+  std::optional<Row> row = scripts.find(rvcstscrpt::VENDORPART, fmt::format("CARDINAL{}", part));
+  if (!row || !sameText((*row)[rvcstscrpt::fpartno], part)) row = scripts.append();
+  row->set(rvcstscrpt::fvendor, "CARDINAL");
+  row->set(rvcstscrpt::fpartno, part);
+  row->set(rvcstscrpt::fcostscrpt, text);
+}
+
+TEST_P(GlassCost, EveryLaterScriptSeesTheCostReachedSoFarAndTheTubesSeeTheVendor) {
+  giveScript(desk, "FILT", "lcost = 1");
+  giveScript(desk, "ADDFORNEAT", "lcost = lvndrcost");
+  line.set(filt, true);
+  // (4.00 + 1.00 in-lite, doubled by the neat script) x 7 sq ft.
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(70));
+
+  giveScript(desk, "BREATHER TUBE", "lcost = IIF(lprivendor = \"CARDINAL\", 2, 0)");
+  giveScript(desk, "GRID", "lboxes = 1\rlcost = lvndrcost");
+  line.set(fbreather, true);
+  line.set(fgrid, "CO");
+  line.set(fhorgrid1, 1);
+  // 70 + 2 for the tube, then one opening at the 72 a unit reached so far.
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(144));
+}
+
+TEST_P(GlassCost, ATripleLiteTakesTheInLiteUpchargeToo) {
+  Row price = desk.changeReference(igagrid3::table).append();
+  price.set(igagrid::fmanuf, "CARDINAL");
+  price.set(igagrid::fglassty, "CL");
+  price.set(igagrid::flowe, "366N");
+  price.set(igagrid::f22, 5);
+  giveScript(desk, "FILT", "lcost = 1");
+  line.set(fig_lites, 3);
+  line.set(filt, true);
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(43.75));  // (5.00 + 1.00 + 0.25) x 7
+  const CostSheet& sheet = costSheetOf(order);
+  ASSERT_FALSE(sheet.perUnit.empty());
+  EXPECT_EQ(sheet.perUnit.back()[1].text(), "ILT-Fixed IGU-Triple Glaze-22mm-366N");
 }
 
 INSTANTIATE_TEST_SUITE_P(AtDealersAndPlants, GlassCost,

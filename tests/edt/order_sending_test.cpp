@@ -15,6 +15,7 @@
 #include "session/credentials.h"
 #include "session/installation.h"
 #include "session/settings.h"
+#include "support/failing_writes.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -128,6 +129,42 @@ TEST_F(OrderSendingTest, AFailedOrCancelledSendLeavesTheOrderUnselected) {
   desk.prompts.messages.clear();
   calledttransmit(order);
   EXPECT_EQ(desk.prompts.messages.at(0).text, "Could not open the EDT Transmit files.");
+  EXPECT_EQ(desk.prompts.messages.at(0).icon, Icon::None);
+}
+
+TEST_F(OrderSendingTest, AnUnstoredRecordIsToldOnlyOfAnOrderThatWentToThePlant) {
+  struct Case {
+    const char* way;
+    std::deque<Answer> answers;
+    bool told;
+  };
+  const Case cases[] = {
+      // Each ends by declining to try the store again.
+      {"sent", {Answer::Yes, Answer::No}, true},
+      {"cancelled", {Answer::No, Answer::Yes, Answer::No}, false},
+      {"e-mailed", {Answer::No}, true},
+      {"made by hand", {Answer::No}, false},
+  };
+  for (const Case& each : cases) {
+    ASSERT_TRUE(comedtmark(order));
+    desk.prompts.messages.clear();
+    desk.prompts.answers = each.answers;
+    {
+      const FailingWrites failing({.file = "kxwom"});
+      if (each.way == std::string("e-mailed")) {
+        emailOrderToPlant(order);
+      } else if (each.way == std::string("made by hand")) {
+        static_cast<void>(makeManualOrderFile(order));
+      } else {
+        calledttransmit(order);
+      }
+    }
+    const bool told = std::ranges::any_of(desk.prompts.messages, [](const Message& message) {
+      return message.text.find("could not be stored") != std::string::npos;
+    });
+    EXPECT_EQ(told, each.told) << each.way;
+    desk.save(order);
+  }
 }
 
 TEST_F(OrderSendingTest, AManualFileLiesInExportsWithASafeNameAndIsRecorded) {

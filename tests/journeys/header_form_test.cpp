@@ -208,6 +208,21 @@ TEST_F(HeaderJourney, AfterTheLinesAreSavedTheFocusWaitsOnTheWayBackToThem) {
   EXPECT_NE(user.frontForm(), header);
 }
 
+TEST_F(HeaderJourney, AnOrderMadeForSendingByHandOffersItsEdtReset) {
+  desk.session.database().gcompmeth = "manual";
+  store(OrderKind::WorkOrder);
+  open();
+  EXPECT_FALSE(user.sees("Reset EDT Status"));
+  user.press(Key::F7);
+  user.answer("has been selected for Electronic Data Transfer", Answer::Yes);
+  ASSERT_EQ(user.frontForm(), "System Message");
+  user.press(Key::Enter);
+  EXPECT_EQ(stored()[fedtstamp], "MANUAL EMAIL");
+  user.press(Key::F9);
+  EXPECT_TRUE(user.sees("Reset EDT Status"));
+  EXPECT_FALSE(user.canUse("Reset EDT Status")) << "the header is not being edited";
+}
+
 TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   store(OrderKind::Quote);
   desk.logIn("DEMO", "VIEW");

@@ -3,6 +3,8 @@
 #include "geometry/size_chain.h"
 #include "option_controls/grids/grid_placement.h"
 #include "option_controls/grids/grid_prompts.h"
+#include "platform/base/text.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/preferences.h"
 #include "support/option_desk.h"
@@ -133,6 +135,38 @@ TEST_F(GridOptions, ASpecialPatternHoldsTheDrawingUntilItGoes) {
   desk.pick("optFgrid", "None");
   EXPECT_EQ(line[fautocad], "NO");
   EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
+}
+
+TEST_F(GridOptions, ThePlacementIsTheCodeOfTheEntrysNumberForTheUnitsLites) {
+  struct Case {
+    const char* model;
+    int lites;
+    const char* orientation;
+    const char* entry;
+    const char* code;
+  };
+  // A garden model is offered the list of three lites side by side whatever its lites are. Where the entry
+  // gives no code, the blank is then filled with the layout's own default, all lites.
+  const Case cases[] = {
+      {"G3121", 3, "S", "Center Only", "CP"},    {"G3121", 3, "O", "Left Sash Only", "LS"},
+      {"G3121", 3, "O", "Center Only", "CS"},    {"G3121", 4, "O", "Center Only", "SA"},
+      {"G3121", 4, "O", "Sash Ends Only", "PE"}, {"G3121", 4, "O", "All", "SP"},
+      {"G3121", 3, "O", "Sash Ends Only", "SE"}, {"3121", 2, "O", "Both", "TB"},
+  };
+  Table& models = desk.changeReference(kxwin::table);
+  const std::optional<Row> window = models.find(kxwin::FMODELNO, padRight("3121", 15));
+  ASSERT_TRUE(window);
+  models.append(*window).set(kxwin::fmodelno, "G3121");
+  for (const Case& each : cases) {
+    Row line = enter({each.model});
+    desk.pick("optFgrid", "110");
+    line.set(fglass, each.lites);
+    line.set(forientn, each.orientation);
+    line.set(fwindows, 0);
+    desk.show(line);
+    desk.pick("optFsashgrid", each.entry);
+    EXPECT_EQ(line[fsashgrid], each.code) << each.model << each.lites << each.orientation << each.entry;
+  }
 }
 
 TEST_F(GridOptions, NotchBoxesFollowTheBarCounts) {

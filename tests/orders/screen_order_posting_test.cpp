@@ -7,12 +7,14 @@
 
 #include "deferred_screens/screen_order.h"
 #include "deferred_screens/screen_tracking.h"
+#include "orders/waiting_orders.h"
 #include "platform/base/text.h"
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/login.h"
 #include "session/order_state.h"
+#include "session/work_in_hand.h"
 #include "support/failing_writes.h"
 #include "support/workstation.h"
 
@@ -105,6 +107,26 @@ TEST_F(ScreenOrderPosting, AFailedSaveLeavesTheOrderInEdit) {
   EXPECT_TRUE(order.header().isPending());
   EXPECT_THAT(order.header()[ftranlog], testing::Not(testing::HasSubstr("Edit Mode is now off.")));
   EXPECT_EQ(desk.prompts.messages.back().icon, Icon::Stop);
+}
+
+TEST_F(ScreenOrderPosting, OnlyAScheduledPostingTakesTheOrderOffTheOpenCode9List) {
+  for (const char* authority : {"STAFF", "SUPER"}) {
+    OpenOrder& order = screenOrder();
+    desk.session.login().gauthority = authority;
+    WaitingOrders code9 = listWaitingOrders(desk.tables(OrderKind::WorkOrder), WaitingFor::DeferredScreens);
+    const auto listed = [&] {
+      return code9.rows.rows()
+          .where([&](const Row& row) { return trim(row[fwkorderno]) == number; })
+          .toVector()
+          .size();
+    };
+    ASSERT_EQ(listed(), 1U);
+    desk.session.work().tmpcur = &code9.rows;
+    desk.prompts.answers = {Answer::Yes};
+    postdeferredscreenorder(order);
+    desk.session.work().tmpcur = nullptr;
+    EXPECT_EQ(listed(), authority == std::string("SUPER") ? 0U : 1U) << authority;
+  }
 }
 
 TEST_F(ScreenOrderPosting, DecliningChangesNothing) {

@@ -87,7 +87,7 @@ void showPlacement(Prompt& list) {
 
 void updatesashgrid(Prompt& list) {
   Row& unit = list.row();
-  unit.set(fsashgrid, list.value());
+  unit.set(fsashgrid, placementOfEntry(unit, list.chosenIndex().value_or(-1) + 1));
   if (hasCustomMeasure(unit)) {
     comcustomgridnotch(list.page(), NotchAction::Put);
     unit.set(fgridcount, 1);

@@ -103,6 +103,40 @@ std::optional<int> placementPosition(const Row& unit) {
   return static_cast<int>(stored - std::ranges::find(kPlacements, stored->lites, &Placement::lites));
 }
 
+std::string_view placementOfEntry(const Row& unit, int entry) {
+  const int lites = unit[fglass];
+  const bool overUnder = lites == 2 && unit[forientn] == "O";
+  const bool sideBySide = lites == 2 && unit[forientn] == "S";
+  const bool threeSideBySide = lites == 3 && unit[forientn] == "S";
+  const bool threeOrGarden = threeSideBySide || startsAsGardenModel(unit);
+  const bool fourPanelDoor = lites == 4 && unit[fwindows] == 0;
+  switch (entry) {
+    case 1:
+      if (overUnder) return "TP";
+      if (sideBySide) return "LP";
+      if (threeOrGarden) return "LS";
+      if (fourPanelDoor) return "LP";
+      return lites == 1 ? "PT" : "";
+    case 2:
+      if (overUnder) return "BP";
+      if (sideBySide) return "RP";
+      if (threeOrGarden) return "RS";
+      if (fourPanelDoor) return "RP";
+      return lites == 1 && namesIguInCapitals(unit) ? "CM" : "";
+    case 3:
+      if (overUnder) return "TB";
+      if (sideBySide) return "LR";
+      if (threeSideBySide) return "CP";
+      return fourPanelDoor ? "SA" : "";
+    case 4:
+      return fourPanelDoor ? "PE" : "SE";
+    case 5:
+      return fourPanelDoor ? "SP" : "CS";
+    default:
+      return "";
+  }
+}
+
 std::string_view usualPlacement(const Row& unit) {
   switch (litesOf(unit)) {
     case Lites::One:

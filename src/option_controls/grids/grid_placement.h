@@ -26,6 +26,11 @@ ChoiceList placementsFor(const Row& unit);
 /// Where the stored placement stands in its list, from 0.
 std::optional<int> placementPosition(const Row& unit);
 
+/// The code that the list's entry, from 1, stands for: read from the unit's lites by the entry's number
+/// alone, so a garden model whose lites are not three side by side can take a code of another layout, or
+/// none, whatever caption the entry showed.
+std::string_view placementOfEntry(const Row& unit, int entry);
+
 /// Grids in every lite. Empty where the layout is not known.
 std::string_view usualPlacement(const Row& unit);
 
