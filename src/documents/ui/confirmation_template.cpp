@@ -32,6 +32,7 @@ constexpr Refusal kRefusals[] = {
     {100, "You must enter at least one text number."},
     {11, "You must enter at least one email address and one fax number."},
     {101, "You must enter at least one email address and one text number."},
+    // Fax and text together need a number of each, told in the words of the other choices.
     {110, "You must enter at least one fax number and one text number."},
     {111,
      "You must enter at least one email address, one fax number and one text number when selecting "

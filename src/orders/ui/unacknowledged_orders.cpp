@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "orders/report_export.h"
+#include "plant/ui/unconfirmed_orders_grid.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -35,14 +36,8 @@ class UnacknowledgedOrders : public Form {
     }
     layOut(Column{Across{Fields{{"Search for W/O #", search_}}, hideOthers_}, Grow{grid_},
                   Buttons{export_, exit_}});
-    grid_.named("grdShow").columns({{.heading = "Edt", .field = fedt},
-                                    {.heading = "Work Order #", .field = fwkorderno},
-                                    {.heading = "Dealer #", .field = fdealerno},
-                                    {.heading = "Pri", .field = fpriority},
-                                    {.heading = "PO #", .field = fpono},
-                                    {.heading = "Job Name", .field = fjobname},
-                                    {.heading = "Ordered", .field = forddate},
-                                    {.heading = "Missing", .value = missingMessages, .width = 7}});
+    grid_.named("grdShow");
+    showUnconfirmedOrders(grid_, missingMessages);
     grid_.rowColours([](const Row& row) {
       return row[fpriority] == 555 ? CellColours{kCashInAdvanceColour, {}} : CellColours{};
     });

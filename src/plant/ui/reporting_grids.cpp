@@ -129,6 +129,8 @@ void bomkeywordsgrid(DataGrid& grid, const Table& source, const KeywordsHost& ho
   });
 }
 
+// A caption of two lines ("Production" over "Usage") is written on one, since the grids' headings are one
+// line high; the words and their order stay.
 void linealusagegrid(DataGrid& grid) {
   static constexpr NumberField fprodqty{"fprodqty", 12, 4};
   static constexpr NumberField fprojqty{"fprojqty", 12, 4};
@@ -159,7 +161,7 @@ void prodmanifestgrid(DataGrid& grid) {
   grid.columns({
       {.heading = "Batch Date", .field = DateField{"fbatchdate"}},
       {.heading = "Batch #", .field = IntegerField{"fbatchno", 3}},
-      {.heading = "Bin #", .field = IntegerField{"fbinno", 3}},
+      {.heading = "Bin #", .field = IntegerField{"fbinno", 3}},  // "Bin" over "#", on the one heading line
       {.heading = "W/O #", .field = fwkorderno},
       {.heading = "Item #", .field = fitemno},
       {.heading = "Model #", .field = fmodelno},

@@ -4,7 +4,13 @@
 
 namespace rvde {
 
-void showUnconfirmedOrders(forms::DataGrid& grid) {
+void showUnconfirmedOrders(forms::DataGrid& grid, std::function<Value(const Row&)> missing) {
+  forms::DataColumn missingColumn{.heading = "Missing", .width = 7};
+  if (missing) {
+    missingColumn.value = std::move(missing);
+  } else {
+    missingColumn.field = fmissing;
+  }
   grid.columns({
       {.heading = "Edt", .field = fedt},
       {.heading = "Work Order #", .field = fwkorderno},
@@ -13,7 +19,7 @@ void showUnconfirmedOrders(forms::DataGrid& grid) {
       {.heading = "PO #", .field = fpono},
       {.heading = "Job Name", .field = fjobname},
       {.heading = "Ordered", .field = forddate},
-      {.heading = "Missing", .field = fmissing},
+      missingColumn,
   });
 }
 
