@@ -104,9 +104,12 @@ struct FtpSession::Connection {
         name.find_first_of(kNotInName) == std::string_view::npos) {
       return;
     }
+    // The message shows a control character as "?", so that it neither ends early nor breaks its line.
+    std::string shown(name);
+    for (char& c : shown) c = static_cast<unsigned char>(c) < ' ' ? '?' : c;
     throw NetError(NetError::Kind::Failed,
                    fmt::format("{} {} was not asked for \"{}\": that is no file name.", kPeerName,
-                               server.address(), name),
+                               server.address(), shown),
                    0);
   }
 

@@ -96,6 +96,12 @@ TEST_F(FtpServerFixture, AFailedStepNamesTheServerAndLeavesNoFileBehind) {
     EXPECT_THROW(ftp.remove(name), NetError) << name;
     EXPECT_THROW(ftp.makeFolder(name), NetError) << name;
   }
+  try {
+    ftp.remove("victim.txt\0.tmp"sv);
+    ADD_FAILURE() << "asked";
+  } catch (const NetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("was not asked for \"victim.txt?.tmp\""));
+  }
   EXPECT_TRUE(std::filesystem::exists(root / "victim.txt"));
   EXPECT_THROW(ftp.changeFolder("nowhere"), NetError);
   EXPECT_EQ(ftp.currentFolder(), "/");
