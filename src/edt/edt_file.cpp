@@ -48,8 +48,8 @@ FtpLogin edtAccount(const Session& session) {
   const std::optional<Row> first = settings.rows().first();
   if (!first) return {};
   CredentialRow row = CredentialRow::ofEdt(session.settings(), *first);
-  FtpLogin account{trim(row[rvedt::fftpserver]), withoutChars(row[rvedt::fftpuser], " "),
-                   trim(row[rvedt::fftppass])};
+  FtpLogin account = edtServerLogin(session.settings(), trim(row[rvedt::fftpserver]),
+                                    withoutChars(row[rvedt::fftpuser], " "), trim(row[rvedt::fftppass]));
   const std::string inForce = trim(session.settings()[guseftpservername]);
   if (!isBlank(account.server) && !sameTextAnyCase(account.server, inForce)) {
     account.server = inForce;

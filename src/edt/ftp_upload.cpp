@@ -216,8 +216,18 @@ Peer FtpLogin::peer() const {
           .port = port > 0 ? port : kFtpPort,
           .user = trim(user),
           .password = trim(password),
-          .security = Security::None,
+          .security = tls ? Security::StartTls : Security::None,
+          .caFile = caFile,
           .limits = {.connectSeconds = 30, .totalSeconds = 0, .stallSeconds = 60}};
+}
+
+FtpLogin edtServerLogin(const Settings& settings, std::string server, std::string user,
+                        std::string password) {
+  return {.server = std::move(server),
+          .user = std::move(user),
+          .password = std::move(password),
+          .tls = trim(settings[guseftptls]) == "1",
+          .caFile = trim(settings[guseftpcafile])};
 }
 
 bool comftp(const Session& session, const FtpUpload& upload) {

@@ -6,10 +6,19 @@
 #include <string>
 
 #include "platform/net/peer.h"
+#include "session/settings.h"
 
 namespace rvde {
 
 class Session;
+
+/// "1" when the EDT server must speak TLS: it is asked for it before the login, and a server that cannot, or
+/// whose certificate is not trusted, is given no password. Off, orders go in plain FTP as older servers speak
+/// it.
+inline constexpr TextSetting guseftptls{"guseftptls", "0"};
+
+/// The certificates that the EDT server is checked against; the system's own when empty.
+inline constexpr TextSetting guseftpcafile{"guseftpcafile", ""};
 
 /// A login at an FTP server. The server may be given as "host:port"; without a port it is 21.
 struct FtpLogin {
@@ -17,10 +26,19 @@ struct FtpLogin {
   std::string user;
   std::string password;
 
-  /// In passive mode, plain FTP as the plant's server speaks it: 30 seconds to connect, and a step that
-  /// moves no byte for 60 seconds is refused. A transfer that keeps moving may take as long as it needs.
+  /// AUTH TLS before the login, refused where the server cannot, and its certificate checked.
+  bool tls = false;
+
+  /// The certificates to trust; empty for the system's own.
+  std::filesystem::path caFile;
+
+  /// In passive mode, plain FTP unless `tls`: 30 seconds to connect, and a step that moves no byte for 60
+  /// seconds is refused. A transfer that keeps moving may take as long as it needs.
   Peer peer() const;
 };
+
+/// A login at the EDT server, with TLS as the settings ask.
+FtpLogin edtServerLogin(const Settings& settings, std::string server, std::string user, std::string password);
 
 struct FtpUpload {
   /// No progress and no pauses; failures are still offered for another try.

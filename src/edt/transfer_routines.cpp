@@ -29,8 +29,9 @@ bool isSafeName(std::string_view name) {
   return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && !contains(name, "..");
 }
 
-FtpSession sessionFor(const FtpRequest& request) {
-  return FtpSession(FtpLogin{request.server, request.user, request.password}.peer());
+FtpSession sessionFor(const Session& session, const FtpRequest& request) {
+  return FtpSession(
+      edtServerLogin(session.settings(), request.server, request.user, request.password).peer());
 }
 
 /// One step of a component routine: true when it went through, else its error is handed on.
@@ -89,7 +90,7 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
   if (!session.database().gplantdatabase) return 0;
   Prompts& prompts = session.prompts();
   const std::string name = trim(request.fileName);
-  FtpSession ftp = sessionFor(request);
+  FtpSession ftp = sessionFor(session, request);
   std::string error;
   // Without talk every step is tried, whatever the one before it did.
   const auto step = [&](const std::function<void()>& work) {
@@ -116,7 +117,7 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
 void comftpget_component_with_progress(const Session& session, const FtpRequest& request) {
   if (!session.database().gplantdatabase) return;
   Prompts& prompts = session.prompts();
-  FtpSession ftp = sessionFor(request);
+  FtpSession ftp = sessionFor(session, request);
   std::string error;
   const std::string folder = trim(request.serverFolder);
   if (!tried([&] { ftp.logIn(); }, error) || !tried(
@@ -148,7 +149,7 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
 int comftp_component(const Session& session, const FtpRequest& request) {
   if (!session.database().gplantdatabase) return 0;
   Prompts& prompts = session.prompts();
-  FtpSession ftp = sessionFor(request);
+  FtpSession ftp = sessionFor(session, request);
   std::string error;
   if (!tried([&] { ftp.logIn(); }, error)) {
     prompts.notice(error);
@@ -183,7 +184,7 @@ bool ftpexe(const Session& session, const fs::path& localFolder, std::string_vie
                            .user = trim(user),
                            .password = trim(password),
                            .localFolder = localFolder};
-  FtpSession ftp = sessionFor(request);
+  FtpSession ftp = sessionFor(session, request);
   std::string error;
 
   prompts.notice("Sending EDT file...");

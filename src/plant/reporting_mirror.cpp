@@ -214,6 +214,8 @@ OdbcServer odbcServerOf(std::string_view connectionString, std::string_view pass
     if (name == "DATABASE") server.database = value;
     if (name == "UID" || name == "USER") server.user = value;
     if (name == "PWD" || name == "PASSWORD") server.password = value;
+    if (name == "SSLMODE") server.sslMode = value;
+    if (name == "SSLROOTCERT") server.sslRootCertificate = value;
   }
   // "SERVER=host,port" as some drivers write it.
   if (const std::size_t comma = server.host.find(','); comma != std::string::npos) {

@@ -15,8 +15,8 @@ class Session;
 /// protected `gsqlserverpassword`, or else `configpro`'s "gSqlServerString". Nullopt when none is named.
 std::optional<OdbcServer> reportingServer(Session& session);
 
-/// "DRIVER=...;SERVER=...;PORT=...;DATABASE=...;UID=...;PWD=..." in any letter case; a value may stand in
-/// braces. `password`, when not empty, stands in for PWD.
+/// "DRIVER=...;SERVER=...;PORT=...;DATABASE=...;UID=...;PWD=...;SSLMODE=...;SSLROOTCERT=..." in any letter
+/// case; a value may stand in braces. `password`, when not empty, stands in for PWD.
 OdbcServer odbcServerOf(std::string_view connectionString, std::string_view password);
 
 /// The connection of an open order's mirror, made at its first use and kept while the order is open.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "edt/edt_file.h"
+#include "edt/ftp_upload.h"
 #include "edt/order_mailing.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -164,6 +165,57 @@ TEST_F(OrderSendingTest, AnUnstoredRecordIsToldOnlyOfAnOrderThatWentToThePlant) 
     });
     EXPECT_EQ(told, each.told) << each.way;
     desk.save(order);
+  }
+}
+
+TEST_F(OrderSendingTest, WithTlsRequiredOnlyAServerThatProvesItselfIsGivenThePassword) {
+  ScratchFolder certificates;
+  const TestAuthority authority = makeTestAuthority(certificates.path());
+  const TestCertificate trusted = makeSignedCertificate(authority, certificates.path());
+  std::filesystem::create_directory(certificates / "other");
+  const TestCertificate foreign =
+      makeSignedCertificate(makeTestAuthority(certificates / "other"), certificates / "other");
+  desk.session.settings().set(guseftptls.key, "1");
+  desk.session.settings().set(guseftpcafile.key, authority.certificate.string());
+  struct Case {
+    std::string server;
+    std::vector<std::string> tls;
+    bool sent;
+  };
+  const std::vector<Case> cases{
+      {"a plain server", {}, false},
+      {"a server with a certificate of another authority",
+       {"--tls", foreign.certificate.string(), foreign.key.string()},
+       false},
+      {"a server with a certificate of the trusted authority",
+       {"--tls", trusted.certificate.string(), trusted.key.string()},
+       true},
+  };
+  for (const Case& given : cases) {
+    ScratchFolder inbox;
+    const std::filesystem::path heard = certificates / "commands.txt";
+    std::filesystem::remove(heard);
+    std::vector<std::string> arguments{inbox.path().string(), "demo",        std::string(kPassword), "60",
+                                       "--commands",          heard.string()};
+    arguments.insert(arguments.end(), given.tls.begin(), given.tls.end());
+    PeerProcess plant("ftp_server.py", arguments);
+    const std::string address = "127.0.0.1:" + std::to_string(plant.port());
+    desk.session.settings().set(guseftpservername.key, address);
+    useFtpLogin(address, std::string(kPassword));
+    ASSERT_TRUE(comedtmark(order));
+    desk.prompts.messages.clear();
+    desk.prompts.answers = {Answer::Yes, Answer::Cancel};
+    calledttransmit(order);
+
+    EXPECT_EQ(filesIn(inbox.path(), "*.txt").size(), given.sent ? 1u : 0u) << given.server;
+    EXPECT_EQ(beginsWith(order.header()[fedtstatus], "TRANSMITTED"), given.sent) << given.server;
+    const std::string commands = std::filesystem::exists(heard) ? readFile(heard) : "";
+    EXPECT_EQ(contains(commands, "PASS " + std::string(kPassword)), given.sent) << given.server;
+    if (!given.sent) {
+      EXPECT_EQ(desk.prompts.titles(), (std::vector<std::string>{" Electronic Data Transfer",
+                                                                 "FTP Protocol Error", "Edt Submission"}))
+          << given.server;
+    }
   }
 }
 

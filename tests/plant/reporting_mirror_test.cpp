@@ -9,8 +9,10 @@
 
 #include "plant/reporting_rows.h"
 #include "platform/base/text.h"
+#include "platform/os/files.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
+#include "schema/settings_tables.h"
 #include "session/credentials.h"
 #include "session/plant_switches.h"
 #include "session/settings_password.h"
@@ -37,9 +39,19 @@ std::string shippedTable() {
   return text.str();
 }
 
+/// The server's certificate and its host name checked before the password goes.
+std::string verifiedLink(const TestAuthority& authority) {
+  return fmt::format(";SSLmode=verify-full;SSLrootcert={{{}}}", authority.certificate.string());
+}
+
 struct ReportingMirrorTest : ::testing::Test {
   ScratchFolder folder;
-  PeerProcess server{"postgres_server.py", {folder.path().string(), "mirror", std::string(kPassword), "120"}};
+  ScratchFolder certificates;
+  TestAuthority authority = makeTestAuthority(certificates.path());
+  TestCertificate certificate = makeSignedCertificate(authority, certificates.path());
+  PeerProcess server{"postgres_server.py",
+                     {folder.path().string(), "mirror", std::string(kPassword), "120", "--tls",
+                      certificate.certificate.string(), certificate.key.string()}};
   Workstation desk{sample::Kind::Plant};
   OdbcConnection reader{OdbcServer{.driver = std::string(kDriver),
                                    .host = "127.0.0.1",
@@ -55,11 +67,14 @@ struct ReportingMirrorTest : ::testing::Test {
     useServer(kPassword);
   }
 
+  std::string connectionString(int port) const {
+    return fmt::format("DRIVER={{{}}};SERVER=127.0.0.1;PORT={};DATABASE=postgres;UID=mirror{}", kDriver,
+                       port == 0 ? server.port() : port, verifiedLink(authority));
+  }
+
   void useServer(std::string_view password, int port = 0) {
     Settings& settings = desk.session.settings();
-    settings.set("gsqlserverstring",
-                 fmt::format("DRIVER={{{}}};SERVER=127.0.0.1;PORT={};DATABASE=postgres;UID=mirror", kDriver,
-                             port == 0 ? server.port() : port));
+    settings.set("gsqlserverstring", connectionString(port));
     settings.set("gsqlserverpassword", passwordAsSetting(settings, password));
   }
 
@@ -209,6 +224,62 @@ TEST_F(ReportingMirrorTest, AWrongPasswordOrAStoppedServerLeavesTheOrderAloneAnd
   }
 }
 
+TEST_F(ReportingMirrorTest, AServerThatCannotProveItselfGetsNoPassword) {
+  ScratchFolder otherFolder;
+  const TestAuthority other = makeTestAuthority(otherFolder.path());
+  struct Case {
+    std::string impostor;
+    std::vector<std::string> tls;
+    bool throughConfigpro = false;
+  };
+  const TestCertificate elsewhere =
+      makeSignedCertificate(authority, certificates.path(), "elsewhere.example");
+  const TestCertificate foreign = makeSignedCertificate(other, otherFolder.path());
+  const std::vector<Case> cases{
+      {"without TLS", {}},
+      {"without TLS, named in configpro", {}, true},
+      {"with a certificate of another authority",
+       {"--tls", foreign.certificate.string(), foreign.key.string()}},
+      {"with a certificate for another host",
+       {"--tls", elsewhere.certificate.string(), elsewhere.key.string()}},
+  };
+  for (const Case& given : cases) {
+    ScratchFolder received;
+    std::vector<std::string> arguments{received.path().string(), "60"};
+    arguments.insert(arguments.end(), given.tls.begin(), given.tls.end());
+    PeerProcess impostor("fake_postgres_server.py", arguments);
+    if (given.throughConfigpro) {
+      desk.session.settings().set("gsqlserverstring", "");
+      Table switches = desk.session.open(configpro::table);
+      Row row = switches.append();
+      row.set(configpro::keyword, "gSqlServerString");
+      row.set(configpro::setting2, connectionString(impostor.port()) + ";PWD=" + std::string(kPassword));
+    } else {
+      useServer(kPassword, impostor.port());
+    }
+    OpenOrder& order = this->order();
+    const ReportingMirror mirror(order);
+    mirror.postWorkOrder();
+    mirror.commit();
+    EXPECT_FALSE(std::filesystem::exists(received / "passwords.txt")) << given.impostor;
+    EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr("The reporting database could not be reached")))
+        << given.impostor;
+    EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr(kPassword))));
+    desk.prompts.logLines.clear();
+  }
+  EXPECT_EQ(count(), 0u);
+
+  // The impostor does take a password from whoever trusts it.
+  ScratchFolder received;
+  PeerProcess trusted(
+      "fake_postgres_server.py",
+      {received.path().string(), "60", "--tls", certificate.certificate.string(), certificate.key.string()});
+  useServer(kPassword, trusted.port());
+  const ReportingMirror mirror(order());
+  mirror.postWorkOrder();
+  EXPECT_EQ(readFile(received / "passwords.txt"), std::string(kPassword) + "\n");
+}
+
 /// A copy of the row of `serial` under another key.
 void copyRow(OdbcConnection& sql, const std::string& serial, const std::vector<Value>& key) {
   std::string columns;
@@ -274,6 +345,12 @@ TEST(ReportingServer, ReadsTheConnectionStringWithItsPasswordApart) {
   EXPECT_EQ(server.database, "reports");
   EXPECT_EQ(server.user, "kt");
   EXPECT_EQ(server.password, "new");
+  EXPECT_EQ(server.sslMode, "");
+
+  const OdbcServer verified =
+      odbcServerOf("Server=db.local;sslmode=verify-full;SSLRootCert={C:\\KTR\\ca.crt}", "");
+  EXPECT_EQ(verified.sslMode, "verify-full");
+  EXPECT_EQ(verified.sslRootCertificate, "C:\\KTR\\ca.crt");
 }
 
 }  // namespace

@@ -73,16 +73,10 @@ PeerProcess::~PeerProcess() {
   pid_ = 0;
 }
 
-TestCertificate makeTestCertificate(const std::filesystem::path& folder) {
-  TestCertificate made{folder / "peer.crt", folder / "peer.key"};
-  std::vector<std::string> words{"openssl",  "req",
-                                 "-x509",    "-newkey",
-                                 "rsa:2048", "-nodes",
-                                 "-days",    "2",
-                                 "-subj",    "/CN=127.0.0.1",
-                                 "-addext",  "subjectAltName=IP:127.0.0.1",
-                                 "-keyout",  made.key.string(),
-                                 "-out",     made.certificate.string()};
+namespace {
+
+void runOpenssl(std::vector<std::string> words) {
+  words.insert(words.begin(), "openssl");
   const pid_t child = fork();
   if (child == 0) {
     std::vector<char*> argv;
@@ -95,6 +89,50 @@ TestCertificate makeTestCertificate(const std::filesystem::path& folder) {
   int status = 0;
   waitpid(child, &status, 0);
   if (status != 0) throw std::runtime_error("openssl made no certificate");
+}
+
+}  // namespace
+
+TestCertificate makeTestCertificate(const std::filesystem::path& folder) {
+  TestCertificate made{folder / "peer.crt", folder / "peer.key"};
+  runOpenssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", made.key.string(), "-out",
+              made.certificate.string()});
+  return made;
+}
+
+TestAuthority makeTestAuthority(const std::filesystem::path& folder) {
+  TestAuthority made{folder / "authority.crt", folder / "authority.key"};
+  runOpenssl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Test Authority",
+              "-keyout", made.key.string(), "-out", made.certificate.string()});
+  return made;
+}
+
+TestCertificate makeSignedCertificate(const TestAuthority& authority, const std::filesystem::path& folder,
+                                      const std::string& host) {
+  TestCertificate made{folder / (host + ".crt"), folder / (host + ".key")};
+  const bool isAddress = host.find_first_not_of("0123456789.") == std::string::npos;
+  runOpenssl({"req",
+              "-x509",
+              "-newkey",
+              "rsa:2048",
+              "-nodes",
+              "-days",
+              "2",
+              "-subj",
+              "/CN=" + host,
+              "-addext",
+              std::string("subjectAltName=") + (isAddress ? "IP:" : "DNS:") + host,
+              "-addext",
+              "basicConstraints=critical,CA:FALSE",
+              "-CA",
+              authority.certificate.string(),
+              "-CAkey",
+              authority.key.string(),
+              "-keyout",
+              made.key.string(),
+              "-out",
+              made.certificate.string()});
   return made;
 }
 

@@ -35,6 +35,18 @@ struct TestCertificate {
 };
 TestCertificate makeTestCertificate(const std::filesystem::path& folder);
 
+/// An authority of the test's own, made anew by openssl, that signs the certificates of its peers.
+struct TestAuthority {
+  std::filesystem::path certificate;
+  std::filesystem::path key;
+};
+TestAuthority makeTestAuthority(const std::filesystem::path& folder);
+
+/// A certificate for `host`, an IP address or a host name, signed by `authority`. Its files are named after
+/// the host, so that one folder can hold several.
+TestCertificate makeSignedCertificate(const TestAuthority& authority, const std::filesystem::path& folder,
+                                      const std::string& host = "127.0.0.1");
+
 /// A port on 127.0.0.1 at which nobody listens.
 int unusedPort();
 

@@ -83,6 +83,8 @@ void CurlTransfer::reset(const std::filesystem::path& caFile, const NetLimits& l
   curl_easy_reset(curl_);
   for (curl_slist* list : lists_) curl_slist_free_all(list);
   lists_.clear();
+  answer_ = nullptr;
+  answerTooLong_ = false;
   limits_ = limits;
   error_[0] = 0;
   curl_easy_setopt(curl_, CURLOPT_ERRORBUFFER, error_);
@@ -107,6 +109,25 @@ void CurlTransfer::reset(const std::filesystem::path& caFile, const NetLimits& l
 curl_slist* CurlTransfer::keep(curl_slist* list) {
   lists_.push_back(list);
   return list;
+}
+
+void CurlTransfer::collect(std::string& text, std::size_t mostBytes) {
+  answer_ = &text;
+  mostAnswerBytes_ = mostBytes;
+  curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &CurlTransfer::gather);
+  curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
+}
+
+size_t CurlTransfer::gather(char* data, size_t size, size_t count, void* self) {
+  CurlTransfer& transfer = *static_cast<CurlTransfer*>(self);
+  const size_t bytes = size * count;
+  if (bytes > transfer.mostAnswerBytes_ - transfer.answer_->size()) {
+    transfer.answerTooLong_ = true;
+    // Fewer bytes taken than given ends the request.
+    return 0;
+  }
+  transfer.answer_->append(data, bytes);
+  return bytes;
 }
 
 void CurlTransfer::perform(std::string_view step) {
@@ -140,6 +161,11 @@ void CurlTransfer::fail(CURLcode code, std::string_view step) {
     default:
       text = fmt::format("{} {} failed while {} ({}{}).", peerName_, address_, step, outcomeOf(code), detail);
       break;
+  }
+  if (code == CURLE_WRITE_ERROR && answerTooLong_) {
+    text =
+        fmt::format("{} {} failed while {}: its answer ran past {} bytes without an end, and was given up.",
+                    peerName_, address_, step, mostAnswerBytes_);
   }
   for (const std::string& secret : secrets_) text = maskedLine(text, {&secret, 1});
   if (log_) log_(text);

@@ -35,8 +35,13 @@ class CurlTransfer {
   /// Lists that live until the next reset.
   curl_slist* keep(curl_slist* list);
 
+  /// Gathers the answer of the next request into `text`. A peer whose answer grows past `mostBytes` is given
+  /// up on with a NetError that names it, before its answer can fill the memory.
+  void collect(std::string& text, std::size_t mostBytes);
+
  private:
   static int debug(CURL*, curl_infotype type, char* data, size_t size, void* self);
+  static size_t gather(char* data, size_t size, size_t count, void* self);
   void logDialogue(std::string_view data);
   [[noreturn]] void fail(CURLcode code, std::string_view step);
 
@@ -47,6 +52,9 @@ class CurlTransfer {
   std::vector<std::string> secrets_;
   NetLimits limits_;
   std::vector<curl_slist*> lists_;
+  std::string* answer_ = nullptr;
+  std::size_t mostAnswerBytes_ = 0;
+  bool answerTooLong_ = false;
   char error_[CURL_ERROR_SIZE] = {};
 };
 

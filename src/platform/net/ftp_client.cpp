@@ -11,10 +11,12 @@ namespace {
 
 constexpr std::string_view kPeerName = "The FTP server";
 
-size_t appendTo(char* data, size_t size, size_t count, void* text) {
-  static_cast<std::string*>(text)->append(data, size * count);
-  return size * count;
-}
+/// A separator would reach another folder, a line break would start another command, and a zero byte would
+/// end the name early, at another file's name.
+constexpr std::string_view kNotInName{"/\\\r\n\0", 5};
+
+/// No real folder's list of names comes near it: a longer one is a server that does not stop.
+constexpr std::size_t kMostListingBytes = 16 * 1024 * 1024;
 
 std::vector<std::string> linesOf(std::string_view text) {
   std::vector<std::string> lines;
@@ -99,12 +101,15 @@ struct FtpSession::Connection {
 
   void checkName(std::string_view name) const {
     if (!name.empty() && name != "." && name != ".." &&
-        name.find_first_of("/\\\r\n") == std::string_view::npos) {
+        name.find_first_of(kNotInName) == std::string_view::npos) {
       return;
     }
+    // The message shows a control character as "?", so that it neither ends early nor breaks its line.
+    std::string shown(name);
+    for (char& c : shown) c = static_cast<unsigned char>(c) < ' ' ? '?' : c;
     throw NetError(NetError::Kind::Failed,
                    fmt::format("{} {} was not asked for \"{}\": that is no file name.", kPeerName,
-                               server.address(), name),
+                               server.address(), shown),
                    0);
   }
 
@@ -166,8 +171,7 @@ std::vector<std::string> FtpSession::names() {
   std::string listing;
   CURL* curl = connection_->start(connection_->folderUrl(connection_->folders));
   curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendTo);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
+  connection_->transfer.collect(listing, kMostListingBytes);
   connection_->transfer.perform("listing the folder");
   return linesOf(listing);
 }

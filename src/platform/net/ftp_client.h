@@ -21,7 +21,7 @@ namespace rvde {
 enum class TransferMode { Text, Binary };
 
 /// Every request throws a NetError that names the server and the step. Names are those of the current
-/// folder; one with a slash or a line break in it is refused before anything is sent.
+/// folder; one with a slash, a line break or a zero byte in it is refused before anything is sent.
 class FtpSession {
  public:
   /// `Security::None` is plain FTP; `StartTls` asks AUTH TLS before the login.
@@ -40,7 +40,8 @@ class FtpSession {
 
   void makeFolder(std::string_view name);
 
-  /// The names in the current folder.
+  /// The names in the current folder. A list longer than any folder holds is a server that does not stop,
+  /// and is given up on.
   std::vector<std::string> names();
 
   /// Told the percent moved, from 0 to 100, with the bytes moved and the file's size, each time the percent

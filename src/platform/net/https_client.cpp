@@ -10,10 +10,8 @@ namespace {
 
 constexpr std::string_view kPeerName = "The web service";
 
-size_t appendTo(char* data, size_t size, size_t count, void* text) {
-  static_cast<std::string*>(text)->append(data, size * count);
-  return size * count;
-}
+/// The portal answers a few lines of JSON; no real answer comes near this.
+constexpr std::size_t kMostAnswerBytes = 16 * 1024 * 1024;
 
 /// The host and port of an address, for messages.
 std::string addressOf(std::string_view url) {
@@ -57,8 +55,7 @@ HttpsResponse sendHttps(const HttpsRequest& request, const HttpsOptions& options
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
   HttpsResponse response;
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &appendTo);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+  transfer.collect(response.body, kMostAnswerBytes);
   transfer.perform(fmt::format("answering {} {}", request.method, request.url));
   response.status = transfer.responseCode();
   return response;

@@ -42,7 +42,8 @@ struct [[nodiscard]] HttpsResponse {
   bool succeeded() const { return status >= 200 && status < 300; }
 };
 
-/// Throws a NetError when the service cannot be reached, trusted or heard from in time. An answer that
+/// Throws a NetError when the service cannot be reached, trusted or heard from in time, or when its answer
+/// runs longer than any real one. An answer that
 /// reports a failure (status 400 and up) is still an answer: check `succeeded`.
 HttpsResponse sendHttps(const HttpsRequest& request, const HttpsOptions& options, const NetLog& log = {});
 

@@ -19,6 +19,28 @@ std::string braced(std::string_view value) {
   return text + "}";
 }
 
+/// A value in the quotes of the PostgreSQL client's own option list.
+std::string quotedOption(std::string_view value) {
+  std::string text = "'";
+  for (char c : value) {
+    if (c == '\'' || c == '\\') text += '\\';
+    text += c;
+  }
+  return text + "'";
+}
+
+std::string connectionText(const OdbcServer& server) {
+  std::string text = fmt::format("DRIVER={};SERVER={};PORT={};DATABASE={};UID={};PWD={};",
+                                 braced(server.driver), braced(server.host), server.port,
+                                 braced(server.database), braced(server.user), braced(server.password));
+  if (!server.sslMode.empty()) text += fmt::format("SSLmode={};", braced(server.sslMode));
+  // The driver has no key of its own for the authority, and hands this list to its PostgreSQL client.
+  if (!server.sslRootCertificate.empty()) {
+    text += fmt::format("pqopt={};", braced("sslrootcert=" + quotedOption(server.sslRootCertificate)));
+  }
+  return text;
+}
+
 std::string diagnostics(SQLSMALLINT kind, SQLHANDLE handle, std::string& state) {
   std::string text;
   for (SQLSMALLINT record = 1;; ++record) {
@@ -291,10 +313,7 @@ OdbcConnection::OdbcConnection(const OdbcServer& server) : handles_(std::make_un
   const auto seconds = reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(server.loginSeconds));
   SQLSetConnectAttr(h.connection, SQL_ATTR_LOGIN_TIMEOUT, seconds, 0);
   SQLSetConnectAttr(h.connection, SQL_ATTR_CONNECTION_TIMEOUT, seconds, 0);
-  const std::string text = fmt::format("DRIVER={};SERVER={};PORT={};DATABASE={};UID={};PWD={};",
-                                       braced(server.driver), braced(server.host), server.port,
-                                       braced(server.database), braced(server.user), braced(server.password));
-  const std::u16string wide = toUtf16(text);
+  const std::u16string wide = toUtf16(connectionText(server));
   SQLSMALLINT length = 0;
   const SQLRETURN connected = SQLDriverConnectW(
       h.connection, nullptr, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(wide.c_str())), SQL_NTS,

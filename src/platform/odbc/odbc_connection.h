@@ -39,6 +39,14 @@ struct OdbcServer {
   std::string password;
   int loginSeconds = 15;
 
+  /// How the link is protected, as the driver's SSLmode: "verify-full" refuses a server without TLS, or whose
+  /// certificate is not from `sslRootCertificate` or not for `host`, before the password goes. Empty leaves
+  /// it to the driver, which falls back to plain text.
+  std::string sslMode;
+
+  /// The file of the authority that the server's certificate must come from.
+  std::string sslRootCertificate;
+
   /// "127.0.0.1:5432/reports".
   std::string address() const { return host + ":" + std::to_string(port) + "/" + database; }
 };

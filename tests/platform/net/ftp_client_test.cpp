@@ -89,12 +89,43 @@ TEST_F(FtpServerFixture, AFailedStepNamesTheServerAndLeavesNoFileBehind) {
   EXPECT_THROW(ftp.get("missing.txt", local / "missing.txt", TransferMode::Text), NetError);
   EXPECT_FALSE(std::filesystem::exists(local / "missing.txt"));
   EXPECT_FALSE(std::filesystem::exists(local / "missing.txt.partial"));
-  for (std::string_view name : {"../escape.txt", "a\r\nDELE b", ""}) {
+  // A zero byte would end the command early, at the victim's name.
+  writeFile(root / "victim.txt", "H|1000\r\n");
+  using namespace std::string_view_literals;
+  for (std::string_view name : {"../escape.txt"sv, "a\r\nDELE b"sv, ""sv, "victim.txt\0.tmp"sv}) {
     EXPECT_THROW(ftp.remove(name), NetError) << name;
+    EXPECT_THROW(ftp.makeFolder(name), NetError) << name;
   }
+  try {
+    ftp.remove("victim.txt\0.tmp"sv);
+    ADD_FAILURE() << "asked";
+  } catch (const NetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("was not asked for \"victim.txt?.tmp\""));
+  }
+  EXPECT_TRUE(std::filesystem::exists(root / "victim.txt"));
   EXPECT_THROW(ftp.changeFolder("nowhere"), NetError);
   EXPECT_EQ(ftp.currentFolder(), "/");
   EXPECT_THAT(allLogged(), Not(HasSubstr(kPassword)));
+}
+
+TEST(FtpServer, AListingWithoutEndIsGivenUpOnWithTheServerNamed) {
+  ScratchFolder root;
+  PeerProcess endless("ftp_server.py",
+                      {root.path().string(), "dealer", std::string(kPassword), "60", "--endless-listing"});
+  FtpSession ftp({.host = "127.0.0.1",
+                  .port = endless.port(),
+                  .user = "dealer",
+                  .password = std::string(kPassword),
+                  .security = Security::None,
+                  .limits = {.connectSeconds = 5, .totalSeconds = 30}});
+  ftp.logIn();
+  try {
+    const std::vector<std::string> names = ftp.names();
+    ADD_FAILURE() << names.size() << " names";
+  } catch (const NetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("The FTP server 127.0.0.1:" + std::to_string(endless.port())));
+    EXPECT_THAT(error.what(), HasSubstr("listing the folder: its answer ran past 16777216 bytes"));
+  }
 }
 
 TEST(FtpServer, NobodyAnsweringEndsInTime) {

@@ -55,6 +55,16 @@ TEST_F(WebServiceFixture, PostsTheBodyAndAnswersTheStatus) {
   for (const std::string& line : log) EXPECT_THAT(line, Not(HasSubstr("k3y-Of-The-Portal")));
 }
 
+TEST_F(WebServiceFixture, AnAnswerWithoutEndIsGivenUpOnWithTheServiceNamed) {
+  try {
+    const HttpsResponse response = sendHttps({.url = url("/dealers/endless"), .body = "{}"}, options());
+    ADD_FAILURE() << response.body.size() << " bytes";
+  } catch (const NetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("The web service 127.0.0.1:" + std::to_string(server.port())));
+    EXPECT_THAT(error.what(), HasSubstr("its answer ran past 16777216 bytes"));
+  }
+}
+
 TEST_F(WebServiceFixture, RefusesPlainAddressesAndServersItCannotTrust) {
   HttpsOptions untrusted = options();
   std::filesystem::create_directory(folder / "other");

@@ -98,5 +98,27 @@ TEST_F(SqlServerFixture, ARefusedLoginOrAMissingServerNamesTheServerAndNotThePas
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
+TEST(SqlServerOverTls, AVerifiedLinkIsEncryptedAndTakesTheAuthorityFromAPathWithBlanks) {
+  ScratchFolder folder;
+  ScratchFolder certificates;
+  std::filesystem::create_directory(certificates / "Plant Office");
+  const TestAuthority authority = makeTestAuthority(certificates / "Plant Office");
+  const TestCertificate certificate = makeSignedCertificate(authority, certificates.path());
+  PeerProcess server("postgres_server.py",
+                     {folder.path().string(), "mirror", std::string(kPassword), "60", "--tls",
+                      certificate.certificate.string(), certificate.key.string()});
+  OdbcConnection sql({.driver = std::string(kDriver),
+                      .host = "127.0.0.1",
+                      .port = server.port(),
+                      .database = "postgres",
+                      .user = "mirror",
+                      .password = std::string(kPassword),
+                      .loginSeconds = 5,
+                      .sslMode = "verify-full",
+                      .sslRootCertificate = authority.certificate.string()});
+  EXPECT_EQ(sql.query("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()").rows,
+            (std::vector<std::vector<Value>>{{true}}));
+}
+
 }  // namespace
 }  // namespace rvde

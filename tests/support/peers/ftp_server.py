@@ -2,9 +2,14 @@
 """An FTP server for one test: 127.0.0.1, a port of its own choosing, printed on the first line.
 
 ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only] [--drop-after N] [--disk-full N]
+              [--endless-listing] [--commands FILE]
 It ends by itself after SECONDS. A read-only user may list and fetch, but not store or delete.
+--tls requires AUTH TLS before the login and protected data connections.
 --drop-after keeps the first N bytes of a stored file and then hangs up both connections unanswered;
 --disk-full keeps the first N bytes and then fails the write as a full disk does (426).
+--commands writes every command line that the server is sent to FILE, passwords included.
+--endless-listing lists names without end until the client hangs up (a client that never does gets
+ENDLESS_CEILING bytes, so that it fails on its own rather than on the machine's memory).
 """
 import errno
 import os
@@ -13,9 +18,10 @@ import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
+ENDLESS_CEILING = 64 * 1024 * 1024
 root, user, password, seconds = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
 
 
@@ -75,6 +81,37 @@ class DroppingDTP(DTPHandler):
     handle_read_event = handle_read
 
 
+class PatientTlsDTP(TLS_DTPHandler):
+    """Waits out a client that opens the data connection before it names the transfer and starts TLS on it only
+    then, as libcurl does: the library's own data handler takes the idle connection for one that was closed."""
+
+    def readable(self):
+        if not self._initialized and not self.receive:
+            return self._ssl_accepting or self._ssl_want_read
+        return super().readable()
+
+
+class EndlessNames:
+    """A folder's list of names that goes on and on."""
+
+    def __init__(self):
+        self.sent = 0
+        self.names = 0
+
+    def more(self):
+        if self.sent >= ENDLESS_CEILING:
+            return b""
+        chunk = b"".join(b"order-%08d.txt\r\n" % (self.names + n) for n in range(4096))
+        self.names += 4096
+        self.sent += len(chunk)
+        return chunk
+
+
+def list_without_end(self, path):
+    self.push_dtp_data(EndlessNames(), isproducer=True, cmd="NLST")
+    return path
+
+
 authorizer = DummyAuthorizer()
 permissions = "elr" if "--read-only" in sys.argv else "elradfmwMT"
 authorizer.add_user(user, password, root, perm=permissions)
@@ -86,6 +123,18 @@ if "--tls" in sys.argv:
     handler.keyfile = sys.argv[at + 2]
     handler.tls_control_required = True
     handler.tls_data_required = True
+    handler.dtp_handler = PatientTlsDTP
+if "--endless-listing" in sys.argv:
+    handler = type("EndlessListing", (handler,), {"ftp_NLST": list_without_end, "ftp_LIST": list_without_end})
+if "--commands" in sys.argv:
+    heard = sys.argv[sys.argv.index("--commands") + 1]
+
+    def record(self, line, cmd, arg, parent=handler.pre_process_command):
+        with open(heard, "a") as out:
+            out.write(line + "\n")
+        return parent(self, line, cmd, arg)
+
+    handler = type("Recording", (handler,), {"pre_process_command": record})
 if drop_after is not None:
     handler.dtp_handler = DroppingDTP
 if disk_full is not None:

@@ -2,12 +2,13 @@
 """A PostgreSQL server for one test: a new cluster in FOLDER on 127.0.0.1, at a port it picks, printed on the
 first line once it takes connections.
 
-postgres_server.py FOLDER USER PASSWORD SECONDS
-Logins over TCP want the password. Run as root, the cluster belongs to the user "postgres". It ends by itself
+postgres_server.py FOLDER USER PASSWORD SECONDS [--tls CERT KEY]
+Logins over TCP want the password. With --tls it also speaks TLS with that certificate, to a client that asks. Run as root, the cluster belongs to the user "postgres". It ends by itself
 after SECONDS, and with its process group.
 """
 import glob
 import os
+import shutil
 import pwd
 import socket
 import subprocess
@@ -43,9 +44,19 @@ if owner:
 subprocess.run([f"{binaries}/initdb", "-D", data, "-U", user, "--pwfile", secret, "--auth=scram-sha-256",
                 "-E", "UTF8", "--no-sync"], check=True, preexec_fn=as_owner, stdout=subprocess.DEVNULL)
 os.remove(secret)
+tls = []
+if "--tls" in sys.argv:
+    at = sys.argv.index("--tls")
+    # The server reads its key only when none but its owner may.
+    for name, given in (("server.crt", sys.argv[at + 1]), ("server.key", sys.argv[at + 2])):
+        shutil.copyfile(given, os.path.join(folder, name))
+        os.chmod(os.path.join(folder, name), 0o600)
+        if owner:
+            os.chown(os.path.join(folder, name), owner.pw_uid, owner.pw_gid)
+    tls = ["-c", "ssl=on", "-c", f"ssl_cert_file={folder}/server.crt", "-c", f"ssl_key_file={folder}/server.key"]
 port = free_port()
 server = subprocess.Popen([f"{binaries}/postgres", "-D", data, "-p", str(port), "-k", folder,
-                           "-c", "listen_addresses=127.0.0.1", "-c", "fsync=off"],
+                           "-c", "listen_addresses=127.0.0.1", "-c", "fsync=off"] + tls,
                           preexec_fn=as_owner, stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "server.log"), "w"))
 deadline = time.time() + 30
 ready = [f"{binaries}/pg_isready", "-q", "-h", "127.0.0.1", "-p", str(port)]
