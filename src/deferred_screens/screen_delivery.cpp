@@ -1,5 +1,7 @@
 #include "deferred_screens/screen_delivery.h"
 
+#include <utility>
+
 #include "deferred_screens/screen_order.h"
 #include "deferred_screens/screen_tracking.h"
 #include "platform/base/text.h"
@@ -20,27 +22,39 @@ namespace {
 /// The one dealer account whose deferred screens are delivered free; empty matches nobody.
 constexpr TextSetting kNoScreenDeliveryAccount{"gnodsdeliveryaccount"};
 
-}  // namespace
-
-std::optional<std::string> comdeliverdeferredscreens(Session& session, std::string_view orderNumber) {
-  const std::string number = trim(orderNumber);
-  if (number.empty()) return std::nullopt;
-  session.database().gplantdatabase = true;
+/// The delivery itself, on a plant's session.
+std::optional<std::string> deliverScreens(Session& session, const std::string& number) {
   session.work().gorderarray = {number};
   const OrderTables tables = OrderTables::open(session, OrderKind::WorkOrder);
   if (!validatekxwds(tables, session.work().gorderarray))
     session.prompts().log("The screen pieces of order " + number + " wait to be stored");
   std::optional<Row> header = tables.header(number);
+  // A window order has one screen order; a second call would make its screens twice.
   if (!header || !isBlank((*header)[fdsorderno])) return std::nullopt;
 
   const Date delivery = applydeferredscreenleadtime(session);
   header->set(fsceshp, delivery);
+  // A delivery date that could not be stored dates no screen order.
   if (!updatedskxwds(tables, *header)) return std::nullopt;
   const OpenOrder window(tables, *header);
   const std::optional<std::string> made =
       createdeferredscreenorder(window, tables.screens(), ScreenOrderKind::Deferred, true);
   if (!made) return std::nullopt;
   return trim(*made) + "|" + delivery.digits();
+}
+
+}  // namespace
+
+std::optional<std::string> comdeliverdeferredscreens(Session& session, std::string_view orderNumber) {
+  const std::string number = trim(orderNumber);
+  if (number.empty()) return std::nullopt;
+  // The run is a plant's only while it lasts; the caller's session is handed back as it came.
+  struct HandBack {
+    bool& plant;
+    bool callers;
+    ~HandBack() { plant = callers; }
+  } handBack{session.database().gplantdatabase, std::exchange(session.database().gplantdatabase, true)};
+  return deliverScreens(session, number);
 }
 
 void updatedeferredscreendeliverycharges(Session& session) {

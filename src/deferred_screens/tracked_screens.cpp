@@ -123,12 +123,13 @@ void TrackedScreens::createtempcursor() {
   }
 }
 
-bool TrackedScreens::load(std::string_view orderNumber) {
+bool TrackedScreens::load(std::string_view orderNumber, LoadCause cause) {
   unload();
   lastLoaded_ = trim(orderNumber);
   if (!alignkxwomkxwot(orderNumber)) return false;
   checkPieces();
-  repairPieces();
+  // Only the opening spreads the order's dates and route list; an order entered later is shown as it is.
+  if (cause == LoadCause::Opening) repairPieces();
   createtempcursor();
   setcontrolview(trim((*header_)[fspecscrn]), ViewCause::Opening);
   datesRefreshed_ = trim((*header_)[fspecscrn]) == "D";
@@ -183,10 +184,12 @@ TrackingView TrackedScreens::view() const {
   if (code == "D") {
     view.status = linked ? trim((*header_)[fdsorderno]) : "DEFERRED";
     view.handlingEnabled = !linked;
+    // The view opens every date; settling the dates then closes all but the requested one on a linked order.
     view.datesShown = !datesHidden;
-    view.datesEnabled = !linked;
+    view.requestedEnabled = true;
+    view.datesEnabled = !datesRefreshed_ || !linked;
     view.paintShown = !datesHidden;
-    view.paintEnabled = !linked;
+    view.paintEnabled = view.datesEnabled;
     view.routeEnabled = !linked && !datesRefreshed_;
     view.addressShown = true;
     view.addressEnabled = !linked;

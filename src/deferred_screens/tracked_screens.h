@@ -27,6 +27,7 @@ struct TrackingView {
   std::string status;
   bool handlingEnabled = true;
   bool datesShown = false;
+  bool requestedEnabled = false;
   bool datesEnabled = false;
   bool paintShown = false;
   bool paintEnabled = false;
@@ -39,6 +40,9 @@ struct TrackingView {
 
 /// Whether a view is applied to an order just opened, or because the user chose another handling.
 enum class ViewCause { Opening, Change };
+
+/// Whether an order is loaded as the form opens, or because the user entered its number.
+enum class LoadCause { Opening, Entry };
 
 class TrackedScreens {
  public:
@@ -57,9 +61,13 @@ class TrackedScreens {
   Table& workingCopy() { return *copy_; }
   Rows shownPieces() const;
 
-  /// Finds the order, checks and repairs its pieces, copies them and applies its handling's view. False,
-  /// with nothing loaded, when the order or its lines are missing; the caller says so.
-  bool load(std::string_view orderNumber);
+  /// Finds the order, checks its pieces (and repairs them when the form opens), copies them and applies its
+  /// handling's view. False, with nothing loaded, when the order or its lines are missing; the caller says
+  /// so.
+  bool load(std::string_view orderNumber, LoadCause cause = LoadCause::Opening);
+
+  /// The number last passed or entered, found or not; empty until one is.
+  const std::string& orderNumber() const { return lastLoaded_; }
   void unload();
 
   /// Writes what the view of a handling code writes into the header and the working copy.

@@ -48,6 +48,7 @@ std::string glassOrderHeader() {
 
 SupplierFileName glassOrderName(std::string_view plantCode, Date today, int attempt) {
   const std::string base = std::string(plantCode) + today.digits();
+  // The suffix is not held to three digits: no plant writes a thousand glass orders in a day.
   if (attempt == 0) return {base + ".csv", base + "-1"};
   const std::string number = base + "-" + std::to_string(attempt + 1);
   return {number + ".csv", number};

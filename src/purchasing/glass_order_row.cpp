@@ -185,6 +185,8 @@ GlassOrderRow glassOrderRow(const GlassRowContext& context, const GlassOrderTabl
   const std::string tag = dealerTag(context.dealerTags, context.dealer, unit[flowe]);
   row.push_back(batchText(context.batchDate, context.batch, context.bin, unit[fserialno], tag));
   row.push_back("");
+  // The notch table lists the largest glass first, so a row takes the notches of its own glass position
+  // rather than those of its place among the unit's rows.
   const int position = kind == LiteKind::Fixed ? 1 : 2;
   const GridNotches notches = notchesOfRow(context.notches, position, kindRow);
   row.push_back(lite.hasBars() ? notches.vertical : "");

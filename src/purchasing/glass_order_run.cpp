@@ -97,6 +97,7 @@ class GlassRun {
       const std::optional<Row> header = set_.header(number);
       if (!header) continue;
       OpenOrder order(set_, *header);
+      // The order's own rule: one marked for no preserve keeps its lines as they are, as at its opening.
       validatepreserve(order);
     }
   }
@@ -181,6 +182,7 @@ class GlassRun {
     if (!line || madeElsewhere(session_, *line) || hasBlindsBetweenGlass(*line)) return;
     context_.batchDate = batchRow[kxbat::fbatchdate];
     context_.batch = batchRow[kxbat::fbatchno];
+    // A run for one bin labels its glass with that bin, the one the shop floor asked for.
     context_.bin = isBinRun() ? requestedBin() : int(batchRow[kxbat::fbinno]);
     const std::optional<Row> header = set_.header(trim(batchRow[kxbat::fwkorderno]));
     context_.dealer = header ? trim((*header)[fdealerno]) : "";

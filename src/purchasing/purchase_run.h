@@ -42,6 +42,7 @@ struct PurchaseSource {
 };
 
 /// Whether the line is made at the other plant: its plant, trimmed and in any case, is set and not this one.
+/// A line that names no plant is made here, for its glass as for its screens.
 bool madeElsewhere(const Session& session, const Row& line);
 
 /// A batch row that production cancelled.

@@ -133,7 +133,8 @@ class ScreenRun {
   }
 
   /// The next unit takes the next bin of its row, or the first of the unit's next row. Units beyond the
-  /// line's batch rows are ordered all the same, unbatched.
+  /// line's batch rows are ordered all the same, unbatched: the line is marked as ordered, so a unit left
+  /// out here would never get its screens.
   void nextBin() {
     if (place_.binsLeft > 0) {
       ++place_.bin;

@@ -45,6 +45,10 @@ TEST(DeferredScreenDelivery, MakesTheScreenOrderOnceAndAnswersItsNumberAndDate) 
   EXPECT_FALSE(comdeliverdeferredscreens(caller.session, "  "));
   EXPECT_FALSE(comdeliverdeferredscreens(caller.session, "987654"));
   EXPECT_TRUE(caller.prompts.messages.empty());
+
+  caller.session.database().gplantdatabase = false;
+  EXPECT_FALSE(comdeliverdeferredscreens(caller.session, window.number()));
+  EXPECT_FALSE(caller.session.database().gplantdatabase) << "the caller's own setting comes back";
 }
 
 TEST(DeferredScreenDeliveryCharge, IsClearedForTheWholeAccountOnly) {

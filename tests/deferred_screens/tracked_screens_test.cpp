@@ -100,6 +100,43 @@ TEST_F(TrackedScreensTest, OnlyAnUnshippedPieceOnARouteListSpreadsItsValues) {
   EXPECT_EQ(stored()[0][w::fshipfname], "NTH0320M-001");
 }
 
+TEST_F(TrackedScreensTest, OnlyTheOpeningSpreadsTheRequiredDate) {
+  ASSERT_TRUE(validatekxwds(window.tables(), {window.number()}));
+  std::vector<Row> pieces = stored();
+  pieces[0].set(w::fsccompl, Date(2026, 4, 1));
+  pieces[1].set(w::fsccompl, Date());
+  TrackedScreens tracked = open();
+  ASSERT_TRUE(tracked.load(window.number(), LoadCause::Entry));
+  EXPECT_TRUE(stored()[1][w::fsccompl].isBlank()) << "an order entered by number is not repaired";
+  EXPECT_EQ(tracked.orderNumber(), window.number());
+  ASSERT_TRUE(tracked.load(window.number(), LoadCause::Opening));
+  EXPECT_EQ(stored()[1][w::fsccompl], Date(2026, 4, 1));
+}
+
+TEST_F(TrackedScreensTest, TheDeferredViewOpensEveryDateUntilTheDatesAreSettled) {
+  struct Case {
+    bool linked;
+    bool settled;
+    bool dates;
+    bool route;
+  };
+  // Settling closes the route, and on a linked order every date but the requested one.
+  for (const Case& c : {Case{false, false, true, true}, Case{false, true, true, false},
+                        Case{true, false, true, false}, Case{true, true, false, false}}) {
+    window.header().set(fspecscrn, "B");
+    window.header().set(fdsorderno, c.linked ? "W900001" : "");
+    TrackedScreens tracked = open();
+    ASSERT_TRUE(tracked.load(window.number()));
+    ASSERT_TRUE(tracked.changeHandling("D"));
+    if (c.settled) tracked.refreshdeferredscreencontrols();
+    const TrackingView view = tracked.view();
+    EXPECT_TRUE(view.requestedEnabled) << c.linked << c.settled;
+    EXPECT_EQ(view.datesEnabled, c.dates) << c.linked << c.settled;
+    EXPECT_EQ(view.paintEnabled, c.dates) << c.linked << c.settled;
+    EXPECT_EQ(view.routeEnabled, c.route) << c.linked << c.settled;
+  }
+}
+
 TEST_F(TrackedScreensTest, TheScreenOrderIsMadeOnceFromTheWorkingCopy) {
   desk.clock.set(DateTime(Date(2027, 3, 1), 9, 0));
   desk.session.plantSwitches().gdeferredscreenleadtime = 10;

@@ -60,6 +60,19 @@ TEST_F(ScreenDialogs, ThePickerDecodesAListsNameAndKeepsTheCallersDateForScreens
   EXPECT_EQ(result, "CANCEL");
 }
 
+TEST_F(ScreenDialogs, WithoutRouteListsThePickerAnswersBlankAndKeepsTheCallersDealer) {
+  ShipListPick pick{.chosen = {.gdealerno = "DEMO", .gcompldate = Date(2026, 12, 24)}};
+  std::string result = "unset";
+  user.start([&] { result = rvship2b(desk.session, 4, pick); });
+  EXPECT_EQ(user.rows("Route Number").size(), 1U);
+  EXPECT_EQ(user.text("Delivery Route: "), "");
+  user.press(Key::F5);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(result, "");
+  EXPECT_EQ(pick.chosen.gdealerno, "DEMO");
+  EXPECT_EQ(pick.chosen.gcompldate, Date(2026, 12, 24));
+}
+
 TEST_F(ScreenDialogs, ManifestsAreListedAndExplainedWhenChosen) {
   shipList("XYZ0103S-004", "DEMO", Date(2026, 12, 30));
   shipList("XYZ1220M-001", "DEMO", Date(2026, 12, 30));

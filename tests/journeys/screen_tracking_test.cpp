@@ -113,8 +113,9 @@ TEST_F(ScreenTracking, AnOrderNumberThatIsNotThereLeavesOnlyTheNumberToEnter) {
   user.start([this] { processdeferredscreens(order.tables(), {}); });
   EXPECT_EQ(user.focused(), "Work Order #");
   EXPECT_FALSE(user.canUse("Screen Handling Selection"));
-  user.type("Work Order #", "404");
   user.press(Key::Tab);
+  EXPECT_FALSE(user.message()) << "leaving the empty box enters no number";
+  user.fill("Work Order #", "404");
   EXPECT_EQ(user.answer("Work Order Search"), "Cannot locate Work Order 404");
   EXPECT_EQ(user.focused(), "Work Order #");
   user.fill("Work Order #", order.number());

@@ -97,6 +97,33 @@ TEST(ScreenOptions, AScreenLineKeepsItsFitAndBarWhenItsTypeChanges) {
   EXPECT_FALSE(screen[fuscrnroll]);
 }
 
+TEST(ScreenOptions, OnlyAPatioDoorScreenHasAHanding) {
+  OptionDesk desk;
+  Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+  desk.form.setLine(screen);
+  desk.form.linePage().add("optFscreenhnd", lstfscreenhnd);
+  Prompt& handing = desk.prompt("optFscreenhnd");
+  const struct {
+    const char* type;
+    const char* stored;
+    const char* shown;
+    const char* kept;
+  } cases[] = {
+      {"PD900", "", "Left", ""},  // shown as Left, written only when chosen
+      {"pd600", "R", "Right", "R"},
+      {"PD1580SS", "2", "Center - Slide Right", "2"},  // a coastal door's type
+      {"SL", "L", "", ""},
+  };
+  for (const auto& c : cases) {
+    screen.set(fscreentyp, c.type);
+    screen.set(fscreenhnd, c.stored);
+    handing.init();
+    EXPECT_EQ(handing.chosen() ? handing.chosen()->caption : "", c.shown) << c.type;
+    EXPECT_EQ(trim(screen[fscreenhnd]), c.kept) << c.type;
+    EXPECT_EQ(handing.locked, std::string_view(c.shown).empty()) << c.type;
+  }
+}
+
 TEST(ScreenOptions, AScreenLinesColourShowsItsCodeAndLogsEachChange) {
   OptionDesk desk;
   Row screen = desk.addAccessory(desk.order, "SCRN", 0);

@@ -72,6 +72,8 @@ class ShipListPicker : public Form {
   }
 
   void enableByMode() {
+    // In mode 1 the dealer and date are open from the start: the route list, its only kind, is already
+    // picked.
     const bool askDealer = mode_ == 2 || (mode_ == 1 && pick_.kind == ShipListKind::RouteList);
     dealers_.enabled(askDealer);
     through_.enabled(askDealer || mode_ == 4);
@@ -88,7 +90,10 @@ class ShipListPicker : public Form {
 
   void decode() {
     const bool keepDate = mode_ == 4;
+    const std::string dealer = pick_.chosen.gdealerno;
     pick_.chosen = decodeShipList(session_, files_.text(), keepDate, pick_.chosen.gcompldate);
+    // No list chosen reads no file, so the dealer stays as it was.
+    if (pick_.chosen.gshipname.empty()) pick_.chosen.gdealerno = dealer;
     route_.setText(pick_.chosen.gdeliverystr1);
     date_.setText(pick_.chosen.gdeliverystr2);
     number_.setText(pick_.chosen.gdeliverystr3);
@@ -148,6 +153,7 @@ class DateDialog : public Form {
  public:
   DateDialog(const Session& session, std::string_view caption)
       : Form(isBlank(caption) ? " Enter Date" : std::string(caption)) {
+    // The window keeps its close box, as every window here does; closing it answers no date, as Cancel does.
     const bool late = beginsWith(caption, "Completed Not Shipped");
     layOut(Column{Fields{{"Date", date_}}, note_, Element{"comgetdate1", TextStyle::Hint},
                   Buttons{ok_, cancel_}});

@@ -9,6 +9,7 @@ std::vector<forms::DataColumn> gridkxwds(std::function<void()> tickAll) {
   using forms::Click;
   namespace w = kxwds;
   return {
+      // A word heads the tick column, as the grid shows no picture in a heading.
       {.heading = "Sel",
        .field = w::fcheckbox,
        .align = Align::Centre,

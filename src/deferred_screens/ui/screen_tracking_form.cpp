@@ -129,8 +129,8 @@ class ScreenTrackingForm : public Form {
 
   bool enterNumber() {
     const std::string typed = trim(number_.text());
-    if (tracked_.isLoaded() && typed == trim((*tracked_.header())[fwkorderno])) return true;
-    if (!typed.empty() && tracked_.load(typed)) {
+    if (typed == tracked_.orderNumber()) return true;
+    if (!typed.empty() && tracked_.load(typed, LoadCause::Entry)) {
       showOrder();
       return true;
     }
@@ -185,13 +185,17 @@ class ScreenTrackingForm : public Form {
     const TrackingView view = tracked_.view();
     status_.setText(view.status);
     handling_.enabled(view.handlingEnabled);
+    requested_.visible(view.datesShown);
+    requestedCaption_.visible(view.datesShown);
+    requested_.enabled(view.requestedEnabled);
+    // A caption goes with its box, so no date is captioned that cannot be seen.
     for (Control* date :
-         std::initializer_list<Control*>{&requested_, &required_, &estimated_, &requestedCaption_,
-                                         &requiredCaption_, &estimatedCaption_}) {
+         std::initializer_list<Control*>{&required_, &estimated_, &requiredCaption_, &estimatedCaption_}) {
       date->setVisible(view.datesShown);
       date->setEnabled(view.datesEnabled);
     }
     paint_.visible(view.paintShown);
+    // A caption goes with its box, so no date is captioned that cannot be seen.
     paintCaption_.visible(view.paintShown);
     paint_.enabled(view.paintEnabled);
     route_.enabled(view.routeEnabled);

@@ -30,6 +30,7 @@ void deliver(const OpenOrder& order, const PrintChoice& choice, const reports::R
       return previewReport(order.session(), report);
     case PrintDestination::PdfFile: {
       if (choice.locprintbeforeemail) printOnPaper(prompts, report);
+      // The PDF is written straight from the pages, every page of it, with no page image to convert.
       // A file that could not be written has been named to the user, and nothing is opened.
       if (const std::optional<DocumentResult> saved = saveInChosenFolder(order, report))
         deliverDocument(order, *saved);

@@ -1,5 +1,7 @@
 #include "option_controls/screens/screen_details.h"
 
+#include <algorithm>
+
 #include "option_controls/line_workspace.h"
 #include "option_controls/size_box.h"
 #include "platform/base/text.h"
@@ -12,7 +14,9 @@ namespace {
 
 /// A coastal door's type carries "SS" after it, and is still a patio door's.
 bool isForDoor(const Row& screen) {
-  return beginsWithOneOf(trim(screen[fscreentyp]), {"PD1580", "PD1350", "PD900", "PD600"});
+  const std::string type = trim(screen[fscreentyp]);
+  return std::ranges::any_of(std::initializer_list<std::string_view>{"PD1580", "PD1350", "PD900", "PD600"},
+                             [&type](std::string_view door) { return beginsWithAnyCase(type, door); });
 }
 
 ChoiceList textChoices(std::initializer_list<const char*> texts) {
