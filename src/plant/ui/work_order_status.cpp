@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-
 #include "costing/stock_screens.h"
 #include "geometry/size_notation.h"
 #include "plant/work_order_status.h"
