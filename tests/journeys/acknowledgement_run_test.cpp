@@ -25,6 +25,8 @@ struct AcknowledgementRunJourney : testing::Test {
     OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
     order.header().set(fpono, "PO-" + std::to_string(++count));
     order.header().set(fjobname, "Lake House");
+    // A route reference as long as its field holds.
+    order.header().set(fclaimno, "SND0107123");
     desk.save(order);
     if (listed) static_cast<void>(postpendingconfirmation(order));
     return trim(order.header()[fwkorderno]);
@@ -44,6 +46,8 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   pending().rows(pendconf::DEALERWKO).first().value().set(pendconf::fsendfax, -1);
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   user.shot("acknowledgement_run");
+  EXPECT_EQ(user.cell("grdPendingConfirmations", 0, "Route"), "SND0107123");
+  EXPECT_TRUE(user.showsWhole("grdPendingConfirmations", 0, "Route"));
 
   user.fill("Add W/O #", third);
   EXPECT_THAT(user.answer("Pending Acknowledgements"), HasSubstr("was successfully added"));

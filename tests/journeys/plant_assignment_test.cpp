@@ -59,6 +59,17 @@ TEST_F(PlantAssignmentScreen, AnOrderMovedToCorvaneIsSavedAndThenPosted) {
   EXPECT_EQ(user.text("Dealer #"), "DEMO");
   EXPECT_EQ(user.rows("Lines").size(), 3u);
   EXPECT_EQ(user.cell("Lines", 2, "Mod/Part"), "RAIL");
+  // Open, the list names each plant beside its code.
+  user.click("Manufacturing Plant");
+  user.press(forms::alt(Key::Down));
+  const forms::ListBox& plants = user.the<forms::DropDown>("Manufacturing Plant").list();
+  for (const auto& [row, code, name] : {std::tuple{0, "CRV", "Corvane AZ"}, {1, "VLM", "Velmora WA"}}) {
+    std::vector<std::string> cells;
+    for (const forms::RowBrowser::Cell& cell : plants.cellsOf(row)) cells.push_back(cell.text);
+    EXPECT_EQ(cells, (std::vector<std::string>{code, name}));
+  }
+  user.shot("plant_assignment_plants");
+  user.press(Key::Escape);
   user.pick("Manufacturing Plant", "CRV");
   EXPECT_THAT(user.answer("Plant Assignment", Answer::Yes), testing::HasSubstr("for the entire Work Order."));
   EXPECT_EQ(user.cell("Lines", 0, "Mfg"), "CRV");

@@ -50,6 +50,15 @@ TEST_F(PlantScreens, TheStatusViewShowsUnitsPricesAndShipping) {
   user.start([this] { comwindetstat(order); });
   EXPECT_EQ(user.text("Dealer"), "DEMO");
   EXPECT_THAT(user.text("Status"), testing::HasSubstr("COMPL"));
+  // Each heading stands over its column of a unit's row: the line right-justified in 3, the model in 10, the
+  // colour, the size right-justified in 15, the options in 40 and the status.
+  const std::string headings = user.text("Status Headings");
+  for (const auto& [heading, column] : std::vector<std::pair<std::string, size_t>>{
+           {"Ln", 1}, {"Model", 4}, {"Clr", 15}, {"Size", 29}, {"Options", 34}, {"Status", 75}})
+    EXPECT_EQ(headings.find(heading), column) << heading << " in \"" << headings << "\"";
+  const std::string status = user.text("Status");
+  const size_t unitRow = status.rfind('\n', status.find("COMPL")) + 1;
+  EXPECT_EQ(status.find("COMPL") - unitRow, 75u) << status;
   user.shot("work_order_status");
   user.press(forms::ctrl(Key::Tab));
   EXPECT_EQ(user.cell("Windows", 0, "Net"), "147.50");

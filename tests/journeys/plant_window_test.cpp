@@ -60,5 +60,51 @@ TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
   EXPECT_EQ(program->exitStatus(), 0);
 }
 
+/// SUPER at the plant's work-order lookup, from the keyboard.
+void openWorkOrders(const XDisplay& display) {
+  display.type("plant");
+  display.press({"Tab"});
+  display.type("super");
+  display.press({"Tab"});
+  display.type("SUPER");
+  display.press({"F4"});
+  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  display.press({"F5"});
+  ASSERT_TRUE(display.comesToShow("Display or Create a Work Order")) << display.paintedText();
+}
+
+// The waiting-order lists are windows of their own. Once one closes, the keys go to the lookup below it
+// without a click: the program hands them on where no window manager does.
+void closeAWaitingList(WindowManager manager) {
+  const SampleInstallation files(sample::Kind::Plant);
+  const XDisplay display(manager);
+  const auto program = display.startRvde(files.folder());
+  ASSERT_TRUE(eventually([&] { return display.showsLogin(); }));
+  openWorkOrders(display);
+  display.press({"F4"});
+  // Bare, a window shows no caption; the list's own line stands for it.
+  constexpr std::string_view kListLine = "sessions current start time";
+  ASSERT_TRUE(display.comesToShow(kListLine)) << display.paintedText();
+  display.pressWhereFocused({"Escape"});
+  ASSERT_TRUE(eventually([&] { return display.paintedText().find(kListLine) == std::string::npos; }));
+  EXPECT_TRUE(eventually([&] { return display.focusedWindow().ends_with("Kestrel"); }))
+      << "the keyboard is with \"" << display.focusedWindow() << "\"";
+  display.pressWhereFocused({"F12"});
+  EXPECT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  display.press({"F12"});
+  EXPECT_EQ(program->exitStatus(), 0);
+}
+
+TEST(PlantWindow, TheLookupTakesTheKeysAgainWhenAWaitingListClosesOnABareDisplay) {
+  if (!XDisplay::isAvailable()) GTEST_SKIP() << "Xvfb, xdotool or tesseract is missing";
+  closeAWaitingList(WindowManager::None);
+}
+
+TEST(PlantWindow, TheLookupTakesTheKeysAgainWhenAWaitingListClosesUnderAWindowManager) {
+  if (!XDisplay::isAvailable()) GTEST_SKIP() << "Xvfb, xdotool or tesseract is missing";
+  if (!XDisplay::hasWindowManager(WindowManager::Twm)) GTEST_SKIP() << "twm or xwininfo is missing";
+  closeAWaitingList(WindowManager::Twm);
+}
+
 }  // namespace
 }  // namespace rvde

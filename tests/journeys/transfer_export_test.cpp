@@ -20,7 +20,10 @@ TEST(TransferExport, AnOrderTextFileIsCalledCreatedOnlyWhenItWasWritten) {
   order.header().set(fwkorderno, "w123456");
   order.header().set(fpono, "PO 77/A");
   const DocumentRun run(order, PrintAction::Interactive);
-  const std::filesystem::path file = desk.session.installation().gkesdir / "Exports" / "W123456_PO-77-A.txt";
+  // As the start-up makes it.
+  const std::filesystem::path folder = desk.session.installation().gkesdir / "EXPORTS";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "W123456_PO-77-A.txt";
   exportOrderOfRun(run, ExportKind::EdtText);
   ASSERT_FALSE(desk.prompts.messages.empty());
   EXPECT_EQ(desk.prompts.messages.back().title, "Order Text File");

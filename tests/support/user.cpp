@@ -443,6 +443,13 @@ std::pair<int, int> User::cellEdges(std::string_view grid, int row, std::string_
   return {place.left(), place.right()};
 }
 
+bool User::showsWhole(std::string_view grid, int row, std::string_view column) const {
+  const auto [left, right] = cellEdges(grid, row, column);
+  // A cell keeps 6 pixels clear at each side, and lets its text run 4 pixels into them.
+  constexpr int kClearOfText = 2 * 6 - 4;
+  return theme::textWidth(theme::qt(cell(grid, row, column))) <= right - left + 1 - kClearOfText;
+}
+
 TextRows User::rows(std::string_view name) const {
   return rowsOf(control(name));
 }

@@ -129,6 +129,9 @@ class User {
   /// Where a cell's left and right edges lie in its grid, once it is scrolled into view.
   std::pair<int, int> cellEdges(std::string_view grid, int row, std::string_view column) const;
 
+  /// Whether a cell's text fits between its edges, so that nothing of it is cut off.
+  bool showsWhole(std::string_view grid, int row, std::string_view column) const;
+
   /// The rows of a drop-down, list or grid.
   forms::TextRows rows(std::string_view control) const;
 

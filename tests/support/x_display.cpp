@@ -68,6 +68,10 @@ bool XDisplay::isAvailable() {
   return isOnPath("Xvfb") && isOnPath("xdotool") && isOnPath("tesseract");
 }
 
+bool XDisplay::hasWindowManager(WindowManager manager) {
+  return manager == WindowManager::None || (isOnPath("twm") && isOnPath("xwininfo"));
+}
+
 bool eventually(const std::function<bool()>& done) {
   using namespace std::chrono;
   const auto limit = steady_clock::now() + 30s;
@@ -116,7 +120,7 @@ void ChildProcess::signal(int number) {
 }
 
 // The server finds a free display, and writes its number as one line once it takes connections.
-XDisplay::XDisplay()
+XDisplay::XDisplay(WindowManager manager)
     : server_({"--chdir", folder_.path(), "sh", "-c",
                "exec Xvfb -displayfd 1 -screen 0 1400x850x24 -fbdir . -nolisten tcp -noreset >number"}) {
   std::string number;
@@ -127,10 +131,27 @@ XDisplay::XDisplay()
   if (!eventually(hasAnswered) || number.empty()) throw std::runtime_error("Xvfb did not start");
   number.pop_back();
   displaySetting_ = "DISPLAY=:" + number;
+  if (manager == WindowManager::Twm) startTwm();
+}
+
+/// Its settings place each window at once, where the program asks or anywhere, rather than waiting for the
+/// user to drag out its outline. It is ready once it has made its own windows on the bare display.
+void XDisplay::startTwm() {
+  writeFile(folder_ / "twmrc", "RandomPlacement\nUsePPosition \"on\"\n");
+  manager_ = std::make_unique<ChildProcess>(std::vector<std::string>{
+      "--chdir", folder_.path(), displaySetting_, "sh", "-c", "exec twm -f twmrc >/dev/null 2>&1"});
+  const auto managing = [this] { return ask("xwininfo -root -children | grep -q '^ *[1-9][0-9]* child'"); };
+  if (!eventually(managing)) throw std::runtime_error("twm did not take the display");
+}
+
+bool XDisplay::ask(const std::string& command) const {
+  const std::string redirected = "exec >answer 2>/dev/null; " + command;
+  return ChildProcess({"--chdir", folder_.path(), displaySetting_, "sh", "-c", redirected}).exitStatus() == 0;
 }
 
 /// A server that is killed outright leaves its socket behind.
 XDisplay::~XDisplay() {
+  manager_.reset();
   server_.signal(SIGTERM);
   server_.exitStatus();
 }
@@ -158,13 +179,26 @@ bool XDisplay::shows(Colour colour) const {
   return readFile(folder_ / "Xvfb_screen0").find(point) != std::string::npos;
 }
 
+void XDisplay::xdotool(std::vector<std::string> words) const {
+  words.insert(words.begin(), {displaySetting_, "xdotool"});
+  if (ChildProcess(std::move(words)).exitStatus() != 0) throw std::runtime_error("xdotool failed");
+}
+
 void XDisplay::press(const std::vector<std::string>& keys) const {
-  const auto xdotool = [this](std::vector<std::string> words) {
-    words.insert(words.begin(), {displaySetting_, "xdotool"});
-    if (ChildProcess(std::move(words)).exitStatus() != 0) throw std::runtime_error("xdotool failed");
-  };
   xdotool({"search", "--onlyvisible", "--name", "Kestrel", "windowfocus", "--sync"});
+  pressWhereFocused(keys);
+}
+
+void XDisplay::pressWhereFocused(const std::vector<std::string>& keys) const {
   for (const std::string& key : keys) xdotool({"key", key});
+}
+
+/// The root window, which has the keyboard when no window does, has no name.
+std::string XDisplay::focusedWindow() const {
+  if (!ask("exec xdotool getwindowfocus getwindowname")) return {};
+  std::string name = readFile(folder_ / "answer");
+  while (name.ends_with('\n')) name.pop_back();
+  return name;
 }
 
 void XDisplay::type(std::string_view text) const {

@@ -40,13 +40,24 @@ class ChildProcess {
   std::optional<int> status_;
 };
 
-/// A private X server, without a window manager. Programs on it take no notice of copies elsewhere.
+/// Who places the windows of a display and frames them.
+enum class WindowManager {
+  /// Nobody: a window has the keyboard only when a program gives it the focus.
+  None,
+  /// twm, the smallest of the classic managers: the keyboard follows the pointer.
+  Twm,
+};
+
+/// A private X server. Programs on it take no notice of copies elsewhere.
 class XDisplay {
  public:
   /// Whether this machine has the X server and the tools that drive and read it; a test without them skips.
   static bool isAvailable();
 
-  XDisplay();
+  /// Whether this machine has that window manager.
+  static bool hasWindowManager(WindowManager manager);
+
+  explicit XDisplay(WindowManager manager = WindowManager::None);
   ~XDisplay();
 
   /// Starts rvde in an installation's folder.
@@ -59,6 +70,13 @@ class XDisplay {
   /// Gives the program's window the focus and presses keys, named as X names them: "A", "Tab", "F4".
   void press(const std::vector<std::string>& keys) const;
 
+  /// Presses keys as the keyboard does: they go to whichever window has the focus, and to none when nothing
+  /// has it.
+  void pressWhereFocused(const std::vector<std::string>& keys) const;
+
+  /// The caption of the window that has the keyboard; empty when none of the program's has it.
+  std::string focusedWindow() const;
+
   /// Presses the key of each character of `text`.
   void type(std::string_view text) const;
 
@@ -70,10 +88,16 @@ class XDisplay {
 
  private:
   bool shows(Colour colour) const;
+  void startTwm();
+
+  /// Runs a shell command on this display; its output lands in `answer` in the scratch folder.
+  [[nodiscard]] bool ask(const std::string& command) const;
+  void xdotool(std::vector<std::string> words) const;
 
   ScratchFolder folder_;
   ChildProcess server_;
   std::string displaySetting_;
+  std::unique_ptr<ChildProcess> manager_;
 };
 
 }  // namespace rvde

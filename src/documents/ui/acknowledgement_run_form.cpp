@@ -168,10 +168,13 @@ class AcknowledgementRunForm : public Form {
             {.heading = "PO #",
              .field = pending::fpono,
              .onHeadingClick = sorted(pending::FPONO, "Sorted by PO #")},
+            // Narrower than its field, so that the codes and dates beside it are shown whole.
             {.heading = "Job Name",
              .field = pending::fjobname,
+             .width = 24,
              .onHeadingClick = sorted(pending::FJOBNAME, "Sorted by Job Name")},
-            {.heading = "Delivery", .field = pending::fstraction},
+            // As long as "Email/Fax/Text".
+            {.heading = "Delivery", .field = pending::fstraction, .width = 14},
             {.heading = "Ack", .value = status(pending::fmakefile), .width = 3},
             statusColumn("Email", pending::fsendemail, 5),
             statusColumn("Fax", pending::fsendfax, 3),

@@ -41,7 +41,8 @@ void exportToThumbDrive(const OpenOrder& order) {
 
 void exportTextFile(const OpenOrder& order) {
   const Session& session = order.session();
-  const fs::path folder = session.installation().gkesdir / "Exports";
+  // The start-up makes it as EXPORTS; the message names it as the disk spells it.
+  const fs::path folder = session.installation().paths().resolve("Exports");
   const fs::path file = folder / pathOfText(exportFileStem(order) + ".txt");
   bool written = false;
   try {

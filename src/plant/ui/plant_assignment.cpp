@@ -110,7 +110,7 @@ class PlantAssignmentForm : public Form {
     service_.setRows({{"N", "None"}, {"S", "Standard Service Order"}}).bind(header(), fservorder);
     service_.readOnly().width(8);
     shipper_.bind(header(), fshipper).maxLength(35).width(20).onChange([this] { markChanged(); });
-    plant_.setRows({{"CRV", "Corvane AZ"}, {"VLM", "Velmora WA"}}).width(8);
+    plant_.shownColumns(2).setRows({{"CRV", "Corvane AZ"}, {"VLM", "Velmora WA"}}).width(8);
     plant_.onPick([this] { choosePlant(); });
     for (DateBox* date : {&squarePaint_, &linealPaint_, &required_, &delivery_})
       date->readOnly().tabStop(false);

@@ -1,5 +1,7 @@
 #include "plant/ui/work_order_status.h"
 
+#include <fmt/core.h>
+
 #include "costing/stock_screens.h"
 #include "geometry/size_notation.h"
 #include "plant/work_order_status.h"
@@ -99,7 +101,11 @@ class WorkOrderStatusView : public Form {
         "\r", "\r\n"));
     fillGrids();
     prompts.clearNotice();
-    pages_.addPage("General", Column{"  Ln    Model    Clr    Size    Options    Status  ", status_});
+    // Over the columns of a unit's row: the line, model, colour, size, options and status.
+    columnHeadings_.fixedPitch().named("Status Headings");
+    columnHeadings_.setText(
+        fmt::format("{:>3} {:<10} {:<3}{:>15} {:<40} {}", "Ln", "Model", "Clr", "Size", "Options", "Status"));
+    pages_.addPage("General", Column{columnHeadings_, status_});
     pages_.addPage("Pricing",
                    Column{"Windows", windows_, "Miscellaneous Items", pricedItems_,
                           Fields{{"Total Price for Order (Not including freight, boxing or tax)", total_}}});
@@ -213,6 +219,7 @@ class WorkOrderStatusView : public Form {
   Label shipLabel_;
   TextBox shipDate_;
   Tabs pages_;
+  Label columnHeadings_;
   MemoBox status_;
   DataGrid windows_;
   DataGrid pricedItems_;

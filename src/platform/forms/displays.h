@@ -28,6 +28,10 @@ class Label : public Chained<Label> {
 
   Label& italic(bool on = true) { return show(italic_, on); }
 
+  /// In the letters of a fixed-pitch memo box, and indented as its text is, so that headings placed by
+  /// character stand over the columns of the box below.
+  Label& fixedPitch() { return show(fixedPitch_, true); }
+
   /// The size of its letters in points; 0 gives its style's own.
   Label& points(int size) { return restyle(points_, size); }
 
@@ -38,6 +42,7 @@ class Label : public Chained<Label> {
 
   TextStyle style() const { return style_; }
   bool isItalic() const { return italic_; }
+  bool isFixedPitch() const { return fixedPitch_; }
   bool isWrapping() const { return wraps_; }
   bool isLink() const { return link_; }
   int pointSize() const { return points_; }
@@ -56,6 +61,7 @@ class Label : public Chained<Label> {
   bool wraps_ = false;
   bool link_ = false;
   bool italic_ = false;
+  bool fixedPitch_ = false;
   int points_ = 0;
   Action onPress_;
   Action onRelease_;

@@ -125,7 +125,9 @@ class LabelView : public View {
     QFont letters = font(type.bold || look.bold, type.pixels);
     letters.setItalic(label_.isItalic());
     if (label_.pointSize() > 0) letters.setPointSize(label_.pointSize());
+    if (label_.isFixedPitch()) letters = fixedPitchFont();
     text().setFont(letters);
+    text().setIndent(label_.isFixedPitch() ? kMemoTextInset : -1);
     text().setAlignment(qt(look.align));
     // Qt lays the label out again on every call, even when nothing changes.
     if (text().wordWrap() != label_.isWrapping()) text().setWordWrap(label_.isWrapping());

@@ -216,7 +216,14 @@ void FormFrame::show() {
 }
 
 void FormFrame::hide() {
+  const bool hadKeys = outermost_->isWindow() && outermost_->isActiveWindow();
   outermost_->hide();
+  // Without a window manager the keyboard goes to no window when this one goes, and stays dead until a
+  // click; so it is handed to the window of the form in front now.
+  if (!hadKeys) return;
+  const Form* below = Desktop::current().front();
+  QWidget& next = below ? *below->frame_->card_->window() : Desktop::current().windows().mainWindow();
+  if (next.isVisible()) next.activateWindow();
 }
 
 void FormFrame::arrange() {

@@ -157,18 +157,18 @@ class RowsWidget : public QAbstractScrollArea {
                            : 0;
   }
 
-  /// Spare room goes to the columns without a width, or else to the texts. A lack of it narrows them all.
+  /// Spare room goes to the columns without a width, or else to the texts. A lack of it narrows the texts,
+  /// or where there are none all columns: a code, a date or an amount cut short is no use to anyone.
   std::vector<int> columnWidths() const {
     const bool anyOpen =
         std::ranges::any_of(headings_, [](const Heading& h) { return h.visible && h.width == 0; });
-    const bool anyText = std::ranges::any_of(
-        headings_, [](const Heading& h) { return h.align == Align::Left && h.width > 10; });
+    const auto isText = [](const Heading& h) { return h.align == Align::Left && h.width > 10; };
+    const bool anyText = std::ranges::any_of(headings_, isText);
     int spare = viewport()->width() - gripWidth();
     for (const Heading& heading : headings_) spare -= usualWidth(heading);
     const auto shareOf = [&, lacking = spare < 0](const Heading& heading) {
-      if (lacking) return usualWidth(heading) - leastWidth(heading);
-      const bool isText = heading.align == Align::Left && heading.width > 10;
-      return (anyOpen ? heading.width == 0 : isText || !anyText) ? usualWidth(heading) : 0;
+      if (lacking) return isText(heading) || !anyText ? usualWidth(heading) - leastWidth(heading) : 0;
+      return (anyOpen ? heading.width == 0 : isText(heading) || !anyText) ? usualWidth(heading) : 0;
     };
     int shares = 0;
     for (const Heading& heading : headings_) shares += shareOf(heading);

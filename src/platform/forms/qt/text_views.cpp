@@ -178,7 +178,7 @@ class MemoEditor : public QPlainTextEdit {
  public:
   explicit MemoEditor(const MemoBox& box) : box_(box) {
     setFrameShape(QFrame::StyledPanel);
-    setContentsMargins(3, 3, 3, 3);
+    setContentsMargins(kMemoMargin, kMemoMargin, kMemoMargin, kMemoMargin);
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setAutoFillBackground(false);
@@ -223,8 +223,7 @@ class MemoBoxView : public View {
 
   void update() override {
     syncing_ = true;
-    QFont type = font(box_.look().bold);
-    if (box_.style().fixedPitch) type.setFamily(QStringLiteral("Liberation Mono"));
+    QFont type = box_.style().fixedPitch ? fixedPitchFont(box_.look().bold) : font(box_.look().bold);
     editor().setFont(type);
     colourText(editor(), box_);
     editor().setSizePolicy(QSizePolicy::Expanding,

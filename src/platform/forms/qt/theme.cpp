@@ -69,6 +69,12 @@ void apply() {
   QApplication::setFont(font());
 }
 
+QFont fixedPitchFont(bool bold) {
+  QFont letters = font(bold);
+  letters.setFamily(QStringLiteral("Liberation Mono"));
+  return letters;
+}
+
 QFont font(bool bold, int pixels) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(pixels);

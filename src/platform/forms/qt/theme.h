@@ -35,6 +35,14 @@ inline constexpr int kMargin = 12;
 void apply();
 
 QFont font(bool bold = false, int pixels = 13);
+
+/// The letters of lists and reports laid out by character.
+QFont fixedPitchFont(bool bold = false);
+
+/// A memo box keeps this clear around it, and its text stands this far from its left edge: past the line of
+/// its frame and the text's own margin.
+constexpr int kMemoMargin = 3;
+constexpr int kMemoTextInset = 1 + 4;
 int textWidth(const QString& text, const QFont& font = theme::font());
 
 /// Room for that many characters of mixed capitals and digits.
