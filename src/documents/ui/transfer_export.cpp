@@ -41,7 +41,8 @@ void exportToThumbDrive(const OpenOrder& order) {
 
 void exportTextFile(const OpenOrder& order) {
   const Session& session = order.session();
-  const fs::path folder = session.installation().gkesdir / "Exports";
+  // The start makes EXPORTS; the message names the folder as the disk spells it.
+  const fs::path folder = inAnyCase(session.installation().gkesdir / "Exports");
   const fs::path file = folder / pathOfText(exportFileStem(order) + ".txt");
   bool written = false;
   try {
