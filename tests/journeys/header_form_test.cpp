@@ -242,9 +242,10 @@ TEST_F(PlantHeaderJourney, TwoWorkstationsLoseNoneOfEachOthersWork) {
   const OpenOrder& theirs = first.openOrder(kind, number);
   openOrder(theirs);
   open();
-  user.fill("Terms", "STALE");
 
   ASSERT_EQ(beginEdit(theirs, EditingForm::Header), EditStart::Started);
+  user.fill("Terms", "STALE");
+  user.answer("is being edited by another operator");
   user.press(Key::F5);
   user.answer("is being edited by another operator");
   user.press(Key::F11);
@@ -261,6 +262,36 @@ TEST_F(PlantHeaderJourney, TwoWorkstationsLoseNoneOfEachOthersWork) {
   EXPECT_EQ(stored()[fterms], "NET 10");
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Their last line"));
   EXPECT_EQ(occurrencesOf("Opened Work Order Master File", stored()[ftranlog]), 2);
+}
+
+// At a plant the terms box is open outside edit mode: a change typed there waits for the lock, is refused
+// while someone else edits the order, and is saved and logged as an edit is.
+TEST_F(PlantHeaderJourney, TermsChangedOutsideEditModeAreAnEditUnderTheLock) {
+  store(OrderKind::WorkOrder);
+  Workstation first = desk.another();
+  const OpenOrder& theirs = first.openOrder(kind, number);
+  openOrder(theirs);
+  ASSERT_EQ(beginEdit(theirs, EditingForm::Header), EditStart::Started);
+  open();
+  const std::string before = stored()[fterms];
+  user.fill("Terms", "NET 45");
+  EXPECT_THAT(user.answer("Record Lock"),
+              StartsWith("This Work Order is being edited by another operator and is locked."));
+  EXPECT_EQ(user.text("Terms"), trim(before));
+  EXPECT_EQ(stored()[fterms], before);
+  EXPECT_FALSE(order->state().geditmode);
+
+  endEdit(theirs);
+  user.fill("Terms", "NET 45");
+  user.shot("terms_outside_edit_mode");
+  EXPECT_EQ(stored()[fterms], "NET 45");
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_FALSE(isLocked()) << "the lock goes with the save";
+  const std::string log = stored()[ftranlog];
+  EXPECT_THAT(log, HasSubstr("Begin Work Order Master file editing session. Edit Mode is now on."));
+  EXPECT_THAT(log, HasSubstr("End Work Order Master file editing session. Edit Mode is now off."));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded()) << "nothing is left to save";
 }
 
 TEST_F(HeaderJourney, DeletingInViewModeTakesTheLockOnlyForAsLongAsItAsks) {
