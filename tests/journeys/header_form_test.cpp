@@ -294,6 +294,56 @@ TEST_F(PlantHeaderJourney, TermsChangedOutsideEditModeAreAnEditUnderTheLock) {
   EXPECT_TRUE(user.hasEnded()) << "nothing is left to save";
 }
 
+// At a plant a new order's header is stored before it has a dealer. One whose entry a kill ended opens from
+// the lookup to be finished or deleted; one still being entered elsewhere is left alone.
+TEST_F(PlantHeaderJourney, AnOrderWhoseEntryWasCutShortIsGivenADealerOrDeleted) {
+  kind = OrderKind::WorkOrder;
+  const auto cutShort = [this] {
+    Workstation killed = desk.another();
+    OpenOrder entry = startNewOrder(killed.tables(kind));
+    openOrder(entry);
+    return entry.number();
+  };
+  const std::string finished = cutShort();
+  const std::string dropped = cutShort();
+  desk.session.work().gdoctype = kind;
+  user.start([this] {
+    rvnewedit(desk.session, [](OpenOrder& order, OpenedFrom origin) { rvdlrprof(order, origin); });
+  });
+
+  user.type(finished + "\n");
+  EXPECT_EQ(user.answer("Unfinished Work Order"),
+            "Work Order " + finished +
+                " has no dealer: its entry ended before one was given.\r\rEnter its dealer to go on with it, "
+                "or leave it with [F12] Exit to delete it.\r");
+  EXPECT_EQ(user.focused(), "Dealer");
+  user.fill("Dealer", "DEMO");
+  user.answer("Sales Tax Rate");
+  user.pick("Tax Code", "Velmora");
+  user.shot("unfinished_order");
+  user.press(Key::F5);
+  user.press(Key::F12);
+  number = finished;
+  EXPECT_EQ(stored()[fdealerno], "DEMO");
+
+  user.type(dropped + "\n");
+  user.answer("Unfinished Work Order");
+  user.press(Key::F12);
+  number = dropped;
+  EXPECT_FALSE(findStored()) << "left without a dealer, it is deleted";
+
+  // An entry that is still going on at another workstation.
+  Workstation other = desk.another();
+  OpenOrder entry = startNewOrder(other.tables(kind));
+  openOrder(entry);
+  user.type(entry.number() + "\n");
+  EXPECT_THAT(user.answer("Record Lock"), HasSubstr("is being entered at another workstation"));
+  number = entry.number();
+  EXPECT_TRUE(findStored());
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(HeaderJourney, DeletingInViewModeTakesTheLockOnlyForAsLongAsItAsks) {
   store(OrderKind::Quote);
   open();
