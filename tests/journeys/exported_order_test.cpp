@@ -5,13 +5,18 @@
 #include <gmock/gmock.h>
 
 #include "app/program.h"
+#include "documents/document_run.h"
+#include "documents/ui/transfer_export.h"
 #include "platform/base/text.h"
+#include "platform/os/paths.h"
 #include "sample/received_orders.h"
 #include "schema/order_fields.h"
 #include "session/data_directory.h"
+#include "session/installation.h"
 #include "session/order_tables.h"
 #include "support/user.h"
 #include "support/workstation.h"
+#include "support/x_display.h"
 
 namespace rvde {
 namespace {
@@ -116,6 +121,45 @@ TEST_F(ExportedOrder, AnOrderExportedAtTheDealerAndReceivedAtThePlantIsReviewedA
   ASSERT_TRUE(posted);
   EXPECT_EQ(workOrders.linesOf(*posted).count(), 1);
   EXPECT_FALSE(OrderTables::held(plant.session).header(held[0]));
+}
+
+// The same with the programs themselves: the receiving tool on the plant's folder, and the plant's F3 in a
+// window.
+TEST(ExportedOrderWindow, TheReceivingToolPutsADealersExportIntoThePlantsReview) {
+  if (!XDisplay::isAvailable()) GTEST_SKIP() << "Xvfb, xdotool or tesseract is missing";
+  Workstation dealer;
+  OpenOrder& order = dealer.newOrder(OrderKind::WorkOrder);
+  order.header().set(fjobname, "Juniper Terrace");
+  order.header().set(fpono, "PO 61");
+  dealer.addLine(order, {"3121", 60, 48});
+  dealer.save(order);
+  exportOrderOfRun(DocumentRun(order, PrintAction::Interactive), ExportKind::EdtText);
+  const std::filesystem::path file =
+      inAnyCase(dealer.session.installation().gkesdir / "Exports" / (order.number() + "_PO-61.txt"));
+  ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
+
+  const SampleInstallation plant(sample::Kind::Plant);
+  ChildProcess receiving({"sh", "-c", "exec \"$0\" receive \"$1\" \"$2\" >/dev/null",
+                          programFolder() / "rvde-sample", plant.root(), file});
+  ASSERT_EQ(receiving.exitStatus(), 0);
+
+  const XDisplay display;
+  const auto program = display.startRvde(plant.folder());
+  ASSERT_TRUE(eventually([&] { return display.showsLogin(); }));
+  display.type("plant");
+  display.press({"Tab"});
+  display.type("super");
+  display.press({"Tab"});
+  display.type("SUPER");
+  display.press({"F4"});
+  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  display.press({"F3"});
+  EXPECT_TRUE(display.comesToShow("Juniper Terrace")) << display.paintedText();
+  display.press({"Escape"});
+  display.press({"F12"});
+  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  display.press({"F12"});
+  EXPECT_EQ(program->exitStatus(), 0);
 }
 
 }  // namespace
