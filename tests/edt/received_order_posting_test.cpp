@@ -99,7 +99,10 @@ TEST_F(ReceivedOrderTest, TheReceivingHoldsTheOrderUnderItsStampAndStatus) {
   EXPECT_EQ(held.linesOf(header).count(), 2);
   EXPECT_EQ(held.accessoriesOf(header).count(), 1);
   EXPECT_TRUE(belongsHere(held, header)) << "listed in this plant's EDT review";
-  EXPECT_EQ(receive(), std::to_string(std::stoi(number) + 1));
+  // A file received again, as after a receipt that was cut short, is held once; another file is held next.
+  EXPECT_EQ(receive(), number);
+  EXPECT_EQ(held.linesOf(held.header(number).value()).count(), 2);
+  EXPECT_EQ(receive("DEMO-ADMIN-_K3J9Q2XZ8"), std::to_string(std::stoi(number) + 1));
 }
 
 TEST_F(ReceivedOrderTest, APostedOrderHasNewNumbersThePlantsTermsAndNoLongerWaits) {
