@@ -292,7 +292,9 @@ class Posting {
   /// A dealer whose sub-account kind has "1" second pays cash in advance.
   static void setPriority(Row& header, std::string_view dealersKind) {
     if (dealersKind.size() < 2 || dealersKind[1] != '1') return header.set(fpriority, kNewPlantOrder);
-    std::string kind = padRight(header[fwpsubacct], 2);
+    // Only the second character changes: the rest of the kind goes on to the plant as the dealer sent it.
+    std::string kind = header[fwpsubacct];
+    if (kind.size() < 2) kind.resize(2, ' ');
     kind[1] = '1';
     header.set(fwpsubacct, kind);
     header.set(fpriority, kCashInAdvance);

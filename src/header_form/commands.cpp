@@ -14,6 +14,7 @@
 #include "platform/base/on_leaving.h"
 #include "platform/base/text.h"
 #include "price_books/ui/pricing_calculator.h"
+#include "schema/order_fields.h"
 #include "session/commit.h"
 #include "session/lock_down.h"
 #include "session/login.h"
@@ -134,6 +135,19 @@ bool saveIfEditing(HeaderScreen& screen) {
 
 bool editIfViewing(HeaderScreen& screen) {
   return screen.isEditing() || editOrSave(screen);
+}
+
+void storeTerms(HeaderScreen& screen, const std::string& before) {
+  if (screen.isEditing() || screen.header()[fterms] == before) return;
+  // The box is open outside edit mode at a plant, but the change is an edit all the same: it takes the lock
+  // first and is logged and saved as [F5] would.
+  if (editOrSave(screen)) {
+    static_cast<void>(editOrSave(screen));
+    return;
+  }
+  if (!screen.isOpen()) return;
+  screen.header().set(fterms, before);
+  screen.showOrder();
 }
 
 void showLines(HeaderScreen& screen) {

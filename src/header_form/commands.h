@@ -2,6 +2,8 @@
 
 // What the buttons along the bottom of the header form do.
 
+#include <string>
+
 namespace rvde::header_form {
 
 class HeaderScreen;
@@ -13,6 +15,10 @@ class HeaderScreen;
 /// True when the order is in view mode afterwards; and in edit mode.
 [[nodiscard]] bool saveIfEditing(HeaderScreen& screen);
 [[nodiscard]] bool editIfViewing(HeaderScreen& screen);
+
+/// The terms that the user changed outside edit mode are stored as an edit stores them, or put back to
+/// `before` when the edit is refused.
+void storeTerms(HeaderScreen& screen, const std::string& before);
 
 void showLines(HeaderScreen& screen);
 void openCalculator(HeaderScreen& screen);

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+#include <string>
+
 #include "documents/ui/print_run.h"
 #include "header_form/commands.h"
 #include "header_form/header_screen.h"
@@ -150,6 +153,9 @@ void connectOrderTools(HeaderScreen& screen) {
   screen.additional.replicate.onClick(replicate);
 
   page.termsCaption.onDoubleClick([&] { recalculate(screen); });
+  const auto termsBefore = std::make_shared<std::string>();
+  page.terms.onFocusGained([&screen, termsBefore] { *termsBefore = screen.header()[fterms]; })
+      .onEntered([&screen, termsBefore] { storeTerms(screen, *termsBefore); });
   page.resaleCaption.onDoubleClick([&] { reprice(screen); });
   page.lockCaption.onDoubleClick([&] { lockOrUnlock(screen); });
   page.averageCaption.onClick([&] { weightednfrcdetail(order); })

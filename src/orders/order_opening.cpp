@@ -84,6 +84,9 @@ void markHeader(const OpenOrder& order) {
   order.state().goutsidesalesorder = isMarked || lacksMark;
 
   if (lacksTaxCode || lacksMark) storeHeaderUnlocked(order);
+  // A new order stored here has no dealer yet. Its entry holds the lock until it is saved or left, so that
+  // the lookup elsewhere does not take it for one that a killed program left.
+  if (isNew(order) && !header.isAppended()) static_cast<void>(order.tables().headers().lock(header));
   if (!order.dealerNumber().empty() && header[fspecscrn].empty()) header.set(fspecscrn, "N");
 }
 

@@ -99,7 +99,10 @@ TEST_F(ReceivedOrderTest, TheReceivingHoldsTheOrderUnderItsStampAndStatus) {
   EXPECT_EQ(held.linesOf(header).count(), 2);
   EXPECT_EQ(held.accessoriesOf(header).count(), 1);
   EXPECT_TRUE(belongsHere(held, header)) << "listed in this plant's EDT review";
-  EXPECT_EQ(receive(), std::to_string(std::stoi(number) + 1));
+  // A file received again, as after a receipt that was cut short, is held once; another file is held next.
+  EXPECT_EQ(receive(), number);
+  EXPECT_EQ(held.linesOf(held.header(number).value()).count(), 2);
+  EXPECT_EQ(receive("DEMO-ADMIN-_K3J9Q2XZ8"), std::to_string(std::stoi(number) + 1));
 }
 
 TEST_F(ReceivedOrderTest, APostedOrderHasNewNumbersThePlantsTermsAndNoLongerWaits) {
@@ -298,10 +301,10 @@ TEST_F(ReceivedOrderTest, TermsFollowTheSenderAndTheDealer) {
     std::string subAccount;
   };
   const Case cases[] = {
-      {"DEMO-ADMIN-_A1", "DEMO", 999, 42, 6.5, "XY"},
-      {"rarev-ADMIN-_A2", "DEMO", 999, 41, 0, "XY"},         // internal: its own percents and no tax
-      {"*IA*-RAREV-ADMIN-_A3", "DEMO", 999, 42, 6.5, "XY"},  // an inactive dealer's order is never internal
-      {"CASH-1-ADMIN-_A4", "CASH-1", 555, 45, 6.5, "X1"},
+      {"DEMO-ADMIN-_A1", "DEMO", 999, 42, 6.5, "XYZ"},
+      {"rarev-ADMIN-_A2", "DEMO", 999, 41, 0, "XYZ"},         // internal: its own percents and no tax
+      {"*IA*-RAREV-ADMIN-_A3", "DEMO", 999, 42, 6.5, "XYZ"},  // an inactive dealer's order is never internal
+      {"CASH-1-ADMIN-_A4", "CASH-1", 555, 45, 6.5, "X1Z"},    // only its second character changes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -311,7 +314,7 @@ TEST_F(ReceivedOrderTest, TermsFollowTheSenderAndTheDealer) {
       Row header = held.header(holdNumber).value();
       header.set(fdealerno, c.dealer);
       header.set(fedtstamp, "(" + c.status.substr(c.status.size() - 2) + ")-x");
-      header.set(fwpsubacct, "XY");
+      header.set(fwpsubacct, "XYZ");
       header.set(f2000dis, 41);
       ASSERT_TRUE(held.headers().commit());
     }

@@ -257,9 +257,10 @@ TEST_F(PlantHeaderJourney, TwoWorkstationsLoseNoneOfEachOthersWork) {
   const OpenOrder& theirs = first.openOrder(kind, number);
   openOrder(theirs);
   open();
-  user.fill("Terms", "STALE");
 
   ASSERT_EQ(beginEdit(theirs, EditingForm::Header), EditStart::Started);
+  user.fill("Terms", "STALE");
+  user.answer("is being edited by another operator");
   user.press(Key::F5);
   user.answer("is being edited by another operator");
   user.press(Key::F11);
@@ -276,6 +277,86 @@ TEST_F(PlantHeaderJourney, TwoWorkstationsLoseNoneOfEachOthersWork) {
   EXPECT_EQ(stored()[fterms], "NET 10");
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Their last line"));
   EXPECT_EQ(occurrencesOf("Opened Work Order Master File", stored()[ftranlog]), 2);
+}
+
+// At a plant the terms box is open outside edit mode: a change typed there waits for the lock, is refused
+// while someone else edits the order, and is saved and logged as an edit is.
+TEST_F(PlantHeaderJourney, TermsChangedOutsideEditModeAreAnEditUnderTheLock) {
+  store(OrderKind::WorkOrder);
+  Workstation first = desk.another();
+  const OpenOrder& theirs = first.openOrder(kind, number);
+  openOrder(theirs);
+  ASSERT_EQ(beginEdit(theirs, EditingForm::Header), EditStart::Started);
+  open();
+  const std::string before = stored()[fterms];
+  user.fill("Terms", "NET 45");
+  EXPECT_THAT(user.answer("Record Lock"),
+              StartsWith("This Work Order is being edited by another operator and is locked."));
+  EXPECT_EQ(user.text("Terms"), trim(before));
+  EXPECT_EQ(stored()[fterms], before);
+  EXPECT_FALSE(order->state().geditmode);
+
+  endEdit(theirs);
+  user.fill("Terms", "NET 45");
+  user.shot("terms_outside_edit_mode");
+  EXPECT_EQ(stored()[fterms], "NET 45");
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_FALSE(isLocked()) << "the lock goes with the save";
+  const std::string log = stored()[ftranlog];
+  EXPECT_THAT(log, HasSubstr("Begin Work Order Master file editing session. Edit Mode is now on."));
+  EXPECT_THAT(log, HasSubstr("End Work Order Master file editing session. Edit Mode is now off."));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded()) << "nothing is left to save";
+}
+
+// At a plant a new order's header is stored before it has a dealer. One whose entry a kill ended opens from
+// the lookup to be finished or deleted; one still being entered elsewhere is left alone.
+TEST_F(PlantHeaderJourney, AnOrderWhoseEntryWasCutShortIsGivenADealerOrDeleted) {
+  kind = OrderKind::WorkOrder;
+  const auto cutShort = [this] {
+    Workstation killed = desk.another();
+    OpenOrder entry = startNewOrder(killed.tables(kind));
+    openOrder(entry);
+    return entry.number();
+  };
+  const std::string finished = cutShort();
+  const std::string dropped = cutShort();
+  desk.session.work().gdoctype = kind;
+  user.start([this] {
+    rvnewedit(desk.session, [](OpenOrder& order, OpenedFrom origin) { rvdlrprof(order, origin); });
+  });
+
+  user.type(finished + "\n");
+  EXPECT_EQ(user.answer("Unfinished Work Order"),
+            "Work Order " + finished +
+                " has no dealer: its entry ended before one was given.\r\rEnter its dealer to go on with it, "
+                "or leave it with [F12] Exit to delete it.\r");
+  EXPECT_EQ(user.focused(), "Dealer");
+  user.fill("Dealer", "DEMO");
+  user.answer("Sales Tax Rate");
+  user.pick("Tax Code", "Velmora");
+  user.shot("unfinished_order");
+  user.press(Key::F5);
+  user.press(Key::F12);
+  number = finished;
+  EXPECT_EQ(stored()[fdealerno], "DEMO");
+
+  user.type(dropped + "\n");
+  user.answer("Unfinished Work Order");
+  user.press(Key::F12);
+  number = dropped;
+  EXPECT_FALSE(findStored()) << "left without a dealer, it is deleted";
+
+  // An entry that is still going on at another workstation.
+  Workstation other = desk.another();
+  OpenOrder entry = startNewOrder(other.tables(kind));
+  openOrder(entry);
+  user.type(entry.number() + "\n");
+  EXPECT_THAT(user.answer("Record Lock"), HasSubstr("is being entered at another workstation"));
+  number = entry.number();
+  EXPECT_TRUE(findStored());
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 TEST_F(HeaderJourney, DeletingInViewModeTakesTheLockOnlyForAsLongAsItAsks) {

@@ -70,7 +70,7 @@ TEST_F(OrderDealerForms, TheWarrantyFormStoresTheTickedItemsInEditModeOnly) {
   user.start([&] { comwarranty(order, line); });
   user.check("Scratched Grids");
   user.check("Samll Vent");
-  user.type(" Glass  remark", "FOGGED");
+  user.type(" Glass  remark", "Fogged at the sill ");
   user.shot("warranty_claim");
   user.press(Key::F8);
   EXPECT_TRUE(user.hasEnded());
@@ -79,7 +79,7 @@ TEST_F(OrderDealerForms, TheWarrantyFormStoresTheTickedItemsInEditModeOnly) {
     EXPECT_EQ(row[kxclm::foccur], 2);
     rows.push_back(row[kxclm::fclaimty] + row[kxclm::fsubcat] + row[kxclm::forig_rmk1]);
   }
-  EXPECT_THAT(rows, testing::ElementsAre("GScratched Grids", "GFOGGED", "WSamll Vent"));
+  EXPECT_THAT(rows, testing::ElementsAre("GScratched Grids", "GFogged at the sill", "WSamll Vent"));
 }
 
 }  // namespace

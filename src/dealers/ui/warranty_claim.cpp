@@ -84,7 +84,7 @@ class WarrantyForm : public Form {
       rows.emplace_back(box);
     }
     TextBox& remark = remarks_.emplace_back();
-    remark.upperCase().named(trim(kind.caption) + " remark").setText(claim_.remarks[group]);
+    remark.named(trim(kind.caption) + " remark").setText(claim_.remarks[group]);
     remark.onFocusLost([this, &remark, group] { claim_.remarks[group] = remark.text(); });
     inputs_.push_back(&remark);
     rows.emplace_back(Captioned{"Remark:", remark});

@@ -3,6 +3,7 @@
 #include "documents/ui/confirmation_runs.h"
 #include "edt/ui/order_transfer.h"
 #include "orders/new_order.h"
+#include "orders/order_commit.h"
 #include "orders/order_search.h"
 #include "orders/order_visit.h"
 #include "orders/ui/order_browser.h"
@@ -14,6 +15,7 @@
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
+#include "session/order_state.h"
 #include "session/start_parameters.h"
 #include "session/work_in_hand.h"
 
@@ -189,8 +191,41 @@ class OrderLookup : public Form {
   void open(const Row& header) {
     const std::string dealer = trim(header[fdealerno]);
     if (access_.dealer(dealer)) return edit(OpenOrder(tables_, header));
+    if (dealer.empty()) return finishEntry(header);
     if (access_.hasViewAllRight()) return reportMissingDealer(session_.prompts(), dealer);
     session_.prompts().tell(" Sorry!", "Unable to view Account " + upper(dealer) + "\r", Icon::Stop);
+  }
+
+  /// At a plant a new order's header is stored before it has a dealer, and an entry that ended there, as
+  /// when the program was killed, left this one. Its entry goes on where it stopped: a dealer makes it an
+  /// order, and leaving it without one deletes it, as for any new order. An entry still going on at
+  /// another workstation holds the header's lock.
+  void finishEntry(const Row& header) {
+    Prompts& prompts = session_.prompts();
+    const std::string number = trim(header[fwkorderno]);
+    if (!access_.mayCreateOrders()) {
+      return prompts.tell(" Sorry!",
+                          fmt::format("{} {} has no dealer: its entry ended before one was given.\r\r"
+                                      "A user who enters orders can give it a dealer or delete it.\r",
+                                      kind_, number),
+                          Icon::Stop);
+    }
+    OpenOrder order(tables_, header);
+    if (!passedrecordlock(order)) {
+      return prompts.tell("Record Lock",
+                          fmt::format("{} {} has no dealer yet and is being entered at another "
+                                      "workstation.\r",
+                                      kind_, number),
+                          Icon::Stop);
+    }
+    prompts.tell("Unfinished " + kind_,
+                 fmt::format("{} {} has no dealer: its entry ended before one was given.\r\r"
+                             "Enter its dealer to go on with it, or leave it with [F12] Exit to delete it.\r",
+                             kind_, number),
+                 Icon::Warning);
+    order.state().ginputaction = InputAction::New;
+    order.state().geditmode = true;
+    edit(std::move(order));
   }
 
   void create() {
