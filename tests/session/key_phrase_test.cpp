@@ -116,6 +116,12 @@ TEST(KeyPhrase, TheUsersFileIsKeptForTheUserAloneEvenInAnOpenFolder) {
   reader.set(gcredentialkeyname.key, "site");
   readKeyPhrase(reader, keys);
   EXPECT_EQ(reader[kCredentialKeyPhrase], " BAY WINDOW ");
+
+  // A link in its place would put the phrase wherever the link's maker can read it.
+  const fs::path elsewhere = makeFolder(scratch / "elsewhere");
+  fs::create_directory_symlink(elsewhere, scratch / "linked");
+  EXPECT_THROW(keepKeyPhrase(settings, "site", "BAY", scratch / "linked"), FileError);
+  EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
 TEST(PassCodes, CodesKeptInClearAreHashedAtTheStart) {
