@@ -4,6 +4,8 @@
 #include "platform/os/files.h"
 #include "schema/settings_tables.h"
 #include "session/image_fields.h"
+#include "session/key_code.h"
+#include "session/key_phrase.h"
 #include "session/session.h"
 #include "session/settings.h"
 
@@ -96,6 +98,8 @@ void useInstallation(Session& session, const fs::path& programFolder) {
   Installation& installation = session.installation();
   installation.gkesdir = PathResolver(programFolder).installation();
   session.settings() = Settings::read(installation.gkesdir / "configktr" / "rvde.ini");
+  useKeyPhrase(session.settings(), session.prompts());
+  hashClearPassCodes(session);
 
   const PathResolver paths(installation.gkesdir, pathOfText(session.settings()[kDriveRoot]));
   installation.driveRoot = paths.driveRoot();

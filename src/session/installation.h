@@ -84,7 +84,9 @@ struct Installation {
   PathResolver paths() const { return PathResolver(gkesdir, driveRoot); }
 };
 
-/// Reads the settings of the installation in `programFolder`, and names its own folders. It makes none.
+/// Reads the settings of the installation in `programFolder`, with the key phrase from the user's file, and
+/// names its own folders. It makes none. Throws FileError when the settings cannot be read or the user lacks
+/// the key phrase that they name.
 void useInstallation(Session& session, const std::filesystem::path& programFolder);
 
 /// Reads from `userkes` where the data lies and which pictures are shown. What is missing or out of range

@@ -19,13 +19,17 @@ void hashStoredCode(const Session& session, const TextSetting& setting, const st
   }
 }
 
-bool matchesStoredCode(const Session& session, const TextSetting& setting, const std::string& code,
-                       bool caseBlind) {
+/// The Key Code is typed in any letter case, the price-unlock code as it stands.
+std::string codeAsTyped(const TextSetting& setting, const std::string& stored) {
+  return setting.key == gmaintenancepasscode.key ? lower(stored) : stored;
+}
+
+bool matchesStoredCode(const Session& session, const TextSetting& setting, const std::string& code) {
   const std::string stored = trim(session.settings()[setting]);
   if (stored.empty() || code.empty()) return false;
   if (isPasswordHash(stored)) return passwordMatches(stored, code);
 
-  const std::string storedCode = caseBlind ? lower(stored) : stored;
+  const std::string storedCode = codeAsTyped(setting, stored);
   hashStoredCode(session, setting, storedCode);
   return code == storedCode;
 }
@@ -33,11 +37,19 @@ bool matchesStoredCode(const Session& session, const TextSetting& setting, const
 }  // namespace
 
 bool isMaintenancePassCode(const Session& session, std::string_view typed) {
-  return matchesStoredCode(session, gmaintenancepasscode, lower(trim(typed)), true);
+  return matchesStoredCode(session, gmaintenancepasscode, lower(trim(typed)));
 }
 
 bool isPriceUnlockPassCode(const Session& session, std::string_view typed) {
-  return matchesStoredCode(session, gpriceunlockpasscode, trim(typed), false);
+  return matchesStoredCode(session, gpriceunlockpasscode, trim(typed));
+}
+
+void hashClearPassCodes(const Session& session) {
+  for (const TextSetting& setting : {gmaintenancepasscode, gpriceunlockpasscode}) {
+    const std::string stored = trim(session.settings()[setting]);
+    if (!stored.empty() && !isPasswordHash(stored))
+      hashStoredCode(session, setting, codeAsTyped(setting, stored));
+  }
 }
 
 KeyCodeGate::KeyCodeGate(const Session& session, std::function<std::string()> askForCode)

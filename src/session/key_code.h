@@ -13,7 +13,7 @@ namespace rvde {
 class Session;
 
 /// A hash of the Key Code, which every user of a workstation can read. A value that is no hash is the code
-/// itself, as older installations kept it: it is hashed and written back at its first use.
+/// itself, as older installations kept it: it is hashed and written back at the start.
 inline constexpr TextSetting gmaintenancepasscode{"gmaintenancepasscode"};
 
 /// Whether `typed`, trimmed and in lower case, is the whole Key Code. An empty setting admits nobody.
@@ -26,6 +26,10 @@ inline constexpr TextSetting gpriceunlockpasscode{"gpriceunlockpasscode"};
 /// Whether `typed`, trimmed, is the whole price-unlock code, letter case and all. An empty setting admits
 /// nobody.
 bool isPriceUnlockPassCode(const Session& session, std::string_view typed);
+
+/// Hashes the Key Code and the price-unlock code where rvde.ini keeps them in clear, and writes them back.
+/// Where the file cannot be written, the code still opens, and its next use tries again.
+void hashClearPassCodes(const Session& session);
 
 /// Counts the double-clicks of one screen, whose entries all share the count.
 class KeyCodeGate {

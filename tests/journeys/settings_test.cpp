@@ -310,6 +310,10 @@ TEST_F(SettingsDialog, TheDatabaseDialogAndTheUpdateEndTheProgramEvenWhenNothing
 }
 
 TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyWhenSignedAndAfterAWholeBackup) {
+  // The copies of the update are made where this test can see them.
+  const ScratchFolder temporary;
+  const std::string kept = std::filesystem::temp_directory_path();
+  setenv("TMPDIR", temporary.path().c_str(), 1);
   const std::filesystem::path setup = makeFolder(desk.files().dataDirectory() / "Setup/ztdeupdt.zip");
   const std::filesystem::path started = desk.files().root() / "started";
   const std::string program = "#!/bin/sh\ntouch '" + started.string() + "'\n";
@@ -355,26 +359,42 @@ TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyWhenSignedAndAfterAWholeBackup) 
     EXPECT_TRUE(user.hasEnded());
     EXPECT_EQ(programs.calls.size(), backedUp ? 1u : 0u);
   }
-  EXPECT_EQ(programs.calls.at(0).program, setup / "ztdeupdt.exe");
+  // What starts is a copy in a folder of the user's alone, not the file that everyone may change.
+  const std::filesystem::path copy = programs.calls.at(0).program;
+  EXPECT_EQ(copy.parent_path().parent_path(), temporary.path());
+  EXPECT_EQ(std::filesystem::status(copy.parent_path()).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(readFile(copy), program);
 
-  // Another program put in place while the backup ran is not started.
+  // Another program put in place of the shared one once it was checked, while the backup ran.
+  const std::string swapped = "#!/bin/sh\nexit 3\n";
   openAs("ADMIN");
   user.press(Key::F3);
   user.answer("Update Check", Answer::Yes);
   user.answer("Update Version: 1.6.0");
-  writeFile(setup / "ztdeupdt.exe", "#!/bin/sh\nexit 3\n");
+  writeFile(setup / "ztdeupdt.exe", swapped);
   user.answer("Backup Complete");
-  EXPECT_THAT(user.answer("Update Utility"), HasSubstr("Could not locate a valid Setup Program"));
   EXPECT_TRUE(user.hasEnded());
-  EXPECT_EQ(programs.calls.size(), 1u);
-  writeFile(setup / "ztdeupdt.exe", program);
+  ASSERT_EQ(programs.calls.size(), 2u);
+  EXPECT_EQ(readFile(programs.calls.at(1).program), program);
 
-  // What was signed is what runs.
-  ASSERT_TRUE(SystemPrograms().start(programs.calls.at(0)));
+  // What was checked is what runs.
+  ASSERT_TRUE(SystemPrograms().start(programs.calls.at(1)));
   for (int wait = 0; wait < 100 && !std::filesystem::exists(started); ++wait) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_TRUE(std::filesystem::exists(started));
+  for (const ProgramCall& call : programs.calls) std::filesystem::remove_all(call.program.parent_path());
+
+  // A copy that is not started is not left behind.
+  stored.store("gupdatepublickey", makeSigningKeys().publicKey);
+  openAs("ADMIN");
+  user.press(Key::F3);
+  user.answer("Update Check", Answer::Yes);
+  user.answer("Update Version: 1.6.0");
+  EXPECT_THAT(user.answer("Update Utility"), HasSubstr("Could not locate a valid Setup Program"));
+  EXPECT_EQ(programs.calls.size(), 2u);
+  EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
+  setenv("TMPDIR", kept.c_str(), 1);
 }
 
 TEST(PlantSettings, SaysWhetherTheBalanceImportStarted) {

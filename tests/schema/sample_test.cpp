@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 
 #include "platform/base/text.h"
 #include "platform/crypto/password_hash.h"
+#include "platform/os/files.h"
 #include "schema/accounts.h"
 #include "schema/all_tables.h"
 #include "schema/header_lookups.h"
@@ -14,6 +16,7 @@
 #include "schema/order_layouts.h"
 #include "session/credentials.h"
 #include "session/key_code.h"
+#include "session/key_phrase.h"
 #include "session/settings_password.h"
 #include "support/sample_installation.h"
 
@@ -55,7 +58,8 @@ class EachSample : public testing::TestWithParam<Kind> {
 };
 
 TEST_P(EachSample, HasADealerAndSettingsForEachProtectedLogin) {
-  const Settings settings = Settings::read(installation.folder() / "configktr/rvde.ini");
+  Settings settings = Settings::read(installation.folder() / "configktr/rvde.ini");
+  readKeyPhrase(settings);
   const Table logins = installation.open(rvaccount::table);
   const Table dealers = installation.open(kxdlr::table);
   const Table accounts = installation.open(rvdeini::table);
@@ -104,46 +108,98 @@ TEST(Sample, PlantsLieSideBySideWithOneHoldFolder) {
   EXPECT_TRUE(Table::exists(root / "EDT/HOLD/hrwds"));
 }
 
-/// What rvde-sample shows once, and the installation that it made.
+/// What rvde-sample shows once, and the installation that it made for a user whose configuration folder is
+/// `configuration`.
 struct Drawn {
   std::string phrase;
   std::string code;
   Settings settings;
+  fs::path keys;
 };
 
-Drawn drawSample(const fs::path& root) {
+Drawn drawSample(const fs::path& root, const fs::path& configuration) {
   const fs::path shown = root.parent_path() / (root.filename().string() + ".txt");
-  const std::string command = fmt::format(
-      "'{}' dealer '{}' > '{}'", (programFolder() / "rvde-sample").string(), root.string(), shown.string());
+  const std::string command =
+      fmt::format("XDG_CONFIG_HOME='{}' '{}' dealer '{}' > '{}'", configuration.string(),
+                  (programFolder() / "rvde-sample").string(), root.string(), shown.string());
   if (std::system(command.c_str()) != 0) throw std::runtime_error("rvde-sample failed");
   std::ifstream text(shown);
   std::string label, phrase, code;
   std::getline(text, label, ':') >> phrase;
   std::getline(text, label, ':') >> code;
-  return {phrase, code, Settings::read(root / "KTR/configktr/rvde.ini")};
+  return {phrase, code, Settings::read(root / "KTR/configktr/rvde.ini"), configuration / "rvde/keys"};
+}
+
+/// What the copy of the shipped file protects under the phrase that it ships with.
+std::string shippedPassword(std::string_view key) {
+  const Settings shipped = Settings::read(sourceFolder() / "sample/rvde.ini");
+  return passwordOfSetting(shipped, shipped[TextSetting{key}]);
 }
 
 TEST(Sample, DrawsItsOwnSecretsAndShowsThemOnce) {
   const ScratchFolder scratch;
-  const Drawn first = drawSample(scratch / "first");
-  const Drawn second = drawSample(scratch / "second");
+  Drawn first = drawSample(scratch / "first", scratch / "config");
+  const Drawn second = drawSample(scratch / "second", scratch / "config");
   EXPECT_THAT(first.phrase, testing::MatchesRegex("[A-Z0-9]{20}"));
   EXPECT_THAT(first.code, testing::MatchesRegex("[a-z0-9]{10}"));
   EXPECT_NE(first.phrase, second.phrase);
   EXPECT_NE(first.code, second.code);
-  EXPECT_EQ(first.settings[kCredentialKeyPhrase], first.phrase);
+  EXPECT_NE(first.settings[gcredentialkeyname], second.settings[gcredentialkeyname]);
   EXPECT_TRUE(passwordMatches(first.settings[gmaintenancepasscode], first.code));
 
-  // The regions' passwords read as they do under the phrase of the file that the sample copies.
+  // Its user's file gives the phrase, and the regions' passwords read as they do under the phrase of the file
+  // that the sample copies.
+  readKeyPhrase(first.settings, first.keys);
+  EXPECT_EQ(first.settings[kCredentialKeyPhrase], first.phrase);
   const Settings shipped = Settings::read(sourceFolder() / "sample/rvde.ini");
   for (const char* key : {"gedtregion1password", "gedtgeneralpassword"}) {
-    const std::string password = passwordOfSetting(shipped, shipped[TextSetting{key}]);
+    const std::string password = shippedPassword(key);
     EXPECT_FALSE(password.empty());
     EXPECT_EQ(passwordOfSetting(first.settings, first.settings[TextSetting{key}]), password) << key;
     EXPECT_NE(first.settings[TextSetting{key}], shipped[TextSetting{key}]);
   }
   const Table logins = Table::open(scratch / "first/KTR/DATA/rvaccount");
   EXPECT_TRUE(CredentialRow::findLogin(first.settings, logins, "DEMO", "ADMIN"));
+}
+
+/// Every value of every "name = value" line of the text files in `folder`.
+std::set<std::string> valuesIn(const fs::path& folder) {
+  std::set<std::string> values;
+  for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+    if (!sameAsOneOf(lower(file.extension().string()), {".ini", ".txt", ".log"})) continue;
+    for (const std::string& line : split(readFile(file), '\n')) {
+      if (contains(line, "=")) values.insert(trim(textAfter(line, "=")));
+    }
+  }
+  return values;
+}
+
+TEST(Sample, ACopyOfTheInstallationFolderGivesAwayNoPassword) {
+  const ScratchFolder scratch;
+  const Drawn drawn = drawSample(scratch / "site", scratch / "config");
+  const Table logins = Table::open(scratch / "site/KTR/DATA/rvaccount");
+  const std::string region = shippedPassword("gedtregion1password");
+  const std::string general = shippedPassword("gedtgeneralpassword");
+
+  // Someone who has the files alone, and the program's own cipher, tries every value that they hold as the
+  // phrase, the shipped one and none at all.
+  std::set<std::string> guesses = valuesIn(scratch / "site");
+  guesses.insert({"", "MUNTIN"});
+  for (const std::string& guess : guesses) {
+    Settings tried = drawn.settings;
+    tried.set(kCredentialKeyPhrase.key, guess);
+    EXPECT_NE(passwordOfSetting(tried, tried[TextSetting{"gedtregion1password"}]), region) << guess;
+    EXPECT_NE(passwordOfSetting(tried, tried[TextSetting{"gedtgeneralpassword"}]), general) << guess;
+    EXPECT_FALSE(CredentialRow::findLogin(tried, logins, "DEMO", "ADMIN")) << guess;
+  }
+
+  // The phrase lies outside the installation, for its user alone.
+  const fs::path file = drawn.keys / drawn.settings[gcredentialkeyname];
+  EXPECT_EQ(fs::status(drawn.keys).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  Settings owner = drawn.settings;
+  readKeyPhrase(owner, drawn.keys);
+  EXPECT_EQ(passwordOfSetting(owner, owner[TextSetting{"gedtregion1password"}]), region);
 }
 
 TEST(Sample, IsNotMadeOverAFolderThatHoldsSomething) {

@@ -28,8 +28,14 @@ constexpr std::string_view kCapitalsAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234
 constexpr std::string_view kLettersAndDigits = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 Secrets drawSecrets() {
-  return {randomText(20, kCapitalsAndDigits), randomText(10, kLettersAndDigits)};
+  return {randomText(20, kCapitalsAndDigits), randomText(10, kLettersAndDigits), newKeyPhraseName()};
 }
+
+/// Where an installation finds what lies outside it.
+struct Places {
+  fs::path repairTool;
+  fs::path keyFolder;
+};
 
 /// The passwords of the EDT regions that the file keeps protected.
 std::vector<std::string> regionPasswordKeys() {
@@ -39,8 +45,9 @@ std::vector<std::string> regionPasswordKeys() {
 }
 
 /// The copied file's secrets become the installation's own: its phrase protects the regions' passwords
-/// again, and only a hash of its Key Code is written. It names the repair tool, when there is one.
-Settings ownSettings(const fs::path& file, const Secrets& secrets, const fs::path& repairTool) {
+/// again, and goes only into the user's file; of its Key Code only a hash is written. It names the repair
+/// tool, when there is one.
+Settings ownSettings(const fs::path& file, const Secrets& secrets, const Places& places) {
   Settings settings = Settings::read(file);
   Settings drawn = settings;
   drawn.set(kCredentialKeyPhrase.key, secrets.keyPhrase);
@@ -48,9 +55,11 @@ Settings ownSettings(const fs::path& file, const Secrets& secrets, const fs::pat
     const std::string password = passwordOfSetting(settings, settings[TextSetting{key}]);
     settings.store(key, passwordAsSetting(drawn, password));
   }
-  settings.store(kCredentialKeyPhrase.key, secrets.keyPhrase);
+  settings.store(kCredentialKeyPhrase.key, "");
+  keepKeyPhrase(settings, secrets.keyName, secrets.keyPhrase, places.keyFolder);
+  settings.set(kCredentialKeyPhrase.key, secrets.keyPhrase);
   settings.store(gmaintenancepasscode.key, hashPassword(secrets.keyCode));
-  if (!repairTool.empty()) settings.store("grepairtool", repairTool.string());
+  if (!places.repairTool.empty()) settings.store("grepairtool", places.repairTool.string());
   return settings;
 }
 
@@ -121,7 +130,7 @@ void makeDatabase(const Site& site, const Settings& settings, const fs::path& da
   }
 }
 
-void makeSite(const Site& site, const fs::path& root, const Secrets& secrets, const fs::path& repairTool) {
+void makeSite(const Site& site, const fs::path& root, const Secrets& secrets, const Places& places) {
   const fs::path program = root / site.folder;
   const fs::path configuration = program / "configktr";
   fs::create_directories(configuration);
@@ -129,12 +138,12 @@ void makeSite(const Site& site, const fs::path& root, const Secrets& secrets, co
   fs::copy_file(sampleFolder() / "GZZ1screen.pdf", program / "GZZ1screen.pdf");
   fs::copy_file(sampleFolder() / "rvde.ini", configuration / "rvde.ini");
   writeTable(configuration, userkes::table, std::vector{localConfiguration(site)});
-  makeDatabase(site, ownSettings(configuration / "rvde.ini", secrets, repairTool), program / "DATA");
+  makeDatabase(site, ownSettings(configuration / "rvde.ini", secrets, places), program / "DATA");
 }
 
-void makePlants(const fs::path& root, const Secrets& secrets, const fs::path& repairTool) {
-  makeSite(kVelmora, root, secrets, repairTool);
-  makeSite(kCorvane, root, secrets, repairTool);
+void makePlants(const fs::path& root, const Secrets& secrets, const Places& places) {
+  makeSite(kVelmora, root, secrets, places);
+  makeSite(kCorvane, root, secrets, places);
   const fs::path hold = root / "EDT" / "HOLD";
   fs::create_directories(hold);
   for (const TableDefinition* definition : holdTables()) createTable(hold, *definition);
@@ -154,15 +163,17 @@ std::optional<Kind> kindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-Secrets makeInstallation(Kind kind, const fs::path& root, const fs::path& repairTool) {
+Secrets makeInstallation(Kind kind, const fs::path& root, const fs::path& repairTool,
+                         const fs::path& keyFolder) {
   if (fs::exists(root) && !(fs::is_directory(root) && fs::is_empty(root))) {
     throw std::runtime_error(fmt::format("{} is not an empty folder.", root.string()));
   }
   const Secrets secrets = drawSecrets();
+  const Places places{repairTool, keyFolder};
   if (kind == Kind::Plant) {
-    makePlants(root, secrets, repairTool);
+    makePlants(root, secrets, places);
   } else {
-    makeSite(kind == Kind::Dealer ? kDealer : kSalesOffice, root, secrets, repairTool);
+    makeSite(kind == Kind::Dealer ? kDealer : kSalesOffice, root, secrets, places);
   }
   return secrets;
 }

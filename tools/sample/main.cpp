@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
     // The repair tool is built beside this program.
     const rvde::sample::Secrets secrets =
         rvde::sample::makeInstallation(*kind, argv[2], rvde::runningProgram().parent_path() / "rvde-repair");
-    // Shown this once: the installation keeps only a hash of the Key Code.
-    fmt::print("Key phrase: {}\nKey Code:   {}\n", secrets.keyPhrase, secrets.keyCode);
+    // Shown this once: the installation keeps only a hash of the Key Code, and the phrase lies in a file of
+    // this user's alone, which another workstation on the same tables needs too.
+    fmt::print("Key phrase: {}\nKey Code:   {}\nThe key phrase is kept in {}\n", secrets.keyPhrase,
+               secrets.keyCode, (rvde::keyPhraseFolder() / secrets.keyName).string());
   } catch (const std::exception& fault) {
     fmt::print(stderr, "rvde-sample: {}\n", fault.what());
     return 1;

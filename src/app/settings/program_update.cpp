@@ -1,5 +1,8 @@
 #include "app/settings/program_update.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/crypto/signature.h"
@@ -18,20 +21,64 @@ namespace {
 /// The maker's key, with which every update program is signed.
 constexpr TextSetting kUpdatePublicKey{"gupdatepublickey"};
 
-std::filesystem::path versionRecordOf(const std::filesystem::path& update) {
-  return update.parent_path() / "ztdeupdt.txt";
+/// The update as it was found in the shared folder, copied into a folder of this user's alone. What is
+/// checked and started is the copy, which nobody with a share on the data folder can change meanwhile.
+class PrivateUpdate {
+ public:
+  /// Copies the program, with its version record and signature where they are there. Nothing when there is
+  /// no program.
+  static std::optional<PrivateUpdate> copyOf(const Session& session, const std::filesystem::path& update);
+
+  PrivateUpdate(PrivateUpdate&& other) noexcept : folder_(std::exchange(other.folder_, {})) {}
+  PrivateUpdate(const PrivateUpdate&) = delete;
+  PrivateUpdate& operator=(const PrivateUpdate&) = delete;
+  /// A copy that was not started is of no further use.
+  ~PrivateUpdate() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::filesystem::path program() const { return folder_ / "ztdeupdt.exe"; }
+  std::filesystem::path versionRecord() const { return folder_ / "ztdeupdt.txt"; }
+  std::filesystem::path signature() const { return folder_ / "ztdeupdt.sig"; }
+
+  /// It is left for the update, which runs from there.
+  void keep() { folder_.clear(); }
+
+ private:
+  explicit PrivateUpdate(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  std::filesystem::path folder_;
+};
+
+std::optional<PrivateUpdate> PrivateUpdate::copyOf(const Session& session,
+                                                   const std::filesystem::path& update) {
+  if (!fileExists(update)) return std::nullopt;
+  try {
+    PrivateUpdate copy(makeTemporaryFolder("rvde-update-"));
+    // Each file is read once, and its bytes are what is checked and what runs.
+    writePrivateFile(copy.program(), readFile(update), true);
+    for (const char* name : {"ztdeupdt.txt", "ztdeupdt.sig"}) {
+      const std::filesystem::path beside = inAnyCase(update.parent_path() / name);
+      if (fileExists(beside)) writePrivateFile(copy.folder_ / name, readFile(beside));
+    }
+    return copy;
+  } catch (const FileError& fault) {
+    session.prompts().log(fault.what());
+    return std::nullopt;
+  }
 }
 
 /// Whether the signature beside the program is the maker's, over the version record and the program. Nothing
 /// that anyone with a share on the data folder could have put there runs without it.
-bool isSignedUpdate(const Session& session, const std::filesystem::path& update) {
+bool isSignedUpdate(const Session& session, const PrivateUpdate& update) {
   const std::string key = session.settings()[kUpdatePublicKey];
-  const std::filesystem::path signature = update.parent_path() / "ztdeupdt.sig";
-  if (key.empty() || !fileExists(signature) || !fileExists(versionRecordOf(update))) return false;
+  if (key.empty() || !fileExists(update.signature()) || !fileExists(update.versionRecord())) return false;
   try {
-    const std::string record = readFile(versionRecordOf(update));
+    const std::string record = readFile(update.versionRecord());
     if (contains(record, std::string_view("\0", 1))) return false;
-    return isSignedBy(updateSignedText(record, readFile(update)), readFile(signature), key);
+    return isSignedBy(updateSignedText(record, readFile(update.program())), readFile(update.signature()),
+                      key);
   } catch (const FileError& fault) {
     session.prompts().log(fault.what());
     return false;
@@ -47,20 +94,20 @@ void tellOfNoValidProgram(const Session& session) {
                          "currently installed program version\r\r");
 }
 
-std::string versionOf(const std::filesystem::path& update) {
-  const std::filesystem::path record = versionRecordOf(update);
-  const auto text = fileExists(update) && fileExists(record) ? words(readFile(record)) : words("");
+std::string versionOf(const std::optional<PrivateUpdate>& update) {
+  const bool recorded = update && fileExists(update->versionRecord());
+  const auto text = recorded ? words(readFile(update->versionRecord())) : words("");
   return text.empty() ? "0.0.0" : text.front();
 }
 
-void install(Session& session, const std::filesystem::path& update) {
+void install(Session& session, PrivateUpdate& update) {
   if (!backup(session)) return;
-  // The backup takes minutes, time enough for anyone with a share on the folder to put another program
-  // in place of the one that was checked: it is checked again just before it starts.
-  if (!isSignedUpdate(session, update)) return tellOfNoValidProgram(session);
   session.data().closeAll();
-  if (const StartResult started = session.programs().start({.program = update}); !started)
+  if (const StartResult started = session.programs().start({.program = update.program()}); !started) {
     session.prompts().tell("Update Utility", started.problem, Icon::Warning);
+    return;
+  }
+  update.keep();
 }
 
 }  // namespace
@@ -83,7 +130,8 @@ bool userWantsUpdate(const Session& session) {
 void runProgramUpdate(Session& session) {
   if (!deupdate()) return;
   Prompts& prompts = session.prompts();
-  const std::filesystem::path update = inAnyCase(session.gdatadir() / "Setup/ztdeupdt.zip/ztdeupdt.exe");
+  const std::filesystem::path shared = inAnyCase(session.gdatadir() / "Setup/ztdeupdt.zip/ztdeupdt.exe");
+  std::optional<PrivateUpdate> update = PrivateUpdate::copyOf(session, shared);
   const std::string version = versionOf(update);
   prompts.tell("Version Comparison",
                fmt::format("Update Version: {}  /  Your Version: {}", version, gprogramversion));
@@ -92,10 +140,10 @@ void runProgramUpdate(Session& session) {
                  "Your version is either current or more current than the downloaded version.\r\r"
                  "The Update Routine will now exit. You may continue to use the currently installed program "
                  "version\r\r");
-  } else if (!fileExists(update) || !isSignedUpdate(session, update)) {
+  } else if (!update || !isSignedUpdate(session, *update)) {
     tellOfNoValidProgram(session);
   } else {
-    install(session, update);
+    install(session, *update);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/base/encoding.h"
 #include "platform/base/text.h"
 
@@ -18,6 +20,16 @@ std::string machineName() {
 std::string systemUserName() {
   const passwd* user = getpwuid(geteuid());
   return user != nullptr ? fromUtf8(user->pw_name) : std::to_string(geteuid());
+}
+
+std::filesystem::path userConfigurationFolder() {
+  // A relative one means nothing, as the desktop's own programs take it.
+  if (const char* configured = std::getenv("XDG_CONFIG_HOME"); configured && configured[0] == '/')
+    return configured;
+  const char* home = std::getenv("HOME");
+  const passwd* user = getpwuid(geteuid());
+  if ((home == nullptr || home[0] != '/') && user != nullptr) home = user->pw_dir;
+  return std::filesystem::path(home != nullptr ? home : "/") / ".config";
 }
 
 std::filesystem::path runningProgram() {

@@ -11,6 +11,10 @@ std::string machineName();
 /// The operating system's name for the user, which is not the one typed at the login.
 std::string systemUserName();
 
+/// Where the desktop keeps this user's settings: $XDG_CONFIG_HOME when it holds a whole path, and the
+/// folder .config in the user's home otherwise.
+std::filesystem::path userConfigurationFolder();
+
 /// The file of the running program.
 std::filesystem::path runningProgram();
 
