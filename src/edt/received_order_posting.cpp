@@ -505,9 +505,9 @@ std::string sendersOwnTerms(const OpenOrder& held) {
   std::string terms;
   if (isInternalSender(session, sent)) {
     terms = fmt::format(
-        "EDT Work Order {} was sent as {}, an internal account: it keeps the discounts it was sent with "
-        "and pays no tax.",
-        number, sendingAccount(sent));
+        "EDT Work Order {} for {} was sent as {}, an internal account: it keeps the discounts it was sent "
+        "with and pays no tax.",
+        number, trim(sent[fdealerno]), sendingAccount(sent));
   }
   if (isPassThroughDealer(session, sent)) {
     if (!terms.empty()) terms += "\r\r";

@@ -1,7 +1,8 @@
 // A damaged table as the database maintenance hands it to the repair tool: a .dbf, with or without its
-// .fpt and its .cdx, cut short, overwritten or lost. The repair never throws. Asked only to look, it changes
-// no byte of the files. A mend that it calls whole leaves a table that opens, reads every row and walks
-// every tag, and that a second repair finds nothing wrong with.
+// .fpt and its .cdx, cut short, overwritten or lost. The repair never throws. Asked only to look, it leaves
+// the files as any opening of the table would: that settles a write that was cut off, and nothing more. A
+// mend that it calls whole leaves a table that opens, reads every row and walks every tag, and that a
+// second repair finds nothing wrong with.
 //
 // An input is a byte of choices (bit 0: only look; bit 1: copy the files aside first; the bits above: how
 // many rows at the end may be dropped), the byte, the sizes and the three files that the table harness
@@ -102,6 +103,22 @@ void readAll(const fs::path& file) {
   table.verify();
 }
 
+/// The files as they are once the table has been opened and looked at.
+TableBytes openedOnce(const fs::path& table) {
+  const fs::path opened = folder() / "opened";
+  fs::remove_all(opened);
+  fs::create_directories(opened);
+  for (const char* extension : {".dbf", ".fpt", ".cdx"}) {
+    const fs::path file = fs::path(table).replace_extension(extension);
+    if (fs::exists(file)) fs::copy_file(file, opened / file.filename());
+  }
+  try {
+    Table::open(opened / table.filename(), {.exclusive = true}).verify();
+  } catch (const TableError&) {
+  }
+  return bytesOf(opened / table.filename());
+}
+
 bool readsWhole(const fs::path& file) {
   try {
     readAll(file);
@@ -133,10 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                               .mend = (choices & 1) == 0,
                               .rowsAtRisk = static_cast<int>(choices >> 2),
                               .knownTags = kTags};
-  const TableBytes before = bytesOf(table);
+  const TableBytes looked = options.mend ? TableBytes() : openedOnce(table);
   const RepairReport report = repairTable(table, options);
   if (!options.mend) {
-    require(bytesOf(table) == before);
+    require(bytesOf(table) == looked);
     return 0;
   }
   if (!report.isWhole()) return 0;

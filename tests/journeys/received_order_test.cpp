@@ -115,6 +115,7 @@ TEST_F(ReceivedOrderJourney, AnOrderSentAsAnInternalAccountKeepsItsTermsOnlyWhen
 
   sendDiscounted("RAREV");
   review();
+  user.shot("received_order_internal_sender");
   EXPECT_THAT(user.answer("Electronic Data Transfer"),
               HasSubstr("was sent as RAREV, an internal account: it keeps the discounts it was sent with "
                         "and pays no tax"));
