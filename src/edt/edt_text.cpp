@@ -1,5 +1,6 @@
 #include "edt/edt_text.h"
 
+#include "platform/base/control_bytes.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "platform/tables/table_error.h"
@@ -59,10 +60,20 @@ bool writesUnits(const Row& line, SubUnits rule) {
   return rule == SubUnits::OfEveryLine || line[fnumunits] > 0;
 }
 
-std::string textFromEdt(std::string_view value) {
+std::string memoFromEdt(std::string_view value) {
   std::string text = trim(value);
   text = replaceAll(text, "~", "\r");
   return replaceAll(text, "^", "\n");
+}
+
+/// A character field is one line: a PO number or a job name goes on into file names and mail headers,
+/// where a line break sent inside it would start a line of the sender's making. Memos keep theirs.
+std::string textFromEdt(std::string_view value) {
+  std::string text = memoFromEdt(value);
+  for (char& c : text) {
+    if (isControl(c)) c = ' ';
+  }
+  return trim(text);
 }
 
 /// Hours, minutes or seconds of a time: 0 to 99, else nothing.
@@ -94,8 +105,9 @@ DateTime dateTimeFromEdt(std::string_view value) {
 Value valueFromEdt(const Field& field, std::string_view value) {
   switch (field.type) {
     case FieldType::Text:
-    case FieldType::Memo:
       return textFromEdt(value);
+    case FieldType::Memo:
+      return memoFromEdt(value);
     case FieldType::Number:
     case FieldType::Float:
     case FieldType::Integer:

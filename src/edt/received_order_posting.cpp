@@ -59,6 +59,15 @@ std::string sendingAccount(const Row& header) {
   return dash == std::string::npos ? std::string() : trim(status.substr(0, dash));
 }
 
+bool isInternalSender(const Session& session, const Row& header) {
+  const std::string account = sendingAccount(header);
+  return !account.empty() && session.settings().lists(kInternalAccounts, account);
+}
+
+bool isPassThroughDealer(const Session& session, const Row& header) {
+  return session.settings().lists(kPassThroughAccounts, header[fdealerno]);
+}
+
 /// A stored value matches when it begins with the received one, so an empty PO matches every PO.
 bool matches(std::string_view stored, std::string_view received) {
   return beginsWithAnyCase(trimmedView(stored), trimmedView(received));
@@ -108,6 +117,7 @@ class Posting {
 
   bool run() {
     if (!takeHeldOrder()) return false;
+    if (!confirmSendersTerms()) return false;
     say("Opening KTR Database . . . ");
     const std::optional<Terms> terms = termsOf();
     if (!terms) return refuseUnknownDealer();
@@ -169,9 +179,17 @@ class Posting {
 
   bool isOutsideSale() const { return held_.state().goutsidesalesorder; }
 
-  bool sentByUs() const {
-    const std::string account = sendingAccount(sent_);
-    return !account.empty() && session_.settings().lists(kInternalAccounts, account);
+  bool sentByUs() const { return isInternalSender(session_, sent_); }
+
+  /// The file names the account that sent it, and nothing in it proves that; whoever posts it on the terms
+  /// that account gives says so first.
+  bool confirmSendersTerms() const {
+    const std::string terms = sendersOwnTerms(held_);
+    if (terms.empty()) return true;
+    return session_.prompts().confirm(
+        std::string(kTitle),
+        terms + "\r\rNothing in the file proves who sent it. Post the order on these terms?", Answer::No,
+        Icon::Warning);
   }
 
   std::optional<Terms> termsOf() const {
@@ -480,6 +498,28 @@ class Posting {
 };
 
 }  // namespace
+
+std::string sendersOwnTerms(const OpenOrder& held) {
+  const Session& session = held.session();
+  if (held.state().goutsidesalesorder) return {};
+  const Row sent = held.tables().headers().stored(held.header()).value_or(held.header());
+  const std::string number = trim(sent[fwkorderno]);
+  std::string terms;
+  if (isInternalSender(session, sent)) {
+    terms = fmt::format(
+        "EDT Work Order {} for {} was sent as {}, an internal account: it keeps the discounts it was sent "
+        "with and pays no tax.",
+        number, trim(sent[fdealerno]), sendingAccount(sent));
+  }
+  if (isPassThroughDealer(session, sent)) {
+    if (!terms.empty()) terms += "\r\r";
+    terms += fmt::format(
+        "EDT Work Order {} is for {}, a pass-through dealer: its lines keep the manual discounts, upcharges "
+        "and net add-ons they were sent with.",
+        number, trim(sent[fdealerno]));
+  }
+  return terms;
+}
 
 bool comtransedtreject(const OpenOrder& held, bool asCustomerPo) {
   return Posting(held, asCustomerPo).run();

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "edt/received_order_posting.h"
 #include "header_form/header_screen.h"
 #include "orders/grid_lock_check.h"
 #include "orders/pending_acknowledgement.h"
@@ -148,6 +149,17 @@ void focusFirstEntry(HeaderScreen& screen) {
   }
 }
 
+/// Whoever audits a received order learns first that its file asks for terms of its own.
+void adviseOfSendersTerms(const OpenOrder& order) {
+  const std::string terms = sendersOwnTerms(order);
+  if (terms.empty()) return;
+  order.session().prompts().tell(" Electronic Data Transfer",
+                                 terms +
+                                     "\r\rNothing in the file proves who sent it: please check this "
+                                     "before the order is posted.",
+                                 Icon::Warning);
+}
+
 }  // namespace
 
 void fitToOrder(HeaderScreen& screen) {
@@ -161,7 +173,10 @@ void fitToOrder(HeaderScreen& screen) {
 
 void greet(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  if (screen.session.work().gviewedt) vorbysnopo(order);
+  if (screen.session.work().gviewedt) {
+    vorbysnopo(order);
+    adviseOfSendersTerms(order);
+  }
   adviseOfBatching(order);
   postAcknowledgementIfDue(order);
   adviseOfDropShipment(order);

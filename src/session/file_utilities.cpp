@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "platform/base/control_bytes.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "schema/kxitm.h"
@@ -60,6 +61,8 @@ std::string comvalidatename(std::string_view name, BlanksBecome blanks) {
   for (char& c : stem) {
     if (c == ' ') c = blanks == BlanksBecome::Hyphens ? '-' : '_';
     if (kBecomeHyphens.find(c) != std::string_view::npos) c = '-';
+    // A line break in a PO number would reach the headers of the mail that attaches the file.
+    if (isControl(c)) c = '-';
   }
   return stem;
 }

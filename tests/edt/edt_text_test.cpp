@@ -14,6 +14,7 @@ namespace rvde {
 namespace {
 
 constexpr TextField fpono{"fpono", 10};
+constexpr TextField fjobname{"fjobname", 35};
 constexpr MemoField fnotes{"fnotes"};
 constexpr NumberField fquantity{"fquantity", 10, 2};
 constexpr NumberField fretail{"fretail", 9, 2};
@@ -76,6 +77,26 @@ TEST(EdtText, ReadsBackWhatItWrote) {
   EXPECT_TRUE(row[fdone]);
   EXPECT_EQ(row[fshipped], Date(2012, 3, 1));
   EXPECT_EQ(row[fempty], "");
+}
+
+// A PO number or a job name goes on into file names and mail headers: sent with a line break in its escapes
+// or with control bytes as they are, it is read as one line. A memo keeps its lines.
+TEST(EdtText, ACharacterFieldIsReadAsOneLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"12^X-Injected: 1", "12 X-Injected: 1"},
+      {"12~^X-Injected: 1~^", "12  X-Injected: 1"},
+      {std::string("a\tb\x01"
+                   "c\x1B[2J\x7F",
+                   10),
+       "a b c [2J"},
+      {"Caf\xE9 ~", "Caf\xE9"},
+  };
+  for (const auto& [sent, read] : cases) {
+    Row row(Layout{fjobname, fnotes});
+    fillFromEdt(row, readEdtRecord("KXWOM|FJOBNAME|C|" + sent + "|FNOTES|M|" + sent + "|").entries);
+    EXPECT_EQ(row[fjobname], read) << sent;
+    EXPECT_EQ(row[fnotes], trim(replaceAll(replaceAll(sent, "~", "\r"), "^", "\n"))) << sent;
+  }
 }
 
 TEST(EdtText, DateTimesAndBlankDatesRoundTrip) {

@@ -299,10 +299,11 @@ TEST_F(ReceivedOrderTest, TermsFollowTheSenderAndTheDealer) {
     Decimal seriesDiscount;
     Decimal taxRate;
     std::string subAccount;
+    bool asked = false;
   };
   const Case cases[] = {
       {"DEMO-ADMIN-_A1", "DEMO", 999, 42, 6.5, "XYZ"},
-      {"rarev-ADMIN-_A2", "DEMO", 999, 41, 0, "XYZ"},         // internal: its own percents and no tax
+      {"rarev-ADMIN-_A2", "DEMO", 999, 41, 0, "XYZ", true},   // internal: its own percents and no tax
       {"*IA*-RAREV-ADMIN-_A3", "DEMO", 999, 42, 6.5, "XYZ"},  // an inactive dealer's order is never internal
       {"CASH-1-ADMIN-_A4", "CASH-1", 555, 45, 6.5, "X1Z"},    // only its second character changes
   };
@@ -318,13 +319,52 @@ TEST_F(ReceivedOrderTest, TermsFollowTheSenderAndTheDealer) {
       header.set(f2000dis, 41);
       ASSERT_TRUE(held.headers().commit());
     }
+    // Only the posting on the sender's terms asks; an unanswered question fails the test.
+    if (c.asked) plant.prompts.answers.push_back(Answer::Yes);
     ASSERT_TRUE(post(holdNumber));
+    EXPECT_TRUE(plant.prompts.answers.empty());
     const Row header = workOrders.find(kxwom::FDLORDERNO, c.status.substr(c.status.size() - 2)).value();
     EXPECT_EQ(header[fpriority], c.priority);
     EXPECT_EQ(header[f2000dis], c.seriesDiscount);
     EXPECT_EQ(header[ftaxrate1], c.taxRate);
     EXPECT_EQ(header[fwpsubacct], c.subAccount);
   }
+}
+
+/// The review tells which terms the file itself asks for, and the posting asks for them to be confirmed.
+TEST_F(ReceivedOrderTest, TheSendersOwnTermsAreToldAndAskedFor) {
+  struct Case {
+    std::string status;
+    std::string dealer;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {"DEMO-ADMIN-_B1", "DEMO", {}},
+      {"QMTADMIN-ADMIN-_B2", "DEMO", {"sent as QMTADMIN, an internal account", "pays no tax"}},
+      {"DEMO-ADMIN-_B3", "QMT WIND", {"for QMT WIND, a pass-through dealer", "manual discounts"}},
+      {"RAREV-ADMIN-_B4", "RAREV", {"sent as RAREV", "for RAREV, a pass-through dealer"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    const std::string holdNumber = receive(c.status);
+    OrderTables held = OrderTables::held(plant.session);
+    held.header(holdNumber)->set(fdealerno, c.dealer);
+    ASSERT_TRUE(held.headers().commit());
+    const OpenOrder order(held, held.header(holdNumber).value());
+    const std::string terms = sendersOwnTerms(order);
+    EXPECT_EQ(terms.empty(), c.told.empty()) << terms;
+    for (const std::string& words : c.told) EXPECT_THAT(terms, HasSubstr(words));
+    order.state().goutsidesalesorder = true;
+    EXPECT_EQ(sendersOwnTerms(order), "") << "an outside sale is on its own terms whoever sent it";
+  }
+
+  // Declined, the order is not posted and stays held.
+  const std::string holdNumber = receive("RAREV-ADMIN-_B5");
+  plant.prompts.answers.push_back(Answer::No);
+  EXPECT_FALSE(post(holdNumber));
+  EXPECT_TRUE(isHeld(holdNumber));
+  EXPECT_TRUE(posted().empty());
+  EXPECT_EQ(plant.prompts.messages.back().preset, Answer::No) << "posting on them is not the default";
 }
 
 TEST_F(ReceivedOrderTest, AWebOrderTellsThePortalEveryNewNumber) {

@@ -10,6 +10,7 @@
 
 #include "edt/edt_text.h"
 #include "fuzzed_bytes.h"
+#include "platform/base/control_bytes.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -48,10 +49,14 @@ void readsAnyFile(std::string_view file) {
 }
 
 /// A text that the file carries as it is: no separators, line ends or marks, no blanks around it, and no
-/// wider than its field. One of nothing but tabs is written as a blank one.
+/// wider than its field. A character field is read as one line, so a tab or another control byte comes
+/// back a blank; one of nothing but those is written as a blank one.
 std::string plainText(FuzzedBytes& bytes, const TextField& field) {
   std::string text(bytes.shortText());
   std::erase_if(text, [](char c) { return c == '|' || c == '~' || c == '^' || c == '\r' || c == '\n'; });
+  for (char& c : text) {
+    if (isControl(c)) c = ' ';
+  }
   text = trim(firstChars(trim(text), field.width));
   return isBlank(withoutChars(text, "\t")) ? std::string() : text;
 }

@@ -17,6 +17,7 @@
 
 #include "dealers/item_file.h"
 #include "edt/edt_text.h"
+#include "fuzzed_table.h"
 #include "geometry/size_notation.h"
 #include "platform/archives/zip_archive.h"
 #include "platform/base/date.h"
@@ -140,20 +141,6 @@ void numberSeeds(const fs::path& folder) {
 
 // Table files
 
-const TextField fcode("fcode", 12);
-const NumberField fprice("fprice", 12, 4);
-const LogicalField fshown("fshown");
-const DateField fday("fday");
-const DateTimeField fstamp("fstamp");
-const MemoField fnote("fnote");
-
-constexpr Tag kTags[] = {
-    {"FCODE", "UPPER(fcode)"},
-    {"PRICED", "STR(fprice, 12, 4) + DTOS(fday)", "fshown .AND. !DELETED()"},
-    {"NEWEST", "DTOS(fday)", {}, false, true},
-    {"CODES", "fcode", {}, true},
-};
-
 void fill(Table& table, int rows) {
   for (int i = 0; i < rows; ++i) {
     Row row = table.append();
@@ -198,6 +185,54 @@ void tableSeeds(const fs::path& folder) {
     fill(table, 5);
   }
   seeds.add(packed(file, false, false));
+  fs::remove_all(scratch);
+}
+
+// Damaged tables for the repair
+
+/// A table's .dbf with the row at `row` (from 0) given another first byte: a deletion mark that no writer
+/// leaves.
+std::string withBadMark(std::string rows, int row) {
+  const int headerSize = static_cast<unsigned char>(rows[8]) | static_cast<unsigned char>(rows[9]) << 8;
+  const int rowSize = static_cast<unsigned char>(rows[10]) | static_cast<unsigned char>(rows[11]) << 8;
+  const size_t at = static_cast<size_t>(headerSize + row * rowSize);
+  if (at < rows.size()) rows[at] = 'X';
+  return rows;
+}
+
+/// The choices byte, then the files as the table harness takes them.
+std::string damaged(char choices, std::string_view rows, std::optional<std::string_view> memos,
+                    std::optional<std::string_view> index) {
+  const char companions = static_cast<char>((memos ? 1 : 0) | (index ? 2 : 0));
+  return std::string(1, choices) + companions + word(static_cast<std::uint32_t>(rows.size())) +
+         word(static_cast<std::uint32_t>(memos ? memos->size() : 0)) + std::string(rows) +
+         std::string(memos.value_or("")) + std::string(index.value_or(""));
+}
+
+void repairSeeds(const fs::path& folder) {
+  SeedFolder seeds(folder);
+  const fs::path scratch = fs::temp_directory_path() / ("rvde-repair-seeds-" + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  const fs::path file = scratch / "every.dbf";
+  {
+    Table table = Table::create(file, Layout{fcode, fprice, fshown, fday, fstamp, fnote}, kTags);
+    fill(table, 12);
+  }
+  const std::string rows = contentsOf(file);
+  const std::string memos = contentsOf(fs::path(file).replace_extension(".fpt"));
+  const std::string index = contentsOf(fs::path(file).replace_extension(".cdx"));
+  constexpr char kMend = 5 << 2;
+  constexpr char kCopyAside = kMend | 2;
+  constexpr char kLookOnly = kMend | 1;
+  seeds.add(damaged(kMend, rows, memos, index));
+  seeds.add(damaged(kCopyAside, rows.substr(0, rows.size() - 7), memos, index));
+  seeds.add(damaged(kMend, rows, memos, std::nullopt));
+  seeds.add(damaged(kMend, rows, memos.substr(0, memos.size() / 2), index));
+  seeds.add(damaged(kMend, rows, std::nullopt, index));
+  seeds.add(damaged(kMend, withBadMark(rows, 11), memos, index));
+  seeds.add(damaged(kLookOnly, withBadMark(rows, 3), memos, index));
+  seeds.add(damaged(kMend, rows, memos, index.substr(0, index.size() / 3)));
+  seeds.add(damaged(0, withBadMark(withBadMark(rows, 10), 11), memos, index));
   fs::remove_all(scratch);
 }
 
@@ -295,6 +330,28 @@ void edtSeeds(const fs::path& folder) {
   seeds.add(header + std::string("\x10\x27\0\0\1", 5));
 }
 
+// Whole EDT files as a plant receives them
+
+void receivedSeeds(const fs::path& folder) {
+  SeedFolder seeds(folder);
+  EdtOrderRows order = edtOrder();
+  const EdtWriting sent{
+      .subUnits = SubUnits::OfEveryLine, .stamp = "Text File Submission", .status = "DEMO-ADMIN-_K3J9Q2XZ7"};
+  const std::string file = edtOrderText(order, sent);
+  seeds.add(file);
+  seeds.add(file + file);
+  seeds.add(edtOrderText(order, {.family = EdtFamily::transferFiles(), .reference = "work order"}));
+  seeds.add(file.substr(0, file.size() - 3));
+  seeds.add(file.substr(0, file.size() / 2));
+  seeds.add("");
+  // A PO number with a line break in its escapes, and control bytes sent as they are.
+  seeds.add(replaceAll(file, "FPONO|C|PO-7|", "FPONO|C|12^X-Injected: 1~|"));
+  seeds.add(replaceAll(file, "FJOBNAME|C|", std::string("FJOBNAME|C|\x01\x1B[2J") + '\0' + "\x7F"));
+  order.header.set(fwomnotes, std::string(20'000, 'n'));
+  seeds.add(edtOrderText(order, sent));
+  seeds.add("KXWOM|\r\nEDTWOM|FPONO|C|x|\r\n\r\nKXWOT|FSERIALNO|C|1|FNOSUCH|C|2|");
+}
+
 // Zip archives
 
 void zipSeeds(const fs::path& folder) {
@@ -332,6 +389,8 @@ int main(int argc, char** argv) {
   writingSeeds(output / "table_writing");
   itemSeeds(output / "dealer_items");
   edtSeeds(output / "edt_files");
+  receivedSeeds(output / "received_orders");
+  repairSeeds(output / "table_repair");
   zipSeeds(output / "zip_archives");
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "header_form/header_form.h"
 #include "platform/os/files.h"
 #include "sample/received_orders.h"
+#include "schema/kxdlr.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
@@ -30,7 +31,9 @@ class ReceivedOrderJourney : public testing::Test {
   }
   ~ReceivedOrderJourney() override { user.stop(); }
 
-  void receive(std::string_view model = "4010", std::string_view screenHandling = "") {
+  /// The order as the dealer's program sends it, under the account `sender` that its file names.
+  void receive(std::string_view model = "4010", std::string_view screenHandling = "",
+               std::string_view sender = "DEMO") {
     OpenOrder& sent = dealer.newOrder(OrderKind::WorkOrder);
     sent.header().set(fjobname, "Maple Court");
     sent.header().set(fspecscrn, screenHandling);
@@ -38,10 +41,26 @@ class ReceivedOrderJourney : public testing::Test {
     Row line = dealer.addLine(sent, {std::string(model), 36, 48});
     line.set(fretail, 400);
     dealer.save(sent);
-    const std::filesystem::path files[] = {inbox / "DEMO-ADMIN-_K3J9Q2XZ7.txt"};
+    dealerOrder = sent.number();
+    const std::string status = std::string(sender) + "-ADMIN-_K3J9Q2XZ7";
+    const std::filesystem::path files[] = {inbox / (status + ".txt")};
     writeFile(files[0], edtOrderText(edtOrderRows(sent.tables(), sent.header()),
-                                     {.subUnits = SubUnits::OfEveryLine, .status = "DEMO-ADMIN-_K3J9Q2XZ7"}));
+                                     {.subUnits = SubUnits::OfEveryLine, .status = status}));
     holdNumber = sample::receiveEdtOrders(plant.session, files).at(0);
+  }
+
+  /// Opens the held order from the review list. It stays open until the next review.
+  void review() {
+    plant.session.work().gviewedt = true;
+    reviewed.reset();
+    held.emplace(OrderTables::held(plant.session));
+    reviewed.emplace(*held, held->header(holdNumber).value());
+    user.start([this] { rvdlrprof(*reviewed); });
+  }
+
+  std::optional<Row> postedOrder() {
+    const Table workOrders = plant.session.open(kxwom::table);
+    return workOrders.find(kxwom::FDLORDERNO, dealerOrder);
   }
 
   Workstation dealer;
@@ -49,6 +68,9 @@ class ReceivedOrderJourney : public testing::Test {
   ScratchFolder inbox;
   User user;
   std::string holdNumber;
+  std::string dealerOrder;
+  std::optional<OrderTables> held;
+  std::optional<OpenOrder> reviewed;
 };
 
 TEST_F(ReceivedOrderJourney, AnOrderIsPostedOnlyOnceItIsAudited) {
@@ -72,6 +94,56 @@ TEST_F(ReceivedOrderJourney, AnOrderIsPostedOnlyOnceItIsAudited) {
   EXPECT_TRUE(workOrders.rows()
                   .where([](const Row& header) { return header[fedtstatus] == "AUDITED/POSTED"; })
                   .first());
+}
+
+// The account that the file names as its sender decides whether the order keeps the discounts it carries
+// and pays no tax. Nothing in the file proves it, so the review says so and the posting asks.
+TEST_F(ReceivedOrderJourney, AnOrderSentAsAnInternalAccountKeepsItsTermsOnlyWhenThatIsConfirmed) {
+  const Row dealerRecord = plant.session.open(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO").value();
+  ASSERT_GT(dealerRecord[kxdlr::ftaxrate1], 0);
+  const auto sendDiscounted = [&](std::string_view sender) {
+    receive("4010", "", sender);
+    OrderTables held = OrderTables::held(plant.session);
+    held.header(holdNumber)->set(f2000dis, 90);
+    ASSERT_TRUE(held.headers().commit());
+  };
+  const auto audit = [&] {
+    user.press(Key::F5);
+    user.press(Key::F5);
+    user.press(Key::F7);
+  };
+
+  sendDiscounted("RAREV");
+  review();
+  user.shot("received_order_internal_sender");
+  EXPECT_THAT(user.answer("Electronic Data Transfer"),
+              HasSubstr("was sent as RAREV, an internal account: it keeps the discounts it was sent with "
+                        "and pays no tax"));
+  audit();
+  EXPECT_THAT(user.answer("Post the order on these terms?", Answer::No), HasSubstr("RAREV"));
+  EXPECT_TRUE(user.hasEnded()) << "back at the review list";
+  EXPECT_TRUE(OrderTables::held(plant.session).header(holdNumber)) << "still held";
+  EXPECT_FALSE(postedOrder());
+
+  review();
+  user.answer("Electronic Data Transfer");
+  audit();
+  user.answer("Post the order on these terms?", Answer::Yes);
+  EXPECT_THAT(user.answer("Electronic Data Transfer"), HasSubstr("has successfully"));
+  const Row internal = postedOrder().value();
+  EXPECT_EQ(internal[f2000dis], 90);
+  EXPECT_EQ(internal[ftaxrate1], 0);
+
+  sendDiscounted("DEMO");
+  review();
+  audit();
+  EXPECT_THAT(user.answer("Electronic Data Transfer"), HasSubstr("has successfully"))
+      << "a dealer's own order is posted without the question";
+  const Row dealers = postedOrder().value();
+  const Decimal wholesale = dealerRecord[kxdlr::f2000who];
+  EXPECT_EQ(dealers[f2000dis], wholesale != 0 ? wholesale : Decimal(dealerRecord[kxdlr::f2000dis]))
+      << "the dealer's terms";
+  EXPECT_EQ(dealers[ftaxrate1], dealerRecord[kxdlr::ftaxrate1]);
 }
 
 // The hold number is given again once the order is posted. A plant that costs in order entry costs the

@@ -126,6 +126,9 @@ TEST(ProgramVersions, CompareByTheValueOfEachPart) {
 TEST(FileUtilities, MakeNamesThatAreSafeAndNew) {
   EXPECT_EQ(comvalidatename(" Smith, J. & Co/2 "), "Smith_J_-_Co-2");
   EXPECT_EQ(comvalidatename("A & ../B", BlanksBecome::Hyphens), "A----B");
+  // A PO number sent with a line break in it.
+  EXPECT_EQ(comvalidatename("12\nX-Injected: 1", BlanksBecome::Hyphens), "12-X-Injected--1");
+  EXPECT_EQ(comvalidatename("A\tB\r\x7F"), "A-B--");
 
   Workstation desk;
   const std::filesystem::path name = kes1h(desk.session, TemporaryFile::Table);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 
 #include "platform/base/encoding.h"
@@ -34,12 +35,41 @@ void checkAddresses(const Peer& server, const MailMessage& message) {
   if (message.to.empty() && message.cc.empty() && message.bcc.empty()) refuse("");
 }
 
-/// A header's text, as an encoded word where it is not plain ASCII, with no line break left in it.
-std::string headerText(std::string_view text) {
+/// A line break in a header's value would end the header there and start one of the sender's making.
+std::string oneLine(std::string_view text) {
   std::string flat;
   for (char c : text) flat += (c == '\r' || c == '\n') ? ' ' : c;
+  return flat;
+}
+
+bool isPrintableAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c < 127; });
+}
+
+/// A header's text, as an encoded word where it is not plain ASCII, with no line break left in it.
+std::string headerText(std::string_view text) {
+  const std::string flat = oneLine(text);
   const bool plain = std::all_of(flat.begin(), flat.end(), [](char c) { return c > 0 && c < 127; });
   return plain ? flat : "=?UTF-8?B?" + base64(toUtf8(flat)) + "?=";
+}
+
+/// The name of an attached file. A plain one is quoted; any other, one with a quote, a backslash, a control
+/// byte or a letter past ASCII, goes as UTF-8 with every byte outside the safe few written %XX.
+std::string fileNameParameter(std::string_view name) {
+  const std::string flat = oneLine(name);
+  if (isPrintableAscii(flat) && flat.find_first_of("\"\\") == std::string::npos) {
+    return "filename=\"" + flat + "\"";
+  }
+  std::string encoded = "filename*=UTF-8''";
+  for (const char c : toUtf8(flat)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || std::string_view("-._~").find(c) != std::string_view::npos) {
+      encoded += c;
+    } else {
+      encoded += fmt::format("%{:02X}", byte);
+    }
+  }
+  return encoded;
 }
 
 std::string joined(const std::vector<std::string>& addresses) {
@@ -71,11 +101,24 @@ std::string dateHeader() {
   return text;
 }
 
+/// The sender's name before the address. A comma, a colon or a bracket in a plain one would be read as part
+/// of the address list, so such a name is quoted.
+std::string displayName(std::string_view name) {
+  const std::string text = headerText(name);
+  if (text.starts_with("=?") || text.find_first_of("()<>[]:;@\\,.\"") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
 curl_slist* headersOf(const MailMessage& message) {
   curl_slist* headers = nullptr;
   const std::string from = message.fromName.empty()
                                ? message.from
-                               : fmt::format("{} <{}>", headerText(message.fromName), message.from);
+                               : fmt::format("{} <{}>", displayName(message.fromName), message.from);
   headers = curl_slist_append(headers, dateHeader().c_str());
   headers = curl_slist_append(headers, ("From: " + from).c_str());
   if (!message.to.empty()) headers = curl_slist_append(headers, ("To: " + joined(message.to)).c_str());
@@ -111,8 +154,11 @@ curl_mime* contentOf(CURL* curl, const MailMessage& message, const std::string& 
     curl_mimepart* part = curl_mime_addpart(mime);
     curl_mime_filedata(part, attachment.file.c_str());
     const std::string name = attachment.name.empty() ? attachment.file.filename().string() : attachment.name;
-    curl_mime_filename(part, name.c_str());
-    curl_mime_type(part, attachment.contentType.c_str());
+    // The name is given in a disposition of our own, which curl then leaves as it is.
+    curl_mime_filename(part, nullptr);
+    const std::string disposition = "Content-Disposition: attachment; " + fileNameParameter(name);
+    curl_mime_headers(part, curl_slist_append(nullptr, disposition.c_str()), 1);
+    curl_mime_type(part, oneLine(attachment.contentType).c_str());
     curl_mime_encoder(part, "base64");
   }
   return mime;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "platform/base/text.h"
 #include "platform/net/net_error.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
@@ -88,6 +89,31 @@ TEST_F(MailServerFixture, DeliversTheMessageToEveryRecipientWithItsAttachment) {
   EXPECT_THAT(message, Not(HasSubstr("archive@example.com")));
   EXPECT_THAT(allLogged(), HasSubstr("STARTTLS"));
   EXPECT_THAT(allLogged(), Not(HasSubstr(kPassword)));
+}
+
+// A PO number or a job name from a dealer's file ends up in a subject or an attachment's name; whatever it
+// holds, it stays inside its own header, and a mail program reads the name back.
+TEST_F(MailServerFixture, TextsFromOutsideStayInsideTheirHeaders) {
+  const std::filesystem::path pdf = folder / "order.pdf";
+  writeFile(pdf, std::string(300, 'x'));
+  MailMessage message = acknowledgement(pdf);
+  message.subject = "Work order 12\r\nBcc: other@example.com";
+  message.fromName = "Quellmont\nX-Injected: 1";
+  message.attachments = {{.file = pdf, .name = "12\nX-Injected: 1.pdf", .contentType = "application/pdf"},
+                         {.file = pdf, .name = "Fen\xEAtre \"A\"; 2\r.pdf"},
+                         {.file = pdf}};
+  sendMail(peer(), message);
+
+  for (const std::string& line : split(readFile(folder / "1.eml"), '\n')) {
+    EXPECT_FALSE(beginsWithAnyCase(line, "X-Injected")) << line;
+    EXPECT_FALSE(beginsWithAnyCase(line, "Bcc:")) << line;
+  }
+  const std::string read = received();
+  EXPECT_THAT(read, HasSubstr("subject: Work order 12  Bcc: other@example.com\n"));
+  EXPECT_THAT(read, HasSubstr("from: \"Quellmont X-Injected: 1\" <orders@quellmont.example>\n"));
+  EXPECT_THAT(read, HasSubstr("attachment: 12 X-Injected: 1.pdf 300\n"));
+  EXPECT_THAT(read, HasSubstr("attachment: Fen\xC3\xAAtre \"A\"; 2 .pdf 300\n"));
+  EXPECT_THAT(read, HasSubstr("attachment: order.pdf 300\n"));
 }
 
 TEST_F(MailServerFixture, AFailureNamesTheServerAndWhatItRefusedAndStoresNothing) {
