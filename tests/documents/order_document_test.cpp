@@ -2,6 +2,7 @@
 
 #include "documents/document_delivery.h"
 #include "documents/document_run.h"
+#include "documents/document_texts.h"
 #include "documents/pages/order_pages.h"
 #include "drawing/window_images.h"
 #include "platform/base/text.h"
@@ -187,6 +188,7 @@ TEST_F(PlantDocument, EachKindOfEdtDiscountIsGivenOrMissed) {
     EXPECT_EQ(missed.totalsBasis().subtotal - missed.totalsBasis().edtDiscount, 450);
     EXPECT_THAT(missed.gedtdiscountstring, HasSubstr(test.missed));
   }
+  EXPECT_EQ(edtSentence({}, 0, 5), "") << "a code of no kind says nothing, whatever was gathered";
 }
 
 TEST_F(PlantDocument, DeliveryIsTaxedOnceOrNotAtAll) {
