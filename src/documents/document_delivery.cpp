@@ -166,7 +166,7 @@ void deliverDocument(const OpenOrder& order, const DocumentResult& result) {
 void printOnPaper(Prompts& prompts, const reports::Report& report) {
   const std::optional<std::string> printer = prompts.choosePrinter();
   if (printer && !reports::print(report, *printer)) {
-    prompts.tell("Print Error", "Could not open the Printer Driver.", Icon::Stop);
+    prompts.tell("Print Error", "Could not open the Printer Driver.", Icon::None);
   }
 }
 

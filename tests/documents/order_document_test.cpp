@@ -3,6 +3,7 @@
 #include "documents/document_delivery.h"
 #include "documents/document_run.h"
 #include "documents/document_texts.h"
+#include "documents/row_writers.h"
 #include "documents/pages/order_pages.h"
 #include "drawing/window_images.h"
 #include "platform/base/text.h"
@@ -311,6 +312,16 @@ TEST_F(Document, AnEmptyOrderHasNoneButLabourAloneHasOne) {
   const std::string text = printed();
   expectLines(text, {"Total $ 80.00"});
   expectNone(text, {"Unit Price"});
+}
+
+TEST_F(Document, APrinterThatCannotBeOpenedIsToldWithoutAnIcon) {
+  addLine({}, 100);
+  desk.prompts.chosenPrinter = "Unplugged";
+  printOnPaper(desk.prompts, rvlongorder(written()));
+  ASSERT_EQ(desk.prompts.messages.size(), 1u);
+  EXPECT_EQ(desk.prompts.messages[0].title, "Print Error");
+  EXPECT_EQ(desk.prompts.messages[0].text, "Could not open the Printer Driver.");
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None);
 }
 
 TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {
