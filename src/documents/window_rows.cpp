@@ -3,6 +3,7 @@
 #include "documents/row_writers.h"
 #include "geometry/size_notation.h"
 #include "option_text/option_text.h"
+#include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "ratings/energy_rating.h"
 #include "schema/kxwin.h"
@@ -68,6 +69,8 @@ Row writeRecord(DocumentRun& run, const LineUnit& rows, const UnitPrice& price) 
   const std::optional<Row> model =
       order.session().reference(kxwin::table).find(kxwin::FMODELNO, unit[fmodelno]);
 
+  run.progressCount += 5;
+  order.session().prompts().notice(progressNotice(run.progressCount));
   PrintRow& printed = run.rows.add(PrintRowKind::Window, line);
   printed.setPrice(price);
   Row row = printed.fields;
@@ -103,6 +106,12 @@ void writeSubUnit(DocumentRun& run, const LineUnit& rows, Row& lineRow) {
 }
 
 }  // namespace
+
+std::string progressNotice(int count) {
+  // The count has room for three digits.
+  const std::string shown = count > 999 ? "***" : std::to_string(count);
+  return "Creating Window Images ...  " + shown + "%";
+}
 
 void writeLine(DocumentRun& run, const Row& line) {
   run.litemnocounter = line[fitemno];

@@ -314,6 +314,25 @@ TEST_F(Document, AnEmptyOrderHasNoneButLabourAloneHasOne) {
   expectNone(text, {"Unit Price"});
 }
 
+TEST_F(Document, EachLineAndUnitMovesTheProgressOnByFivePastOneHundred) {
+  Row mull = addLine({"N7MULL", 72, 60}, 1000);
+  desk.addUnit(order, mull, {"3221", 36, 60});
+  desk.addUnit(order, mull, {"3010", 36, 60});
+  for (int count = 0; count < 20; ++count) addLine({}, 100);
+  written();
+
+  std::vector<std::string> expected;
+  for (int percent = 0; percent <= 115; percent += 5) {
+    expected.push_back("Creating Window Images ...  " + std::to_string(percent) + "%");
+  }
+  std::vector<std::string> shown;
+  for (const std::string& notice : desk.prompts.notices) {
+    if (beginsWith(notice, "Creating Window Images")) shown.push_back(notice);
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(progressNotice(1000), "Creating Window Images ...  ***%");
+}
+
 TEST_F(Document, APrinterThatCannotBeOpenedIsToldWithoutAnIcon) {
   addLine({}, 100);
   desk.prompts.chosenPrinter = "Unplugged";
