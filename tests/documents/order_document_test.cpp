@@ -343,6 +343,25 @@ TEST_F(Document, APrinterThatCannotBeOpenedIsToldWithoutAnIcon) {
   EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None);
 }
 
+TEST_F(Document, AMailThatDidNotGoNamesTheCopiesApartFromTheAdvice) {
+  const ScratchFolder folder;
+  const std::filesystem::path pdf = folder / "quote.pdf";
+  writeFile(pdf, "%PDF");
+  order.output().gsessionemailaddress = "buyer@lake.example";
+  order.output().gsessioncc = "office@harbor.example";
+  order.output().gsessionbc = "files@harbor.example";
+  deliverDocument(order, {pdf, DocumentResult::Marker::EmailPdf});
+
+  const Message& results = desk.prompts.messages.back();
+  EXPECT_EQ(results.title, "Email Results");
+  EXPECT_EQ(results.icon, Icon::None);
+  EXPECT_EQ(results.text,
+            "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\r"
+            "\rCc: office@harbor.example\rBc: files@harbor.example\r"
+            "Please try again later. If the problem continues please contact your Email Administrator.\r");
+  EXPECT_FALSE(fileExists(pdf));
+}
+
 TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {
   addLine({}, 100);
   const reports::Report report = rvlongorder(written());
