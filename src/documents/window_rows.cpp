@@ -3,6 +3,7 @@
 #include "documents/row_writers.h"
 #include "geometry/size_notation.h"
 #include "option_text/option_text.h"
+#include "platform/base/number_text.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "ratings/energy_rating.h"
@@ -108,9 +109,7 @@ void writeSubUnit(DocumentRun& run, const LineUnit& rows, Row& lineRow) {
 }  // namespace
 
 std::string progressNotice(int count) {
-  // The count has room for three digits.
-  const std::string shown = count > 999 ? "***" : std::to_string(count);
-  return "Creating Window Images ...  " + shown + "%";
+  return "Creating Window Images ...  " + trimmedStr(count, 3) + "%";
 }
 
 void writeLine(DocumentRun& run, const Row& line) {
