@@ -288,6 +288,8 @@ TEST_F(PrintJourney, AMailThatDidNotGoSaysToWhomAndLeavesNoPdf) {
 TEST_F(PlantPrintJourney, SendingAnAcknowledgementNeedsAMailClientAndAYes) {
   PrintChoice choice;
   user.start([&] { choice = comprtrptsetup02(order); });
+  EXPECT_EQ(user.frontForm(), "VELMORA  Print Work Order " + order.number());
+  EXPECT_EQ(user.the<forms::Button>("[F12]   .Cancel").caption(), "[F12]   .Cancel");
   EXPECT_FALSE(user.has("Print Total & Taxes only"));
   user.check("Print Pack Slip - ( Delivery Notes and No Pricing )");
   EXPECT_FALSE(user.canUse("Do not print amounts"));
