@@ -80,6 +80,8 @@ class PrintDialog : public Form {
   const bool forDeferredScreens_;
   PrintChoice choice_;
 
+  // Plain option buttons: the destination and mail-client icons are pictures this program does not ship. The
+  // boxes' captions lose the leading blank that spaced them from their tick.
   RadioGroup destinations_{"Printer", "Screen", "PDF File", "Export", "Web Mail", "Email Client"};
 
   Panel boxes_;
