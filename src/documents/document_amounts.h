@@ -40,7 +40,8 @@ struct EdtDiscount {
   Decimal value;
 };
 
-/// Labour or delivery that is listed after the taxes.
+/// Labour or delivery that is listed after the taxes. The document gets these as values and lays them out
+/// itself, rather than as texts joined line by line with their counts cut to three digits.
 struct NonTaxableCharge {
   int itemNumber = 0;
   int quantity = 1;

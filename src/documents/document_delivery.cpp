@@ -25,7 +25,8 @@ fs::path pdfIn(const fs::path& folder, const std::string& stem) {
   return folder / pathOfText(stem + ".pdf");
 }
 
-/// The name is the user's to edit, but it may not lead out of the folder.
+/// The name is the user's to edit, but it may not lead out of the folder; an empty one would name the file
+/// ".pdf" alone, so it takes the order's usual name.
 std::string chosenStem(const OpenOrder& order) {
   const std::string typed = trim(order.output().gorderfilename);
   const std::string stem = isPlainFileName(typed) ? typed : comvalidatename(typed, BlanksBecome::Hyphens);
@@ -45,6 +46,7 @@ std::optional<DocumentResult> save(const OpenOrder& order, const reports::Report
     reports::savePdf(report, *file);
     return DocumentResult{*file, marker};
   } catch (const FileError& error) {
+    // A document that was not written is said so, not passed over as if the user had cancelled.
     prompts.tell("PDF File", fmt::format("The PDF file was not saved.\r\r{}", error.what()), Icon::Stop);
     return std::nullopt;
   }
@@ -59,6 +61,7 @@ std::optional<DocumentResult> saveInTemp(const OpenOrder& order, const reports::
 void openPdf(const Session& session, const fs::path& pdf) {
   const StartResult opened = session.programs().openDocument(pdf);
   if (opened) return;
+  // Said, so that the user knows the PDF is there all the same.
   session.prompts().tell(
       "PDF File",
       fmt::format("{} was saved, but could not be opened.\r\r{}", textOfPath(pdf), opened.problem),
@@ -75,8 +78,10 @@ std::string mailOutcome(const OpenOrder& order, bool sent) {
     return fmt::format("{} for Dealer {} was successfully emailed to:\r\r{}{}", document,
                        upper(order.dealerNumber()), mail.gsessionemailaddress, copies);
   }
+  // A line break parts the copy lists from the advice, which would otherwise run on after the last address.
+  if (!copies.empty()) copies += "\r";
   return fmt::format(
-      "Attempt to Email {} was unsuccessful.\r\r{}\r{}\r"
+      "Attempt to Email {} was unsuccessful.\r\r{}\r\r{}"
       "Please try again later. If the problem continues please contact your Email Administrator.\r",
       document, mail.gsessionemailaddress, copies);
 }
@@ -90,7 +95,7 @@ void mailPdf(const OpenOrder& order, const fs::path& pdf) {
                                                 .subject = mail.gsublinetxt,
                                                 .body = mail.gemailbody,
                                                 .attachments = {pdf}});
-    order.session().prompts().tell("Email Results", mailOutcome(order, sent));
+    order.session().prompts().tell("Email Results", mailOutcome(order, sent), Icon::None);
   }
   deletefile(pdf);
 }
@@ -166,7 +171,7 @@ void deliverDocument(const OpenOrder& order, const DocumentResult& result) {
 void printOnPaper(Prompts& prompts, const reports::Report& report) {
   const std::optional<std::string> printer = prompts.choosePrinter();
   if (printer && !reports::print(report, *printer)) {
-    prompts.tell("Print Error", "Could not open the Printer Driver.", Icon::Stop);
+    prompts.tell("Print Error", "Could not open the Printer Driver.", Icon::None);
   }
 }
 

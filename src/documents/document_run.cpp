@@ -59,12 +59,8 @@ void takeDeferredScreenCharge(DocumentRun& run) {
 void writeItems(DocumentRun& run) {
   Prompts& prompts = run.order.session().prompts();
   const OnLeaving clear([&prompts] { prompts.clearNotice(); });
-  const std::vector<Row> lines = run.order.lines().toVector();
-  size_t written = 0;
-  for (const Row& line : lines) {
-    prompts.notice(fmt::format("Creating Window Images ...  {}%", 100 * written++ / lines.size()));
-    writeLine(run, line);
-  }
+  prompts.notice(progressNotice(0));
+  for (const Row& line : run.order.lines().toVector()) writeLine(run, line);
   for (const Row& accessory : run.order.accessories()) writeAccessory(run, accessory);
 }
 

@@ -118,6 +118,9 @@ struct DocumentRun {
   Decimal gpreservecost;
   Decimal ltotalsf;
 
+  /// Grows by 5 with each line and sub-unit written.
+  int progressCount = 0;
+
   /// The item number of the last line or accessory written, and the serial number of the last line.
   int litemnocounter = 0;
   std::string lserialno2;

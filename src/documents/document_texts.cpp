@@ -91,7 +91,7 @@ std::string edtSentence(const EdtDiscount& discount, Decimal given, Decimal miss
         "it was submitted via Electronic Data Transfer (EDT).",
         given.text(2));
   }
-  if (missed == 0) return {};
+  if (missed == 0 || discount.kind == EdtDiscount::Kind::None) return {};
   if (discount.isOnList()) {
     return fmt::format(
         "You could have saved $ {} from the List Prices for this Work Order had you submitted it via "

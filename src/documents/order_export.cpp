@@ -116,12 +116,14 @@ fs::path exportOrder(const DocumentRun& run, ExportKind kind) {
   const std::optional<SheetFormat> format = formatOf(kind);
   if (!format) return {};
   const Session& session = run.order.session();
+  // Without a chosen folder the bare name lands in the installation folder, where the program always works.
   const fs::path folder = getdirectorystring(run.order).value_or(session.installation().gkesdir);
   const fs::path file = folder / pathOfText(exportFileStem(run.order) + extensionOf(*format));
   try {
     writeSheet(exportSheet(run), *format, file);
     return file;
   } catch (const FileError& error) {
+    // An export that was not written is said so, rather than left for the dealer to find missing.
     session.prompts().tell("Export", fmt::format("The export file was not written.\r\r{}", error.what()),
                            Icon::Stop);
   } catch (const std::length_error& error) {

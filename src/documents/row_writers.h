@@ -7,6 +7,9 @@
 
 namespace rvde {
 
+/// "Creating Window Images ...  15%": each line and sub-unit counts 5, past 100 on a long order.
+std::string progressNotice(int count);
+
 /// The line and its sub-units, each followed by its screen when it is a patio door.
 void writeLine(DocumentRun& run, const Row& line);
 

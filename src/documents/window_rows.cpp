@@ -3,6 +3,8 @@
 #include "documents/row_writers.h"
 #include "geometry/size_notation.h"
 #include "option_text/option_text.h"
+#include "platform/base/number_text.h"
+#include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "ratings/energy_rating.h"
 #include "schema/kxwin.h"
@@ -68,6 +70,8 @@ Row writeRecord(DocumentRun& run, const LineUnit& rows, const UnitPrice& price) 
   const std::optional<Row> model =
       order.session().reference(kxwin::table).find(kxwin::FMODELNO, unit[fmodelno]);
 
+  run.progressCount += 5;
+  order.session().prompts().notice(progressNotice(run.progressCount));
   PrintRow& printed = run.rows.add(PrintRowKind::Window, line);
   printed.setPrice(price);
   Row row = printed.fields;
@@ -103,6 +107,10 @@ void writeSubUnit(DocumentRun& run, const LineUnit& rows, Row& lineRow) {
 }
 
 }  // namespace
+
+std::string progressNotice(int count) {
+  return "Creating Window Images ...  " + trimmedStr(count, 3) + "%";
+}
 
 void writeLine(DocumentRun& run, const Row& line) {
   run.litemnocounter = line[fitemno];

@@ -68,7 +68,7 @@ inline constexpr IntegerField funitno{"funitno", 1};
 inline constexpr IntegerField fpanelno{"fpanelno", 1};
 inline constexpr TextField fmodelno{"fmodelno", 15};
 inline constexpr TextField fpartno{"fpartno", 20};
-inline constexpr LogicalField ffromkxitm{"ffromkxitm"};
+inline constexpr LogicalField ffromkxitm{"ffromkxitm"};  // named as the accessory flag it is copied from
 inline constexpr TextField fdescript{"fdescript", 254};
 inline constexpr MemoField foptions{"foptions"};
 inline constexpr TextField flocation{"flocation", 25};

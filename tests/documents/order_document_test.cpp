@@ -2,7 +2,9 @@
 
 #include "documents/document_delivery.h"
 #include "documents/document_run.h"
+#include "documents/document_texts.h"
 #include "documents/pages/order_pages.h"
+#include "documents/row_writers.h"
 #include "drawing/window_images.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -187,6 +189,7 @@ TEST_F(PlantDocument, EachKindOfEdtDiscountIsGivenOrMissed) {
     EXPECT_EQ(missed.totalsBasis().subtotal - missed.totalsBasis().edtDiscount, 450);
     EXPECT_THAT(missed.gedtdiscountstring, HasSubstr(test.missed));
   }
+  EXPECT_EQ(edtSentence({}, 0, 5), "") << "a code of no kind says nothing, whatever was gathered";
 }
 
 TEST_F(PlantDocument, DeliveryIsTaxedOnceOrNotAtAll) {
@@ -309,6 +312,54 @@ TEST_F(Document, AnEmptyOrderHasNoneButLabourAloneHasOne) {
   const std::string text = printed();
   expectLines(text, {"Total $ 80.00"});
   expectNone(text, {"Unit Price"});
+}
+
+TEST_F(Document, EachLineAndUnitMovesTheProgressOnByFivePastOneHundred) {
+  Row mull = addLine({"N7MULL", 72, 60}, 1000);
+  desk.addUnit(order, mull, {"3221", 36, 60});
+  desk.addUnit(order, mull, {"3010", 36, 60});
+  for (int count = 0; count < 20; ++count) addLine({}, 100);
+  written();
+
+  std::vector<std::string> expected;
+  for (int percent = 0; percent <= 115; percent += 5) {
+    expected.push_back("Creating Window Images ...  " + std::to_string(percent) + "%");
+  }
+  std::vector<std::string> shown;
+  for (const std::string& notice : desk.prompts.notices) {
+    if (beginsWith(notice, "Creating Window Images")) shown.push_back(notice);
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(progressNotice(1000), "Creating Window Images ...  ***%");
+}
+
+TEST_F(Document, APrinterThatCannotBeOpenedIsToldWithoutAnIcon) {
+  addLine({}, 100);
+  desk.prompts.chosenPrinter = "Unplugged";
+  printOnPaper(desk.prompts, rvlongorder(written()));
+  ASSERT_EQ(desk.prompts.messages.size(), 1u);
+  EXPECT_EQ(desk.prompts.messages[0].title, "Print Error");
+  EXPECT_EQ(desk.prompts.messages[0].text, "Could not open the Printer Driver.");
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None);
+}
+
+TEST_F(Document, AMailThatDidNotGoNamesTheCopiesApartFromTheAdvice) {
+  const ScratchFolder folder;
+  const std::filesystem::path pdf = folder / "quote.pdf";
+  writeFile(pdf, "%PDF");
+  order.output().gsessionemailaddress = "buyer@lake.example";
+  order.output().gsessioncc = "office@harbor.example";
+  order.output().gsessionbc = "files@harbor.example";
+  deliverDocument(order, {pdf, DocumentResult::Marker::EmailPdf});
+
+  const Message& results = desk.prompts.messages.back();
+  EXPECT_EQ(results.title, "Email Results");
+  EXPECT_EQ(results.icon, Icon::None);
+  EXPECT_EQ(results.text,
+            "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\r"
+            "\rCc: office@harbor.example\rBc: files@harbor.example\r"
+            "Please try again later. If the problem continues please contact your Email Administrator.\r");
+  EXPECT_FALSE(fileExists(pdf));
 }
 
 TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {

@@ -279,7 +279,7 @@ TEST_F(PrintJourney, AMailThatDidNotGoSaysToWhomAndLeavesNoPdf) {
               ::testing::HasSubstr("Could not connect to the Email Server."));
   EXPECT_EQ(
       user.answer("Email Results"),
-      "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\rCc: office@harbor.example\r"
+      "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\r\rCc: office@harbor.example\r"
       "Please try again later. If the problem continues please contact your Email Administrator.\r");
   EXPECT_TRUE(user.hasEnded());
   EXPECT_TRUE(tempIsEmpty());
@@ -288,6 +288,8 @@ TEST_F(PrintJourney, AMailThatDidNotGoSaysToWhomAndLeavesNoPdf) {
 TEST_F(PlantPrintJourney, SendingAnAcknowledgementNeedsAMailClientAndAYes) {
   PrintChoice choice;
   user.start([&] { choice = comprtrptsetup02(order); });
+  EXPECT_EQ(user.frontForm(), "VELMORA  Print Work Order " + order.number());
+  EXPECT_EQ(user.the<forms::Button>("[F12]   .Cancel").caption(), "[F12]   .Cancel");
   EXPECT_FALSE(user.has("Print Total & Taxes only"));
   user.check("Print Pack Slip - ( Delivery Notes and No Pricing )");
   EXPECT_FALSE(user.canUse("Do not print amounts"));

@@ -52,7 +52,7 @@ void offer(Control& control, Offer state) {
 std::string captionFor(const OpenOrder& order) {
   const Session& session = order.session();
   const std::string& database = session.installation().gdatadirsel;
-  return session.caption(fmt::format("Print {} {}{}", properCase(order.gdoctype()), order.number(),
+  return session.caption(fmt::format(" Print {} {}{}", properCase(order.gdoctype()), order.number(),
                                      database.empty() ? "" : " - " + properCase(database)));
 }
 
@@ -80,6 +80,8 @@ class PrintDialog : public Form {
   const bool forDeferredScreens_;
   PrintChoice choice_;
 
+  // Plain option buttons: the destination and mail-client icons are pictures this program does not ship. The
+  // boxes' captions lose the leading blank that spaced them from their tick.
   RadioGroup destinations_{"Printer", "Screen", "PDF File", "Export", "Web Mail", "Email Client"};
 
   Panel boxes_;
@@ -109,7 +111,8 @@ class PrintDialog : public Form {
   Button advanced_{"Advanced Email Options"};
   Button send_{"Send Acknowledgement"};
   Button ok_{"[F8]   OK"};
-  Button cancel_{"[F12]   Cancel"};
+  // The plant's own caption, stop and all.
+  Button cancel_{"[F12]   .Cancel"};
 };
 
 PrintDialog::PrintDialog(const OpenOrder& order, OrderDocument document)
