@@ -379,6 +379,8 @@ int AcknowledgementRun::updateandadvise(const std::vector<Row>& shown) {
                                        .action = action});
     }
   }
+  // The rows shown when the run began are the ones that leave: a failed row sent again from the failed-only
+  // list no longer passes that filter once delivered, and must not stay to be sent a second time.
   for (const Row& shownRow : shown) {
     std::optional<Row> row = rows.find(
         pending::DEALERWKO, shownRow.padded(pending::fdealerno) + shownRow.padded(pending::fwkorderno));
