@@ -392,7 +392,7 @@ class AcknowledgementRunForm : public Form {
         header->set(fprinted, true);
         header->set(ffaxdoc, false);
         // Only this order's header is stored, not the other work in the lookup's buffer; and an order
-        // whose mark could not be stored stays on the list, or it would never be acknowledged.
+        // whose mark could not be stored stays on the list rather than be told as recorded.
         if (!postbuffereddata(session_, tables_.headers(), *header)) continue;
       }
       row.set(pending::fstraction, "PWOP");
