@@ -149,6 +149,8 @@ std::optional<fs::path> AcknowledgementRun::processconfirmation(const Row& row) 
   const std::optional<Row> dealer = order.dealer();
   order.output().gdocallout = dealer && (*dealer)[kxdlr::fdocallout];
   try {
+    // Blanks become "_" as before; a separator or ".." in a dealer number must not lead out of the run
+    // folder.
     const fs::path dealerFolder =
         makeFolder(folder_ / pathOfText(comvalidatename(trim(row[pending::fdealerno]))));
     order.output().gorderfilename = acknowledgementFileStem(order);
@@ -207,6 +209,8 @@ int AcknowledgementRun::posttoemailtemp(const Row& row) {
         g.cc = cc;
         g.bc = bc;
       });
+  // A fax or text order joins only a group of its own channel: without numbers it would otherwise ride
+  // along in the dealer's e-mail group, and its PDF go out twice by e-mail and never by fax.
   post(
       channel::kFax, [&](const MessageGroup& g) { return trim(g.faxNumbers) == faxes; },
       [&](MessageGroup& g) { g.faxNumbers = faxes; });
@@ -278,6 +282,8 @@ void AcknowledgementRun::processsendemails(MessageGroup& group) {
       // Once a message of the group failed, no later batch of it counts as delivered.
       delivered = !failed;
     }
+    // The batch's own orders are marked by their place, not by their numbers occurring in its text, so
+    // that order 100 is not taken as sent with order 1000.
     if (delivered) {
       for (std::size_t i = start; i < end; ++i) group.orders[i] += ",T";
     }
@@ -342,6 +348,8 @@ int AcknowledgementRun::updateandadvise(const std::vector<Row>& shown) {
   if (!postbuffereddata(session_, tables_.headers()))
     session_.prompts().log("The acknowledged orders were not all stored.");
 
+  // An order whose PDF could not be made counts among the errors too: it was not sent, and the user must
+  // not be told that everything was delivered.
   int errors = failedDocuments_;
   Table& rows = acknowledgementTable(session_, pendconf::table);
   for (const MessageGroup& group : groups_) {
@@ -371,6 +379,8 @@ int AcknowledgementRun::updateandadvise(const std::vector<Row>& shown) {
                                        .action = action});
     }
   }
+  // The rows shown when the run began are the ones that leave: a failed row sent again from the failed-only
+  // list no longer passes that filter once delivered, and must not stay to be sent a second time.
   for (const Row& shownRow : shown) {
     std::optional<Row> row = rows.find(
         pending::DEALERWKO, shownRow.padded(pending::fdealerno) + shownRow.padded(pending::fwkorderno));

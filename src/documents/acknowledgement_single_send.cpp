@@ -112,17 +112,17 @@ void SingleSend::run(int code, const std::optional<Row>& dealerTemplate) {
   order_.output().gemailbody = bodyOf(session_);
   if (!dealerTemplate) return;
   const Row& row = *dealerTemplate;
-  if (hasChannel(code, channel::kEmail)) {
+  if (digitChooses(code, channel::kEmail)) {
     std::vector<std::string> recipients = contactLines(header_[femailcon]);
     for (const std::string& address : contactLines(row[contemp::fto])) recipients.push_back(address);
     if (!recipients.empty()) sendEmail(recipients);
   }
-  if (hasChannel(code, channel::kFax)) {
+  if (digitChooses(code, channel::kFax)) {
     std::vector<std::string> numbers = contactLines(header_[ffaxcon]);
     for (const std::string& number : contactLines(row[contemp::ffaxnumber])) numbers.push_back(number);
     sendFaxes(numbers);
   }
-  if (hasChannel(code, channel::kText)) sendTexts(contactLines(row[contemp::ftxtnumber]));
+  if (digitChooses(code, channel::kText)) sendTexts(contactLines(row[contemp::ftxtnumber]));
 }
 
 void SingleSend::sendEmail(const std::vector<std::string>& recipients) {

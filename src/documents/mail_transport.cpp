@@ -139,6 +139,7 @@ void showSendByHand(const Session& session, const fs::path& attachment) {
       "(Using Outloook can automate this process.\r"
       "Contact The Quellmont Window Company for more information.)",
       session.settings()[kOrderMailbox], file.empty() ? "" : "  " + file);
+  // A plain message box: its OK closes it as the instructions window's Done would.
   session.prompts().tell("Email Instructions", text, Icon::None);
 }
 
@@ -170,6 +171,7 @@ bool mailssl(const Session& session, const OutgoingMail& mail, bool silent, std:
   const Peer server =
       mailServer(session, account.gsmtp, portOf(account.gsmtpport), account.gusername2, account.gpassword2);
   try {
+    // A silent send leaves the caller's own status text ("Delivering ...") standing.
     if (!silent) prompts.notice("Sending email...");
     sendMail(server, messageOf(account.gusername2, mail, contentTypeOf), sessionLog(session));
     if (!silent) prompts.notice("Closing Email Service...");
@@ -218,10 +220,12 @@ void openoutlook(const Session& session, std::string_view subject, const fs::pat
                                  textOfPath(attachment), session.settings()[kOrderMailbox]}});
   if (started) return;
   session.prompts().log(started.problem);
+  // The desktop's hand-off starts and fills the message in one step: failing with no mail program on
+  // screen, it could not be started, and the user gets only the instructions and the path.
+  if (!running) return showSendByHand(session, attachment);
   session.prompts().tell("Outlook",
                          "Was not able to establish a connection to Outlook.\r\r"
                          "Outlook should be installed on this computer and in an operable state.");
-  if (!running) showSendByHand(session, attachment);
 }
 
 void openthunder(const Session& session, std::string_view subject, const fs::path& attachment) {
@@ -235,6 +239,7 @@ void openthunder(const Session& session, std::string_view subject, const fs::pat
   }
   const std::string client = trim(session.login().mail.gclientdir);
   if (problem.empty()) {
+    // The HTML body goes in a file (message=): one argument cannot carry its line breaks and quotes.
     const std::string compose =
         fmt::format("subject={},format=1,attachment={},message={}", composeValue(subject),
                     composeValue(textOfPath(attachment)), composeValue(textOfPath(bodyFile)));

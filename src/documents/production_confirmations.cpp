@@ -84,14 +84,14 @@ void DealerConfirmation::send(const Row& dealerTemplate) {
   const int code = dealerTemplate[contemp::fconaction];
   std::vector<std::string> recipients = linesOfOrders(femailcon);
   for (const std::string& address : contactLines(dealerTemplate[contemp::fto])) recipients.push_back(address);
-  if (hasChannel(code, channel::kEmail) && !recipients.empty()) sendEmail(recipients);
-  if (hasChannel(code, channel::kFax)) {
+  if (digitChooses(code, channel::kEmail) && !recipients.empty()) sendEmail(recipients);
+  if (digitChooses(code, channel::kFax)) {
     std::vector<std::string> numbers = linesOfOrders(ffaxcon);
     for (const std::string& number : contactLines(dealerTemplate[contemp::ffaxnumber]))
       numbers.push_back(number);
     for (const std::string& number : numbers) sendFax(number);
   }
-  if (hasChannel(code, channel::kText)) {
+  if (digitChooses(code, channel::kText)) {
     for (const std::string& address : contactLines(dealerTemplate[contemp::ftxtnumber])) sendText(address);
   }
   session_.prompts().clearNotice();

@@ -58,6 +58,10 @@ bool hasChannel(int code, int channel) {
   return isChannelCode(code) && (code / channel) % 10 == 1;
 }
 
+bool digitChooses(int code, int channel) {
+  return code >= 0 && code <= 999 && (code / channel) % 10 == 1;
+}
+
 std::string channelText(int code) {
   switch (code) {
     case 1:

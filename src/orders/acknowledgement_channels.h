@@ -28,6 +28,10 @@ bool isChannelCode(int code);
 /// Whether the code chooses that one channel.
 bool hasChannel(int code, int channel);
 
+/// Whether the channel's digit of the code is 1, as the confirmation and single-send senders read a
+/// template's code: there 14 sends faxes, where the acknowledgement run puts it in no group.
+bool digitChooses(int code, int channel);
+
 /// "Email", "Fax/Text" and so on; "None" for anything else.
 std::string channelText(int code);
 

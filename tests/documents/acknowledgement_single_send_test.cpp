@@ -99,5 +99,21 @@ TEST_F(SingleSendDesk, AFaxChannelWithoutNumbersSendsNothingAndMarksNothing) {
   EXPECT_TRUE(acknowledgementTable(desk.session, pendconf::table).rows().empty());
 }
 
+// The template's code is read a digit a channel: 14 is fax, the e-mail digit 4 and the 5 of 5 choose nothing.
+TEST_F(SingleSendDesk, TheTemplatesCodeChoosesEachChannelByItsDigit) {
+  giveTemplate(14, "buyer@bay.example", "(555) 010-0199");
+  acknowledgementsinglesend(order, pdf);
+  EXPECT_THAT(logged(),
+              ::testing::ElementsAre("Auto-Fax to 15550100199/to=DEMO/co=Bay__Sons_Inc@fax.example"));
+  EXPECT_THAT(readFile(folder / "1.txt"), HasSubstr("15550100199/to=DEMO/co=Bay__Sons_Inc@fax.example"));
+  EXPECT_TRUE(order.header()[ffaxdoc]);
+  EXPECT_FALSE(order.header()[fprinted]);
+
+  giveTemplate(5, "buyer@bay.example", "(555) 010-0199");
+  acknowledgementsinglesend(order, pdf);
+  EXPECT_EQ(logged().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(folder / "2.eml"));
+}
+
 }  // namespace
 }  // namespace rvde

@@ -205,10 +205,11 @@ TEST(MailClients, AMailProgramThatDoesNotStartLeavesThePathOnTheClipboard) {
   desk.programs.problem = "xdg-email was not found";
   openoutlook(desk.session, "Quote 1000", "/tmp/W1000.pdf");
   EXPECT_EQ(desk.prompts.clipboard, "/tmp/W1000.pdf");
-  ASSERT_EQ(desk.prompts.messages.size(), 2u);
-  EXPECT_EQ(desk.prompts.messages[0].title, "Outlook");
-  EXPECT_THAT(desk.prompts.messages[1].text, HasSubstr("Send to:  orders@quellmont.example\r\r"));
-  EXPECT_THAT(desk.prompts.messages[1].text, HasSubstr("\r\r  /tmp/W1000.pdf\r\rChoose to send your Email."));
+  // No mail program was running, so it could not be started: the instructions alone, without a word of
+  // a connection.
+  ASSERT_EQ(desk.prompts.messages.size(), 1u);
+  EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("Send to:  orders@quellmont.example\r\r"));
+  EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("\r\r  /tmp/W1000.pdf\r\rChoose to send your Email."));
 
   openthunder(desk.session, "Quote 1000", "/tmp/W1000.pdf");
   EXPECT_EQ(desk.prompts.messages.back().title, "Thunderbird");

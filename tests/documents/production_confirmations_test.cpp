@@ -116,5 +116,28 @@ TEST_F(ConfirmationDesk, AFailedFaxIsLoggedAndMarkedBeforeTheEmail) {
   EXPECT_EQ(desk.tables(OrderKind::WorkOrder).header(a1).value()[fconsent], "111");
 }
 
+// A template's code is read a digit a channel: 14 sends the fax, and neither 4 nor 5 is an e-mail digit.
+TEST_F(ConfirmationDesk, TheTemplatesCodeChoosesEachChannelByItsDigit) {
+  desk.session.settings().set(kFaxGatewayDomain.key, "fax.example");
+  desk.session.login().mail.gpassword2 = "Sash-Pass";
+  giveTemplate("DEMO", 14, "demo@dealer.example");
+  Row row = acknowledgementTable(desk.session, contemp::table).find(contemp::FDEALERNO, "DEMO").value();
+  row.set(contemp::ffaxnumber, "(555) 010-0199");
+  const std::string a1 = addOrder("DEMO", "PO-A1");
+  std::vector<ConfirmedOrder> list{{a1, "PO-A1", "", Date(2026, 4, 2), Date(2026, 4, 3)}};
+
+  comsendconfirmationsfor(desk.tables(OrderKind::WorkOrder), "DEMO", list, desk.clock.now());
+  EXPECT_EQ(list[0].result, "010");
+  EXPECT_THAT(readFile(folder / "1.txt"), HasSubstr("15550100199/to=DEMO"));
+  EXPECT_THAT(readFile(folder / "1.txt"), Not(HasSubstr("demo@dealer.example")));
+  EXPECT_FALSE(fileExists(folder / "2.eml"));
+
+  row.set(contemp::fconaction, 5);
+  list[0].result = "000";
+  comsendconfirmationsfor(desk.tables(OrderKind::WorkOrder), "DEMO", list, desk.clock.now());
+  EXPECT_EQ(list[0].result, "000");
+  EXPECT_FALSE(fileExists(folder / "2.eml"));
+}
+
 }  // namespace
 }  // namespace rvde

@@ -350,6 +350,7 @@ class AcknowledgementRunForm : public Form {
     if (!prompts.confirm(std::string(kRunTitle), question, Answer::No)) return;
     if (!prompts.confirm(std::string(kRunTitle), "Are you sure?", Answer::No)) return;
     emailserversetup(session_);
+    // The run goes by dealer and order, and the caption over the grid says so once it is shown that way.
     sortBy({&pending::DEALERWKO, "Sorted by Dealer # then Work Order #"});
     AcknowledgementRun run(tables_, [](const OpenOrder& order) -> std::optional<std::filesystem::path> {
       const WindowImages images(order);
@@ -393,6 +394,8 @@ class AcknowledgementRunForm : public Form {
       if (std::optional<Row> header = tables_.header(trim(row[pending::fwkorderno]))) {
         header->set(fprinted, true);
         header->set(ffaxdoc, false);
+        // Only this order's header is stored, not the other work in the lookup's buffer; and an order
+        // whose mark could not be stored stays on the list rather than be told as recorded.
         if (!postbuffereddata(session_, tables_.headers(), *header)) continue;
       }
       row.set(pending::fstraction, "PWOP");
