@@ -16,6 +16,7 @@
 #include "packages/package_entitlement.h"
 #include "schema/kxitm.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
 #include "session/database.h"
@@ -193,6 +194,14 @@ class ModelEntry {
     startColour(line, model);
     determinepackageentitlement(order_, line);
     whatsavailable(editor_);
+    buildUnbuiltMullPage(line);
+  }
+
+  /// A package that is new to the line builds its pages; one that the line already takes from the order
+  /// does not, and no size pass builds them for a mull before its units. Its page is built now, so that the
+  /// arrangement that its option text and drawing show is the one it stores, and no later build settles it.
+  void buildUnbuiltMullPage(const Row& line) {
+    if (isMulled(line) && !editor_.linePage().isBuilt()) editor_.rebuildPages();
   }
 
   void startColour(Row& line, const Row& model) {

@@ -68,5 +68,42 @@ TEST_F(PackageJourney, AFixedGlassPackageOffersOnlyTheLitesOfItsGlass) {
   user.closeWindow();
 }
 
+/// The arrangement that the option text of a mull reads, "S" or "O"; "?" when it names none.
+std::string shownArrangement(const User& user) {
+  const std::string text = user.text("edtOptionText");
+  if (text.find("Over/Under Orientation") != std::string::npos) return "O";
+  return text.find("Side by Side Orientation") != std::string::npos ? "S" : "?";
+}
+
+// A mull entered after a line whose package it takes shows its arrangement from the start, as it is stored,
+// and a package chosen later, before or after the units, leaves it as it is.
+TEST_F(PackageJourney, APackageLeavesTheArrangementOfAMullAlone) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.pick(entry::kPackage, "366/Neat");
+  const Row mull = enterWindow("NMULL", "36", "48 1/2");
+  const std::string shown = shownArrangement(user);
+  EXPECT_EQ(mull[forient], shown);
+  EXPECT_TRUE(user.has("optForient"));
+
+  user.pick(entry::kPackage, "270/Argon");
+  EXPECT_EQ(mull[forient], shown);
+  EXPECT_EQ(shownArrangement(user), shown);
+
+  user.pick("optForient", "Side by Side");
+  for (const std::string_view package : {"Standard", "366/Neat"}) {
+    user.pick(entry::kPackage, package);
+    EXPECT_EQ(mull[forient], "S") << package;
+    EXPECT_EQ(user.text("optForient"), "Side by Side") << package;
+    EXPECT_EQ(shownArrangement(user), "S") << package;
+  }
+  user.pick("optFmodelno1", "3221");
+  user.pick("optFmodelno2", "3010");
+  user.pick(entry::kPackage, "270/Argon");
+  EXPECT_EQ(mull[forient], "S");
+  EXPECT_EQ(user.text("optForient"), "Side by Side");
+  EXPECT_EQ(shownArrangement(user), "S");
+  user.shot("mull_package_side_by_side");
+}
 }  // namespace
 }  // namespace rvde
