@@ -123,6 +123,9 @@ void CostRun::costLine(Row& line) {
     cColor = bomColorOfLine(line[fcolor]);
     cHorMfSize = line[fhormfsize];
     cVerMfSize = line[fvermfsize];
+    cHorSash2 = line[fhorsash2];
+    cVerSash2 = line[fversash2];
+    cFoam = line[ffoam];
     cQty = choices_.quantityOverride > 0 ? choices_.quantityOverride : quantity;
     cSerialNo = line[fserialno];
     cSerialNo2 = cSerialNo;
