@@ -132,17 +132,15 @@ class IguCosting {
         liteStrength_(unit[lite_.strength]),
         type_(unit[lite_.glassType]) {}
 
-  /// Whether a stock lite stands in, which costs nothing here: the unit is marked with it when the run
-  /// records.
+  /// Whether a stock lite stands in, which costs nothing here. Either way the unit says so: its stock flag
+  /// and substitute follow this check.
   bool takesStockGlass() {
     // Told not to put stock glass in, the run prices every lite from the vendor's grid, here as in the walk.
     if (run_.choices_.ignoreStockGlass) return false;
     const std::optional<std::string> stock =
         checkforstockglass(session_, StockLite::of(unit_, vent_ ? Lite::Vent : Lite::Fixed));
-    if (run_.choices_.records || run_.givenRows_) {
-      unit_.set(vent_ ? fstkgl2 : fstkgl1, stock.has_value());
-      unit_.set(vent_ ? figusub2 : figusub1, stock ? trim(*stock) : std::string());
-    }
+    unit_.set(vent_ ? fstkgl2 : fstkgl1, stock.has_value());
+    unit_.set(vent_ ? figusub2 : figusub1, stock ? trim(*stock) : std::string());
     if (!stock) return false;
     run_.cPartNo = trim(*stock);
     run_.lDescriptMod = glazing_.describesArea ? "-(" + trim(str(Decimal(0), 8, 4)) + " sf)" : "";
