@@ -206,7 +206,7 @@ void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row
     const std::string code = unit.padded(fscreen);
     const std::string stock = screenisstock(
         order_.session(), {model, unit[fhormfsize], unit[fvermfsize], colour, unit[fwindows], code});
-    if (!stock.empty()) cAltCode = upper(stock);
+    if (!stock.empty()) cAltCode = stock;
   }
   if (cAltCode == "BALANCE") cAltCode = balanceAltCode(unit[fbal1]);
   if (cAltCode == "BALANCE2") cAltCode = balanceAltCode(unit[fbal2]);
