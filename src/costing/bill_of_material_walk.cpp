@@ -314,15 +314,15 @@ Decimal CostRun::applyFormula(const Row& unit, const Row& line, NamedValues name
   return result;
 }
 
-/// The usage with the part's waste. A waste expression that fails is logged, and the usage goes without it.
+/// The usage with the part's waste: the expression reads the run's state, the usage just worked out being
+/// `cUsePer`, and `lburnin`.
 Decimal CostRun::usageWithWaste() {
   if (cWasteAdd.empty()) return cUsePer;
-  const NamedValues names{{"cuseper", Value(cUsePer)},
-                          {"cqty", Value(cQty)},
-                          {"chormfsize", Value(cHorMfSize)},
-                          {"cvermfsize", Value(cVerMfSize)},
-                          {"lburnin", Value(cBurnIn)}};
+  NamedValues names = runState();
+  names.set("lburnin", Value(cBurnIn));
   const std::optional<Decimal> usage = numberOf(cWasteAdd, names);
+  // A mistake in the costing's data is logged and never stops the run, a part's waste as much as a formula:
+  // the usage goes on without the waste.
   if (usage) return *usage;
   writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi, cWasteAdd);
   return cUsePer;
