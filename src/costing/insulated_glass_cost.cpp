@@ -137,6 +137,8 @@ class IguCosting {
   bool takesStockGlass() {
     // Told not to put stock glass in, the run prices every lite from the vendor's grid, here as in the walk.
     if (run_.choices_.ignoreStockGlass) return false;
+    // The walk's own stock test, the record's strength standing in for a blank lite's: a lite that the walk
+    // did not replace is not then replaced here under another key.
     const std::optional<std::string> stock =
         checkforstockglass(session_, StockLite::of(unit_, vent_ ? Lite::Vent : Lite::Fixed));
     unit_.set(vent_ ? fstkgl2 : fstkgl1, stock.has_value());
