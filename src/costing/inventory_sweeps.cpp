@@ -202,7 +202,9 @@ bool InventorySweep::run(std::string_view action) {
   action_ = upper(trim(action));
   bool stored = true;
   if (recomputes(action_)) {
-    // Only this action brings the used quantities up to what the shop floor has scanned.
+    // Only this action brings the used quantities up to what the shop floor has scanned. It does so after
+    // every order is costed, not line by line before the expiry: the expiry meets only lines none of whose
+    // units is complete, whose production moves nothing.
     if (action_ == "ON_DEMAND_UPDATE_VALIDATE") stored = productionPass() && stored;
     stored = orphanPass() && stored;
     stored = placeholderPass() && stored;
