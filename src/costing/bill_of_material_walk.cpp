@@ -123,6 +123,9 @@ void CostRun::costLine(Row& line) {
     cColor = bomColorOfLine(line[fcolor]);
     cHorMfSize = line[fhormfsize];
     cVerMfSize = line[fvermfsize];
+    cHorSash2 = line[fhorsash2];
+    cVerSash2 = line[fversash2];
+    cFoam = line[ffoam];
     cQty = choices_.quantityOverride > 0 ? choices_.quantityOverride : quantity;
     cSerialNo = line[fserialno];
     cSerialNo2 = cSerialNo;
@@ -203,7 +206,7 @@ void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row
     const std::string code = unit.padded(fscreen);
     const std::string stock = screenisstock(
         order_.session(), {model, unit[fhormfsize], unit[fvermfsize], colour, unit[fwindows], code});
-    if (!stock.empty()) cAltCode = upper(stock);
+    if (!stock.empty()) cAltCode = stock;
   }
   if (cAltCode == "BALANCE") cAltCode = balanceAltCode(unit[fbal1]);
   if (cAltCode == "BALANCE2") cAltCode = balanceAltCode(unit[fbal2]);
@@ -311,15 +314,15 @@ Decimal CostRun::applyFormula(const Row& unit, const Row& line, NamedValues name
   return result;
 }
 
-/// The usage with the part's waste. A waste expression that fails is logged, and the usage goes without it.
+/// The usage with the part's waste: the expression reads the run's state, the usage just worked out being
+/// `cUsePer`, and `lburnin`.
 Decimal CostRun::usageWithWaste() {
   if (cWasteAdd.empty()) return cUsePer;
-  const NamedValues names{{"cuseper", Value(cUsePer)},
-                          {"cqty", Value(cQty)},
-                          {"chormfsize", Value(cHorMfSize)},
-                          {"cvermfsize", Value(cVerMfSize)},
-                          {"lburnin", Value(cBurnIn)}};
+  NamedValues names = runState();
+  names.set("lburnin", Value(cBurnIn));
   const std::optional<Decimal> usage = numberOf(cWasteAdd, names);
+  // A mistake in the costing's data is logged and never stops the run, a part's waste as much as a formula:
+  // the usage goes on without the waste.
   if (usage) return *usage;
   writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi, cWasteAdd);
   return cUsePer;

@@ -49,6 +49,60 @@ CostRun::CostRun(const OpenOrder& order, CostChoices choices)
       matCost_(order.currentLine().gmat_cost),
       sheet_(costSheetOf(order)) {}
 
+// The table aliases and the open flags of the run's tables are not kept here: the order's tables are opened
+// and given back by the order itself.
+NamedValues CostRun::runState() const {
+  const std::string_view posting = cPostingAction == Posting::UpdateRecords    ? "UPDATE_KXWTXN_RECORDS"
+                                   : cPostingAction == Posting::UnrecordedOnly ? "UNRECORDED_ARRAY_ONLY"
+                                                                               : "";
+  return NamedValues{{"cMachineUser", Value(cMachineUser)},
+                     {"cSessionTag", Value(cSessionTag)},
+                     {"cCostAction", Value(cCostAction)},
+                     {"cPostingAction", Value(posting)},
+                     {"cWkOrderNo", Value(cWkOrderNo)},
+                     {"cPassedSerialNo", Value(cPassedSerialNo)},
+                     {"cSerialNo", Value(cSerialNo)},
+                     {"cSerialNo2", Value(cSerialNo2)},
+                     {"cItemNo", Value(cItemNo)},
+                     {"cModelNo", Value(cModelNo)},
+                     {"cColor", Value(cColor)},
+                     {"cLine", Value(cLine)},
+                     {"cQty", Value(cQty)},
+                     {"cQtyOverride", Value(choices_.quantityOverride)},
+                     {"cHorMfSize", Value(cHorMfSize)},
+                     {"cVerMfSize", Value(cVerMfSize)},
+                     {"cFoam", Value(cFoam)},
+                     {"cHorSash2", Value(cHorSash2)},
+                     {"cVerSash2", Value(cVerSash2)},
+                     {"cUseModSub", Value(cUseModSub)},
+                     {"cIgnoreWasteAdd", Value(choices_.ignoreWasteAdd)},
+                     {"cIgnoreStockGlass", Value(choices_.ignoreStockGlass)},
+                     {"cIgnoreBuyOut", Value(choices_.ignoreBuyOut)},
+                     {"cSinglePart", Value(choices_.singlePart)},
+                     {"cSinglePartWOWser", Value(choices_.singlePartUnit)},
+                     {"cBarCode", Value(choices_.barCode)},
+                     {"cXoxSash", Value(choices_.xoxSash)},
+                     {"cAltCode", Value(cAltCode)},
+                     {"cBomUi", Value(cBomUi)},
+                     {"cRtg", Value(cRtg)},
+                     {"cFormula", Value(cFormula)},
+                     {"cPartNo", Value(cPartNo)},
+                     {"cCostCat", Value(cCostCat)},
+                     {"cDescript", Value(cDescript)},
+                     {"cCost", Value(cCost)},
+                     {"cUsageAi", Value(cUsageAi)},
+                     {"cUseToOrd", Value(cUseToOrd)},
+                     {"cPickToUse", Value(cPickToUse)},
+                     {"cPriVendor", Value(cPriVendor)},
+                     {"cBurnIn", Value(cBurnIn)},
+                     {"cWasteAdd", Value(cWasteAdd)},
+                     {"cUsePer", Value(cUsePer)},
+                     {"cUseTot", Value(cUseTot)},
+                     {"cWasteNet", Value(cWasteNet)},
+                     {"cCostPer", Value(cCostPer)},
+                     {"cCostTot", Value(cCostTot)}};
+}
+
 Table& CostRun::materials() const {
   return order_.tables().materials();
 }

@@ -72,6 +72,8 @@ class CostRun {
   Decimal paintCostPerWindow(const Row& unit, const Row& line);
   Decimal glazeCostPerUnit(Row& unit, bool vent, bool triple);
   NamedValues formulaNames(const Row& unit, const Row& line) const;
+  /// The run's state under its members' names, as a cost script may read it.
+  NamedValues runState() const;
 
   // The material transactions.
   void postPart();
@@ -112,6 +114,9 @@ class CostRun {
   Decimal cQty;
   Decimal cHorMfSize;
   Decimal cVerMfSize;
+  std::string cFoam;
+  Decimal cHorSash2;
+  Decimal cVerSash2;
   bool cUseModSub = false;
 
   // The bill-of-material line and the part being costed.

@@ -13,17 +13,22 @@ std::optional<CostScript> CostScript::find(const Table& scripts, std::string_vie
   return CostScript((*row)[rvcstscrpt::fcostscrpt]);
 }
 
-std::optional<Decimal> CostScript::amount(std::string_view result, NamedValues inputs, const Row* row) const {
-  const std::optional<NamedValues> results = amounts({result}, std::move(inputs), row);
+std::optional<Decimal> CostScript::amount(std::string_view result, NamedValues inputs, const Row* row,
+                                          const Row* also) const {
+  const std::optional<NamedValues> results = amounts({result}, std::move(inputs), row, also);
   if (!results) return {};
   return results->at(result).number();
 }
 
 std::optional<NamedValues> CostScript::amounts(std::initializer_list<std::string_view> results,
-                                               NamedValues inputs, const Row* row) const {
-  const auto fieldOfRow = [row](std::string_view name) -> std::optional<Value> {
-    if (!row || name.size() > FieldName::kLongest || !row->has(name)) return {};
-    return row->value(name);
+                                               NamedValues inputs, const Row* row, const Row* also) const {
+  const auto fieldOf = [](const Row* source, std::string_view name) -> std::optional<Value> {
+    if (!source || name.size() > FieldName::kLongest || !source->has(name)) return {};
+    return source->value(name);
+  };
+  const auto fieldOfRow = [&fieldOf, row, also](std::string_view name) -> std::optional<Value> {
+    if (std::optional<Value> value = fieldOf(row, name)) return value;
+    return fieldOf(also, name);
   };
   for (const std::string_view result : results) inputs.set(result, 0);
   try {

@@ -21,13 +21,14 @@ class CostScript {
   static std::optional<CostScript> find(const Table& scripts, std::string_view vendor, std::string_view part);
 
   /// Runs the script and answers the number that it leaves in `result`, which starts as 0. It sees `inputs`,
-  /// and the fields of `row` under their own names. Nothing when the script fails.
-  std::optional<Decimal> amount(std::string_view result, NamedValues inputs = {},
-                                const Row* row = nullptr) const;
+  /// then the fields of `row` under their own names, then those of `also` (the row's model, say) that `row`
+  /// does not have. Nothing when the script fails.
+  std::optional<Decimal> amount(std::string_view result, NamedValues inputs = {}, const Row* row = nullptr,
+                                const Row* also = nullptr) const;
 
   /// The same for several results, each starting as 0. Nothing when the script fails.
   std::optional<NamedValues> amounts(std::initializer_list<std::string_view> results, NamedValues inputs = {},
-                                     const Row* row = nullptr) const;
+                                     const Row* row = nullptr, const Row* also = nullptr) const;
 
   const std::string& text() const { return text_; }
 

@@ -132,17 +132,17 @@ class IguCosting {
         liteStrength_(unit[lite_.strength]),
         type_(unit[lite_.glassType]) {}
 
-  /// Whether a stock lite stands in, which costs nothing here: the unit is marked with it when the run
-  /// records.
+  /// Whether a stock lite stands in, which costs nothing here. Either way the unit says so: its stock flag
+  /// and substitute follow this check.
   bool takesStockGlass() {
     // Told not to put stock glass in, the run prices every lite from the vendor's grid, here as in the walk.
     if (run_.choices_.ignoreStockGlass) return false;
+    // The walk's own stock test, the record's strength standing in for a blank lite's: a lite that the walk
+    // did not replace is not then replaced here under another key.
     const std::optional<std::string> stock =
         checkforstockglass(session_, StockLite::of(unit_, vent_ ? Lite::Vent : Lite::Fixed));
-    if (run_.choices_.records || run_.givenRows_) {
-      unit_.set(vent_ ? fstkgl2 : fstkgl1, stock.has_value());
-      unit_.set(vent_ ? figusub2 : figusub1, stock ? trim(*stock) : std::string());
-    }
+    unit_.set(vent_ ? fstkgl2 : fstkgl1, stock.has_value());
+    unit_.set(vent_ ? figusub2 : figusub1, stock ? trim(*stock) : std::string());
     if (!stock) return false;
     run_.cPartNo = trim(*stock);
     run_.lDescriptMod = glazing_.describesArea ? "-(" + trim(str(Decimal(0), 8, 4)) + " sf)" : "";
@@ -176,15 +176,21 @@ class IguCosting {
   void setInputs() {
     std::string scriptStrength = liteStrength_;
     if (triple_ && trim(liteStrength_) == "30" && tempered_) scriptStrength = "31";
-    inputs_ = NamedValues{{"hold_usage", Value(run_.cUsePer)},
-                          {"lig_lites", Value(unit_[fig_lites])},
-                          {"sglstr", Value(unit_[fglstr])},
-                          {"sglstr12", Value(scriptStrength)},
-                          {"shorgl12", Value(unit_[lite_.width])},
-                          {"svergl12", Value(unit_[lite_.height])},
-                          {"linv_usage", Value(0)},
-                          {"lvndrcost", Value(0)}};
+    // Beside the values given below, a script reads the run's state under its members' names.
+    inputs_ = run_.runState();
+    inputs_.set("hold_usage", Value(run_.cUsePer));
+    inputs_.set("lig_lites", Value(unit_[fig_lites]));
+    inputs_.set("sglstr", Value(unit_[fglstr]));
+    inputs_.set("sglstr12", Value(scriptStrength));
+    inputs_.set("shorgl12", Value(unit_[lite_.width]));
+    inputs_.set("svergl12", Value(unit_[lite_.height]));
+    inputs_.set("linv_usage", Value(0));
+    inputs_.set("lvndrcost", Value(0));
   }
+
+  /// The model's fields are read by the scripts where the costed record has no field of that name: the
+  /// record's own value is the one the unit is built with.
+  const Row* modelRow() const { return model_ ? &*model_ : nullptr; }
 
   void logFailure(std::string_view what, const CostScript& script) {
     run_.writeBomFormulaError(run_.cModelNo, run_.cColor, run_.cAltCode, run_.cPartNo, run_.cBomUi,
@@ -202,7 +208,7 @@ class IguCosting {
   /// `lcost` of a found script, run with `lvndrcost` at the cost reached so far; 0 when it fails.
   Decimal upcharge(const CostScript& script, const Decimal& reached, std::string_view what) {
     inputs_.set("lvndrcost", Value(reached));
-    const std::optional<Decimal> cost = script.amount("lcost", inputs_, &unit_);
+    const std::optional<Decimal> cost = script.amount("lcost", inputs_, &unit_, modelRow());
     if (!cost) logFailure(what, script);
     return cost.value_or(0);
   }
@@ -212,7 +218,7 @@ class IguCosting {
   void takeArea() {
     const Decimal squareFeet = unit_[lite_.area] / 144;
     if (const std::optional<CostScript> script = CostScript::find(scripts_, vendor_, "GLASS")) {
-      const std::optional<Decimal> usage = script->amount("linv_usage", inputs_, &unit_);
+      const std::optional<Decimal> usage = script->amount("linv_usage", inputs_, &unit_, modelRow());
       if (usage) area_ = *usage;
       if (!usage) logFailure("Base Cost Formula Error:", *script);
     } else {
@@ -394,7 +400,8 @@ class IguCosting {
     inputs_.set("shorgrid12", Value(unit_[lite_.horizontalBars]));
     inputs_.set("svergrid12", Value(unit_[lite_.verticalBars]));
     inputs_.set("stwotone", Value(isTwoToneGrid()));
-    const std::optional<NamedValues> results = script->amounts({"lboxes", "lcost"}, inputs_, &unit_);
+    const std::optional<NamedValues> results =
+        script->amounts({"lboxes", "lcost"}, inputs_, &unit_, modelRow());
     Decimal boxes = 0;
     Decimal cost = 0;
     if (results) {

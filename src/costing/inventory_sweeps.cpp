@@ -77,7 +77,8 @@ bool wasWalked(const Row& line) {
 }
 
 /// What a walked unit's bill no longer holds is expired: its unused commitment goes back, in pieces by its
-/// own factor, and its usage and cost become 0.
+/// own factor, and its usage and cost become 0. Every unit of the line is looked at, not only the last
+/// sub-unit walked: a part dropped from another unit's bill would otherwise stay committed for good.
 void expireUnvalidated(const OpenOrder& order, const std::string& runTag) {
   Table& records = order.tables().materials();
   Table& parts = order.tables().companion(kxitm::table);
@@ -92,6 +93,7 @@ void expireUnvalidated(const OpenOrder& order, const std::string& runTag) {
         const Decimal unused = record[txn::fusetot] - record[txn::fused];
         if (unused <= 0) continue;
         if (const std::optional<Row> part = parts.find(kxitm::FPARTNO, record.padded(txn::fpartno))) {
+          // Committed counts pieces, so usage goes back through the row's factor, as every other give-back.
           stockChangesOf(order).list.push_back(
               {.part = part->number(), .committed = -piecesOf(unused, record[txn::fpicktouse]), .onHand = 0});
         }
@@ -200,7 +202,9 @@ bool InventorySweep::run(std::string_view action) {
   action_ = upper(trim(action));
   bool stored = true;
   if (recomputes(action_)) {
-    // Only this action brings the used quantities up to what the shop floor has scanned.
+    // Only this action brings the used quantities up to what the shop floor has scanned. It does so after
+    // every order is costed, not line by line before the expiry: the expiry meets only lines none of whose
+    // units is complete, whose production moves nothing.
     if (action_ == "ON_DEMAND_UPDATE_VALIDATE") stored = productionPass() && stored;
     stored = orphanPass() && stored;
     stored = placeholderPass() && stored;

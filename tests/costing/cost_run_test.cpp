@@ -129,6 +129,16 @@ TEST_F(CostRunTest, TheRecordedSheetLeavesWasteOutAtThePriceOfAUsageUnit) {
   EXPECT_EQ(order.currentLine().gmat_cost, 24);  // the recorded cost, waste and all
 }
 
+TEST_F(CostRunTest, AWasteExpressionReadsTheRunsStateByItsNames) {
+  Row frame = part("FRAME-EXT");
+  frame.set(kxitm::fpicktouse, 2);
+  frame.set(kxitm::fwasteadd, "cUsePer + cPickToUse");  // one more pick's length
+  billOf({{"FR100", "lhormfsize / 12"}});
+  CostRun(order).run(order.number(), "VALIDATE");
+  // (3 feet + 2 for the pick) x 2 windows on each line.
+  EXPECT_THAT(records(), testing::ElementsAre(serial(first) + "|FR100|10", serial(second) + "|FR100|10"));
+}
+
 TEST_F(CostRunTest, WhileAnOrderIsEditedOnlySuperAndStaffUsersCostIt) {
   billOf({{"LK100WH", "1"}});
   order.state().geditmode = true;

@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "schema/glass_tables.h"
 #include "schema/kxitm.h"
+#include "schema/kxwin.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "schema/price_tables.h"
@@ -84,6 +85,21 @@ TEST_P(GlassCost, EveryLaterScriptSeesTheCostReachedSoFarAndTheTubesSeeTheVendor
   line.set(fhorgrid1, 1);
   // 70 + 2 for the tube, then one opening at the 72 a unit reached so far.
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(144));
+}
+
+TEST_P(GlassCost, AScriptReadsTheModelsFieldsAndTheRunsStateByTheirNames) {
+  Table& models = desk.changeReference(kxwin::table);
+  std::optional<Row> model = models.find(kxwin::FMODELNO, padRight("IGU", 15));
+  if (!model) model = models.append();
+  model->set(kxwin::fmodelno, "IGU");
+  model->set(kxwin::fline, "MODEL");
+  model->set(kxwin::fhormax, 3);
+  line.set(fline, "IGU");
+  // The model's largest width, 1 for the model being costed, and 10 for the line's own product line, which
+  // the model's does not hide.
+  giveScript(desk, "ADDFORNEAT",
+             "lcost = fhormax + IIF(cModelNo = \"IGU\", 1, 0) + IIF(fline = \"IGU\", 10, 0)");
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(126));  // (4.00 + 14) x 7
 }
 
 TEST_P(GlassCost, ATripleLiteTakesTheInLiteUpchargeToo) {

@@ -3,6 +3,7 @@
 
 #include "costing/cost_run.h"
 #include "platform/base/text.h"
+#include "schema/kxitm.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "support/workstation.h"
@@ -30,11 +31,18 @@ TEST(StockScreenCost, TheVendorsStockScreenStandsInForAMadeUpOne) {
   stock.set(ztstkpds::fscreen, line[fscreen]);
   stock.set(ztstkpds::fcolor, "WH");
   stock.set(ztstkpds::faltcode, "scr3648wh");
+  // The stock screen's code is the part's alternate code as it is written, small letters and all.
+  Row part = order.tables().companion(kxitm::table).append();
+  part.set(kxitm::fpartno, "AL-3648");
+  part.set(kxitm::faltcode, "scr3648wh");
+  part.set(kxitm::fcycle, true);
 
   CostRun(order).run(order.number(), "VALIDATE");
   std::vector<std::string> parts;
-  for (const Row& record : order.tables().materials().rows()) parts.push_back(trim(record[kxwtxn::faltcode]));
-  EXPECT_THAT(parts, testing::ElementsAre("SCR3648WH"));
+  for (const Row& record : order.tables().materials().rows()) {
+    parts.push_back(trim(record[kxwtxn::faltcode]) + " " + trim(record[kxwtxn::fpartno]));
+  }
+  EXPECT_THAT(parts, testing::ElementsAre("scr3648wh AL-3648"));
 
   // A unit counted as one window keeps its made-up screen.
   for (Row record : order.tables().materials().rows()) record.remove();

@@ -224,6 +224,7 @@ TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
   user.press(forms::Key::Enter);
   EXPECT_EQ(user.answer("New Part Number"),
             "Part Number " + second + " is already being used. Please enter a new, unique, Part Number.");
+  EXPECT_EQ(desk.prompts.messages.back().icon, Icon::None);
   // The cell is back at the part's own number, so leaving it asks nothing and changes nothing.
   user.press(forms::Key::Enter);
   EXPECT_EQ(user.cell("parts", 0, "   Manufacturers     Part #   "), first);
@@ -276,6 +277,38 @@ TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
 
 namespace rvde {
 namespace {
+
+TEST(PartsMasterJourney, APartNumberTakesNoMoreThanABillOfMaterialHasRoomFor) {
+  Workstation desk(sample::Kind::Plant);
+  {
+    // A cam lock without a number of the plant's own, which the bill of a white 3121 names by the maker's.
+    Table parts = desk.session.open(kxitm::table);
+    Row camLock = parts.find(kxitm::FPARTNO, "CAMLOCK-WH").value();
+    parts.update(camLock, [](Row& row) { row.set(kxitm::faltcode, ""); });
+    Table bills = desk.session.open(kxbom::table);
+    Row bill = bills.find(kxbom::FMODELNO, "3121           WH").value();
+    bills.update(bill, [](Row& row) { row.set(kxbom::fbillofmat, "CAMLOCK-WH     EA        ASM1\r"); });
+  }
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { partsMaster(desk.session); });
+  const int camLock = [&] {
+    for (int row = 0;; ++row) {
+      if (user.cell("parts", row, "   Manufacturers     Part #   ") == "CAMLOCK-WH") return row;
+    }
+  }();
+  user.clickCell("parts", camLock, "   Manufacturers     Part #   ");
+  user.type("CAMLOCK-WH-EXTRA-LONG");
+  user.press(forms::Key::Enter);
+  user.answer("Update Manufacturers Part #", Answer::Yes);
+  EXPECT_EQ(user.cell("parts", camLock, "   Manufacturers     Part #   "), "CAMLOCK-WH-EXTR");
+  user.press(forms::Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+  // The renamed line keeps its unit of issue, routing and formula in their columns.
+  const Table bills = desk.session.open(kxbom::table);
+  EXPECT_EQ(bills.find(kxbom::FMODELNO, "3121           WH").value()[kxbom::fbillofmat],
+            "CAMLOCK-WH-EXTREA        ASM1\r");
+}
 
 TEST(CycleCountJourney, ADeletedCodeShowsUntilHiddenAndStaysUntilPacked) {
   Workstation desk(sample::Kind::Plant);

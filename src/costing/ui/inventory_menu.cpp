@@ -27,6 +27,7 @@ void backUpParts(const Session& session) {
     session.prompts().log(fault.what());
   }
   progress.reset();
+  // The icon tells a backup that failed from one that did not before the box closes by itself.
   session.prompts().show(
       {.title = "Part Master File Backup",
        .text = backedUp

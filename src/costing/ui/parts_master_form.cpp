@@ -42,6 +42,8 @@ const SortChoice kSorts[] = {
 constexpr Colour kSortedText{0, 0, 255};
 
 constexpr int kSubCategoryColumn = 19;
+// A bill of material names its part in its first 15 columns, so neither part number may be longer.
+constexpr int kLongestPartNumber = 15;
 constexpr int kCycleCountColumn = 25;
 
 constexpr std::string_view kBillsQuestion =
@@ -109,7 +111,7 @@ class PartsMaster : public Form {
          .editable = true,
          .upperCase = true,
          .validate = [this](Row& row, const Value& value) { return acceptPartNumber(row, value.text()); },
-         .store = [](Row& row, const Value& value) { row.set(fpartno, upper(trim(value.text()))); },
+         .store = [](Row& row, const Value& value) { row.set(fpartno, partNumberOf(value.text())); },
          .onEdited = edited,
          .onEnter = [this](Row& row) { previousPart_ = upper(trim(row[fpartno])); }},
         {.heading = "Quellmont Window Part #",
@@ -118,7 +120,7 @@ class PartsMaster : public Form {
          .editable = true,
          .upperCase = true,
          .validate = [this](Row& row, const Value& value) { return acceptOwnNumber(row, value.text()); },
-         .store = [](Row& row, const Value& value) { row.set(faltcode, withoutBlanks(upper(value.text()))); },
+         .store = [](Row& row, const Value& value) { row.set(faltcode, ownNumberOf(value.text())); },
          .onEdited = edited,
          .onEnter = [this](Row& row) { previousOwn_ = upper(trim(row[faltcode])); }},
         {.heading = "Description",
@@ -194,6 +196,16 @@ class PartsMaster : public Form {
     return kept;
   }
 
+  /// What a manufacturer's part-number cell takes of what is typed.
+  static std::string partNumberOf(std::string_view typed) {
+    return left(upper(trim(typed)), kLongestPartNumber);
+  }
+
+  /// What the plant's own part-number cell takes of what is typed.
+  static std::string ownNumberOf(std::string_view typed) {
+    return left(withoutBlanks(upper(typed)), kLongestPartNumber);
+  }
+
   /// The values the parts already have, for the lists.
   TextRows distinct(std::initializer_list<TextField> fields) const {
     std::set<std::string> values;
@@ -242,7 +254,7 @@ class PartsMaster : public Form {
   }
 
   bool refuse(const std::string& text) {
-    session_.prompts().tell("New Part Number", text);
+    session_.prompts().tell("New Part Number", text, Icon::None);
     return restore(previousPart_);
   }
 
@@ -255,7 +267,7 @@ class PartsMaster : public Form {
   /// A manufacturer's number is unique and never blank. While the part has no number of its own, the bills
   /// name it by this one, and follow it when the user agrees.
   bool acceptPartNumber(Row& part, std::string_view typed) {
-    const std::string entry = upper(trim(typed));
+    const std::string entry = partNumberOf(typed);
     if (entry == previousPart_) return true;
     switch (validatenewpartnumber(parts_, entry, kxitm::FPARTNO, part.number())) {
       case PartNumberCheck::Taken:
@@ -285,7 +297,7 @@ class PartsMaster : public Form {
 
   /// The plant's own number may be shared by several vendors' parts; changing it renames it in the bills.
   bool acceptOwnNumber(Row& part, std::string_view typed) {
-    const std::string entry = withoutBlanks(upper(typed));
+    const std::string entry = ownNumberOf(typed);
     if (entry == previousOwn_) return true;
     if (!session_.prompts().confirm("Update Quellmont Window Part #",
                                     "You are changing the Quellmont Window Part Number, and it is currently "
