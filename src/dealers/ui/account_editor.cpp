@@ -478,6 +478,7 @@ class AccountEditor : public Form {
   void billingCode() {
     const std::optional<std::int64_t> code = comeditdealeraddresscode(session_);
     if (atPlant_) {
+      // The digit table is a setting, as keys are; a damaged one is said so rather than shown as a code.
       session_.prompts().tell("",
                               code ? "Dealer Code for editing primary address is:  " + std::to_string(*code)
                                    : "The Dealer Code for editing primary addresses is not set.",
