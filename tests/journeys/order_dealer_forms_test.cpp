@@ -34,7 +34,8 @@ TEST_F(OrderDealerForms, TheMarkupFormulasSwapToTheDealersAndAcceptWritesThemTri
   bool accepted = false;
   user.start([&] { accepted = comwoformulas(quote); });
   // Worded as the account's markup editor words it, three blanks after the key.
-  EXPECT_TRUE(user.has("[F11]   Override Model Level Discounts for Quotes"));
+  EXPECT_EQ(user.the<forms::Button>("Override Model Level Discounts for Quotes").caption(),
+            "[F11]   Override Model Level Discounts for Quotes");
   user.shot("order_markup_formulas");
   user.press(Key::F6);
   user.answer("Formula Check", Answer::Yes);
