@@ -107,6 +107,7 @@ AccountEdit startAccountEdit(const Row& dealer, bool isNew) {
 bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountEdit& edit) {
   const std::string number = edit.working.padded(kxdlr::fdealerno);
   if (isBlank(number)) return refuseMissingNumber(session);
+  // Asked again at the save: another workstation may have stored the same number since the field was left.
   if (isDealerNumberTaken(tables.kxdlr, number, dealer)) return refuseNumberInUse(session);
   const bool hadPending = dealer.isPending();
   const Row before = dealer.copy();
@@ -134,6 +135,7 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
 }
 
 void dropUnsavedAccount(SettingsTables& tables, Row& dealer, AccountEdit& edit) {
+  // Only the new account's own rows go: deletions the search holds pending are the user's and stay.
   edit.heldOrders.reset();
   // Only a save that was not stored leaves a settings row behind.
   if (edit.newSettings && edit.newSettings->isAppended()) tables.rvdeini.revert(*edit.newSettings);

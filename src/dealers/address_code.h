@@ -13,7 +13,7 @@ namespace rvde {
 class Session;
 
 /// Ten whole numbers of 0 to 9999, one for each digit 0 to 9, separated by blanks. Every installation that
-/// trades codes must have the same.
+/// trades codes must have the same. A setting, as every key is, with the value the program always had.
 inline constexpr TextSetting gaddresscodedigits{"gaddresscodedigits",
                                                 "4817 2093 7261 355 9902 1468 6034 8579 2716 5140"};
 

@@ -87,6 +87,8 @@ std::string shownExclusion(std::string_view stored) {
 
 std::string withDiscountOverrides(std::string_view memo, const std::vector<DiscountOverride>& rules) {
   std::vector<std::string> lines = settingsMemoLines(memo);
+  // Each rule goes back to the line it came from: found by its text, a rule typed as "12" rather than
+  // "12.00" would silently keep its old override, and twin rules would share one.
   for (const DiscountOverride& rule : rules) {
     if (rule.memoLine < lines.size()) lines[rule.memoLine] = writtenRule(rule);
   }

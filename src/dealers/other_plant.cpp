@@ -38,6 +38,7 @@ bool mirrorDealer(const Session& session, const Row& dealer) {
     row = other->append();
     row->set(kxdlr::fcurorder, 0);
   }
+  // The other plant's open-order balance is its own orders' sum, so the mirror leaves it standing.
   const Decimal balance = (*row)[kxdlr::fcurorder];
   other->update(*row, [&](Row& copy) {
     copy.copyFieldsFrom(dealer);

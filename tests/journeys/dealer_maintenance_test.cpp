@@ -84,6 +84,7 @@ TEST_F(DealerMaintenance, ANewCashInAdvanceDealerIsStoredAndMirrored) {
   EXPECT_THAT(user.answer("Dealer Setup"), testing::HasSubstr("Cash in Advance"));
   EXPECT_EQ(user.text("Dealer #"), "AB-C");
   EXPECT_EQ(user.text("Cash In Advance"), "Y");
+  EXPECT_EQ(user.focused(), "Plant");
   user.shot("account_editor");
   user.press(Key::F5);
   user.answer("Manufacturing Plant", Answer::Yes);
@@ -271,6 +272,22 @@ TEST_F(DealerMaintenance, ShipToDealerFillsTheGapsFromTheBillingAddressOrClearsI
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(DealerMaintenance, LeavingATickedCashInAdvanceBoxTellsSoAndGoesToThePlant) {
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.check("Cash In Advance", true);
+  EXPECT_EQ(user.text("fterms"), "CASH IN ADVANCE");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.answer("Dealer Setup"), "This account will be considered a Cash in Advance account.");
+  EXPECT_EQ(user.focused(), "Plant");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerMaintenance, AViewOnlyUserCanNeitherSaveNorIsAskedOnLeaving) {
   desk.session.login().gauthority = "VIEW";
   openSearch();
@@ -278,6 +295,11 @@ TEST_F(DealerMaintenance, AViewOnlyUserCanNeitherSaveNorIsAskedOnLeaving) {
   user.press(Key::Enter);
   user.press(Key::Enter);
   EXPECT_FALSE(user.canUse("fcontact"));
+  // The plant's own controls stay open to a look, though nothing can be stored.
+  for (const char* control : {"Class", "Cash In Advance", "6000 work orders", "fslidelock",
+                              "Allow \"Field Install\" for unglazed large patio doors"}) {
+    EXPECT_TRUE(user.canUse(control)) << control;
+  }
   user.press(Key::F5);
   EXPECT_FALSE(user.message());
   ASSERT_EQ(user.frontForm(), desk.session.caption(" Edit Account Information"));

@@ -33,6 +33,9 @@ TEST_F(OrderDealerForms, TheMarkupFormulasSwapToTheDealersAndAcceptWritesThemTri
   quote.header().set(fwomu, "");
   bool accepted = false;
   user.start([&] { accepted = comwoformulas(quote); });
+  // Worded as the account's markup editor words it, three blanks after the key.
+  EXPECT_EQ(user.the<forms::Button>("Override Model Level Discounts for Quotes").caption(),
+            "[F11]   Override Model Level Discounts for Quotes");
   user.shot("order_markup_formulas");
   user.press(Key::F6);
   user.answer("Formula Check", Answer::Yes);

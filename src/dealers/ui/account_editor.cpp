@@ -306,8 +306,12 @@ class AccountEditor : public Form {
     }
   }
 
+  /// The plant's own controls open whoever looks; without the right to save, nothing they change is stored.
   void applyPlant() {
-    showWholesale(true);
+    for (Control* control : std::initializer_list<Control*>{&class_, &cash_, fieldInstall_, slideLock_})
+      control->setEnabled(true);
+    wholesaleLabel_.visible(true);
+    for (NumberBox* box : wholesale_) box->visible(true).enabled(true);
     emails_.enabled(false);
     faxes_.enabled(false);
   }
@@ -359,6 +363,7 @@ class AccountEditor : public Form {
     cash_.setChecked(true);
     addCashTerms();
     showCashInAdvance();
+    if (atPlant_) plant_.focus();
   }
 
   // Cash in advance.
@@ -389,6 +394,7 @@ class AccountEditor : public Form {
     session_.prompts().tell("Dealer Setup", "This account will be considered a Cash in Advance account.");
     addCashTerms();
     showCashInAdvance();
+    plant_.focus();
   }
 
   void addCashTerms() {
@@ -472,6 +478,7 @@ class AccountEditor : public Form {
   void billingCode() {
     const std::optional<std::int64_t> code = comeditdealeraddresscode(session_);
     if (atPlant_) {
+      // The digit table is a setting, as keys are; a damaged one is said so rather than shown as a code.
       session_.prompts().tell("",
                               code ? "Dealer Code for editing primary address is:  " + std::to_string(*code)
                                    : "The Dealer Code for editing primary addresses is not set.",

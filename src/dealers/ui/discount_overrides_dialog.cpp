@@ -47,6 +47,7 @@ class DiscountOverridesDialog : public Form {
     layOut(Column{Hint{std::string(kExplanation)}, Element("[F3]"), grid_, Buttons{accept_, cancel_}});
     fillGrid();
     accept_.key(Key::F5).primary().onRun([this] { acceptOverrides(); });
+    // Nothing of this dialog is pending before Accept; what the calling editor holds unsaved stays its own.
     cancel_.key(Key::F12).cancels().onRun([this] { close(); });
     key(Key::F3, [this] {
       grid_.setCurrentColumn(4);

@@ -71,6 +71,7 @@ class OptionDefaultsEditor : public Form {
   void populateDefaultTable() {
     const bool dirty = grid_ && grid_->gdirtyoptions;
     gridPlace_.clear();
+    // The rows in words are this editor's alone and end with it, so they need no scratch file on disk.
     working_.emplace(Table::inMemory(rows::table));
     loaded_.clear();
     const std::optional<Row> settings = account();

@@ -178,7 +178,7 @@ class OrderFormulasForm : public Form {
   Button simple_{"[F2]  Simple Markup"};
   Button accept_{"[F5]  Accept"};
   Button swap_{"[F6]  Re-Load Current Dealer Formulas"};
-  Button overrides_{"[F11]  Override Model Level Discounts for Quotes"};
+  Button overrides_{"[F11]   Override Model Level Discounts for Quotes"};
   Button cancel_{"[F12]  Cancel"};
 };
 

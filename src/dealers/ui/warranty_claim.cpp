@@ -102,6 +102,8 @@ class WarrantyForm : public Form {
     }
   }
 
+  // A line without a serial number can carry no claim; rather than hold the user in a form with no way
+  // out, it closes writing nothing, as it does when read-only.
   void finish() {
     if (editing_ && !isBlank(line_[fserialno])) {
       claim_.originalOrder = original_.text();
