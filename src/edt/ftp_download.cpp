@@ -25,8 +25,9 @@ std::string preparedPattern(std::string_view pattern) {
   return lower(trimmed);
 }
 
-TransferMode modeFor(std::string_view name) {
-  const std::string extension = lower(std::filesystem::path(name).extension().string());
+/// Set once for the run, from the name or pattern asked for: "*" fetches a text file byte for byte.
+TransferMode modeFor(std::string_view pattern) {
+  const std::string extension = lower(std::filesystem::path(pattern).extension().string());
   return extension == ".txt" || extension == ".csv" ? TransferMode::Text : TransferMode::Binary;
 }
 
@@ -117,7 +118,7 @@ struct Download {
     progress.show("Downloading file " + pattern + " ...", 0, 1);
     const FtpSession::Percent shown = progress.follower(pattern);
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-      const std::int64_t received = ftp.get(name, request.localFolder / name, modeFor(name), shown);
+      const std::int64_t received = ftp.get(name, request.localFolder / name, modeFor(pattern), shown);
       progress.show("", 100);
       if (received > 0) break;
     }

@@ -53,6 +53,14 @@ TEST_F(FtpDownloadTest, FetchesTheMatchingFilesAndDeletesThemOnTheServer) {
   EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
+TEST_F(FtpDownloadTest, ThePatternAskedForSetsTheTransferMode) {
+  writeFile(root / "notes.txt", "a\r\nb\r\n");
+  ASSERT_TRUE(comftpdownload(desk.session, download("*")));
+  EXPECT_EQ(readFile(local / "notes.txt"), "a\r\nb\r\n") << "binary, whatever the name fetched";
+  ASSERT_TRUE(comftpdownload(desk.session, download("*.TXT")));
+  EXPECT_EQ(readFile(local / "notes.txt"), "a\nb\n") << "text, with this machine's line ends";
+}
+
 TEST_F(FtpDownloadTest, AnInteractiveFetchShowsTheBytesReceivedOfTheSize) {
   writeFile(root / "Prices.ZIP", std::string(1'000'000, 'p'));
   FtpDownload request = download(" *.ZIP ");
