@@ -121,10 +121,13 @@ void InvoiceRun::batch() {
     invoices.unlock(invoice);
     if (outcome == Outcome::FlagFailed) {
       session_.prompts().clearNotice();
+      // The batch stops at the invoice that could not be flagged, so the message names it and no completion
+      // follows.
       session_.prompts().show({.title = "Print Flag Error!",
                                .text = "An error occured setting the Print Flags.\nPlease verify all printed "
                                        "invoices before mailing.\n" +
-                                       invoiceNumber});
+                                       invoiceNumber,
+                               .icon = Icon::Information});
       // The documents that failed before it are still to be reported.
       reportErrors();
       return;
@@ -137,7 +140,8 @@ void InvoiceRun::batch() {
   }
   session_.prompts().show(
       {.title = "Invoice Printing",
-       .text = "Invoice Batch Printing has completed and invoice print flags have been cleared."});
+       .text = "Invoice Batch Printing has completed and invoice print flags have been cleared.",
+       .icon = Icon::Information});
   reportErrors();
 }
 
@@ -155,7 +159,8 @@ void InvoiceRun::reportErrors() {
   session_.prompts().show({.title = "Invoice Print Validation",
                            .text = std::to_string(errors_) +
                                    " errors occured during this print invoice session.\n\nPlease report this "
-                                   "issue immediatly to the IT Department for resolution."});
+                                   "issue immediatly to the IT Department for resolution.",
+                           .icon = Icon::Information});
 }
 
 InvoiceAmounts InvoiceRun::amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
@@ -299,7 +304,8 @@ void InvoiceRun::logFailure(const Row& invoice, const std::string& what, std::st
 }
 
 void InvoiceRun::nothingToPrint() {
-  session_.prompts().show({.title = "Invoice Validation", .text = std::string(kNothingToPrint)});
+  session_.prompts().show(
+      {.title = "Invoice Validation", .text = std::string(kNothingToPrint), .icon = Icon::Information});
 }
 
 int InvoiceRun::reprint(ReprintBy by, std::string_view entry, int copies, bool ask) {
