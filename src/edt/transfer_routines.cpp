@@ -93,9 +93,10 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
   FtpSession ftp = sessionFor(session, request);
   std::string error;
   // Without talk every step is tried, whatever the one before it did.
+  // The error text is shown as the server gave it, in a box titled for the peer.
   const auto step = [&](const std::function<void()>& work) {
     if (tried(work, error) || !talk) return true;
-    prompts.tell("FTP", error, Icon::Warning);
+    prompts.tell("FTP", error, Icon::None);
     return false;
   };
   if (!step([&] { ftp.logIn(); })) return 0;
@@ -107,7 +108,7 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
       },
       error);
   if (!fetched && talk) {
-    prompts.tell("FTP", error, Icon::Warning);
+    prompts.tell("FTP", error, Icon::None);
     return 0;
   }
   if (fetched && talk) prompts.waitWithNotice("File Downloaded!", 0);
@@ -140,7 +141,7 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
       error);
   if (!fetched) {
     prompts.clearNotice();
-    prompts.tell("FTP", error, Icon::Warning);
+    prompts.tell("FTP", error, Icon::None);
     return;
   }
   prompts.waitWithNotice("File Downloaded!", 5);

@@ -126,6 +126,7 @@ TEST_F(ComponentFtp, AFailedFetchIsShownWithTalkAndPassedOverWithout) {
   EXPECT_TRUE(desk.prompts.messages.empty());
   EXPECT_EQ(comftpget_component(desk.session, request("wrong"), true), 0);
   EXPECT_THAT(desk.prompts.titles(), ElementsAre("FTP"));
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None) << "the error text alone, in a plain box";
   FtpRequest outside = request();
   outside.fileName = "../prices.csv";
   EXPECT_EQ(comftpget_component(desk.session, outside, true), 0);
@@ -160,6 +161,11 @@ TEST_F(ComponentFtp, AFetchWithProgressUsesTheServerFolder) {
   comftpget_component_with_progress(desk.session, rates);
   EXPECT_EQ(readFile(local / "rates.csv"), "1");
   EXPECT_THAT(desk.prompts.notices, Contains("Percent Done: 100 %"));
+
+  rates.fileName = "absent.csv";
+  comftpget_component_with_progress(desk.session, rates);
+  ASSERT_THAT(desk.prompts.titles(), ElementsAre("FTP"));
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None);
 }
 
 TEST_F(ComponentFtp, AnEdtFileSentByTheScriptedWayIsCheckedByFetchingItBack) {
