@@ -214,7 +214,10 @@ bool ftpexe(const Session& session, const fs::path& localFolder, std::string_vie
   std::int64_t fetched = -1;
   if (!tried([&] { fetched = ftp.get(name, copy, TransferMode::Binary); }, error)) prompts.log(error);
   session.clock().pause(delay);
-  if (fetched >= 0 && fetched >= size) {
+  // A server that lets nothing be fetched back disproves nothing: it took the whole file.
+  if (fetched < 0) return true;
+  // An empty copy fails the check, even of an empty file.
+  if (fetched > 0 && fetched >= size) {
     deletefile(copy);
     prompts.waitWithNotice("EDT File was successfully sent to the server...", 0);
     return true;

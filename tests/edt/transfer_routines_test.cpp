@@ -180,6 +180,24 @@ TEST_F(ComponentFtp, AnEdtFileSentByTheScriptedWayIsCheckedByFetchingItBack) {
   EXPECT_FALSE(ftpexe(desk.session, local.path(), "DEMO-ADMIN-_A1B2C3D4E.txt", "plant", "wrong"));
   EXPECT_THAT(desk.prompts.notices, Contains("Could not successfully deliver the EDT File"));
   EXPECT_THAT(desk.prompts.notices, testing::Not(Contains("Validating EDT Submission...")));
+
+  // An empty copy fetched back fails the check.
+  desk.prompts.notices.clear();
+  writeFile(local / "EMPTY.txt", "");
+  EXPECT_FALSE(ftpexe(desk.session, local.path(), "EMPTY.txt", "plant", kPassword));
+  EXPECT_THAT(desk.prompts.notices, Contains("Could not find the EDT File on the server..."));
+}
+
+TEST_F(ComponentFtp, AnEdtFileThatCannotBeFetchedBackCountsAsSent) {
+  ScratchFolder inbox;
+  PeerProcess dropBox{"ftp_server.py",
+                      {inbox.path().string(), "plant", std::string(kPassword), "60", "--write-only"}};
+  desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(dropBox.port()));
+  writeFile(local / "DEMO-ADMIN-_B1.txt", "KXWOM|fwkorderno|C|513|\r\n");
+  EXPECT_TRUE(ftpexe(desk.session, local.path(), "DEMO-ADMIN-_B1.txt", "plant", kPassword));
+  EXPECT_EQ(readFile(inbox / "DEMO-ADMIN-_B1.txt"), "KXWOM|fwkorderno|C|513|\r\n");
+  EXPECT_THAT(desk.prompts.notices, Contains("Validating EDT Submission..."));
+  EXPECT_THAT(desk.prompts.notices, testing::Not(Contains("Could not find the EDT File on the server...")));
 }
 
 }  // namespace

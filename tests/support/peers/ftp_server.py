@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """An FTP server for one test: 127.0.0.1, a port of its own choosing, printed on the first line.
 
-ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only] [--drop-after N] [--disk-full N]
-              [--endless-listing] [--commands FILE]
-It ends by itself after SECONDS. A read-only user may list and fetch, but not store or delete.
+ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only] [--write-only] [--drop-after N]
+              [--disk-full N] [--endless-listing] [--commands FILE]
+It ends by itself after SECONDS. A read-only user may list and fetch, but not store or delete; a write-only
+user may store, but not fetch.
 --tls requires AUTH TLS before the login and protected data connections.
 --drop-after keeps the first N bytes of a stored file and then hangs up both connections unanswered;
 --disk-full keeps the first N bytes and then fails the write as a full disk does (426).
@@ -113,7 +114,7 @@ def list_without_end(self, path):
 
 
 authorizer = DummyAuthorizer()
-permissions = "elr" if "--read-only" in sys.argv else "elradfmwMT"
+permissions = "elr" if "--read-only" in sys.argv else "elw" if "--write-only" in sys.argv else "elradfmwMT"
 authorizer.add_user(user, password, root, perm=permissions)
 handler = FTPHandler
 if "--tls" in sys.argv:
