@@ -165,6 +165,7 @@ int comftp_component(const Session& session, const FtpRequest& request) {
     prompts.notice(error);
     return -2;
   }
+  // A name padded by its field is sent as the file is named.
   const std::string name = trim(request.fileName);
   const bool sent = tried(
       [&] {
@@ -237,6 +238,7 @@ bool zipcomquick(const Session& session, std::string_view mode, const fs::path& 
                  std::string_view pattern, std::string_view archiveName, const fs::path& archiveFolder) {
   Prompts& prompts = session.prompts();
   prompts.notice("Compressing files before transfer...");
+  // The archive's name is put in capitals, but not the folders: on this platform that would be another path.
   const std::string selection = upper(trim(mode));
   const fs::path archive = archiveFolder / archiveNameOf(archiveName);
   bool outcome = false;

@@ -56,6 +56,8 @@ void writeBack(Row& invoice, const InvoiceAmounts& amounts) {
   invoice.set(kxinv::ftaxamt1, amounts.tax1);
   invoice.set(kxinv::ftaxamt2, amounts.tax2);
   invoice.set(kxinv::ftaxamt3, amounts.tax3);
+  // Flagged with its amounts, invoice by invoice, so that a struck batch bills none twice; there is no flag
+  // pass at the end, and no status of its own.
   invoice.set(kxinv::fprinted, true);
 }
 
@@ -271,6 +273,7 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
   const std::filesystem::path file = invoicePdfOf(session_, invoice);
   reports::Report report = reportOf(invoice, amounts);
   if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
+  // The PDF is written straight from the pages; no page image goes between.
   session_.prompts().notice("Creating Report File...");
   try {
     reports::savePdf(report, file);
@@ -356,6 +359,7 @@ bool InvoiceRun::reprintOne(const Row& invoice, int copies) {
   for (int copy = 0; copy < std::max(copies, 1); ++copy) {
     // A cancelled choice skips that copy only.
     const std::optional<std::string> printer = session_.prompts().choosePrinter();
+    // A printer that refused the copy is counted and logged like a PDF that failed, not passed over.
     if (printer && !reports::print(report, *printer)) logFailure(invoice, *printer, kNotPrinted);
   }
   return true;

@@ -115,6 +115,7 @@ class PrintInvoicesForm : public Form {
   Button browse_{"[F3]  Browse..."};
   NumberBox copies_;
   CheckBox displayOnly_{"Display Invoice Data to Screen Only"};
+  // The keys show on the buttons, as on the bottom row of every form.
   Button ok_{"[F2]   Ok"};
   Button cancel_{"[F12]   Cancel"};
 };
