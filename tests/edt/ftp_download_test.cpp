@@ -84,6 +84,23 @@ TEST_F(FtpDownloadTest, AFailedStepEndsTheRunWithoutAMessage) {
   EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
+TEST(FtpDownload, AFetchThatFailsIsTriedAgain) {
+  Workstation desk;
+  ScratchFolder local;
+  ScratchFolder root;
+  PeerProcess server{"ftp_server.py",
+                     {root.path().string(), "plant", std::string(kPassword), "60", "--refuse-first-fetch"}};
+  writeFile(root / "rates.zip", "PK-rates");
+  FtpDownload request;
+  request.silent = true;
+  request.pattern = "rates.zip";
+  request.account = {"127.0.0.1:" + std::to_string(server.port()), "plant", std::string(kPassword)};
+  request.localFolder = local.path();
+  request.serverFolder = "/";
+  ASSERT_TRUE(comftpdownload(desk.session, request));
+  EXPECT_EQ(readFile(local / "rates.zip"), "PK-rates");
+}
+
 TEST_F(FtpDownloadTest, TheUpdateCheckFetchesOnlyANewerCopy) {
   writeFile(root / "rvde.zip", "PK-new");
   FtpDownload request = download("rvde.zip");
