@@ -90,6 +90,7 @@ class OrderTransferForm : public Form {
         Hint("Use the Mouse or [ Space Bar ] to select items. Then press the [F4] key or click the [F4 "
              "EXPORT/IMPORT] "
              "button."),
+        // The keys keep their row along the bottom, so step 3 stands just above it.
         Across{Element("3", TextStyle::Heading), Space()},
         Buttons{accept_, direct_, exit_},
     });
