@@ -81,7 +81,7 @@ TEST_F(PlantAssignmentScreen, AnOrderMovedToCorvaneIsSavedAndThenPosted) {
   EXPECT_EQ(stored(first)[fmfgplant], "CRV");
   user.press(Key::F7);
   user.answer("Post Selected Work Orders", Answer::Yes);
-  user.answer("Post Interplant Work Orders");
+  EXPECT_EQ(user.answer("Post Interplant Work Orders"), "Posting InterPlant Transfers is complete.\r\r");
   EXPECT_EQ(stored(first)[fipdata], "SENTCRV");
 
   user.pick("Manufacturing Plant", "VLM");

@@ -73,6 +73,12 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   EXPECT_EQ(user.text("process"), "Reset Batch 03/02/2027 - 7");
   user.click("process");
   EXPECT_EQ(user.answer("Reset Result"), "IGU PO Flag successfully reset!");
+  // A batch with no rows is told in the same plain box.
+  user.fill("Batch Date", "03/03/2027");
+  user.click("process");
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::Information);
+  EXPECT_EQ(user.answer("Reset Result"), "COULD NOT reset the IGU PO Flag.");
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(answered.filename(), "VLM20270312-2.csv") << "the file a run named last";
