@@ -284,6 +284,7 @@ class PricingCalculatorForm : public Form {
 
   void toggleLock() {
     const Session& session = order_.session();
+    // The lock stored with the order decides whether the pass code is asked, whatever the header form holds.
     if (calculator_.isLocked() && !isPriceUnlockPassCode(session, qpass(session))) return;
     const bool locked = !calculator_.isLocked();
     calculator_.setLocked(locked);
