@@ -168,6 +168,8 @@ TEST_F(CalculatorJourney, F2StartsTheDesktopsCalculatorAndSaysSoWhenItCannot) {
   EXPECT_EQ(desk.programs.calls.front().program, "gnome-calculator");
   desk.programs.problem = "No such program.";
   user.press(Key::F2);
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
   EXPECT_EQ(user.answer("Windows Calculator"), "Was not able to start the Windows Calculator");
 }
 
