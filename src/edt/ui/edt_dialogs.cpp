@@ -174,6 +174,7 @@ void comgetedtresetcode(const Session& session, std::string_view dealerNumber) {
   });
   generate.accessKey('G').onRun([&] {
     const std::optional<ResetWeights> weights = resetWeights(session);
+    // Without the weights that the dealers share no code made here could match theirs.
     if (!weights) {
       return session.prompts().tell(
           "EDT Reset Code",
