@@ -59,6 +59,13 @@ TEST(MarkupAmount, AFailingFormulaIsReportedAndDropsThoseBeforeIt) {
   EXPECT_EQ(comapplymarkup(quote, desk.addLine(quote), 0, 100), 5);
   ASSERT_THAT(desk.prompts.titles(), ElementsAre(" Sorry!"));
   EXPECT_THAT(desk.prompts.messages[0].text, StartsWith("A mark up formula was not successful."));
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::Warning);
+
+  // Each failing formula is told: two of them, two boxes, and only the last formula's markup is left.
+  desk.prompts.messages.clear();
+  quote.group<Markups>().glinemu = parseMarkupFormulas(",net,+10\r,net,2\r,net,+5\r,net,%3\r,net,+1");
+  EXPECT_EQ(comapplymarkup(quote, desk.addLine(quote), 0, 100), 1);
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre(" Sorry!", " Sorry!"));
 }
 
 TEST(MarkupAmount, AWorkOrderHasNoneUnlessItIsSoldOn) {
