@@ -23,11 +23,12 @@ bool markupsAreInForce(const OpenOrder& order) {
   return imposed || order.state().goutsidesalesorder || order.isQuote() || customerAccount;
 }
 
-/// The row's own product line, or else its model's. Nothing for an unknown model.
+/// The row's own product line, or else its model's. Nothing for an unknown model, even on a row that names
+/// its own product line.
 std::optional<std::string> productLineOf(const Session& session, const Row& line, std::string_view model) {
-  if (line.has(fline)) return line[fline];
   const std::optional<Row> win = session.reference(kxwin::table).find(kxwin::FMODELNO, model);
   if (!win) return std::nullopt;
+  if (line.has(fline)) return line[fline];
   return (*win)[kxwin::fline];
 }
 

@@ -68,6 +68,19 @@ TEST(MarkupAmount, AFailingFormulaIsReportedAndDropsThoseBeforeIt) {
   EXPECT_THAT(desk.prompts.titles(), ElementsAre(" Sorry!", " Sorry!"));
 }
 
+TEST(MarkupAmount, AModelThatTheCatalogueLacksHasNone) {
+  Workstation desk;
+  const OpenOrder& quote = desk.newOrder();
+  quote.group<Markups>().glinemu = parseMarkupFormulas(",net,+10");
+  Row line = desk.addLine(quote);
+  ASSERT_EQ(comapplymarkup(quote, line, 0, 100), 10);
+
+  // The line still names its own product line, but its model is no longer in the catalogue.
+  line.set(fmodelno, "NOSUCH9");
+  EXPECT_EQ(comapplymarkup(quote, line, 0, 100), 0);
+  EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
 TEST(MarkupAmount, AWorkOrderHasNoneUnlessItIsSoldOn) {
   Workstation desk;
   const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
