@@ -257,7 +257,8 @@ class GridEngine {
   }
 
   /// Pairs along two opposite faces, or single bars along the one face that is followed. A pair starts at
-  /// the left or lower face in every part: its bars share one pen and colour, so which goes first shows nowhere.
+  /// the left or lower face in every part: its bars share one pen and colour, so which goes first shows
+  /// nowhere.
   static std::vector<double> insetBars(const Edge& low, const Edge& high, int count, double firstInset,
                                        bool frameFacesOnly) {
     const bool alongLow = !frameFacesOnly || low.isFrame;

@@ -59,7 +59,8 @@ bool servesModel(const MarkupFormula& markup, std::string_view model) {
   return markup.inclusions.empty() || namesModel(markup.inclusions, model);
 }
 
-/// Reckoned in exact decimals, as every amount is, and not in floating point: at twelve places the cents agree.
+/// Reckoned in exact decimals, as every amount is, and not in floating point: at twelve places the cents
+/// agree.
 std::optional<Decimal> amountAdded(const std::string& formula, Decimal price) {
   const std::string written = price.text(2);
   const std::optional<Decimal> markedUp = evaluateArithmetic(
