@@ -203,7 +203,8 @@ class AmountsRun {
     record.set(kxiac::famount, accessory[famount]);
     record.set(kxiac::fdiscount, accessory[fdiscount]);
     // A record given up on stays pending; the accessory is billed all the same.
-    static_cast<void>(postbuffereddata(source_.order->session(), records, OnFailure::GoOn, kMostCommitAttempts));
+    static_cast<void>(
+        postbuffereddata(source_.order->session(), records, OnFailure::GoOn, kMostCommitAttempts));
     return accessory[fqty];
   }
 
