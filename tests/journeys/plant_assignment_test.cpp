@@ -91,6 +91,22 @@ TEST_F(PlantAssignmentScreen, AnOrderMovedToCorvaneIsSavedAndThenPosted) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(PlantAssignmentScreen, AnAddMullOffItsFullQuantityIsTakenForBatchedLikeAnyLine) {
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row mull = desk.addLine(order);
+  for (const TextField& plant : {fpriplant, fmfgplant, finvplant}) {
+    order.header().set(plant, "VLM");
+    mull.set(plant, "VLM");
+  }
+  order.header().set(fplantcode, "VLM");
+  mull.set(fmodelno, "MULLV");
+  mull.set(favailbat, 0);  // the shop floor has taken it into a batch, without a batch date yet
+  desk.save(order);
+  start();
+  user.fill("Work Order #", order.number());
+  EXPECT_THAT(user.answer("Work Order List"), testing::HasSubstr(", are batched at "));
+}
+
 TEST_F(PlantAssignmentScreen, AFailedSaveKeepsPostRefusing) {
   start();
   user.fill("Work Order #", first);

@@ -203,7 +203,7 @@ class PlantAssignmentForm : public Form {
   }
 
   bool isBatched(const Row& header) const {
-    return somearebatched(OpenOrder(tables_, header), kByCounters, BatchWarning::Quiet);
+    return somearebatched(OpenOrder(tables_, header), kByCountersWithAddMulls, BatchWarning::Quiet);
   }
 
   void warnOfBatchedItems(const std::string& number) const {
