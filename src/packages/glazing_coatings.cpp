@@ -64,6 +64,7 @@ void setUnitCoating(const OpenOrder& order, Row& line, std::string_view coating)
 
 void ChangeTripleGlazeToDualGlaze(const OpenOrder& order, Row& line, std::string_view coating, int lites) {
   const std::string code = trim(coating);
+  // Converted as the glazing prompt converts it, so that a dual coating such as 340 is never rewritten.
   if (lites == kTriplePanes || !changesOnTwoPanes(code)) return;
   setUnitCoating(order, line, onTwoPanes(code));
 }
