@@ -96,17 +96,17 @@ TEST_F(GlobalUpdateTest, BackToTwoPanesEachLineTakesTheDualCoatingOfItsFamily) {
   const struct {
     std::string_view stored;
     std::string_view dual;
-  } kCases[] = {{"3C1N", "366N"}, {"1CC", "180"}, {"1CCN", "1CCN"}, {"I84N", "340N"},
-                {"I85", "366"},   {"I87", "270"}, {"340", "366"},   {"272", "270"},
-                {"ACC", "272"},   {"BC1", "340"}, {"D3C", "D3C"}};
+    bool converted = true;
+  } kCases[] = {{"3C1N", "366N"}, {"1CC", "180"}, {"1CCN", "1CCN", false}, {"I84N", "340N"},
+                {"I85", "366"},   {"I87", "270"}, {"340", "366"},          {"272", "270"},
+                {"366", "366"},   {"ACC", "272"}, {"BC1", "340"},          {"D3C", "D3C", false}};
   for (const auto& [stored, dual, converted] : kCases) {
     Row line = desk.addLine(order, {"3121", 48, 36});
     line.set(flowe, stored);
     line.set(flowe1, "366");
     ChangeTripleGlazeToDualGlaze(order, line, line[flowe], 0);
     EXPECT_EQ(line[flowe], dual) << stored;
-    // Where a dual coating is given, even the one it had, the lites' own coatings go; else nothing is
-    // written.
+    // Given a dual coating, even the one it had, the lites' own coatings go; else nothing is written.
     EXPECT_EQ(line[flowe1], converted ? "" : "366") << stored;
   }
   Row triple = desk.addLine(order, {"3121", 48, 36});
