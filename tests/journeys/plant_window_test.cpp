@@ -136,13 +136,14 @@ void waitFor(const XDisplay& display, std::string_view words) {
 }
 
 // The login, the account editor and the pricing calculator are left through their buttons alone, so their
-// title bands have no close box; the dialogs around them have one.
+// title bands have no close box; the dialogs around them have one. The program draws a dialog's close box
+// itself, in the main window; a bare display shows that window whole, where a manager's frame pushes the
+// right end of a wide dialog off the screen.
 TEST(PlantWindow, TheLoginTheAccountEditorAndTheCalculatorHaveNoCloseBox) {
   if (!XDisplay::isAvailable()) GTEST_SKIP() << "Xvfb, xdotool or tesseract is missing";
-  if (!XDisplay::hasWindowManager(WindowManager::Twm)) GTEST_SKIP() << "twm or xwininfo is missing";
   const SampleInstallation files(sample::Kind::Plant);
   fillPlant(files);
-  const XDisplay display(WindowManager::Twm);
+  const XDisplay display;
   const auto program = display.startRvde(files.folder());
   waitFor(display, "System Login");
   EXPECT_FALSE(showsCloseBox(display)) << "the login";
@@ -175,8 +176,6 @@ TEST(PlantWindow, TheLoginTheAccountEditorAndTheCalculatorHaveNoCloseBox) {
   display.press({"alt+y"});
   waitFor(display, "Purchase Total");
   EXPECT_FALSE(showsCloseBox(display)) << "the pricing calculator";
-  display.press({"F12"});
-  waitFor(display, "and exit?");
 }
 
 void openWorkOrders(const XDisplay& display) {
