@@ -44,6 +44,9 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   EXPECT_FALSE(user.canUse("Enter Work Order #"));
   EXPECT_FALSE(user.has("file")) << "no file is chosen, so its button has no caption to show";
   user.press(Key::F5);  // nothing to do with this form
+  user.fill("Batch Date", "0302");
+  EXPECT_EQ(user.focused(), "Batch Date") << "a date without its year";
+  EXPECT_THAT(user.notices(), testing::ElementsAre("Enter the whole date, as MM/DD/YYYY."));
   user.type("Batch Date", "03/02/2027");
   user.type("Bin #", "5");
   EXPECT_EQ(user.text("Bin #"), "") << "a bin needs its batch";
