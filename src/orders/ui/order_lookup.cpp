@@ -72,6 +72,7 @@ class PlantWork : public Panel {
   Button acknowledgements_{"[F7]  Process Acknowledgements"};
   Button confirmations_{"[F8]   Send Confirmations"};
   Button assignment_{"Assign Mfg."};
+  // Words, not a picture alone, so that the button can be read and found like the others.
   Button cashInAdvance_{"Cash in Advance Orders"};
 };
 
@@ -184,6 +185,7 @@ class OrderLookup : public Form {
   }
 
   void browse(const std::string& startValue) {
+    // Shown before every browse: the browser itself says when nothing stands at the number asked for.
     session_.prompts().notice("Retrieving " + kind_ + " data . . .");
     if (const std::optional<Row> header = combrowwom(tables_, startValue)) open(*header);
   }
