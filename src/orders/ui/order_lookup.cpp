@@ -185,7 +185,8 @@ class OrderLookup : public Form {
   }
 
   void browse(const std::string& startValue) {
-    // Shown before every browse: the browser itself says when nothing stands at the number asked for.
+    // Shown before every browse, empty table or not: it holds nothing up, and the browser clears it once
+    // listed.
     session_.prompts().notice("Retrieving " + kind_ + " data . . .");
     if (const std::optional<Row> header = combrowwom(tables_, startValue)) open(*header);
   }
