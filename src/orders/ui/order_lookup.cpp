@@ -73,6 +73,7 @@ class PlantWork : public Panel {
   Button acknowledgements_{"[F7]  Process Acknowledgements"};
   Button confirmations_{"[F8]   Send Confirmations"};
   Button assignment_{"Assign Mfg."};
+  // Words, not a picture alone, so that the button can be read and found like the others.
   Button cashInAdvance_{"Cash in Advance Orders"};
 };
 
@@ -185,6 +186,8 @@ class OrderLookup : public Form {
   }
 
   void browse(const std::string& startValue) {
+    // Shown before every browse, empty table or not: it holds nothing up, and the browser clears it once
+    // listed.
     session_.prompts().notice("Retrieving " + kind_ + " data . . .");
     if (const std::optional<Row> header = combrowwom(tables_, startValue)) open(*header);
   }
