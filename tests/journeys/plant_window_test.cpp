@@ -29,13 +29,7 @@ TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
   const XDisplay display;
   const auto program = display.startRvde(files.folder());
   ASSERT_TRUE(eventually([&] { return display.showsLogin(); }));
-  display.type("plant");
-  display.press({"Tab"});
-  display.type("super");
-  display.press({"Tab"});
-  display.type("SUPER");
-  display.press({"F4"});
-  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  ASSERT_TRUE(display.logsIn("plant", "super", "SUPER")) << display.paintedText();
 
   display.press({"F5"});
   ASSERT_TRUE(display.comesToShow("Display or Create a Work Order")) << display.paintedText();
@@ -67,13 +61,7 @@ TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
 
 /// Logs in as SUPER at the plant from the keyboard, and waits for the home screen.
 void logInAsSuper(const XDisplay& display) {
-  display.type("plant");
-  display.press({"Tab"});
-  display.type("super");
-  display.press({"Tab"});
-  display.type("SUPER");
-  display.press({"F4"});
-  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  ASSERT_TRUE(display.logsIn("plant", "super", "SUPER")) << display.paintedText();
 }
 
 /// The lines of the painted text, each trimmed.
@@ -179,13 +167,7 @@ TEST(PlantWindow, TheLoginTheAccountEditorAndTheCalculatorHaveNoCloseBox) {
 }
 
 void openWorkOrders(const XDisplay& display) {
-  display.type("plant");
-  display.press({"Tab"});
-  display.type("super");
-  display.press({"Tab"});
-  display.type("SUPER");
-  display.press({"F4"});
-  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  ASSERT_TRUE(display.logsIn("plant", "super", "SUPER")) << display.paintedText();
   display.press({"F5"});
   ASSERT_TRUE(display.comesToShow("Display or Create a Work Order")) << display.paintedText();
 }

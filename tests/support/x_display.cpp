@@ -195,6 +195,16 @@ bool XDisplay::showsHomeScreen() const {
   return shows(kFrontDoor);
 }
 
+bool XDisplay::logsIn(std::string_view account, std::string_view user, std::string_view password) const {
+  type(account);
+  press({"Tab"});
+  type(user);
+  press({"Tab"});
+  type(password);
+  press({"F4"});
+  return eventually([&] { return showsHomeScreen(); });
+}
+
 bool XDisplay::shows(Colour colour) const {
   // The screen is the second part of that file, after a colour map that holds greys alone.
   const std::string point{static_cast<char>(colour.blue), static_cast<char>(colour.green),

@@ -75,6 +75,9 @@ class XDisplay {
   bool showsLogin() const;
   bool showsHomeScreen() const;
 
+  /// Fills in the painted login from its account box on and presses F4: whether the home screen comes.
+  bool logsIn(std::string_view account, std::string_view user, std::string_view password) const;
+
   /// Gives the program's window the focus and presses keys, named as X names them: "A", "Tab", "F4".
   void press(const std::vector<std::string>& keys) const;
 
