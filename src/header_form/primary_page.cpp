@@ -14,6 +14,7 @@ namespace rvde::header_form {
 namespace {
 
 /// Screens that are not deferred are due with their windows, and the web portal follows its own orders.
+/// The screens' date follows the date once it is entered, not at each key: a half-typed date is no date.
 void passOnRequiredDate(const OpenOrder& order) {
   Row& header = order.header();
   header.set(fsccompl, header[fspecscrn] == "D" ? Date() : header[fcompldate]);
