@@ -21,7 +21,8 @@ enum class Needs {
   Dealer,
   /// A half-typed box is validated and stored.
   FinishedEntry,
-  /// The order is not the other plant's, and the user is neither VIEW nor PLANT.
+  /// The order is not the other plant's, and the user is neither VIEW nor PLANT. [F5] and [F6] are held to
+  /// this too, as both take the order into edit mode, which a user who may only look must not reach.
   RightToChange,
 };
 
