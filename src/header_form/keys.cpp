@@ -77,6 +77,8 @@ const std::vector<Command>& commands() {
       {Key::F4, Needs::FinishedEntry, showLines, &Screen::detail, 'D'},
       {Key::F5, Needs::RightToChange, [](Screen& screen) { static_cast<void>(editOrSave(screen)); },
        &Screen::editSave},
+      // A quote of a quotes-only user is asked for its dealer before the calculator turns it away, as every
+      // key that leads on from the header asks for the dealer first.
       {Key::F6, Needs::RightToChange, openCalculator, &Screen::calculator, '\0', hasCalculator},
       {Key::F7, Needs::RightToChange, moveOrderOn, &Screen::moveOn},
       {Key::F8, Needs::FinishedEntry, printFromHeader, &Screen::print, 'P'},
