@@ -100,6 +100,7 @@ void LineEditor::recalculateReceivedOrder() {
 }
 
 void LineEditor::finish() {
+  // The delivery charge is the header's to settle: closing the lines asks nothing of it, as it changes nothing.
   if (!isPriced() && newLine_ && *newLine_ == line()) removeLine(order(), line());
   order().currentLine().gcurrentlineitem.clear();
 }
