@@ -540,6 +540,16 @@ TEST_F(PlantHeaderJourney, AnAcceptedOrderIsClosedToStaffAndTheOtherPlantsToAll)
   user.shot("header_other_plant");
 }
 
+/// A plant working on a copy of its own, with the primary database out of reach, sends by EDT under the
+/// button's own caption.
+TEST_F(PlantHeaderJourney, OffThePrimaryTheEdtButtonKeepsItsOwnCaption) {
+  desk.session.installation().gprimarydbf = false;
+  desk.session.installation().gprimaryavailable = false;
+  store(OrderKind::WorkOrder);
+  open();
+  EXPECT_EQ(user.the<forms::Button>("[F7]   EDT").caption(), "[F7]   EDT");
+}
+
 TEST_F(PlantHeaderJourney, AnExemptAddressLiftsTheCharge) {
   openNew(OrderKind::Quote);
   user.fill("Dealer", "INACTIVE");
