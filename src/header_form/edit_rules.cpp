@@ -118,7 +118,9 @@ class EditRules {
          hiddenIf(!makesWindows),
          planning},
         {{&one.deliveryDate}, plantWorkOrder, planning},
-        {{&one.deliveryDateCaption, &one.shipFile, &one.manufacturingStatus}, plantWorkOrder, untouched},
+        // A date box is not shown without its caption, whoever looks at it.
+        {{&one.deliveryDateCaption, &one.shipFile}, plantWorkOrder, untouched},
+        {{&one.manufacturingStatus}, plant, plant},
         {{&one.territory, &one.route, &one.dropSequence}, untouched, planning},
         {{&one.slideAndLockRow}, !screenOrder, level1},
         {{&one.noPreserve}, hiddenIf(screenOrder), level1},

@@ -550,6 +550,13 @@ TEST_F(PlantHeaderJourney, OffThePrimaryTheEdtButtonKeepsItsOwnCaption) {
   EXPECT_EQ(user.the<forms::Button>("[F7]   EDT").caption(), "[F7]   EDT");
 }
 
+/// Every order of a plant shows where it is made, even a quote that is made nowhere yet.
+TEST_F(PlantHeaderJourney, AQuoteShowsItsManufacturingStatusToo) {
+  store(OrderKind::Quote);
+  open();
+  EXPECT_TRUE(user.has("Manufacturing Status"));
+}
+
 TEST_F(PlantHeaderJourney, AnExemptAddressLiftsTheCharge) {
   openNew(OrderKind::Quote);
   user.fill("Dealer", "INACTIVE");
