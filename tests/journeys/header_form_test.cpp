@@ -81,6 +81,19 @@ class HeaderJourney : public testing::Test {
   OpenOrder* order = nullptr;
 };
 
+/// A dealer's user has no routes to choose from, neither for the windows nor for screens sent later.
+TEST_F(HeaderJourney, ADealersOrderShowsNoRoutes) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fspecscrn, "D");
+    made.header().set(fdistrib, "SND");
+    made.header().set(fscdistrib, "NTH");
+  });
+  open();
+  EXPECT_EQ(order->header()[fdistrib], "");
+  EXPECT_EQ(order->header()[fscdistrib], "");
+  EXPECT_TRUE(user.rows("Screen Route").empty());
+}
+
 class PlantHeaderJourney : public HeaderJourney {
  protected:
   PlantHeaderJourney() : HeaderJourney(sample::Kind::Plant) {
