@@ -114,6 +114,7 @@ void loadDealerTerms(const OpenOrder& order) {
   const Session& session = order.session();
   getdealeraccessrestrictions(session, order.dealerNumber());
   order.output().gdocallout = (*dealer)[kxdlr::fdocallout];
+  // A new order that came with its dealer gets the account's settings now, as a dealer typed in would.
   if (isNew(order)) return takeOverAccountSettings(order);
   loadOrderMarkups(order);
   if (!session.login().authorityIn("PLANT VIEW")) loadAccountSettings(order);
