@@ -97,6 +97,7 @@ Answer askToSave(const OpenOrder& order) {
 
 bool saveOnExit(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
+  // From view mode too it is the whole save, so that its stamp and the plant's rules are not skipped.
   if (!editIfViewing(screen) || !editOrSave(screen)) return false;
   postwomtranlog(order, "Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off.");
   // The save has seen to the balance of a work order of windows.
@@ -124,6 +125,7 @@ void comeBackToDetail(HeaderScreen& screen) {
 
 bool editOrSave(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
+  // A function key or another command reaches this without the button, so the right to edit is asked here.
   if (order.number().empty() || (!screen.isEditing() && !mayEdit(order))) return false;
   if (!qa_check(order)) return false;
   return screen.isEditing() ? save(screen) : edit(screen);
@@ -159,6 +161,7 @@ void showLines(HeaderScreen& screen) {
 
 void openCalculator(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
+  // A user kept to quotes prices them without the calculator, whether by key or by button.
   if ((order.isQuote() && screen.session.login().gquotesonly) || isLockedDown(order)) return;
   const bool isWanted = screen.isEditing() ||
                         screen.prompts().confirm(
@@ -205,6 +208,7 @@ void exitOrder(HeaderScreen& screen) {
   if (order.dealerNumber().empty()) {
     discardChanges(order);
   } else if (order.state().gdirtydata || order.state().gdirtyindex) {
+    // After someone else's save a save from here would only meet theirs again: the stale changes go unasked.
     const Answer answer = order.state().gexittoupdatechanges ? Answer::No : askToSave(order);
     if (answer == Answer::Cancel || (answer == Answer::Yes && !saveOnExit(screen))) return;
     if (answer == Answer::No) discardChanges(order);

@@ -92,6 +92,7 @@ void browseDealers(HeaderScreen& screen) {
 }
 
 void takeOnlyDealer(HeaderScreen& screen) {
+  // An order is given a dealer only in an edit, under its lock.
   if (!screen.isEditing()) return;
   const OrderAccess access(screen.session, screen.order.tables().kind());
   std::vector<std::string> dealers;

@@ -54,6 +54,7 @@ class EditRules {
     screen.editSave.primary(edit);
     const bool calculatorByRight = !plant || onlyLooks || (quote && login.gquotesonly);
     const bool mayCalculate = allows("@CALC");
+    // The other plant's order stays closed to the calculator after the opening, as to the other buttons.
     const bool isOtherPlants = order.state().ginterplantlockheader;
     apply({
         {{&screen.editSave}, untouched, when(!edit && !mayEdit(order), false)},
@@ -118,7 +119,9 @@ class EditRules {
          hiddenIf(!makesWindows),
          planning},
         {{&one.deliveryDate}, plantWorkOrder, planning},
-        {{&one.deliveryDateCaption, &one.shipFile, &one.manufacturingStatus}, plantWorkOrder, untouched},
+        // A date box is not shown without its caption, whoever looks at it.
+        {{&one.deliveryDateCaption, &one.shipFile}, plantWorkOrder, untouched},
+        {{&one.manufacturingStatus}, plant, plant},
         {{&one.territory, &one.route, &one.dropSequence}, untouched, planning},
         {{&one.slideAndLockRow}, !screenOrder, level1},
         {{&one.noPreserve}, hiddenIf(screenOrder), level1},
@@ -139,6 +142,7 @@ class EditRules {
         {{&one.screenChargeCaption}, hiddenIf(!plant), untouched},
         {{&one.screenCharge}, hiddenIf(!plant), open},
         {{&one.screenChargeUntaxed}, hiddenIf(!plant), open && deferred && level1},
+        // Screen orders are made from window work orders; once made, the button closes with the group.
         {{&one.createScreenOrder}, hiddenIf(!plantWorkOrder || screenOrder), open && deferred},
     };
   }
@@ -154,6 +158,7 @@ class EditRules {
         {{&two.message1, &two.message2, &two.message3}, untouched, level1},
         {{&two.subtotal}, untouched, when(!plantScreenOrder, level1)},
         {{&two.costReport}, hasTools, hasTools},
+        // Usable in edit mode wherever it shows, as on every return to the form.
         {{&two.resetEdtStatus}, when(hasTools, quote || !screenOrder), edit},
         {{&two.edtDiscount}, hiddenIf(hasTools && screenOrder), when(hasTools && !quote, mayOverride)},
         {{&two.overrideSizes}, when(hasTools, mayOverride), when(hasTools, mayOverride)},

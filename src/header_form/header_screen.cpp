@@ -52,6 +52,7 @@ void HeaderScreen::activate() {
 
   const bool wasSent = header()[fedt] && beginsWith(header()[fedtstatus], "TRANSMITTED");
   additional.resetEdtStatus.visible(wasSent).enabled(wasSent && isEditing());
+  // Told once the form is settled, and not by a form that is leaving.
   warnOfStaleShipTo(order);
   if (order.dealerNumber().empty()) takeOnlyDealer(*this);
 }

@@ -63,6 +63,7 @@ void withdrawOrSend(HeaderScreen& screen) {
                  " Already Selected for EDT!",
                  "This Work Order has already been selected for Electronic Data Transfer processing.\r\r"
                  "Do you want to remove this Work Order's Electronic Data Transfer status?\r")) {
+    // Taken back under the lock, so that an edit elsewhere is not overwritten.
     if (beginEdit(order, EditingForm::Header) != EditStart::Started) return;
     checkandpurgeedtdupes(order.session(), order.number());
     clearEdtStatus(header);
@@ -88,6 +89,7 @@ void convertQuote(HeaderScreen& screen) {
   if (workOrder.empty()) return;
 
   postwomtranlog(quote, fmt::format("Converted Quote to WO# {}.", workOrder));
+  // Stored before the question, so that the log line does not wait on the user.
   storeHeaderUnlocked(quote);
   const bool opensIt = screen.prompts().confirm(
       " Convert Quote",
@@ -172,6 +174,7 @@ void releaseToProduction(HeaderScreen& screen) {
                                         "to \"999\" and it will no longer display in the Cash In Advance "
                                         "processing window.\r\rAre sure this is what "
                                         "you want to do?\r");
+  // The release is an edit like any other: under the lock, and stored by the save with its rules.
   if (!isWanted || beginEdit(screen.order, EditingForm::Header) != EditStart::Started) return;
 
   const DateTime now = screen.session.clock().now();

@@ -103,8 +103,10 @@ void nameNextStep(HeaderScreen& screen) {
     screen.moveOn.visible(false);
   } else if (!installation.gprimarydbf && installation.gprimaryavailable) {
     name("[F7]  Transfer", 'r');
-  } else {
+  } else if (!isAtPlant(order)) {
     name("[F7]  EDT", 'T');
+  } else {
+    name("[F7]   EDT", 'T');
   }
 }
 

@@ -68,7 +68,10 @@ void orderPaint(HeaderScreen& screen) {
 void listRoutes(HeaderScreen& screen) {
   if (screen.session.login().isDealerSide()) {
     // Routes are the plant's business: its own orders keep theirs, whoever looks at them.
-    if (!isAtPlant(screen.order)) screen.header().set(fdistrib, "");
+    if (!isAtPlant(screen.order)) {
+      screen.header().set(fdistrib, "");
+      screen.header().set(fscdistrib, "");
+    }
     return;
   }
   const TextRows routes = openRoutes(screen.session);

@@ -116,6 +116,7 @@ void passDeliveryToScreens(const OpenOrder& order) {
 bool commitOrder(const OpenOrder& order, const SaveAlso& also) {
   if (!isPlantScreenOrder(order)) return postupdates(order, also);
   if (postupdates_ds(order, also)) return true;
+  // A screen order without its window order or dealer is dropped, not stored, and the user is told so.
   order.session().prompts().tell(
       "Deferred Screens", fmt::format("Work Order {} could not be saved.", order.number()), Icon::Stop);
   return false;
@@ -125,6 +126,7 @@ bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request, const 
   const Session& session = order.session();
   const PleaseWait wait(session.prompts());
   settleHeader(order);
+  // Owner, priority rules, then costing: the order in which every save of an order does them.
   if (isAtPlant(order)) applySchedulingRules(order, request.form);
   if (request.finishLine) request.finishLine();
   repriceQuoteIfDue(order, request.form);
@@ -286,12 +288,14 @@ EditStart beginEdit(const OpenOrder& order, EditingForm form) {
 }
 
 bool saveOrder(const OpenOrder& order, const SaveRequest& request) {
+  // Asked before anything of the save is done, the owner too, which the next save works out again.
   if (isPlantScreenOrder(order) && !screenOrderCanBePosted(order)) return false;
   BalanceMoves moves(order);
   const SaveAlso also{.closingLogLine = request.closingLogLine,
                       .prepare = [&] { return moves.prepare(); },
                       .undo = [&] { moves.undo(); },
                       .done = [&] { moves.done(); }};
+  // A save that failed keeps the edit and its lock, so that nothing typed is lost and it can be tried again.
   if (!prepareAndCommit(order, request, also)) return false;
   order.group<StampAtOpening>().flastedit = order.header()[flastedit];
   bringAccountsIntoLine(order, request.form);

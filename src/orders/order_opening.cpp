@@ -115,6 +115,7 @@ void loadDealerTerms(const OpenOrder& order) {
   const Session& session = order.session();
   getdealeraccessrestrictions(session, order.dealerNumber());
   order.output().gdocallout = (*dealer)[kxdlr::fdocallout];
+  // A new order that came with its dealer gets the account's settings now, as a dealer typed in would.
   if (isNew(order)) return takeOverAccountSettings(order);
   loadOrderMarkups(order);
   if (!session.login().authorityIn("PLANT VIEW")) loadAccountSettings(order);
@@ -133,8 +134,10 @@ bool needsPricingLock(const OpenOrder& order) {
 bool admitToOrder(const OpenOrder& order) {
   const Login& login = order.session().login();
   if (sameAsOneOf(login.gauthority, {"SUPER", "STAFF", "PLANT"})) return true;
+  // An authority the program does not know opens nothing, and leaves nothing in the order's log.
   if (!sameAsOneOf(login.gauthority, {"ADMIN", "DEALER", "VIEW"})) return false;
   const std::string dealer = order.dealerNumber();
+  // A new order has no dealer yet, and would otherwise be refused before one could be given.
   if (beginsWith(dealer, login.gaccountname) || (isNew(order) && dealer.empty())) return true;
   if (OrderAccess(order.session(), order.tables().kind()).isVisit(dealer)) return true;
 

@@ -81,6 +81,19 @@ class HeaderJourney : public testing::Test {
   OpenOrder* order = nullptr;
 };
 
+/// A dealer's user has no routes to choose from, neither for the windows nor for screens sent later.
+TEST_F(HeaderJourney, ADealersOrderShowsNoRoutes) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fspecscrn, "D");
+    made.header().set(fdistrib, "SND");
+    made.header().set(fscdistrib, "NTH");
+  });
+  open();
+  EXPECT_EQ(order->header()[fdistrib], "");
+  EXPECT_EQ(order->header()[fscdistrib], "");
+  EXPECT_TRUE(user.rows("Screen Route").empty());
+}
+
 class PlantHeaderJourney : public HeaderJourney {
  protected:
   PlantHeaderJourney() : HeaderJourney(sample::Kind::Plant) {
@@ -538,6 +551,23 @@ TEST_F(PlantHeaderJourney, AnAcceptedOrderIsClosedToStaffAndTheOtherPlantsToAll)
   EXPECT_TRUE(user.sees("was transfered to Corvane Work Order 4711"));
   EXPECT_EQ(user.text("Manufacturing Status"), "Order Owner: VLM ( all line items )\rCRV: - 1");
   user.shot("header_other_plant");
+}
+
+/// A plant working on a copy of its own, with the primary database out of reach, sends by EDT under the
+/// button's own caption.
+TEST_F(PlantHeaderJourney, OffThePrimaryTheEdtButtonKeepsItsOwnCaption) {
+  desk.session.installation().gprimarydbf = false;
+  desk.session.installation().gprimaryavailable = false;
+  store(OrderKind::WorkOrder);
+  open();
+  EXPECT_EQ(user.the<forms::Button>("[F7]   EDT").caption(), "[F7]   EDT");
+}
+
+/// Every order of a plant shows where it is made, even a quote that is made nowhere yet.
+TEST_F(PlantHeaderJourney, AQuoteShowsItsManufacturingStatusToo) {
+  store(OrderKind::Quote);
+  open();
+  EXPECT_TRUE(user.has("Manufacturing Status"));
 }
 
 TEST_F(PlantHeaderJourney, AnExemptAddressLiftsTheCharge) {
