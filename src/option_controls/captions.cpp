@@ -70,6 +70,7 @@ void applyToWholeOrder(Prompt& caption, std::string_view key) {
   showWholeOrderUpdate(form, update);
 
   Prompt* glazing = form.linePage().find("optFglovride1");
+  // The upgrade writes the line, which is not to be done outside edit mode or on a batched order.
   if (key == "FGLOVRIDE" && glazing != nullptr && mayChangeLine(form)) glazing->update();
 }
 
@@ -93,6 +94,7 @@ bool hasUnitsToSwap(const Row& line) {
 
 void swapUnits(Prompt& caption) {
   LineWorkspace& form = caption.form();
+  // The swap rewrites both units, so a view-only or batched order keeps them where they are.
   if (!form.onAccessory() && mayChangeLine(form) && hasUnitsToSwap(form.line())) {
     swapdualcombounits(form);
     form.drawWindow();

@@ -33,7 +33,7 @@ void presetCplusColour(PageBuild& build) {
     build.row.set(fcolor, "bk");
     setDecor(build.row, "NONO");
   }
-  if (Prompt* colour = build.form.entries().find(entry::kColour)) colour->select(build.line[fcolor]);
+  if (Prompt* colour = build.form.entries().find(entry::kColour)) colour->select(build.row[fcolor]);
 }
 
 PageBuilder pageOfPackage(std::string_view code) {

@@ -38,9 +38,9 @@ bool hasSoundGlass(const Row& row, Lite lite) {
   return row[fglass] >= static_cast<int>(lite) && row[fieldsOf(lite).override] == "TS";
 }
 
-/// Tells the user of each lite whose panes cannot be sound glass, and answers whether there was one.
-bool reportSoundGlass(const CheckedRow& checked, bool (*isWrongInnerPane)(const std::string& strength)) {
-  const Row& row = checked.row;
+/// The lites whose panes cannot be sound glass, as the message names them.
+std::vector<std::string> unfitSoundGlass(const Row& row,
+                                         bool (*isWrongInnerPane)(const std::string& strength)) {
   std::vector<std::string> parts;
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
     if (!hasSoundGlass(row, lite)) continue;
@@ -49,16 +49,18 @@ bool reportSoundGlass(const CheckedRow& checked, bool (*isWrongInnerPane)(const 
       parts.push_back(lite == Lite::Fixed ? " Fixed Glass" : " Vent Glass");
     }
   }
-  if (parts.empty()) return false;
+  return parts;
+}
 
+void tellOfSoundGlass(const CheckedRow& checked, const std::vector<std::string>& parts) {
   checked.order.session().prompts().tell(
       "Sound Glass",
       fmt::format("Line {}{}     Model {}\r\rSound Glass was selected, however because of the glass size it "
                   "cannot be applied in this application.\r\rThe added price for sound glass has also been "
                   "adjusted and the required minimum glass strength has been used for the {}.",
-                  checked.item(), checked.isSubUnit() ? fmt::format("     Unit {}", row[funitno]) : "",
+                  checked.item(),
+                  checked.isSubUnit() ? fmt::format("     Unit {}", checked.row[funitno]) : "",
                   checked.model(), join(parts, " and ")));
-  return true;
 }
 
 }  // namespace
@@ -161,18 +163,23 @@ void finding::unfinishedGrid(const CheckedRow& checked) {
 }
 
 void finding::soundGlassOfLine(const CheckedRow& checked) {
-  if (!reportSoundGlass(checked, [](const std::string& inner) { return !codeIn(inner, "30,31"); })) return;
-
   Row& line = checked.line;
+  const std::vector<std::string> parts =
+      unfitSoundGlass(line, [](const std::string& inner) { return !codeIn(inner, "30,31"); });
+  if (parts.empty()) return;
+
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
     if (!hasSoundGlass(line, lite) || val(line[fieldsOf(lite).strength]) <= kStrongestSoundPane) continue;
     line.set(fieldsOf(lite).override, "");
     if (lite == Lite::Fixed) line.set(fglstr, "22");
   }
+  tellOfSoundGlass(checked, parts);
 }
 
 void finding::soundGlassOfUnit(const CheckedRow& checked) {
-  reportSoundGlass(checked, [](const std::string& inner) { return val(inner) > 30; });
+  const std::vector<std::string> parts =
+      unfitSoundGlass(checked.row, [](const std::string& inner) { return val(inner) > 30; });
+  if (!parts.empty()) tellOfSoundGlass(checked, parts);
 }
 
 }  // namespace rvde

@@ -278,6 +278,22 @@ TEST(EntryFields, ABlackFrameLosesItsPaintAndGetsABlackScreen) {
   EXPECT_THAT(desk.log(), HasSubstr("from WH to BC."));
 }
 
+TEST(EntryFields, CplusOnAUnitPageShowsTheColourItGaveTheUnit) {
+  EditorDesk desk;
+  Row line = desk.addLine(desk.order, {"NMULL", 60.5, 30});
+  Row unit = desk.addUnit(desk.order, line, {"3121", 30, 30});
+  desk.editor.open();
+  unit.set(fpackname, "CPLUS");
+  unit.set(fppackage, true);
+  // No colour chosen yet on this order.
+  desk.order.lastChosen().set("fcolor", "");
+  desk.editor.rebuildPages();
+  desk.editor.showPage(2);
+  EXPECT_EQ(unit[fcolor], "BC");
+  EXPECT_EQ(line[fcolor], "WH");
+  EXPECT_EQ(desk.editor.field(entry::kColour).value(), "BC");
+}
+
 TEST(EntryFields, EachChangeOfALineIsLoggedInTheWordsOfTheTrade) {
   EditorDesk desk;
   Row line = desk.addLine(desk.order);

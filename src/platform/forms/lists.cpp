@@ -246,6 +246,8 @@ bool DropDown::handleKey(KeyStroke stroke) {
   return true;
 }
 
+// The keys work within a list only while it is open: once it has closed again, the arrows, Enter and Esc do
+// what they do before it first opens, so that no hidden state decides where a key goes.
 bool DropDown::handleKeyWhileOpen(KeyStroke stroke) {
   if (stroke == Key::Escape || stroke == alt(Key::Up)) {
     close();

@@ -71,6 +71,8 @@ void View::showFocus(bool arrived) {
   if (arrived) scrollIntoView();
 }
 
+// Prompts are laid out rather than placed by pixel, so a control that gets the focus is brought into view
+// with a margin of two rows, in place of a fixed scroll marker with steps of 450 and 250 pixels.
 void View::scrollIntoView() {
   for (QWidget* outer = widget_->parentWidget(); outer; outer = outer->parentWidget()) {
     auto* area = qobject_cast<QScrollArea*>(outer);
