@@ -92,6 +92,7 @@ void enterListPrice(const OpenOrder& order, Row line, Decimal price) {
 }
 
 void enterSupplementalCost(const OpenOrder& order, Row line, Decimal cost) {
+  // An accessory row keeps no supplemental cost of its own, so its box only shows.
   if (isAccessoryLine(line) || line[fsupp_cost] == cost) return;
   line.set(fsupp_cost, cost);
   order.currentLine().gsupp_cost = line[fsupp_cost];
