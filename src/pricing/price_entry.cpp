@@ -64,6 +64,7 @@ bool mayLowerNetPrice(const Session& session) {
 
 void enterListAddOn(const OpenOrder& order, Row line, Decimal amount) {
   if (order.state().gsomearebatched) return;
+  // A refused amount leaves the box showing what the line still holds, rather than a 0 that is not stored.
   if (amount < 0 && order.session().login().authorityIn("ADMIN DEALER")) return;
   if (line[fupchgamt] != amount) line.set(fupchgamt, amount);
   if (amount != 0 && hasPriceFloor(order, line)) lowpricecheck(order, line);
@@ -80,6 +81,7 @@ void enterDiscount(const OpenOrder& order, Row line, Decimal percent) {
 
 void enterNetAddOn(const OpenOrder& order, Row line, Decimal amount) {
   if (order.state().gsomearebatched) return;
+  // Refused as the list add-on is: the box goes back to what the line holds.
   if (amount <= 0 && !mayLowerNetPrice(order.session())) return;
   if (line[fnetaddon] != amount) line.set(fnetaddon, amount);
 }
