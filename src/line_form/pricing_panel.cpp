@@ -218,6 +218,7 @@ void PricingPanel::run(const Action& event) {
 
 void PricingPanel::toggleFreeOfCharge() {
   if (!atPlant() || !workspace_.session().login().authorityIn("SUPER")) return;
+  // The prices of a line change in edit mode only, and never under a batch, as in every box of the panel.
   if (!workspace_.isEditing() || workspace_.isBatched()) return;
   if (netAddOn_.focus()) run([this] { toggleZeroPrice(order(), workspace_.line()); });
 }
@@ -225,7 +226,9 @@ void PricingPanel::toggleFreeOfCharge() {
 bool PricingPanel::workOutCosts(CostSource source) {
   if (!atPlant() || workspace_.onAccessory()) return false;
   const bool actual = source == CostSource::Actual;
-  order().currentLine().gmat_cost = 0;
+  // The historical costs start again from nothing; the bill of materials leaves the figure standing when its
+  // run is refused.
+  if (actual) order().currentLine().gmat_cost = 0;
   comcalccost(order(), actual ? CostAction::BuildCostArray : CostAction::UnrecordedCostArray,
               workspace_.line()[fserialno]);
   return true;

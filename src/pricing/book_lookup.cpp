@@ -177,7 +177,8 @@ class RowSearch {
     };
 
     const auto [reached, column] = grid.byWidthThenHeight(entry.prices, size);
-    // A 6800 door takes no price from its row, so any row of the series will do.
+    // A 6800 door takes no price from its row, so any row of the series will do; any other unit that ran
+    // past its own rows would be priced from a door's.
     const bool any6800Row = is6800Door(number_) && reached && is6800Door((*reached)[pricebook::fmodelno]);
     if (any6800Row || grid.covers(reached, {column, size.height})) {
       return take(*reached, widthThenHeightText(*reached));

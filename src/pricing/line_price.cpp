@@ -137,6 +137,7 @@ Decimal priceLine(PricingRun& run) {
 Decimal comcalcprice(const OpenOrder& order, Row line, const PricingOptions& options) {
   const bool isAccessory = !line.has(fmodelno);
   if (!options.force && isHeldAtEarlierPrices(order)) return isAccessory ? line[fnetaddon] : line[fretail];
+  // An accessory is held at no cost by its own reason; the window line last shown has no say in it.
   if (!isBlank(line[fnocostrsn])) return 0;
   if (isAccessory) return priceAccessory(order, line);
   if (!isPricedFamily(line)) return 0;

@@ -64,6 +64,7 @@ bool mayLowerNetPrice(const Session& session) {
 
 void enterListAddOn(const OpenOrder& order, Row line, Decimal amount) {
   if (order.state().gsomearebatched) return;
+  // A refused amount leaves the box showing what the line still holds, rather than a 0 that is not stored.
   if (amount < 0 && order.session().login().authorityIn("ADMIN DEALER")) return;
   if (line[fupchgamt] != amount) line.set(fupchgamt, amount);
   if (amount != 0 && hasPriceFloor(order, line)) lowpricecheck(order, line);
@@ -80,6 +81,7 @@ void enterDiscount(const OpenOrder& order, Row line, Decimal percent) {
 
 void enterNetAddOn(const OpenOrder& order, Row line, Decimal amount) {
   if (order.state().gsomearebatched) return;
+  // Refused as the list add-on is: the box goes back to what the line holds.
   if (amount <= 0 && !mayLowerNetPrice(order.session())) return;
   if (line[fnetaddon] != amount) line.set(fnetaddon, amount);
 }
@@ -92,6 +94,7 @@ void enterListPrice(const OpenOrder& order, Row line, Decimal price) {
 }
 
 void enterSupplementalCost(const OpenOrder& order, Row line, Decimal cost) {
+  // An accessory row keeps no supplemental cost of its own, so its box only shows.
   if (isAccessoryLine(line) || line[fsupp_cost] == cost) return;
   line.set(fsupp_cost, cost);
   order.currentLine().gsupp_cost = line[fsupp_cost];

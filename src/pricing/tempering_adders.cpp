@@ -1,6 +1,7 @@
 #include "pricing/tempering_adders.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
@@ -25,15 +26,20 @@ Decimal temperedShareOf(const Row& unit) {
   return share;
 }
 
-bool isTemperedTransom(const Row& panel) {
-  return panel[foperate] == 0 && panel[fsashes] == 0 && panel[forientn] == "P" && panel[fgltmprd1];
+bool isFixedPanel(const Row& panel) {
+  return panel[foperate] == 0 && panel[fsashes] == 0 && panel[forientn] == "P";
+}
+
+/// The first fixed panel is the transom, and it alone says whether the door's glass is tempered.
+Decimal transomShare(std::span<const Row> panels) {
+  const auto transom = std::find_if(panels.begin(), panels.end(), isFixedPanel);
+  return transom != panels.end() && (*transom)[fgltmprd1] ? 1 : 0;
 }
 
 Decimal temperedShare(const WorkingUnit& unit) {
   const PricingRun& run = unit.run;
   const bool door = isDoorUnderTransom(run.line[fmodelno]);
-  if (door && unit[ftbar])
-    return std::any_of(run.subUnits.begin(), run.subUnits.end(), isTemperedTransom) ? 1 : 0;
+  if (door && unit[ftbar]) return transomShare(run.subUnits);
   if (door || !run.isTbarLine()) return min(temperedShareOf(unit.copy), 1);
 
   Decimal total;

@@ -133,6 +133,24 @@ TEST(PricingPanel, ThePlantGivesAWindowAwayAndTakesThatBack) {
   EXPECT_EQ(plant.line[fnetaddon], 15);
 }
 
+TEST(PricingPanel, ARefusedBillOfMaterialsRunLeavesTheMaterialCost) {
+  PanelDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
+  User& user = plant.user;
+  // A plant user in edit mode may not cost the order, so both runs are refused.
+  plant.desk.session.login().gauthority = "PLANT";
+  plant.open();
+  plant.order.currentLine().gmat_cost = 40;
+
+  user.click("Costs Determined by Current BOM File");
+  user.press(Key::Escape);
+  EXPECT_EQ(plant.order.currentLine().gmat_cost, 40);
+
+  // The historical costs clear the figure first: 40.00 becomes 0.00.
+  user.click("Historical Costs Taken from Inventory Transaction File");
+  user.press(Key::Escape);
+  EXPECT_EQ(plant.order.currentLine().gmat_cost, 0);
+}
+
 TEST(AssignedDiscounts, ChangeTheQuoteOnlyWhenAccepted) {
   Workstation desk;
   const OpenOrder& quote = desk.newOrder();
