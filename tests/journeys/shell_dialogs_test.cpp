@@ -104,8 +104,9 @@ TEST_F(SmallDialogs, TheItemImportOffersCsvFilesByName) {
   EXPECT_EQ(desk.prompts.fileRequest.title, "Select Import Items file");
   EXPECT_EQ(desk.prompts.fileRequest.kindOfFiles, "Import Text File (csv)");
   user.click("Start the Import");
-  user.answer("Could not open the Import File. Make sure that it is not being used by another application and "
-              "then try again.");
+  user.answer(
+      "Could not open the Import File. Make sure that it is not being used by another application and "
+      "then try again.");
 }
 
 TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {

@@ -2,9 +2,9 @@
 
 #include "dealers/item_import.h"
 #include "dealers/sub_account.h"
-#include "orders/order_access.h"
 #include "orders/acknowledgement_fields.h"
 #include "orders/model_filter.h"
+#include "orders/order_access.h"
 #include "orders/order_owner.h"
 #include "orders/waiting_orders.h"
 #include "platform/os/files.h"

@@ -98,7 +98,7 @@ class SettingsForm : public Form {
     });
     dealers_.key(Key::F8).accessKey('e').onRun(
         [this] { combrowdlr2(session_, "", [](const Row&) { return true; }); });
-    // No other screen leads to the plant's stock and its invoice printing, so the plant's settings carry them.
+    // No other screen leads to the plant's stock and invoice printing, so its settings carry them.
     inventory_.key(Key::F9).accessKey('n').onRun([this] {
       if (mayKeepInventory()) inventoryMenu(session_);
     });
