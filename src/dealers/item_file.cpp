@@ -45,6 +45,7 @@ DealerItemFile readDealerItemFile(std::string_view content) {
   file.hasHeader = !lines.empty() && beginsWithAnyCase(trim(lines.front()), kItemFileHeader);
   if (file.hasHeader) lines.erase(lines.begin());
   for (const std::string& line : lines) {
+    // A blank line, such as the one a spreadsheet leaves at the end, is no item.
     if (!isBlank(line)) file.items.push_back(itemOf(line));
   }
   return file;

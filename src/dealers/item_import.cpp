@@ -33,6 +33,8 @@ void importDealerItemFile(const Session& session, const std::filesystem::path& f
   const std::string& account = session.login().gaccountname;
   Table items = session.open(dealeritems::table);
   std::vector<Row> imported;
+  // Only the lines just read lose their doubled quotes: a description stored before, another account's too,
+  // keeps the quotes it was given.
   for (const DealerItemLine& line : itemLinesOf(file))
     imported.push_back(itemOf(line, items.layout(), account));
 

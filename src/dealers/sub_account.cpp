@@ -8,8 +8,9 @@ namespace rvde {
 
 std::string comsetcustomerccode(const Session& session, std::string_view dealerNumber) {
   if (isBlank(dealerNumber)) return {};
-  const std::optional<Row> dealer = session.table(kxdlr::table).find(kxdlr::FDEALERNO, dealerNumber);
-  return dealer && (*dealer)[kxdlr::factive] ? (*dealer)[kxdlr::fwpsubacct] : "";
+  const std::optional<Row> dealer =
+      session.table(kxdlr::table).findBeginning(kxdlr::FDEALERNO, trim(dealerNumber));
+  return dealer ? (*dealer)[kxdlr::fwpsubacct] : "";
 }
 
 }  // namespace rvde

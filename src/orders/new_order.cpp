@@ -141,7 +141,9 @@ class HeaderDefaults {
     const std::string& account = session_.login().gaccountname;
     if (order_.isQuote() || beginsWithAnyCase(account, trim(dealer_[kxdlr::fdealerno]))) return;
     if (isPlantSubAccount(dealer_[kxdlr::fwpsubacct])) return;
-    const std::optional<Row> buyer = activeDealer(session_, account);
+    if (isBlank(account)) return;
+    // The login account buys at its discounts whether or not it is an active dealer itself.
+    const std::optional<Row> buyer = session_.table(kxdlr::table).rowsWith(kxdlr::FDEALERNO, account).first();
     if (!buyer) return;
     for (const Series& series : allSeries()) header_.set(series.discount, series.dealerValue(*buyer));
   }

@@ -11,7 +11,8 @@ namespace rvde {
 class OpenOrder;
 class Session;
 
-/// The values of one row of the rating table. All are 0 for glass that is not rated.
+/// The values of one row of the rating table. All are 0 for glass that is not rated. They come back as one
+/// value, not one for each field, since the program keeps no loose run-wide names.
 struct EnergyRating {
   Decimal emissivity;
 

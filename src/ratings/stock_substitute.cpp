@@ -24,6 +24,7 @@ StockGlazing comcheckigusub(const Session& session, const Row& unit, Lite lite) 
   const std::string strength = (*stock)[ztstkglass::fglstr];
   return {.glassType = (*stock)[ztstkglass::fglassty],
           .strength = strength == "31" ? "30" : strength,
+          // Held without the blanks that pad it to five, as the line's own coating is.
           .lowE = (*stock)[ztstkglass::flowe]};
 }
 

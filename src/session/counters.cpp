@@ -27,6 +27,7 @@ std::string takeNumber(const Session& session, const std::filesystem::path& data
     Table kes = openKes(session, KesUse::Exclusive, dataDirectory);
     Row counters = kesRow(kes);
     kes.update(counters, [&](Row& stored) {
+      // A counter of 0 or less gives 1 and is left at 2, where attempt after attempt would leave it.
       number = std::max(stored[counter], 1);
       stored.set(counter, number + 1);
     });

@@ -23,6 +23,7 @@ void readOneOrTwo(UserDefaults& defaults, const std::string& value) {
 }
 
 void readThreshold(UserDefaults& defaults, const std::string& value) {
+  // The settings' quantity box holds four digits, so a threshold stored past them is read as its largest.
   constexpr int kLargestQuantity = 9999;
   if (!value.empty()) defaults.seemslikealot = max(0, min(val(value), kLargestQuantity)).toInt();
 }

@@ -97,6 +97,18 @@ TEST_F(SmallDialogs, DealerItemsAreEditedAtOnceAndEmptyOnesDropped) {
   EXPECT_EQ(added[dealeritems::fprice], 42.5);
 }
 
+TEST_F(SmallDialogs, TheItemImportOffersCsvFilesByName) {
+  user.start([&] { editdealeritems(desk.session); });
+  user.click("Import Items");
+  user.click("Browse");
+  EXPECT_EQ(desk.prompts.fileRequest.title, "Select Import Items file");
+  EXPECT_EQ(desk.prompts.fileRequest.kindOfFiles, "Import Text File (csv)");
+  user.click("Start the Import");
+  user.answer(
+      "Could not open the Import File. Make sure that it is not being used by another application and "
+      "then try again.");
+}
+
 TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {
   const OpenOrder& order = desk.newOrder();
   for (const char* part : {"CAULK", "LAB", ""}) {

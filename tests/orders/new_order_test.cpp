@@ -80,6 +80,9 @@ TEST(NewOrder, AWorkOrderForACustomerIsBoughtAtTheLoginAccountsDiscountsWithoutA
   const Row resold = headerFor(desk, OrderKind::WorkOrder, customer);
   EXPECT_EQ(resold[ftevko4dis], 50);
   EXPECT_EQ(resold[fqarn68dis], -5);
+  own.set(kxdlr::factive, false);
+  EXPECT_EQ(headerFor(desk, OrderKind::WorkOrder, customer)[ftevko4dis], 50) << "an inactive login account";
+  own.set(kxdlr::factive, true);
 
   customer.set(kxdlr::fwpsubacct, "Y");
   const Row direct = headerFor(desk, OrderKind::WorkOrder, customer);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "dealers/item_import.h"
+#include "dealers/sub_account.h"
 #include "orders/acknowledgement_fields.h"
 #include "orders/model_filter.h"
+#include "orders/order_access.h"
 #include "orders/order_owner.h"
 #include "orders/waiting_orders.h"
 #include "platform/os/files.h"
@@ -114,6 +116,17 @@ TEST(StockSubstitute, GivesTheGlassOfThePartItselfAndOnlyForAStockLite) {
   const StockGlazing glazing = comcheckigusub(desk.session, line, Lite::Fixed);
   EXPECT_EQ(glazing.glassType + glazing.strength, "CL30");
   EXPECT_EQ(comcheckigusub(desk.session, line, Lite::Vent).glassType, "");
+}
+
+TEST(CustomerKind, IsThatOfTheFirstDealerBeginningWithTheNumberActiveOrNot) {
+  Workstation desk;
+  Row own = activeDealer(desk.session, "DEMO").value();
+  own.set(kxdlr::fwpsubacct, "Y1");
+  own.set(kxdlr::factive, false);
+  EXPECT_EQ(comsetcustomerccode(desk.session, "DEMO"), "Y1");
+  EXPECT_EQ(comsetcustomerccode(desk.session, "DEM"), "Y1");
+  EXPECT_EQ(comsetcustomerccode(desk.session, "NOSUCH"), "");
+  EXPECT_EQ(comsetcustomerccode(desk.session, "  "), "");
 }
 
 TEST(ItemImport, ReplacesOnlyTheAccountsItemsAndUndoublesQuotesOnce) {

@@ -33,6 +33,9 @@ class RecordedPrompts : public Prompts {
   std::optional<std::string> typedText;
   std::optional<std::filesystem::path> chosenPath;
 
+  /// What the file chooser was last asked for.
+  FileRequest fileRequest;
+
   /// What a chooser of several files gives; when empty, `chosenPath` alone.
   std::vector<std::filesystem::path> chosenPaths;
   std::optional<int> chosenColour;
@@ -52,7 +55,10 @@ class RecordedPrompts : public Prompts {
   void waitWithNotice(std::string_view text, Decimal) override { notice(text); }
   std::unique_ptr<Progress> startProgress(std::string_view title) override;
   std::unique_ptr<Progress> startProgress(std::string_view title, const ProgressLayout& layout) override;
-  std::optional<std::filesystem::path> chooseFile(const FileRequest&) override { return chosenPath; }
+  std::optional<std::filesystem::path> chooseFile(const FileRequest& request) override {
+    fileRequest = request;
+    return chosenPath;
+  }
   std::vector<std::filesystem::path> chooseFiles(const FileRequest& request) override {
     if (!chosenPaths.empty()) return chosenPaths;
     return Prompts::chooseFiles(request);

@@ -103,6 +103,7 @@ std::string versionOf(const std::optional<PrivateUpdate>& update) {
 void install(Session& session, PrivateUpdate& update) {
   if (!backup(session)) return;
   session.data().closeAll();
+  // An update that could not be started is told, so that nobody waits for an installation that never began.
   if (const StartResult started = session.programs().start({.program = update.program()}); !started) {
     session.prompts().tell("Update Utility", started.problem, Icon::Warning);
     return;

@@ -98,6 +98,7 @@ class SettingsForm : public Form {
     });
     dealers_.key(Key::F8).accessKey('e').onRun(
         [this] { combrowdlr2(session_, "", [](const Row&) { return true; }); });
+    // No other screen leads to the plant's stock and invoice printing, so its settings carry them.
     inventory_.key(Key::F9).accessKey('n').onRun([this] {
       if (mayKeepInventory()) inventoryMenu(session_);
     });
@@ -137,6 +138,7 @@ class SettingsForm : public Form {
       for (Button* button : {&updates_, &dealers_, &database_, &selections_}) button->enabled(true);
       markUp_.enabled(false);
     }
+    // User maintenance opens only for those who may keep the users, so the button offers it to no one else.
     users_.enabled(mayMaintainUsers(session_));
     invoices_.visible(mayPrintInvoices());
     inventory_.visible(mayKeepInventory());
@@ -165,8 +167,10 @@ class SettingsForm : public Form {
   }
 
   void finish() {
+    // The EDT choice is stored first: it is written before the commits whichever way they end.
     storeEdtChoice(session_, openKes(session_), allowEdt_.choice());
     session_.database().gallowedt = allowEdt_.choice();
+    // What could not be stored is told and the dialog stays, rather than ending the program as though saved.
     if (!saveDefaults() || !savePasswordRequirement()) return;
     result_ = AfterSettings::EndProgram;
     close();

@@ -47,8 +47,12 @@ class ItemImportForm : public Form {
 
  private:
   void browse() {
-    file_ =
-        prompts_.chooseFile({"Select Import Items file", documentsFolder(session_), {"csv"}}).value_or("");
+    file_ = prompts_
+                .chooseFile({.title = "Select Import Items file",
+                             .start = documentsFolder(session_),
+                             .extensions = {"csv"},
+                             .kindOfFiles = "Import Text File (csv)"})
+                .value_or("");
     fileName_.setText(fromUtf8(file_.string()));
   }
 

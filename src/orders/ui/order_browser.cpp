@@ -96,6 +96,7 @@ void OrderBrowser::setUpKeys() {
   key(Key::F10, [this] { goTop_.enter(); });
   key(ctrl('I'), [this] { showSummary(); });
   key(ctrl('D'), [this] { select(); });
+  // The help line offers F12 to escape, so it leaves as Esc does.
   key(
       Key::F12, [this] { close(); }, HalfTyped::Ignore);
   closeOnEscape();
@@ -256,6 +257,7 @@ void OrderBrowser::trackScreens() {
                                          : ScreenTrackingStart());
 }
 
+// No caller asks for the barcode scan-status view, so the window has no such mode.
 std::optional<Row> combrowwom(const OrderTables& tables, std::string_view startValue) {
   OrderBrowser browser(tables, startValue);
   browser.run();

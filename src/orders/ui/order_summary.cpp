@@ -127,6 +127,7 @@ class OrderSummary : public Form {
 
   const Session& session_;
   const Row header_;
+  // Esc and the close box are the way out; the button shows it to those who look for one.
   Button close_{"[Esc]  Close"};
 };
 

@@ -219,6 +219,7 @@ void code999display(const OrderTables& tables, WaitingOrders list, const RunHead
 }
 
 void cashinadvancesales(const OrderTables& tables, const RunHeaderForm& runHeaderForm) {
+  // Only those to whom the lookup shows its button release cash orders, however the list is reached.
   if (!tables.session().login().authorityIn("SUPER STAFF")) return;
   CashInAdvanceForm(tables, runHeaderForm).run();
 }
