@@ -71,6 +71,7 @@ void View::showFocus(bool arrived) {
   if (arrived) scrollIntoView();
 }
 
+// The scroll area brings a control that takes the focus into view, in place of paging by fixed steps.
 void View::scrollIntoView() {
   for (QWidget* outer = widget_->parentWidget(); outer; outer = outer->parentWidget()) {
     auto* area = qobject_cast<QScrollArea*>(outer);
