@@ -115,7 +115,7 @@ void updateorient(Prompt& list) {
   followUp(list, Then::Reprice | Then::Reword | Then::Redraw);
 }
 
-// The program carries no pictures, so the button says in a word what it does.
+// No arrow picture comes with the program, so the button says in a word what it does.
 void captionFlip(Prompt& button) {
   button.look.caption = "Flip";
   button.look.tooltip = "Click to \"flip\" the window positions";
