@@ -67,6 +67,7 @@ void adjustMullGap(const OpenOrder& order, Row& addMull) {
 
   std::optional<Row> first = joinedLine(order, addMull[fglselecb1]);
   std::optional<Row> second = joinedLine(order, addMull[fglselecb2]);
+  // Both sides or neither: cutting one and marking the mull adjusted would bar the other from ever being cut.
   if (!first || !second) {
     prompts.tell(kTitle, "One or more ADDMULL referenced Line Item Numbers appear to be invalid.",
                  Icon::None);

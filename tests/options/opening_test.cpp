@@ -2,6 +2,8 @@
 
 #include "geometry/size_chain.h"
 #include "option_controls/sizes/opening_list.h"
+#include "options/handlers.h"
+#include "options/page_build.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "support/option_desk.h"
@@ -109,6 +111,61 @@ TEST_F(Opening, DoorLeavesRoomForItsTransom) {
 
   EXPECT_EQ(doorUnderTransom(85)[fspcsize], 79);
   EXPECT_THAT(lastMessage(), HasSubstr("Your overall height is less"));
+}
+
+/// Builds the line's own page with the opening's prompt alone. True when the prompt is offered.
+bool offersOpening(OptionDesk& desk, Row& line) {
+  desk.form.setLine(line);
+  OptionPage& page = desk.form.linePage();
+  page.clear();
+  PageBuild build(page);
+  do_fopening(build, line);
+  return page.has("optFopening");
+}
+
+TEST(OpeningDefaults, EachKindOfUnitStartsFromItsOwnOpening) {
+  OptionDesk dealer;
+  Row hung = dealer.addLine(dealer.order, {"4622", 36, 60});
+  hung.set(fopening, "3");
+  hung.set(fspcsize, 12);
+  hung.set(fliteno, 1);
+  EXPECT_FALSE(offersOpening(dealer, hung));
+  EXPECT_EQ(hung[fopening], "2");
+  EXPECT_EQ(hung[fspcsize], 0);
+  EXPECT_EQ(hung[fliteno], 0);
+
+  OptionDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
+  Row plantHung = plant.addLine(plant.order, {"4622", 36, 60});
+  EXPECT_TRUE(offersOpening(plant, plantHung));
+
+  Row egress = dealer.addLine(dealer.order, {"3121", 48, 36});
+  egress.set(fmodelno, "2121E");
+  egress.set(fopening, "2");
+  egress.set(fspcsize, 30);
+  EXPECT_TRUE(offersOpening(dealer, egress));
+  EXPECT_EQ(egress[fopening], "S");
+  EXPECT_EQ(egress[fspcsize], 21.25);
+  EXPECT_FALSE(dealer.prompt("optFopening").isEnabled());
+
+  const struct {
+    Decimal size;
+    int unit;
+    Decimal sizeAfter;
+    int unitAfter;
+  } doors[] = {{0, 0, 81.5, 2}, {0, 1, 0, 1}, {78, 0, 78, 0}};
+  for (const auto& test : doors) {
+    Row door = dealer.addLine(dealer.order, {"NMULL", 72, 96});
+    door.set(fmodelno, "3821T");
+    door.set(ftbar, true);
+    door.setBlank(fopening);
+    door.set(fspcsize, test.size);
+    door.set(fliteno, test.unit);
+    EXPECT_TRUE(offersOpening(dealer, door));
+    EXPECT_EQ(door[fopening], "S");
+    EXPECT_EQ(door[fspcsize], test.sizeAfter) << test.size << " " << test.unit;
+    EXPECT_EQ(door[fliteno], test.unitAfter) << test.size << " " << test.unit;
+    EXPECT_EQ(dealer.form.linePage().find("lblFopening")->look.caption, "Door Height: ");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "option_controls/sizes/special_lite_number.h"
 #include "orders/line_units.h"
 #include "orders/mull_gap_adjustment.h"
 #include "orders/mull_series.h"
@@ -225,6 +226,26 @@ TEST(MullGap, CutsBothLinesOnceOrNeither) {
   EXPECT_EQ(first[fhormfsize], net - 0.1875);
   EXPECT_EQ(second[fhorsize], Decimal(23.13));
   EXPECT_EQ(second[fversize], 48);
+}
+
+TEST(Units, TheUnitOfTheSpecialOpeningIsChosenAndLogged) {
+  OptionDesk desk;
+  Row line = lineWithUnits(desk, {"NMULL", 72, 48}, 2);
+  line.set(fopening, "S");
+  line.set(fliteno, 0);
+  desk.form.setLine(line);
+  desk.form.linePage().add("optFliteno", lstfliteno);
+  EXPECT_EQ(desk.captionsOf("optFliteno"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(desk.prompt("optFliteno").value(), "1");
+
+  desk.pick("optFliteno", "2");
+  EXPECT_EQ(line[fliteno], 2);
+  EXPECT_THAT(std::string(desk.order.header()[ftranlog]),
+              HasSubstr("Modified Lite Number value from 0 to 2."));
+
+  desk.order.state().gsomearebatched = true;
+  desk.form.linePage().init({"optFliteno"});
+  EXPECT_TRUE(desk.captionsOf("optFliteno").empty());
 }
 
 TEST(AccessoryPage, APlantShipsAPartUnlessToldOtherwise) {

@@ -34,6 +34,7 @@ void showCustomSize(Prompt& box) {
 }
 
 /// Typing the size that a unit has anyway does not make it custom.
+// A transom's entry sets its height whatever the orientation, so it is weighed against that size too.
 bool isNewEntry(const Row& line, const Row& unit, Decimal inches) {
   if (inches == 0) return hasCustomSize(unit);
   return inches != unit[SplitAxis::of(line).net] || inches != unit[customAxis(line, unit).net];
@@ -114,6 +115,7 @@ void updateorient(Prompt& list) {
   followUp(list, Then::Reprice | Then::Reword | Then::Redraw);
 }
 
+// No arrow picture comes with the program, so the button says in a word what it does.
 void captionFlip(Prompt& button) {
   button.look.caption = "Flip";
   button.look.tooltip = "Click to \"flip\" the window positions";

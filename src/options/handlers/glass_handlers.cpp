@@ -171,6 +171,8 @@ void do_flowe_object(PageBuild& build, Row&) {
 }
 
 void do_fglstr_default(PageBuild& build, Row& record) {
+  // Only a line being set up takes the default strength afresh: a stored line keeps the strength it was sold
+  // with.
   const bool isBeingSetUp = build.line.isAppended() || build.order.currentLine().ginitialpackageselection;
   const std::optional<std::string> strength = strengthDefault(build.order, build.win, record, isBeingSetUp);
   if (!strength) return;
