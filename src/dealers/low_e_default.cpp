@@ -55,6 +55,8 @@ void ensureLowEDefault(const OpenOrder& order) {
   bool changed = false;
   for (Row& settings : settingsToCheck(order)) {
     if (containsAnyCase(settings[rvdeini::finidata], kEntry)) continue;
+    // The entry joins the account's settings rather than replacing them: its discounts and products would be
+    // lost.
     settings.set(rvdeini::finidata, withLowEDefault(settings[rvdeini::finidata]));
     changed = true;
   }

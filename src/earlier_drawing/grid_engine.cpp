@@ -256,7 +256,9 @@ class GridEngine {
     }
   }
 
-  /// Pairs along two opposite faces, or single bars along the one face that is followed.
+  /// Pairs along two opposite faces, or single bars along the one face that is followed. A pair starts at
+  /// the left or lower face in every part: its bars share one pen and colour, so which goes first shows
+  /// nowhere.
   static std::vector<double> insetBars(const Edge& low, const Edge& high, int count, double firstInset,
                                        bool frameFacesOnly) {
     const bool alongLow = !frameFacesOnly || low.isFrame;
@@ -271,6 +273,8 @@ class GridEngine {
     return at;
   }
 
+  // Every vertical bar is drawn from the top down, in side-by-side parts too: a bar looks the same from
+  // either end, and nothing reads its ends back.
   void plumb(const Area& area, double x) { bar({x, area.top.centre}, {x, area.bottom.centre}); }
   void level(const Area& area, double y) { bar({area.left.centre, y}, {area.right.centre, y}); }
 

@@ -348,6 +348,7 @@ class SpecialShape {
     Point corner{outline_.centre().x / 3, outline_.centre().y};
     if (const auto* base = std::get_if<shapes::Line>(&pieces.front()))
       corner = {base->from.x + 30, base->from.y + 250};
+    // The surface knows one face, so the note keeps only the bold weight and the size of its own font.
     const double size = state_.lSpecialShapesGridTextSize;
     const Handle note = state_.surface.add(
         shapes::Text{.at = {corner.x, corner.y - size}, .text = "GRIDS", .height = size, .bold = true});

@@ -61,7 +61,8 @@ FtpLogin edtAccount(const Session& session) {
 void tellNotPackaged(Prompts& prompts) {
   prompts.tell(
       "EDT File Packaging",
-      "The Work Order Information could not be packaged into an EDT Text File.\r\r" + std::string(kPersists));
+      "The Work Order Information could not be packaged into an EDT Text File.\r\r" + std::string(kPersists),
+      Icon::None);
 }
 
 struct Send {
@@ -71,6 +72,16 @@ struct Send {
   std::string fileName = upper(sessionName) + ".txt";
   std::filesystem::path folder = session.installation().gtempdir / uniqueName(session);
 
+  /// Made before the user is asked, and left in place: the TEMP folder is emptied at the next start.
+  void makeWorkFolder() const {
+    try {
+      makeFolder(folder);
+    } catch (const FileError&) {
+      // The file cannot be made in it either, and that is told.
+    }
+  }
+
+  /// One attempt: a file that cannot be made in our own new folder is not made by trying again.
   bool write(const std::string& text) {
     PleaseWait wait(session.prompts(), "Building the EDT transfer file...");
     try {
@@ -80,7 +91,8 @@ struct Send {
     } catch (const FileError&) {
       wait.close();
       session.prompts().tell("EDT File Initialization",
-                             "Could not initialize and open the EDT Text file.\r\r" + std::string(kPersists));
+                             "Could not initialize and open the EDT Text file.\r\r" + std::string(kPersists),
+                             Icon::None);
       return false;
     }
   }
@@ -111,7 +123,8 @@ struct Send {
     session.prompts().tell(std::string(kEdtTitle),
                            "Electronic Data Transfer was successful!\r\rAfter 48 hours, orders cannot be "
                            "revised.\r\rSession:  " +
-                               sessionName + "\r\r");
+                               sessionName + "\r\r",
+                           Icon::None);
     return fileName;
   }
 };
@@ -138,9 +151,11 @@ std::string edtSubmissionText(const OrderTables& tables, const Row& header, std:
 std::string BuildAndSendEdtTextFile(const OpenOrder& order) {
   const Session& session = order.session();
   Send send{session};
+  send.makeWorkFolder();
   if (!confirmsSession(session.prompts(), send.sessionName)) return {};
   const std::string text = edtSubmissionText(order.tables(), order.header(), send.sessionName);
   if (!send.write(text)) return {};
+  // The caller clears the EDT marks of an order that was not sent, and stores them.
   if (text.empty()) {
     tellNotPackaged(session.prompts());
     return {};
@@ -150,7 +165,9 @@ std::string BuildAndSendEdtTextFile(const OpenOrder& order) {
 
 std::string BuildAndSendEdtTextFile(const Session& session, const OrderTables& family,
                                     const EdtFamily& tags) {
+  if (family.headers().rows().empty()) return {};
   Send send{session};
+  send.makeWorkFolder();
   EdtWriting writing;
   writing.family = tags;
   writing.stamp = "Text File Submission";
@@ -159,7 +176,6 @@ std::string BuildAndSendEdtTextFile(const Session& session, const OrderTables& f
   for (const Row& header : family.headers().rows(kxwom::FWKORDERNO)) {
     text += edtOrderText(edtOrderRows(family, header), writing);
   }
-  if (family.headers().rows().empty()) return {};
   if (!send.write(text)) return {};
   if (text.empty()) {
     tellNotPackaged(session.prompts());

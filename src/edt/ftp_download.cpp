@@ -25,8 +25,9 @@ std::string preparedPattern(std::string_view pattern) {
   return lower(trimmed);
 }
 
-TransferMode modeFor(std::string_view name) {
-  const std::string extension = lower(std::filesystem::path(name).extension().string());
+/// Set once for the run, from the name or pattern asked for: "*" fetches a text file byte for byte.
+TransferMode modeFor(std::string_view pattern) {
+  const std::string extension = lower(std::filesystem::path(pattern).extension().string());
   return extension == ".txt" || extension == ".csv" ? TransferMode::Text : TransferMode::Binary;
 }
 
@@ -115,9 +116,17 @@ struct Download {
 
   void fetch(FtpSession& ftp, const std::string& name) {
     progress.show("Downloading file " + pattern + " ...", 0, 1);
+    // The library tells the bytes as they come, not each step of a driver: a file of unknown size shows its
+    // full bar once it is in, and no bar creeps while the server lets go of it.
     const FtpSession::Percent shown = progress.follower(pattern);
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-      const std::int64_t received = ftp.get(name, request.localFolder / name, modeFor(name), shown);
+      std::int64_t received = 0;
+      try {
+        received = ftp.get(name, request.localFolder / name, modeFor(pattern), shown);
+      } catch (const NetError&) {
+        // A fetch that failed is tried again; only the last attempt's failure ends the run.
+        if (attempt == kAttempts) throw;
+      }
       progress.show("", 100);
       if (received > 0) break;
     }

@@ -55,6 +55,7 @@ bool runFtpStep(const Session& session, const std::function<void()>& step) {
       step();
       return true;
     } catch (const NetError& error) {
+      // The box says in the failure's own words which server, folder or file it was, as the code alone can't.
       if (!askToRetryFtpStep(session, fceCodeOf(error), error.what())) return false;
     } catch (const FtpLocalError& error) {
       if (!askToRetryFtpStep(session, error.code(), error.what())) return false;

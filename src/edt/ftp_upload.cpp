@@ -148,6 +148,7 @@ struct Upload {
     progress.step("Setting Transfer Mode...", 30, 1);
     progress.step("Setting Server Directory...", 40, longPause);
     const std::string folder = trim(request.serverFolder);
+    // No server folder is the login folder: there is nothing to change to.
     if (!folder.empty() && !runFtpStep(session, [&] { ftp->changeFolder(folder); })) return false;
     progress.step("Setting Local Directory...", 75, longPause);
     if (!runFtpStep(session, [&] { checkFolder(request.localFolder); })) return false;

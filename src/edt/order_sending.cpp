@@ -64,6 +64,7 @@ bool comedtmark(const OpenOrder& order) {
   checkandpurgeedtdupes(session, order.number());
   copyOrder(order);
   if (commitsAll(order)) return true;
+  // A selection that could not be stored is not left half made: its copies go and the order is not selected.
   checkandpurgeedtdupes(session, order.number());
   clearEdtStatus(header);
   return false;

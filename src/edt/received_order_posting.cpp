@@ -139,10 +139,14 @@ class Posting {
     say("Confirming Updates . . .");
     if (!store(copy)) return refuseUnstored();
     copy.keep();
+    // Queued once the order is stored, so that a posting that fails leaves no acknowledgement of an order
+    // that is not there.
     const std::string unacknowledged = notePendingAcknowledgement(posted);
     say("Deleting Dealer Work Order from Reject Database . . .");
     const bool released = releaseHeldOrder();
     say("Closing KTR Database . . .");
+    // No costing and no second pricing pass at posting: each line was priced above, a second pass would
+    // change no price, and costing at posting is not carried out.
     tellPosted(released);
     tellUnacknowledged(unacknowledged);
     return true;
@@ -221,6 +225,7 @@ class Posting {
                  .resaleNumber = sent_[fresaleno]};
   }
 
+  /// A dealer the plant does not know has no terms to give the order, so it waits until the dealer is set up.
   bool refuseUnknownDealer() const {
     session_.prompts().tell(std::string(kTitle),
                             fmt::format("Dealer {} of EDT Work Order {} is not in the Dealer file.\r\r"
@@ -232,6 +237,8 @@ class Posting {
 
   /// An earlier posting with the same dealer order number, PO and job name is recorded as a suspected
   /// duplicate; one of the same dealer as well stops the posting.
+  /// Every header with the dealer's order number is looked at, not only the first: dealers' numbers repeat,
+  /// and another dealer's order under the same number must not let a repeated posting through.
   bool isDuplicate(const Terms& terms) const {
     const Rows earlier = target_.headers().rowsWith(kxwom::FDLORDERNO, dealerOrder_);
     const Rows alike = earlier.where([this](const Row& header) {
@@ -400,7 +407,8 @@ class Posting {
     postwomtranlog(posted, "Imported from EDT review file.");
   }
 
-  /// The posted order, with its web changes and price changes, is stored whole or not at all.
+  /// The posted order, with its web changes and price changes, is stored whole or not at all. So a refused
+  /// duplicate tells the portal nothing either: no order carries the number it drew.
   bool store(OrderCopy& copy) {
     return committransaction(session_, [&](Transaction& transaction) {
       const auto stage = [&](Table& table) { return stagebuffereddata(session_, transaction, table); };

@@ -16,6 +16,7 @@ namespace rvde {
 class Session;
 
 /// 36 whole numbers of 1 to 999, separated by blanks or commas: the weights of "A" to "Z", then "0" to "9".
+/// A setting, not a table in the program: whoever holds the weights can make any dealer's reset code.
 inline constexpr TextSetting gedtresetweights{"gedtresetweights", ""};
 
 using ResetWeights = std::array<int, 36>;

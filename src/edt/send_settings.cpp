@@ -48,7 +48,8 @@ bool storeEdtSendMethod(const Session& session, EdtSendMethod method, EdtDelays 
     session.prompts().tell(
         "EDT File Selection",
         "Was unable to update the EDT File subsmission delay settings\r\rPlease try again, and if "
-        "the problem persists contact the Quellmont Window Company.");
+        "the problem persists contact the Quellmont Window Company.",
+        Icon::None);
     return false;
   }
   database.gcompmeth = methodName(method);

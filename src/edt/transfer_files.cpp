@@ -41,6 +41,7 @@ std::optional<fs::path> startingFolder(const fs::path& previous) {
 
 /// What the chooser gave, or the starting folder where it gave nothing usable.
 fs::path chosenLocation(Prompts& prompts, const std::optional<fs::path>& start) {
+  // The folder chooser has a caption and no line of instruction of its own.
   const std::optional<fs::path> chosen =
       prompts.chooseFolder("Select Location of Transfer File", start.value_or(fs::path()));
   const std::string text = chosen ? trim(textOfPath(*chosen)) : std::string();
@@ -157,9 +158,9 @@ std::optional<fs::path> comfindtrdb(const OrderTables& orders, const fs::path& p
   const fs::path location = chosenLocation(prompts, startingFolder(previous));
   if (location.empty()) return std::nullopt;
   if (liesInProgramFolder(session, location)) {
-    prompts.tell(
-        "Remote File Locate",
-        "The Remote Location cannot be in the KTR System Directory. Please select another location.");
+    prompts.tell("Remote File Locate",
+                 "The Remote Location cannot be in the KTR System Directory. Please select another location.",
+                 Icon::None);
     return std::nullopt;
   }
   if (holdsTransferDatabase(location)) return location;
@@ -170,6 +171,7 @@ std::optional<fs::path> comfindtrdb(const OrderTables& orders, const fs::path& p
 
 bool update_tr_tables(const Session& session, const fs::path& folder) {
   if (folder.empty()) return false;
+  // The export raises the tables before it opens them, so they are never found open here.
   upgrade::UpgradeRun run(session, folder, ErrorRoutine);
   for (const upgrade::Step& step : upgrade::transferSteps()) run.take(step);
   return run.isComplete();

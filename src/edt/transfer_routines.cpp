@@ -93,9 +93,10 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
   FtpSession ftp = sessionFor(session, request);
   std::string error;
   // Without talk every step is tried, whatever the one before it did.
+  // The error text is shown as the server gave it, in a box titled for the peer.
   const auto step = [&](const std::function<void()>& work) {
     if (tried(work, error) || !talk) return true;
-    prompts.tell("FTP", error, Icon::Warning);
+    prompts.tell("FTP", error, Icon::None);
     return false;
   };
   if (!step([&] { ftp.logIn(); })) return 0;
@@ -107,7 +108,7 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
       },
       error);
   if (!fetched && talk) {
-    prompts.tell("FTP", error, Icon::Warning);
+    prompts.tell("FTP", error, Icon::None);
     return 0;
   }
   if (fetched && talk) prompts.waitWithNotice("File Downloaded!", 0);
@@ -140,7 +141,7 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
       error);
   if (!fetched) {
     prompts.clearNotice();
-    prompts.tell("FTP", error, Icon::Warning);
+    prompts.tell("FTP", error, Icon::None);
     return;
   }
   prompts.waitWithNotice("File Downloaded!", 5);
@@ -164,6 +165,7 @@ int comftp_component(const Session& session, const FtpRequest& request) {
     prompts.notice(error);
     return -2;
   }
+  // A name padded by its field is sent as the file is named.
   const std::string name = trim(request.fileName);
   const bool sent = tried(
       [&] {
@@ -213,7 +215,10 @@ bool ftpexe(const Session& session, const fs::path& localFolder, std::string_vie
   std::int64_t fetched = -1;
   if (!tried([&] { fetched = ftp.get(name, copy, TransferMode::Binary); }, error)) prompts.log(error);
   session.clock().pause(delay);
-  if (fetched >= 0 && fetched >= size) {
+  // A server that lets nothing be fetched back disproves nothing: it took the whole file.
+  if (fetched < 0) return true;
+  // An empty copy fails the check, even of an empty file.
+  if (fetched > 0 && fetched >= size) {
     deletefile(copy);
     prompts.waitWithNotice("EDT File was successfully sent to the server...", 0);
     return true;
@@ -233,6 +238,7 @@ bool zipcomquick(const Session& session, std::string_view mode, const fs::path& 
                  std::string_view pattern, std::string_view archiveName, const fs::path& archiveFolder) {
   Prompts& prompts = session.prompts();
   prompts.notice("Compressing files before transfer...");
+  // The archive's name is put in capitals, but not the folders: on this platform that would be another path.
   const std::string selection = upper(trim(mode));
   const fs::path archive = archiveFolder / archiveNameOf(archiveName);
   bool outcome = false;

@@ -36,8 +36,8 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
 /// folder, -3 not sent; 0 elsewhere.
 int comftp_component(const Session& session, const FtpRequest& request);
 
-/// Sends an EDT file to the EDT FTP server, then fetches it back as a check. True only when a copy at least
-/// as large as the file came back.
+/// Sends an EDT file to the EDT FTP server, then fetches it back as a check. True when the server took it,
+/// unless the copy that came back is empty or smaller than the file.
 [[nodiscard]] bool ftpexe(const Session& session, const std::filesystem::path& localFolder,
                           std::string_view fileName, std::string_view user, std::string_view password);
 

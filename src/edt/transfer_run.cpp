@@ -68,6 +68,7 @@ void emptyTables(const OrderTables& tables) {
 
 }  // namespace
 
+// The temporary transfer tables live in memory: no one but this form reads them, and they go with it.
 TransferRun::TransferRun(const OrderTables& orders)
     : orders_(orders),
       exportList_(builtExportList(orders)),
@@ -178,6 +179,7 @@ TransferOutcome TransferRun::importMarked(const std::vector<Row>& rows) {
     }
     return true;
   });
+  // Imports that could not be stored are told, and neither counted nor left pending.
   if (!stored) {
     orders_.revert();
     session.prompts().tell(

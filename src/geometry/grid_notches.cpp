@@ -238,6 +238,7 @@ std::vector<Decimal> notchPositions(std::string_view notches) {
 }
 
 GridNotches customNotchesOf(const Row& unit) {
+  // A short memo is read like any other: "V=12" is one bar at 12 inches, not an empty entry.
   GridNotches notches{static_cast<int>(Lite::Fixed)};
   for (const std::string& line : memoLines(unit[fgnotch])) {
     if (line.starts_with("V=")) notches.vertical = line;

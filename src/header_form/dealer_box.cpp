@@ -85,6 +85,8 @@ bool acceptDealer(HeaderScreen& screen) {
 
 void browseDealers(HeaderScreen& screen) {
   const TextBox& box = screen.primary.dealerNumber;
+  // The search may not change what typing may not: a locked box, or an invoiced or shipped order. The label's
+  // click leaves no focus in the box to take the dealer's rules on leaving, so they are taken here.
   if (!box.isEnabled() || !mayChangeDealer(screen.order)) return;
   if (updatewom(screen, search(screen.order, trim(box.text())))) applyDealersRules(screen);
 }

@@ -21,7 +21,8 @@ enum class Needs {
   Dealer,
   /// A half-typed box is validated and stored.
   FinishedEntry,
-  /// The order is not the other plant's, and the user is neither VIEW nor PLANT.
+  /// The order is not the other plant's, and the user is neither VIEW nor PLANT. [F5] and [F6] are held to
+  /// this too, as both take the order into edit mode, which a user who may only look must not reach.
   RightToChange,
 };
 
@@ -76,6 +77,8 @@ const std::vector<Command>& commands() {
       {Key::F4, Needs::FinishedEntry, showLines, &Screen::detail, 'D'},
       {Key::F5, Needs::RightToChange, [](Screen& screen) { static_cast<void>(editOrSave(screen)); },
        &Screen::editSave},
+      // A quote of a quotes-only user is asked for its dealer before the calculator turns it away, as every
+      // key that leads on from the header asks for the dealer first.
       {Key::F6, Needs::RightToChange, openCalculator, &Screen::calculator, '\0', hasCalculator},
       {Key::F7, Needs::RightToChange, moveOrderOn, &Screen::moveOn},
       {Key::F8, Needs::FinishedEntry, printFromHeader, &Screen::print, 'P'},

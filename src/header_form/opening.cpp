@@ -187,6 +187,7 @@ void greet(HeaderScreen& screen) {
 
 void setformcaption(HeaderScreen& screen) {
   const Session& session = screen.session;
+  // Those who only look keep the plain caption that the form opened with, whatever changes after.
   if (onlyLooks(session)) return;
   const OpenOrder& order = screen.order;
   const std::string version = isAtPlant(order) ? trim(screen.header()[foever]) : "";

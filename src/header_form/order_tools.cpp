@@ -125,6 +125,7 @@ void convertOrderSeries(HeaderScreen& screen) {
 
 void replicateQuote(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
+  // A replica is a new quote stored at once, so the links may not make one for a user who may only look.
   if (!order.isQuote() || order.dealerNumber().empty() || !mayEdit(order)) return;
   if (!screen.acceptEntry() || !saveIfEditing(screen)) return;
   screen.pages.setIndex(kPrimaryPage);

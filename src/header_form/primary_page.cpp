@@ -6,6 +6,7 @@
 #include "schema/kxdlr.h"
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
 #include "session/session.h"
@@ -14,6 +15,7 @@ namespace rvde::header_form {
 namespace {
 
 /// Screens that are not deferred are due with their windows, and the web portal follows its own orders.
+/// The screens' date follows the date once it is entered, not at each key: a half-typed date is no date.
 void passOnRequiredDate(const OpenOrder& order) {
   Row& header = order.header();
   header.set(fsccompl, header[fspecscrn] == "D" ? Date() : header[fcompldate]);
@@ -128,6 +130,10 @@ void PrimaryPage::bindProduction() {
   noPreserve.bind(header_, fnopresv);
   modelSubstitution.bind(header_, fusemodsub).enabled(false);
   manufacturingStatus.lines(3).readOnly().tabStop(false).named("Manufacturing Status");
+  // The plant plans production, so only its dates carry a calendar beside them.
+  const bool atPlant = order_.session().database().gplantdatabase;
+  for (DateBox* date : {&squarePaintDate, &linealPaintDate, &requiredDate, &deliveryDate})
+    date->calendar(atPlant);
 }
 
 void PrimaryPage::bindScreens() {

@@ -26,6 +26,7 @@ void passRouteToScreens(HeaderScreen& screen) {
   screen.primary.screenRoute.refresh();
 }
 
+// Only a plant's SUPER may type a priority at all, so the edit rule is this check's plant and user test.
 void checkHold(HeaderScreen& screen) {
   const int wanted = screen.header()[fpriority];
   if (wanted != priority::kOnHold && wanted != priority::kNew) return;

@@ -11,6 +11,7 @@
 #include "schema/kxinv.h"
 #include "schema/model_kinds.h"
 #include "schema/order_fields.h"
+#include "session/commit.h"
 #include "session/open_order.h"
 
 namespace rvde {
@@ -201,7 +202,9 @@ class AmountsRun {
     record.set(kxiac::fprice, accessory[fprice]);
     record.set(kxiac::famount, accessory[famount]);
     record.set(kxiac::fdiscount, accessory[fdiscount]);
-    if (records.isBuffered()) static_cast<void>(records.commit());
+    // A record given up on stays pending; the accessory is billed all the same.
+    static_cast<void>(
+        postbuffereddata(source_.order->session(), records, OnFailure::GoOn, kMostCommitAttempts));
     return accessory[fqty];
   }
 
@@ -293,6 +296,7 @@ class AmountsRun {
            sameText(trim(header()[fdelchginv]), number());
   }
 
+  /// Its delivery is taxed only on the invoice that bills it, not on one whose own delivery amount is nil.
   bool carriesTaxableDelivery() const {
     return carriesDelivery() && header()[fdelchgtax] && header()[fdelchgamt] > 0;
   }
@@ -319,6 +323,8 @@ class AmountsRun {
     basis.edtDiscount = amounts_.netEdtDiscountInForce ? amounts_.edtDiscountBase : Decimal();
     if (source_.order && !exempt)
       basis.rates = {header()[ftaxrate1], header()[ftaxrate2], header()[ftaxrate3], {}};
+    // The delivery is in the taxed total, so its own rate falls on it only where no rate of the order does;
+    // adding its tax under a net EDT discount as well would tax it twice.
     if (carriesTaxableDelivery()) {
       basis.delivery = header()[fdelchgamt];
       basis.rates.delivery = header()[fdeltaxamt];
@@ -329,6 +335,7 @@ class AmountsRun {
     amounts_.tax1 = totals.stateTax + totals.deliveryTax;
     amounts_.tax2 = totals.cityTax;
     amounts_.tax3 = totals.otherTax;
+    // With every tax, the delivery's included, so that a credit memo carrying the delivery takes off its tax.
     amounts_.balanceDrop = basis.subtotal - basis.edtDiscount + amounts_.taxTotal();
     onlyDeliveryTaxed_ = totals.deliveryTax != 0;
   }
@@ -340,7 +347,10 @@ class AmountsRun {
     if (amounts_.netEdtDiscountInForce && total != 0)
       amounts_.invoiceAmount = total - amounts_.edtDiscountBase;
     if (amounts_.creditMemo) amounts_.nonTaxableAmount = 0;
-    // What was taxed: the invoice where a rate of the order fell on it, else the delivery alone.
+    // What was taxed: the invoice where a rate of the order fell on it, else the delivery alone, and nothing
+    // where no tax fell. Decided by the taxes rather than by the order's delivery rate and amount, so that an
+    // exempt dealer's invoice is not reported taxable whole, a taxed one is not reported as 0.00 where the
+    // order has a delivery rate and no amount, and an invoice without the delivery does not report it.
     if (amounts_.tax2 != 0 || amounts_.tax3 != 0 || (amounts_.tax1 != 0 && !onlyDeliveryTaxed_)) {
       amounts_.taxableAmount = amounts_.invoiceAmount;
     } else if (onlyDeliveryTaxed_) {

@@ -72,7 +72,11 @@ class RowWriter {
     postsingledetailinvdata(billed);
     for (const Row& unit : units) {
       Row row = postmulleddetailinvdata(line, unit);
-      setRating(row, ratingOf({line, unit}));
+      if (line[ftbar]) {
+        postnfrcvalues(row, line, units);
+      } else {
+        setRating(row, ratingOf({line, unit}));
+      }
     }
   }
 
@@ -141,7 +145,8 @@ class RowWriter {
   /// Glass without an area is not rated, and keeps zeros.
   EnergyRating ratingOf(const LineUnit& rated) const { return rvshpla(session_, rated); }
 
-  /// A T-bar line is rated as its best unit: the lowest U-value and heat gain together.
+  /// A T-bar line is rated as its best unit, the lowest U-value and heat gain together, on its own row and on
+  /// each of its units' rows.
   void postnfrcvalues(Row& row, const Row& line, const std::vector<Row>& units) {
     if (!line[ftbar]) return setRating(row, ratingOf(LineUnit(line)));
     if (units.empty()) return;

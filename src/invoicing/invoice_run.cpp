@@ -56,6 +56,8 @@ void writeBack(Row& invoice, const InvoiceAmounts& amounts) {
   invoice.set(kxinv::ftaxamt1, amounts.tax1);
   invoice.set(kxinv::ftaxamt2, amounts.tax2);
   invoice.set(kxinv::ftaxamt3, amounts.tax3);
+  // Flagged with its amounts, invoice by invoice, so that a struck batch bills none twice; there is no flag
+  // pass at the end, and no status of its own.
   invoice.set(kxinv::fprinted, true);
 }
 
@@ -121,10 +123,13 @@ void InvoiceRun::batch() {
     invoices.unlock(invoice);
     if (outcome == Outcome::FlagFailed) {
       session_.prompts().clearNotice();
+      // The batch stops at the invoice that could not be flagged, so the message names it and no completion
+      // follows.
       session_.prompts().show({.title = "Print Flag Error!",
                                .text = "An error occured setting the Print Flags.\nPlease verify all printed "
                                        "invoices before mailing.\n" +
-                                       invoiceNumber});
+                                       invoiceNumber,
+                               .icon = Icon::Information});
       // The documents that failed before it are still to be reported.
       reportErrors();
       return;
@@ -137,7 +142,8 @@ void InvoiceRun::batch() {
   }
   session_.prompts().show(
       {.title = "Invoice Printing",
-       .text = "Invoice Batch Printing has completed and invoice print flags have been cleared."});
+       .text = "Invoice Batch Printing has completed and invoice print flags have been cleared.",
+       .icon = Icon::Information});
   reportErrors();
 }
 
@@ -155,7 +161,8 @@ void InvoiceRun::reportErrors() {
   session_.prompts().show({.title = "Invoice Print Validation",
                            .text = std::to_string(errors_) +
                                    " errors occured during this print invoice session.\n\nPlease report this "
-                                   "issue immediatly to the IT Department for resolution."});
+                                   "issue immediatly to the IT Department for resolution.",
+                           .icon = Icon::Information});
 }
 
 InvoiceAmounts InvoiceRun::amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
@@ -266,6 +273,7 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
   const std::filesystem::path file = invoicePdfOf(session_, invoice);
   reports::Report report = reportOf(invoice, amounts);
   if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
+  // The PDF is written straight from the pages; no page image goes between.
   session_.prompts().notice("Creating Report File...");
   try {
     reports::savePdf(report, file);
@@ -299,7 +307,8 @@ void InvoiceRun::logFailure(const Row& invoice, const std::string& what, std::st
 }
 
 void InvoiceRun::nothingToPrint() {
-  session_.prompts().show({.title = "Invoice Validation", .text = std::string(kNothingToPrint)});
+  session_.prompts().show(
+      {.title = "Invoice Validation", .text = std::string(kNothingToPrint), .icon = Icon::Information});
 }
 
 int InvoiceRun::reprint(ReprintBy by, std::string_view entry, int copies, bool ask) {
@@ -350,6 +359,7 @@ bool InvoiceRun::reprintOne(const Row& invoice, int copies) {
   for (int copy = 0; copy < std::max(copies, 1); ++copy) {
     // A cancelled choice skips that copy only.
     const std::optional<std::string> printer = session_.prompts().choosePrinter();
+    // A printer that refused the copy is counted and logged like a PDF that failed, not passed over.
     if (printer && !reports::print(report, *printer)) logFailure(invoice, *printer, kNotPrinted);
   }
   return true;

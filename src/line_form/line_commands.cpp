@@ -116,11 +116,13 @@ void duplicateLineInHand(LineEditor& editor) {
   if (!editor.isEditing() || !editor.hasLine() || refusesScreenOrder(editor, kNoNewLines)) return;
   if (editor.onAccessory() && !isScreen(editor)) return;
   if (checklockdownstatus(editor.order(), editor.line())) return;
+  // An unpriced line has no sizes or price yet, so there is nothing whole to copy.
   if (lacksGlassThickness(editor, "duplicating") || !editor.isPriced()) return;
 
   pushOptionsDown(editor);
   editor.order().alerts().gpatiodoorpricingalert = true;
   editor.makeCurrent(duplicateLine(editor.order(), editor.line()), PackageStep::None);
+  // The copy has its quantity already; on a batched order the cascade would only log a refused change.
   if (editor.onWindow() && !editor.isBatched()) editor.updateqty();
   logCreation(editor, "Created Dupe");
   editor.focusOnField(entry::kLocation);

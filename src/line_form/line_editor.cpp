@@ -100,6 +100,7 @@ void LineEditor::recalculateReceivedOrder() {
 }
 
 void LineEditor::finish() {
+  // The delivery charge is the header's to settle, and closing the lines changes nothing there.
   if (!isPriced() && newLine_ && *newLine_ == line()) removeLine(order(), line());
   order().currentLine().gcurrentlineitem.clear();
 }

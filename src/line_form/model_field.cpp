@@ -114,6 +114,7 @@ class ModelEntry {
   }
 
   bool mayReplace() const {
+    // A shipped accessory stands on an invoice, and replacing it would delete what was billed.
     if (!editor_.isBatched()) return !refusesShippedAccessory(editor_);
     editor_.log(fmt::format(
         "Attempted to change/replace {}. System rejected request because some/all items are batched.",

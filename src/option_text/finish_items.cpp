@@ -84,6 +84,8 @@ void paint(Description& text) {
 
 void frameAccessory(Description& text) {
   const std::string code = FinishCodes::of(text.unit).accessory;
+  // Every text, the sentence too, takes any code beginning with NONE for no accessory, as the order form
+  // writes it.
   if (code.empty() || beginsWithAnyCase(code, "NONE")) return;
   const std::optional<Row> accessory = text.session.reference(rvaccy::table).find(rvaccy::FACCY, code);
   if (accessory) text.add(trim((*accessory)[rvaccy::faccydesc]));

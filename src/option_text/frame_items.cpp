@@ -110,6 +110,7 @@ void foam(Description& text) {
   std::string code = unit[ffoam];
   // A unit that does not open has no sash to fill.
   if (text.is(Wording::Summary) && code == "T" && unit[foperate] <= 0) code = "M";
+  // "N" is an order line's other way of saying no foam, so the sentence does not fill that frame either.
   if (text.is(Wording::Sentence) && !sameAsOneOf(code, {"M", "F", "N", ""})) code = "T";
   text.add(kFoams, code);
 }

@@ -51,6 +51,7 @@ std::string glassInSentence(const Row& unit, Lite lite, const std::string& glass
   std::string words = glass.empty() ? " " : glass;
   if (takesNoNeat(unit, lite)) words += " (No Neat)";
   const std::string millimetres = thicknessOf(unit, lite);
+  // A lite with no strength code keeps its glass named: a blank thickness in front would hide it.
   if (thickness == Thickness::LeftOut || !hasLite(unit, lite) || millimetres.empty()) return words;
   return millimetres + " " + words;
 }

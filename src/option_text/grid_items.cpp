@@ -64,6 +64,8 @@ constexpr Phrase kSashEnds{" - Sash Ends ",    "SE GRDS ",  " - Sash "};
 constexpr Phrase kTop     {" - Top ",          "TP GRDS "};
 constexpr Phrase kBottom  {" - Bottom ",       "BP GRDS ",  " - Btm "};
 
+// Each placement counts the bar set that the grid entry fills for it: a right panel, a side sash and the sash
+// ends keep their bars in the second set, so every text prints the bars as entered and not as zeros.
 constexpr Placement kPlacements[] = {
     {"PT", {&kWhole,    Lite::Fixed}},
     {"CM", {&kWhole,    Lite::Fixed}},

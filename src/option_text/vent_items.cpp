@@ -92,6 +92,8 @@ void ventilatorBar(Description& text) {
 
 void windowPlunger(Description& text) {
   if (charAt(trim(text.unit[fmodelno]), 2) != '1') return;
+  // The status view's batches of an order are booked to its dealer, so the order's dealer stands for the
+  // batch's.
   if (text.session.settings().occursInList(kWindowPlungerDealers, text.order.dealerNumber())) {
     text.add(kWindowPlunger);
   }

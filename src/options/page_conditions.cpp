@@ -80,6 +80,7 @@ bool glazingIsPrompted(const PageBuild& build) {
   return onLinePage(build) && build.lCreateFglovride;
 }
 
+// By the start of the model: read as a piece of "34 35 RM", a one-figure model "4" or "5" would lose them.
 bool takesAccessories(const PageBuild& build) {
   return onLinePage(build) && !beginsWithOneOf(lineModel(build), {"1", "34", "35", "RM"});
 }

@@ -192,6 +192,7 @@ constexpr PageStep kGlassUnitPage[] = {
     {addMeasuringNote},
     {do_fgloa_object, isGlassOnly},
     {do_filt, onLinePage, kLine},
+    // No glass unit's model begins 6832 or 6843, so the screen doors' own vent-side test never tells here.
     {do_fventopn, takesVentSide},
     {do_fhorshelf_specshapes},
     {do_fvershelf_specshapes},

@@ -131,6 +131,7 @@ class DatabaseCopying {
     return false;
   }
 
+  // A table left behind is told and the run answers false: a database short of a table is no finished copy.
   bool tellFailed() const {
     session_.prompts().tell(std::string(kTitle),
                             "These tables could not be copied to the new location:\r\r" +
@@ -190,6 +191,8 @@ class DatabaseCopying {
 
   void finishNewDatabase() {
     startCounters();
+    // The installation is cut at the last whole "Data" folder, as every path of the program is, not inside a
+    // word such as "Database".
     const fs::path installation = cutAtData(target_);
     std::error_code ignored;
     for (const char* folder : {"EDT", "TEMP"}) fs::create_directories(installation / folder, ignored);
@@ -215,6 +218,7 @@ class DatabaseCopying {
     }
   }
 
+  // The program copied is the one running, whatever its file is called on this system.
   void copyProgram(const fs::path& installation) const {
     const fs::path program = runningProgram();
     std::error_code fault;
@@ -245,6 +249,7 @@ bool comcreatenewdatabase(Session& session, DatabaseCopy job, const fs::path& ex
                           const fs::path& target, bool silent) {
   if (existing.empty() || target.empty()) return false;
   if (!silent && !confirmed(session, job, existing, target)) return false;
+  // Copying a database onto itself would append every order to its own tables again.
   std::error_code missing;
   if (fs::equivalent(existing, target, missing)) {
     session.prompts().tell(std::string(kTitle),

@@ -89,8 +89,11 @@ class Transfer {
                        number_ + " was not transfered.");
   }
 
+  // The copy is stored before the sender's log line and marks, so that a copy that fails leaves the sender
+  // as it was and free to be posted again; a failed store is told, not passed over.
   void copyInto(const OrderTables& receiving) {
     const DateTime now = session_.clock().now();
+    // The line names the plant the order goes to: the header's own plant is this one when only its lines go.
     postwomtranlog(header_, {.time = now,
                              .user = here_,
                              .reference = logReference(header_),

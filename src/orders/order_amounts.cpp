@@ -82,7 +82,7 @@ void tellSquareFeet(const OpenOrder& order) {
   const Decimal area = totalordersquarefeet(order);
   if (area <= 0) return;
   order.session().prompts().tell("Total Order Window Square Feet",
-                                 fmt::format("Total window square feet for this {}:\r\r\t{}",
+                                 fmt::format("Total window square feet for this {}:\r\r\t{:>12}",
                                              properCase(order.gdoctype()), groupedNumber(area)));
 }
 

@@ -34,6 +34,7 @@ void rememberScreenAndStrengths(LastChosen& last, const Row& line) {
 }  // namespace
 
 void setgcurrentvalues(const OpenOrder& order) {
+  // No product line is a piece of another's code, so the list test picks the lines that it names.
   const std::optional<Row> first = order.lines().where(isFramed).first();
   if (!first) return;
 

@@ -100,7 +100,8 @@ class Merge {
     }
   }
 
-  /// All of it, headers last, or none of it.
+  /// All of it, headers last, or none of it. A store that failed answers false, so that the merge is not
+  /// reported as done when nothing reached the destination.
   bool store() {
     say("Closing Quote Tables...");
     say("Closing Work Order Tables...");

@@ -60,6 +60,7 @@ void dropChangesButTheLog(Row& header, const Row& stored) {
 
 void validatepreserve(const OpenOrder& order) {
   const Row& header = order.header();
+  // An order marked for no preserve keeps its lines without it, or each opening would undo the switch.
   if (header[fnopresv] || containsAnyCase(header[ftranlog], "Preserve setting from Yes to No")) return;
   for (Row& line : order.lines()) {
     line.set(fpreserve, true);

@@ -33,6 +33,7 @@ std::string plantDefault(const Session& session, std::string_view option, std::s
 std::string comsetdefaultoption(const OpenOrder& order, std::string_view option, std::string_view productLine,
                                 std::string_view model) {
   model = trimmedView(model);
+  // The entries belong to the open order, so there is no lookup without them: empty is an account with none.
   const std::vector<OptionDefault>& entries = order.group<OptionDefaults>().goptiondefaults;
   if (entries.empty() || isBlank(entries.front().option)) return plantDefault(order.session(), option, model);
 

@@ -1,6 +1,7 @@
 #include "packages/glazing_coatings.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "packages/lite_coatings.h"
 #include "platform/base/text.h"
@@ -62,10 +63,39 @@ void setUnitCoating(const OpenOrder& order, Row& line, std::string_view coating)
   for (Row& unit : order.unitsOf(line)) reset(unit);
 }
 
+namespace {
+
+/// The whole-order update goes back to two panes by the coating's first character alone, so that every line
+/// leaves it on the plant's usual dual coating of that family: a dual 340 becomes 366 as a triple 3C1 does.
+std::optional<std::string> dualOfFamily(std::string_view code) {
+  if (code.empty()) return std::nullopt;
+  const bool neat = code.size() > kTriplePanes && code[kTriplePanes] == 'N';
+  const auto coating = [neat](std::string_view dual) { return std::string(dual) + (neat ? "N" : ""); };
+  switch (code[0]) {
+    case '3':
+      return coating("366");
+    case '2':
+      return coating("270");
+    case 'I': {
+      const std::string_view family = code.substr(1, 2);
+      return coating(family == "87" ? "270" : family == "84" ? "340" : "366");
+    }
+    case '1':
+      return neat ? std::nullopt : std::optional<std::string>("180");
+    case 'A':
+      return neat ? std::nullopt : std::optional<std::string>("272");
+    case 'B':
+      return neat ? std::nullopt : std::optional<std::string>("340");
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
 void ChangeTripleGlazeToDualGlaze(const OpenOrder& order, Row& line, std::string_view coating, int lites) {
-  const std::string code = trim(coating);
-  if (lites == kTriplePanes || !changesOnTwoPanes(code)) return;
-  setUnitCoating(order, line, onTwoPanes(code));
+  if (lites == kTriplePanes) return;
+  if (const std::optional<std::string> dual = dualOfFamily(trim(coating))) setUnitCoating(order, line, *dual);
 }
 
 void ChangeDualGlazeToTripleGlaze(const OpenOrder& order, Row& line, std::string_view coating, int lites) {

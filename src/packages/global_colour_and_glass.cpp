@@ -142,6 +142,7 @@ bool qualifiesForCoating(Run& run, const Row& line) {
         run.session.reference(rvoptpack::table)
             .findBeginning(rvoptpack::FPACKCODE, rvoptpack::fpackcode.padded(package));
     const std::string lines = row ? trim((*row)[rvoptpack::flines]) : "";
+    // A package that names no lines serves every line, as it does in the package list.
     qualifies = row && (lines.empty() || occursInAnyCase(trim(line[fline]), lines) ||
                         occursInAnyCase(trim(line[fmodelno]), lines));
   }
@@ -324,7 +325,8 @@ void removeScreen(Row& record) {
   record.set(fverscrn, 0);
 }
 
-/// The fit goes by the screen that the record now has: full for a full screen of either mesh.
+/// The fit goes by the screen that the record now has: full for a full screen of either mesh. A half screen
+/// kept in the other mesh is still half, so the fit cannot follow the new value.
 void fitScreen(Row& record) {
   const std::string code = record[fscreen];
   if (code == "N") return record.setBlank(fscreensiz);
@@ -344,11 +346,13 @@ void screenMull(Run& run, Row& line, const std::string& value) {
     }
     translateForUnit(unit, value, sourceModel);
     fitScreen(unit);
+    // A unit given a screen is sized for it, or its screen would go to the plant without a size.
     run.follow(S, {line, unit});
   }
   if (line[foperate] > 0) {
     run.follow(S | R, line);
   } else if (wroteUnit) {
+    // The units' new screens are priced on their line even where the line itself has no sash.
     run.follow(R, line);
   }
 }

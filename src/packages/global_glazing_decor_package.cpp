@@ -239,6 +239,8 @@ void fillClearedOptions(Run& run, Row& line) {
 
 bool applyPackage(Run& run, Row& line) {
   const std::string code = upper(trim(run.source.unit[fpackname]));
+  // Only a line that takes the package counts, so an update that changed nothing says nothing; and only
+  // such a line leaves its package, and with it its frost.
   if (!offersPackages(run, line) || !packageServes(run, line, code)) return false;
   run.done = true;
   clearFrost(line);

@@ -183,6 +183,7 @@ LineUnit copyOf(const LineUnit& source) {
 GlobalUpdate comglobalupdate(const OpenOrder& order, const LineUnit& source, std::string_view option,
                              std::string_view glassType) {
   const OrderState& state = order.state();
+  // A plant's order with batched lines refuses every option change, this one with the rest.
   if (option.empty() || !state.geditmode || state.gsomearebatched) return {};
   const Case* chosen = caseOf(upper(trim(option)));
   if (chosen == nullptr) return {};

@@ -76,6 +76,7 @@ std::function<void(PostedRow&)> ruleFor(std::string_view action, const Row& line
 
 void postspecialglasspackage(const OpenOrder& order, Row& line, std::string_view identifier) {
   std::string action = trim(identifier);
+  // A line without a package posts "_PACKAGE" alone: a fragment of every dealer's actions, yet no package.
   if (action.empty() || action == "_PACKAGE") return;
   if (const DealersPackages own = dealersOwnPackages(order);
       own.program && occursInAnyCase(action, own.actions)) {

@@ -217,6 +217,7 @@ void PostedRow::takeChosenWindowScreen() {
     const bool half = upper(charAt(chosen, 2)) == 'H';
     const bool regularMesh = occursInAnyCase(code, "FSR");
     row.set(fscreensiz, half ? "H" : "F");
+    // A regular half screen is "R": "H" is a patio door's heavy-duty screen, which no window list offers.
     row.set(fscreen, half ? (regularMesh ? "R" : "Y") : (regularMesh ? "F" : "V"));
   } else if (takesScreen()) {
     row.set(fscreen, code);

@@ -72,7 +72,8 @@ void takeAccountCoating(PostedRow& posted, std::string_view fallback) {
   }
 }
 
-/// False when no coating has been chosen in the order.
+/// False when no coating has been chosen in the order. The row then keeps its own coating, so that a later
+/// posting does not strip the glass of a line that was glazed from the account's default.
 bool takeChosenCoating(PostedRow& posted) {
   const std::string chosen = posted.lastChosen("flowe");
   if (occursInAnyCase(chosen, "81N 84N 85N 87N")) {
@@ -163,6 +164,7 @@ void postMr(PostedRow& posted) {
 
 void postMrOrCr(PostedRow& posted, std::string_view code) {
   posted.takePackage(code);
+  // A triple-glazing upgrade keeps its third pane, as the upgrade itself sets it.
   const bool tripleGlazed = sameAsOneOf(posted.row[fglovride1], {"TG", "3S"});
   if (!posted.isFirst && !tripleGlazed) posted.row.set(fig_lites, 0);
   posted.setThickness(mrThickness(posted, true));

@@ -22,6 +22,7 @@ std::string_view pavenFoam(std::string_view model) {
   return beginsWith(model, "43") ? "M" : "T";
 }
 
+// A regular half screen on a 4622 or 4722 is "R": "H" is a patio door's heavy-duty screen.
 constexpr TierScreens kFullOrHalfScreens{"4622 4722", "V", "V", "R", "R", "V", "F", "V", "R", "Y"};
 
 }  // namespace

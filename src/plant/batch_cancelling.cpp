@@ -100,7 +100,9 @@ void BatchCancelling::uncancelAll() {
 }
 
 bool BatchCancelling::done() {
-  // Ticks made before the box named another order are stored all the same.
+  // Ticks made before the box named another order are stored all the same. The cancellations are stored
+  // before the order leaves its lists, so that a commit given up on leaves it on its routes and not gone from
+  // them with its units still scheduled.
   const Rows ofOrder = unitsOfOrder();
   const bool stored = committransaction(session_, [&](Transaction& transaction) {
     return stagebuffereddata(session_, transaction, batches_) &&

@@ -74,7 +74,7 @@ std::optional<std::string> storePlants(const OrderTables& tables, const PlantAss
   return std::nullopt;
 }
 
-/// All three, in one transaction of their folder.
+/// All three, in one transaction of their folder, so that a failure leaves no order half reassigned.
 bool commitOrderTables(const OrderTables& tables) {
   const Session& session = tables.session();
   Transaction transaction;
@@ -128,6 +128,7 @@ void assignPlant(const OrderTables& tables, std::vector<PlantAssignmentRow>& row
     }
     return transferred[key];
   };
+  // An order already copied to the other plant is made there: its rows stay as they are, even in a list.
   for (PlantAssignmentRow& row : rows) {
     const bool chosen = everyOrder ? !passesOver(row.fwkorderno) : trim(row.fwkorderno) == trim(number);
     if (!chosen) continue;
@@ -168,7 +169,8 @@ bool savePlantAssignment(const OrderTables& tables, std::vector<PlantAssignmentR
     session.prompts().tell(
         "Save Changes",
         "There was a problem saving your data. Please try again and if the problem persists "
-        "then contat the IT Department for assistance.\r\r");
+        "then contat the IT Department for assistance.\r\r",
+        Icon::None);
     return false;
   }
   leaveRoutes(tables, leaving);

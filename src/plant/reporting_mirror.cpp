@@ -107,7 +107,8 @@ std::optional<Row> productionRow(const OpenOrder& order, const std::string& seri
   return production.find(kxwowd::WOSERSER2, Value(key));
 }
 
-/// Count, then update or insert. A failed count skips the row, which the next posting writes.
+/// Count, then update or insert. A failed count skips the row rather than risk inserting it twice; the next
+/// posting writes it.
 void writeRow(const Session& session, OdbcConnection& sql, const std::vector<Value>& row) {
   std::vector<Value> key;
   for (const std::size_t column : kReportKeyColumns) key.push_back(row[column]);

@@ -220,6 +220,8 @@ bool joinList(const OpenOrder& order, const std::filesystem::path& file, const L
   row.set(shiplist::fdistseq, shipListSequence(header[fdistseq]));
   row.set(shiplist::fwoorder, "0001");
   if (commitAtOnce(session, list, row)) return true;
+  // Given up on, the row is not on the list, so the order stays off route and the next save routes it again;
+  // marking it and naming the list in `fclaimno` would leave it on no list that shipping reads.
   list.revert();
   return false;
 }

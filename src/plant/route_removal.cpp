@@ -15,6 +15,7 @@
 #include "schema/order_fields.h"
 #include "schema/production.h"
 #include "schema/ship_lists.h"
+#include "session/commit.h"
 #include "session/login.h"
 #include "session/open_order.h"
 #include "session/plant_side.h"
@@ -33,7 +34,9 @@ bool mayTakeOffRoute(const Session& session) {
 Table* listInHand(const OpenOrder& order, const std::filesystem::path& file) {
   std::optional<Table>& inHand = order.group<ShipFileInHand>().table;
   if (inHand && sameTextAnyCase(inHand->file().stem().string(), file.stem().string())) return &*inHand;
-  if (inHand) (void)inHand->commit();  // the screens' list and the order's differ: the first one goes now
+  // The screens' list and the order's differ: the first one goes now. Given up on, it stays in hand for the
+  // save, and this list waits for the next save rather than losing the first one's removal.
+  if (inHand && !postbuffereddata(order.session(), *inHand)) return nullptr;
   try {
     inHand = openShipList(order.session(), file);
   } catch (const std::runtime_error& error) {

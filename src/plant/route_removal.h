@@ -14,7 +14,8 @@ class Table;
 /// Takes the order off the open list that its `fclaimno` names and clears the route marks of its free units,
 /// of its patio doors' screens and of all its accessory lines. The list stays in `ShipFileInHand` with its
 /// deletions pending, and the marks in the order's buffers, for the save to commit. Only at a plant, and only
-/// for SUPER and PLANT. False when the list could not be opened, which the user has been told.
+/// for SUPER and PLANT. False when the list could not be opened, which the user has been told, or when the
+/// screens' list in hand could not be stored first.
 bool compurgeshipdata(const OpenOrder& order);
 
 /// The same for the screens' own shipment: their row on the list that `screen` names, and the marks of the

@@ -189,7 +189,7 @@ class StatusText {
     for (const Row& unit : units().rowsWith(kxwowd::FSERIALNO2, serial)) {
       if (unit[kxwowd::fserialno] != serial) continue;
       std::string status = stageOf(unit, "RECVD");
-      if (isShortListed(serial, batchKeyOf(unit))) status = "SHORT";
+      if (isShortListed(serial, unit[kxwowd::fbinno])) status = "SHORT";
       writeUnit(columns, status.empty() ? "ORDRD" : status, {});
       ++shown;
     }
@@ -208,9 +208,10 @@ class StatusText {
     return row[fincpo] && row[ftranspo] ? "ORDRD" : "UNORD";
   }
 
-  bool isShortListed(const std::string& serial, const std::string& key) const {
+  /// A unit bought from outside is short-listed by its serial and bin; its batch is the supplier's.
+  bool isShortListed(const std::string& serial, int bin) const {
     for (const Row& entry : shortList_.rowsWith(rvshortl::RVSHORTL2, serial)) {
-      if (batchKeyOf(entry) == key) return true;
+      if (entry[rvshortl::fbinno] == bin) return true;
     }
     return false;
   }

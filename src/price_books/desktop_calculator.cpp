@@ -26,7 +26,7 @@ void showdesktopcalculator(const Session& session) {
   }
   if (!started) {
     session.prompts().log(started.problem);
-    session.prompts().tell("Windows Calculator", "Was not able to start the Windows Calculator");
+    session.prompts().tell("Windows Calculator", "Was not able to start the Windows Calculator", Icon::None);
   }
 }
 

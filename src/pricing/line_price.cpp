@@ -117,6 +117,8 @@ Decimal storePrice(PricingRun& run) {
   return run.options.paintOnly ? run.paintAddOn : run.price;
 }
 
+// No other dealer's own book is built while pricing and no promotional discount is taken: those two hooks of
+// the line pricing read and change nothing, so they have no code here.
 Decimal priceLine(PricingRun& run) {
   if (hasOwnPriceBook(run)) {
     if (const Decimal price = priceFromDealerBook(run); price > 0) return price;

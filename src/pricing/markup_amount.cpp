@@ -1,6 +1,7 @@
 #include "pricing/markup_amount.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/base/text.h"
 #include "platform/script/expression.h"
@@ -22,11 +23,12 @@ bool markupsAreInForce(const OpenOrder& order) {
   return imposed || order.state().goutsidesalesorder || order.isQuote() || customerAccount;
 }
 
-/// The row's own product line, or else its model's. Nothing for an unknown model.
+/// The row's own product line, or else its model's. Nothing for an unknown model, even on a row that names
+/// its own product line.
 std::optional<std::string> productLineOf(const Session& session, const Row& line, std::string_view model) {
-  if (line.has(fline)) return line[fline];
   const std::optional<Row> win = session.reference(kxwin::table).find(kxwin::FMODELNO, model);
   if (!win) return std::nullopt;
+  if (line.has(fline)) return line[fline];
   return (*win)[kxwin::fline];
 }
 
@@ -57,6 +59,8 @@ bool servesModel(const MarkupFormula& markup, std::string_view model) {
   return markup.inclusions.empty() || namesModel(markup.inclusions, model);
 }
 
+/// Reckoned in exact decimals, as every amount is, and not in floating point: at twelve places the cents
+/// agree.
 std::optional<Decimal> amountAdded(const std::string& formula, Decimal price) {
   const std::string written = price.text(2);
   const std::optional<Decimal> markedUp = evaluateArithmetic(
@@ -76,16 +80,11 @@ void reportFailedMarkup(Prompts& prompts) {
                Icon::Warning);
 }
 
-Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
-                       MarkupSet set) {
-  bool failed = false;
-  const Decimal markup = comapplymarkup(order, line, listPrice, netPrice, set, failed);
-  if (failed) reportFailedMarkup(order.session().prompts());
-  return markup;
-}
+namespace {
 
-Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
-                       MarkupSet set, bool& failed) {
+/// `onFailure` is told of each formula that cannot be evaluated.
+Decimal markupOf(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice, MarkupSet set,
+                 const std::function<void()>& onFailure) {
   if (!markupsAreInForce(order)) return 0;
   const std::string model = upper(trim(line[fmodelno]));
   const std::optional<std::string> productLine = productLineOf(order.session(), line, model);
@@ -100,11 +99,25 @@ Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPric
     if (const std::optional<Decimal> added = amountAdded(markup.formula, price)) {
       sum += *added;
     } else {
-      failed = true;
+      onFailure();
       sum = 0;
     }
   }
   return sum;
+}
+
+}  // namespace
+
+Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
+                       MarkupSet set) {
+  // Told once for every formula that fails, so that the user knows how many to look at.
+  Prompts& prompts = order.session().prompts();
+  return markupOf(order, line, listPrice, netPrice, set, [&prompts] { reportFailedMarkup(prompts); });
+}
+
+Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
+                       MarkupSet set, bool& failed) {
+  return markupOf(order, line, listPrice, netPrice, set, [&failed] { failed = true; });
 }
 
 }  // namespace rvde

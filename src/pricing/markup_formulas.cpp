@@ -84,6 +84,8 @@ void comsetmarkups(const OpenOrder& order, MarkupSource source) {
   }
   const Row account = accountSettingsOf(order);
   order.group<Markups>() = markupsOf(account);
+  // A quote holds one copy of its dealer's formulas: a new dealer's take the place of the old, never join
+  // them.
   order.header().set(flinemu, withoutComments(account[rvdeini::flinemu]));
   order.header().set(flinemu2, withoutComments(account[rvdeini::flinemu2]));
 }

@@ -39,6 +39,8 @@ std::vector<MarkupFormula> parseMarkupFormulas(std::string_view memo);
 
 /// The markups in force for an order: `order.group<Markups>()`. No screen edits the second set.
 struct Markups {
+  // No formula at all is an empty list rather than one empty formula: readers ask for a first formula with
+  // an application either way, and an empty one adds nothing.
   std::vector<MarkupFormula> glinemu;
   std::vector<MarkupFormula> glinemu2;
 

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kCustomColours = "CR AM CL GR SL MV TA MB DB OL FG GN RD ??";
 
 bool isCustomColour(std::string_view code) {
-  return occursIn(code, kCustomColours);
+  return codeIn(code, kCustomColours);
 }
 
 /// The least net price of one painted side: less for pictures, more for patio doors.

@@ -130,6 +130,8 @@ class AluminiumRun {
     order.shownName = number == "0" ? base : base + "-" + number;
     order.run.count = static_cast<int>(pieces_.size());
     markAndName(stored);
+    // Stored here: no order form stands behind this one to commit the marks, and unstored they would be
+    // lost and the same screens ordered again.
     storeMarks(order.run, {&set_.lines(), &set_.units(), &set_.screens()});
     return order;
   }

@@ -24,13 +24,15 @@ bool writeOrderPaint(Session& session, const OrderTables& set, const Row& header
   try {
     file = writePaintOrder(paintOrderFolder(session), list);
   } catch (const std::exception& fault) {
+    // The user is told nothing, as before; the log keeps why the paint line got no file.
     session.prompts().log(std::string("Paint PO not written: ") + fault.what());
     return false;
   }
   if (!file) return false;
   if (!quietly) {
     session.prompts().tell(session.caption("Paint PO"),
-                           "The Simplified Paint PO has been copied to:\r\r\"" + file->string() + "\"");
+                           "The Simplified Paint PO has been copied to:\r\r\"" + file->string() + "\"",
+                           Icon::None);
   }
   return true;
 }

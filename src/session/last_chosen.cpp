@@ -11,6 +11,8 @@ constexpr std::string_view kTextOptions =
     "flock flcktyp flckclr patiodoorflckclr faccy fglstr fglstr1 fglstr2 fglstrpd fglstr1pd fglstr2pd "
     "fscreenpd";
 constexpr std::string_view kOptionsThatStartFalse = "fjchannel fkframe fhardware fgloa color";
+// The in-lite tempering starts null, not false: its list falls back to the model's default until one is
+// chosen.
 constexpr std::string_view kOptionsThatStartNull = "fcoastal fvntl fplunglock fbreather filt";
 
 }  // namespace

@@ -69,6 +69,7 @@ std::vector<std::string> backUpFiles(const Session& session, Manner manner, Prog
 bool backup(Session& session, Manner manner, Progress* window) {
   session.data().closeAll();
   const std::vector<std::string> failed = backUpFiles(session, manner, window);
+  // A file left out is told and the maintenance stops: it must not go on over data with no copy of its own.
   if (!failed.empty()) {
     session.prompts().tell("Backup Incomplete",
                            "These files could not be copied to " +

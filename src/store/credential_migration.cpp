@@ -16,7 +16,8 @@ namespace {
 constexpr TextSetting kRecalledSettingsAccount{"grecalledsettingsaccount"};
 constexpr std::string_view kSkipMarker = "%";
 
-/// Nobody could log in with a row that has no name or no authority.
+/// Nobody could log in with a row that has no name or no authority. A protected row stays protected: its mail
+/// account and server are kept from whoever can read the table, and only its blanks are filled in.
 void completeLogins(const Session& session, const Table& logins) {
   for (Row& row : logins.rows()) {
     CredentialRow login = CredentialRow::ofLogin(session.settings(), row);

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr AccountList kNeverSynchronised{"gneversynchronised"};
+// The enclosure's chassis codes are read from the firmware's own table, which this system gives as a file.
 constexpr TextSetting kChassisTypeFile{"gchassistypefile", "/sys/class/dmi/id/chassis_type"};
 
 constexpr std::string_view gqualtables[] = {
@@ -90,6 +91,7 @@ void copyRow(const Row& source, const Table& primary, Table& local, const Critic
   }
   if (!twin) twin = twins.includingDeleted().first();
   if (!twin) twin = local.append();
+  // A dealer or login that is live at the primary is live here too, or it could not log in away from it.
   if (twin->isDeleted()) twin->recall();
   twin->copyFieldsFrom(source);
 }

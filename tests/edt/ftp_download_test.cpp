@@ -53,6 +53,14 @@ TEST_F(FtpDownloadTest, FetchesTheMatchingFilesAndDeletesThemOnTheServer) {
   EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
+TEST_F(FtpDownloadTest, ThePatternAskedForSetsTheTransferMode) {
+  writeFile(root / "notes.txt", "a\r\nb\r\n");
+  ASSERT_TRUE(comftpdownload(desk.session, download("*")));
+  EXPECT_EQ(readFile(local / "notes.txt"), "a\r\nb\r\n") << "binary, whatever the name fetched";
+  ASSERT_TRUE(comftpdownload(desk.session, download("*.TXT")));
+  EXPECT_EQ(readFile(local / "notes.txt"), "a\nb\n") << "text, with this machine's line ends";
+}
+
 TEST_F(FtpDownloadTest, AnInteractiveFetchShowsTheBytesReceivedOfTheSize) {
   writeFile(root / "Prices.ZIP", std::string(1'000'000, 'p'));
   FtpDownload request = download(" *.ZIP ");
@@ -74,6 +82,23 @@ TEST_F(FtpDownloadTest, AFailedStepEndsTheRunWithoutAMessage) {
   EXPECT_FALSE(comftpdownload(desk.session, elsewhere));
   EXPECT_FALSE(fileExists(local / "a.txt"));
   EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST(FtpDownload, AFetchThatFailsIsTriedAgain) {
+  Workstation desk;
+  ScratchFolder local;
+  ScratchFolder root;
+  PeerProcess server{"ftp_server.py",
+                     {root.path().string(), "plant", std::string(kPassword), "60", "--refuse-first-fetch"}};
+  writeFile(root / "rates.zip", "PK-rates");
+  FtpDownload request;
+  request.silent = true;
+  request.pattern = "rates.zip";
+  request.account = {"127.0.0.1:" + std::to_string(server.port()), "plant", std::string(kPassword)};
+  request.localFolder = local.path();
+  request.serverFolder = "/";
+  ASSERT_TRUE(comftpdownload(desk.session, request));
+  EXPECT_EQ(readFile(local / "rates.zip"), "PK-rates");
 }
 
 TEST_F(FtpDownloadTest, TheUpdateCheckFetchesOnlyANewerCopy) {

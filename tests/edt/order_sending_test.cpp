@@ -102,6 +102,7 @@ TEST_F(OrderSendingTest, ASentOrderIsOnTheServerAndMarkedTransmitted) {
   EXPECT_EQ(desk.session.open(edtwow::table).rows().count(), 0);
   EXPECT_EQ(desk.prompts.messages.back().title, " Electronic Data Transfer");
   EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("Session:  " + textBefore(name, ".txt")));
+  EXPECT_EQ(desk.prompts.messages.back().icon, Icon::None);
 }
 
 TEST_F(OrderSendingTest, AFailedOrCancelledSendLeavesTheOrderUnselected) {
@@ -120,12 +121,30 @@ TEST_F(OrderSendingTest, AFailedOrCancelledSendLeavesTheOrderUnselected) {
   ASSERT_TRUE(comedtmark(order));
   desk.prompts.messages.clear();
   desk.prompts.answers = {Answer::No, Answer::No, Answer::No, Answer::Yes};
+  const std::filesystem::path temp = desk.session.installation().gtempdir;
+  const size_t workFolders = foldersIn(temp).size();
   calledttransmit(order);
   EXPECT_EQ(desk.prompts.titles(),
             (std::vector<std::string>{" Electronic Data Transfer", "Cancel EDT Submission",
                                       " Electronic Data Transfer", "Cancel EDT Submission"}));
   EXPECT_FALSE(order.header()[fedt]);
   EXPECT_EQ(copiesOf(edtwom::table), 0);
+  const std::vector<std::filesystem::path> folders = foldersIn(temp);
+  ASSERT_EQ(folders.size(), workFolders + 1) << "the cancelled send leaves its empty work folder";
+  EXPECT_TRUE(std::ranges::any_of(folders, [](const auto& folder) { return filesIn(folder).empty(); }));
+
+  // A work folder that cannot be made: the file cannot be made either.
+  ASSERT_TRUE(comedtmark(order));
+  desk.prompts.messages.clear();
+  desk.prompts.answers = {Answer::Yes};
+  writeFile(root / "not a folder", "");
+  desk.session.installation().gtempdir = root / "not a folder";
+  calledttransmit(order);
+  desk.session.installation().gtempdir = temp;
+  EXPECT_EQ(desk.prompts.titles(),
+            (std::vector<std::string>{" Electronic Data Transfer", "EDT File Initialization"}));
+  EXPECT_EQ(desk.prompts.messages.back().icon, Icon::None);
+  EXPECT_FALSE(order.header()[fedt]);
 
   desk.prompts.messages.clear();
   calledttransmit(order);

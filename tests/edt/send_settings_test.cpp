@@ -5,6 +5,7 @@
 #include "schema/kes.h"
 #include "session/counters.h"
 #include "session/database.h"
+#include "support/failing_writes.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -22,6 +23,22 @@ TEST(EdtSendSettings, FtpStoresItsDelaysAndTheOthersKeepThem) {
   EXPECT_EQ(settings[kes::frv_space], "100");
   EXPECT_EQ(edtSendMethod(desk.session), EdtSendMethod::Manual);
   EXPECT_EQ(edtDelays(desk.session).kilobytes, 100);
+}
+
+TEST(EdtSendSettings, ARecordThatCannotBeWrittenIsToldWithoutAnIcon) {
+  Workstation desk;
+  {
+    const FailingWrites failing({.file = "kes"});
+    EXPECT_FALSE(storeEdtSendMethod(desk.session, EdtSendMethod::Email, {1, 50}));
+  }
+  ASSERT_EQ(desk.prompts.messages.size(), 1u);
+  EXPECT_EQ(desk.prompts.messages[0].title, "EDT File Selection");
+  EXPECT_EQ(
+      desk.prompts.messages[0].text,
+      "Was unable to update the EDT File subsmission delay settings\r\rPlease try again, and if the problem "
+      "persists contact the Quellmont Window Company.");
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None);
+  EXPECT_EQ(edtSendMethod(desk.session), EdtSendMethod::Ftp) << "the method in force stays";
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(TransferDatabaseTest, FoldersOfTheProgramAndUnnamedOnesAreNotTaken) {
     desk.prompts.messages.clear();
     EXPECT_EQ(find(folder), std::nullopt) << folder;
     ASSERT_THAT(desk.prompts.titles(), ElementsAre("Remote File Locate")) << folder;
+    EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None) << "an OK box with no icon";
   }
 
   // Cancelled, or a folder the chooser made up: the starting folder stands, when there is one.

@@ -126,6 +126,7 @@ TEST_F(ComponentFtp, AFailedFetchIsShownWithTalkAndPassedOverWithout) {
   EXPECT_TRUE(desk.prompts.messages.empty());
   EXPECT_EQ(comftpget_component(desk.session, request("wrong"), true), 0);
   EXPECT_THAT(desk.prompts.titles(), ElementsAre("FTP"));
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None) << "the error text alone, in a plain box";
   FtpRequest outside = request();
   outside.fileName = "../prices.csv";
   EXPECT_EQ(comftpget_component(desk.session, outside, true), 0);
@@ -160,6 +161,11 @@ TEST_F(ComponentFtp, AFetchWithProgressUsesTheServerFolder) {
   comftpget_component_with_progress(desk.session, rates);
   EXPECT_EQ(readFile(local / "rates.csv"), "1");
   EXPECT_THAT(desk.prompts.notices, Contains("Percent Done: 100 %"));
+
+  rates.fileName = "absent.csv";
+  comftpget_component_with_progress(desk.session, rates);
+  ASSERT_THAT(desk.prompts.titles(), ElementsAre("FTP"));
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None);
 }
 
 TEST_F(ComponentFtp, AnEdtFileSentByTheScriptedWayIsCheckedByFetchingItBack) {
@@ -174,6 +180,24 @@ TEST_F(ComponentFtp, AnEdtFileSentByTheScriptedWayIsCheckedByFetchingItBack) {
   EXPECT_FALSE(ftpexe(desk.session, local.path(), "DEMO-ADMIN-_A1B2C3D4E.txt", "plant", "wrong"));
   EXPECT_THAT(desk.prompts.notices, Contains("Could not successfully deliver the EDT File"));
   EXPECT_THAT(desk.prompts.notices, testing::Not(Contains("Validating EDT Submission...")));
+
+  // An empty copy fetched back fails the check.
+  desk.prompts.notices.clear();
+  writeFile(local / "EMPTY.txt", "");
+  EXPECT_FALSE(ftpexe(desk.session, local.path(), "EMPTY.txt", "plant", kPassword));
+  EXPECT_THAT(desk.prompts.notices, Contains("Could not find the EDT File on the server..."));
+}
+
+TEST_F(ComponentFtp, AnEdtFileThatCannotBeFetchedBackCountsAsSent) {
+  ScratchFolder inbox;
+  PeerProcess dropBox{"ftp_server.py",
+                      {inbox.path().string(), "plant", std::string(kPassword), "60", "--write-only"}};
+  desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(dropBox.port()));
+  writeFile(local / "DEMO-ADMIN-_B1.txt", "KXWOM|fwkorderno|C|513|\r\n");
+  EXPECT_TRUE(ftpexe(desk.session, local.path(), "DEMO-ADMIN-_B1.txt", "plant", kPassword));
+  EXPECT_EQ(readFile(inbox / "DEMO-ADMIN-_B1.txt"), "KXWOM|fwkorderno|C|513|\r\n");
+  EXPECT_THAT(desk.prompts.notices, Contains("Validating EDT Submission..."));
+  EXPECT_THAT(desk.prompts.notices, testing::Not(Contains("Could not find the EDT File on the server...")));
 }
 
 }  // namespace

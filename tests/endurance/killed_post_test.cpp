@@ -7,6 +7,7 @@
 
 #include "edt/edt_text.h"
 #include "edt/received_order_posting.h"
+#include "endurance/sent_order.h"
 #include "endurance/soundness.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -28,19 +29,9 @@ struct ReceivedAtThePlant {
   std::string holdNumber;
 
   ReceivedAtThePlant() {
-    OpenOrder& order = dealer.newOrder(OrderKind::WorkOrder);
-    order.header().set(fpono, "PO 31");
-    dealer.addLine(order, {"4010", 36, 48});
-    Row mulled = dealer.addLine(order, {"3421T", 72, 48});
-    dealer.addUnit(order, mulled, {"3121", 36, 48});
-    dealer.addUnit(order, mulled, {"3121", 36, 48});
-    dealer.addAccessory(order, "LABOR", 100);
-    dealer.save(order);
-    dealerOrder = order.number();
-    const std::filesystem::path file = dealer.files().root() / "DEMO-ADMIN-_P0STK1LL.txt";
-    const EdtWriting writing{
-        .subUnits = SubUnits::OfEveryLine, .stamp = "PENDING", .status = "DEMO-ADMIN-_P0STK1LL"};
-    writeFile(file, edtOrderText(edtOrderRows(order.tables(), order.header()), writing));
+    const SentOrder sent = sendPictureAndMull(dealer, "PO 31", "DEMO-ADMIN-_P0STK1LL", "PENDING");
+    dealerOrder = sent.number;
+    const std::filesystem::path& file = sent.file;
     const std::filesystem::path files[] = {file};
     holdNumber = sample::receiveEdtOrders(plant.session, files).at(0);
   }

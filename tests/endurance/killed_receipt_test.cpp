@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "edt/edt_text.h"
+#include "endurance/sent_order.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "sample/received_orders.h"
@@ -25,19 +26,7 @@ struct SentFile {
   Workstation plant{sample::Kind::Plant};
   std::filesystem::path file;
 
-  SentFile() {
-    OpenOrder& order = dealer.newOrder(OrderKind::WorkOrder);
-    order.header().set(fpono, "PO 44");
-    dealer.addLine(order, {"4010", 36, 48});
-    Row mulled = dealer.addLine(order, {"3421T", 72, 48});
-    dealer.addUnit(order, mulled, {"3121", 36, 48});
-    dealer.addUnit(order, mulled, {"3121", 36, 48});
-    dealer.addAccessory(order, "LABOR", 100);
-    dealer.save(order);
-    file = dealer.files().root() / "DEMO-ADMIN-_R3C31PT.txt";
-    const EdtWriting writing{.subUnits = SubUnits::OfEveryLine, .status = "DEMO-ADMIN-_R3C31PT"};
-    writeFile(file, edtOrderText(edtOrderRows(order.tables(), order.header()), writing));
-  }
+  SentFile() : file(sendPictureAndMull(dealer, "PO 44", "DEMO-ADMIN-_R3C31PT").file) {}
 
   /// As `rvde-sample receive` does it.
   std::vector<std::string> receive() const {

@@ -5,59 +5,20 @@
 // An input is a byte that says which companions there are, the sizes of the .dbf and the .fpt in four bytes
 // each, and then the three files one after the other.
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "fuzzed_bytes.h"
 #include "platform/tables/table.h"
+#include "scratch_files.h"
 
 namespace rvde::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A folder of this process's own, which goes when the process ends.
-class Scratch {
- public:
-  Scratch() : path_(fs::temp_directory_path() / ("rvde-fuzz-tables-" + std::to_string(getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 const fs::path& folder() {
-  static const Scratch scratch;
+  static const ScratchFolder scratch("tables");
   return scratch.path();
-}
-
-void put(const fs::path& file, std::string_view bytes, bool wanted) {
-  fs::remove(file);
-  if (!wanted) return;
-  std::ofstream stream(file, std::ios::binary);
-  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-void readWhole(const Row& row) {
-  for (int column = 0; column < static_cast<int>(row.layout().fields().size()); ++column) {
-    (void)row.valueAt(column).shown();
-  }
-}
-
-void walk(const Rows& rows) {
-  for (const Row& row : rows) readWhole(row);
 }
 
 void readAll(const fs::path& file) {

@@ -21,6 +21,7 @@
 #include "fuzzed_bytes.h"
 #include "fuzzed_table.h"
 #include "platform/tables/table.h"
+#include "scratch_files.h"
 
 namespace rvde::fuzz {
 namespace {
@@ -31,35 +32,9 @@ void require(bool holds) {
   if (!holds) std::abort();
 }
 
-/// A folder of this process's own, which goes when the process ends.
-class Scratch {
- public:
-  Scratch() : path_(fs::temp_directory_path() / ("rvde-fuzz-repair-" + std::to_string(getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 const fs::path& folder() {
-  static const Scratch scratch;
+  static const ScratchFolder scratch("repair");
   return scratch.path();
-}
-
-void put(const fs::path& file, std::string_view bytes, bool wanted) {
-  fs::remove(file);
-  if (!wanted) return;
-  std::ofstream stream(file, std::ios::binary);
-  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 /// The bytes of a file, or nothing at all when it is not there.
@@ -80,16 +55,6 @@ struct TableBytes {
 TableBytes bytesOf(const fs::path& table) {
   return {contentsOf(table), contentsOf(fs::path(table).replace_extension(".fpt")),
           contentsOf(fs::path(table).replace_extension(".cdx"))};
-}
-
-void readWhole(const Row& row) {
-  for (int column = 0; column < static_cast<int>(row.layout().fields().size()); ++column) {
-    (void)row.valueAt(column).shown();
-  }
-}
-
-void walk(const Rows& rows) {
-  for (const Row& row : rows) readWhole(row);
 }
 
 /// Throws TableError where the table is still damaged.

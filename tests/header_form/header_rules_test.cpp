@@ -2,6 +2,7 @@
 
 #include "dealers/low_e_default.h"
 #include "documents/contact_check.h"
+#include "header_form/primary_page.h"
 #include "orders/edit_session.h"
 #include "orders/new_order.h"
 #include "orders/order_dealer.h"
@@ -82,6 +83,19 @@ TEST(ContactCheck, NamesTheFaultOfTheLastWrongLine) {
     ASSERT_EQ(prompts.messages.size(), each.fault ? 1 : 0) << each.list;
     if (each.fault) {
       EXPECT_THAT(prompts.messages[0].text, HasSubstr(each.fault));
+    }
+  }
+}
+
+TEST(PrimaryPage, TheProductionDatesHaveTheirCalendarsOnlyAtAPlant) {
+  using Attachment = forms::LineBox::Attachment;
+  for (const auto& [kind, attachment] : {std::pair{sample::Kind::Plant, Attachment::Calendar},
+                                         std::pair{sample::Kind::Dealer, Attachment::None}}) {
+    Workstation desk(kind);
+    const header_form::PrimaryPage page(filledOrder(desk));
+    for (const forms::DateBox* date :
+         {&page.requiredDate, &page.deliveryDate, &page.squarePaintDate, &page.linealPaintDate}) {
+      EXPECT_EQ(date->style().attachment, attachment);
     }
   }
 }

@@ -138,6 +138,7 @@ TEST_F(InvoiceBatch, TaxesTheDeliveryOnceAndStoresEachInvoiceWhole) {
   EXPECT_EQ(before - balance(), Decimal(754.97));
   EXPECT_EQ(desk.prompts.messages.back().text,
             "Invoice Batch Printing has completed and invoice print flags have been cleared.");
+  EXPECT_EQ(desk.prompts.messages.back().icon, Icon::Information);
 
   const std::filesystem::path pdf = invoicePdfOf(desk.session, stored);
   std::filesystem::copy_file(pdf, makeFolder(programFolder().parent_path() / "shots") / "invoice.pdf",
@@ -317,6 +318,7 @@ TEST_F(InvoiceBatch, AReprintThatAPrinterRefusedIsLoggedAndCounted) {
   EXPECT_EQ(run.reprint(InvoiceRun::ReprintBy::Invoice, "411", 2, false), 1);
   run.close();
   EXPECT_EQ(desk.prompts.messages.back().title, "Invoice Print Validation");
+  EXPECT_EQ(desk.prompts.messages.back().icon, Icon::Information);
   EXPECT_EQ(
       desk.prompts.messages.back().text,
       "2 errors occured during this print invoice session.\n\nPlease report this issue immediatly to the "
@@ -341,6 +343,7 @@ TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
     run.batch();
   }
   EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
+  EXPECT_EQ(desk.prompts.messages.back().icon, Icon::Information);
   EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("701"));
   EXPECT_FALSE(storedInvoice("701")[kxinv::fprinted]);
   EXPECT_EQ(storedInvoice("701")[kxinv::finvamt], 0);
@@ -509,6 +512,7 @@ TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
   const std::filesystem::path file = run.importFile()->file();
   run.batch();
   EXPECT_EQ(desk.prompts.messages.back().text, "Could not locate any valid Invoice data to print.");
+  EXPECT_EQ(desk.prompts.messages.back().icon, Icon::Information);
   run.close();
   EXPECT_FALSE(std::filesystem::exists(file));
 }
@@ -524,6 +528,7 @@ TEST_F(InvoiceBatch, AFolderWhereNoImportFileCanBeMadeIsToldAndTheProgramGoesOn)
   EXPECT_EQ(desk.prompts.messages.back().text,
             "Was not able to create the LQ Invoice File. Tried 9,999 times. Please report this error for "
             "resolution.");
+  EXPECT_EQ(desk.prompts.messages.back().icon, Icon::None) << "a box with no icon or title of its own";
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
+#include "support/rating_rows.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -98,6 +99,44 @@ TEST_F(InvoiceRowsTest, AMulledLineHasItsParentRowAndOneRowForEachUnit) {
     EXPECT_EQ(rows[unit][print::fmansize], "");  // a unit shows no manufactured size
     EXPECT_EQ(rows[unit][print::finvqty], 0);
     EXPECT_EQ(rows[unit][print::frepseq], unit + 1);
+  }
+}
+
+TEST_F(InvoiceRowsTest, EveryRowOfATBarLineShowsItsUnitOfLowestUValueAndHeatGainTogether) {
+  // Units rated 0.30 / 0.25 (sum 0.55) and 0.28 / 0.30 (sum 0.58): the first one's values stand for the line.
+  struct Case {
+    int windows;
+    std::vector<int> units;        // unit numbers of the rows, 0 for the line's own
+    std::vector<Decimal> uValues;  // a mulled line's parent row has no energy values
+  };
+  const Case cases[] = {
+      {9, {0}, {Decimal(0.30)}},
+      {1, {0, 1, 2}, {Decimal(0), Decimal(0.30), Decimal(0.30)}},
+  };
+  Table& ratings = desk.emptyTable(kxnfrc::table);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.windows);
+    records.clearAll();
+    for (Row row : shipped.rows()) row.remove();
+    Row line = desk.addLine(order, {"3121", 96, 48});
+    line.set(fwindows, each.windows);
+    line.set(ftbar, true);
+    rate(desk, ratings, glazed(desk.addUnit(order, line, {"3010", 48, 48})), 0.30, 0.25);
+    rate(desk, ratings, glazed(desk.addUnit(order, line, {"3221", 48, 48})), 0.28, 0.30);
+    ship(line, 1);
+    const std::vector<Row> rows = write();
+    std::vector<int> units;
+    std::vector<Decimal> uValues;
+    for (const Row& row : rows) {
+      units.push_back(row[print::funitno]);
+      uValues.push_back(row[print::fuvalres]);
+      if (row[print::fuvalres] != 0) {
+        EXPECT_EQ(row[print::fshgres], Decimal(0.25));
+      }
+    }
+    EXPECT_EQ(units, each.units);
+    EXPECT_EQ(uValues, each.uValues);
+    line.remove();
   }
 }
 

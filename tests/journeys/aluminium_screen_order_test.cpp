@@ -64,9 +64,14 @@ TEST_F(AluminiumScreenOrderForm, ViewScreensListsTheChoiceAndCreatePoOrdersIt) {
   EXPECT_EQ(user.text("Screen Count"), "0");
   user.click("View Screens");
   EXPECT_EQ(user.text("Screen Count"), "2");
+  // Both boxes are plain: neither carries an icon.
   user.clickCell("screens", 0, "Qty", forms::Click::Double);
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
   EXPECT_THAT(user.answer("Screen Details"), testing::HasSubstr("Screen Size: Half\rScreen Color: Black\r"));
   user.click("Create PO");
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
   EXPECT_EQ(user.answer(desk.session.caption("Screen PO")), "PO File Alum122126 created successfully!");
   user.click("View Screens");
   EXPECT_EQ(user.text("Screen Count"), "0") << "its line is ordered";

@@ -69,5 +69,28 @@ TEST_F(ResetDialogs, AFullGroupMovesOnAndALeadingZeroOrExitResetsNothing) {
   EXPECT_EQ(reset, false);
 }
 
+/// The plant's EDT discount of one order: the code's parts are shown as chosen, and Done stores the code.
+TEST_F(ResetDialogs, TheEdtDiscountDialogShowsTheCodeAndStoresTheChosenOne) {
+  order.header().set(fedtdisc, "LFIX20.00");
+  order.header().set(fedtdate, Date(2026, 3, 2));
+  user.start([this] { chooseEdtDiscount(order); });
+  EXPECT_EQ(user.text("EDT Date:"), "03/02/2026");
+  EXPECT_EQ(user.text("Value:"), "20.0000");
+  user.shot("edt_discount");
+  user.click("Net");
+  user.click("Percentage");
+  user.fill("Value:", "8.7");
+  user.click("Done");
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(order.header()[fedtdisc], "NPER8.7000");
+  EXPECT_EQ(order.header()[fedtdate], Date(2026, 3, 2));
+
+  // No discount shows no choice; Done without one stores a code that begins with four dashes.
+  order.header().set(fedtdisc, "----0.00");
+  user.start([this] { chooseEdtDiscount(order); });
+  user.click("Done");
+  EXPECT_EQ(order.header()[fedtdisc], "----0.0000");
+}
+
 }  // namespace
 }  // namespace rvde

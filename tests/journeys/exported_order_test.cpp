@@ -146,13 +146,7 @@ TEST(ExportedOrderWindow, TheReceivingToolPutsADealersExportIntoThePlantsReview)
   const XDisplay display;
   const auto program = display.startRvde(plant.folder());
   ASSERT_TRUE(eventually([&] { return display.showsLogin(); }));
-  display.type("plant");
-  display.press({"Tab"});
-  display.type("super");
-  display.press({"Tab"});
-  display.type("SUPER");
-  display.press({"F4"});
-  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  ASSERT_TRUE(display.logsIn("plant", "super", "SUPER")) << display.paintedText();
   display.press({"F3"});
   EXPECT_TRUE(display.comesToShow("Juniper Terrace")) << display.paintedText();
   display.press({"Escape"});

@@ -299,6 +299,10 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     user.press(Key::F10);
     EXPECT_EQ(user.frontForm(), desk.session.caption("Print Invoices"));
     user.shot("invoice_road_print_invoices");
+    EXPECT_FALSE(user.control("entry label").isEnabled()) << "a batch takes no entry, and its label says so";
+    user.pickRow("choice", 1);
+    EXPECT_TRUE(user.control("entry label").isEnabled());
+    user.pickRow("choice", 0);
     user.press(Key::F2);  // a batch of every unprinted invoice
     EXPECT_EQ(user.answer("Invoice Printing"),
               "Invoice Batch Printing has completed and invoice print flags have been cleared.");

@@ -82,6 +82,8 @@ TEST_F(InvoiceScreens, TheDealerSearchOpensTheDealersInvoiceTemplate) {
   EXPECT_FALSE(user.canUse(kTo));
   EXPECT_FALSE(user.canUse(kText));
   user.click("Save & Exit");
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
   EXPECT_EQ(user.answer("Dealer Invoice Template"), "You must enter at least one fax number.");
   user.fill(kFax, "555-010-0140");
   user.shot("invoice_template");
@@ -110,6 +112,18 @@ TEST_F(InvoiceScreens, APendingInvoicesChannelsDecideWhatMustBeFilled) {
   EXPECT_TRUE(user.canUse(kTo));
   EXPECT_TRUE(user.canUse(kText));
   EXPECT_FALSE(user.canUse(kFax));
+  // The help and the question of a dealer without a master template come without an icon.
+  user.click("?");
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
+  EXPECT_THAT(user.answer("Text Message Invoice", Answer::No),
+              HasSubstr("Do you want to go to the gateway lookup site now?"));
+  user.click("Reset to Dealer Master Invoice Template");
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
+  EXPECT_EQ(user.answer("Invoice Template", Answer::No),
+            "Cannot locate a template for DEMO2\r\rDo you want to create one using the selections for this "
+            "Import File?");
   user.check("Fax");
   user.fill(kFax, "555-010-0140");
   user.click("Save & Exit");

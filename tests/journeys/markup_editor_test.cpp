@@ -64,6 +64,13 @@ TEST_F(MarkupEditor, ADealerWithoutSettingsGetsThemOnOpeningAndCancelDropsThem) 
   user.type("line formulas", "QMT,NET,*2,,");
   user.press(Key::Tab);
   user.press(Key::F12);
+  const std::optional<Message> question = user.message();
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->text,
+            "This will cancel all changes and exit.\r\rAre you sure you want to do this?\r\r");
+  EXPECT_EQ(question->icon, Icon::Question);
+  EXPECT_EQ(question->choices, Choices::YesNo);
+  EXPECT_EQ(question->preset, Answer::No);
   user.answer("Cancel Changes?", Answer::No);
   EXPECT_EQ(user.text("line formulas"), "QMT,NET,*2,,");
   user.press(Key::Escape);

@@ -81,7 +81,7 @@ TEST_F(PlantAssignmentScreen, AnOrderMovedToCorvaneIsSavedAndThenPosted) {
   EXPECT_EQ(stored(first)[fmfgplant], "CRV");
   user.press(Key::F7);
   user.answer("Post Selected Work Orders", Answer::Yes);
-  user.answer("Post Interplant Work Orders");
+  EXPECT_EQ(user.answer("Post Interplant Work Orders"), "Posting InterPlant Transfers is complete.\r\r");
   EXPECT_EQ(stored(first)[fipdata], "SENTCRV");
 
   user.pick("Manufacturing Plant", "VLM");
@@ -89,6 +89,22 @@ TEST_F(PlantAssignmentScreen, AnOrderMovedToCorvaneIsSavedAndThenPosted) {
   EXPECT_EQ(user.text("Manufacturing Plant"), "CRV");
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PlantAssignmentScreen, AnAddMullOffItsFullQuantityIsTakenForBatchedLikeAnyLine) {
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row mull = desk.addLine(order);
+  for (const TextField& plant : {fpriplant, fmfgplant, finvplant}) {
+    order.header().set(plant, "VLM");
+    mull.set(plant, "VLM");
+  }
+  order.header().set(fplantcode, "VLM");
+  mull.set(fmodelno, "MULLV");
+  mull.set(favailbat, 0);  // the shop floor has taken it into a batch, without a batch date yet
+  desk.save(order);
+  start();
+  user.fill("Work Order #", order.number());
+  EXPECT_THAT(user.answer("Work Order List"), testing::HasSubstr(", are batched at "));
 }
 
 TEST_F(PlantAssignmentScreen, AFailedSaveKeepsPostRefusing) {

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "orders/new_order.h"
+#include "orders/order_opening.h"
 #include "orders/scheduling.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
+#include "session/order_state.h"
 #include "session/work_in_hand.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -104,6 +107,36 @@ TEST_F(PlantLists, AnOrderOfAnUnknownDealerStaysListedButDoesNotOpen) {
             "Cannot locate Account Name:\r\rNOSUCH\r\rIn the Dealer Master File!\r\r");
   EXPECT_TRUE(opened.empty());
   EXPECT_THAT(user.rows("Orders"), testing::SizeIs(1));
+}
+
+// A kill that ended a new order's entry with no dealer given, here once its first dealer had been taken out
+// again, leaves a header waiting at 999 without one. From the list it goes on with that entry, as it does
+// from the lookup.
+TEST_F(PlantLists, AnOrderWhoseEntryWasCutShortOpensFromCode999ToBeFinished) {
+  std::string number;
+  {
+    Workstation killed = desk.another();
+    OpenOrder entry = startNewOrder(killed.tables(OrderKind::WorkOrder));
+    openOrder(entry);
+    entry.header().set(fpriority, 999);
+    killed.save(entry);
+    number = entry.number();
+  }
+  bool editsAsNew = false;
+  const RunHeaderForm form = headerForm([&](OpenOrder& order) {
+    editsAsNew = order.state().geditmode && order.state().ginputaction == InputAction::New;
+  });
+  user.start([&] { code999display(tables(), listWaitingOrders(tables(), WaitingFor::Production), form); });
+  ASSERT_THAT(user.rows("Orders"), testing::SizeIs(1));
+  EXPECT_EQ(user.cell("Orders", 0, "Dealer #"), "");
+  user.clickCell("Orders", 0, "W/O #");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.answer("Unfinished Work Order"),
+            "Work Order " + number +
+                " has no dealer: its entry ended before one was given.\r\rEnter its dealer to go on with it, "
+                "or leave it with [F12] Exit to delete it.\r");
+  EXPECT_THAT(opened, ElementsAre(number));
+  EXPECT_TRUE(editsAsNew);
 }
 
 TEST_F(PlantLists, AReleasedCashInAdvanceOrderLeavesTheList) {

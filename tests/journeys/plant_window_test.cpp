@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include "platform/base/text.h"
+#include "platform/forms/control.h"
 #include "support/sample_installation.h"
 #include "support/x_display.h"
 
@@ -24,13 +29,7 @@ TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
   const XDisplay display;
   const auto program = display.startRvde(files.folder());
   ASSERT_TRUE(eventually([&] { return display.showsLogin(); }));
-  display.type("plant");
-  display.press({"Tab"});
-  display.type("super");
-  display.press({"Tab"});
-  display.type("SUPER");
-  display.press({"F4"});
-  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  ASSERT_TRUE(display.logsIn("plant", "super", "SUPER")) << display.paintedText();
 
   display.press({"F5"});
   ASSERT_TRUE(display.comesToShow("Display or Create a Work Order")) << display.paintedText();
@@ -60,15 +59,115 @@ TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
   EXPECT_EQ(program->exitStatus(), 0);
 }
 
-/// SUPER at the plant's work-order lookup, from the keyboard.
+/// Logs in as SUPER at the plant from the keyboard, and waits for the home screen.
+void logInAsSuper(const XDisplay& display) {
+  ASSERT_TRUE(display.logsIn("plant", "super", "SUPER")) << display.paintedText();
+}
+
+/// The lines of the painted text, each trimmed.
+std::vector<std::string> paintedLines(const XDisplay& display) {
+  std::vector<std::string> lines;
+  std::istringstream text(display.paintedText());
+  for (std::string line; std::getline(text, line);) lines.push_back(trim(line));
+  return lines;
+}
+
+// The process button's caption breaks after "Process Batch ", as the screen's own words do.
+TEST(PlantWindow, TheIguOrdersProcessButtonShowsTheBatchOnALineOfItsOwn) {
+  if (!XDisplay::isAvailable()) GTEST_SKIP() << "Xvfb, xdotool or tesseract is missing";
+  const SampleInstallation files(sample::Kind::Plant);
+  const XDisplay display;
+  const auto program = display.startRvde(files.folder());
+  ASSERT_TRUE(eventually([&] { return display.showsLogin(); }));
+  logInAsSuper(display);
+  display.press({"F6"});
+  ASSERT_TRUE(display.comesToShow("Paint PO")) << display.paintedText();
+  display.press({"F2"});
+  ASSERT_TRUE(display.comesToShow("Create IGU PO")) << display.paintedText();
+  display.type("12");
+  display.press({"slash"});
+  display.type("01");
+  display.press({"slash"});
+  display.type("2026");
+  display.press({"Tab"});
+  display.type("7");
+  display.press({"Tab"});
+  const auto twoLines = [&] {
+    const std::vector<std::string> lines = paintedLines(display);
+    const auto first = std::ranges::find(lines, "Process Batch");
+    return first != lines.end() && std::next(first) != lines.end() && *std::next(first) == "12/01/2026 - 7";
+  };
+  EXPECT_TRUE(eventually(twoLines)) << display.paintedText();
+  display.press({"Escape", "F12", "F12"});
+  EXPECT_EQ(program->exitStatus(), 0);
+}
+
+/// The front dialog's card, found by its title band: a modal dialog veils whatever lies behind it, so only
+/// the card shows the accent colour as it is.
+std::optional<ScreenArea> frontCard(const XDisplay& display) {
+  return display.areaOf(forms::kAccentColour);
+}
+
+/// Whether the front card shows the white cross of a close box at the right end of its title band. The cross
+/// is drawn smooth, so a near white is enough.
+bool showsCloseBox(const XDisplay& display) {
+  const std::optional<ScreenArea> card = frontCard(display);
+  if (!card) return false;
+  constexpr Colour kCross{255, 255, 255};
+  const ScreenArea corner{card->left + card->width - 40, card->top + 4, 36, 30};
+  return display.shows(kCross, corner, 40);
+}
+
+/// Waits for the words to be painted.
+void waitFor(const XDisplay& display, std::string_view words) {
+  ASSERT_TRUE(display.comesToShow(words)) << display.paintedText();
+}
+
+// The login, the account editor and the pricing calculator are left through their buttons alone, so their
+// title bands have no close box; the dialogs around them have one. The program draws a dialog's close box
+// itself, in the main window; a bare display shows that window whole, where a manager's frame pushes the
+// right end of a wide dialog off the screen.
+TEST(PlantWindow, TheLoginTheAccountEditorAndTheCalculatorHaveNoCloseBox) {
+  if (!XDisplay::isAvailable()) GTEST_SKIP() << "Xvfb, xdotool or tesseract is missing";
+  const SampleInstallation files(sample::Kind::Plant);
+  fillPlant(files);
+  const XDisplay display;
+  const auto program = display.startRvde(files.folder());
+  waitFor(display, "System Login");
+  EXPECT_FALSE(showsCloseBox(display)) << "the login";
+  logInAsSuper(display);
+
+  display.press({"F2"});
+  waitFor(display, "Data Entry Settings");
+  EXPECT_TRUE(showsCloseBox(display)) << "the settings, which have one";
+  display.press({"F8"});
+  waitFor(display, "Dealer");
+  display.press({"Return", "Return"});
+  waitFor(display, "Edit Account Information");
+  EXPECT_FALSE(showsCloseBox(display)) << "the account editor";
+  display.press({"F12"});
+  waitFor(display, "Do you want to continue?");
+  display.press({"alt+y"});
+  waitFor(display, "Dealer Search");
+  display.press({"F12"});
+  waitFor(display, "Data Entry Settings");
+  display.press({"F12"});
+  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); }));
+
+  display.press({"F5"});
+  waitFor(display, "Display or Create a Work Order");
+  display.type("200007");
+  display.press({"Return"});
+  waitFor(display, "Dealer Profile");
+  display.press({"F6"});
+  waitFor(display, "open the Calclulator now?");
+  display.press({"alt+y"});
+  waitFor(display, "Purchase Total");
+  EXPECT_FALSE(showsCloseBox(display)) << "the pricing calculator";
+}
+
 void openWorkOrders(const XDisplay& display) {
-  display.type("plant");
-  display.press({"Tab"});
-  display.type("super");
-  display.press({"Tab"});
-  display.type("SUPER");
-  display.press({"F4"});
-  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); })) << display.paintedText();
+  ASSERT_TRUE(display.logsIn("plant", "super", "SUPER")) << display.paintedText();
   display.press({"F5"});
   ASSERT_TRUE(display.comesToShow("Display or Create a Work Order")) << display.paintedText();
 }

@@ -168,7 +168,25 @@ TEST_F(CalculatorJourney, F2StartsTheDesktopsCalculatorAndSaysSoWhenItCannot) {
   EXPECT_EQ(desk.programs.calls.front().program, "gnome-calculator");
   desk.programs.problem = "No such program.";
   user.press(Key::F2);
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
   EXPECT_EQ(user.answer("Windows Calculator"), "Was not able to start the Windows Calculator");
+}
+
+TEST_F(CalculatorJourney, TheNetAddOnHeadingAsksOutsideEditModeTooAndGoesBackToTheFirstRow) {
+  desk.order.state().geditmode = false;
+  desk.window().set(fnetaddon, 7);
+  desk.window().set(fnetaddon, 3);
+  start();
+  user.clickCell(kGrid, 1, "Qty");
+  ASSERT_EQ(user.text(kGrid), user.cell(kGrid, 1, "[F1] #"));
+  user.clickHeading(kGrid, "Net Add $", Click::Double);
+  user.answer("Reset Net Addon Amounts", Answer::Yes);
+  EXPECT_EQ(user.cell(kGrid, 0, "Net Add $"), "0.00");
+  EXPECT_EQ(user.cell(kGrid, 1, "Net Add $"), "0.00");
+  EXPECT_EQ(user.text(kGrid), user.cell(kGrid, 0, "[F1] #")) << "the first row is current again";
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 TEST_F(CalculatorJourney, OutsideEditModeExitClosesWithoutAQuestion) {

@@ -44,6 +44,9 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   EXPECT_FALSE(user.canUse("Enter Work Order #"));
   EXPECT_FALSE(user.has("file")) << "no file is chosen, so its button has no caption to show";
   user.press(Key::F5);  // nothing to do with this form
+  user.fill("Batch Date", "0302");
+  EXPECT_EQ(user.focused(), "Batch Date") << "a date without its year";
+  EXPECT_THAT(user.notices(), testing::ElementsAre("Enter the whole date, as MM/DD/YYYY."));
   user.type("Batch Date", "03/02/2027");
   user.type("Bin #", "5");
   EXPECT_EQ(user.text("Bin #"), "") << "a bin needs its batch";
@@ -73,6 +76,12 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   EXPECT_EQ(user.text("process"), "Reset Batch 03/02/2027 - 7");
   user.click("process");
   EXPECT_EQ(user.answer("Reset Result"), "IGU PO Flag successfully reset!");
+  // A batch with no rows is told in the same plain box.
+  user.fill("Batch Date", "03/03/2027");
+  user.click("process");
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::Information);
+  EXPECT_EQ(user.answer("Reset Result"), "COULD NOT reset the IGU PO Flag.");
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(answered.filename(), "VLM20270312-2.csv") << "the file a run named last";

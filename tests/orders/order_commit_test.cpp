@@ -77,6 +77,13 @@ TEST(OrderCommit, WithdrawsAnEdtSelectionAndItsCopies) {
   ASSERT_TRUE(postupdates(order));
   ASSERT_TRUE(postupdates(order));
   EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>{" Advisory!"});
+  EXPECT_EQ(
+      desk.prompts.messages.at(0).text,
+      "This Work Order has been selected for\rElectronic Data Transfer.\r\rSince you are saving this Work "
+      "Order,\rand possibly making changes, the\rElectronic Data Transfer status will\rbe removed.\r\rThis "
+      "will prevent the Work Order, prior to\rany changes, from being sent.\r\rSimply re-select this Work "
+      "Order for\rElectronic Data Transfer to ensure\rthe most recent version is being\rtransfered.");
+  EXPECT_EQ(desk.prompts.messages.at(0).icon, Icon::Warning);
   EXPECT_FALSE(order.header()[fedt]);
   EXPECT_EQ(order.header()[fedtstatus], "");
   EXPECT_EQ(desk.session.open(edtwom::table).rows().count(), 1);

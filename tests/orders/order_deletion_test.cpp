@@ -88,6 +88,20 @@ TEST_F(PlantOrder, SquareFeetGoByTheUnitsOfAMullAndTheFrameOfATbar) {
   EXPECT_EQ(totalordersquarefeet(order), 24);
 }
 
+TEST_F(PlantOrder, TheSquareFeetAreToldRightAlignedAndNotForAnEmptyOrder) {
+  line.set(fqty, 2);
+  desk.addUnit(order, line, {"3121", 36, 60});
+  tellSquareFeet(order);
+  ASSERT_EQ(desk.prompts.messages.size(), 1);
+  EXPECT_EQ(desk.prompts.messages[0].title, "Total Order Window Square Feet");
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::Information);
+  EXPECT_EQ(desk.prompts.messages[0].text, "Total window square feet for this Work Order:\r\r\t       55.00");
+
+  OpenOrder& empty = desk.newOrder(OrderKind::Quote);
+  tellSquareFeet(empty);
+  EXPECT_EQ(desk.prompts.messages.size(), 1);
+}
+
 TEST_F(PlantOrder, TheCreditCheckAddsOpenOrdersToOpenInvoices) {
   Table receivables = desk.session.open(qmt_ar_bal::table);
   Row account = receivables.append();

@@ -17,6 +17,7 @@
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
+#include "support/failing_writes.h"
 #include "support/project_folders.h"
 #include "support/shop_floor.h"
 #include "support/workstation.h"
@@ -170,6 +171,36 @@ TEST_F(PlantRerouting, TakingTheOrderOffClearsFreeUnitsAndEveryAccessory) {
   EXPECT_EQ(units.find(kxwowd::BATCHNOBIN, bins[1].key()).value()[kxwowd::fshipfname], "SND0315S-001");
   EXPECT_EQ(accessory[fshipfname], "");
   EXPECT_FALSE(accessory[fshiplist]);
+}
+
+TEST_F(PlantRerouting, AScreensListThatCannotBeStoredStaysInHandAndTheOrderStaysOnItsList) {
+  ASSERT_TRUE(postupdates(order));
+  const std::string shipment = order.number() + "-DS";
+  Table screensList = comshipfile(desk.session, list("SND0318S-001"));
+  Row listed = screensList.append();
+  listed.set(shiplist::fwkorderno, shipment);
+  listed.set(shiplist::fdupwko, shipment);
+  ASSERT_TRUE(screensList.commit());
+  Row screen = order.tables().screens().append();
+  screen.set(kxwds::fwkorderno, order.number());
+  screen.set(kxwds::fwkoitm, order.number() + ".1-DS");
+  screen.set(kxwds::fshipfname, "SND0318S-001");
+  ASSERT_TRUE(compurgeshipdata_kxwds(order, screen));
+
+  // The order's own list is another one: the screens' list must go first, and cannot.
+  order.header().set(feshpdate, Date(2027, 3, 18));
+  desk.prompts.answers = {Answer::No};
+  {
+    const FailingWrites failing({.file = "SND0318S"});
+    EXPECT_FALSE(compurgeshipdata(order));
+  }
+  ASSERT_FALSE(desk.prompts.messages.empty());
+  EXPECT_EQ(desk.prompts.messages.back().title, "Post Live Data");
+  const std::optional<Table>& inHand = order.group<ShipFileInHand>().table;
+  ASSERT_TRUE(inHand);
+  EXPECT_EQ(upper(inHand->file().stem().string()), "SND0318S-001");
+  EXPECT_TRUE(inHand->hasPendingChanges());
+  EXPECT_EQ(readBack(list("SND0315S-001")).size(), 2u);
 }
 
 TEST_F(PlantRerouting, RoutingRecallsUnitsThatWereNotDeletedByScan) {

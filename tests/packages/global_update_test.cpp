@@ -87,8 +87,32 @@ TEST_F(GlobalUpdateTest, TripleGlazingGivesTheLinesTheirTripleCoatingAndBackAgai
   EXPECT_TRUE(comglobalupdate(order, regular, "FGLOVRIDE").done);
   for (const Row& row : {source, single, regular, mull, unit}) EXPECT_EQ(row[fig_lites], 0);
   EXPECT_EQ(single[flowe], "366");
-  EXPECT_EQ(regular[flowe], "340");  // a dual coating stays
+  // Back to two panes by the first character alone: 340 is of the 3 family, whose dual coating is 366.
+  EXPECT_EQ(regular[flowe], "366");
   EXPECT_EQ(desk.prompts.messages.back().text, "Completed Global Update for Regular Glaze Glass");
+}
+
+TEST_F(GlobalUpdateTest, BackToTwoPanesEachLineTakesTheDualCoatingOfItsFamily) {
+  const struct {
+    std::string_view stored;
+    std::string_view dual;
+    bool converted = true;
+  } kCases[] = {{"3C1N", "366N"}, {"1CC", "180"}, {"1CCN", "1CCN", false}, {"I84N", "340N"},
+                {"I85", "366"},   {"I87", "270"}, {"340", "366"},          {"272", "270"},
+                {"366", "366"},   {"ACC", "272"}, {"BC1", "340"},          {"D3C", "D3C", false}};
+  for (const auto& [stored, dual, converted] : kCases) {
+    Row line = desk.addLine(order, {"3121", 48, 36});
+    line.set(flowe, stored);
+    line.set(flowe1, "366");
+    ChangeTripleGlazeToDualGlaze(order, line, line[flowe], 0);
+    EXPECT_EQ(line[flowe], dual) << stored;
+    // Given a dual coating, even the one it had, the lites' own coatings go; else nothing is written.
+    EXPECT_EQ(line[flowe1], converted ? "" : "366") << stored;
+  }
+  Row triple = desk.addLine(order, {"3121", 48, 36});
+  triple.set(flowe, "3C1");
+  ChangeTripleGlazeToDualGlaze(order, triple, triple[flowe], 3);
+  EXPECT_EQ(triple[flowe], "3C1");
 }
 
 TEST(GlazingCoatings, ThreePanesAndTwoAnswerToEachOther) {

@@ -91,7 +91,9 @@ TEST_F(PlantAssignmentTest, AFailedCommitStoresNothingAndLeavesTheRoutesAlone) {
     const FailingWrites failing({.file = "kxwot"});
     EXPECT_FALSE(savePlantAssignment(tables, rows));
   }
-  EXPECT_THAT(desk.prompts.titles(), Contains("Save Changes"));
+  ASSERT_THAT(desk.prompts.titles(), Contains("Save Changes"));
+  // An OK box with no icon.
+  EXPECT_EQ(desk.prompts.messages.back().icon, Icon::None);
   const std::string kept = here() + "/" + here() + "/" + here();
   EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{kept, kept, kept}));
   EXPECT_EQ(listed(), 1);

@@ -113,6 +113,23 @@ TEST_F(WorkOrderStatus, UnbatchedHotItemsAndLinesBoughtElsewhere) {
   EXPECT_TRUE(units[4].ends_with(" ORDRD"));
 }
 
+TEST_F(WorkOrderStatus, ABoughtUnitIsShortByItsSerialAndBinWhateverTheBatch) {
+  Row bought = desk.addLine(order, {"3121", 30, 30, 2});
+  bought.set(fmfgplant, "XYZ");
+  desk.save(order);
+  const std::vector<Bin> bins = floor.batch(bought[fserialno], {Date(2027, 3, 2), 7, 4});
+  ASSERT_EQ(bins.size(), 2u);
+  Table shortList = desk.session.open(rvshortl::table);
+  Row entry = shortList.append();
+  entry.set(rvshortl::fserialno, bought[fserialno]);
+  entry.set(rvshortl::fbinno, 4);
+
+  const std::vector<std::string> units = rowsWith(statusText(), " 3121 ");
+  ASSERT_EQ(units.size(), 5u);
+  EXPECT_TRUE(units[3].ends_with(" SHORT")) << units[3];
+  EXPECT_TRUE(units[4].ends_with(" ORDRD")) << units[4];
+}
+
 TEST(WorkOrderStatusTexts, RequiredDateAndScreenOrderNumbers) {
   EXPECT_EQ(statusRequiredText(Date(2027, 3, 2)), "MAR 2");
   EXPECT_EQ(statusRequiredText(Date()), "");

@@ -59,6 +59,26 @@ TEST(MarkupAmount, AFailingFormulaIsReportedAndDropsThoseBeforeIt) {
   EXPECT_EQ(comapplymarkup(quote, desk.addLine(quote), 0, 100), 5);
   ASSERT_THAT(desk.prompts.titles(), ElementsAre(" Sorry!"));
   EXPECT_THAT(desk.prompts.messages[0].text, StartsWith("A mark up formula was not successful."));
+  EXPECT_EQ(desk.prompts.messages[0].icon, Icon::Warning);
+
+  // Each failing formula is told: two of them, two boxes, and only the last formula's markup is left.
+  desk.prompts.messages.clear();
+  quote.group<Markups>().glinemu = parseMarkupFormulas(",net,+10\r,net,2\r,net,+5\r,net,%3\r,net,+1");
+  EXPECT_EQ(comapplymarkup(quote, desk.addLine(quote), 0, 100), 1);
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre(" Sorry!", " Sorry!"));
+}
+
+TEST(MarkupAmount, AModelThatTheCatalogueLacksHasNone) {
+  Workstation desk;
+  const OpenOrder& quote = desk.newOrder();
+  quote.group<Markups>().glinemu = parseMarkupFormulas(",net,+10");
+  Row line = desk.addLine(quote);
+  ASSERT_EQ(comapplymarkup(quote, line, 0, 100), 10);
+
+  // The line still names its own product line, but its model is no longer in the catalogue.
+  line.set(fmodelno, "NOSUCH9");
+  EXPECT_EQ(comapplymarkup(quote, line, 0, 100), 0);
+  EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
 TEST(MarkupAmount, AWorkOrderHasNoneUnlessItIsSoldOn) {

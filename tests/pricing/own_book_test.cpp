@@ -245,6 +245,14 @@ TEST(OwnBook, EachOptionIsChargedAtTheRatesOfItsEdition) {
        680.40,
        "Paint Setup Fee  =  158.00 = 158.00"},
       {"wood grain alone", {"3010", 36, 48}, {{"faccy", "--CH"}}, 388.00, 357.75},
+      // A colour code is a colour in either case: 280.00 + 2 x round(280.00 x .55) + 158.00; earlier
+      // 260.00 + 2 x round(260.00 x .52) + 150.00. Each side's net (92.40, 81.12) is above the 65.00.
+      {"custom paint in small letters",
+       {"3010", 36, 48},
+       {{"faccy", "crcr"}},
+       746.00,
+       680.40,
+       "Paint Setup Fee  =  158.00 = 158.00"},
   };
   for (const bool earlier : {false, true}) {
     for (const AdderCase& test : cases) {

@@ -56,6 +56,7 @@ TEST_F(PaintOrderTest, TheFileListsLinesThenUnitsThenTheScreensByTheirColour) {
   ASSERT_THAT(desk.prompts.titles(), testing::SizeIs(1));
   EXPECT_EQ(desk.prompts.messages.at(0).text,
             "The Simplified Paint PO has been copied to:\r\r\"" + file.string() + "\"");
+  EXPECT_EQ(desk.prompts.messages.at(0).icon, Icon::None);  // an OK box, no icon
   const CsvRows rows = readSupplierCsv(file);
   const std::string number = order.number();
   EXPECT_THAT(

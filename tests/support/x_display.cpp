@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <csignal>
@@ -31,32 +32,54 @@ bool isOnPath(std::string_view program) {
   return false;
 }
 
-/// The screen that Xvfb keeps in an XWD file, as a grey PGM picture. The header's fields are 32-bit numbers,
-/// most significant byte first; each pixel is four bytes, blue first.
-std::string screenAsPicture(const std::string& dump) {
-  const auto field = [&dump](int index) {
+/// The screen that Xvfb keeps in an XWD file. The header's fields are 32-bit numbers, most significant byte
+/// first; each pixel is four bytes, blue first.
+class KeptScreen {
+ public:
+  explicit KeptScreen(std::string dump) : dump_(std::move(dump)) {
+    constexpr int kHeaderSize = 0;
+    constexpr int kWidth = 4;
+    constexpr int kHeight = 5;
+    constexpr int kBytesPerLine = 12;
+    constexpr int kColours = 19;
+    constexpr size_t kColourSize = 12;
+    width = field(kWidth);
+    height = field(kHeight);
+    start_ = field(kHeaderSize) + field(kColours) * kColourSize;
+    lineBytes_ = field(kBytesPerLine);
+  }
+
+  size_t width = 0;
+  size_t height = 0;
+
+  Colour at(size_t column, size_t row) const {
+    const auto channel = [&](int offset) {
+      return static_cast<unsigned char>(dump_.at(start_ + row * lineBytes_ + column * 4 + offset));
+    };
+    return {channel(2), channel(1), channel(0)};
+  }
+
+ private:
+  size_t field(int index) const {
     std::uint32_t value = 0;
     for (int at = index * 4; at < index * 4 + 4; ++at)
-      value = value << 8 | static_cast<unsigned char>(dump.at(at));
+      value = value << 8 | static_cast<unsigned char>(dump_.at(at));
     return static_cast<size_t>(value);
-  };
-  constexpr int kHeaderSize = 0;
-  constexpr int kWidth = 4;
-  constexpr int kHeight = 5;
-  constexpr int kBytesPerLine = 12;
-  constexpr int kColours = 19;
-  constexpr size_t kColourSize = 12;
-  const size_t width = field(kWidth);
-  const size_t height = field(kHeight);
-  const size_t start = field(kHeaderSize) + field(kColours) * kColourSize;
-  std::string picture = "P5\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
-  for (size_t row = 0; row < height; ++row) {
-    const size_t line = start + row * field(kBytesPerLine);
-    for (size_t column = 0; column < width; ++column) {
-      const auto channel = [&](int offset) {
-        return static_cast<unsigned char>(dump.at(line + column * 4 + offset));
-      };
-      picture += static_cast<char>((channel(0) + 6 * channel(1) + 3 * channel(2)) / 10);
+  }
+
+  std::string dump_;
+  size_t start_ = 0;
+  size_t lineBytes_ = 0;
+};
+
+/// As a grey PGM picture, which the optical reader takes.
+std::string screenAsPicture(const KeptScreen& screen) {
+  std::string picture =
+      "P5\n" + std::to_string(screen.width) + " " + std::to_string(screen.height) + "\n255\n";
+  for (size_t row = 0; row < screen.height; ++row) {
+    for (size_t column = 0; column < screen.width; ++column) {
+      const Colour pixel = screen.at(column, row);
+      picture += static_cast<char>((pixel.blue + 6 * pixel.green + 3 * pixel.red) / 10);
     }
   }
   return picture;
@@ -172,11 +195,52 @@ bool XDisplay::showsHomeScreen() const {
   return shows(kFrontDoor);
 }
 
+bool XDisplay::logsIn(std::string_view account, std::string_view user, std::string_view password) const {
+  type(account);
+  press({"Tab"});
+  type(user);
+  press({"Tab"});
+  type(password);
+  press({"F4"});
+  return eventually([&] { return showsHomeScreen(); });
+}
+
 bool XDisplay::shows(Colour colour) const {
   // The screen is the second part of that file, after a colour map that holds greys alone.
   const std::string point{static_cast<char>(colour.blue), static_cast<char>(colour.green),
                           static_cast<char>(colour.red)};
   return readFile(folder_ / "Xvfb_screen0").find(point) != std::string::npos;
+}
+
+std::optional<ScreenArea> XDisplay::areaOf(Colour colour) const {
+  const KeptScreen screen(readFile(folder_ / "Xvfb_screen0"));
+  std::optional<ScreenArea> area;
+  for (size_t row = 0; row < screen.height; ++row) {
+    for (size_t column = 0; column < screen.width; ++column) {
+      if (screen.at(column, row) != colour) continue;
+      const int x = static_cast<int>(column);
+      const int y = static_cast<int>(row);
+      if (!area) area = ScreenArea{x, y, 1, 1};
+      const int right = std::max(area->left + area->width, x + 1);
+      area->left = std::min(area->left, x);
+      area->width = right - area->left;
+      area->height = y + 1 - area->top;
+    }
+  }
+  return area;
+}
+
+bool XDisplay::shows(Colour colour, const ScreenArea& within, int tolerance) const {
+  const KeptScreen screen(readFile(folder_ / "Xvfb_screen0"));
+  const auto near = [&](int one, int other) { return std::abs(one - other) <= tolerance; };
+  for (int row = within.top; row < within.top + within.height; ++row) {
+    for (int column = within.left; column < within.left + within.width; ++column) {
+      const Colour pixel = screen.at(static_cast<size_t>(column), static_cast<size_t>(row));
+      if (near(pixel.red, colour.red) && near(pixel.green, colour.green) && near(pixel.blue, colour.blue))
+        return true;
+    }
+  }
+  return false;
 }
 
 void XDisplay::xdotool(std::vector<std::string> words) const {
@@ -209,7 +273,7 @@ void XDisplay::type(std::string_view text) const {
 
 std::string XDisplay::paintedText() const {
   const std::filesystem::path picture = folder_ / "screen.pgm";
-  writeFile(picture, screenAsPicture(readFile(folder_ / "Xvfb_screen0")));
+  writeFile(picture, screenAsPicture(KeptScreen(readFile(folder_ / "Xvfb_screen0"))));
   // One thread reads a screen soonest on a machine that is busy with other tests.
   const std::string command = "OMP_THREAD_LIMIT=1 exec tesseract screen.pgm painted 2>/dev/null";
   if (ChildProcess({"--chdir", folder_.path(), "sh", "-c", command}).exitStatus() != 0)

@@ -48,6 +48,14 @@ enum class WindowManager {
   Twm,
 };
 
+/// A part of the screen, in pixels from its top left corner.
+struct ScreenArea {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
 /// A private X server. Programs on it take no notice of copies elsewhere.
 class XDisplay {
  public:
@@ -67,6 +75,9 @@ class XDisplay {
   bool showsLogin() const;
   bool showsHomeScreen() const;
 
+  /// Fills in the painted login from its account box on and presses F4: whether the home screen comes.
+  bool logsIn(std::string_view account, std::string_view user, std::string_view password) const;
+
   /// Gives the program's window the focus and presses keys, named as X names them: "A", "Tab", "F4".
   void press(const std::vector<std::string>& keys) const;
 
@@ -79,6 +90,12 @@ class XDisplay {
 
   /// Presses the key of each character of `text`.
   void type(std::string_view text) const;
+
+  /// The least part of the screen that holds every pixel painted in that colour; nothing when none is.
+  std::optional<ScreenArea> areaOf(Colour colour) const;
+
+  /// Whether a pixel there comes within `tolerance` of the colour in each of red, green and blue.
+  bool shows(Colour colour, const ScreenArea& within, int tolerance = 0) const;
 
   /// The text painted on the screen now, as an optical reader makes it out.
   std::string paintedText() const;

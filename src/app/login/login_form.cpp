@@ -24,6 +24,7 @@ class LoginForm : public Form {
   LoginForm(Session& session, const OnlyLogin& only)
       : Form(session.caption("System Login")), session_(session), maintenance_(session, *this) {
     setSize(400);
+    withoutCloseBox();
     layOut(Column{
         Banner{"Quellmont Window", "Kestrel"},
         Fields{{"Account", account_}, {"User Name", userName_}, {"Password", password_}},

@@ -59,7 +59,8 @@ void removeOrphans(Session& session) {
           "\r\rOrphan Records Found: " + trimmedStr(removed.orphans, 3) + "\r\r");
 }
 
-/// The reporting mirror's upkeep, for SUPER at a plant that mirrors its work orders.
+/// The reporting mirror's upkeep, for SUPER at a plant that mirrors its work orders. Offered here, since
+/// otherwise nothing could fill an empty mirror or repair a damaged one.
 bool mayKeepMirror(Session& session) {
   return session.database().gplantdatabase && session.plantSwitches().gusesqlktr &&
          sameText(session.login().gauthority, "SUPER");

@@ -175,6 +175,7 @@ void copycoststoexcell(const OpenOrder& order) {
     return;
   }
   const std::filesystem::path file = session.installation().gkesdir / "Export" / (number + "_Costs.xls");
+  // A workbook that could not be written is said so, rather than reported as sent.
   try {
     makeFolder(file.parent_path());
     writeSheet(costSheet(records), SheetFormat::Excel5, file);

@@ -60,6 +60,7 @@ class AccountEditor : public Form {
     showCashInAdvance();
     key(Key::Escape, [this] { cancel(); });
     onCloseRequest([this] { cancel(); });
+    withoutCloseBox();
   }
 
   /// Whatever way it closes, an account that was never stored leaves nothing behind.

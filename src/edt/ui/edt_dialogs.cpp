@@ -71,6 +71,7 @@ void chooseEdtDiscount(const OpenOrder& order) {
   Row& header = order.header();
   Form form(session.caption("EDT Discount"));
   DateBox date;
+  // Two rows each, so a choice of buttons shows them whole where a list box would need its own room.
   RadioGroup listOrNet{"List", "Net"};
   RadioGroup fixedOrPercent{"Fixed Amount", "Percentage"};
   NumberBox value(4);
@@ -81,30 +82,26 @@ void chooseEdtDiscount(const OpenOrder& order) {
   listOrNet.setChoice(parts.listOrNet);
   fixedOrPercent.setChoice(parts.fixedOrPercent);
   value.setNumber(parts.value);
+  const auto explained = [&form](const std::string& text) {
+    return Width{380, form.body().make<Label>(text).wraps()};
+  };
   form.layOut(Column{
-      Fields{{"EDT Date:", date}, {"List/Net:", listOrNet}, {"Type:", fixedOrPercent}, {"Value:", value}},
-      form.body()
-          .make<Label>(
-              "Enter the\"EDT\" submitted date. This date must be entered to \"Turn On\" the EDT Discount "
-              "feature. "
-              "Any date can be entered.")
-          .wraps(),
-      form.body()
-          .make<Label>("Select how to apply the EDT Discount. Choose either List or Net as appropriate.")
-          .wraps(),
-      form.body()
-          .make<Label>(
-              "Select the \"Type\" of EDT Discount. \"PER\" will apply the EDT Discount as a percentage. "
-              "\"FIX\" "
-              "will apply the EDT Discount as a fixed amount per each Quantity of qualifying line items.")
-          .wraps(),
-      form.body()
-          .make<Label>("Enter the EDT Discount Value. For percentages, enter the stated percentage (ie. 8.7% "
-                       "should be "
-                       "entered as 8.7). For fixed amounts, enter the actual amount (ie. $10 discount per "
-                       "item should be "
-                       "entered as 10.00).")
-          .wraps(),
+      Matrix{
+          3,
+          {"EDT Date:", date.named("EDT Date:"),
+           explained("Enter the\"EDT\" submitted date. This date must be entered to \"Turn On\" the EDT "
+                     "Discount feature. Any date can be entered."),
+           "List/Net:", listOrNet,
+           explained("Select how to apply the EDT Discount. Choose either List or Net as appropriate."),
+           "Type:", fixedOrPercent,
+           explained("Select the \"Type\" of EDT Discount. \"PER\" will apply the EDT Discount as a "
+                     "percentage. \"FIX\" will apply the EDT Discount as a fixed amount per each Quantity of "
+                     "qualifying line items."),
+           "Value:", value.named("Value:"),
+           explained(
+               "Enter the EDT Discount Value. For percentages, enter the stated percentage (ie. 8.7% "
+               "should be entered as 8.7). For fixed amounts, enter the actual amount (ie. $10 discount "
+               "per item should be entered as 10.00).")}},
       Buttons{done, cancel},
   });
   done.accessKey('D').byDefault().onRun([&] { form.accept(); });
@@ -177,6 +174,7 @@ void comgetedtresetcode(const Session& session, std::string_view dealerNumber) {
   });
   generate.accessKey('G').onRun([&] {
     const std::optional<ResetWeights> weights = resetWeights(session);
+    // Without the weights that the dealers share no code made here could match theirs.
     if (!weights) {
       return session.prompts().tell(
           "EDT Reset Code",

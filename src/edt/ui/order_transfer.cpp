@@ -90,6 +90,7 @@ class OrderTransferForm : public Form {
         Hint("Use the Mouse or [ Space Bar ] to select items. Then press the [F4] key or click the [F4 "
              "EXPORT/IMPORT] "
              "button."),
+        // The keys keep their row along the bottom, so step 3 stands just above it.
         Across{Element("3", TextStyle::Heading), Space()},
         Buttons{accept_, direct_, exit_},
     });
@@ -176,6 +177,7 @@ class OrderTransferForm : public Form {
 
   void filterChanged() { showList(); }
 
+  // Only the count of several files asks to be double-clicked; one file's path stands in the box itself.
   void showImportFiles() {
     if (exporting() || importFiles_.size() < 2) return;
     std::string text;
@@ -211,6 +213,7 @@ class OrderTransferForm : public Form {
         return;
       }
     }
+    // The grid has no place past its last row, so a number beyond them all stays on the last.
     if (!rows.empty()) list_.setCurrentRow(rows.back());
   }
 
@@ -218,6 +221,7 @@ class OrderTransferForm : public Form {
     const fs::path start = run_.startingFolder(direction());
     if (exporting()) return chooseExportFolder(start);
     run_.readFiles({});
+    // The platform's chooser shows the pattern beside the kind of file itself.
     const std::vector<fs::path> files = session_.prompts().chooseFiles({.title = "Select multiple files",
                                                                         .start = start,
                                                                         .extensions = {"txt"},
@@ -231,6 +235,7 @@ class OrderTransferForm : public Form {
   }
 
   void chooseExportFolder(const fs::path& start) {
+    // The folder chooser has a caption and no prompt line of its own.
     const std::optional<fs::path> folder =
         session_.prompts().chooseFolder("Export Directory Location", start);
     exportFolder_ = folder ? *folder : fs::path();
@@ -266,6 +271,7 @@ class OrderTransferForm : public Form {
     if (exporting()) {
       const std::optional<fs::path> file = exportFile();
       if (!file) return;
+      // A file that could not be written is told, not summed up as a transfer.
       if (!run_.exportMarked(*file, outcome)) {
         session_.prompts().tell("Transfer File",
                                 "The Transfer File could not be written:\r\r" + textOfPath(*file),

@@ -12,16 +12,21 @@ namespace {
 
 using namespace forms;
 
-/// Corrects a value outside its range, after saying so.
-void keepWithin(Prompts& prompts, NumberBox& box, int low, int high) {
+/// Corrects a value outside its range, after saying so; false when it had to, so that the user stays in the
+/// box and sees the value it now holds.
+bool isWithin(Prompts& prompts, NumberBox& box, int low, int high) {
   const Decimal value = box.number();
   if (value < low) {
     prompts.tell("EDT Delay Settings", "Minimum value is " + std::to_string(low));
     box.setNumber(low);
-  } else if (value > high) {
+    return false;
+  }
+  if (value > high) {
     prompts.tell("EDT Delay Settings", "Max value is " + std::to_string(high));
     box.setNumber(high);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -31,13 +36,14 @@ void comsetedtdefault(Session& session) {
   Form form(session.caption("EDT File Processing Delays"));
   RadioGroup method{"FTP File Transfer to web file server", "Email to " + mailbox,
                     " Create a text file so I can attach it to an email & send it to " + mailbox};
+  method.named("Method");
   NumberBox seconds;
   NumberBox kilobytes;
   Button accept("Accept");
   Button cancel("Cancel");
   const EdtDelays delays = edtDelays(session);
-  seconds.digits(1).setNumber(delays.seconds);
-  kilobytes.digits(3).setNumber(delays.kilobytes);
+  seconds.named("Seconds").digits(1).setNumber(delays.seconds);
+  kilobytes.named("Kilobytes").digits(3).setNumber(delays.kilobytes);
   method.setChoice(static_cast<int>(edtSendMethod(session)));
   const auto enableBoxes = [&] {
     seconds.enabled(method.choice() == 1);
@@ -45,21 +51,20 @@ void comsetedtdefault(Session& session) {
   };
   enableBoxes();
   method.onChange(enableBoxes);
-  seconds.onFocusLost([&] { keepWithin(session.prompts(), seconds, 1, 3); });
-  kilobytes.onFocusLost([&] { keepWithin(session.prompts(), kilobytes, 50, 100); });
+  seconds.onValidate([&] { return isWithin(session.prompts(), seconds, 1, 3); });
+  kilobytes.onValidate([&] { return isWithin(session.prompts(), kilobytes, 50, 100); });
   form.layOut(Column{
       method,
-      form.body().make<Label>(
-          " Set the Delays for EDT Processing  (Applies only to \"FTP File Transfer to web file server\") "),
-      Fields{{"Delay in Seconds after building EDT configuration files", seconds},
-             {"Number of kilobytes per one second of delay during EDT submission:", kilobytes}},
-      "( 1 Second default - Max 3 )",
-      "( 50 Kilobytes default - Max 100 )",
+      Group{" Set the Delays for EDT Processing  (Applies only to \"FTP File Transfer to web file server\") ",
+            Fields{{"Delay in Seconds after building EDT configuration files",
+                    Across{seconds, "( 1 Second default - Max 3 )"}},
+                   {"Number of kilobytes per one second of delay during EDT submission:",
+                    Across{kilobytes, "( 50 Kilobytes default - Max 100 )"}}}},
       Buttons{accept, cancel},
   });
   accept.accessKey('A').byDefault().onRun([&] {
-    keepWithin(session.prompts(), seconds, 1, 3);
-    keepWithin(session.prompts(), kilobytes, 50, 100);
+    static_cast<void>(isWithin(session.prompts(), seconds, 1, 3));
+    static_cast<void>(isWithin(session.prompts(), kilobytes, 50, 100));
     const EdtDelays chosen{seconds.number().toInt(), kilobytes.number().toInt()};
     static_cast<void>(storeEdtSendMethod(session, static_cast<EdtSendMethod>(method.choice()), chosen));
     form.close();

@@ -177,7 +177,7 @@ class InvoiceTemplateForm : public Form {
 
   [[nodiscard]] bool save() {
     if (const std::optional<std::string_view> refused = refusal()) {
-      session_.prompts().tell(std::string(kTitle), std::string(*refused));
+      session_.prompts().tell(std::string(kTitle), std::string(*refused), Icon::None);
       return false;
     }
     const TemplateValues values = edited();
@@ -188,6 +188,7 @@ class InvoiceTemplateForm : public Form {
     return true;
   }
 
+  /// A template that did not go in is told, rather than closing as if it were saved.
   bool notStored() {
     session_.prompts().tell(std::string(kTitle), "The template was not stored.", Icon::Stop);
     return false;
@@ -211,7 +212,8 @@ class InvoiceTemplateForm : public Form {
                    "Invoice Template",
                    "Cannot locate a template for " + upper(trim(row_[fdealerno])) +
                        "\r\rDo you want to create one using the selections for this Import "
-                       "File?")) {
+                       "File?",
+                   Answer::Yes, Icon::None)) {
       if (save()) static_cast<void>(updateMasterTemplate(edited()));
     }
     load(TemplateValues::of(row_));
@@ -229,7 +231,7 @@ class InvoiceTemplateForm : public Form {
         "Gateway Address\".Copy this gateway address and paste it as the \"Text #\" for sending the "
         "Invoice.\r\r{}\r\rDo you want to go to the gateway lookup site now?\r",
         session_.settings()[kTextNumberExample], page);
-    if (!session_.prompts().confirm("Text Message Invoice", text, Answer::Yes, Icon::Information)) return;
+    if (!session_.prompts().confirm("Text Message Invoice", text, Answer::Yes, Icon::None)) return;
     const StartResult opened = session_.programs().openAddress(page);
     if (!opened) session_.prompts().log(opened.problem);
   }

@@ -28,6 +28,7 @@ class PrintInvoicesForm : public Form {
         displayOnly_,
         Buttons{ok_, cancel_},
     });
+    entryLabel_.named("entry label");
     entry_.named("entry").upperCase().maxLength(10).width(12);
     date_.named("invoice date");
     copies_.named("copies").range(1, 99).width(4).setNumber(1);
@@ -53,6 +54,7 @@ class PrintInvoicesForm : public Form {
                         : choice == kInvoiceDate ? "Invoice Date"
                                                  : "Invoice #");
     entry_.setText(choice == kBatch ? "" : "          ");
+    entryLabel_.enabled(choice != kBatch);
     entry_.enabled(choice == kOneInvoice || choice == kWorkOrder);
     entry_.visible(choice != kInvoiceDate);
     date_.visible(choice == kInvoiceDate);
@@ -115,6 +117,7 @@ class PrintInvoicesForm : public Form {
   Button browse_{"[F3]  Browse..."};
   NumberBox copies_;
   CheckBox displayOnly_{"Display Invoice Data to Screen Only"};
+  // The keys show on the buttons, as on the bottom row of every form.
   Button ok_{"[F2]   Ok"};
   Button cancel_{"[F12]   Cancel"};
 };

@@ -162,7 +162,7 @@ class Painter {
 };
 
 /// A door's coloured screen, and that of a four-panel door, comes only in the frames without a pull rail.
-/// The codes of those frames mean nothing on a window.
+/// Doors only: on a window "R" and "Y" are its own screens, and "E" or "W" would name a door's frame.
 void dropPullRail(Row& line) {
   const std::string model = line[fmodelno];
   if (charAt(model, 2) != '8' && !beginsWith(model, "SMULL")) return;

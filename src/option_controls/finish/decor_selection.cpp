@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kNoPaint = "NO";
 
+// An older row's no-decor marker opens as "None" with no word of a discontinued paint: it never was one.
 std::string paintOrNone(std::string_view code) {
   return sameAsOneOf(code, {"", "--", "NN", "NE"}) ? kNoPaint : std::string(code);
 }
@@ -159,6 +160,7 @@ void DecorSelection::refreshoptiongroup2() {
 
 void DecorSelection::chooseInside(std::string code) {
   inside_ = std::move(code);
+  // A casement that does not open loses its screen colour on Accept only, so Cancel leaves the line whole.
   if (isCrankSeries() && !someUnitOperates_) lineScreen_.clear();
 
   const bool takesScreen = insideScreen_.shown || (isCrankSeries() && someUnitOperates_);

@@ -41,6 +41,7 @@ void splitOrCheck(LineWorkspace& form) {
 
 void sizeMulledLine(LineWorkspace& form) {
   checkLineSize(form);
+  // Each box reads its unit's own axis, so a transom over casements is shown afresh like any mull.
   refreshallmullsizevalues(form);
   for (int number = 1; number <= form.pageCount(); ++number) {
     OptionPage& page = *form.findPage(number);

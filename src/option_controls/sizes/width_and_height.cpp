@@ -84,6 +84,7 @@ void readBox(Prompt& box) {
   const EntryMode mode = trim(box.text) == trim(box.valueAtFocus()) ? EntryMode::Keep : EntryMode::Follow;
   const TypedSize typed =
       comconvertnumbers(box.session(), box.line(), box.text, SizeForm::DecimalInches, mode);
+  // A batched line keeps its sizes and its measure type; leaving the pair shows its stored sizes again.
   if (typed.callOut && !form.isBatched()) {
     makeRoughOpening(form);
     showSize(*form.entries().find(entry::kWidth), typed.callOut->width);
@@ -179,11 +180,13 @@ void zeroUnits(LineWorkspace& form) {
     comsashsizes(form.session(), {line, unit});
     comglassizes(form.session(), {line, unit});
   }
+  // A transom over casements too: each box reads its unit's own axis.
   refreshallmullsizevalues(form);
 }
 
 void demandLargerVent(LineWorkspace& form) {
   Prompt* opening = form.activePage().find("optFopening");
+  // A batched line keeps its sizes, so its opening must not be reset for them either.
   if (opening == nullptr || form.isBatched() || checkminimumsashrestrictions(*opening)) return;
   for (const Measure& measure : kMeasures) boxOf(form, measure).text = "0";
   // Held in the pair: the next field would show the refused size again before it could be entered anew.
@@ -230,6 +233,7 @@ void leaveWidthHeight(LineWorkspace& form) {
   checkforblindsizerestrictions(form);
   if (enteredSizeOf(form.line()) == FrameSize{} && form.line()[fnumunits] > 0) zeroUnits(form);
   form.displaycadheadertext();
+  // The hinge follows the net width: with the width unchanged, a hinge set on this line stays as it is.
   if (netSizeOf(form.line()) != netBefore) checkforcasementegresshinge(form);
   demandLargerVent(form);
   if (outcome == DoorSizeOutcome::PickStockSize) form.offerStockDoorSizes();

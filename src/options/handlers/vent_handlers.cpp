@@ -100,6 +100,7 @@ std::string ventSideCaption(const PageBuild& build, const Row& record) {
   return offset ? "Offset Side: " : "Vent Side: ";
 }
 
+// Whole suffix codes, and the class "SPECIAL" itself: a part of a code ("P", "EN") names no shape.
 bool isShape(const Row& record, std::initializer_list<std::string_view> suffixes) {
   return record[fwindows] == 1 && sameAsOneOf(trim(restFrom(record[fmodelno], 5)), suffixes);
 }

@@ -8,6 +8,7 @@
 #include "orders/order_visit.h"
 #include "orders/ui/order_browser.h"
 #include "orders/ui/plant_lists.h"
+#include "orders/unfinished_entry.h"
 #include "orders/waiting_orders.h"
 #include "plant/ui/plant_assignment.h"
 #include "platform/base/format.h"
@@ -72,6 +73,7 @@ class PlantWork : public Panel {
   Button acknowledgements_{"[F7]  Process Acknowledgements"};
   Button confirmations_{"[F8]   Send Confirmations"};
   Button assignment_{"Assign Mfg."};
+  // Words, not a picture alone, so that the button can be read and found like the others.
   Button cashInAdvance_{"Cash in Advance Orders"};
 };
 
@@ -184,6 +186,8 @@ class OrderLookup : public Form {
   }
 
   void browse(const std::string& startValue) {
+    // Shown before every browse, empty table or not: it holds nothing up, and the browser clears it once
+    // listed.
     session_.prompts().notice("Retrieving " + kind_ + " data . . .");
     if (const std::optional<Row> header = combrowwom(tables_, startValue)) open(*header);
   }
@@ -196,36 +200,9 @@ class OrderLookup : public Form {
     session_.prompts().tell(" Sorry!", "Unable to view Account " + upper(dealer) + "\r", Icon::Stop);
   }
 
-  /// At a plant a new order's header is stored before it has a dealer, and an entry that ended there, as
-  /// when the program was killed, left this one. Its entry goes on where it stopped: a dealer makes it an
-  /// order, and leaving it without one deletes it, as for any new order. An entry still going on at
-  /// another workstation holds the header's lock.
   void finishEntry(const Row& header) {
-    Prompts& prompts = session_.prompts();
-    const std::string number = trim(header[fwkorderno]);
-    if (!access_.mayCreateOrders()) {
-      return prompts.tell(" Sorry!",
-                          fmt::format("{} {} has no dealer: its entry ended before one was given.\r\r"
-                                      "A user who enters orders can give it a dealer or delete it.\r",
-                                      kind_, number),
-                          Icon::Stop);
-    }
-    OpenOrder order(tables_, header);
-    if (!passedrecordlock(order)) {
-      return prompts.tell("Record Lock",
-                          fmt::format("{} {} has no dealer yet and is being entered at another "
-                                      "workstation.\r",
-                                      kind_, number),
-                          Icon::Stop);
-    }
-    prompts.tell("Unfinished " + kind_,
-                 fmt::format("{} {} has no dealer: its entry ended before one was given.\r\r"
-                             "Enter its dealer to go on with it, or leave it with [F12] Exit to delete it.\r",
-                             kind_, number),
-                 Icon::Warning);
-    order.state().ginputaction = InputAction::New;
-    order.state().geditmode = true;
-    edit(std::move(order));
+    if (std::optional<OpenOrder> order = resumeUnfinishedEntry(tables_, header, access_))
+      edit(std::move(*order));
   }
 
   void create() {

@@ -2,6 +2,7 @@
 
 #include "orders/order_access.h"
 #include "orders/order_visit.h"
+#include "orders/unfinished_entry.h"
 #include "plant/order_standing.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
@@ -24,22 +25,30 @@ constexpr Colour kLongWaiting{0, 128, 0};
 /// A day; 24.0 itself is not marked.
 constexpr int kHoursBeforeMarked = 24;
 
-/// Opens a listed order as the lookup would, once its dealer is found among the active accounts. `leave` runs
-/// just before the header form does.
-bool openListed(const OrderTables& tables, const Row& row, const RunHeaderForm& runHeaderForm,
-                OpenedFrom origin, const std::function<void()>& leave = {}) {
+/// The listed order, once its dealer is found among the active accounts. A header that an entry left
+/// without a dealer goes on with that entry, as it does from the lookup.
+std::optional<OpenOrder> listedOrder(const OrderTables& tables, const Row& row) {
   Session& session = tables.session();
+  const std::optional<Row> header = tables.header(trim(row[fwkorderno]));
+  if (header && isBlank((*header)[fdealerno]))
+    return resumeUnfinishedEntry(tables, *header, OrderAccess(session, tables.kind()));
   if (!activeDealer(session, row[fdealerno])) {
     reportMissingDealer(session.prompts(), row[fdealerno]);
-    return false;
+    return std::nullopt;
   }
-  const std::optional<Row> header = tables.header(trim(row[fwkorderno]));
-  if (!header) return false;
-  session.work().gactiveworkordernumber = trim(row[fwkorderno]);
-  OpenOrder order(tables, *header);
-  const OrderVisit visit(order);
+  if (!header) return std::nullopt;
+  return OpenOrder(tables, *header);
+}
+
+/// Opens a listed order as the lookup would. `leave` runs just before the header form does.
+bool openListed(const OrderTables& tables, const Row& row, const RunHeaderForm& runHeaderForm,
+                OpenedFrom origin, const std::function<void()>& leave = {}) {
+  std::optional<OpenOrder> order = listedOrder(tables, row);
+  if (!order) return false;
+  tables.session().work().gactiveworkordernumber = trim(row[fwkorderno]);
+  const OrderVisit visit(*order);
   if (leave) leave();
-  runHeaderForm(order, origin);
+  runHeaderForm(*order, origin);
   return true;
 }
 

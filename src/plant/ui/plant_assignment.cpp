@@ -203,7 +203,7 @@ class PlantAssignmentForm : public Form {
   }
 
   bool isBatched(const Row& header) const {
-    return somearebatched(OpenOrder(tables_, header), kByCounters, BatchWarning::Quiet);
+    return somearebatched(OpenOrder(tables_, header), kByCountersWithAddMulls, BatchWarning::Quiet);
   }
 
   void warnOfBatchedItems(const std::string& number) const {
@@ -280,7 +280,9 @@ class PlantAssignmentForm : public Form {
   void showListed(const std::string& number) {
     gAssignWkorderno_ = number;
     const std::optional<Row> header = tables_.header(number);
-    if (!header) return session_.prompts().tell("Work Order Number", "Could not find Work Order " + number);
+    if (!header) {
+      return session_.prompts().tell("Work Order Number", "Could not find Work Order " + number, Icon::None);
+    }
     header_ = header;
     dealer_ = dealerOf(*header_);
     if (hasRows(number)) number_.setText(number);
@@ -462,7 +464,7 @@ class PlantAssignmentForm : public Form {
     for (const std::string& number : list_.wkoArray) {
       if (!isBlank(number) && tables_.header(number)) interplanttransfer(tables_, number, started);
     }
-    session_.prompts().tell("Post Interplant Work Orders", "Posting InterPlant Transfers is complete.\r");
+    session_.prompts().tell("Post Interplant Work Orders", "Posting InterPlant Transfers is complete.\r\r");
     if (header_) header_ = tables_.header(gAssignWkorderno_);
     showHeader();
   }

@@ -77,6 +77,10 @@ class Form {
   /// Lets Esc and the close box close it.
   void closeOnEscape();
 
+  /// A dialog that is left through its buttons alone draws no close box. Esc still presses its cancel button,
+  /// and a request to end the program still reaches it as above.
+  void withoutCloseBox() { drawsCloseBox_ = false; }
+
   /// All its controls lie in this, and clicks on the background are its clicks.
   Panel& body() { return body_; }
 
@@ -139,6 +143,7 @@ class Form {
   bool modal_ = false;
   bool accepted_ = false;
   bool leaving_ = false;
+  bool drawsCloseBox_ = true;
   ControlRef focused_;
   ControlRef lastFocusParent_;
   std::optional<Move> redirected_;

@@ -41,10 +41,19 @@ std::optional<std::string> throughMask(std::string_view mask, std::string_view t
   return text;
 }
 
+bool isBareDate(const std::string& text) {
+  return (text.size() == 6 || text.size() == 8) && std::all_of(text.begin(), text.end(), isDigit);
+}
+
 /// Also reads "122626" and "12262026".
 std::optional<Date> typedDate(const std::string& text) {
-  const bool bare = (text.size() == 6 || text.size() == 8) && std::all_of(text.begin(), text.end(), isDigit);
-  return Date::parse(bare ? text.substr(0, 2) + "/" + text.substr(2, 2) + "/" + text.substr(4) : text);
+  return Date::parse(isBareDate(text) ? text.substr(0, 2) + "/" + text.substr(2, 2) + "/" + text.substr(4)
+                                      : text);
+}
+
+/// Month, day and year are all there, whether or not they make a day of the calendar.
+bool hasEveryPart(const std::string& text) {
+  return isBareDate(text) || words(text, "/-. ").size() == 3;
 }
 
 }  // namespace
@@ -230,8 +239,12 @@ std::optional<std::string> DateBox::filtered(const std::string& typed) const {
   return fits ? std::optional(typed) : std::nullopt;
 }
 
+// The box keeps the focus on a date it cannot read, so it says what it wants: a half-typed date is the
+// usual slip, and a day that the month does not have the other.
 std::optional<std::string> DateBox::complaint() const {
-  return typedDate(text_) ? std::nullopt : std::optional<std::string>("Invalid Date");
+  if (typedDate(text_)) return std::nullopt;
+  if (!hasEveryPart(text_)) return "Enter the whole date, as MM/DD/YYYY.";
+  return "There is no such day as " + trim(text_) + ". Enter the date as MM/DD/YYYY.";
 }
 
 YesNoBox::YesNoBox() {

@@ -211,7 +211,7 @@ class MarkupEditor : public Form {
 
   void cancelAll() {
     const bool sure = session_.prompts().confirm(
-        "Cancel Changes?", "This will cancel all changes and exit.\r\rAre you sure you want to do this?\r",
+        "Cancel Changes?", "This will cancel all changes and exit.\r\rAre you sure you want to do this?\r\r",
         Answer::No);
     if (!sure) return;
     settings_.revert();

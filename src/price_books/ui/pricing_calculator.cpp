@@ -95,6 +95,7 @@ class PricingCalculatorForm : public Form {
     key(Key::F11, [this] { grossPercent_.focus(); });
     // It closes only through Post or Exit.
     onCloseRequest([] {});
+    withoutCloseBox();
   }
 
   // The grid.
@@ -167,11 +168,14 @@ class PricingCalculatorForm : public Form {
     DataColumn column =
         editable("Net Add $", c::fnetaddon, [this](Row& row) { calculator_.leaveNetAddOn(row); });
     column.onHeadingClick = [this](Click click) {
+      // The rows are worked out at once, so that what a right click leaves is what posting stores.
       if (click == Click::Right) return afterCell([this] { calculator_.zeroNetAddOns(); });
-      if (click != Click::Double || !isEditable()) return;
+      if (click != Click::Double) return;
       const bool reset = order_.session().prompts().confirm(
           "Reset Net Addon Amounts", "Reset all \"Net Add $\" amounts to Zero?", Answer::No);
-      if (reset) afterCell([this] { calculator_.zeroNetAddOns(); });
+      if (!reset) return;
+      afterCell([this] { calculator_.zeroNetAddOns(); });
+      if (grid_.rowCount() > 0) grid_.setCurrentRow(grid_.rowAt(0));
     };
     return column;
   }
@@ -284,6 +288,7 @@ class PricingCalculatorForm : public Form {
 
   void toggleLock() {
     const Session& session = order_.session();
+    // The lock stored with the order decides whether the pass code is asked, whatever the header form holds.
     if (calculator_.isLocked() && !isPriceUnlockPassCode(session, qpass(session))) return;
     const bool locked = !calculator_.isLocked();
     calculator_.setLocked(locked);

@@ -70,7 +70,7 @@ class AluminiumOrderForm : public Form {
 
   void showDetails() {
     if (const std::optional<Row> piece = pieces_.currentRow())
-      session_.prompts().tell("Screen Details", screenPieceDetails(*piece));
+      session_.prompts().tell("Screen Details", screenPieceDetails(*piece), Icon::None);
   }
 
   void createOrder() {
@@ -83,7 +83,7 @@ class AluminiumOrderForm : public Form {
     std::string text = "PO File " + order.shownName + " created successfully!";
     if (!order.run.problem.empty()) text += "\r\r" + order.run.problem;
     session_.prompts().tell(session_.caption("Screen PO"), text,
-                            order.run.problem.empty() ? Icon::Information : Icon::Warning);
+                            order.run.problem.empty() ? Icon::None : Icon::Warning);
   }
 
   Session& session_;

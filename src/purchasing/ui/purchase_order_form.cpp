@@ -150,8 +150,9 @@ class PurchaseOrderForm : public Form {
   void resetMarks(const std::string& request) {
     const OrderTables set = OrderTables::open(session_, OrderKind::WorkOrder);
     const MarksReset reset = resetigupoflag(set, kind_, byWorkOrder() ? "WORKORDER" : "BATCH", request);
+    // A request that found nothing is told as plainly as a reset; only marks that could not be stored stop.
     session_.prompts().tell("Reset Result", resetMessage(kind_, byWorkOrder(), reset),
-                            reset.found && reset.stored ? Icon::Information : Icon::Stop);
+                            reset.found && !reset.stored ? Icon::Stop : Icon::Information);
   }
 
   void runOrder(const std::string& request) {
@@ -163,6 +164,7 @@ class PurchaseOrderForm : public Form {
     session_.prompts().tell(message.title, message.text, message.failed ? Icon::Warning : Icon::Information);
   }
 
+  /// After a run as after Browse the button carries its key, since F4 opens the file either way.
   void choose(const std::filesystem::path& file) {
     chosen_ = file;
     fileButton_.setCaption("[F4]  " + file.stem().string());
@@ -233,6 +235,7 @@ class GridCodeList : public Form {
         {.heading = "Cardinal Grid Code",
          .field = rvgrid::fcardcode,
          .editable = true,
+         // In capitals, as the vendor writes its grid codes.
          .upperCase = true,
          .onEdited = [this](Row& grid) { store(grid); }},
     });

@@ -91,6 +91,7 @@ class CopyForm : public Form {
   explicit CopyForm(Session& session)
       : Form(session.caption("Copy, Create or Merge KTR Database")),
         session_(session),
+        // The double-clicks are counted by this dialog alone: no run-wide count is kept for a hidden entry.
         gate_(session, [&session] { return fastpass(session); }) {
     setSize(1100);
     layOut(Column{
@@ -153,6 +154,7 @@ class CopyForm : public Form {
     copyAllLabel_.enabled(true);
   }
 
+  // The folder dialog shows a title and no prompt line, so the title says which location is being set.
   void chooseSource() {
     const auto chosen = session_.prompts().chooseFolder("Existing Database Location", session_.gdatadir());
     locations_.gExistingLocation = chosen ? textOfPath(*chosen) : std::string();

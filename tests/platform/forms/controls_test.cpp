@@ -54,16 +54,20 @@ TEST_F(Controls, BoxesShapeWhatIsTyped) {
   }
 }
 
-TEST_F(Controls, WrongDateOrNumberKeepsTheFocus) {
+TEST_F(Controls, WrongDateOrNumberKeepsTheFocusAndSaysWhy) {
   DateBox date;
   open(date);
-  user.fill("It", "2/30/2026");
-  EXPECT_EQ(user.focused(), "It");
+  for (const char* typed : {"2/30/2026", "1201", "12/01"}) {
+    user.fill("It", typed);
+    EXPECT_EQ(user.focused(), "It") << typed;
+  }
   NumberBox count;
   open(count.range(1, 9).spinner());
   user.fill("It", "10");
   EXPECT_EQ(user.focused(), "It");
-  EXPECT_THAT(user.notices(), ElementsAre("Invalid Date", "Range: 1 to 9"));
+  EXPECT_THAT(user.notices(), ElementsAre("There is no such day as 2/30/2026. Enter the date as MM/DD/YYYY.",
+                                          "Enter the whole date, as MM/DD/YYYY.",
+                                          "Enter the whole date, as MM/DD/YYYY.", "Range: 1 to 9"));
   user.press(Key::Down, 2);
   EXPECT_EQ(count.number(), 8);
 }

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """An FTP server for one test: 127.0.0.1, a port of its own choosing, printed on the first line.
 
-ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only] [--drop-after N] [--disk-full N]
-              [--endless-listing] [--commands FILE]
-It ends by itself after SECONDS. A read-only user may list and fetch, but not store or delete.
+ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only] [--write-only] [--drop-after N]
+              [--disk-full N] [--endless-listing] [--refuse-first-fetch] [--commands FILE]
+It ends by itself after SECONDS. A read-only user may list and fetch, but not store or delete; a write-only
+user may store, but not fetch.
 --tls requires AUTH TLS before the login and protected data connections.
 --drop-after keeps the first N bytes of a stored file and then hangs up both connections unanswered;
 --disk-full keeps the first N bytes and then fails the write as a full disk does (426).
 --commands writes every command line that the server is sent to FILE, passwords included.
+--refuse-first-fetch answers the first fetch of each file with 451, and serves it from then on.
 --endless-listing lists names without end until the client hangs up (a client that never does gets
 ENDLESS_CEILING bytes, so that it fails on its own rather than on the machine's memory).
 """
@@ -113,7 +115,7 @@ def list_without_end(self, path):
 
 
 authorizer = DummyAuthorizer()
-permissions = "elr" if "--read-only" in sys.argv else "elradfmwMT"
+permissions = "elr" if "--read-only" in sys.argv else "elw" if "--write-only" in sys.argv else "elradfmwMT"
 authorizer.add_user(user, password, root, perm=permissions)
 handler = FTPHandler
 if "--tls" in sys.argv:
@@ -126,6 +128,17 @@ if "--tls" in sys.argv:
     handler.dtp_handler = PatientTlsDTP
 if "--endless-listing" in sys.argv:
     handler = type("EndlessListing", (handler,), {"ftp_NLST": list_without_end, "ftp_LIST": list_without_end})
+if "--refuse-first-fetch" in sys.argv:
+    refused = set()
+
+    def refuse_once(self, file, parent=handler.ftp_RETR):
+        if file in refused:
+            return parent(self, file)
+        refused.add(file)
+        self.respond("451 Requested action aborted: local error in processing.")
+        return None
+
+    handler = type("RefusingOnce", (handler,), {"ftp_RETR": refuse_once})
 if "--commands" in sys.argv:
     heard = sys.argv[sys.argv.index("--commands") + 1]
 

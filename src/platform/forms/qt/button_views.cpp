@@ -33,17 +33,30 @@ class ButtonView : public PaintedView<Button> {
 
   QString subtitle() const { return shown_.isLarge() ? qt(textAfter(shown_.caption(), "\r")) : QString(); }
 
+  /// A line break in the caption starts a second line of words, under the first.
   KeyedCaption caption() const {
-    KeyedCaption caption =
-        splitCaption(shown_.isLarge() ? textBefore(shown_.caption(), "\r") : shown_.caption());
+    const std::string whole = shown_.isLarge() ? textBefore(shown_.caption(), "\r") : shown_.caption();
+    KeyedCaption caption = splitCaption(textBefore(whole, "\n"));
+    const QString secondLine = qt(textAfter(whole, "\n")).simplified();
+    if (!secondLine.isEmpty()) caption.words += '\n' + secondLine;
     if (caption.key.isEmpty() && shown_.stroke()) caption.key = qt(shown_.stroke()->name());
     return caption;
   }
 
   QFont wordFont() const { return font(shown_.look().bold || shown_.isLarge(), shown_.isLarge() ? 17 : 13); }
 
+  int wordsWidth(const KeyedCaption& text) const {
+    int widest = 0;
+    for (const QString& line : text.words.split('\n')) widest = std::max(widest, textWidth(line, wordFont()));
+    return widest;
+  }
+
   int contentWidth(const KeyedCaption& text) const {
-    return keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + textWidth(text.words, wordFont());
+    return keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + wordsWidth(text);
+  }
+
+  int extraLinesHeight() const {
+    return static_cast<int>(caption().words.count('\n')) * QFontMetrics(wordFont()).lineSpacing();
   }
 
   QSize leastSize() const override { return {contentWidth(caption()) + 14, usualSize().height()}; }
@@ -52,7 +65,8 @@ class ButtonView : public PaintedView<Button> {
     const int content = contentWidth(caption());
     if (shown_.isLarge()) return {std::max({152, content, textWidth(subtitle(), font(false, 13))}) + 48, 72};
     const bool isSign = shown_.caption().size() <= 3 && shown_.caption() != "OK" && content < 14;
-    return isSign ? QSize(kControlHeight + 2, kControlHeight) : QSize(std::max(84, content + 26), 30);
+    return isSign ? QSize(kControlHeight + 2, kControlHeight)
+                  : QSize(std::max(84, content + 26), 30 + extraLinesHeight());
   }
 
   void paint(QPainter& painter, const QRect& area) override {
@@ -78,9 +92,10 @@ class ButtonView : public PaintedView<Button> {
                : isEnabled() ? kIdleSelection
                              : kBand);
     if (!text.key.isEmpty()) room.setLeft(room.left() + keyCapWidth(text.key) + 7);
+    room.setWidth(wordsWidth(text));
     painter.setFont(wordFont());
     painter.setPen(!isEnabled() ? kFaint : filled ? kCard : colourOr(shown_.look().text, kText));
-    painter.drawText(room, Qt::AlignVCenter | Qt::TextShowMnemonic, withAccessMark(text.words));
+    painter.drawText(room, Qt::AlignCenter | Qt::TextShowMnemonic, withAccessMark(text.words));
   }
 
   QString withAccessMark(QString words) const {

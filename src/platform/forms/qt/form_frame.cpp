@@ -66,7 +66,7 @@ class FormFrame::Card : public QWidget {
   QPoint offset;
 
   void follow() {
-    const bool closable = isDialog() && form.canBeClosed();
+    const bool closable = isDialog() && form.drawsCloseBox_ && form.canBeClosed();
     if (title_ == form.caption() && closable_ == closable) return;
     title_ = form.caption();
     closable_ = closable;
