@@ -169,6 +169,7 @@ class UnitSizeCheck {
     report_.changedVents.push_back(unit.number);
   }
 
+  /// Whether or not the unit pages are open: a unit's parts must not lag behind its frame.
   void sizeParts() {
     Session& session = order_.session();
     for (Row& unit : units_) {
