@@ -24,7 +24,9 @@ Picture pictureOf(const Session& session, const LineUnit& rows) {
   const Row& unit = rows.unit;
   const std::string number = unit[fmodelno];
   if (containsAnyCase(number, "SO")) return Picture::None;
+  // Past the dealer's product filter: a line of a model that is no longer offered is still drawn.
   const std::optional<Row> model = session.reference(kxwin::table).find(kxwin::FMODELNO, number);
+  // Empty, not left as it was: the picture before is another line's, and would print as this one's.
   if (!model) return Picture::None;
 
   if (beginsWithOneOf(number, {"3421T", "3521T", "3422T", "3522T"})) return Picture::CasementTransom;

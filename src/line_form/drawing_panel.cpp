@@ -13,6 +13,7 @@ namespace {
 
 using namespace forms;
 
+/// Larger than a 163-pixel square, in which grid bars and hinge marks run together on today's screens.
 constexpr int kDrawingPixels = 260;
 
 constexpr Colour kCaptionColour{0, 0, 255};

@@ -22,6 +22,7 @@ void raiseMinimumWidths(UnitProposal& unit, Decimal width) {
 void allowForVentilator(UnitProposal& unit, const TrialUnit& trial) {
   const VentilatorResult result = validateventilator(trial);
   unit.changes.widenedForVentilator = result.widened;
+  unit.widenedByVentilatorCheck = result.widened;
   raiseMinimumWidths(unit, result.leastWidth);
   if (!result.narrowedVent) return;
   unit.vent = result.narrowedVent;

@@ -40,6 +40,9 @@ struct UnitProposal {
 
   SizeChanges changes;
 
+  /// The ventilator check had to widen the unit itself, not only hold it to the width it has.
+  bool widenedByVentilatorCheck = false;
+
   /// Nothing when the vent checks have no say in it.
   std::optional<VentOpening> vent;
 

@@ -16,6 +16,8 @@ bool writeLineSize(const OpenOrder& order, Row& line, const FrameSize& size) {
   if (size == netSizeOf(line)) return false;
   order.alerts().armSizeAlerts();
 
+  // Every kind of line keeps a rough opening half an inch over its frame; the bare frame size stored as the
+  // opening would shrink the line the next time its size is typed through.
   const Decimal allowance = isRoughOpening(order.session(), line) ? kRoughOpeningAllowance : 0;
   const auto write = [&](const NumberField& net, const NumberField& entered, Decimal inches) {
     if (inches == line[net]) return;

@@ -20,6 +20,7 @@ struct OversizeUnit {
   bool tooHigh;
 };
 
+/// Looked up at the sizes the units end with, so that a unit raised over its area cap is caught too.
 std::optional<OversizeUnit> firstOversizeUnit(const OpenOrder& order, const Row& line) {
   for (const Row& unit : order.unitsOf(line)) {
     const MaximumSizes maximums = completemaximumcheck(order, {line, unit});

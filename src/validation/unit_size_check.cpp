@@ -71,8 +71,16 @@ class UnitSizeCheck {
     proposal_.isRoughOpening = isRoughOpening(order_.session(), line_);
     for (const Row& unit : units_) {
       proposal_.units.push_back(measureUnit(order_, {line_, unit}));
-      proposal_.changes |= proposal_.units.back().changes;
+      proposal_.changes |= changesForLine(proposal_.units.back());
     }
+  }
+
+  /// A T-bar line also hears of a unit held to a greater least width for its ventilator, so that the user
+  /// is shown it even when no size changes. A mulled line hears only of a unit that had to be widened.
+  SizeChanges changesForLine(const UnitProposal& unit) const {
+    SizeChanges changes = unit.changes;
+    if (joint_ == Joint::Mull) changes.widenedForVentilator = unit.widenedByVentilatorCheck;
+    return changes;
   }
 
   bool raiseSmallUnits() {
@@ -169,6 +177,7 @@ class UnitSizeCheck {
     report_.changedVents.push_back(unit.number);
   }
 
+  /// Whether or not the unit pages are open: a unit's parts must not lag behind its frame.
   void sizeParts() {
     Session& session = order_.session();
     for (Row& unit : units_) {

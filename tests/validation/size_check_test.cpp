@@ -4,6 +4,7 @@
 
 #include "geometry/mull_split.h"
 #include "geometry/size_chain.h"
+#include "geometry/split_axis.h"
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
 #include "session/order_state.h"
@@ -44,6 +45,14 @@ class SizeCheck : public testing::Test {
   }
 
   std::vector<Row> unitsOf(const Row& line) { return order.unitsOf(line).toVector(); }
+
+  void checkMulledOrTbar(Row& line) {
+    if (line[ftbar]) {
+      checkTbarUnits(order, line, alert);
+    } else {
+      checkMulledUnits(order, line, alert);
+    }
+  }
 
   Decimal unitsTogether(const Row& line) {
     Decimal width = line[ftbar] ? 0 : comgetmullgap(line) * (line[fnumunits] - 1);
@@ -277,5 +286,23 @@ TEST_F(SizeCheck, TwinPictureGetsItsUnitsOnce) {
   EXPECT_GT(line[fretail], 0);
 }
 
+TEST_F(SizeCheck, OnlyATbarLineIsToldOfAUnitHeldToItsOwnWidthForAVentilator) {
+  // Sized so that the door has no glass in its first lite: the ventilator holds it to the width it has.
+  const std::tuple<const char*, Decimal, bool> cases[] = {{"NMULL", 11.5, false}, {"3020", 11.25, true}};
+  for (const auto& [whole, custom, isTold] : cases) {
+    asked.clear();
+    Row line = sideBySide({whole, 50, 40}, {"3821", "3010"});
+    Row door = unitsOf(line)[0];
+    door.set(fvntl, true);
+    door.set(fbasecal, "C");
+    setNetAndEntered(door, fhormfsize, fhorsize, custom);
+    checkMulledOrTbar(line);
+    ASSERT_EQ(asked.size(), isTold ? 1u : 0u) << whole;
+    if (!isTold) continue;
+    EXPECT_THAT(
+        explanation(),
+        HasSubstr("Individual unit sizes were adjusted to allow for the application of a Fresh Air Vent."));
+  }
+}
 }  // namespace
 }  // namespace rvde
