@@ -201,6 +201,7 @@ class LineForm : public Form {
     if (std::exchange(shownEditing_, editing) != editing) tabThroughCommands(editing);
   }
 
+  /// The pricing button goes with the other commands, as it is of no use in view mode either.
   void tabThroughCommands(bool on) {
     lines_.tabStop(on);
     for (Button* button : {&showPricing_, &editSave_, &next_, &dupe_, &delete_, &exit_}) button->tabStop(on);
@@ -297,6 +298,8 @@ class LineForm : public Form {
       return !(editor_.isEditing() || isAtPlant(order())) || pressIfFree(next_, startNewLine);
     if (stroke == Key::F9) return !editor_.isEditing() || pressIfFree(dupe_, duplicateLineInHand);
     if (stroke == Key::F11) return !editor_.isEditing() || pressIfFree(delete_, deleteLineInHand);
+    // F3, F4, F8 and Ctrl+W are kept from the focused control too, so that a drop-down does not open its
+    // list.
     if (stroke == Key::F4) {
       showPricing_.press();
     } else if (stroke == Key::F8) {

@@ -116,6 +116,8 @@ void passDeliveryToScreens(const OpenOrder& order) {
 bool commitOrder(const OpenOrder& order, const SaveAlso& also) {
   if (!isPlantScreenOrder(order)) return postupdates(order, also);
   if (postupdates_ds(order, also)) return true;
+  // A screen order's commit has no retries and no question of its own, so its failure is told here rather
+  // than passing for a save.
   order.session().prompts().tell(
       "Deferred Screens", fmt::format("Work Order {} could not be saved.", order.number()), Icon::Stop);
   return false;
