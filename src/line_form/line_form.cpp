@@ -201,7 +201,8 @@ class LineForm : public Form {
     if (std::exchange(shownEditing_, editing) != editing) tabThroughCommands(editing);
   }
 
-  /// The pricing button goes with the other commands, as it is of no use in view mode either.
+  /// The pricing button is tabbed to with the other commands in edit mode, and in view mode reached by [F4]
+  /// as they are by their keys.
   void tabThroughCommands(bool on) {
     lines_.tabStop(on);
     for (Button* button : {&showPricing_, &editSave_, &next_, &dupe_, &delete_, &exit_}) button->tabStop(on);
