@@ -383,6 +383,7 @@ class LineForm : public Form {
 
   Button showPricing_{"[F4]   Show Detail"};
   Button editSave_{"[F5]  Edit"};
+  // Named in words: the installation holds no picture of a calculator for the button.
   Button calculator_{"[F6]  Calculator"};
   Button next_{"[F7]  Next"};
   Button print_{"[F8]    Print"};
