@@ -68,7 +68,8 @@ void showSizes(LineEditor& editor, bool hasSize) {
   show(entry::kHeight, fversize);
 }
 
-/// A trim's colour, like every entry, waits for edit mode: a colour chosen in view mode would not be saved.
+/// A trim's colour, like every entry, waits for edit mode: in view mode the order is not locked against
+/// another workstation's save.
 void showColourAndPackage(LineEditor& editor) {
   const Row& line = editor.line();
   const bool isGlass = contains(line[fline], "IG");
@@ -113,7 +114,8 @@ void showAccessory(LineEditor& editor, bool ofScreens) {
     editor.field(name).locked = true;
   }
   // Each screen is a line of its own. A new one is finished by passing its quantity. Another accessory's
-  // quantity waits for edit mode like every entry, since a change made in view mode would not be saved.
+  // quantity waits for edit mode like every entry: in view mode the order is not locked against another
+  // workstation's save.
   const bool isScreen = editor.line()[fpartno] == "SCRN" && editor.isPriced();
   editor.field(entry::kQuantity).locked = ofScreens || isScreen;
 }
