@@ -332,6 +332,7 @@ class LineForm : public Form {
     return true;
   }
 
+  /// The key is taken under the other plant's lock too: no control of the form has a use for it.
   bool pressIfFree(Button& button, const Command& command) {
     if (!order().state().ginterplantlockdetail) press(button, command);
     return true;
