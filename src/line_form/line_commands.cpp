@@ -76,6 +76,7 @@ bool removeLineInHand(LineEditor& editor) {
 void closeTheGap(LineEditor& editor) {
   editor.justrebuilddetailindex();
   if (const std::optional<int> row = editor.currentRow()) {
+    // Taken up as a click on the list takes it, so an accessory's net add-on shows as it is, not as 0.
     editor.makeCurrent(editor.lineAt(*row), PackageStep::Offer);
     editor.interplantrecordlock();
     editor.focusOnLineList();
