@@ -68,6 +68,8 @@ void showSizes(LineEditor& editor, bool hasSize) {
   show(entry::kHeight, fversize);
 }
 
+/// A trim's colour, like every entry, waits for edit mode: in view mode the order is not locked against
+/// another workstation's save.
 void showColourAndPackage(LineEditor& editor) {
   const Row& line = editor.line();
   const bool isGlass = contains(line[fline], "IG");
@@ -111,7 +113,9 @@ void showAccessory(LineEditor& editor, bool ofScreens) {
     editor.field(name).setValue("");
     editor.field(name).locked = true;
   }
-  // Each screen is a line of its own. A new one is finished by passing its quantity.
+  // Each screen is a line of its own. A new one is finished by passing its quantity. Another accessory's
+  // quantity waits for edit mode like every entry: in view mode the order is not locked against another
+  // workstation's save.
   const bool isScreen = editor.line()[fpartno] == "SCRN" && editor.isPriced();
   editor.field(entry::kQuantity).locked = ofScreens || isScreen;
 }
@@ -149,6 +153,7 @@ void addEntryFields(OptionPage& entries) {
   add(entry::kUnits, lstfnumunits, {.width = 3});
 }
 
+// A line being started is shown blank, and not by the model, product line or colour of the line left.
 void showEntryFields(LineEditor& editor) {
   const bool ofScreens = isScreenOrder(editor.order().header());
   editor.field(entry::kModel).text = modelOrPart(editor.line());

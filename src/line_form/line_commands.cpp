@@ -76,6 +76,7 @@ bool removeLineInHand(LineEditor& editor) {
 void closeTheGap(LineEditor& editor) {
   editor.justrebuilddetailindex();
   if (const std::optional<int> row = editor.currentRow()) {
+    // Taken up as a click on the list takes it, so an accessory's net add-on shows as it is, not as 0.
     editor.makeCurrent(editor.lineAt(*row), PackageStep::Offer);
     editor.interplantrecordlock();
     editor.focusOnLineList();
@@ -93,6 +94,8 @@ void startNewLine(LineEditor& editor) {
   if (checklockdownstatus(editor.order(), editor.line())) return;
   if (refusesUnfinishedScreen(editor) || lacksGlassThickness(editor, "adding a new line item")) return;
   if (!editor.isPriced()) return;
+  // From view mode the order's lock is taken first, as for [F5]: a line added without it could be lost to
+  // another workstation's save.
   if (!editor.isEditing() && !(isAtPlant(editor.order()) && enterEditMode(editor))) return;
 
   editor.armAlerts();
@@ -131,6 +134,7 @@ void duplicateLineInHand(LineEditor& editor) {
 void deleteLineInHand(LineEditor& editor) {
   if (!editor.isEditing() || refusesScreenOrder(editor, "Line items cannot be deleteed on")) return;
   if (!editor.hasLine()) return;
+  // No lock-down test: deleting is offered only in edit mode, where no line is locked down.
   const bool sure = editor.session().prompts().confirm(" Are you sure?", "Delete this item?\r\r", Answer::No);
   if (sure && removeLineInHand(editor)) closeTheGap(editor);
 }

@@ -264,6 +264,7 @@ void LineEditor::rvwindetailreadedit() {
   refreshmainwindow();
 }
 
+// An accessory in hand gives its own serial number: the window line shown before it has no part in the edit.
 std::string LineEditor::endOfEditLine() const {
   return fmt::format("End Window Detail editing session. Edit Mode is now Off. Serial # {}.",
                      line()[fserialno]);

@@ -201,6 +201,8 @@ class LineForm : public Form {
     if (std::exchange(shownEditing_, editing) != editing) tabThroughCommands(editing);
   }
 
+  /// The pricing button is tabbed to with the other commands in edit mode, and in view mode reached by [F4]
+  /// as they are by their keys.
   void tabThroughCommands(bool on) {
     lines_.tabStop(on);
     for (Button* button : {&showPricing_, &editSave_, &next_, &dupe_, &delete_, &exit_}) button->tabStop(on);
@@ -297,6 +299,8 @@ class LineForm : public Form {
       return !(editor_.isEditing() || isAtPlant(order())) || pressIfFree(next_, startNewLine);
     if (stroke == Key::F9) return !editor_.isEditing() || pressIfFree(dupe_, duplicateLineInHand);
     if (stroke == Key::F11) return !editor_.isEditing() || pressIfFree(delete_, deleteLineInHand);
+    // F3, F4, F8 and Ctrl+W are kept from the focused control too, so that a drop-down does not open its
+    // list.
     if (stroke == Key::F4) {
       showPricing_.press();
     } else if (stroke == Key::F8) {
@@ -328,6 +332,7 @@ class LineForm : public Form {
     return true;
   }
 
+  /// The key is taken under the other plant's lock too: no control of the form has a use for it.
   bool pressIfFree(Button& button, const Command& command) {
     if (!order().state().ginterplantlockdetail) press(button, command);
     return true;
@@ -379,6 +384,7 @@ class LineForm : public Form {
 
   Button showPricing_{"[F4]   Show Detail"};
   Button editSave_{"[F5]  Edit"};
+  // Named in words: the installation holds no picture of a calculator for the button.
   Button calculator_{"[F6]  Calculator"};
   Button next_{"[F7]  Next"};
   Button print_{"[F8]    Print"};

@@ -116,7 +116,8 @@ void passDeliveryToScreens(const OpenOrder& order) {
 bool commitOrder(const OpenOrder& order, const SaveAlso& also) {
   if (!isPlantScreenOrder(order)) return postupdates(order, also);
   if (postupdates_ds(order, also)) return true;
-  // A screen order without its window order or dealer is dropped, not stored, and the user is told so.
+  // A screen order without its window order or dealer is dropped, not stored, and its commit has no retries
+  // or question of its own: the failure is told here rather than passing for a save.
   order.session().prompts().tell(
       "Deferred Screens", fmt::format("Work Order {} could not be saved.", order.number()), Icon::Stop);
   return false;

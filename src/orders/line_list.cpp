@@ -23,6 +23,7 @@ std::string widthByHeight(Decimal width, Decimal height) {
   return comtofraction(width) + " x " + comtofraction(height);
 }
 
+// Trim is listed by its length as entered, so that its row reads the same whichever change rebuilt the list.
 std::string describeWindow(const Row& line) {
   const std::string model = line[fmodelno];
   if (model == "ADDMULL") return trim(line[fcomment]);

@@ -70,7 +70,7 @@ void loadLineFigures(const OpenOrder& order, const Row& line) {
   current.gdiscountmanualoverride = line[fdiscadj];
   current.goptiondiscountoverride = 0;
   current.gsupp_cost = isAccessoryLine(line) ? Decimal() : line[fsupp_cost];
-  current.gmat_cost = isAccessoryLine(line) ? Decimal() : line[fmat_cost];
+  current.gmat_cost = isAccessoryLine(line) ? line[fcost] : line[fmat_cost];
 }
 
 Decimal priceperwindow(const OpenOrder& order, const Row& line) {

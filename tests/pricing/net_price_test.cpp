@@ -71,6 +71,17 @@ TEST(NetPrice, AnAccessoryTakesOnlyAManualDiscount) {
   EXPECT_EQ(quote.figures().gpriceperwindow, 28.5);
 }
 
+TEST(NetPrice, AnAccessoryInHandShowsItsOwnCostAndNoGrossProfit) {
+  LineInHand quote;
+  quote.line = quote.desk.addAccessory(quote.order, "CAULK", 20, 2);
+  quote.line.set(fcost, 12.5);
+  quote.order.currentLine().gsupp_cost = 9;
+  loadLineFigures(quote.order, quote.line);
+  EXPECT_EQ(quote.order.currentLine().gmat_cost, 12.5);
+  EXPECT_EQ(quote.order.currentLine().gsupp_cost, 0);
+  EXPECT_EQ(quote.figures().ggrossprofit, 0);
+}
+
 TEST(PriceEntry, AManualDiscountWinsUntilItIsTakenOff) {
   LineInHand quote;
   quote.order.currentLine().goptiondiscountoverride = 52;

@@ -59,6 +59,8 @@ class HomeScreen : public Form {
       shutdownTimer_.emplace(
           session.clock(), [&session] { fatal_shutdown(session, Shutdown::Quietly); }, kShutdownTickSeconds);
     }
+    // Once only: a lookup that the user leaves without the order would otherwise come back at once, and the
+    // home screen could never be reached.
     onOpened([this] {
       if (!session_.startParameters().gautodisplaydocument.empty()) workOrders_.press();
     });
@@ -82,6 +84,7 @@ class HomeScreen : public Form {
     quotes_.onRun([this] { open(Orders::Quotes); }).focus();
     workOrders_.key(Key::F5).tooltip("Enter or Edit a single Work Order");
     workOrders_.enabled(!login.gquotesonly).onRun([this] { open(Orders::WorkOrders); });
+    // A plant starts its purchase orders here, having no menu of its own programs to start them from.
     purchaseOrders_.key(Key::F6).tooltip("Glass, Screen and Paint Purchase Orders");
     purchaseOrders_.visible(mayOrderForThePlant()).onRun([this] { openPurchaseOrders(); });
     quit_.key(Key::F12).cancels().tooltip("Quit processing and log off").onRun([this] { close(); });
