@@ -33,7 +33,8 @@ Piece arc(Point from, Point through, Point to) {
   return shapes::Arc{from, through, to, {}};
 }
 
-/// The straight sides from each corner to the next, and back to the first.
+/// The straight sides from each corner to the next, and back to the first. Going round the outline draws the
+/// same picture, and the same accent over it, as taking the legs before the roof would.
 Outline polygon(const std::vector<Point>& corners) {
   Outline sides;
   for (size_t corner = 0; corner < corners.size(); ++corner) {
