@@ -9,6 +9,7 @@
 namespace rvde {
 namespace {
 
+// The fraction table holds every thirty-second, reduced, so a fraction is worked out rather than looked up.
 constexpr int kFinestStep = static_cast<int>(InchStep::ThirtySecond);
 
 std::string fractionText(int thirtySeconds) {
