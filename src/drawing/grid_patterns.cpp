@@ -159,7 +159,7 @@ class GridDrawer {
   }
 
   /// The bars are shared out between the edges that take any, and each lies half as far in again as the one
-  /// before it.
+  /// before it. Of a pair, the bar off the left or top edge comes first; the picture is the same either way.
   std::vector<double> insetBars(const GlassEdge& first, const GlassEdge& second, int bars,
                                 Along along) const {
     const bool alongFirst = along == Along::EveryEdge || first.isFrame;

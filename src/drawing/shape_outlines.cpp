@@ -33,13 +33,11 @@ Piece arc(Point from, Point through, Point to) {
   return shapes::Arc{from, through, to, {}};
 }
 
-/// The straight sides from each corner to the next, and back to the first.
-Outline polygon(const std::vector<Point>& corners) {
-  Outline sides;
-  for (size_t corner = 0; corner < corners.size(); ++corner) {
-    sides.push_back(straight(corners[corner], corners[(corner + 1) % corners.size()]));
-  }
-  return sides;
+/// Straight pieces, each from its first point to its second, in the order that the shape is drawn.
+Outline pieces(std::initializer_list<std::pair<Point, Point>> ends) {
+  Outline outline;
+  for (const auto& [from, to] : ends) outline.push_back(straight(from, to));
+  return outline;
 }
 
 class Outliner {
@@ -54,14 +52,18 @@ class Outliner {
         baseRight_{box_.right, box_.bottom},
         isRightHand_(unit[fventopn] == "R") {}
 
-  Outline triangle() const { return polygon({baseLeft_, baseRight_, tallCorner()}); }
+  /// The base, the upright leg, and the sloped side from the leg's top down to the base's other end.
+  Outline triangle() const {
+    const Point top = tallCorner();
+    return pieces({{baseLeft_, baseRight_}, {{top.x, box_.bottom}, top}, {top, otherBaseEnd()}});
+  }
 
+  /// The base, the roof, and a leg on each side from the base up to the roof.
   Outline parallelogram() const {
     const double lean = box_.width() / (isRightHand_ ? 8 : -8);
-    return polygon({{box_.left - lean, box_.bottom},
-                    {box_.right - lean, box_.bottom},
-                    {box_.right + lean, box_.top},
-                    {box_.left + lean, box_.top}});
+    const Point base[] = {{box_.left - lean, box_.bottom}, {box_.right - lean, box_.bottom}};
+    const Point roof[] = {{box_.left + lean, box_.top}, {box_.right + lean, box_.top}};
+    return pieces({{base[0], base[1]}, {roof[0], roof[1]}, {base[0], roof[0]}, {base[1], roof[1]}});
   }
 
   Outline roundTop() const { return archOn(evenLegs(box_.top - box_.width() / 2)); }
@@ -88,32 +90,61 @@ class Outliner {
 
   Outline quarterRound() const {
     const Point top = tallCorner();
-    return {base(), straight({top.x, box_.bottom}, top),
-            arc(top, share(0.5, 0.75), isRightHand_ ? baseLeft_ : baseRight_)};
+    return {base(), straight({top.x, box_.bottom}, top), arc(top, share(0.5, 0.75), otherBaseEnd())};
   }
 
   Outline trapezoid() const {
     const Legs legs = handedLegs(shortLegTop());
-    return polygon({baseLeft_, baseRight_, legs.right, legs.left});
+    return pieces(
+        {{baseLeft_, baseRight_}, {baseLeft_, legs.left}, {baseRight_, legs.right}, {legs.left, legs.right}});
   }
 
-  Outline gable() const { return polygon({baseLeft_, baseRight_, share(1, 0.5), apex_, share(0, 0.5)}); }
+  /// Each roof runs from its leg's top up to the apex.
+  Outline gable() const {
+    const Legs legs = evenLegs(share(0, 0.5).y);
+    return pieces({{baseLeft_, baseRight_},
+                   {baseLeft_, legs.left},
+                   {baseRight_, legs.right},
+                   {legs.left, apex_},
+                   {legs.right, apex_}});
+  }
 
+  /// The flat top stands on the tall leg, and the sloped roof joins its inner end to the short leg.
   Outline angledPentagon() const {
     const Legs legs = handedLegs(shortLegTop());
     const double flatTop = entered(fhorshelf, kUsualLeg * box_.width());
     const Point knee{isRightHand_ ? box_.right - flatTop : box_.left + flatTop, box_.top};
-    return polygon({baseLeft_, baseRight_, legs.right, knee, legs.left});
+    const Point flatLeft = isRightHand_ ? knee : legs.left;
+    const Point flatRight = isRightHand_ ? legs.right : knee;
+    const Point roofLeft = isRightHand_ ? legs.left : knee;
+    const Point roofRight = isRightHand_ ? knee : legs.right;
+    return pieces({{baseLeft_, baseRight_},
+                   {baseLeft_, legs.left},
+                   {baseRight_, legs.right},
+                   {flatLeft, flatRight},
+                   {roofLeft, roofRight}});
   }
 
+  /// The base, the lower bevels from its ends, the sides, the upper bevels from the sides' tops, the top.
   Outline octagon() const {
-    return polygon({share(0.25, 0), share(0.75, 0), share(1, 0.25), share(1, 0.75), share(0.75, 1),
-                    share(0.25, 1), share(0, 0.75), share(0, 0.25)});
+    return pieces({{share(0.25, 0), share(0.75, 0)},
+                   {share(0.25, 0), share(0, 0.25)},
+                   {share(0.75, 0), share(1, 0.25)},
+                   {share(0, 0.25), share(0, 0.75)},
+                   {share(1, 0.25), share(1, 0.75)},
+                   {share(0, 0.75), share(0.25, 1)},
+                   {share(1, 0.75), share(0.75, 1)},
+                   {share(0.25, 1), share(0.75, 1)}});
   }
 
+  /// The base, the lower sides from its ends, the upper sides from the top's ends, the top.
   Outline hexagon() const {
-    return polygon(
-        {share(0.25, 0), share(0.75, 0), share(1, 0.5), share(0.75, 1), share(0.25, 1), share(0, 0.5)});
+    return pieces({{share(0.25, 0), share(0.75, 0)},
+                   {share(0.25, 0), share(0, 0.5)},
+                   {share(0.75, 0), share(1, 0.5)},
+                   {share(0.25, 1), share(0, 0.5)},
+                   {share(0.75, 1), share(1, 0.5)},
+                   {share(0.25, 1), share(0.75, 1)}});
   }
 
   Outline pentagon() const {
@@ -122,11 +153,12 @@ class Outliner {
     };
     const double halfBase = positive(fhorshelf, box_.width()) / 2;
     const Legs shoulders = evenLegs(box_.bottom + positive(fvershelf, box_.height()));
-    return polygon({{centre_.x - halfBase, box_.bottom},
-                    {centre_.x + halfBase, box_.bottom},
-                    shoulders.right,
-                    apex_,
-                    shoulders.left});
+    const Point base[] = {{centre_.x - halfBase, box_.bottom}, {centre_.x + halfBase, box_.bottom}};
+    return pieces({{base[0], base[1]},
+                   {base[0], shoulders.left},
+                   {base[1], shoulders.right},
+                   {shoulders.left, apex_},
+                   {shoulders.right, apex_}});
   }
 
  private:
@@ -152,6 +184,7 @@ class Outliner {
 
   Piece base() const { return straight(baseLeft_, baseRight_); }
   Point tallCorner() const { return {isRightHand_ ? box_.right : box_.left, box_.top}; }
+  Point otherBaseEnd() const { return isRightHand_ ? baseLeft_ : baseRight_; }
   double shortLegTop() const { return box_.bottom + entered(fvershelf, kUsualLeg * box_.height()); }
 
   /// So far across and up the frame, from 0 to 1.

@@ -40,6 +40,7 @@ void drawMembers(Sketch& sketch, const Row& unit, SpecialShape shape, Outline ou
   }
 }
 
+// A grid of "N" is the dealer's "None", so it is no more a grid than a blank one.
 bool saysGrids(SpecialShape shape, const Row& unit) {
   return shape != Gable && hasGrids(unit) && (shape == Parallelogram || !isBlank(unit[fgridpattn]));
 }
@@ -61,6 +62,7 @@ void specialShapes(Sketch& sketch, const Row& unit) {
   const Box& frame = sketch.frame();
   const Outline outline = outlineOf(*shape, sketch, unit);
   const bool isSingleHung = isArchedSingleHung(*shape, unit);
+  // The rail stands at the vent's height; the vent's width would put it up across the arch.
   const double meetingRail = frame.bottom + sketch.scaled(unit[fversash2]);
   Outline sash;
   if (isSingleHung) sash.push_back(straight({frame.left, meetingRail}, {frame.right, meetingRail}));

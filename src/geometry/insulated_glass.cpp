@@ -38,6 +38,8 @@ AreaLimits areaLimitsFor(Session& session, const Row& header, const Row& line) {
 void configureIgu(Session& session, const Row& header, LineUnit& rows, Lite lite, AreaLimits limits) {
   Row& unit = rows.unit;
   const LiteFields& fields = fieldsOf(lite);
+  // The lite is made up with the override just corrected, so that a row is never left with a triple
+  // override over dual panes (or no panes at all) until the next run.
   correctTripleOverride(unit, lite);
 
   const std::optional<Decimal> thickness = comiguoa(header, rows, lite);

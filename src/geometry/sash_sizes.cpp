@@ -101,6 +101,7 @@ class SashSizer {
   /// Across and down. Only the operating units of a casement or awning T-bar line take from the parent.
   std::pair<Decimal, Decimal> singleLiteAdjustments() const {
     if (!adjust_.model()) return {0, 0};
+    // The size checks' copies carry the line's model and the unit's number, so they answer as the line does.
     const std::string lineModel = line_[fmodelno];
     if (isMultiDirectionTbar(lineModel)) {
       const bool shared = place_.number != 1 && adjust_.operates();

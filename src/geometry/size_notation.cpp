@@ -9,6 +9,7 @@
 namespace rvde {
 namespace {
 
+// The fraction table holds every thirty-second, reduced, so a fraction is worked out rather than looked up.
 constexpr int kFinestStep = static_cast<int>(InchStep::ThirtySecond);
 
 std::string fractionText(int thirtySeconds) {
@@ -43,6 +44,7 @@ std::string comtofraction(Decimal inches, OddFraction odd) {
   if (inches < 0) return "-" + trim(comtofraction(-inches, odd));
 
   const bool asFraction = odd == OddFraction::NextLower || isOnInchGrid(inches);
+  // The whole size is rounded, not its fraction alone, so that 35.9996 reads 36.000 and not 351.000.
   const Decimal size = asFraction ? kes1j(inches, 1, InchStep::ThirtySecond) : round(inches, 3);
   if (!asFraction) return size < 1 ? size.text(3).substr(1) : size.text(3);
   if (fraction(size) == 0) return size.text();

@@ -17,6 +17,7 @@ void showStoredSize(Prompt& box) {
 std::optional<Decimal> typedSize(const Prompt& box, EntryMode mode) {
   const TypedSize typed =
       comconvertnumbers(box.session(), box.line(), box.text, SizeForm::DecimalInches, mode);
+  // A call-out stands for a whole opening, not this one size: it is told as a slip, not dropped unseen.
   if (typed.callOut) box.session().prompts().tell(" Sorry!", "Invalid dimension!", Icon::Stop);
   return typed.size;
 }

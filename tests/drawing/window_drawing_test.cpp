@@ -167,6 +167,78 @@ TEST_F(WindowDrawing, TakesTheShapeFromTheEndOfTheModelNumber) {
   EXPECT_EQ(all<shapes::Circle>(draw(variantOf("3010OV", "3010C", 30, 20))).at(0).radius, 750);
 }
 
+// 40 by 50 inches at 30 units an inch: the frame box runs from 400 to 1600 across and from 250 to 1750 up,
+// its centre at 1000, 1000. Each outline is drawn piece by piece: the base first, then the legs, then the
+// roof.
+TEST_F(WindowDrawing, DrawsTheSidesOfAShapeBaseFirstThenLegsThenRoof) {
+  struct Case {
+    std::string model;
+    std::string hand;
+    EndsList pieces;
+  };
+  const Case cases[] = {
+      // Upright leg on the left; the sloped side from its top to the base's right end.
+      {"3010TRI", "", {{400, 250, 1600, 250}, {400, 250, 400, 1750}, {400, 1750, 1600, 250}}},
+      // Leaning right by W / 8 = 150: base 250 to 1450, roof 550 to 1750; each leg from base to roof.
+      {"3010P",
+       "R",
+       {{250, 250, 1450, 250}, {550, 1750, 1750, 1750}, {250, 250, 550, 1750}, {1450, 250, 1750, 1750}}},
+      // Tall leg on the left, short one 0.66 × 1500 = 990 up on the right, to 1240.
+      {"3010TRA",
+       "",
+       {{400, 250, 1600, 250}, {400, 250, 400, 1750}, {1600, 250, 1600, 1240}, {400, 1750, 1600, 1240}}},
+      // Legs to half the height, 1000; each roof from its leg to the apex at 1000, 1750.
+      {"3871",
+       "",
+       {{400, 250, 1600, 250},
+        {400, 250, 400, 1000},
+        {1600, 250, 1600, 1000},
+        {400, 1000, 1000, 1750},
+        {1600, 1000, 1000, 1750}}},
+      // Short left leg to 1240, tall right one; flat top 0.66 × 1200 = 792 long, from 808 to 1600.
+      {"3010APN",
+       "R",
+       {{400, 250, 1600, 250},
+        {400, 250, 400, 1240},
+        {1600, 250, 1600, 1750},
+        {808, 1750, 1600, 1750},
+        {400, 1240, 808, 1750}}},
+      // Base and top 700 to 1300 (W / 4 = 300 off the centre), sides 625 to 1375 (H / 4 = 375).
+      {"3010OCT",
+       "",
+       {{700, 250, 1300, 250},
+        {700, 250, 400, 625},
+        {1300, 250, 1600, 625},
+        {400, 625, 400, 1375},
+        {1600, 625, 1600, 1375},
+        {400, 1375, 700, 1750},
+        {1600, 1375, 1300, 1750},
+        {700, 1750, 1300, 1750}}},
+      // Side points at mid height, 1000.
+      {"3010H",
+       "",
+       {{700, 250, 1300, 250},
+        {700, 250, 400, 1000},
+        {1300, 250, 1600, 1000},
+        {700, 1750, 400, 1000},
+        {1300, 1750, 1600, 1000},
+        {700, 1750, 1300, 1750}}},
+      // Base 0.6 × 1200 = 720 long, 640 to 1360; shoulders 0.6 × 1500 = 900 up, at 1150.
+      {"3010PEN",
+       "",
+       {{640, 250, 1360, 250},
+        {640, 250, 400, 1150},
+        {1360, 250, 1600, 1150},
+        {400, 1150, 1000, 1750},
+        {1600, 1150, 1000, 1750}}},
+  };
+  for (const Case& given : cases) {
+    Row line = variantOf("3010OV", given.model, 40, 50);
+    line.set(fventopn, given.hand);
+    EXPECT_EQ(linesIn(draw(line), kFrame), given.pieces) << given.model;
+  }
+}
+
 TEST_F(WindowDrawing, HangsTheSashOfARoundTopAtItsHeight) {
   Row line = variantOf("3010LR", "3221LR", 40, 50);
   line.set(fglass, 2);
