@@ -75,6 +75,7 @@ void readSystemSettings(Session& session, DateTime programDate) {
       session.prompts().log(stored.failures[0].error.what());
   }
   if (!session.database().gplantdatabase) return;
+  // `kes` is let go first: other workstations take their order numbers from it while the switches are read.
   applyconfigpro(session, "RVDE");
   makePlantFolders(session.installation());
 }

@@ -81,6 +81,7 @@ bool holdsProgramFiles(const fs::path& folder) {
 }
 
 DataConnection connectionOf(const Installation& installation) {
+  // The whole folder is compared: a configured folder above this DATA, or a part of its name, is not it.
   if (installation.gsysdatadir == installation.gsyslocaldir) return DataConnection::LocalRoot;
   return holdsProgramFiles(cutAtData(installation.gsysdatadir)) ? DataConnection::RemoteApp
                                                                 : DataConnection::RemoteDataOnly;
