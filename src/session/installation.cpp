@@ -119,6 +119,7 @@ void readLocalConfiguration(Session& session) {
   Row configuration = first ? *first : table.append();
 
   const fs::path configured = installation.paths().resolve(configuration[userkes::fdatadir]);
+  // A blank folder is this installation's own DATA, and not the root of its drive.
   installation.gsysdatadir = configured.empty() ? installation.gsyslocaldir : configured;
   installation.gdataconnectiontype = connectionOf(installation);
   installation.gdefaultpdfdirectory = installation.paths().resolve(configuration[userkes::fshipdir]);
