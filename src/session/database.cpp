@@ -25,6 +25,7 @@ void correctSettings(Row& settings, DateTime programDate) {
 
 void takeSettings(Database& database, const Row& settings) {
   database.gallowedt = settings[kes::fuser];
+  // The wait is kept in whole seconds; a part of one is waited in full.
   database.gvl_space = ceiling(val(settings[kes::fvl_space])).toInt();
   database.grv_space = (val(settings[kes::frv_space]) * 1000).toInt();
   database.gcompldate = settings[kes::fcompldate];
