@@ -25,6 +25,7 @@ void correctSettings(Row& settings, DateTime programDate) {
 
 void takeSettings(Database& database, const Row& settings) {
   database.gallowedt = settings[kes::fuser];
+  // The wait is kept in whole seconds; a part of one is waited in full.
   database.gvl_space = ceiling(val(settings[kes::fvl_space])).toInt();
   database.grv_space = (val(settings[kes::frv_space]) * 1000).toInt();
   database.gcompldate = settings[kes::fcompldate];
@@ -75,6 +76,7 @@ void readSystemSettings(Session& session, DateTime programDate) {
       session.prompts().log(stored.failures[0].error.what());
   }
   if (!session.database().gplantdatabase) return;
+  // `kes` is let go first: other workstations take their order numbers from it while the switches are read.
   applyconfigpro(session, "RVDE");
   makePlantFolders(session.installation());
 }

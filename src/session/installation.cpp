@@ -81,6 +81,7 @@ bool holdsProgramFiles(const fs::path& folder) {
 }
 
 DataConnection connectionOf(const Installation& installation) {
+  // The whole folder is compared: a configured folder above this DATA, or a part of its name, is not it.
   if (installation.gsysdatadir == installation.gsyslocaldir) return DataConnection::LocalRoot;
   return holdsProgramFiles(cutAtData(installation.gsysdatadir)) ? DataConnection::RemoteApp
                                                                 : DataConnection::RemoteDataOnly;
@@ -118,6 +119,7 @@ void readLocalConfiguration(Session& session) {
   Row configuration = first ? *first : table.append();
 
   const fs::path configured = installation.paths().resolve(configuration[userkes::fdatadir]);
+  // A blank folder is this installation's own DATA, and not the root of its drive.
   installation.gsysdatadir = configured.empty() ? installation.gsyslocaldir : configured;
   installation.gdataconnectiontype = connectionOf(installation);
   installation.gdefaultpdfdirectory = installation.paths().resolve(configuration[userkes::fshipdir]);

@@ -58,6 +58,7 @@ bool cleanMasterFile(const Session& session, const TableDefinition& definition, 
 
 void packAndReindex(const Session& session, const fs::path& file) {
   const std::string name = textOfPath(file.filename());
+  // By the name alone: a data folder that lies under "Program Files (x86)" is still re-indexed.
   if (isStrayCopy(name)) return;
   try {
     Table table = Table::open(file, kExclusive);
@@ -72,6 +73,7 @@ void packAndReindex(const Session& session, const fs::path& file) {
 
 bool packHoldTables(const Session& session) {
   return cleans(session, "EDT Holding Files", [&] {
+    // The held deferred screen pieces are packed with the held orders that they belong to.
     for (const TableDefinition* definition : holdTables()) {
       const fs::path file = session.gdatadir() / "EDT" / "HOLD" / definition->name;
       if (!Table::exists(file)) continue;

@@ -93,6 +93,7 @@ void updateAccountBalances(const Session& session) {
   const StartResult started =
       session.programs().start({.program = folder / "updatearbal.exe", .workingFolder = folder});
   if (started) return session.prompts().tell("", "Action Completed!", Icon::None);
+  // A program that never started has completed nothing, so the user is told that instead.
   session.prompts().tell("Account Balances", "updatearbal.exe could not be started.\r\r" + started.problem,
                          Icon::Warning);
 }
@@ -171,6 +172,7 @@ class DatabaseLocationForm : public Form {
   }
 
   void browse() {
+    // The folder chooser carries its title only: it has no line of text below it to ask with.
     const fs::path start = usesPrimary() ? primary_ : fs::path();
     if (const auto chosen = session_.prompts().chooseFolder("Primary Database Location", start))
       takeFolder(*chosen);

@@ -52,9 +52,9 @@ void checkanddeleteoldfiles(const Session& session) {
   const Installation& installation = session.installation();
   const Date today = session.clock().today();
   session.prompts().notice("Deleting temporary files...");
+  deleteFiles(installation.gkesdir, "*.tmp");
   emptyTemporaryFolder(installation.gtempdir);
-  for (const char* pattern : {"*.tmp", "_*.dbf", "_*.cdx", "_*.fpt"})
-    deleteFiles(installation.gkesdir, pattern);
+  for (const char* pattern : {"_*.dbf", "_*.cdx", "_*.fpt"}) deleteFiles(installation.gkesdir, pattern);
   deleteFilesOlderThan(installation.gsyslocaldir / "EDT", today - kDaysTransfersAreKept);
   deleteFilesOlderThan(installation.gsyslocaldir / "EDT" / "Archive", today - kDaysTransfersAreKept);
   removeOldTransferFolders(installation.gedtdir, today - kDaysTransfersAreKept);

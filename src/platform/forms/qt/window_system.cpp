@@ -94,6 +94,8 @@ class WindowSystem::MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
+    // The title bar's close and the session's end reach us alike, so neither is refused: the form in front
+    // answers it as its own way out, and the home screen's is to quit.
     event->ignore();
     desktop_.queueMouse([&desktop = desktop_] { desktop.requestClose(); });
   }
