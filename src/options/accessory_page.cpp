@@ -54,7 +54,7 @@ void addCharge(PageBuild& build, Row& charge) {
   OptionPage& page = build.page;
   const std::string part = trim(charge[fpartno]);
   page.add("lblFpartno", labeloption,
-           {.place = Place::NewLine, .caption = properCase(part) + " Charge ", .bold = true});
+           {.place = Place::NewLine, .caption = properCase(part) + " Charge ", .italic = true});
   if (build.order.isQuote()) addCarryOver(page, charge);
   page.addCaption("lblFtaxable", "Taxable: ");
   reserve(page.add("optFtaxable", lstftaxable, {.width = kYesNoWidth}));

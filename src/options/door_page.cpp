@@ -82,6 +82,8 @@ void offerComment(PageBuild& build, Row&) {
   build.page.add("optFcomment", txtfcomment, {.maxLength = kLongestComment});
 }
 
+// Prompts are laid out line after line, so a door lite, hinge side or "SO" gap that is not prompted leaves no
+// empty line behind.
 constexpr PageStep kDoorPage[] = {
     {offerDecor, when::onLinePage},
     {offerLite, when::onLinePage},

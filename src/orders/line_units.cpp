@@ -220,6 +220,7 @@ void changeUnitModel(const OpenOrder& order, Row& line, Row& unit, std::string_v
               fspcsize,  fbasecal,  fui,   fsflange,   fglstr,   fbreather, filt,     ftempered,  fgltmprd1,
               fgltmprd2, fpreserve, ffoam, fmfstiff,   frfin,    fargon,    fvntl,    fmulled,    fbaybow});
   unit.set(fmeasurety, kTipToTip);
+  // After the old unit's foam is carried over, which would otherwise take the door's M away again.
   if (beginsWith(line[fmodelno], "SMULL") && beginsWith(modelNumber, "48")) {
     line.set(ffoam, "M");
     unit.set(ffoam, "M");

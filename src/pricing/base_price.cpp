@@ -27,6 +27,7 @@ struct Finish {
   Paint paint;
 };
 
+// The interior code is read in any case like the exterior: a lower-case "no" is no finish, not a paint.
 bool isFinishCode(std::string_view code) {
   return !isBlank(code) && !occursInAnyCase(code, "NO -- NN NE");
 }

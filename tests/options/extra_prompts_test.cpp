@@ -106,5 +106,21 @@ TEST_F(ExtraPrompts, OnlyTheDeferredScreenChargeLosesItsDescription) {
   }
 }
 
+TEST_F(ExtraPrompts, AChargeIsHeadedInItalicsByItsPartAndCaptionsItsText) {
+  // The part in proper case and " Charge "; only labour calls its text a description.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"LABOR", "Labor Charge ", "Description: "},
+      {"INSTALL", "Install Charge ", "Comments: "},
+      {"SURCHARGE", "Surcharge Charge ", "Comments: "}};
+  for (const auto& [part, heading, caption] : cases) {
+    desk.show(desk.addAccessory(desk.order, part, 10));
+    const Prompt& label = desk.prompt("lblFpartno");
+    EXPECT_EQ(label.look.caption, heading) << part;
+    EXPECT_TRUE(label.look.italic) << part;
+    EXPECT_FALSE(label.look.bold) << part;
+    EXPECT_EQ(desk.prompt("lblfdescript").look.caption, caption) << part;
+  }
+}
+
 }  // namespace
 }  // namespace rvde

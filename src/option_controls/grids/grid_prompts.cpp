@@ -51,6 +51,8 @@ void keepGridPrompts(OptionPage& page) {
   }
   keepPlacementLine(page, run);
 
+  // A row is kept by its caption, so a valance's bottom row goes even when it was there before, and an
+  // uncounted grid has no bar rows on a four-panel door either, where they would come back emptied.
   for (const int set : {1, 2}) {
     if (counted && !barSetCaption(unit, set).empty()) {
       keepBarCounts(page, run, set);

@@ -35,7 +35,8 @@ ChoiceList offeredModels(Prompt& list) {
   return rows;
 }
 
-/// A model that is not on offer, as on a T-bar line, gets a row of its own.
+/// A model that is not on offer, as on a T-bar line, gets a row of its own: the first row would show a model
+/// that the unit does not have.
 void showModel(Prompt& list) {
   const std::optional<Row> unit = unitOf(list);
   const std::string model = unit ? (*unit)[fmodelno] : "";
@@ -126,6 +127,7 @@ void makeUnitsFirst(Prompt& list) {
 void updatelistmodelnumber(Prompt& list) {
   std::optional<Row> unit = unitOf(list);
   if (!unit) return makeUnitsFirst(list);
+  // The empty row changes nothing: a unit rebuilt from no model would lose all of its options.
   const bool isAnother = !isBlank(list.value()) && !sameText(list.value(), (*unit)[fmodelno]);
   const std::optional<ChosenModel> model = isAnother ? acceptModel(list) : std::nullopt;
   if (model) {

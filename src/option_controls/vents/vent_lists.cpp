@@ -85,6 +85,7 @@ const OptionControl lstfvntl{
     .change = pickVentilator,
 };
 
+// The side of the vent changes no grid caption or count, so the redraw is all that the grid prompts need.
 const OptionControl lstfventopn{
     .field = fventopn,
     .choices = sideChoices,
