@@ -83,6 +83,7 @@ FrameSize weldedSashOf(const Row& unit) {
 bool standardwindow(const Session& session, const Row& unit) {
   const std::string model = trim(unit[fmodelno]);
   const std::optional<ModelLimits> limits = ModelLimits::of(session, model);
+  // The limits are kept by series, so a full model number longer than its series has no row of its own here.
   if (!limits || model.size() > 4) return true;
 
   const FrameSize sash = weldedSashOf(unit);

@@ -23,7 +23,8 @@ bool takesVent(const Row& line, const std::optional<VentOpening>& vent) {
   return line[fopening] != vent->opening || line[fspcsize] != vent->specialSize;
 }
 
-/// Answers whether the window was too large.
+/// Answers whether the window was too large. Measured at the size the window ends with, so that a window
+/// raised to its minimums over its largest size is caught too.
 bool enforceMaximums(const OpenOrder& order, Row& line) {
   const MaximumSizes maximums = completemaximumcheck(order, line);
   if (!maximums.areExceededBy(netSizeOf(line))) return false;

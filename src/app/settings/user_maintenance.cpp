@@ -220,6 +220,7 @@ class UserMaintenance : public Form {
       return;
     }
     for (CredentialRow& user : users_) user.protect();
+    // A commit that fails is told and the dialog stays open: closing as if saved would lose the new logins.
     if (!saveOrTell(session_, logins_)) return;
     if (const auto self = currentLogin(session_, logins_)) takeMailAndRights(login_, *self);
     close();

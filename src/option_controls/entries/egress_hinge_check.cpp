@@ -26,6 +26,7 @@ void checkforcasementegresshinge(LineWorkspace& form) {
   bool changed = line[fnumunits] == 0 && fitHinge(form, line, 1);
   for (Row& unit : form.order().unitsOf(line)) changed |= fitHinge(form, unit, unit[funitno] + 1);
 
+  // The hinge is priced and described, so a line that gains or loses it is priced and described again here.
   // A line without its page is still to be priced for the first time.
   if (!changed || !form.linePage().isBuilt()) return;
   form.reprice();

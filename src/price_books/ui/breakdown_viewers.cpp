@@ -240,11 +240,13 @@ class CostsForm : public Form {
     Prompts& prompts = session.prompts();
     const std::string order = replaceAll(order_.number(), " ", "");
     const std::string item = std::to_string(line_[fitemno]);
+    // The numbers name the file, so one that could lead the file into another folder is refused.
     if (!isPlainFileName(order) || !isPlainFileName(item)) {
       return prompts.tell("Excel File", fmt::format("The order number {} cannot name a file.", order),
                           Icon::Stop);
     }
     rebuild();
+    // A missing Reports folder is made, and costs that could not be written are told rather than offered.
     fs::path file;
     try {
       file = makeFolder(session.installation().gkesdir / "Reports") /
@@ -260,6 +262,7 @@ class CostsForm : public Form {
                           textOfPath(file) + "\r\rDo you want to view this file in Excel now?",
                       Icon::Information, Choices::YesNo, Answer::Yes}) == Answer::Yes;
     if (!view) return;
+    // A spreadsheet that no program opens is told, so that the user does not wait for it.
     if (const StartResult opened = session.programs().openDocument(file); !opened) {
       prompts.tell("Excel File",
                    fmt::format("{} could not be opened.\r\r{}", textOfPath(file), opened.problem),
