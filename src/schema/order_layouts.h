@@ -14,6 +14,7 @@ inline constexpr Tag FWKORDERNO{"FWKORDERNO", "fwkorderno"};
 inline constexpr Tag FDLORDERNO{"FDLORDERNO", "fdlorderno"};
 inline constexpr Tag FDEALERNO{"FDEALERNO", "fdealerno"};
 inline constexpr Tag FPRIORITY{"FPRIORITY", "fpriority"};
+// Trimmed, then padded back to the field's width, since every key of one tag has the same length.
 inline constexpr Tag FJOBADDR1{"FJOBADDR1", "PADR(ALLTRIM(fjobaddr1),35)"};
 inline constexpr Tag FLASTEDIT{"FLASTEDIT", "flastedit"};
 inline constexpr Tag FVALWKO{"FVALWKO", "VAL(fwkorderno)"};

@@ -74,6 +74,7 @@ Steps dealerSteps() {
 Steps loginSteps() {
   using namespace rvaccount;
   return {
+      // The four are tested one by one, but made in one exclusive open: the table ends the same.
       {"rvaccount",
        {retype(facctname, UnlessSameTypeAndWidth), retype(fusername, UnlessSameTypeAndWidth), fthemes,
         ffixqarn3}},
