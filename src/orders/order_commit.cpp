@@ -196,6 +196,8 @@ bool postupdates_ds(const OpenOrder& order, const SaveAlso& also) {
 void revertupdates(const OpenOrder& order) {
   order.tables().revert();
   forgetStockChanges(order);
+  // The ship list is dropped with its buffered removal, whoever reverts, so the order stays on its old route
+  // and the list is never left empty to be erased.
   order.group<ShipFileInHand>().table.reset();
 }
 
