@@ -138,6 +138,8 @@ class Conversion {
 }  // namespace
 
 std::string comconvertquote(const OpenOrder& quote) {
+  // A second conversion leaves the quote's marks as they are until the new work order is stored: one that
+  // fails goes on naming the work order that exists.
   if (quote.header()[ftransqte] && !userWantsAnotherWorkOrder(quote)) return {};
   const std::optional<ConversionTerms> terms = conversionTermsOf(quote);
   if (!terms) {
