@@ -213,6 +213,19 @@ TEST_F(GlassOptions, ATripleListReplacesOnlyACoatingThatItLacks) {
   EXPECT_EQ(last().text("flowe"), "2C1N");
 }
 
+TEST_F(GlassOptions, InThePackageP1NTheGlassBecomesItsValtisWithoutRepricing) {
+  Row line = enter({"3121", 36, 24});
+  desk.pick(kCoating, "270");
+  line.set(fpackname, "P1N");
+  line.set(fpricebd, "as priced");
+  // The sample grid holds no glass of the package, so the list offers its one empty entry.
+  desk.pick(kType1, "");
+  EXPECT_EQ(line[fglassty1], "87");
+  EXPECT_EQ(line[fgldesc1], "VALTIS");
+  EXPECT_THAT(log(), HasSubstr("Modified Glass value from CLEAR to Valtis (uBrace)."));
+  EXPECT_EQ(line[fpricebd], "as priced");
+}
+
 TEST_F(GlassOptions, TheStrengthsOfferedFollowGlassAndUpgrade) {
   const Row line = enter({"3121", 36, 24});
   desk.pick(kType1, "RN");
