@@ -59,6 +59,7 @@ void removeSpecialSize(OptionPage& page) {
 void fitDoorUnderTransom(Prompt& list) {
   Row& line = list.row();
   const Decimal tallestDoor = line[fvermfsize] - kLowestTransom;
+  // A door not yet given its overall height has nothing to be fitted under.
   if (line[fvermfsize] <= 0 || line[fspcsize] <= tallestDoor) return;
 
   line.set(fopening, "S");
@@ -196,6 +197,7 @@ void checkSizeOfOpening(Prompt& list) {
   } else if (row[fopening] != "S" || row[fspcsize] > 0) {
     const FrameSize before = netSizeOf(row);
     updatesinglewindowsize(list.form());
+    // A size that the check corrected needs its sashes, glass and price again.
     if (netSizeOf(row) == before) return;
     sizeParts(list.page());
     followUp(list, Then::Reprice);
