@@ -1,6 +1,5 @@
 #include "packages/glazing_coatings.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "packages/lite_coatings.h"
@@ -12,12 +11,6 @@ namespace rvde {
 namespace {
 
 constexpr int kTriplePanes = 3;
-
-bool namesThreePanes(std::string_view coating) {
-  return std::ranges::all_of(firstChars(coating, kTriplePanes), [](char pane) {
-    return contains("123ABDCIPL", {&pane, 1});
-  });
-}
 
 struct TripleCoating {
   std::string_view dualBegins;
@@ -33,7 +26,7 @@ constexpr TripleCoating kTripleCoatings[] = {
 }  // namespace
 
 std::string onTwoPanes(const std::string& coating) {
-  if (!namesThreePanes(coating) && !beginsWith(coating, "I")) return coating;
+  // A 452 combination has no dual family of its own, yet must not stay on a unit of two panes.
   if (beginsWith(coating, "D")) return coating.ends_with('N') ? "452N" : "452";
   const std::string dual = comconvertlowe(0, coating);
   return dual.empty() ? coating : dual;

@@ -11,8 +11,9 @@ namespace rvde {
 class OpenOrder;
 class Row;
 
-/// The dual coating that a coating becomes on two panes. A combination of three panes gives the coating of
-/// its outer one, "D" gives "452" (or "452N"), and a dual coating stays as it is.
+/// The dual coating that a coating becomes on two panes, by its first character alone: a combination of three
+/// panes gives the coating of its outer one, a dual one the usual coating of its family (340 gives 366), and
+/// "D" gives "452" (or "452N").
 std::string onTwoPanes(const std::string& coating);
 
 /// Whether going to two panes rewrites `coating`: a triple coating, and the dual families that answer to one.

@@ -154,7 +154,7 @@ TEST_F(GlassOptions, AGlassTypeTakesStrengthTemperingAndDescriptionWithIt) {
 
 TEST_F(GlassOptions, LeavingTripleGlazingGivesTheOuterPanesCoating) {
   const std::pair<const char*, const char*> cases[] = {{"2C1N", "270N"}, {"DC1", "452"}, {"BC1", "340"}};
-  const Row line = enter();
+  Row line = enter();
   for (const auto& [combination, dual] : cases) {
     desk.pick(kUpgrade, "Triple Glaze");
     EXPECT_EQ(codesOf(kCoating).size(), 19);
@@ -163,9 +163,12 @@ TEST_F(GlassOptions, LeavingTripleGlazingGivesTheOuterPanesCoating) {
     EXPECT_EQ(line[flowe], dual);
     EXPECT_EQ(line[fig_lites], 0);
   }
+  // Back on two panes a coating takes the usual one of its family, and the single lites lose their own.
   desk.pick(kCoating, "340N");
+  line.set(flowe1, "340");
   desk.pick(kUpgrade, "None");
-  EXPECT_EQ(line[flowe], "340N");
+  EXPECT_EQ(line[flowe], "366N");
+  EXPECT_EQ(line[flowe1], "");
 }
 
 TEST_F(GlassOptions, TheTripleCombinationsFollowSeriesModelAndSoundPane) {
@@ -208,6 +211,19 @@ TEST_F(GlassOptions, ATripleListReplacesOnlyACoatingThatItLacks) {
   const Row kept = tripleLine("MR", "3C2");
   EXPECT_EQ(kept[flowe], "3C2");
   EXPECT_EQ(last().text("flowe"), "2C1N");
+}
+
+TEST_F(GlassOptions, InThePackageP1NTheGlassBecomesItsValtisWithoutRepricing) {
+  Row line = enter({"3121", 36, 24});
+  desk.pick(kCoating, "270");
+  line.set(fpackname, "P1N");
+  line.set(fpricebd, "as priced");
+  // The sample grid holds no glass of the package, so the list offers its one empty entry.
+  desk.pick(kType1, "");
+  EXPECT_EQ(line[fglassty1], "87");
+  EXPECT_EQ(line[fgldesc1], "VALTIS");
+  EXPECT_THAT(log(), HasSubstr("Modified Glass value from CLEAR to Valtis (uBrace)."));
+  EXPECT_EQ(line[fpricebd], "as priced");
 }
 
 TEST_F(GlassOptions, TheStrengthsOfferedFollowGlassAndUpgrade) {

@@ -120,7 +120,8 @@ TEST(GlazingCoatings, ThreePanesAndTwoAnswerToEachOther) {
     std::string_view triple;
     std::string_view dual;
   } kOnTwoPanes[] = {{"3C1N", "366N"}, {"1CC", "180"},   {"1CCN", "1CCN"}, {"I84N", "340N"}, {"I85", "452"},
-                     {"D3C", "452"},   {"DC1N", "452N"}, {"340", "340"},   {"272", "272"},   {"366", "366"}};
+                     {"D3C", "452"},   {"DC1N", "452N"}, {"340", "366"},   {"272", "270"},   {"366", "366"},
+                     {"240N", "270N"}, {"180N", "180N"}, {"I85N", "452N"}, {"NO", "NO"}};
   for (const auto& [triple, dual] : kOnTwoPanes) EXPECT_EQ(onTwoPanes(std::string(triple)), dual) << triple;
   EXPECT_TRUE(changesOnTwoPanes("366"));  // its single lites are cleared all the same
   EXPECT_FALSE(changesOnTwoPanes("1CCN"));

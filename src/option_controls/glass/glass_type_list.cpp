@@ -203,6 +203,7 @@ void storeGlassType(Prompt& list, const std::string& type) {
 void fitTempering(const Prompt& list, bool laminated) {
   Prompt* tempering = list.page().find(liteOf(list) == Lite::Fixed ? kTempered1 : kTempered2);
   if (tempering == nullptr) return;
+  // In-lite tempering takes the place of tempering lite by lite, so it keeps the list closed.
   tempering->locked = laminated || list.row()[filt];
   if (!laminated) return;
   list.row().set(ftempered, false);
@@ -213,6 +214,7 @@ void fitTempering(const Prompt& list, bool laminated) {
 void fitStrengthAndCoatings(const Prompt& list) {
   if (Prompt* strength = list.page().find(kStrength)) fitStrengthToGlass(*strength);
   Prompt* coatings = list.page().find(kCoating);
+  // A garden window keeps its own two coatings, whatever the glass.
   if (coatings == nullptr || isGardenLine(list.line())) return;
   (list.line()[fig_lites] == kTriplePanes ? offerTripleCoatings : offerDualCoatings)(*coatings);
 }
@@ -221,13 +223,16 @@ void updateglass(Prompt& list) {
   Row& row = list.row();
   const std::string type = list.value();
   if (becomesValtis(row, type)) {
+    // The package's price already holds its Valtis glass, so the line is not priced again.
     takePackageValtis(list);
-  } else {
-    storeGlassType(list, type);
-    fitTempering(list, type == "LM");
-    if (type != "LM") fitStrengthAndCoatings(list);
+    configurePanes(list, row);
     updatelowe(list.session(), row, row[flowe]);
+    return;
   }
+  storeGlassType(list, type);
+  fitTempering(list, type == "LM");
+  if (type != "LM") fitStrengthAndCoatings(list);
+  updatelowe(list.session(), row, row[flowe]);
   configurePanes(list, row);
   specialglass(list);
   checkandupdateblindcontrols(list.form());

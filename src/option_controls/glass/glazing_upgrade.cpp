@@ -167,6 +167,7 @@ void setStrength(Row& row, std::string_view strength) {
   row.setBlank(fglstr2);
 }
 
+/// A row of one lite holds no code for a second: whatever stood there goes, under any upgrade.
 void setUpgradeCode(Row& row, std::string_view code) {
   row.set(fglovride1, code);
   row.set(fglovride2, row[fglass] > 1 ? code : "");
@@ -222,6 +223,7 @@ void changeThirdPane(Prompt& list, const Upgrade& upgrade) {
   const auto take = [&upgrade](Row& row) {
     row.set(fig_lites, upgrade.panes);
     if (upgrade.isTriple()) setUpgradeCode(row, upgrade.code);
+    // A line that keeps its 28/30 package on leaving three panes keeps the strength the package calls for.
     setStrength(row, upgrade.strength);
   };
   take(line);

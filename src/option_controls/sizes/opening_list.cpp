@@ -59,6 +59,7 @@ void removeSpecialSize(OptionPage& page) {
 void fitDoorUnderTransom(Prompt& list) {
   Row& line = list.row();
   const Decimal tallestDoor = line[fvermfsize] - kLowestTransom;
+  // A door not yet given its overall height has nothing to be fitted under.
   if (line[fvermfsize] <= 0 || line[fspcsize] <= tallestDoor) return;
 
   line.set(fopening, "S");
@@ -107,7 +108,8 @@ void offerWideSliderOpenings(Prompt& list) {
   comcalcscreen(list.session(), list.lineUnit());
 }
 
-/// On a mulled line the first row stands for an even split, and the second for a special one.
+/// On a mulled line the first row stands for an even split, and the second for a special one. A single window
+/// shows the opening it holds, so a stored third shows as 1/3 even where 1/2 is offered first.
 void offerUsualOpenings(Prompt& list) {
   const Row& row = list.row();
   list.choices = isThreeLiteDoor(row) ? ChoiceList{kThird, kSpecial} : ChoiceList{kHalf, kThird, kSpecial};
@@ -130,6 +132,8 @@ void offerOpenings(Prompt& list) {
   } else {
     offerUsualOpenings(list);
   }
+  // Whichever list was built, the size entry follows the opening now stored, which another prompt may have
+  // changed since the page was laid out.
   speciallite(list);
   if (containsAnyCase(row[fmodelno], "-V")) list.locked = true;
 }
@@ -193,6 +197,7 @@ void checkSizeOfOpening(Prompt& list) {
   } else if (row[fopening] != "S" || row[fspcsize] > 0) {
     const FrameSize before = netSizeOf(row);
     updatesinglewindowsize(list.form());
+    // A size that the check corrected needs its sashes, glass and price again.
     if (netSizeOf(row) == before) return;
     sizeParts(list.page());
     followUp(list, Then::Reprice);
@@ -305,6 +310,7 @@ bool checkminimumsashrestrictions(Prompt& list) {
 
   comsashsizes(list.session(), list.lineUnit());
   const std::string complaint = ventComplaint(row);
+  // A unit with no size yet has no sash to measure.
   if (complaint.empty() || !netSizeOf(row).isGiven()) return true;
 
   list.select("2");
