@@ -64,7 +64,9 @@ TEST_F(DealerDialogs, AnOverrideNotBelowTheDiscountIsResetAndAcceptWritesEveryRu
   user.clickCell("overrides", 0, "Discount Override");
   user.type("15");
   user.press(Key::Down);
-  EXPECT_THAT(user.answer("Discount Override"), HasSubstr("reset to zero"));
+  EXPECT_EQ(user.answer("Discount Override"),
+            "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "
+            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.\r");
   user.type("5");
   user.press(Key::Enter);
   user.press(Key::F5);

@@ -85,7 +85,7 @@ class DiscountOverridesDialog : public Form {
         "Discount Override",
         "The Quote Model Level Discount Override must be less than the assigned Work Order "
         "Model Level Discount.\r\rThe Quote Model Level Discount Override value will be "
-        "reset to zero.");
+        "reset to zero.\r");
     row.set(shown::discoverd, 0);
     grid_.refresh();
   }

@@ -156,6 +156,7 @@ class AcknowledgementRunForm : public Form {
             {.heading = "Order Date",
              .field = pending::forddate,
              .onHeadingClick = sorted(pending::FORDDATE, "Sorted by Order Date")},
+            // "Required" over "Date", and "Est. Ship" over "Date", on the one line a heading has here.
             {.heading = "Required Date",
              .field = pending::fcompldate,
              .onHeadingClick = sorted(pending::FCOMPLDATE, "Sorted by Required Date")},
