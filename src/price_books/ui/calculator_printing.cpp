@@ -121,7 +121,8 @@ std::optional<fs::path> chooseFolder(const Session& session) {
   return pathOfText(trim(textOfPath(*folder)));
 }
 
-/// Writes one file, telling the user of a failure; answers whether it was written.
+/// Writes one file, telling the user of a failure, so that no file that is not there is taken as made;
+/// answers whether it was written.
 bool writeOut(const Session& session, std::string_view notice, const std::function<void()>& write) {
   Prompts& prompts = session.prompts();
   const OnLeaving clear([&prompts] { prompts.clearNotice(); });
@@ -141,6 +142,7 @@ void savePdf(const PricingCalculator& calculator, const std::string& stem) {
   const std::optional<fs::path> folder = chooseFolder(session);
   if (!folder) return;
   const fs::path pdf = freePdfIn(*folder, stem);
+  // Written straight from the pages, at most 600 of them, so that no page image is left to convert or delete.
   const bool written = writeOut(session, "Creating Report File...", [&] {
     session.prompts().notice("Converting Report Data to \"PDF\" format...");
     reports::savePdf(pdfPagesOf(calculatorReport(calculator)), pdf);
