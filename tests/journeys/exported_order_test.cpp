@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "documents/document_run.h"
 #include "documents/ui/transfer_export.h"
+#include "journeys/program_start.h"
 #include "platform/base/text.h"
 #include "platform/os/paths.h"
 #include "sample/received_orders.h"
@@ -29,16 +30,7 @@ constexpr std::string_view kCreated = "The order text file has been created, and
 class ExportedOrder : public testing::Test {
  protected:
   void startAt(Workstation& desk, std::string_view account, std::string_view name) {
-    desk.session.data().closeAll();
-    user.start([this, &desk] { runRvde(user.application(), clock, programs, desk.files().folder(), {}); });
-    if (user.text("Account").empty()) {
-      user.fill("Account", account);
-      user.fill("User Name", name);
-      user.type("Password", name);
-    } else {
-      user.type("User Name", name);
-    }
-    user.press(Key::F4);
+    startProgramAt(user, clock, programs, desk, account, name);
   }
 
   void quit() {

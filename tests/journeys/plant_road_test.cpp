@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "documents/acknowledgement_settings.h"
 #include "journeys/line_entry.h"
+#include "journeys/program_start.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -175,16 +176,7 @@ class DealerToPlant : public testing::Test {
   }
 
   void startAt(Workstation& desk, std::string_view account, std::string_view name) {
-    desk.session.data().closeAll();
-    user.start([this, &desk] { runRvde(user.application(), clock, programs, desk.files().folder(), {}); });
-    if (user.text("Account").empty()) {
-      user.fill("Account", account);
-      user.fill("User Name", name);
-      user.type("Password", name);
-    } else {
-      user.type("User Name", name);
-    }
-    user.press(Key::F4);
+    startProgramAt(user, clock, programs, desk, account, name);
   }
 
   static std::string amount(std::string text) { return replaceAll(text, ",", ""); }
