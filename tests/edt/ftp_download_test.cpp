@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "edt/plant_ftp_login.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "support/peer_process.h"
@@ -26,7 +27,7 @@ struct FtpDownloadTest : ::testing::Test {
     FtpDownload request;
     request.silent = true;
     request.pattern = std::move(pattern);
-    request.account = {"127.0.0.1:" + std::to_string(server.port()), "plant", std::move(password)};
+    request.account = plantLoginAt(server, std::move(password));
     request.localFolder = local.path();
     request.serverFolder = "/";
     return request;
@@ -94,7 +95,7 @@ TEST(FtpDownload, AFetchThatFailsIsTriedAgain) {
   FtpDownload request;
   request.silent = true;
   request.pattern = "rates.zip";
-  request.account = {"127.0.0.1:" + std::to_string(server.port()), "plant", std::string(kPassword)};
+  request.account = plantLoginAt(server, std::string(kPassword));
   request.localFolder = local.path();
   request.serverFolder = "/";
   ASSERT_TRUE(comftpdownload(desk.session, request));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "edt/plant_ftp_login.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "session/installation.h"
@@ -27,7 +28,7 @@ struct FtpUploadTest : ::testing::Test {
   PeerProcess server{"ftp_server.py", {root.path().string(), "plant", std::string(kPassword), "60"}};
 
   FtpLogin account(std::string password = std::string(kPassword)) const {
-    return {"127.0.0.1:" + std::to_string(server.port()), "plant", std::move(password)};
+    return plantLoginAt(server, std::move(password));
   }
 
   FtpUpload upload(std::string fileName, std::string folder = "inbox") const {
@@ -133,7 +134,7 @@ TEST(FtpUploadRefused, AServerThatWillNotStoreTheFileLeavesItUnsent) {
   FtpUpload request;
   request.silent = true;
   request.fileName = "order.txt";
-  request.account = {"127.0.0.1:" + std::to_string(server.port()), "plant", std::string(kPassword)};
+  request.account = plantLoginAt(server, std::string(kPassword));
   request.localFolder = local.path();
   request.serverFolder = "/";
   desk.prompts.answers = {Answer::Retry, Answer::Cancel};
