@@ -163,6 +163,7 @@ class DealerItemsForm : public Form {
 
   void import() {
     importdealeritems(session_, [this] { dealeritemsimportfilehelp(session_); });
+    // The list keeps to the account's own items after an import too: another account's are not its to edit.
     order_ = item::CATCODE;
     grid_.setRows({});
     list();
