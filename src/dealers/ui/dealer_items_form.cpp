@@ -124,6 +124,7 @@ class DealerItemsForm : public Form {
 
   void search() {
     const std::string code = trim(search_.text());
+    // Leaving the box empty searches for nothing, and the list stays as it is.
     if (code.empty()) return;
     const std::optional<Row> found = shown(items_.rowsBeginning(item::FCODE, code)).first();
     if (!found) session_.prompts().tell("", "Cannot find Code" + code, Icon::None);
