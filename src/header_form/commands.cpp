@@ -68,6 +68,7 @@ bool save(HeaderScreen& screen) {
   return saved;
 }
 
+/// The header form stands on no line of its own, so a batched line anywhere in the order refuses the action.
 bool isLockedDown(const OpenOrder& order) {
   for (const Row& line : order.lines()) {
     if (checklockdownstatus(order, line)) return true;

@@ -24,6 +24,8 @@ std::string codeAsTyped(const TextSetting& setting, const std::string& stored) {
   return setting.key == gmaintenancepasscode.key ? lower(stored) : stored;
 }
 
+/// The stored code becomes its hash, and a hash matches only the whole code: a typed code that merely begins
+/// with it no longer opens.
 bool matchesStoredCode(const Session& session, const TextSetting& setting, const std::string& code) {
   const std::string stored = trim(session.settings()[setting]);
   if (stored.empty() || code.empty()) return false;

@@ -79,6 +79,8 @@ const char* pictureOfIcon(std::string_view icon) {
   }
 }
 
+/// The box is laid out, not placed by the pixel: the message's width follows its widest line as above, and
+/// the layout wraps it, centres the rows of buttons and fits the height.
 class ButtonMessageBox : public Form {
  public:
   ButtonMessageBox(const Session& session, const ButtonMessage& message)

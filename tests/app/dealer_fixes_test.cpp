@@ -79,6 +79,8 @@ TEST_F(DealerFixes, ADealersAccountsAreLinkedRemovedOrBroughtIntoLine) {
   list({{fdealerno, "DEMO2"}, {fdefscramt, 12}});
   list({{fdealerno, "CASH-1"}, {fmstracct, "demo"}, {ftevko4who, 30}});
   list({{fdealerno, "BRANCH"}, {fmstracct, "DEMO"}, {fcity, "ELKHOLLOW"}});
+  dealer("INACTIVE").set(fwpsubacct, "y7");
+  list({{fdealerno, "INACTIVE"}, {fmstracct, "DEMO"}});
   list({{fdealerno, "EXEMPT"}, {fmstracct, "OTHER"}});
   validatexdlr(session);
 
@@ -91,6 +93,7 @@ TEST_F(DealerFixes, ADealersAccountsAreLinkedRemovedOrBroughtIntoLine) {
   EXPECT_EQ(dealer("CASH-1")[fmstracct], "DEMO");
   EXPECT_EQ(dealer("CASH-1")[ftevko4who], 30);
   EXPECT_EQ(dealer("BRANCH")[fwpsubacct], "Y");
+  EXPECT_EQ(dealer("INACTIVE")[fwpsubacct], "Y7") << "only a capital Y marks it already";
   EXPECT_EQ(dealer("BRANCH")[fcity], "ELKHOLLOW");
   EXPECT_FALSE(dealers.find(FDEALERNO, "EXEMPT"));
   EXPECT_THAT(percents("CUSTOM"), Pair(58, 58));
@@ -110,13 +113,15 @@ TEST_F(DealerFixes, WithoutAnOwnRowThePercentsAreLeftAlone) {
 
 TEST_F(DealerFixes, AFileForSomebodyElseStays) {
   list({{fdealerno, "CUSTOM"}});
-  for (const char* account : {"DEMO", "QMT WIND"}) {
+  for (const std::string_view account : {"DEMO", "", "QMT WIND"}) {
     becomeInstallationOf(account);
     dealer("CUSTOM").set(fnopresv, true);
+    session.database().gsalesdatabase = true;
     validatexdlr(session);
     EXPECT_FALSE(dealer("CUSTOM")[fnopresv]);
     EXPECT_TRUE(session.data().has("xdlr"));
-    EXPECT_FALSE(session.database().gsalesdatabase);
+    // Only the maker's own account stops before the database is taken for a dealer's.
+    EXPECT_EQ(session.database().gsalesdatabase, account == "QMT WIND") << account;
   }
 }
 

@@ -345,6 +345,7 @@ TEST_F(PlantShell, TheKeyCodeOpensTheTableTools) {
   ASSERT_EQ(user.frontForm(), "Modify KTR Tables");
 
   user.click("Select KTR Table");
+  EXPECT_THAT(user.chooserTexts(), testing::IsSupersetOf({"Modify KTR Tables", "KTR Table Name", "Select"}));
   user.choosePath(desk.files().folder() / "configktr" / "rvde.ini");
   user.answer("Make sure all tables are closed.");
   user.click("Select KTR Table");

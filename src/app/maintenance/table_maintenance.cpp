@@ -63,7 +63,11 @@ class TableMaintenanceForm : public Form {
     Prompts& prompts = session_.prompts();
     gtablename_.clear();
     try {
-      const auto chosen = prompts.chooseFile({"Modify KTR Tables", session_.gdatadir(), {"dbf"}});
+      const auto chosen = prompts.chooseFile({.title = "Modify KTR Tables",
+                                              .start = session_.gdatadir(),
+                                              .extensions = {"dbf"},
+                                              .prompt = "KTR Table Name",
+                                              .takeCaption = "Select"});
       if (chosen) gtablename_ = Table::open(*chosen).file();
     } catch (const TableError& fault) {
       prompts.log(fault.what());

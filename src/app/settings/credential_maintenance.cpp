@@ -50,6 +50,8 @@ class LoginEditor : public RecordEditor {
   }
 
   Table accounts_;
+
+  /// The logged-in account's settings row. Without one, no other account's requirement is shown or set.
   std::optional<Row> account_;
   RadioGroup passwords_{" Yes", "No"};
 };

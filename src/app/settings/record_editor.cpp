@@ -62,6 +62,8 @@ void RecordEditor::start() {
 }
 
 bool RecordEditor::commit() {
+  // A commit that fails is told, and the edits stay pending with the row in hand, so that none is lost
+  // unseen.
   return saveOrTell(session_, table_);
 }
 

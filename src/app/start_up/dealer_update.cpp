@@ -156,7 +156,7 @@ class DealerUpdate {
   }
 
   void link(Row& dealer) const {
-    if (!beginsWithAnyCase(trim(dealer[kxdlr::fwpsubacct]), "Y")) markAsSubAccount(dealer);
+    if (!beginsWith(trim(dealer[kxdlr::fwpsubacct]), "Y")) markAsSubAccount(dealer);
     dealer.set(kxdlr::fmstracct, account_);
   }
 
@@ -171,6 +171,7 @@ class DealerUpdate {
     } else if (isWindowPlantSubAccount(dealer)) {
       updatewindowplantsubaccount(dealer);
     } else {
+      // Without a row of its own the dealer has no percents to pass on, so its accounts keep theirs.
       if (own_) followWholesale(dealer, *own_);
       copyFields(dealer, kDeliveryTerms, ownListing_);
     }
@@ -207,7 +208,7 @@ class DealerUpdate {
 /// False when the file is not for this installation, and stays.
 bool applyUpdateFile(Session& session, Table& dealers, const std::string& account) {
   const Table update = session.data().open(kUpdateFile);
-  if (account.empty() || account == kMakersAccount) return false;
+  if (account == kMakersAccount) return false;
 
   if (session.settings().occursInList(kSalesOffices, account)) {
     setaccounttypetosales(session);
@@ -216,6 +217,7 @@ bool applyUpdateFile(Session& session, Table& dealers, const std::string& accoun
   }
 
   session.database().gsalesdatabase = false;
+  if (account.empty()) return false;
   const std::optional<Row> ownListing = update.find(kxdlr::FDEALERNO, upper(account));
   if (!ownListing) return false;
   DealerUpdate(session.settings(), dealers, update, *ownListing).apply();

@@ -76,6 +76,7 @@ void updatesystemsupportfiles(Session& session) {
   session.data().closeAll();
 
   if (fileExists(delivered / kFtpLibrary)) moved(session, delivered / kFtpLibrary, installation.gkesdir);
+  // The library belongs in the program folder alone: one that could not go there waits in SysSupp.
   moveSupportFiles(session, delivered, installation.gsyslocaldir, kFtpLibrary);
   if (session.gdatadir() != installation.gsyslocaldir) {
     moveSupportFiles(session, installation.dataRoot / "SysSupp", session.gdatadir());

@@ -124,6 +124,7 @@ class DealerItemsForm : public Form {
 
   void search() {
     const std::string code = trim(search_.text());
+    // Leaving the box empty searches for nothing, and the list stays as it is.
     if (code.empty()) return;
     const std::optional<Row> found = shown(items_.rowsBeginning(item::FCODE, code)).first();
     if (!found) session_.prompts().tell("", "Cannot find Code" + code, Icon::None);
@@ -163,6 +164,7 @@ class DealerItemsForm : public Form {
 
   void import() {
     importdealeritems(session_, [this] { dealeritemsimportfilehelp(session_); });
+    // The list keeps to the account's own items after an import too: another account's are not its to edit.
     order_ = item::CATCODE;
     grid_.setRows({});
     list();
