@@ -70,6 +70,7 @@ void updatefblind(Prompt& list) {
   Row& line = list.line();
   LineWorkspace& form = list.form();
   if (list.value() == blindOf(line)) return;
+  // A batched unit is already being made, so a blind that would cut it to the blind limits is refused.
   if (form.isBatched() && isBlindColour(list.value()) && blindsWouldResize(line)) return showBlind(list);
 
   line.set(fblind, list.value());

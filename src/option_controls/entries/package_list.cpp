@@ -58,6 +58,8 @@ void applyPackage(LineWorkspace& form, const std::string& code) {
   form.updatemodeltext();
 }
 
+/// A list with no rows at all leaves the line's package: there was nothing to choose, and an allowance that
+/// shares no package with the model must not strip the line of its own.
 bool isNewToLine(const Prompt& list) {
   const std::string stored = list.line()[fpackname];
   return !list.choices.empty() && (stored.empty() || stored != list.value());

@@ -26,6 +26,7 @@ void setfilter(Prompt& list) {
     list.choices.push_back({accessory[rvaccy::faccydesc], accessory[rvaccy::faccy]});
     onOffer += accessory[rvaccy::frowcount];
   }
+  // A line can always go back to no accessory, also where the table's own NONE row does not serve it.
   if (!list.offers("NONE")) list.choices.insert(list.choices.begin(), {"None", "NONE"});
 
   if (!list.select(FinishCodes::of(line).accessory)) list.select("NONE");

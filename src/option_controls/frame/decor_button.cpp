@@ -43,6 +43,7 @@ std::string captionOf(Session& session, const Row& row) {
   const std::string outside = paintName(session, codes.outside);
   const std::string inside = paintName(session, codes.inside);
   if (outside.empty()) return inside.empty() ? kUnpainted : inside + " (Int&r)";
+  // With both sides named only the first "r" is the access key: two would leave Alt+R to guess.
   return outside + " (Ext&r)" + (inside.empty() ? "" : " / " + inside + " (Intr)");
 }
 
@@ -68,7 +69,8 @@ bool isStockPaint(std::string_view code) {
   return !sameAsOneOf(code, {"--", "NN", "NO", "NE", "??", ""});
 }
 
-/// Unless the discount was adjusted by hand: the initial discount again, then any override for the decor.
+/// Unless the discount was adjusted by hand: the initial discount again, then any override for the decor. A
+/// discount set by hand is left whole, the override too would undo it.
 void reviseDiscountForDecor(const OpenOrder& order, Row& line) {
   if (line[fdiscadj] != 0) return;
   getinitialdiscount(order, line);
@@ -116,11 +118,13 @@ void chooseDecor(Prompt& button) {
   const bool changed = paintOf(form).decor() != before.decor();
   reviseDiscountForDecor(form.order(), line);
   if (!isHingedDoor(line)) matchOptionsToPaint(form);
+  // The grids take their new colours before the line is priced, so that the price counts the grids it has.
   if (changed) {
     matchGridsToPaint(form);
     form.reprice();
   }
-  followUp(button, Then::ShowPrice | Then::Reword);
+  followUp(button, Then::Reword);
+  followUp(button, Then::ShowPrice);
   if (sameAsOneOf(line[fmodelno], {"SMULL", "3821T", "3831T", "3842T", "5821T", "5831T", "5842T"})) {
     form.reselectLine();
   }

@@ -62,6 +62,7 @@ void updaterefresh(Prompt& box) {
 void resetPieces(Prompt& box) {
   if (!box.isEnabled()) return;
   box.text = std::to_string(comvcladcalcs(box.order().tables(), box.line(), box.line()[fitemno]));
+  // Through the change, so that a batched order refuses the reset as it refuses a typed count.
   box.change();
 }
 
@@ -131,6 +132,7 @@ const OptionControl lstfflattrim{
     .target = Target::Line,
     .remembers = true,
     .consequences = showLineAgain,
+    // The price is shown once, before the option text: showing it again after the text would show the same.
     .then = Then::Reprice | Then::Reword,
     .init = initFlatTrim,
     .change = pickFlatTrim,

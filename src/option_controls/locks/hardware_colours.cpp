@@ -84,6 +84,7 @@ void initLockColours(Prompt& list) {
     list.line().set(flckclr, "");
   }
   if (unit.isBlank(flckclr)) {
+    // A window does not take the door's last handle colour: BD and the other handle codes have no window row.
     const std::string last = isPatioDoorUnit(unit) ? list.order().lastChosen().text("patiodoorflckclr") : "";
     unit.set(flckclr, isBlank(last) ? "CO" : last);
   }
@@ -164,6 +165,7 @@ const OptionControl lstcasementhardwarecolor{
     .field = fcaclr,
     .choices = crankColours,
     .update = updatecacolor,
+    // Leaving refuses on a batched order too, so passing through the list never rewrites a batched line.
     .leave = refuseOrUpdate,
 };
 

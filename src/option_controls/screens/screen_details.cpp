@@ -48,8 +48,10 @@ void updateSize(Prompt& box) {
   const std::optional<Decimal> size = typedSize(box);
   if (size && *size >= 0) box.row().setValue(*box.control().field, *size);
   showStoredSize(box);
-  repriceQuietly(box);
+  comcalcprice(box.order(), box.line(), {.quiet = true});
+  followUp(box, Then::ShowPrice);
   box.form().justrebuilddetailindex();
+  followUp(box, Then::Reword);
 }
 
 constexpr OptionControl sizeBoxOf(FieldName field) {

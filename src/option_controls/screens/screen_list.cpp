@@ -206,8 +206,9 @@ void updatescreen(Prompt& list) {
   matchRollers(list);
   comcalcscreen(list.session(), list.lineUnit());
   list.form().refreshmfsizesonly();
+  followUp(list, Then::Reprice);
   rememberScreen(list.order().lastChosen(), unit);
-  followUp(list, Then::Reprice | Then::Reword);
+  followUp(list, Then::Reword);
   showStored(list);
 }
 
