@@ -143,6 +143,20 @@ TEST(LineCommands, ADoubleClickedLineIsOfferedItsTwinInTheOtherSeries) {
   }
 }
 
+TEST(LineCommands, ALineLockedToTheOtherPlantGetsNoConversionDialogNorItsBatchedMessage) {
+  PlantDesk desk;
+  desk.addLine(desk.order, {"3121", 48, 36});
+  desk.editor.open();
+  desk.order.state().gsomearebatched = true;
+  desk.order.state().ginterplantlockdetail = true;
+  convertChosenLines(desk.editor);
+  EXPECT_TRUE(desk.prompts.messages.empty());
+
+  convertLineInHand(desk.editor);
+  ASSERT_EQ(desk.prompts.messages.size(), 1U);
+  EXPECT_EQ(desk.prompts.messages.back().title, "Series Conversion");
+}
+
 TEST(LineCommands, OfTheAccessoriesOnlyAScreenIsCopied) {
   EditorDesk desk;
   desk.addAccessory(desk.order, "LABOR", 40);
