@@ -181,6 +181,7 @@ class LineForm : public Form {
     offer(delete_, 'D', deleteLineInHand);
     offer(exit_, 'x', exitLineForm);
     dupe_.tooltip("You can also \"Right Click\" on an Index Line Item\rto duplicate that window");
+    // The Dupe tooltip offers a right-click on a line as a way to duplicate it, so the list does as it says.
     lines_.onRightClick([this] { dupe_.press(); });
 
     for (Button* button : {&showPricing_, &editSave_, &next_, &dupe_, &delete_})

@@ -38,6 +38,8 @@ LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
   });
 }
 
+// An order without lines lists no row: a row numbered 0 would read as a line. Columns are sized in
+// characters, as every list of the program is.
 void LineListView::show() {
   TextRows shown;
   for (ListedLine& line : editor_.listedLines()) {

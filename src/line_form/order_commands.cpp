@@ -79,6 +79,7 @@ std::string conversionQuestion(const Row& line) {
 bool mayConvert(LineEditor& editor) {
   if (refusesConversion(editor)) return false;
   if (isAtPlant(editor.order()) && editor.order().state().ginterplantlockdetail) return false;
+  // An unpriced line is still being entered, and a line is converted only under the order's lock.
   return editor.isPriced() && ensureEditing(editor);
 }
 
@@ -134,6 +135,8 @@ void convertLineInHand(LineEditor& editor) {
 }
 
 void convertChosenLines(LineEditor& editor) {
+  // A line locked to the other plant keeps the dialog shut without a word, even on a batched order.
+  if (isAtPlant(editor.order()) && editor.order().state().ginterplantlockdetail) return;
   if (!mayConvert(editor)) return;
   comconvertmodels(editor.order());
   editor.reselectLine();

@@ -21,7 +21,8 @@ bool mayBeConverted(const Row& line) {
          !occursInAnyCase(trim(line[fline]), "ADDM,MISC,ACCY,GRDN,IGU,TEVR2,TEVR4,QARN6");
 }
 
-/// Unsaved lines too, none of them ticked.
+/// Unsaved lines too, as the conversion works on the lines as edited. None is ticked: a line keeps no choice
+/// of its own for this list.
 std::vector<Row> listedLines(const OpenOrder& order) {
   const Layout layout{kTicked, fitemno, fmodelno, fcolor, fhormfsize, fvermfsize, fserialno, fline};
   std::vector<Row> rows;

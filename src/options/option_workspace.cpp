@@ -117,6 +117,7 @@ void captionUnit(const PageBuild& build) {
   build.page.caption = hasUnits ? caption : fmt::format("#{}", build.form.activePage().number());
 }
 
+// Viewers too see a screen row on its screen page, the page on which it was entered.
 bool showsScreenPage(const PageBuild& build) {
   if (build.line[fpartno] == "SCRN") return true;
   return build.session.database().gplantdatabase && build.order.header()[fordercat] == "D";

@@ -6,6 +6,8 @@
 
 namespace rvde {
 
+// The lines are read as every memo is: a lone line feed ends a line too, and a line past the memo width wraps
+// at its last blank, so no address is cut in the middle of a word.
 std::string removeblanklines(std::string_view text) {
   std::vector<std::string> kept;
   for (const std::string& line : memoLines(text)) {

@@ -26,7 +26,8 @@ bool mend(const Session& session, Row& unit) {
   return mendDividedLites(session, unit) == DividedLites::KeptWithNewLocks;
 }
 
-/// Answers the item number once for each window or sub-unit whose locks were changed.
+/// Answers the item number once for each window or sub-unit whose locks were changed. The lines are taken by
+/// item number, their order under the order's tag, so that the message lists them as the order reads.
 std::vector<std::string> mendAll(const OpenOrder& order) {
   std::vector<std::string> items;
   for (const Row& line : order.lines()) {

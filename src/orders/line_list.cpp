@@ -26,7 +26,7 @@ std::string widthByHeight(Decimal width, Decimal height) {
 // Trim is listed by its length as entered, so that its row reads the same whichever change rebuilt the list.
 std::string describeWindow(const Row& line) {
   const std::string model = line[fmodelno];
-  if (model == "ADDMULL") return trim(line[fcomment]);
+  if (upper(trim(model)) == "ADDMULL") return trim(line[fcomment]);
   if (occursInAnyCase(model, "JAMBEXT"))
     return fmt::format("Jamb Extender - {}'", trimmedStr(line[fhorsize], 3));
   if (occursInAnyCase(model, "FLATTRIM")) {

@@ -96,7 +96,8 @@ bool removeAndSettle(const OpenOrder& order) {
   return true;
 }
 
-/// The order is gone by now, so a fault here is only told.
+/// The order is gone by now, so a fault here is only told. The ship file and the parent are changed only
+/// after the deletion is stored, so that a deletion that fails leaves them still naming the order.
 void tidyUpAfter(const OpenOrder& order) {
   const Session& session = order.session();
   try {

@@ -44,7 +44,7 @@ bool userAgrees(Prompts& prompts, const std::string& number, ReplicaNumber numbe
             "assigned the next available, new, Quote Number assigned by the system.\r\r"
             "Do you want to Replicate this Quote?";
   return prompts.confirm(
-      kTitle, fmt::format("The replicated Quote will be assigned Quote # {}\r\r{}\r\r", number, consequence),
+      kTitle, fmt::format("The replicated Quote will be assigned Quote # {}\r\r{}\r", number, consequence),
       Answer::No);
 }
 

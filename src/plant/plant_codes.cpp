@@ -49,6 +49,7 @@ void fillPlantCodes(const OpenOrder& order) {
 bool postplantassignments(const OpenOrder& order) {
   fillPlantCodes(order);
   const OrderTables& tables = order.tables();
+  // The sub-units go with their lines, so that what is stored of the order is never half a line.
   return committransaction(order.session(), [&](Transaction& transaction) {
     for (Table* table : {&tables.headers(), &tables.lines(), &tables.units(), &tables.accessories()}) {
       if (!stagebuffereddata(order.session(), transaction, *table)) return false;

@@ -63,6 +63,8 @@ const NumberField& listPriceField(const Row& line) {
   return isAccessoryLine(line) ? fprice : fretail;
 }
 
+// Every line in hand brings its own add-ons, and an accessory its own cost as the material cost, so that the
+// pricing panel never shows the figures of the line before.
 void loadLineFigures(const OpenOrder& order, const Row& line) {
   CurrentLine& current = order.currentLine();
   loadAmounts(current, line);

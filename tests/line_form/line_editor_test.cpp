@@ -44,14 +44,18 @@ TEST(LineList, DescribesEachKindOfLine) {
   desk.addLine(desk.order, {"JAMBEXT", 12, 0});
   desk.addAccessory(desk.order, "DOORHANDLE-WH", 68).set(fdescript, std::string(50, 'x'));
   desk.addLine(desk.order, {"BX/HOLD", 0, 0});
+  Row typedMull = desk.addLine(desk.order, {"ADDMULL", 0, 0});
+  typedMull.set(fmodelno, "addmull");
+  typedMull.set(fcomment, "  Between 1 and 3  ");
   desk.editor.open();
 
   std::vector<std::string> rows;
   for (const ListedLine& line : desk.editor.listedLines())
     rows.push_back(line.model + "|" + line.sizeOrDescription);
   EXPECT_THAT(rows, ElementsAre("3121|35 1/2 x 48", "LABOR|Taxable", "JAMBEXT|Jamb Extender - 12'",
-                                "DOORHANDLE|" + std::string(35, 'x'), "BX/HOLD|Box & Hold Screens"));
-  EXPECT_EQ(desk.order.state().gtotalwindows, 3);
+                                "DOORHANDLE|" + std::string(35, 'x'), "BX/HOLD|Box & Hold Screens",
+                                "addmull|Between 1 and 3"));
+  EXPECT_EQ(desk.order.state().gtotalwindows, 4);
 }
 
 TEST(LineList, AnAddedMullFollowsTheLinesThatItJoins) {
@@ -141,6 +145,20 @@ TEST(LineCommands, ADoubleClickedLineIsOfferedItsTwinInTheOtherSeries) {
     EXPECT_EQ(desk.prompts.messages.back().text, entry.shown);
     EXPECT_EQ(line[fmodelno], entry.model);
   }
+}
+
+TEST(LineCommands, ALineLockedToTheOtherPlantGetsNoConversionDialogNorItsBatchedMessage) {
+  PlantDesk desk;
+  desk.addLine(desk.order, {"3121", 48, 36});
+  desk.editor.open();
+  desk.order.state().gsomearebatched = true;
+  desk.order.state().ginterplantlockdetail = true;
+  convertChosenLines(desk.editor);
+  EXPECT_TRUE(desk.prompts.messages.empty());
+
+  convertLineInHand(desk.editor);
+  ASSERT_EQ(desk.prompts.messages.size(), 1U);
+  EXPECT_EQ(desk.prompts.messages.back().title, "Series Conversion");
 }
 
 TEST(LineCommands, OfTheAccessoriesOnlyAScreenIsCopied) {

@@ -181,6 +181,34 @@ TEST_F(QuoteReplication, NumbersRunThroughTheFamilyOrComeFromTheCounter) {
   EXPECT_EQ(replicate(Answer::Yes, ReplicaNumber::NextQuoteNumber), "1002");
 }
 
+TEST_F(QuoteReplication, AsksWithTheNumberItWillGiveAndWhatBecomesOfTheFamily) {
+  struct Case {
+    ReplicaNumber numbering;
+    const char* text;
+  };
+  const Case cases[] = {
+      {ReplicaNumber::LetterSuffix,
+       "The replicated Quote will be assigned Quote # 1000-A\r\r"
+       "The new replicated quote will be associated with the original Quote Number by using the same base "
+       "Quote Number followed by a unique Alpha identifier.\r\r"
+       "Do you want to continue with Quote Replication?\r"},
+      {ReplicaNumber::NextQuoteNumber,
+       "The replicated Quote will be assigned Quote # 1001\r\r"
+       "The new replicated quote will lose its association with the original Quote number. It is being "
+       "assigned the next available, new, Quote Number assigned by the system.\r\r"
+       "Do you want to Replicate this Quote?\r"},
+  };
+  for (const Case& entry : cases) {
+    EXPECT_EQ(replicate(Answer::No, entry.numbering), "");
+    ASSERT_FALSE(desk.prompts.messages.empty());
+    const Message& asked = desk.prompts.messages.back();
+    EXPECT_EQ(asked.title, "Replicate Quote");
+    EXPECT_EQ(asked.text, entry.text);
+    EXPECT_EQ(asked.icon, Icon::Question);
+    EXPECT_EQ(asked.preset, Answer::No);
+  }
+}
+
 TEST_F(QuoteReplication, RefusesANumberThatIsTakenOrTooLong) {
   addQuote("1001");
   EXPECT_EQ(replicate(Answer::Yes, ReplicaNumber::NextQuoteNumber), "");

@@ -23,6 +23,7 @@ inline constexpr QColor kText{26, 34, 46};
 inline constexpr QColor kCaption{72, 84, 101};
 inline constexpr QColor kFaint{139, 149, 163};
 inline constexpr QColor kAccent{kAccentColour.red, kAccentColour.green, kAccentColour.blue};
+// The row in hand of a list, while the list has the focus and while it has not; one pair for every list.
 inline constexpr QColor kSelection{207, 226, 255};
 inline constexpr QColor kIdleSelection{228, 237, 249};
 
