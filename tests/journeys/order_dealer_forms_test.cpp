@@ -3,11 +3,13 @@
 #include "dealers/ui/order_formulas.h"
 #include "dealers/ui/warranty_claim.h"
 #include "dealers/warranty_claims.h"
+#include "orders/line_units.h"
 #include "schema/accounts.h"
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
 #include "session/order_tables.h"
+#include "support/option_desk.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -83,6 +85,27 @@ TEST_F(OrderDealerForms, TheWarrantyFormStoresTheTickedItemsInEditModeOnly) {
     rows.push_back(row[kxclm::fclaimty] + row[kxclm::fsubcat] + row[kxclm::forig_rmk1]);
   }
   EXPECT_THAT(rows, testing::ElementsAre("GScratched Grids", "GFogged at the sill", "WSamll Vent"));
+}
+
+TEST_F(OrderDealerForms, TheWarrantyButtonOfAUnitsPageClaimsForThatUnit) {
+  OptionDesk options(sample::Kind::Dealer, OrderKind::WorkOrder);
+  options.prompts.screen = &user.prompts();
+  options.order.header().set(fpriority, kWarrantyPriority);
+  Row line = options.addLine(options.order, {"3BOW", 96, 48});
+  resetUnitCount(options.order, line, 3);
+  addUnits(options.order, line);
+  options.show(line);
+  options.form.showPage(3);
+  const Row unit = options.form.activePage().row();
+  ASSERT_EQ(unit[funitno], 2);
+  Table& claims = options.order.tables().companion(kxclm::table);
+
+  user.start([&] { options.click("optWarranty"); });
+  user.check("Seal Failure");
+  user.press(Key::F8);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(claims.rowsWith(kxclm::FORG_CLMNO, unit[fserialno]).count(), 1);
+  EXPECT_TRUE(claims.rowsWith(kxclm::FORG_CLMNO, line[fserialno]).empty());
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ void offerCounts(Prompt& list) {
 
   if (line[fnumunits] <= 0 || list.choices.size() == 1) return list.selectAt(0);
   const std::string stored = std::to_string(line[fnumunits]);
+  // A count that the list does not offer is listed too: showing none would have leaving the list rebuild the
+  // units to no count.
   if (!list.offers(stored)) list.choices.push_back({stored, stored});
   list.select(stored);
 }
@@ -102,6 +104,7 @@ void rebuildUnits(LineWorkspace& form, int count) {
   forgetEarlyOrientation(order, line);
   form.rebuildPages();
   addUnits(order, line);
+  // Named as the pages of every line's units are named, a T-bar's too, so that they read alike on reopening.
   for (int number = 2; number <= form.pageCount(); ++number) {
     OptionPage& page = *form.findPage(number);
     page.caption = unitCaption(page);

@@ -207,6 +207,7 @@ void updaterefresh_tg(Prompt& list, const std::string& code) {
     line.set(flowe, code);
     for (Row& unit : list.order().unitsOf(line)) {
       takeCombination(list, unit, code);
+      // The glass lists lock themselves where the combination leaves one glass, and stay so in edit mode.
       if (OptionPage* page = form.findPage(unit[funitno] + 1)) page->init({kType1, kType2});
       configurePanes(list, unit);
     }

@@ -128,6 +128,8 @@ std::string_view placementOfEntry(const Row& unit, int entry) {
       if (sideBySide) return "LR";
       if (threeSideBySide) return "CP";
       return fourPanelDoor ? "SA" : "";
+    // Entries 4 and 5 of a four-panel door give its own codes, also on a garden model: its bar sets are
+    // captioned only for those codes.
     case 4:
       return fourPanelDoor ? "PE" : "SE";
     case 5:

@@ -9,7 +9,7 @@ namespace rvde {
 const OptionControl cmdwarranty{
     .kind = PromptKind::Button,
     .init = [](Prompt& button) { button.look.caption = "[F8]    &Warranty Info"; },
-    .change = [](Prompt& button) { comwarranty(button.order(), button.line()); },
+    .change = [](Prompt& button) { comwarranty(button.order(), button.row()); },
     .leave = [](Prompt& button) { button.form().showoptiontext(); },
     .worksInViewMode = true,
 };

@@ -54,6 +54,7 @@ Stored storeSize(Prompt& box, Decimal size) {
 bool leavesRoomForTransom(const Prompt& box) {
   const Row& row = box.row();
   const Decimal tallestDoor = row[fvermfsize] - kLowestTransom;
+  // A line without a height yet has no transom to leave room for, and no largest door to name.
   if (!isTransomDoorLine(row) || row[fvermfsize] <= 0 || row[fspcsize] <= tallestDoor) return true;
   box.session().prompts().tell("Invalid Height",
                                "The Net Frame Height of the Picture Unit cannot be less than 6 inches.\r\r"
