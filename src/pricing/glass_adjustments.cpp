@@ -111,6 +111,8 @@ void adjustForPanes(WorkingUnit& unit, const Row& glass, Lite lite) {
 
   std::string strength =
       glass[fields.tempered] ? strengthOf(glass, lite) : annealedForm(strengthOf(glass, lite));
+  // A tempered inner pane keys at 31 even where its spec reads T-30: that is how it is made, and how the
+  // pane chooser writes it.
   if (isValtisGlass(glass[fields.glassType])) strength = std::to_string(inner->strength);
   const std::optional<Row> rates =
       unit.run.session.reference(rvglassred::table)

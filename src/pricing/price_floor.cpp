@@ -29,6 +29,7 @@ void raiseToFloor(CurrentLine& current, Row& line, Decimal systemDiscount) {
   current.gupchgamt = line[fupchgamt];
   current.gnetaddon = line[fnetaddon];
   current.gfinaldiscount = kFloorDiscount;
+  // In step with the line's new manual discount, as loading the line would set it.
   current.gdiscountmanualoverride = line[fdiscadj];
 }
 

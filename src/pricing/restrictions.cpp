@@ -40,6 +40,7 @@ bool offerOnly(const Session& session, std::string_view codes, std::vector<Offer
 
 bool withhold(std::string_view codes, std::vector<OfferedPackage>& packages) {
   if (!canNarrow(packages, codes)) return false;
+  // A blank after a comma separates too: no package code holds a blank, so "TORVA, MR" withholds both.
   for (const std::string& code : words(codes, ", ")) {
     std::erase_if(packages,
                   [&](const OfferedPackage& package) { return beginsWithAnyCase(package.code, code); });

@@ -13,6 +13,7 @@ struct PseudoDiscounts {
   Decimal gpseudotevko2dis;
   Decimal gpseudoqarn1dis;
   Decimal gpseudoqarn6dis;
+  /// Filled with the others, but pricing gives the 6800 doors the 6000 windows' percent.
   Decimal gpseudoqarn68dis;
   Decimal gpseudotevko4dis;
   Decimal gpseudosovradis;
