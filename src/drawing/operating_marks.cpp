@@ -20,8 +20,13 @@ void hingeMark(Sketch& sketch, bool hingedRight) {
   };
   const Point hinge = at(175, 50);
   const Point tip = at(-275, 150);
-  sketch.stroke({straight(at(-175, 50), hinge), straight(at(-160, 120), hinge), straight(at(-275, 50), tip),
-                 straight(tip, at(-300, 90)), straight(tip, at(-250, 90))},
+  // The frame line and the arrow's head legs are drawn from left to right, whichever side the hinge is on.
+  const Point frameLeft{style.world / 2 - 175, style.world - 50};
+  const Point frameRight{style.world / 2 + 175, style.world - 50};
+  const double firstLeg = hingedRight ? -300 : -250;
+  const double secondLeg = hingedRight ? -250 : -300;
+  sketch.stroke({straight(frameLeft, frameRight), straight(at(-160, 120), hinge), straight(at(-275, 50), tip),
+                 straight(tip, at(firstLeg, 90)), straight(tip, at(secondLeg, 90))},
                 {style.colours.text, kMarkPen});
   if (style.print) return;
 

@@ -164,7 +164,8 @@ std::vector<ListedLine> LineEditor::listedLines() const {
   std::vector<ListedLine> listed;
   for (const Row& row : lines_) listed.push_back(assigndetaildata(row));
 
-  // The row in hand agrees with the size read-outs, which for a vent show its sash.
+  // The row in hand agrees with the size read-outs, which for a vent show its sash. It is the line's own size
+  // even while a unit's page is shown, as the row stands for the whole line.
   if (onWindow() && !isSizeless(line()) && currentRow()) {
     const SizeReadout frame = sizeReadouts(session(), line()).frame;
     const bool sized = !frame.width.empty() && !frame.height.empty();

@@ -27,11 +27,14 @@ SizeCheckReport runCheck(LineWorkspace& form, SizeCheck check) {
   if (report.lineResized) showWidthAndHeight(form);
   for (const int unitNumber : report.changedVents) showChangedVent(form, unitNumber);
   refreshallmullsizevalues(form);
+  // The checks know no screen, so the new price is shown once a check and its message are done.
   if (report.overMaximum) form.refreshPricing();
   form.refreshmfsizesonly();
   return report;
 }
 
+// Each model list shows the model that its unit now holds, not the line's other child model: the two differ
+// once a unit's model was changed, or when the line's model is not in the catalogue.
 void showFlippedUnit(LineWorkspace& form, const Row& unit) {
   const int number = unit[funitno];
   OptionPage& linePage = form.linePage();
@@ -89,6 +92,7 @@ void swapdualcombounits(LineWorkspace& form) {
 
   for (const Row& unit : flipped) showFlippedUnit(form, unit);
   rebuildUnitPages(form);
+  // Every unit's size box, not only the first two: under a transom the pair is units 2 and 3.
   refreshallmullsizevalues(form);
 }
 

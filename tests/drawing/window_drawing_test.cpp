@@ -83,6 +83,19 @@ TEST_F(WindowDrawing, MarksTheHingeAndPrintsItBlueWithoutTheWord) {
                                                       {725, 1850, 750, 1910}}));
   EXPECT_EQ(all<shapes::Text>(draw(casement)).at(0).text, "Hinge");
 
+  // Hinged on the left, the mark is mirrored about the middle of the world, and the word stands at the
+  // frame's left edge, 200 above its top.
+  casement.set(fventopn, "L");
+  EXPECT_EQ(linesIn(draw(casement), kMark), (EndsList{{825, 1950, 1175, 1950},
+                                                      {1160, 1880, 825, 1950},
+                                                      {1275, 1950, 1275, 1850},
+                                                      {1275, 1850, 1250, 1910},
+                                                      {1275, 1850, 1300, 1910}}));
+  const shapes::Text word = all<shapes::Text>(draw(casement)).at(0);
+  EXPECT_EQ(word.at.x, 250);
+  EXPECT_EQ(word.at.y + word.height, 1950);
+  casement.set(fventopn, "R");
+
   const Drawing printed = drawWindow(order.tables(), casement, DrawingStyle::inPrint());
   EXPECT_EQ(linesIn(printed, kMark).size(), 5u);
   EXPECT_TRUE(all<shapes::Text>(printed).empty());

@@ -439,6 +439,23 @@ TEST_F(GlassOptions, TheValtisPackageOfAGlassUnitHoldsItsThicknessAndLocksUpgrad
   EXPECT_TRUE(desk.prompt(kGas).isEnabled());
 }
 
+// Thick enough for tempered glass, the unit's thickness list is not built again, so the larger minimum of its
+// three panes is not told here.
+TEST_F(GlassOptions, TemperingAValtisUnitThickEnoughLeavesItsThicknessAlone) {
+  Row line = sized({"IGU", 70, 96}, "");
+  line.set(fgloa1, 0.875);
+  desk.show(line);
+  desk.prompt(kCoating).choices.push_back({"Valtis Performance", "P1N"});
+  desk.pick(kCoating, "P1N");
+  line.set(fig_lites, 3);
+  line.set(fglovride1, "TG");
+  const std::size_t told = desk.prompts.messages.size();
+  desk.pick(kTempered1, "Yes");
+  EXPECT_TRUE(line[fgltmprd1]);
+  EXPECT_EQ(desk.prompts.messages.size(), told);
+  EXPECT_EQ(line[fgloa1], 0.875);
+}
+
 TEST_F(GlassOptions, ATypedThicknessIsHeldToWhatCanBeBuilt) {
   struct Case {
     const char* package;

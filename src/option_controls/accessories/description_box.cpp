@@ -24,11 +24,14 @@ void initDescription(Prompt& box) {
 }
 
 void storeDescription(Prompt& box) {
+  // Line feeds go with the carriage returns: a pasted pair of lines would otherwise break the printed line.
   box.row().set(fdescript, trim(withoutChars(box.text, "\r\n\0"sv)));
   showDescription(box);
   box.form().refreshdetailindex();
 }
 
+// A box that the user may not edit offers no dealer item: the item picked would write the description that
+// the user's authority keeps read-only.
 void offerDealerItems(Prompt& box) {
   if (!box.isEnabled() || box.readOnly || !pickDealerItem(box.session(), box.row())) return;
   showDescription(box);

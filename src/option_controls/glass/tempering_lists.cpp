@@ -74,7 +74,9 @@ void validateglassoa(const Prompt& list) {
   Row& line = list.line();
   if (!isSoldAlone(line) || !contains(line[fpackname], "P1N") || !(line[ftempered] || line[fgltmprd1]))
     return;
-  line.set(fgloa1, heldToValtisMinimum(list.session(), line, line[fgloa1]));
+  const Decimal held = heldToValtisMinimum(list.session(), line, line[fgloa1]);
+  if (held == line[fgloa1]) return;
+  line.set(fgloa1, held);
   list.form().linePage().init({kThickness});
 }
 
@@ -98,6 +100,8 @@ void updatetempered(Prompt& list) {
   Row& row = list.row();
   const std::string code = list.value();
   row.set(flagOf(list), code != "N");
+  // Only lite 2's list writes the side code: clearing it on a change of lite 1 would lose which sash of a
+  // still tempered lite 2 the plant tempers.
   if (liteOf(list) == Lite::Vent) row.set(fsashtmprd, sameAsOneOf(code, {"Y", "N"}) ? "" : code);
 
   repostPackage(list);
@@ -149,6 +153,8 @@ void updateilt(Prompt& list) {
 
 }  // namespace
 
+// Refused on a batched order, the list shows the stored side code again rather than "Both", which would
+// misstate a lite with one tempered sash.
 const OptionControl lstftempered{
     .choices = temperingChoices,
     .show = showTempering,

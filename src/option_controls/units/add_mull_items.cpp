@@ -51,6 +51,8 @@ const OptionControl addmullitems{
     .show = [](Prompt& spinner) { spinner.text = trimmedStr(spinner.line()[sideOf(spinner).item]); },
     .change = checkItemNumber,
     .typed = [](Prompt& spinner) { spinner.line().set(sideOf(spinner).itemBeingTyped, val(spinner.text)); },
+    // Leaving either spinner posts the pair, each read whole, so the line holds what both show from the
+    // moment one of them is left.
     .leave = [](Prompt& spinner) { postAddMullItems(spinner.page()); },
 };
 

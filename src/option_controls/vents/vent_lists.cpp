@@ -88,6 +88,7 @@ const OptionControl lstfvntl{
 };
 
 // The side of the vent changes no grid caption or count, so the redraw is all that the grid prompts need.
+// The option text is rebuilt before the redraw; neither reads what the other shows.
 const OptionControl lstfventopn{
     .field = fventopn,
     .choices = sideChoices,
