@@ -39,6 +39,7 @@ std::optional<Row> cellFor(const Table& grid, const Row& unit) {
   return near && near->padded(pricebook::fmodelno) == model ? near : std::nullopt;
 }
 
+// The package grid is asked even in the midst of a pricing from another book: only it marks dual-only sizes.
 bool windowRequiresDualGlaze(Session& session, const Row& unit) {
   const std::optional<Row> cell = cellFor(session.reference(pricebook::p1mprmcn), unit);
   return cell && (*cell)[pricebook::fdualonly];

@@ -50,6 +50,15 @@ bool earnsNoFoamReduction(const WorkingUnit& unit, const BookEntry& entry) {
   return unfilled && (optionalFoam || listsWithoutFoam(unit[fline]));
 }
 
+/// What the accessory script may read of the pricing so far, beside the unit's own fields.
+NamedValues pricingValues(const WorkingUnit& unit, const BookEntry& entry, const BasePrices& base) {
+  const PricingRun& run = unit.run;
+  return {{"lcompretail", run.price},        {"lusepseudodiscount", run.pseudoDiscount},
+          {"lquietmode", run.options.quiet}, {"lsuperspecialpackage", entry.fromPackageBook},
+          {"lssmodel", entry.ownModel},      {"lbasenon3310specshapeprice", base.forShape},
+          {"lpaintaddon", run.paintAddOn},   {"gbaseline", run.lineBeforeSubstitution}};
+}
+
 }  // namespace
 
 void addShelfAndBrickmould(WorkingUnit& unit, const BookEntry& entry) {
@@ -76,10 +85,11 @@ void addFinOrChannel(WorkingUnit& unit) {
   }
 }
 
-void addAccessory(WorkingUnit& unit) {
+void addAccessory(WorkingUnit& unit, const BookEntry& entry, const BasePrices& base) {
   if (sameAsOneOf(trim(restFrom(unit[faccy], 5)), {"", "NONE"})) return;
   const std::optional<CostScript> script = unit.run.makerScript("ACCESSORIES");
-  const Decimal list = script ? script->amount("laccylist", {}, &unit.copy).value_or(0) : 0;
+  const Decimal list =
+      script ? script->amount("laccylist", pricingValues(unit, entry, base), &unit.copy).value_or(0) : 0;
   if (list != 0) unit.charge("Accessory " + trim(unit[faccy]), list);
 }
 

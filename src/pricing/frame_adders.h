@@ -12,7 +12,8 @@ void addShelfAndBrickmould(WorkingUnit& unit, const BookEntry& entry);
 void addFinOrChannel(WorkingUnit& unit);
 
 /// The accessory that follows the two finishes in `faccy`, at the price that the maker's script gives it.
-void addAccessory(WorkingUnit& unit);
+/// The script reads the unit's fields and the running price and working values of the pricing.
+void addAccessory(WorkingUnit& unit, const BookEntry& entry, const BasePrices& base);
 
 /// Charges foam fill, or credits its absence where the book price includes it.
 void addFoamFill(WorkingUnit& unit, const BookEntry& entry, const BasePrices& base);

@@ -50,6 +50,8 @@ Decimal priceOfOneBar(const WorkingUnit& unit) {
   std::optional<Row> bar =
       bars.findNear(rvprtbar::FLENGTH, unit[unit[forientn] == "O" ? fhormfsize : fvermfsize]);
   if (!bar) bar = bars.rows(rvprtbar::FLENGTH).last();
+  // With no bar rows, as with no column for the colour, the line stays unpriced rather than cheap by its
+  // bars.
   if (!bar) throw NoPrice();
 
   const Decimal price =

@@ -53,7 +53,7 @@ void addGridsAndTempering(WorkingUnit& unit, const BookEntry& entry) {
 void addFrameAndScreens(WorkingUnit& unit, const BookEntry& entry, const BasePrices& base) {
   addShelfAndBrickmould(unit, entry);
   addFinOrChannel(unit);
-  addAccessory(unit);
+  addAccessory(unit, entry, base);
   addFoamFill(unit, entry, base);
   addScreens(unit, entry);
   addStiffener(unit);

@@ -222,6 +222,14 @@ TEST(UnitAdders, FrameOptionsAndShapes) {
                   "Oval Window Upcharge ( 600.00 / 0.4000 ),1,1500.00"},
                  2493.40}});
 
+  // The script sees the list price reached so far: the book's 400.00, before the increase of May 2021.
+  desk.setScript("QMTWIN", "ACCESSORIES", "laccylist = lcompretail / 10");
+  expectPrices(desk, {{"accessory by the price so far",
+                       kSlider,
+                       {{faccy, "NONOSILL"}},
+                       {"Accessory NONOSILL,1,40.00"},
+                       445}});
+
   const Row trimmed = desk.line({"3010OV", 30, 40}, {{fflattrim, "3"}});
   desk.price(trimmed);
   EXPECT_EQ(desk.rows(trimmed).at(0), "Bend Flat Trim ( 45.00 x 3 / 0.4000 ),1,337.50");
