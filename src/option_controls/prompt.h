@@ -69,7 +69,7 @@ struct PromptLook {
   std::string tooltip;
   bool tabStop = true;
 
-  /// Of a caption.
+  /// Of a caption or a note.
   bool italic = false;
 };
 

@@ -50,7 +50,9 @@ void do_add_mull(PageBuild& build, Row& line) {
 }
 
 void do_addmulltext(PageBuild& build, Row&) {
-  build.page.add("edtGapAlert", txtgapalert, {.place = Place::FullWidth, .colour = kPromptRed, .bold = true})
+  build.page
+      .add("edtGapAlert", txtgapalert,
+           {.place = Place::FullWidth, .colour = kPromptRed, .bold = true, .italic = true})
       .text = "The mull gap for 6000 series windows is 7/8\"";
   build.page.add("edtAddMullText", txtgapsizes, {.place = Place::FullWidth, .colour = kTeal}).text =
       kGapSizes;
