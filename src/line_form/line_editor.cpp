@@ -293,6 +293,8 @@ void LineEditor::refreshdetailindex() {
 }
 
 void LineEditor::justrebuilddetailindex() {
+  // The highlight follows the line in hand, not its old position: were the two to part, the list would show
+  // one line while another is edited.
   refreshdetailindex();
   renumber();
 }

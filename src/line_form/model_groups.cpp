@@ -76,6 +76,7 @@ bool isListed(const Row& model, const ModelGroup& group, std::string_view style)
   const std::string number = model[kxwin::fmodelno];
   if (!line.starts_with(group.productLine) && !group.productLine.starts_with(line)) return false;
   if (contains(number, "*MS") || beginsWithOneOf(number, {"3433", "3533"})) return false;
+  // The style is compared as the list shows it, letter case aside.
   return model[kxwin::fwh_break] && sameTextAnyCase(trim(model[kxwin::fclasslong]), style);
 }
 
@@ -92,10 +93,13 @@ std::span<const ModelGroup> modelGroups() {
 std::vector<std::string> stylesOf(const OpenOrder& order, const ModelGroup& group) {
   if (group.productLine.empty()) return {""};
 
-  std::set<std::string> styles;
   if (group.productLine == kSpecialHandling) {
-    for (const auto& [style, model] : kCharges) styles.emplace(style);
+    std::vector<std::string> charges;
+    for (const auto& [style, model] : kCharges) charges.emplace_back(style);
+    return charges;
   }
+
+  std::set<std::string> styles;
   ModelFilter filter;
   if (group.productLine == "QARN1")
     filter.condition = setproductfilter(order, order.session().login().gdealerno);

@@ -191,7 +191,7 @@ inline constexpr LogicalField fstandard{"fstandard"};   // within the model's si
 inline constexpr LogicalField fwarranty{"fwarranty"};
 inline constexpr TextField fcomment{"fcomment", 72};    // for the plant
 inline constexpr TextField fqcomment{"fqcomment", 72};  // for the customer
-inline constexpr MemoField fcaddraw2{"fcaddraw2"};      // path of the drawing's image
+inline constexpr MemoField fcaddraw2{"fcaddraw2"};      // path of the drawing's image; a memo, so any fits
 
 // Sizes, in decimal inches unless packed as inches.sixteenths.
 inline constexpr TextField fmeasurety{"fmeasurety", 2};   // "1 " rough opening, "2 " tip to tip
@@ -343,7 +343,7 @@ inline constexpr LogicalField ftmplabel{"ftmplabel"};  // tempered
 inline constexpr LogicalField fpoolabel{"fpoolabel"};  // point of origin
 
 // Price of one unit: list plus upcharge, less the discount, plus the net add-on.
-inline constexpr NumberField fretail{"fretail", 9, 2};
+inline constexpr NumberField fretail{"fretail", 9, 2};  // 9 places, not 7: a large bay lists above 9999.99
 inline constexpr NumberField fupchgamt{"fupchgamt", 7, 2};
 inline constexpr NumberField fdiscount{"fdiscount", 6, 2};  // percent
 inline constexpr NumberField fdiscadj{"fdiscadj", 6, 2};    // manual; replaces fdiscount unless 0

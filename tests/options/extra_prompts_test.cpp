@@ -35,6 +35,27 @@ TEST_F(ExtraPrompts, TrimAndBoxesShowOnlyAHeadingAndComments) {
   }
 }
 
+TEST_F(ExtraPrompts, TheNotesOfAnAddedMullStandOutInBoldItalic) {
+  const Row mull = desk.enter({"ADDMULL", 0, 0});
+  EXPECT_FALSE(mull.isBlank(fspcsize));
+  const struct {
+    const char* name;
+    const char* text;
+    Colour colour;
+  } notes[] = {
+      {"edtGapAlert", "The mull gap for 6000 series windows is 7/8\"", kPromptRed},
+      {"lblFcomment2", "(The above comments are for manufacturing purposes)", kPromptBlue},
+      {"lblFqcomment2", "(The above comments are ONLY for your customers)", kPromptBlue},
+  };
+  for (const auto& note : notes) {
+    const Prompt& shown = desk.prompt(note.name);
+    EXPECT_EQ(shown.text, note.text);
+    EXPECT_TRUE(shown.look.bold) << note.name;
+    EXPECT_TRUE(shown.look.italic) << note.name;
+    EXPECT_EQ(shown.look.colour, note.colour) << note.name;
+  }
+}
+
 TEST_F(ExtraPrompts, OnlyAWarrantyOrderHasTheWarrantyButton) {
   desk.enter();
   EXPECT_FALSE(desk.form.linePage().has("optWarranty"));

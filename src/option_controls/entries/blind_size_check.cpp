@@ -11,7 +11,8 @@
 namespace rvde {
 namespace {
 
-/// Enters the size that leaves that net size after the deductions of the line's measure type.
+/// Enters the size that leaves that net size after the deductions of the line's measure type. This is done
+/// for every model, not the doors alone, so that the next sizing of the line does not undo the correction.
 void enterForNetSize(Session& session, Row& line, const FrameSize& net) {
   const std::optional<Row> type =
       session.reference(kxmma::table).find(kxmma::FMEASURETY, measureTypeOf(session, line));
@@ -25,11 +26,13 @@ void enterForNetSize(Session& session, Row& line, const FrameSize& net) {
 }  // namespace
 
 void checkforblindsizerestrictions(LineWorkspace& form) {
+  // The line is held to the limits whichever page is shown: the models with blinds have no units.
   Row& line = form.line();
   if (form.onAccessory() || !isBlindColour(line[fblind])) return;
 
   const BlindSize held = heldToBlindLimits(line[fmodelno], netSizeOf(line));
   const bool resizes = held.net != netSizeOf(line);
+  // A batched line keeps its size: the size entry and the blind list have refused the change already.
   if (held.message.empty() || (resizes && form.isBatched())) return;
 
   form.session().prompts().tell("Interior Blinds", held.message);

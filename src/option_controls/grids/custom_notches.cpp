@@ -17,6 +17,8 @@
 namespace rvde {
 namespace {
 
+/// The page flows in lines, so each direction has its heading and its boxes three to a line, the vertical
+/// ones first, rather than two columns side by side. Glass alone has one lite: they follow its bar counts.
 constexpr int kBoxesToALine = 3;
 
 struct Direction {

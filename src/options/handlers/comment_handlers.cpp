@@ -17,8 +17,13 @@ void addComment(OptionPage& page, const std::string& name, const std::string& re
 }
 
 void addNote(OptionPage& page, const std::string& name, const char* text) {
-  page.add(name, plainNote, {.place = Place::NewLine, .colour = kPromptBlue, .tooltip = kPrintsOnBoth}).text =
-      text;
+  page.add(name, plainNote,
+           {.place = Place::NewLine,
+            .colour = kPromptBlue,
+            .bold = true,
+            .tooltip = kPrintsOnBoth,
+            .italic = true})
+      .text = text;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr MaskedOption kGasFill{
 constexpr MaskedOption kSpacer{
     .field = fglspacer,
     .masks = kxwin::fgspc,
+    // Whole codes only: a letter of one, such as "W", is no spacer colour to write.
     .accountDefaults = "GR WH BK",
     .caption = "Colored Spacer: ",
     .control = &lstfglspacer,

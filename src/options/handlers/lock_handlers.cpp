@@ -108,6 +108,7 @@ void do_flock_fkeylock(PageBuild& build, Row& record) {
   if (record[fwindows] == 0 && build.win[kxwin::fclass] != "LITE") offerDoorLock(build, record);
 
   const bool isNewHandle = record.isBlank(flckclr);
+  // Like the window's lock colours, the handle colours' names are too long to share the handle's line.
   if (fillForSash(build, record, kLockColour, handleColourCarriedOver(build, record)))
     page.add("optFlckclr", lstflckclr, {.place = Place::NewLine});
 
