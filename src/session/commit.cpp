@@ -72,6 +72,7 @@ bool committransaction(const Session& session, const std::function<bool(Transact
     if (attempt % kMostCommitAttempts != 0) continue;
     session.prompts().log(result.failures.front().error.what());
     if (!userWantsAnotherSeries(session.prompts(), kMostCommitAttempts)) {
+      // A transaction goes on past every row that fails, as a line table's commit does, so all are listed.
       logFailedRows(session, result);
       return false;
     }

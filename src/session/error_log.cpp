@@ -2,6 +2,7 @@
 
 #include "platform/base/format.h"
 #include "platform/base/text.h"
+#include "platform/os/machine.h"
 #include "schema/error_logs.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
@@ -78,7 +79,8 @@ void posterror_rvde(const Session& session, const FatalFault& fault, const RowsI
   Narrative narrative(fault, rows);
   narrative.addOrder(rows);
   narrative.addRow("KXWAC", "Serial Number", fserialno, rows.accessory);
-  logError(session, "RVDE", narrative.text());
+  // The program file's own name, so that a copy started under a longer name is told apart.
+  logError(session, upper(runningProgram().filename().string()), narrative.text());
   session.endProgram();
 }
 

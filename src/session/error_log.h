@@ -41,7 +41,8 @@ struct RowsInHand {
 };
 
 /// Each tells the story in an error table, this program's or the purchase-order and invoice program's, and
-/// ends the program without a commit.
+/// ends the program without a commit. The costing run calls neither: it tells its fault with
+/// `logPurchasingFault`, and the save that ran it fails and keeps the edit that ending here would lose.
 [[noreturn]] void posterror_rvde(const Session& session, const FatalFault& fault, const RowsInHand& rows);
 [[noreturn]] void posterror_rvpoinv(const Session& session, const FatalFault& fault, const RowsInHand& rows);
 

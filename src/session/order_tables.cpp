@@ -72,6 +72,7 @@ struct OrderTables::State {
   }
 
   void saveAtShutdown(Table& table) {
+    // A plant edits its received orders as it does its work orders, so their edits are saved alike.
     if (purpose == Purpose::Editing || purpose == Purpose::Held) shutdownCommits.emplace_back(session, table);
   }
 

@@ -178,6 +178,7 @@ class DealerUpdate {
   }
 
   void shipToKeldrowanYard(Row& dealer) const {
+    // An installation that was given no yard keeps the address its dealer entered.
     if (settings_[kKeldrowanStreet].empty()) return;
     dealer.set(kxdlr::fsaddr1, settings_[kKeldrowanStreet]);
     dealer.set(kxdlr::fsaddr2, "");

@@ -27,6 +27,8 @@ void rebuildExemptions(Session& session) {
   for (const Row& address : addresses) {
     if (upper(trim(address[nodelivfee::fdealerno])) == account) exemptions.append(address);
   }
+  // The dealers in stored order: the exemptions are read by their tag, so the order they are stored in is
+  // for nobody but the eye.
   for (const Row& dealer : dealers.rows()) {
     const std::string number = trim(dealer[kxdlr::fdealerno]);
     if (number == account) continue;
