@@ -92,6 +92,25 @@ TEST(LineList, ABatchedOrderKeepsItsNumbers) {
   EXPECT_EQ(batched[fitemno], 5);
 }
 
+TEST(LineList, AScreensSizeOrColourLeavesTheItemNumbersAsTheyAre) {
+  EditorDesk desk;
+  const Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+  Row later = desk.addAccessory(desk.order, "SCRN", 0);
+  later.set(fitemno, 3);
+  desk.editor.open();
+  ASSERT_EQ(desk.editor.line(), screen);
+
+  OptionPage& page = desk.editor.linePage();
+  ASSERT_TRUE(page.has("optFhorscrn") && page.has("optFscreenclr"));
+  page.find("optFhorscrn")->setValue("22");
+  ASSERT_TRUE(page.find("optFhorscrn")->change());
+  page.find("optFscreenclr")->setValue("WH");
+  page.find("optFscreenclr")->change();
+  EXPECT_EQ(screen[fhorscrn], 22);
+  EXPECT_EQ(screen[fscreenclr], "WH");
+  EXPECT_EQ(later[fitemno], 3);
+}
+
 TEST(LineCommands, ACopyHasItsOwnUnitsAndNothingOfItIsInProduction) {
   PlantDesk desk;
   Row mull = addMull(desk);

@@ -52,7 +52,8 @@ void OptionDefaultsGrid::setlistitems(const Row& row) {
   column(kDefaultColumn).choices = forms::oneColumn(defaultChoices(session_, row[option], row[line]));
 }
 
-/// False when the cell held that already.
+/// False when the cell held that already. The defaults count as changed only once a cell stores something
+/// new: typing that is taken back with Esc leaves nothing to save.
 bool OptionDefaultsGrid::store(Row& row, const TextField& field, const Value& entered) {
   if (sameText(row[field], entered.text())) return false;
   row.set(field, entered.text());

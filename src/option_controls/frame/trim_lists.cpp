@@ -96,7 +96,8 @@ void showLineAgain(Prompt& list) {
   list.form().refreshdetailindex();
 }
 
-// A door's frame.
+// A door's frame. Like every option list these show each row's code beside its caption, so the jamb's packed
+// width stands beside its fraction.
 
 ChoiceList brickMoulds(Prompt&) {
   return {{"Standard Brick Mold", "SD"}, {"MDF Brick Mold", "MD"}, {"PlasPro Brick Mold", "PP"}};

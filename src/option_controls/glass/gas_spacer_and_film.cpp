@@ -106,6 +106,7 @@ void updatewowpreserve(Prompt& list) {
   for (Row& unit : list.order().unitsOf(list.line())) unit.set(fpreserve, list.line()[fpreserve]);
 }
 
+/// No and Yes stand without a code letter beside them, as in every list of a flag.
 ChoiceList preserveChoices(Prompt& list) {
   const bool painted = isPainted(list.line(), "    ,NONO,NONE,----,????");
   if (painted) list.line().set(fpreserve, true);

@@ -5,7 +5,8 @@
 
 namespace rvde {
 
-// The claim form guards its own entries, so a claim can be read in view mode.
+// The claim form guards its own entries, so a claim can be read in view mode: the button stays enabled
+// also after the order leaves edit mode.
 const OptionControl cmdwarranty{
     .kind = PromptKind::Button,
     .init = [](Prompt& button) { button.look.caption = "[F8]    &Warranty Info"; },

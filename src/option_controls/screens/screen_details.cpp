@@ -50,7 +50,8 @@ void updateSize(Prompt& box) {
   showStoredSize(box);
   comcalcprice(box.order(), box.line(), {.quiet = true});
   followUp(box, Then::ShowPrice);
-  box.form().justrebuilddetailindex();
+  // The list shows the new size; the lines keep their numbers.
+  box.form().refreshdetailindex();
   followUp(box, Then::Reword);
 }
 
@@ -80,7 +81,7 @@ void updatefscreenclr(Prompt& list) {
   logChange(list, "Screen Color", screen.padded(fscreenclr), chosen);
   screen.set(fscreenclr, chosen);
   list.order().lastChosen().set(fscreenclr.name(), chosen);
-  list.form().justrebuilddetailindex();
+  list.form().refreshdetailindex();
   followUp(list, Then::Reword);
 }
 

@@ -46,7 +46,8 @@ std::string_view sizeOf(std::string_view screen) {
   return sameAsOneOf(screen, {"F", "V"}) ? "F" : "H";
 }
 
-/// A mulled door takes the screens of its unit.
+/// A mulled door takes the screens of its unit. On the line's own page no unit is in hand, so its first
+/// stands in.
 std::string doorModelOf(const Prompt& list) {
   const std::string model = list.line()[fmodelno];
   if (!beginsWith(model, "SMULL")) return model;
@@ -151,6 +152,7 @@ void initScreen(Prompt& list) {
   const Group group = groupOf(list);
   const ScreenOffer offer = offerFor(list, group);
   list.choices = offer.choices;
+  // A model that no rule names is offered no screen, and its stored one is left as it is.
   if (group == Group::None) return;
 
   replaceOldCodes(unit, group);
