@@ -130,7 +130,8 @@ void PrimaryPage::bindProduction() {
   noPreserve.bind(header_, fnopresv);
   modelSubstitution.bind(header_, fusemodsub).enabled(false);
   manufacturingStatus.lines(3).readOnly().tabStop(false).named("Manufacturing Status");
-  // The plant plans production, so only its dates carry a calendar beside them.
+  // The plant plans production, so only its dates carry a calendar beside them. A date picked there goes
+  // into the box as if typed, and is checked and stored as the box is left, like any typed date.
   const bool atPlant = order_.session().database().gplantdatabase;
   for (DateBox* date : {&squarePaintDate, &linealPaintDate, &requiredDate, &deliveryDate})
     date->calendar(atPlant);

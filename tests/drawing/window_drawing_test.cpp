@@ -14,6 +14,11 @@ TEST_F(WindowDrawing, CentresTheFrameAndChoosesItsPen) {
   EXPECT_EQ(frames[0].opposite, (shapes::Point{1562.5, 1750}));
   EXPECT_EQ(frames[0].pen.width, 7);
   EXPECT_EQ(frames[1].pen.colour, kColours.accent);
+  // The fin codes are upper case; any other fin keeps the usual frame pen.
+  for (const char* fin : {"t", "F", ""}) {
+    picture.set(fsflange, fin);
+    EXPECT_EQ(all<shapes::Rectangle>(draw(picture)).at(0).pen.width, 5) << fin;
+  }
 
   const auto glass =
       all<shapes::Rectangle>(drawWindow(order.tables(), window("IGU"), DrawingStyle::inPrint()));

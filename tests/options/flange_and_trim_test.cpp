@@ -133,6 +133,17 @@ TEST_F(FlangeAndTrim, TheTemperedLabelGoesWithTheTempering) {
   EXPECT_TRUE(line[ftmplabel]);
   desk.pick("optFgltmprd1", "N");
   EXPECT_FALSE(line[ftmplabel]);
+
+  // A unit's tempered glass counts while the line has units, and not once the line has none.
+  Row unit = desk.addUnit(desk.order, line, {"3010", 18, 48});
+  unit.set(ftempered, true);
+  line.set(fnumunits, 1);
+  line.set(ftmplabel, true);
+  desk.prompt("optFtmplabel").init();
+  EXPECT_TRUE(line[ftmplabel]);
+  line.set(fnumunits, 0);
+  desk.prompt("optFtmplabel").init();
+  EXPECT_FALSE(line[ftmplabel]);
 }
 
 TEST_F(FlangeAndTrim, AChargeIsMadeTaxableEvenOnABatchedOrder) {

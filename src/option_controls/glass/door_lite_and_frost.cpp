@@ -60,6 +60,8 @@ void initFrost(Prompt& list) {
 }
 
 void updatefrost(Prompt& list) {
+  // Not on a batched order: a list that lacks the stored code shows "None", and leaving it would write that
+  // over a batched line's glass without the user having chosen anything.
   if (!list.form().isBatched()) applyValue(list);
 }
 

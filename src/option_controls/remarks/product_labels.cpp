@@ -34,10 +34,13 @@ bool takesTemperedLabel(const Row& row) {
 }
 
 bool istempered(const OpenOrder& order, const Row& line) {
+  if (takesTemperedLabel(line)) return true;
+  // Only a line that has units counts theirs: rows left over from before its units were taken away do not.
+  if (line[fnumunits] <= 0) return false;
   for (const Row& unit : order.unitsOf(line)) {
     if (takesTemperedLabel(unit)) return true;
   }
-  return takesTemperedLabel(line);
+  return false;
 }
 
 }  // namespace rvde

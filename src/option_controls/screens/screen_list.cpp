@@ -218,6 +218,7 @@ void openLeaflet(Prompt& button) {
   Session& session = button.session();
   const StartResult opened =
       session.programs().openDocument(session.installation().gkesdir / "GZZ1screen.pdf");
+  // The user is told nothing when the leaflet or a viewer for it is missing; only the program's log says why.
   if (!opened) session.prompts().log(opened.problem);
 }
 
