@@ -93,6 +93,8 @@ std::string singleCoating(const Description& text, Lite lite) {
   std::string code = trim(text.is(Wording::Summary) ? lowEOf(text.unit, lite) : text.unit[flowe]);
   if (!text.isOnScreen() && occursIn(code, "340 240")) code = "340";
 
+  // Either lite names every coating of the table, 452 and the i89 pairs on lite 1 too, as the sentence does:
+  // a coating left off the first lite would read as uncoated glass.
   const Phrase* phrase = goesWithoutNeat(text, lite) ? phraseOf(kCoatingsWithoutNeat, code) : nullptr;
   if (!phrase) phrase = phraseOf(kCoatings, code);
   if (phrase) return text.say(*phrase);

@@ -31,6 +31,7 @@ constexpr Term kGlassTypes[] = {
     {kValtis, {"Valtis",            "i89"}},
     {"CL",    {"Clear",             "",              kSame,       ""}},
     {"RD",    {"Narrow Reed",       "NARR REED"}},
+    // The sentence names cross reed on a single unit too, as the summary does; only clear goes unnamed there.
     {"CR",    {"Cross Reed",        "CRSS RD"}},
     {"DF",    {"Delta Frost"}},
     {"SE",    {"Satin Etch"}},
@@ -84,7 +85,8 @@ constexpr OwnWords kOwnWords[] = {
     {"NO",    Only,       {"",                   "No"}},
 };
 
-/// Each code here is a list that the row's code may occur in.
+/// Each code here is a list that the row's code may occur in. The tempering prompt stores only LS, RS, SE or
+/// blank, and CS reads as SE; such codes read alike whether matched whole or within the list.
 constexpr Term kTemperedSashes[] = {
     {"LS",    {"Tempered Left Sash Glass",  "TMPRD LS", "Tempered Left Sash"}},
     {"RS",    {"Tempered Right Sash Glass", "TMPRD RS", "Tempered Right Sash"}},

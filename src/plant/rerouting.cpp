@@ -33,6 +33,7 @@ void updateroutefromwom(const OpenOrder& order) {
   const int madeHere = checkmanufacturingassignment(order);
   if (!header[fclaimno].empty() && madeHere > 0) {
     if (routeKeyMatches(header[fclaimno], header[fdistrib], header[feshpdate])) return;
+    // An order that could not leave its old list is not filed on a second one; the next save tries again.
     if (!compurgeshipdata(order)) return;
     header.set(fclaimno, "");
   } else if (isBlank(header[fdistrib]) || header[feshpdate].isBlank() || madeHere == 0) {
@@ -51,6 +52,7 @@ void updateroutefromwds(const OpenOrder& order) {
         routeKeyMatches((*screen)[kxwds::fshipfname], header[fdistrib], header[feshpdate]) &&
         !(*screen)[kxwds::fsccompl].isBlank() && !(*screen)[kxwds::fsceshp].isBlank();
     if (stillFits) return;
+    // As for the order: screens still on their old list are not filed on another.
     if (!compurgeshipdata_kxwds(order, *screen)) return;
   } else if (isBlank(header[fdistrib]) || header[feshpdate].isBlank()) {
     return;

@@ -36,7 +36,8 @@ EnergyRating rvshpla(const Session& session, const LineUnit& row);
 using UnitRater = std::function<EnergyRating(const LineUnit& row)>;
 
 /// Of each unit of a T-bar line, by `rvshpla` unless another rater is given. A line that still lacks its last
-/// unit has none.
+/// unit has none: a half-built line shows no rating, rather than that of whichever unit happened to come
+/// last.
 std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& line,
                                              const UnitRater& rate = {});
 

@@ -4,6 +4,7 @@
 #include "line_form/series_conversion_dialog.h"
 #include "line_form/stock_door_sizes.h"
 #include "schema/order_fields.h"
+#include "schema/price_book.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -77,6 +78,50 @@ TEST_F(ModelDialogs, StockSizesOpenOnTheDoorsOwn) {
   user.start([&] { size = comstockdoorsizes(order, door); });
   user.press(Key::Escape);
   EXPECT_FALSE(size);
+}
+
+TEST_F(ModelDialogs, StockSizesComeFromTheBookAndTheWidthsOfTheDoorsConstruction) {
+  struct Size {
+    const char* model;
+    Decimal width;
+  };
+  constexpr Size kSizes[] = {{"3842", 71.5}, {"3842", 72},    {"3842", 59.5}, {"3842", 60},
+                             {"3842T", 72},  {"6832", 70.75}, {"6832", 71}};
+  // Each book holds the 96-wide door at a height of its own, to tell the books apart.
+  const auto fill = [&](const TableDefinition& book, int tallest) {
+    Table& rows = desk.emptyTable(book);
+    for (const Size& size : kSizes) {
+      Row row = rows.append();
+      row.set(pricebook::fmodelno, size.model);
+      row.set(pricebook::fwidth, size.width);
+      row.set(pricebook::fheight, 80);
+    }
+    Row wide = rows.append();
+    wide.set(pricebook::fmodelno, "3842");
+    wide.set(pricebook::fwidth, 96);
+    wide.set(pricebook::fheight, tallest);
+  };
+  fill(pricebook::kxmprmcn, 80);
+  fill(pricebook::s1mprmcn, 81);
+  fill(pricebook::p1mprmcn, 82);
+  const auto widthsListed = [&](const char* model, const char* package, bool otherConstruction) {
+    order.header().set(fusemodsub, otherConstruction);
+    Row door = desk.addLine(order, {model, 72, 80});
+    door.set(fpackname, package);
+    user.start([&] { static_cast<void>(comstockdoorsizes(order, door)); });
+    std::string widths;
+    for (const std::vector<std::string>& row : user.rows("sizes"))
+      widths += row.at(0) + "x" + row.at(1) + " ";
+    user.press(Key::Escape);
+    return widths;
+  };
+  EXPECT_EQ(widthsListed("3842", "", false), "59.5000x80.0000 71.5000x80.0000 ");
+  EXPECT_EQ(widthsListed("3842", "", true), "60.0000x80.0000 72.0000x80.0000 96.0000x80.0000 ");
+  EXPECT_EQ(widthsListed("3842", "SS1", false), "59.5000x80.0000 71.5000x80.0000 ");
+  EXPECT_EQ(widthsListed("3842", "SS1", true), "60.0000x80.0000 72.0000x80.0000 96.0000x81.0000 ");
+  EXPECT_EQ(widthsListed("3842", "P1N", false), "60.0000x80.0000 72.0000x80.0000 96.0000x82.0000 ");
+  EXPECT_EQ(widthsListed("6832", "", false), "70.7500x80.0000 71.0000x80.0000 ");
+  EXPECT_EQ(widthsListed("3821", "", false), "");
 }
 
 TEST_F(ModelDialogs, OnlyLinesThatCanBeConvertedKeepTheirTick) {
