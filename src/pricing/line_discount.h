@@ -29,7 +29,8 @@ inline constexpr Decimal kManualDiscountStands = -99.99;
 /// answers it. A garden window is left alone and answers 0.
 Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options = {});
 
-/// The same with the series discounts of `dealer` in place of the order's dealer, or of no dealer.
+/// The same with the series discounts of `dealer` in place of the order's dealer, or of no dealer. Whether
+/// `dealer` is a sub-account also decides whose script is asked.
 Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options,
                                  const std::optional<Row>& dealer);
 

@@ -96,6 +96,14 @@ TEST(LineDiscount, TheLoginsScriptServesItsCustomersButNotItsSubAccounts) {
   const OpenOrder& showrooms = desk.newOrder(OrderKind::Quote, "DEMO2");
   EXPECT_EQ(comspecialoptiondiscount(showrooms, desk.addLine(showrooms, {.quantity = 2})), 40);
 
+  // The dealer record that the caller hands over is the one whose kind decides.
+  const Row subAccount = dealerRow(desk, "DEMO2");
+  EXPECT_EQ(comspecialoptiondiscount(customers, desk.addLine(customers, {.quantity = 2}), {}, subAccount),
+            35);
+  EXPECT_EQ(comspecialoptiondiscount(showrooms, desk.addLine(showrooms, {.quantity = 2}), {},
+                                     dealerRow(desk, "DEMO")),
+            61.25);
+
   const Row single = desk.addLine(showrooms);
   EXPECT_EQ(comgetversiondiscount(desk.session, "DEMO", "4021", "", single), -3);
   EXPECT_EQ(comgetversiondiscount(desk.session, "DEMO2", "4021", "", single), 41);
