@@ -40,7 +40,7 @@ Decimal comgetversiondiscount(const Session& session, std::string_view dealerNum
                               std::string_view version, const Row& line);
 
 /// The discount that the dealer's rules give a model on this kind of order, or on `askedAs`, or 0. Writes
-/// nothing.
+/// nothing. Without `askedAs` it goes by the order's own kind, the document kind that its callers ask by.
 Decimal checkpricingdiscounts(const OpenOrder& order, std::string_view productLine, std::string_view model,
                               std::optional<OrderKind> askedAs = std::nullopt);
 

@@ -226,6 +226,11 @@ TEST(OptionOverrides, TheLargestOfThoseThatApplyIsAnswered) {
   EXPECT_TRUE(rules[0].applied);
   EXPECT_TRUE(rules[2].applied);
   EXPECT_FALSE(rules[3].applied);
+
+  // An option without a name is the first override's, and fails its test.
+  EXPECT_EQ(comoptionpriceoverride(quote, line, ""), 0);
+  EXPECT_FALSE(rules[0].applied);
+  EXPECT_TRUE(rules[2].applied);
 }
 
 TEST(OptionOverrides, LastUntilTheirOptionChangesAgain) {
