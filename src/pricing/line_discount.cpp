@@ -31,7 +31,7 @@ Decimal seriesDiscount(const OpenOrder& order, const std::optional<Row>& dealer,
                        const DiscountOptions& options) {
   const Series& series = seriesOf(line[fline], line[fmodelno]);
   // The document kind is the order's own: a quote being converted prices its new work order's lines as a
-  // work order, from the dealer values that the conversion has just put into that order's header.
+  // work order, by the dealer's values, which the conversion has put into that header where they are not 0.
   const bool wholesale =
       options.forceWholesale || (order.isWorkOrder() && !order.session().database().gplantdatabase);
   if (!wholesale) return order.header()[series.discount];
