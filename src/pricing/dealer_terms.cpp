@@ -32,6 +32,7 @@ DealerTerms::DealerTerms(const OpenOrder& order) : dealer(trim(order.dealerNumbe
   const Session& session = order.session();
   const Settings& settings = session.settings();
   const std::string& account = session.login().gaccountname;
+  // Where no dealer is current, the order's dealer stands in: it is the current one while its order is open.
   const std::string& current = isBlank(session.login().gdealerno) ? dealer : session.login().gdealerno;
 
   const bool preferredAccount = settings.lists(kPreferred, account);

@@ -95,7 +95,7 @@ std::optional<Decimal> applyOptionOverride(const OpenOrder& order, Row line, std
   std::vector<OptionPriceOverride>& rules = order.group<DealerRules>().goptionpriceoverride;
   const auto rule = std::ranges::find_if(
       rules, [&](const OptionPriceOverride& candidate) { return beginsWith(candidate.option, name); });
-  if (name.empty() || rule == rules.end()) return std::nullopt;
+  if (rule == rules.end()) return std::nullopt;
 
   rule->applied = overrideFits(*rule, line, name);
   if (!rule->applied) return std::nullopt;

@@ -30,6 +30,8 @@ std::string scriptOwner(const OpenOrder& order, const std::optional<Row>& dealer
 Decimal seriesDiscount(const OpenOrder& order, const std::optional<Row>& dealer, const Row& line,
                        const DiscountOptions& options) {
   const Series& series = seriesOf(line[fline], line[fmodelno]);
+  // The document kind is the order's own: a quote being converted prices its new work order's lines as a
+  // work order, by the dealer's values, which the conversion has put into that header where they are not 0.
   const bool wholesale =
       options.forceWholesale || (order.isWorkOrder() && !order.session().database().gplantdatabase);
   if (!wholesale) return order.header()[series.discount];
@@ -67,7 +69,7 @@ Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const Discoun
   if (line[fdiscadj] != 0 && !options.bypassManualDiscount) return kManualDiscountStands;
 
   const Table& scripts = order.session().reference(rvcstscrpt::table);
-  Decimal discount = scriptDiscount(scripts, scriptOwner(order, order.dealer()), line);
+  Decimal discount = scriptDiscount(scripts, scriptOwner(order, dealer), line);
   if (discount <= 0) discount = seriesDiscount(order, dealer, line, options);
   line.set(fdiscount, discount);
   return discount;

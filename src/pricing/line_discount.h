@@ -29,7 +29,8 @@ inline constexpr Decimal kManualDiscountStands = -99.99;
 /// answers it. A garden window is left alone and answers 0.
 Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options = {});
 
-/// The same with the series discounts of `dealer` in place of the order's dealer, or of no dealer.
+/// The same with the series discounts of `dealer` in place of the order's dealer, or of no dealer. Whether
+/// `dealer` is a sub-account also decides whose script is asked.
 Decimal comspecialoptiondiscount(const OpenOrder& order, Row line, const DiscountOptions& options,
                                  const std::optional<Row>& dealer);
 
@@ -39,7 +40,7 @@ Decimal comgetversiondiscount(const Session& session, std::string_view dealerNum
                               std::string_view version, const Row& line);
 
 /// The discount that the dealer's rules give a model on this kind of order, or on `askedAs`, or 0. Writes
-/// nothing.
+/// nothing. Without `askedAs` it goes by the order's own kind, the document kind that its callers ask by.
 Decimal checkpricingdiscounts(const OpenOrder& order, std::string_view productLine, std::string_view model,
                               std::optional<OrderKind> askedAs = std::nullopt);
 

@@ -96,6 +96,14 @@ TEST(LineDiscount, TheLoginsScriptServesItsCustomersButNotItsSubAccounts) {
   const OpenOrder& showrooms = desk.newOrder(OrderKind::Quote, "DEMO2");
   EXPECT_EQ(comspecialoptiondiscount(showrooms, desk.addLine(showrooms, {.quantity = 2})), 40);
 
+  // The dealer record that the caller hands over is the one whose kind decides.
+  const Row subAccount = dealerRow(desk, "DEMO2");
+  EXPECT_EQ(comspecialoptiondiscount(customers, desk.addLine(customers, {.quantity = 2}), {}, subAccount),
+            35);
+  EXPECT_EQ(comspecialoptiondiscount(showrooms, desk.addLine(showrooms, {.quantity = 2}), {},
+                                     dealerRow(desk, "DEMO")),
+            61.25);
+
   const Row single = desk.addLine(showrooms);
   EXPECT_EQ(comgetversiondiscount(desk.session, "DEMO", "4021", "", single), -3);
   EXPECT_EQ(comgetversiondiscount(desk.session, "DEMO2", "4021", "", single), 41);
@@ -218,6 +226,11 @@ TEST(OptionOverrides, TheLargestOfThoseThatApplyIsAnswered) {
   EXPECT_TRUE(rules[0].applied);
   EXPECT_TRUE(rules[2].applied);
   EXPECT_FALSE(rules[3].applied);
+
+  // An option without a name is the first override's, and fails its test.
+  EXPECT_EQ(comoptionpriceoverride(quote, line, ""), 0);
+  EXPECT_FALSE(rules[0].applied);
+  EXPECT_TRUE(rules[2].applied);
 }
 
 TEST(OptionOverrides, LastUntilTheirOptionChangesAgain) {
