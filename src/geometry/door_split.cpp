@@ -97,9 +97,11 @@ class DoorSplitter {
     for (const Row& unit : units_) comuisizes({line_, unit});
   }
 
+  /// The series is read with every blank of the model number taken out, not only those around it.
   Decimal frameCompensation() const {
+    const std::string series = withoutChars(model_, " ");
     for (const auto& [models, compensation] : kFrameCompensations) {
-      if (occursInAnyCase(model_, models)) return compensation;
+      if (occursInAnyCase(series, models)) return compensation;
     }
     return 0;
   }

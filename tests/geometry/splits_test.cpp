@@ -173,6 +173,11 @@ TEST_F(Splits, TheDoorSplitCompensatesAFrameAndTellsOfAMissingUnit) {
   EXPECT_THAT(ofUnits(line), ElementsAre(30.375, 30.375));
   EXPECT_TRUE(desk.prompts.messages.empty());
 
+  // Blanks inside the model number do not hide its series: 2320 takes 3/8" off each end unit.
+  const Row spaced = lineOf("23 20", 60.75, {0, 0, 0}, tbar);
+  comcalcmullsizespd(tables, spaced);
+  EXPECT_THAT(ofUnits(spaced), ElementsAre(20.375, 20, 20.375));
+
   line.set(fnumunits, 3);
   comcalcmullsizespd(tables, line);
   EXPECT_EQ(desk.prompts.messages.at(0).text,
