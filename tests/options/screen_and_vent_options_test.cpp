@@ -2,9 +2,11 @@
 
 #include "geometry/size_chain.h"
 #include "option_controls/screens/screen_details.h"
+#include "platform/base/date.h"
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/last_chosen.h"
 #include "session/option_defaults.h"
 #include "support/option_desk.h"
@@ -186,6 +188,23 @@ TEST(VentOptions, AShortLegIsRaisedToItsMinimum) {
   EXPECT_THAT(desk.prompts.titles(), Contains("Invalid Dimension"));
   desk.type("optFvershelf", "3050");
   EXPECT_EQ(line[fvershelf], 4.5);
+}
+
+TEST(VentOptions, AShortLegOnABatchedLineIsRefusedWithTheBatchWarningEvenWhenMistyped) {
+  OptionDesk desk;
+  Row line = desk.enter({"3010TRA", 36, 48});
+  desk.session.database().gplantdatabase = true;
+  line.set(fbdate, Date(2026, 3, 9));
+  line.set(favailbat, 0);
+  line.set(fvershelf, 6);
+  for (const char* typed : {"5", "abc"}) {
+    desk.prompts.messages.clear();
+    desk.type("optFvershelf", typed);
+    std::vector<std::string> texts;
+    for (const Message& message : desk.prompts.messages) texts.push_back(message.text);
+    EXPECT_THAT(texts, Contains(testing::HasSubstr("has been batched"))) << typed;
+    EXPECT_EQ(line[fvershelf], 6) << typed;
+  }
 }
 
 TEST(AccessoryOption, KeepsThePaintAndGoesWhenNothingFits) {

@@ -16,7 +16,8 @@ namespace {
 constexpr Decimal kSixteenth = 0.0625;
 constexpr Decimal kShortestLeg = 4.5;
 
-/// Nothing when the entry is the stored size, or is no size and has been taken back.
+/// Nothing when the entry is the stored size, or is no size and has been taken back. A text that is no size
+/// goes back to the stored one, so that the box never shows a size that the unit does not have.
 std::optional<Decimal> changedSize(Prompt& box, const NumberField& field) {
   const std::optional<Decimal> size = typedSize(box);
   if (size && *size >= 0) return *size == box.row()[field] ? std::nullopt : size;
@@ -44,11 +45,14 @@ void updatelongleg(Prompt& box) {
 }
 
 void updateshortleg(Prompt& box) {
-  std::optional<Decimal> leg = changedSize(box, fvershelf);
-  if (!leg) return;
+  const std::optional<Decimal> typed = typedSize(box);
+  if (typed && *typed == box.row()[fvershelf]) return;
+  // The batch is asked about before the entry is judged: a slip on a batched line is told that it is batched.
   if (somearebatched(box.order(), box.line())) return showStoredSize(box);
+  if (!typed || *typed < 0) return showStoredSize(box);
 
-  if (*leg >= kSixteenth && *leg < kShortestLeg) {
+  Decimal leg = *typed;
+  if (leg >= kSixteenth && leg < kShortestLeg) {
     leg = kShortestLeg;
     box.text = "4.50";
     box.session().prompts().tell(
@@ -57,7 +61,7 @@ void updateshortleg(Prompt& box) {
         "The Short Leg dimension will be changed to 4.50 automatically. Please contact The "
         "Quellmont Window Company for possible manufacturing alternatives.");
   }
-  box.row().set(fvershelf, *leg);
+  box.row().set(fvershelf, leg);
   resizeShape(box);
 }
 

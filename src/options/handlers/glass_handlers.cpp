@@ -182,6 +182,7 @@ void do_fglstr_default(PageBuild& build, Row& record) {
 }
 
 void do_fglstr_object(PageBuild& build, Row& record) {
+  // Sound glass fixes the strength, so its list of one row stays closed through every rebuild.
   if (isPrompted(build, kGlassStrength)) addPrompt(build, kGlassStrength).locked = record[fglovride1] == "TS";
 }
 
