@@ -67,6 +67,7 @@ bool releasesMaterials(const LineEditor& editor) {
 bool removeLineInHand(LineEditor& editor) {
   if (editor.onWindow() ? !releasesMaterials(editor) : refusesShippedAccessory(editor)) return false;
   Row& line = editor.line();
+  // The T-bar rows of its units stay: no later row takes their serial numbers, so nothing reads them again.
   removeLine(editor.order(), line);
   editor.log(fmt::format("Deleted Line Item {}.{}.", editor.order().number(), line[fitemno]));
   if (editor.onWindow()) ReportingMirror(editor.order()).deleteRecord(line[fserialno]);

@@ -321,8 +321,7 @@ void LineEditor::offerStockDoorSizes() {
 }
 
 void LineEditor::refreshRatings() {
-  const bool onScreenRow = hasLine() && !onWindow() && trim(line()[fpartno]) == "SCRN";
-  if (!onScreenRow) weightednfrc(order());
+  weightednfrc(order());
 }
 
 void LineEditor::focusOn(Prompt& prompt) {

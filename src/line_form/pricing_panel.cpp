@@ -18,6 +18,8 @@ using namespace forms;
 
 constexpr int kAmountWidth = 10;
 
+/// An editable figure is a tab stop even where the drawing stands beside the panel, so that every figure
+/// that may be changed can be reached from the keyboard.
 void present(NumberBox& box, FigureAccess access, bool editing) {
   const bool editable = access == FigureAccess::Editable && editing;
   box.visible(access != FigureAccess::Hidden).readOnly(!editable).tabStop(editable);

@@ -8,6 +8,7 @@
 #include "session/last_chosen.h"
 #include "session/plant_switches.h"
 #include "support/failing_writes.h"
+#include "support/rating_rows.h"
 
 namespace rvde {
 namespace {
@@ -218,6 +219,22 @@ TEST(LineCommands, APlantThatCostsInOrderEntryStillDeletesALineOfNoRecordedMater
   deleteLineInHand(desk.editor);
   EXPECT_EQ(desk.order.lines().count(), 1);
   EXPECT_THAT(desk.prompts.titles(), testing::Not(testing::Contains(" Sorry!")));
+}
+
+TEST(LineCommands, AScreenLeftInHandByADeleteShowsTheRatingsWithoutTheDeletedWindow) {
+  EditorDesk desk;
+  Row window = desk.addLine(desk.order, {"3010", 25, 40});
+  desk.addAccessory(desk.order, "SCRN", 0);
+  desk.editor.open();
+  rate(desk, desk.emptyTable(kxnfrc::table), glazed(window), 0.30);
+  desk.editor.refreshRatings();
+  EXPECT_EQ(desk.order.state().guvalweightedave, 0.30);
+
+  desk.prompts.answers = {Answer::Yes};
+  deleteLineInHand(desk.editor);
+  ASSERT_EQ(desk.editor.line()[fpartno], "SCRN");
+  desk.editor.refreshRatings();
+  EXPECT_EQ(desk.order.state().guvalweightedave, 0) << "no window is left to rate";
 }
 
 TEST(LineSaving, AFailedSaveKeepsEditModeAndTheLock) {

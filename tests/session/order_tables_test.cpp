@@ -5,6 +5,7 @@
 #include "schema/kes.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "schema/order_layouts.h"
 #include "session/counters.h"
 #include "session/last_chosen.h"
 #include "session/lock_down.h"
@@ -46,6 +47,11 @@ TEST(OrderTables, FindsAnOrdersRowsAndNoneOfALongerNumber) {
   const OrderTables& quotes = other.tables();
   const Row header = quotes.header("12").value();
   EXPECT_THAT(modelsOf(quotes.linesOf(header)), ElementsAre("3121", "NMULL"));
+  // The order number filled to ten places, then the item number right-aligned in four.
+  EXPECT_EQ(quotes.lines()
+                .find(kxwot::FWKOSERNO, std::string("12") + std::string(8, ' ') + "   1")
+                .value()[fmodelno],
+            "NMULL");
   EXPECT_THAT(modelsOf(quotes.unitsOf(mull.copy())), ElementsAre("3221", "3010"));
   EXPECT_EQ(quotes.lineOf(unit).value()[fserialno], mull[fserialno]);
   EXPECT_EQ(quotes.headerOf(part), header);
