@@ -30,6 +30,7 @@ void setfilter(Prompt& list) {
   if (!list.offers("NONE")) list.choices.insert(list.choices.begin(), {"None", "NONE"});
 
   if (!list.select(FinishCodes::of(line).accessory)) list.select("NONE");
+  // Locked at once, also on a page new in edit mode: where nothing can be chosen, nothing is enabled.
   list.locked = list.value() == "NONE" && onOffer <= 1;
   // The paint codes keep their places: trimming them would move an inside code into the outside's.
   if (list.locked) setAccessory(line, "NONE");
