@@ -78,7 +78,7 @@ class PackageChooser {
     const bool servesModel =
         occursInAnyCase(trim(win_[kxwin::fline]), lines) || occursInAnyCase(left(model_, 4), lines);
     if (!isBlank(lines) && !servesModel) return false;
-    return !code.empty() && !occursIn(code, exclusions_);
+    return !code.empty() && !codeIn(code, exclusions_);
   }
 
   std::optional<std::string> choose() {

@@ -2,6 +2,7 @@
 
 #include "option_controls/accessories/description_box.h"
 #include "option_controls/glass/door_lite_and_frost.h"
+#include "option_controls/remarks/comment_box.h"
 #include "option_controls/units/bay_entries.h"
 #include "schema/order_fields.h"
 #include "support/option_desk.h"
@@ -33,6 +34,18 @@ TEST_F(ExtraPrompts, TrimAndBoxesShowOnlyAHeadingAndComments) {
     }
     EXPECT_THAT(entries, ElementsAre("optFcomment", "optFqcomment"));
   }
+}
+
+TEST_F(ExtraPrompts, ACommentIsLoggedAtEveryExitAndPastedAtTheCursor) {
+  desk.enter();
+  desk.type("optFqcomment", "Gate code 12");
+  desk.type("optFqcomment", "Gate code 12");
+  const std::string log = desk.order.header()[ftranlog];
+  EXPECT_THAT(log, HasSubstr("Modified Customer Comments from ... to Gate code 12."));
+  EXPECT_THAT(log, HasSubstr("Modified Customer Comments from Gate code ... to Gate code 12."));
+
+  EXPECT_EQ(commentAfterPaste("12345", 3, " ABC "), "123ABC45");
+  EXPECT_EQ(commentAfterPaste("12345", 0, "ABC"), "ABC");
 }
 
 TEST_F(ExtraPrompts, TheNotesOfAnAddedMullStandOutInBoldItalic) {

@@ -125,6 +125,17 @@ TEST_F(FlangeAndTrim, ALongCountOfJambPiecesSurvivesItsBox) {
   EXPECT_EQ(line[fvcbqty], 0);
 }
 
+TEST_F(FlangeAndTrim, TheJambPiecesBoxTakesADigitAndNothingElse) {
+  Row line = desk.enter();
+  line.set(fvcbqty, 3);
+  place("optFvcbqty", txtfvcbqty);
+  desk.type("optFvcbqty", "x");
+  EXPECT_EQ(line[fvcbqty], 3);
+  EXPECT_EQ(desk.prompt("optFvcbqty").text, "3");
+  desk.type("optFvcbqty", "5");
+  EXPECT_EQ(line[fvcbqty], 5);
+}
+
 TEST_F(FlangeAndTrim, TheTemperedLabelGoesWithTheTempering) {
   Row line = desk.enter();
   EXPECT_FALSE(desk.prompt("optFtmplabel").isEnabled());

@@ -125,5 +125,29 @@ TEST_F(PackageList, AFixedGlassPackageTakesItsGlassAndABatchedOrderNone) {
   EXPECT_EQ(desk.prompt(entry::kPackage).value(), "R4");
 }
 
+TEST_F(PackageList, APackageOutsideTheNamedOnesPostsNoGlass) {
+  // "i81E_PACKAGE" is a variant that the posting knows, yet a package of that code comes with no glass.
+  Row offer = desk.changeReference(rvoptpack::table).append();
+  offer.set(rvoptpack::fpackcode, "i81E");
+  const Row line = enter("3121");
+  const std::string coating = line[flowe];
+  ASSERT_NE(coating, "366N");
+  desk.pick(entry::kPackage, "i81E");
+  EXPECT_EQ(line[fpackname], "i81E");
+  EXPECT_EQ(line[flowe], coating);
+}
+
+TEST_F(PackageList, TheDealersPriceMaskLeavesOutAPackageInAnyLetterCase) {
+  Row offer = desk.changeReference(rvoptpack::table).append();
+  offer.set(rvoptpack::fpackcode, "i81E");
+  Row rule = desk.changeReference(rvdealopt::table).append();
+  rule.set(rvdealopt::optiontag, "FPACKNAME");
+  rule.set(rvdealopt::actmask, "PROMPT");
+  rule.set(rvdealopt::pmask, "I81E");
+  enter("3121");
+  EXPECT_FALSE(desk.prompt(entry::kPackage).offers("i81E"));
+  EXPECT_TRUE(desk.prompt(entry::kPackage).offers("MR"));
+}
+
 }  // namespace
 }  // namespace rvde

@@ -5,6 +5,7 @@
 #include "platform/base/date.h"
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
+#include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/last_chosen.h"
@@ -221,6 +222,18 @@ TEST(AccessoryOption, KeepsThePaintAndGoesWhenNothingFits) {
   desk.prompt("optFaccy").init();
   EXPECT_EQ(line[faccy], "BZNONONE");
   EXPECT_FALSE(desk.prompt("optFaccy").isEnabled());
+}
+
+TEST(AccessoryOption, AnAccessoryServesItsProductLinesInAnyLetterCase) {
+  OptionDesk desk;
+  const Row line = desk.enter();
+  Row own = desk.changeReference(rvaccy::table).append();
+  own.set(rvaccy::faccy, "SILLPAN");
+  own.set(rvaccy::faccylines, lower(line[fline]));
+  own.set(rvaccy::fincstucco, true);
+  own.set(rvaccy::frowcount, 1);
+  desk.prompt("optFaccy").init();
+  EXPECT_TRUE(desk.prompt("optFaccy").offers("SILLPAN"));
 }
 
 TEST(AccessoryOption, AnAccountDefaultOfPaintAloneLeavesTheModelsAccessory) {

@@ -41,6 +41,14 @@ void resetDiscount(const OpenOrder& order, Row& line) {
   if (byRule > 0) line.set(fdiscount, byRule);
 }
 
+/// The packages that come with settings of their own. Any other code, SD and none among them, posts nothing,
+/// also where its name happens to match a dealer's own action or a variant such as "i81E_PACKAGE".
+bool postsSettings(std::string_view code) {
+  return sameAsOneOf(code,
+                     {"STRIP", "CPLUS", "TORVA", "ZELKA", "PAVEN", "BEST", "BETTR", "GOOD", "P1N", "XV1",
+                      "XV2",   "XV3",   "XV4",   "QM",    "CR",    "MR",   "NP",    "27",   "R4",  "SS1"});
+}
+
 void applyPackage(LineWorkspace& form, const std::string& code) {
   Row& line = form.line();
   line.set(fppackage, true);
@@ -48,7 +56,9 @@ void applyPackage(LineWorkspace& form, const std::string& code) {
   if (code != "R4") line.set(ffrost, "N");
   form.setframecolors();
   // Glass that is sold alone is made up on its own page, down to its thickness.
-  if (!containsAnyCase(line[fmodelno], "IG")) postspecialglasspackage(form.order(), line, code + "_PACKAGE");
+  if (postsSettings(code) && !containsAnyCase(line[fmodelno], "IG")) {
+    postspecialglasspackage(form.order(), line, code + "_PACKAGE");
+  }
   resize(form);
   resetDiscount(form.order(), line);
   form.rebuildPages();

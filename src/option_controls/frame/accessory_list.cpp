@@ -12,8 +12,8 @@ namespace {
 
 bool fits(const Row& accessory, const Row& line) {
   const bool forStucco = sameAsOneOf(line[fsflange], {"T", "S"}) || line[fjchannel] || line[fcolor] == "BC";
-  return occursIn(trim(line[fline]), accessory[rvaccy::faccylines]) &&
-         !occursIn(firstChars(line[fmodelno], 2), accessory[rvaccy::fmodexclu]) &&
+  return codeIn(line[fline], accessory[rvaccy::faccylines]) &&
+         !codeIn(firstChars(line[fmodelno], 2), accessory[rvaccy::fmodexclu]) &&
          (!forStucco || accessory[rvaccy::fincstucco]);
 }
 
@@ -30,14 +30,16 @@ void setfilter(Prompt& list) {
   if (!list.offers("NONE")) list.choices.insert(list.choices.begin(), {"None", "NONE"});
 
   if (!list.select(FinishCodes::of(line).accessory)) list.select("NONE");
+  // Locked at once, also on a page new in edit mode: where nothing can be chosen, nothing is enabled.
   list.locked = list.value() == "NONE" && onOffer <= 1;
+  // The paint codes keep their places: trimming them would move an inside code into the outside's.
   if (list.locked) setAccessory(line, "NONE");
 }
 
 void updateaccessories(Prompt& list) {
   Row& line = list.line();
   if (sameTextAnyCase(list.value(), FinishCodes::of(line).accessory)) return;
-  setAccessory(line, list.value());
+  setAccessory(line, list.value());  // its paint codes keep their places here too
   list.order().lastChosen().set("faccy", line[faccy]);
   followUp(list, Then::PushDown | Then::Reprice | Then::Reword);
 }

@@ -115,6 +115,7 @@ void chooseDecor(Prompt& button) {
   button.init();
   if (form.onAccessory()) return;
 
+  // Asked before the remembered paint becomes the line's, so that a cancelled dialog is never a change.
   const bool changed = paintOf(form).decor() != before.decor();
   reviseDiscountForDecor(form.order(), line);
   if (!isHingedDoor(line)) matchOptionsToPaint(form);

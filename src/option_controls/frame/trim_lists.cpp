@@ -50,7 +50,13 @@ void initPieces(Prompt& box) {
   showPieces(box);
 }
 
+/// The box takes a digit, or a sign: any other character is no count, and the stored count stays.
+bool isCount(std::string_view text) {
+  return trim(text).find_first_not_of("0123456789+-") == std::string::npos;
+}
+
 void updaterefresh(Prompt& box) {
+  if (!isCount(box.text)) return showPieces(box);
   const int pieces = std::max(val(box.text).toInt(), 0);
   if (pieces != box.line()[fvcbqty]) {
     box.line().set(fvcbqty, pieces);
