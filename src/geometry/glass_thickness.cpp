@@ -46,6 +46,8 @@ bool holds(Thicker when, const Row& header, const LineUnit& rows, Lite lite) {
   const bool threePanes = rows.unit[fig_lites] == 3;
   switch (when) {
     case Thicker::OnHeavyDoors:
+      // The unit asked about is the row in hand: for the line's own row that is the line, never whichever
+      // of its units happened to be reached last.
       return isHeavyDoor(header, rows.line, rows.line) ||
              (rows.line[fnumunits] > 0 && isHeavyDoor(header, rows.line, rows.unit));
     case Thicker::WithThreePanes:

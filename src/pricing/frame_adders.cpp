@@ -110,6 +110,7 @@ void addStiffener(WorkingUnit& unit) {
   if (beginsWithOneOf(unit[fmodelno], {"31", "61"})) interlock = unit[fversash1];
   if (beginsWithOneOf(unit[fmodelno], {"32", "62"})) interlock = unit[fhorsash1];
   if (interlock <= 0) return;
+  // Multiplied before it is divided, so that a length such as 1 inch gives exactly 0.375 and not 0.3749...
   unit.charge("Fiberglass Stiffener @ $4.50list/foot of Interlock ", interlock * kStiffenerPerFoot / 12);
 }
 

@@ -62,7 +62,8 @@ inline std::string vinylUnder(std::string_view colour) {
   return sameAsOneOf(upper(colour), {"BA", "MA"}) ? "AD" : "";
 }
 
-/// Whether `faccy` begins with an exterior or an interior finish. The blanks of the list count.
+/// Whether `faccy` begins with an exterior or an interior finish. The blanks of the list count, and the
+/// letters are compared case-blind, as the documents and screens read the same list.
 inline bool hasDecor(std::string_view decor) {
   return !occursInAnyCase(firstChars(decor, 4),
                           "    ,--  ,  --,NN--,--NN,NNNN,NONO,--NO,NO--,--NE,NONE,----");

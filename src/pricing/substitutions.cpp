@@ -27,6 +27,7 @@ bool isLowe270(std::string_view code) {
   return codeIn(code, "270N");
 }
 
+// Case-blind, as the other code tests of the pricing are: a coating typed "no" is no upgrade either.
 bool isLoweUpgrade(std::string_view code) {
   return !occursInAnyCase(firstChars(code, 3), "   180 270 NO ");
 }
@@ -109,6 +110,7 @@ void checkformodelsubstitution(WorkingUnit& unit) {
   run.lineBeforeSubstitution = substitution ? unit[fline] : "";
   if (!substitution || substitution->model.empty()) return;
 
+  // Both models are named without the trailing blanks of the field, so that the note reads as one sentence.
   run.note(fmt::format("Model Substitution ( {} {} price as model {} )", trim(unit[fmodelno]),
                        substitution->reason, substitution->model));
   unit.copy.set(fmodelno, substitution->model);
