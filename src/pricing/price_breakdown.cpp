@@ -19,6 +19,7 @@ Decimal takeLastNumber(std::string& text) {
 
 PriceBreakdown PriceBreakdown::fromMemo(std::string_view memo) {
   PriceBreakdown breakdown;
+  // Read as every memo is: a line past 1024 characters would wrap, which no step's text comes near.
   for (std::string& text : memoLines(memo)) {
     const Decimal amount = takeLastNumber(text);
     const int quantity = takeLastNumber(text).toInt();
