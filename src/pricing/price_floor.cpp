@@ -54,6 +54,7 @@ bool hasPriceFloor(const OpenOrder& order, const Row& line) {
 bool lowpricecheck(const OpenOrder& order, Row line) {
   CurrentLine& current = order.currentLine();
   const Decimal list = line[fretail];
+  // The add-ons come from the line, where the pricing panel has just stored what its boxes hold.
   const Decimal net =
       roundToCents(discounted(list + line[fupchgamt], current.gfinaldiscount) + line[fnetaddon]);
   const Decimal lowest = roundToCents(discounted(list, kFloorDiscount));

@@ -10,6 +10,8 @@
 namespace rvde {
 namespace {
 
+/// Exactly one of the three wood-grain codes, as the foam list locks on them, so that the prompt and the line
+/// agree on which decor is a laminate.
 bool hasWoodInterior(const Row& row) {
   return sameAsOneOf(charsAt(row[faccy], 3, 2), {"LO", "MA", "CH"});
 }

@@ -16,6 +16,7 @@ void addComment(OptionPage& page, const std::string& name, const std::string& re
   page.add("opt" + name, txtfcomment, {.maxLength = fcomment.width});
 }
 
+/// A note keeps the page's one type size; its colour, weight and slant set it apart from the captions.
 void addNote(OptionPage& page, const std::string& name, const char* text) {
   page.add(name, plainNote,
            {.place = Place::NewLine,
