@@ -43,6 +43,8 @@ CredentialRow::CredentialRow(const Settings& settings, Row row, std::span<const 
     : settings_(&settings), row_(std::move(row)), fields_(fields), plain_(plain) {}
 
 CredentialRow CredentialRow::ofLogin(const Settings& settings, Row row) {
+  // In any letter case, as the password maintenance has always read it, but a whole word: a piece of one,
+  // such as "ADM", is no authority that a plain row could hold.
   const std::string authority = upper(trim(row[rvaccount::fauthority]));
   const bool plain = sameAsOneOf(authority, {"SUPER", "STAFF", "PLANT", "ADMIN", "DEALER", "VIEW"});
   return {settings, std::move(row), kLoginCredentials, plain};

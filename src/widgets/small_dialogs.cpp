@@ -55,7 +55,8 @@ int widthOfWidest(const std::vector<std::string>& texts) {
   return static_cast<int>(letters) * kPixelsForLetter;
 }
 
-/// A longer message gets a wider box, so that it does not grow into a tower.
+/// A longer message gets a wider box, so that it does not grow into a tower. An empty one, which no caller
+/// sends, keeps the narrowest width: the layout, not a sum of pixels, sizes the box.
 int widthOfMessage(std::string_view text) {
   constexpr std::pair<int, int> kWidthsBelow[] = {{200, 200},  {400, 250},  {700, 300},
                                                   {1400, 350}, {2100, 400}, {3500, 450}};
@@ -143,6 +144,8 @@ std::optional<Value> comget1data(const ValueRequest& request) {
   Button ok("Ok");
   Button cancel("Cancel");
   form.setSize(380);
+  // It is left by Ok or Cancel alone.
+  form.withoutCloseBox();
   form.layOut(Column{box, Hint{"comget1data"}, Buttons{ok, cancel}});
   box.setValue(request.start);
   ok.byDefault().onRun([&] { form.accept(); });
@@ -164,6 +167,7 @@ void commessageeditbox(std::string_view text) {
   Form form("System Message");
   MemoBox message;
   Button ok("Ok");
+  // The box keeps its scroll bars, so that a long file name or address is never cut off unseen.
   message.readOnly().named("message").setText(text);
   form.setSize(600, 340);
   form.layOut(Column{message, Buttons{ok}});

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "dealers/ui/dealer_items_form.h"
 #include "dealers/ui/parts_search.h"
 #include "schema/dealer_lists.h"
@@ -39,6 +42,23 @@ TEST_F(SmallDialogs, OneValuePromptAnswersTheValueOrNothing) {
   user.start([&] { answer = comget1data({"Rush?", true}); });
   user.press(Key::Escape);
   EXPECT_EQ(answer, std::nullopt);
+}
+
+TEST_F(SmallDialogs, TheOneValuePromptAloneEndsOnlyByItsButtons) {
+  const std::pair<std::function<void()>, bool> dialogs[] = {
+      {[] {
+         comget1data({"Search for...", "", 5, "!"});
+       },
+       false},
+      {[] { commessageeditbox("Send the EDT file 1001.txt to orders@plant.example"); }, true},
+      {[] { comshowformulahelp("$ stands for the price."); }, true},
+  };
+  for (const auto& [open, hasCloseBox] : dialogs) {
+    user.start(open);
+    EXPECT_EQ(user.seesCloseBox(), hasCloseBox) << user.frontForm();
+    user.press(Key::Escape);
+    EXPECT_TRUE(user.hasEnded()) << user.frontForm();
+  }
 }
 
 TEST_F(SmallDialogs, ButtonMessageAnswersThePlaceOfItsButton) {

@@ -423,6 +423,10 @@ Form& User::form() const {
   return state_->form();
 }
 
+bool User::seesCloseBox() const {
+  return form().frame().showsCloseBox();
+}
+
 std::string User::focused() const {
   return form().focused() ? nameOf(*form().focused()) : "";
 }

@@ -117,6 +117,9 @@ class User {
 
   /// Its caption, trimmed; empty when no form is in view.
   std::string frontForm() const;
+
+  /// Whether the front form's title bar shows a close box.
+  bool seesCloseBox() const;
   forms::Form& form() const;
 
   /// The name or caption of the focused control, bare of key and colon.

@@ -31,6 +31,8 @@ RecordEditor::RecordEditor(Session& session, const Kind& kind)
     takeEntries();
     if (commit()) close();
   });
+  // The close box is Ignore and Exit: the openings are the dialog's own, so nothing left pending in them
+  // could wait for the settings dialog's Done.
   ignore_.cancels().onRun([this] { close(); });
 }
 

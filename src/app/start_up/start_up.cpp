@@ -79,7 +79,9 @@ void runProgram(Session& session, const std::filesystem::path& programFolder, St
   startUp(session, programFolder, screens);
   session.login().gvalidlogin = false;
   screens.logIn();
-  if (session.login().gvalidlogin) screens.runHomeScreen();
+  if (!session.login().gvalidlogin) return;
+  if (!session.database().isPlantOrSecondFirm()) comupdatecheck();
+  screens.runHomeScreen();
 }
 
 }  // namespace rvde

@@ -13,4 +13,8 @@ void updatesystemsupportfiles(Session& session);
 /// Takes the FTP library from the data server's program folder when that one is newer.
 void copyupdatedsystemfilestoclient(const Session& session);
 
+/// The update check after a login on a dealer or sales database. Updates arrive in SysSupp, so there is
+/// nothing to ask.
+inline void comupdatecheck() {}
+
 }  // namespace rvde

@@ -116,9 +116,9 @@ class DealerItemsForm : public Form {
   void pick() {
     const std::optional<Row> row = grid_.currentRow();
     if (!accessory_ || !row) return;
-    accessory_->set(fnetaddon, (*row)[item::fprice]);
     accessory_->set(famount, 0);
     accessory_->set(fdescript, trim((*row)[item::fcode]) + " " + trim((*row)[item::fdesc]));
+    accessory_->set(fnetaddon, (*row)[item::fprice]);
     accept();
   }
 
@@ -171,6 +171,7 @@ class DealerItemsForm : public Form {
   }
 
   void leave() {
+    // The list that only offers items to an accessory is read-only: nothing of it is removed.
     if (!accessory_) {
       if (!acceptEntry()) return;
       for (Row& row : shown(items_.rows())) {

@@ -146,6 +146,11 @@ class FormFrame::Card : public QWidget {
     fillPart({0, height() - band, width(), band}, kBand);
     painter.setClipping(false);
   }
+
+ public:
+  bool showsCloseBox() const { return closable_; }
+
+ private:
   std::string title_;
   bool closable_ = false;
   QPoint grabbedAt_;
@@ -224,6 +229,10 @@ void FormFrame::hide() {
   const Form* below = Desktop::current().front();
   QWidget& next = below ? *below->frame_->card_->window() : Desktop::current().windows().mainWindow();
   if (next.isVisible()) next.activateWindow();
+}
+
+bool FormFrame::showsCloseBox() const {
+  return card_->showsCloseBox();
 }
 
 void FormFrame::arrange() {

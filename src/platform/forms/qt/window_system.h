@@ -69,6 +69,9 @@ class FormFrame {
   /// Follows the form's caption and size, and the main window's.
   void arrange();
 
+  /// Whether its title bar shows a close box.
+  bool showsCloseBox() const;
+
  private:
   class Card;
   class Backdrop;
