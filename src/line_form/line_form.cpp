@@ -363,6 +363,8 @@ class LineForm : public Form {
     return true;
   }
 
+  // The batched order's message comes with the keys that reach the list; a function key has gone to its
+  // command before, and a save or an exit is not held up by a word on converting models.
   bool handleListKey(KeyStroke stroke) {
     if (refusesConversion(editor_)) return false;
     if (stroke == shift(Key::Tab)) return stepBackFromList();

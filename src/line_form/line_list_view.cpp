@@ -39,7 +39,7 @@ LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
 }
 
 // An order without lines lists no row: a row numbered 0 would read as a line. Columns are sized in
-// characters, as every list of the program is.
+// characters, and the chosen row is drawn in the theme's focus colours, as on every list of the program.
 void LineListView::show() {
   TextRows shown;
   for (ListedLine& line : editor_.listedLines()) {

@@ -69,6 +69,8 @@ bool isConvertible(const Row& line) {
          !sameAsOneOf(line[fpackname], {"P1N", "SS1", "XV1", "XV2", "XV3", "XV4", "R4", "NP", "CR", "PAVEN"});
 }
 
+// The question names the model that the conversion will make, so a 2000 series line or a mull letter on a
+// line without units is offered its real counterpart rather than the plain swap of its first character.
 std::string conversionQuestion(const Row& line) {
   const std::string model = trim(line[fmodelno]);
   const std::string converted = seriesCounterpartOf(line);

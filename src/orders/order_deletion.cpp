@@ -113,6 +113,14 @@ void tidyUpAfter(const OpenOrder& order) {
   }
 }
 
+/// A deletion that does not happen leaves nothing of its costing pending: the order's material and the
+/// parts' pieces stay as they are stored, for the next save of the order to record again.
+void dropCosting(const OpenOrder& order) {
+  order.tables().materials().revert();
+  order.tables().companion(kxitm::table).revert();
+  forgetStockChanges(order);
+}
+
 }  // namespace
 
 bool comdeleteworkorder(const OpenOrder& order) {
@@ -123,12 +131,13 @@ bool comdeleteworkorder(const OpenOrder& order) {
   }
   if (isAtPlant(order) && order.session().plantSwitches().gdocostinginorderentry) {
     comcalccost(order, CostAction::DeleteOrder);
-    if (!postCommittedQuantities(order)) return false;
+    if (!postCommittedQuantities(order)) {
+      dropCosting(order);
+      return false;
+    }
   }
   if (!removeAndSettle(order)) {
-    order.tables().materials().revert();
-    order.tables().companion(kxitm::table).revert();
-    forgetStockChanges(order);
+    dropCosting(order);
     return false;
   }
   forgetStockChanges(order);

@@ -232,6 +232,7 @@ void convertashmeadowto3000(const OpenOrder& order) {
   order.session().prompts().tell("Model Conversion", outcomeText(outcome), Icon::None);
 }
 
+// One message for every refusal of a batched order, with the information icon that the list's keys show.
 bool refusesConversion(const OpenOrder& order) {
   if (!isAtPlant(order) || !order.state().gsomearebatched) return false;
   order.session().prompts().tell(

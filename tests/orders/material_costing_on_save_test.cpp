@@ -5,6 +5,7 @@
 
 #include "costing/order_costing.h"
 #include "orders/order_commit.h"
+#include "orders/order_deletion.h"
 #include "platform/base/text.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
@@ -104,6 +105,24 @@ TEST_F(MaterialCostingOnSave, AFailedSaveStoresNoStockAndKeepsItForTheNext) {
   EXPECT_THAT(committed(), testing::Contains("FRAME-EXT|3.0"));
   ASSERT_TRUE(postupdates(order));
   EXPECT_THAT(committed(), testing::Contains("FRAME-EXT|3.0"));
+}
+
+TEST_F(MaterialCostingOnSave, ADeletionHeldUpByAPartsLockLeavesTheOrdersMaterialAsStored) {
+  costAndSave();
+  line.set(favailbat, 2);
+  Workstation other = desk.another();
+  Table parts = other.session.open(kxitm::table);
+  Row part = parts.find(kxitm::FPARTNO, "FRAME-EXT").value();
+  ASSERT_TRUE(parts.lock(part));
+
+  desk.prompts.answers = {Answer::Yes, Answer::No};
+  EXPECT_FALSE(comdeleteworkorder(order));
+  parts.unlock(part);
+
+  // The order is still there, and saving it again keeps what it uses.
+  ASSERT_TRUE(postupdates(order));
+  EXPECT_THAT(committed(), testing::Contains("FRAME-EXT|3.0"));
+  EXPECT_THAT(readBack(desk.files().dataDirectory(), "kxwtxn", "faltcode"), testing::ElementsAre("FR100"));
 }
 
 }  // namespace
