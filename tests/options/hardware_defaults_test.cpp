@@ -86,5 +86,17 @@ TEST(HardwareDefaults, ADoorWhoseLocksAreBothSilentGetsThemBackOnEveryBuild) {
   EXPECT_FALSE(desk.form.linePage().has("optFlock"));
 }
 
+TEST(HardwareDefaults, ADoorWhoseModelIsNoLongerListedGetsNoHandleAndKeepsItsKey) {
+  OptionDesk desk;
+  Row door = desk.addLine(desk.order, {"3821", 71.5, 79.5});
+  door.set(fmodelno, "3899");
+  door.set(flckclr, "BN");
+  door.set(fkeylock, false);
+  desk.order.currentLine().gfirstpass = true;
+  desk.show(door);
+  EXPECT_FALSE(desk.form.linePage().has("optFlock"));
+  EXPECT_FALSE(door[fkeylock]);
+}
+
 }  // namespace
 }  // namespace rvde
