@@ -42,7 +42,7 @@ ModelBrowser::ModelBrowser(const OpenOrder& order)
               .modelChanged = [this] { showCaption(); },
               .modelChosen = [this] { accept(); }},
              cancel_, accept_) {
-  layOut(Column{Grow{lists_}, groupName_, description_, Buttons{accept_, cancel_}});
+  layOut(Column{groupName_, description_, Grow{lists_}, Buttons{accept_, cancel_}});
   setSize(940, 600);
   description_.lines(5).readOnly().tabStop(false).named("description");
   accept_.key(Key::F5).accessKey('A').primary().onRun([this] { accept(); });

@@ -83,6 +83,7 @@ BlindSize heldToBlindLimits(std::string_view model, FrameSize net) {
   }
 
   const std::string advice = beginsWith(model, "3410") ? combinationAdvice(net) : "";
+  // The limit's message ends on its sentence, so an empty line parts it from the advice that follows.
   if (!message.empty() && !advice.empty()) message += "\r\r";
   return {net, message + advice};
 }

@@ -28,6 +28,7 @@ class ModelDialogs : public testing::Test {
 
 TEST_F(ModelDialogs, TheBrowserKeepsTheStyleFromSeriesToSeries) {
   browse();
+  EXPECT_EQ(user.focused(), "series");
   user.pick("series", "3000 Series");
   user.pick("styles", "Horizontal Slider");
   user.shot("model_browser");

@@ -86,5 +86,29 @@ TEST(HardwareDefaults, ADoorWhoseLocksAreBothSilentGetsThemBackOnEveryBuild) {
   EXPECT_FALSE(desk.form.linePage().has("optFlock"));
 }
 
+TEST(HardwareDefaults, AnAccountsBlindDefaultOfBothLettersMeansNoBlind) {
+  OptionDesk desk;
+  Row model = *desk.changeReference(kxwin::table).find(kxwin::FMODELNO, "4622");
+  model.set(kxwin::fblnd.emsk, "DEFAULT");
+  model.set(kxwin::fblnd.dflt, "W");
+  desk.order.group<OptionDefaults>().goptiondefaults = {{"fblind", "TF", "", "", ""}};
+  Row line = desk.addLine(desk.order, {"4622", 30, 48});
+  line.setBlank(fblind);
+  desk.show(line);
+  EXPECT_EQ(line[fblind], "F");
+}
+
+TEST(HardwareDefaults, ADoorWhoseModelIsNoLongerListedGetsNoHandleAndKeepsItsKey) {
+  OptionDesk desk;
+  Row door = desk.addLine(desk.order, {"3821", 71.5, 79.5});
+  door.set(fmodelno, "3899");
+  door.set(flckclr, "BN");
+  door.set(fkeylock, false);
+  desk.order.currentLine().gfirstpass = true;
+  desk.show(door);
+  EXPECT_FALSE(desk.form.linePage().has("optFlock"));
+  EXPECT_FALSE(door[fkeylock]);
+}
+
 }  // namespace
 }  // namespace rvde

@@ -10,7 +10,9 @@ namespace {
 constexpr MaskedOption kBlinds{
     .field = fblind,
     .masks = kxwin::fblnd,
-    .accountDefaults = "T F",
+    // An account's "TF" is taken too, and reads as no blind: the account's default has been checked
+    // against those two letters, not against the two codes.
+    .accountDefaults = "T F TF",
     .translate = [](std::string_view preset) -> std::string { return preset == "T" ? "T" : "F"; },
     .caption = "Interior Blinds: ",
     .globalCaption = false,

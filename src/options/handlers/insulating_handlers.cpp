@@ -151,6 +151,8 @@ void do_fpreserve(PageBuild& build, Row& record) {
   if (option.offer == Offer::Silently) record.set(fpreserve, option.preset == "T");
   if (option.offer != Offer::Prompted) return;
 
+  // The first pass in edit mode is the first build of a line just entered: an open order's lines are shown
+  // with the first pass off, and a new order in read mode enters nothing.
   if (build.order.currentLine().gfirstpass && build.form.isEditing()) {
     record.set(fpreserve, lastChosenOrDefault(build, "fpreserve", option));
   }

@@ -104,6 +104,8 @@ void do_flcktyp_flckclr(PageBuild& build, Row& record) {
 }
 
 void do_flock_fkeylock(PageBuild& build, Row& record) {
+  // A model that the catalogue no longer holds has no masks: its door offers no handle, and keeps its own.
+  if (isBlank(build.win[kxwin::fmodelno])) return;
   OptionPage& page = build.page;
   if (record[fwindows] == 0 && build.win[kxwin::fclass] != "LITE") offerDoorLock(build, record);
 
@@ -112,7 +114,8 @@ void do_flock_fkeylock(PageBuild& build, Row& record) {
   if (fillForSash(build, record, kLockColour, handleColourCarriedOver(build, record)))
     page.add("optFlckclr", lstflckclr, {.place = Place::NewLine});
 
-  // A handle carried over from the last door brings its key along.
+  // A handle carried over from the last door brings its key along, as picking that colour does: the handle
+  // list offers only keyed handles in these colours, and the record must hold what the list shows.
   if ((isNewHandle || build.order.currentLine().gfirstpass) && isKeyedOnlyHandle(record[flckclr]) &&
       page.has("optFlock")) {
     record.set(fkeylock, true);

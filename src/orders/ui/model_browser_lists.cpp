@@ -39,6 +39,7 @@ ModelBrowserLists::ModelBrowserLists(Browser browser, Button& cancel, Button& ac
   leadSideways(models, styles, accept);
   leadSideways(accept, models, cancel);
   leadSideways(cancel, accept, series);
+  // Headings show no underlined letter; the browser gives each list its F key and its Alt key.
   layOut(Across{
       Grow{Column{Heading{"[F2]  Series"}, series}, 2},
       Grow{Column{Heading{"[F3]  Styles"}, styles}, 2},
