@@ -132,6 +132,10 @@ void writeNewPiece(Row& piece, const ScreenSource& source, const PieceNumber& nu
   piece.set(w::fuscrnroll, isDoorModel(model) && unit[fuscrnroll]);
   piece.set(w::fscreendim, screenDimension(unit[fhorscrn], unit[fverscrn]));
   piece.set(w::fscrndesc, screenDescription(piece));
+  // The other production, purchase and shipping fields stay blank; these three are written as 0 and false.
+  piece.set(w::fedireord, 0);
+  piece.set(w::fshipincl, false);
+  piece.set(w::fshiplist, false);
 }
 
 /// Texts that are replaced only by a value, and then only when it differs.

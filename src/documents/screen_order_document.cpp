@@ -128,11 +128,13 @@ std::string screenOrderBanner(const OrderTables& tables, const Row& header) {
            std::string(kBannerBar) + "Phone:  " + settings[kMakerPhone] + std::string(kBannerBar) +
            "Fax:  " + settings[kMakerFax];
   }
-  const std::optional<Row> dealer = session.table(kxdlr::table).find(kxdlr::FDEALERNO, header[fdealerno]);
-  if (!dealer) return "";
-  return trim((*dealer)[kxdlr::fcompany]) + std::string(kBannerBar) + trim((*dealer)[kxdlr::faddr1]) +
-         std::string(kBannerBar) + "Phone:  " + trim((*dealer)[kxdlr::fphone]) + std::string(kBannerBar) +
-         "Fax:  " + trim((*dealer)[kxdlr::ffax]);
+  // A dealer that is missing gives blank values, and the banner keeps its bars and labels.
+  const Row dealer = session.table(kxdlr::table)
+                         .find(kxdlr::FDEALERNO, header[fdealerno])
+                         .value_or(Row(kxdlr::table.layout()));
+  return trim(dealer[kxdlr::fcompany]) + std::string(kBannerBar) + trim(dealer[kxdlr::faddr1]) +
+         std::string(kBannerBar) + "Phone:  " + trim(dealer[kxdlr::fphone]) + std::string(kBannerBar) +
+         "Fax:  " + trim(dealer[kxdlr::ffax]);
 }
 
 Table screenOrderRows(const OrderTables& tables, const Row& header) {

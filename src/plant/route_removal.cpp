@@ -64,16 +64,16 @@ void clearUnitMarks(const OpenOrder& order) {
   }
 }
 
-/// Answers how many rows of the order it deleted from one list.
-int removeFromList(const std::filesystem::path& file, const std::string& orderNumber) {
-  int deleted = 0;
+/// Each row is told of as soon as it is gone, so that a list that fails further on still frees the units
+/// of the rows it lost.
+void removeFromList(const std::filesystem::path& file, const std::string& orderNumber,
+                    const std::function<void()>& onDeleted) {
   Table list = Table::open(file);
   for (Row row : list.rows(shiplist::FDUPWKO)) {
     if (trim(replaceAll(row[shiplist::fdupwko], "-DS", "")) != orderNumber) continue;
     row.remove();
-    ++deleted;
+    onDeleted();
   }
-  return deleted;
 }
 
 /// Goes through every open list; `onDeleted` hears of each row taken out.
@@ -85,7 +85,7 @@ void removeFromAllLists(const Session& session, std::string_view orderNumber,
   for (const std::filesystem::path& file : allOpenShipLists(session)) {
     prompts.notice(fmt::format("Looking for Order {} in Route {}", number, file.stem().string()));
     try {
-      for (int deleted = removeFromList(file, number); deleted > 0; --deleted) onDeleted();
+      removeFromList(file, number, onDeleted);
     } catch (const std::runtime_error&) {
       // A list that is locked or damaged is passed over; shipping has it in hand.
     }

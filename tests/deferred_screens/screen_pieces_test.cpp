@@ -69,6 +69,8 @@ TEST_F(ScreenPieces, EachWindowGetsOnePiecePerOperatingSashAndKeepsThemInStep) {
     EXPECT_EQ(piece[w::fserialno], line[fserialno]);
     EXPECT_EQ(piece[w::fserialno2], line[fserialno]);
     EXPECT_FALSE(piece.isPending());
+    for (const FieldName field : {FieldName(w::fedireord), FieldName(w::fshipincl), FieldName(w::fshiplist)})
+      EXPECT_FALSE(piece.isBlank(field)) << field.name() << " is written as 0 or false, not left blank";
   }
   EXPECT_THAT(texts(w::fmodelunit), testing::ElementsAre("4620 (1of2)", "4620 (2of2)", "4620 (1of2)",
                                                          "4620 (2of2)", "4620 (1of2)", "4620 (2of2)"));

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "deferred_screens/screen_tracking.h"
+#include "platform/base/text.h"
 #include "platform/reports/report.h"
+#include "schema/kxdlr.h"
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
@@ -86,6 +88,20 @@ TEST(ScreenOrderDocument, ItsOpeningShowsOnlyTheDeliveryFactsThatAreKnown) {
   EXPECT_THAT(addressed, testing::HasSubstr("DELIVER SCREENS TO"));
   EXPECT_THAT(addressed, testing::HasSubstr("8 DOCK ROAD"));
   EXPECT_THAT(addressed, testing::HasSubstr("Route: NTH Requested: 03/10/2027 Est. Delivery: 03/12/2027"));
+}
+
+TEST(ScreenOrderDocument, AwayFromAPlantTheBannerIsTheDealersAndKeepsItsBarsWithoutOne) {
+  Workstation desk(sample::Kind::Plant);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  desk.session.database().gplantdatabase = false;
+  const std::optional<Row> dealer = order.dealer();
+  ASSERT_TRUE(dealer);
+  EXPECT_EQ(screenOrderBanner(order.tables(), order.header()),
+            trim((*dealer)[kxdlr::fcompany]) + "    |    " + trim((*dealer)[kxdlr::faddr1]) +
+                "    |    Phone:  " + trim((*dealer)[kxdlr::fphone]) +
+                "    |    Fax:  " + trim((*dealer)[kxdlr::ffax]));
+  order.header().set(fdealerno, "NOSUCH");
+  EXPECT_EQ(screenOrderBanner(order.tables(), order.header()), "    |        |    Phone:      |    Fax:  ");
 }
 
 }  // namespace

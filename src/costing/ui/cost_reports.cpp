@@ -53,19 +53,18 @@ std::string kindInWords(std::string_view docType) {
   return kind.empty() ? kind : upper(kind.substr(0, 1)) + kind.substr(1);
 }
 
+/// The line's own values and its description are taken before it is costed, and its cost after.
 std::string reportLine(const OpenOrder& order, const Row& line, std::string_view kind) {
+  std::vector<std::string> fields = {std::string(kind),           trim(line[fwkorderno]),
+                                     trim(line[fcolor]),          trim(line[fmodelno]),
+                                     str(line[fhormfsize], 8, 4), str(line[fvermfsize], 8, 4)};
+  const std::string description = cleanedDescription(comwinoptl(order, LineUnit(line)));
   Decimal& matCost = order.currentLine().gmat_cost;
   matCost = 0;
   static_cast<void>(comcalccost(order, CostAction::UnrecordedCostArray, line[fserialno]));
-  const std::vector<std::string> fields = {std::string(kind),
-                                           trim(line[fwkorderno]),
-                                           trim(line[fcolor]),
-                                           trim(line[fmodelno]),
-                                           str(line[fhormfsize], 8, 4),
-                                           str(line[fvermfsize], 8, 4),
-                                           str(matCost, 10, 2),
-                                           str(line[fretail], 14, 2),
-                                           cleanedDescription(comwinoptl(order, LineUnit(line)))};
+  fields.push_back(str(matCost, 10, 2));
+  fields.push_back(str(line[fretail], 14, 2));
+  fields.push_back(description);
   std::string text;
   for (const std::string& field : fields) text += (text.empty() ? "" : ",") + inQuotes(field);
   return text;

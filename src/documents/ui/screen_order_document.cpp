@@ -43,6 +43,10 @@ void deliver(const OpenOrder& order, const PrintChoice& choice, const reports::R
 
 }  // namespace
 
+// The tracking form is the only caller and always asks through the dialog, so there is no print action to
+// pass, and the document is delivered here rather than handed back as a result. The calling program changes
+// nothing: every value that the dialog reads exists in this program, and the run's own database label and
+// mail client are not cleared for one print. The document cannot be mailed, so no attachment name is made.
 void comprintdsorder_rewrite(const OrderTables& tables, const Row& header, std::string_view) {
   const OpenOrder order(tables, header);
   addressNextSend(order);
