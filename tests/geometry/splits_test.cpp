@@ -144,6 +144,11 @@ TEST_F(Splits, ATransomSpansTwoUnits) {
   filled(*tables.unitsOf(line).first(), {{fbasecal, "C"}, {fvermfsize, 20}});
   EXPECT_THAT(split(line, fvermfsize), ElementsAre(20, 40.1875, 40.1875));
 
+  // Halves are taken down to the sixteenth, and the odd sixteenth goes to unit 3 and below the transom.
+  const Row odd = lineOf("3521T", 35.0625, {0, 0, 0}, {{fvermfsize, 50.0625}});
+  EXPECT_THAT(split(odd), ElementsAre(35.0625, 17.5, 17.5625));
+  EXPECT_THAT(ofUnits(odd, fvermfsize), ElementsAre(25, 25.0625, 25.0625));
+
   EXPECT_THAT(split(lineOf("3521T", 48.125, {0, 0, 20})), ElementsAre(48.125, 28.125, 20));
   EXPECT_THAT(split(lineOf("3521T", 48.125, {0, 20, 20})), ElementsAre(48.125, 20, 28.125));
   EXPECT_THAT(split(lineOf("3521T", 48.125, {5, 6})), ElementsAre(5, 6));

@@ -67,6 +67,13 @@ TEST_F(ExtraPrompts, TheNotesOfAnAddedMullStandOutInBoldItalic) {
     EXPECT_TRUE(shown.look.italic) << note.name;
     EXPECT_EQ(shown.look.colour, note.colour) << note.name;
   }
+
+  // How the joined lines are read: in italics and blue, but not bold.
+  const Prompt& reading = desk.prompt("edtAddMullPreText");
+  EXPECT_THAT(reading.text, testing::StartsWith("Line Item Numbers and the Mulled Orientation"));
+  EXPECT_TRUE(reading.look.italic);
+  EXPECT_FALSE(reading.look.bold);
+  EXPECT_EQ(reading.look.colour, kPromptBlue);
 }
 
 TEST_F(ExtraPrompts, OnlyAWarrantyOrderHasTheWarrantyButton) {

@@ -252,6 +252,15 @@ TEST_F(SizeCheck, EachKindOfLineHasItsOwnAnswerToAUnitThatIsTooLarge) {
   EXPECT_EQ(transom[fhormfsize], 80);
   for (const Row& unit : unitsOf(transom)) EXPECT_EQ(netSizeOf(unit), FrameSize{});
   EXPECT_TRUE(asked.empty());
+  // Split 80 x 30 over two units of 40 x 30: the first casement is wider than its 36.
+  EXPECT_EQ(
+      refusals().back(),
+      "Unit #2 ( Model 3411 ) window size is not within the current window maximum width/height "
+      "manufacturing requirements of:\r\r36.0000 x 72.0000\r\rAll unit sizes will be replaced with zero. "
+      "Please press the TAB key through the width and height text boxes to force a recalculation. If you "
+      "continue to receive this error then your overall net width and/or height is not within "
+      "manufacturing requirements.\r\rPlease contact the Quellmont Window Company for further "
+      "assistance.");
 }
 
 TEST_F(SizeCheck, FlippedUnitsKeepTheirNumbers) {

@@ -31,7 +31,7 @@ void storeDescription(Prompt& box) {
 }
 
 // A box that the user may not edit offers no dealer item: the item picked would write the description that
-// the user's authority keeps read-only.
+// the user's authority keeps read-only. The item picked also rewords the line, as a typed description does.
 void offerDealerItems(Prompt& box) {
   if (!box.isEnabled() || box.readOnly || !pickDealerItem(box.session(), box.row())) return;
   showDescription(box);

@@ -41,7 +41,9 @@ Row postSide(OptionPage& page, const JoinedSide& side) {
   return joined;
 }
 
-/// Item numbers start at 1. A spinner that was never set can still be left.
+/// Item numbers start at 1. A spinner that was never set can still be left. The arrows are not held to 1 and
+/// 999, as a box held so could not be left at 0: a number stepped below 1 is refused here, and one above 999
+/// by the box's three digits.
 void checkItemNumber(Prompt& spinner) {
   if (val(spinner.text) < 1 && val(spinner.text) != spinner.line()[sideOf(spinner).item]) spinner.keepFocus();
 }

@@ -48,6 +48,8 @@ bool isListed(const Row& line, std::string_view models) {
   return occursIn(trim(line[fmodelno]), models);
 }
 
+/// A box bay has a capital X in its number: model numbers are kept in capitals, so the test minds the case,
+/// where the angle list, which only chooses its rows, does not.
 bool isBoxShaped(const Row& row) {
   return contains(row[fmodelno], "X");
 }
