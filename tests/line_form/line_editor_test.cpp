@@ -408,8 +408,12 @@ TEST(EntryFields, OpeningRemembersTheFirstFramedWindowAndChangesNothingToSave) {
   line.set(fcolor, "AD");
   line.set(fglstr, "30");
   line.set(faccy, "BZNO");
+  Row lowerCase = desk.addLine(desk.order);
+  lowerCase.set(fline, "tevr2");
+  lowerCase.set(faccy, "BZNO");
   desk.editor.open();
 
+  EXPECT_EQ(lowerCase[faccy], "BZNO");
   EXPECT_EQ(desk.order.lastChosen().text("color"), "AD");
   EXPECT_EQ(desk.order.lastChosen().text("fglstr"), "30");
   EXPECT_EQ(line[faccy], "BZNONONE");
