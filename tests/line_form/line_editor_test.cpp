@@ -7,6 +7,7 @@
 #include "schema/kxwin.h"
 #include "session/last_chosen.h"
 #include "session/plant_switches.h"
+#include "session/work_in_hand.h"
 #include "support/failing_writes.h"
 #include "support/rating_rows.h"
 
@@ -251,6 +252,18 @@ TEST(LineSaving, AFailedSaveKeepsEditModeAndTheLock) {
   editOrSave(desk.editor);
   EXPECT_TRUE(desk.editor.isEditing());
   EXPECT_TRUE(desk.isLockedToOthers());
+}
+
+TEST(LineSaving, AReviewedOrderStoresItsLinesWhenItsUnitsCannotBeStored) {
+  PlantDesk desk;
+  addMull(desk);
+  desk.session.work().gviewedt = true;
+  const FailingWrites failing({.file = "kxwow"});
+  desk.prompts.answers = {Answer::No};
+  desk.editor.open();
+  EXPECT_TRUE(desk.order.tables().units().hasPendingChanges());
+  EXPECT_FALSE(desk.order.tables().lines().hasPendingChanges());
+  EXPECT_TRUE(desk.order.state().gdirtydata);
 }
 
 TEST(LineSaving, EveryWayIntoEditModeTakesTheLock) {
