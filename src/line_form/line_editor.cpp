@@ -93,9 +93,10 @@ void LineEditor::recalculateReceivedOrder() {
   static_cast<void>(validatecalcs(order(), {.caller = "DEFORMSET"}));
   prompts.clearNotice();
   const OrderTables& tables = order().tables();
-  const bool stored =
-      postbuffereddata(session(), tables.units()) && postbuffereddata(session(), tables.lines());
-  if (!stored) order().state().gdirtydata = true;
+  // The lines are stored even when a unit could not be: the two commits do not hang on each other.
+  const bool unitsStored = postbuffereddata(session(), tables.units());
+  const bool linesStored = postbuffereddata(session(), tables.lines());
+  if (!unitsStored || !linesStored) order().state().gdirtydata = true;
   makeCurrent(line(), PackageStep::None);
 }
 

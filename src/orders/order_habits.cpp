@@ -50,7 +50,9 @@ void setgcurrentvalues(const OpenOrder& order) {
 }
 
 void fillEmptyAccessoryCodes(const OpenOrder& order) {
-  for (Row& line : order.lines().where(isFramed)) {
+  // Product lines are matched as stored, letter case and all.
+  const auto takesNone = [](const Row& line) { return occursIn(trim(line[fline]), kFramedLines); };
+  for (Row& line : order.lines().where(takesNone)) {
     if (FinishCodes::of(line).accessory.empty()) setAccessory(line, "NONE");
   }
 }

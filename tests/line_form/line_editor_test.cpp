@@ -7,6 +7,7 @@
 #include "schema/kxwin.h"
 #include "session/last_chosen.h"
 #include "session/plant_switches.h"
+#include "session/work_in_hand.h"
 #include "support/failing_writes.h"
 #include "support/rating_rows.h"
 
@@ -253,6 +254,18 @@ TEST(LineSaving, AFailedSaveKeepsEditModeAndTheLock) {
   EXPECT_TRUE(desk.isLockedToOthers());
 }
 
+TEST(LineSaving, AReviewedOrderStoresItsLinesWhenItsUnitsCannotBeStored) {
+  PlantDesk desk;
+  addMull(desk);
+  desk.session.work().gviewedt = true;
+  const FailingWrites failing({.file = "kxwow"});
+  desk.prompts.answers = {Answer::No};
+  desk.editor.open();
+  EXPECT_TRUE(desk.order.tables().units().hasPendingChanges());
+  EXPECT_FALSE(desk.order.tables().lines().hasPendingChanges());
+  EXPECT_TRUE(desk.order.state().gdirtydata);
+}
+
 TEST(LineSaving, EveryWayIntoEditModeTakesTheLock) {
   const std::pair<const char*, void (*)(PlantDesk&)> ways[] = {
       {"F7 in view mode", [](PlantDesk& desk) { startNewLine(desk.editor); }},
@@ -408,8 +421,12 @@ TEST(EntryFields, OpeningRemembersTheFirstFramedWindowAndChangesNothingToSave) {
   line.set(fcolor, "AD");
   line.set(fglstr, "30");
   line.set(faccy, "BZNO");
+  Row lowerCase = desk.addLine(desk.order);
+  lowerCase.set(fline, "tevr2");
+  lowerCase.set(faccy, "BZNO");
   desk.editor.open();
 
+  EXPECT_EQ(lowerCase[faccy], "BZNO");
   EXPECT_EQ(desk.order.lastChosen().text("color"), "AD");
   EXPECT_EQ(desk.order.lastChosen().text("fglstr"), "30");
   EXPECT_EQ(line[faccy], "BZNONONE");

@@ -144,12 +144,15 @@ void updategrid(Prompt& list) {
 
   logChange(list, "Grid value", unit[fgrid], grid.code);
   setGrid(unit, grid);
+  // After the grid is stored: the drawing prompt's build locks it from the row's special grid.
   if (namesIguInCapitals(unit) && becomesSpecial)
     requireDrawing(form, "Special grid selections are subject to an additional fee for an AutoCAD drawing.");
   if (isBlank(unit[fgridpattn])) unit.set(fgridpattn, "SD");
   comcalcgrids(unit);
   gridpattern(list.page());
   aligngridpattern(list.page());
+  // After the layout has dropped the pattern of a grid that is gone, or the prompt's build would lock it
+  // again for a special pattern.
   if (namesIguInCapitals(unit) && grid.type == "N") releaseDrawing(form);
 
   if (needsStrongerGlass(unit)) configurePanes(list);
@@ -239,6 +242,7 @@ void updateSdl(Prompt& box) {
   if (box.ticked) sdladvisory(box);
   if (Prompt* list = box.page().find("optFgrid")) {
     list->init();
+    // The list's change without its IGU notice, which could not arise: glass alone has no SDL box.
     applyGrid(*list);
   }
   setforecolor(box);

@@ -62,6 +62,7 @@ void updategridpattern(Prompt& list) {
   Row& unit = list.row();
   const std::string before = unit[fgridpattn];
   logChange(list, "Grid Pattern value", before, list.value());
+  // Stored first: the drawing prompt's build locks it from the row's special pattern.
   unit.set(fgridpattn, list.value());
 
   if (namesIguInCapitals(unit) && list.value() != "SP") {
