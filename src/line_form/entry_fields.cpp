@@ -153,7 +153,8 @@ void addEntryFields(OptionPage& entries) {
   add(entry::kUnits, lstfnumunits, {.width = 3});
 }
 
-// A line being started is shown blank, and not by the model, product line or colour of the line left.
+// A line being started is shown blank, and not by the model, product line or colour of the line left. The
+// opening of the form needs no rules of its own for these fields: this display runs for its first line too.
 void showEntryFields(LineEditor& editor) {
   const bool ofScreens = isScreenOrder(editor.order().header());
   editor.field(entry::kModel).text = modelOrPart(editor.line());
