@@ -250,6 +250,7 @@ void TrackedScreens::tickAll() {
 
 bool TrackedScreens::clearEdiData() {
   if (!isLoaded()) return false;
+  // Enter answers No: the names and dates of the suppliers' files cannot be had back once cleared.
   if (!tables_.session().prompts().confirm(
           "Deferred Screens", "Delete EDI File Names and EDI Dates from this order?", Answer::No)) {
     return false;

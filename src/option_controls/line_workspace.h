@@ -139,7 +139,8 @@ class LineWorkspace {
 /// The line's sub-unit of that number, counting from 1.
 std::optional<Row> unitNumbered(const OpenOrder& order, const Row& line, int number);
 
-/// "(2) Picture": a unit's number with the short name of its model, or else with the model's number.
+/// "(2) Picture": a unit's number with the short name of its model, or else with the model's number. A model
+/// listed without a short name is named by its number too, since "(2) " alone would tell the user nothing.
 std::string unitCaption(const OptionPage& page);
 
 }  // namespace rvde

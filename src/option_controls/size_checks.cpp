@@ -64,6 +64,8 @@ void updatetbarsizes(LineWorkspace& form) {
 }
 
 void checkLineSize(LineWorkspace& form) {
+  // By the kind of line, not by whether it has units yet: a bay's units are sized by its angles and must not
+  // be split again as a mull's are, and a mull without its units has none to check.
   if (form.line()[fwindows] != 9) {
     updatesinglewindowsize(form);
   } else if (form.line()[ftbar]) {

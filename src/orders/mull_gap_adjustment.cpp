@@ -18,6 +18,7 @@ constexpr const char* kTitle = "Mull Gap Adjustment";
 constexpr const char* kBarTitle = "Mull Bar Gap Adjustment";
 
 bool takesNewBar(std::string_view model) {
+  // Model numbers are entered in capitals, so a small n can only be a slip for the N of a mull.
   return beginsWithOneOf(upper(trim(model)), {"3", "N"});
 }
 
@@ -77,7 +78,8 @@ void adjustMullGap(const OpenOrder& order, Row& addMull) {
       "Perform the Mull Gap Adjustment for the 3000 Series Mull Bar that became effective September 2019?";
   if (!prompts.confirm(kTitle, question, Answer::Yes, Icon::Information)) return;
 
-  // A mull whose orientation was never chosen is measured as one between windows that stand side by side.
+  // A mull whose orientation was never chosen has its length measured as one between windows that stand side
+  // by side, so the gap comes off their widths too, and the mull keeps the orientation it was cut for.
   if (isBlank(addMull[forient])) addMull.set(forient, "S");
   const SplitAxis axis = SplitAxis::of(addMull);
   cut(order, *first, axis);

@@ -169,6 +169,56 @@ TEST_F(GridOptions, ThePlacementIsTheCodeOfTheEntrysNumberForTheUnitsLites) {
   }
 }
 
+TEST_F(GridOptions, AStoredPlacementShowsTheEntryOfItsCode) {
+  struct Case {
+    const char* model;
+    int lites;
+    const char* orientation;
+    const char* code;
+    std::optional<int> entry;
+  };
+  const Case cases[] = {
+      {"IGU", 1, "", "CM", 1},   {"3121", 2, "S", "CM", std::nullopt},
+      {"3132", 3, "S", "LP", 0}, {"3842", 4, "S", "SE", 3},
+      {"3221", 2, "O", "PT", 0}, {"3221", 2, "O", "SA", 2},
+  };
+  for (const Case& each : cases) {
+    Row line = desk.addLine(desk.order, {each.model});
+    line.set(fglass, each.lites);
+    line.set(forientn, each.orientation);
+    line.set(fwindows, 0);
+    line.set(fsashgrid, each.code);
+    EXPECT_EQ(placementPosition(line), each.entry) << each.model << each.code;
+  }
+}
+
+TEST_F(GridOptions, AValanceHigherThanHalfTheTallerGlassComesDownToIt) {
+  Row line = enter({"3221", 36, 60});
+  desk.pick("optFgrid", "110");
+  desk.pick("optFgridpattn", "VA");
+  line.set(fvergl1, 30);
+  line.set(fvergl2, 40);
+
+  desk.type("optFgridhght", "30");
+  EXPECT_EQ(line[fgridhght], 20);
+  ASSERT_EQ(desk.prompts.messages.size(), 1u);
+  const Message& told = desk.prompts.messages.back();
+  EXPECT_EQ(told.title, "Valance Grids");
+  EXPECT_EQ(told.icon, Icon::Information);
+  EXPECT_EQ(told.text,
+            "The overall valance grid height cannot be greater then 1/2 of the glass height.\r\r"
+            "Height of the largest IGU is: 40\"\r"
+            "Maximum valance grid height:  20\"\r\r"
+            "Please select the grid pattern \"Standard \", or \"Custom\" (and submit a grid drawing), if you "
+            "need to exceed this limitation.\r\r"
+            "The maximum valance grid height will be reset to 20\". You can change this to a lessor value if "
+            "needed.");
+
+  desk.type("optFgridhght", "20");
+  EXPECT_EQ(line[fgridhght], 20);
+  EXPECT_EQ(desk.prompts.messages.size(), 1u);
+}
+
 TEST_F(GridOptions, NotchBoxesFollowTheBarCounts) {
   Row line = enter({"IGU", 40, 40});
   desk.pick("optFgrid", "110");

@@ -129,8 +129,8 @@ void tellOfValanceLimit(Prompts& prompts, Decimal glass) {
                   comtofraction(glass), comtofraction(glass / 2, OddFraction::NextLower)));
 }
 
-/// Nothing for an entry that is no height. One that the user left as shown is the stored height, which may
-/// lie between two steps of the notation.
+/// Nothing for an entry that is no height, a negative one among them, which leaves the stored height. One
+/// that the user left as shown is the stored height, which may lie between two steps of the notation.
 std::optional<Decimal> typedHeight(Prompt& box) {
   const std::string typed = box.text;
   showValanceHeight(box);
@@ -152,6 +152,7 @@ void updatefgridhght(Prompt& box) {
 
   followUp(box, Then::CountBars | Then::Redraw);
   box.page().init({"optDownAcross1", "optDownAcross2"});
+  // A height cut back to the one already stored changes nothing, so the line is not priced again.
   followUp(box, unit[fgridhght] == before ? Then::Reword : Then::Reprice | Then::Reword);
 }
 

@@ -98,6 +98,8 @@ ChoiceList placementsFor(const Row& unit) {
 }
 
 std::optional<int> placementPosition(const Row& unit) {
+  // Only glass alone is measured by hand, so its code left on another model shows no entry.
+  if (unit[fsashgrid] == "CM" && !namesIguInCapitals(unit)) return std::nullopt;
   const Placement* stored = storedPlacement(unit);
   if (stored == nullptr) return std::nullopt;
   return static_cast<int>(stored - std::ranges::find(kPlacements, stored->lites, &Placement::lites));

@@ -23,7 +23,8 @@ bool hangsFromHead(const Row& unit);
 /// The placements that the unit's lites allow. None where its layout is not known.
 ChoiceList placementsFor(const Row& unit);
 
-/// Where the stored placement stands in its list, from 0.
+/// Where the stored placement stands in its list, from 0. A code of another layout stands where it would in
+/// its own, but custom measures only on glass alone.
 std::optional<int> placementPosition(const Row& unit);
 
 /// The code that the list's entry, from 1, stands for: read from the unit's lites by the entry's number
