@@ -63,6 +63,7 @@ std::vector<Row> areaRows(Session& session) {
   return areas.rowsFrom(rvglmax::FGLSTR, "22").toVector();
 }
 
+/// A limit of 0 takes any area. So does one below 0, which the shipped table never holds.
 bool takesArea(const Row& strength, Decimal squareFeet, bool tempered, AreaLimits limits) {
   const bool special = limits == AreaLimits::Special && strength[rvglmax::fspecsf] > 0;
   const Decimal limit = special ? strength[tempered ? rvglmax::fspecsft : rvglmax::fspecsf]
@@ -92,13 +93,17 @@ std::string gridCoatingOf(const Row& unit, Lite lite) {
 /// The first strength at or above `target` that has a cost in the grid's row, else the strongest that has
 /// one.
 std::string firstOnOffer(const Row& offer, const std::string& startColumn, int target, bool tempered) {
-  constexpr int kFirstStrengthColumn = 10;
-  const std::span<const Field> columns = offer.layout().fields();
+  constexpr int kEleventhColumn = 10;
+  const Layout& layout = offer.layout();
+  const std::span<const Field> columns = layout.fields();
   const int end = static_cast<int>(columns.size()) - 1;
+  // A strength with no column of its own starts the walk at the first strength column, or at the eleventh in
+  // a grid that has none: the two-strength costs before it would read as strengths by their names.
+  const int first =
+      layout.columnOf(startColumn).value_or(layout.columnOf(igagrid::f22).value_or(kEleventhColumn));
 
   std::string found;
-  for (int column = offer.layout().columnOf(startColumn).value_or(kFirstStrengthColumn); column < end;
-       ++column) {
+  for (int column = first; column < end; ++column) {
     const std::string name = columns[column].name();
     if (!tempered && name.size() > 3 && name[1] == 't') break;
     const Value cost = offer.valueAt(column);

@@ -207,6 +207,7 @@ std::optional<SplitAllowances> comcalcmullsizes(const OrderTables& tables, Row& 
   if (std::ssize(shares) != line[fnumunits]) return SplitAllowances{};
 
   const std::optional<SplitFrame> frame = frameOf(tables.session(), line);
+  // A line of no units has nothing to share, and no last unit to take a shortfall: it is not split.
   if (frame && !shares.empty()) {
     Splitter(tables.session().prompts(), std::move(shares), *frame).splitAmongUnitsOf(line);
   }

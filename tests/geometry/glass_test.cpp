@@ -188,6 +188,12 @@ TEST_F(SampleGlass, TheDefaultIsTheFirstStrengthOnOffer) {
   EXPECT_EQ(strength(liteOf(5, {{fgltmprd1, true}})), "28");
   EXPECT_EQ(strength(liteOf(5, {{flowe1, "366"}})), "");
   EXPECT_EQ(strength(liteOf(5, {{fglassty1, "81"}, {flowe, "366N"}})), "22");
+
+  // The grid has no column for a strength of 2.5 mm, so the walk starts at its first strength column.
+  Table& areas = desk.emptyTable(rvglmax::table);
+  filled(areas.append(), {{"fglstr", "22"}, {"fmaxsf", 12}});
+  filled(areas.append(), {{"fglstr", "25"}, {"fmaxsf", 0}});
+  EXPECT_EQ(strength(liteOf(20)), "30");
 }
 
 TEST_F(SampleGlass, ADealersSpecialLimitsReachThePanes) {
