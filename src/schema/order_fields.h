@@ -96,6 +96,8 @@ inline constexpr NumberField ftevko2dis{"ftevko2dis", 7, 2};  // insulated glass
 inline constexpr NumberField fsovradis{"fsovradis", 7, 2};    // Sovra
 
 // Header: markups, taxes and terms.
+// The formulas, like every text, are kept as the bytes that were typed: no table is read through another code
+// page, so none of them is marked as untranslated.
 inline constexpr MemoField flinemu{"flinemu"};  // line markup formulas
 inline constexpr MemoField flinemu2{"flinemu2"};
 inline constexpr MemoField fwomu{"fwomu"};  // whole-order markup formula

@@ -60,7 +60,8 @@ void upgradeLocalConfiguration(const Session& session, UpgradeRun& run) {
     try {
       configuration = run.openAlone(session.installation().guserkes);
     } catch (const TableError&) {
-      // Without the table there is no knowing that it has the field.
+      // Without the table there is no knowing that it has the field. The failure routine tells of the fault,
+      // so it is not reported once before.
       run.arm();
       throw;
     }
@@ -117,6 +118,7 @@ void updatetables(Session& session, UpgradeScope scope, const fs::path& location
 }
 
 void failTableModification(const Session& session, const TableError& fault, int step) {
+  // Word for word as dealers have always seen it, slips and all.
   session.prompts().tell("Table Modification",
                          fmt::format("Critical changes to existing tables are needed to\r"
                                      "run this version. Exclusive use of all existing tables\r"

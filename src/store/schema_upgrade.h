@@ -22,6 +22,8 @@ enum class UpgradeScope {
 ///
 /// A fault in the midst of changes ends the program. Any other is reported and its step left out. Either way
 /// no version is recorded, so the next start takes up what is left.
+///
+/// `version` is the one built into this program, since its file carries no version record to read.
 void updatetables(Session& session, UpgradeScope scope, const std::filesystem::path& location = {},
                   std::string_view version = gprogramversion);
 

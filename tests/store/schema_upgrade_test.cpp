@@ -30,8 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 std::string shapeOf(const Field& field) {
   return static_cast<char>(field.type) + std::to_string(field.width) + "." + std::to_string(field.decimals) +
@@ -355,7 +357,19 @@ TEST_F(SchemaUpgrade, ATableInUseEndsTheProgramAndTheNextStartFinishes) {
     EXPECT_THROW(upgrade(), ProgramEnded);
   }
   ASSERT_THAT(desk.prompts.titles(), ElementsAre("Table Modification"));
-  EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("kxqtm"));
+  const Message& told = desk.prompts.messages[0];
+  EXPECT_EQ(told.icon, Icon::Information);
+  EXPECT_EQ(told.choices, Choices::Ok);
+  EXPECT_THAT(told.text, StartsWith("Critical changes to existing tables are needed to\r"
+                                    "run this version. Exclusive use of all existing tables\r"
+                                    "is required in order to effect these changes.\r\r"
+                                    "The program was unable to open the tables exclusively.\r"
+                                    "Please ensure the Order Entry program is not running\r"
+                                    "on your system or any others systems if your are using\r"
+                                    "the program in a network environment. Then attempt to\r"
+                                    "this program version again.\r\r( "));
+  EXPECT_THAT(told.text, HasSubstr("kxqtm"));
+  EXPECT_THAT(told.text, EndsWith(" )"));
   EXPECT_EQ(recorded(), "none");
   EXPECT_TRUE(open("kxwom").layout().has(fdelscrn));
 

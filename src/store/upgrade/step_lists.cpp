@@ -31,6 +31,7 @@ Steps tableSteps(std::string_view version) {
   then(loginSteps());
   then(accountAndReportSteps());
   then(specialScreenSteps());
+  // The tables made below when missing read nothing of the headers, so the fill above need not wait for them.
   then(acknowledgementSteps());
   then(invoiceSteps());
   then(receivedOrderSteps());
