@@ -108,6 +108,7 @@ Value valueFromEdt(const Field& field, std::string_view value) {
       return textFromEdt(value);
     case FieldType::Memo:
       return memoFromEdt(value);
+    // The other number types take the number, which a text would not fit; written empty, they read as 0.
     case FieldType::Number:
     case FieldType::Float:
     case FieldType::Integer:

@@ -203,8 +203,8 @@ std::string comtranrec(const OpenOrder& order, const fs::path& folder, std::stri
   }
 }
 
-bool writetransferdatatotextfile(const OpenOrder& order, const fs::path& file, std::string_view orderNumber) {
-  return WriteTransferDataToTextFile(file, {edtOrderRows(order.tables(), order.header())}, orderNumber);
+bool writetransferdatatotextfile(const OpenOrder& order, const fs::path& file) {
+  return WriteTransferDataToTextFile(file, order);
 }
 
 }  // namespace rvde

@@ -45,8 +45,8 @@ std::string comtranrec(const OpenOrder& order, const std::filesystem::path& fold
                        std::string_view direction, std::string_view orderNumber, std::string_view pono,
                        std::string_view jobname);
 
-/// Writes the order as the EDT text file at `file`. True when the file was written.
-[[nodiscard]] bool writetransferdatatotextfile(const OpenOrder& order, const std::filesystem::path& file,
-                                               std::string_view orderNumber);
+/// Writes the order as the EDT text file at `file`, its references being the dealer's order number. True
+/// when the file was written.
+[[nodiscard]] bool writetransferdatatotextfile(const OpenOrder& order, const std::filesystem::path& file);
 
 }  // namespace rvde

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "documents/document_run.h"
 #include "schema/order_fields.h"
@@ -19,6 +20,7 @@ TEST(TransferExport, AnOrderTextFileIsCalledCreatedOnlyWhenItWasWritten) {
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   order.header().set(fwkorderno, "w123456");
   order.header().set(fpono, "PO 77/A");
+  order.header().set(fdlorderno, "d-88");
   const DocumentRun run(order, PrintAction::Interactive);
   // As the start-up makes it.
   const std::filesystem::path folder = desk.session.installation().gkesdir / "EXPORTS";
@@ -30,6 +32,10 @@ TEST(TransferExport, AnOrderTextFileIsCalledCreatedOnlyWhenItWasWritten) {
   EXPECT_EQ(desk.prompts.messages.back().text,
             "The order text file has been created, and is located in:\r\r" + file.string());
   EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  // The references of a file of one order carry the dealer's own number, in capitals.
+  std::ostringstream written;
+  written << std::ifstream(file, std::ios::binary).rdbuf();
+  EXPECT_NE(written.str().find("|FREFNO|C|D-88|"), std::string::npos) << written.str().substr(0, 400);
 
   // A folder that cannot take the file.
   std::filesystem::remove_all(file.parent_path());

@@ -47,7 +47,7 @@ void exportTextFile(const OpenOrder& order) {
   bool written = false;
   try {
     static_cast<void>(makeFolder(folder));
-    written = writetransferdatatotextfile(order, file, trim(order.header()[fwkorderno]));
+    written = writetransferdatatotextfile(order, file);
   } catch (const FileError& error) {
     session.prompts().log(error.what());
   }
