@@ -53,10 +53,10 @@ bool earnsNoFoamReduction(const WorkingUnit& unit, const BookEntry& entry) {
 /// What the accessory script may read of the pricing so far, beside the unit's own fields.
 NamedValues pricingValues(const WorkingUnit& unit, const BookEntry& entry, const BasePrices& base) {
   const PricingRun& run = unit.run;
-  return {{"lcompretail", run.price},        {"lusepseudodiscount", run.pseudoDiscount},
-          {"lquietmode", run.options.quiet}, {"lsuperspecialpackage", entry.fromPackageBook},
-          {"lssmodel", entry.ownModel},      {"lbasenon3310specshapeprice", base.forShape},
-          {"lpaintaddon", run.paintAddOn},   {"gbaseline", run.lineBeforeSubstitution}};
+  return {{"lcompretail", run.price},         {"lusepseudodiscount", run.pseudoDiscount},
+          {"lquietmode", run.options.quiet},  {"lsuperspecialpackage", entry.fromPackageBook},
+          {"lssmodel", entry.ownModel},       {"lbasenon3310specshapeprice", base.forShape},
+          {"lpaintaddon", unit.paintAddOn()}, {"gbaseline", run.lineBeforeSubstitution}};
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 namespace rvde::pricing {
 
 WorkingUnit::WorkingUnit(PricingRun& run, const Row& stored)
-    : run(run), stored(stored), copy(stored == run.line ? stored.copy() : stored.copyAs(run.line.layout())) {}
+    : run(run),
+      stored(stored),
+      copy(stored == run.line ? stored.copy() : stored.copyAs(run.line.layout())),
+      paintOfEarlierUnits_(run.paintAddOn) {}
 
 Size WorkingUnit::netFrame() const {
   return {copy[fhormfsize], copy[fvermfsize]};

@@ -44,6 +44,9 @@ class WorkingUnit {
   /// Adds an option's price and its adjustment, with no row for the price.
   void addOption(std::string_view option, Decimal price);
 
+  /// The paint of this unit alone. The run sums it over the units of a mulled line.
+  Decimal paintAddOn() const { return run.paintAddOn - paintOfEarlierUnits_; }
+
   /// The dealer's adjustment of an option that lists at `price`, for the caller to add. Only an increase gets
   /// a row.
   [[nodiscard]] Decimal priceadjustment(std::string_view option, Decimal price);
@@ -51,6 +54,9 @@ class WorkingUnit {
   PricingRun& run;
   Row stored;
   Row copy;
+
+ private:
+  Decimal paintOfEarlierUnits_;
 };
 
 /// Where the books price a unit.

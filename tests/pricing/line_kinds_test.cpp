@@ -44,6 +44,16 @@ TEST(LineKinds, The6000AdjustmentCompoundsOverTheUnitsOfAMull) {
   EXPECT_EQ(desk.price(mull), 400 + 32 + 400 + 66.56 + 50 + 25 + 62.50);
 }
 
+TEST(LineKinds, EachUnitOfAMullSeesItsOwnPaint) {
+  PricingDesk desk;
+  desk.setScript("QMTWIN", "ACCESSORIES", "laccylist = lpaintaddon");
+  Row mull = desk.line({"NMULL", 72, 36});
+  for (int twin = 0; twin < 2; ++twin) desk.unit(mull, {"3010", 36, 36}, {{faccy, "BZNOSILL"}});
+  desk.price(mull);
+  // Each unit's paint is 193.60 and its handling 25.00; the second unit's script sees none of the first's.
+  EXPECT_EQ(occurrencesOf("Accessory BZNOSILL,1,218.60", mull[fpricebd]), 2);
+}
+
 TEST(LineKinds, AnLSupportGoesByWidthAndByHowTheUnitsStand) {
   PricingDesk desk;
   const auto supports = [&](const char* model, const char* direction, Decimal width) {
