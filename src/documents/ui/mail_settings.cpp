@@ -103,7 +103,8 @@ class MailSettingsForm : public Form {
   void acceptSettings() {
     if (client_.choice() == 2 && isBlank(location_.text())) {
       session_.prompts().tell(
-          "Email Client", "Please enter the location of the Email Client Program, or select another option.");
+          "Email Client", "Please enter the location of the Email Client Program, or select another option.",
+          Icon::None);
       return;
     }
     if (!passwordsMatch()) return;
