@@ -154,6 +154,7 @@ std::vector<std::string> addressList(std::string_view list) {
 }
 
 fs::path defaultBodyFile(const Session& session) {
+  // The user name is made a safe file name, so that no name can reach outside the program's folder.
   const std::string name = comvalidatename(lower(trim(session.login().gusername)), BlanksBecome::Underscores);
   return session.installation().gkesdir / pathOfText(name + ".htm");
 }

@@ -28,7 +28,8 @@ std::string dashed(std::string_view digits) {
   return eleven.substr(0, 1) + "-" + eleven.substr(1, 3) + "-" + eleven.substr(4, 3) + "-" + eleven.substr(7);
 }
 
-/// Lines as a memo holds them: CR, LF or CR LF between them, and never wrapped.
+/// Lines as a memo holds them: CR, LF or CR LF between them, and never wrapped. An empty text is one empty
+/// line, and a closing line end opens none, so that a fax list formatted twice comes out the same.
 std::vector<std::string> rawLines(std::string_view text) {
   std::vector<std::string> lines;
   std::string line;

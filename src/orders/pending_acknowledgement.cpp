@@ -38,6 +38,8 @@ struct OrderContacts {
   std::vector<std::string> faxes;
 };
 
+/// Each e-mail line is taken trimmed: a blank before an address is no part of it, and would add the address
+/// again to a list that has it.
 OrderContacts contactsOf(const Row& header) {
   return {contactLines(trim(header[femailcon])), contactLines(formatfaxnumber(trim(header[ffaxcon])))};
 }
@@ -115,6 +117,9 @@ void add(Table& rows, const Row& header, const Carried& carried, const OrderCont
   row.set(pending::fbody, carried.body);
   row.set(pending::ffaxnumber, withAdditions(carried.faxes, additionsTo(carried.faxes, contacts.faxes)));
   row.set(pending::ftxtnumber, carried.texts);
+  for (const IntegerField& status :
+       {pending::fmakefile, pending::fsendemail, pending::fsendfax, pending::fsendtxt})
+    row.set(status, 0);
 }
 
 void removeRowOf(Table& rows, std::string_view orderNumber) {

@@ -36,9 +36,13 @@ TEST(MailSettingsJourney, PasswordsMustAgreeAndThunderbirdNeedsItsProgram) {
   EXPECT_EQ(user.text("Outgoing Email Server ( SMTP ) Port"), "587");
   user.fill("Outgoing Email Password ( Enter Twice )", "new ");
   user.fill("Password again", "old");
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::Information);
   EXPECT_EQ(user.answer("Password Error"), "The passwords do not match. Please re-enter.");
   user.fill("Password again", " new");
   user.press(Key::F5);
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
   EXPECT_EQ(user.answer("Email Client"),
             "Please enter the location of the Email Client Program, or select another option.");
   user.click("Email Client");
@@ -81,6 +85,8 @@ TEST(MailSettingsJourney, TheDefaultBodyIsWrittenOnAcceptAndOpensAgain) {
   user.click("Body");
   user.press(ctrl(Key::End));
   user.click("Picture");
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
   EXPECT_THAT(user.answer("Thunderbird Advisory"), StartsWith("When selecting your image or picture:\r\r"));
   user.click("Accept");
   const std::string written = readFile(file);

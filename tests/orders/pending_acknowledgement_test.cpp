@@ -49,6 +49,11 @@ TEST_F(PendingDesk, TheOrdersContactsJoinTheTemplatesOnceAndChooseTheirChannel) 
   EXPECT_EQ((*row)[pendconf::ffaxnumber], "555-010-0199\r1-555-010-0199");
   EXPECT_EQ(trim((*row)[pendconf::fsubj]), "Your orders");
   EXPECT_FALSE((*row)[pendconf::fselect]);
+  for (const IntegerField& status :
+       {pendconf::fmakefile, pendconf::fsendemail, pendconf::fsendfax, pendconf::fsendtxt}) {
+    EXPECT_FALSE(row->isBlank(status)) << "a new row is not tried yet, which is 0";
+    EXPECT_EQ((*row)[status], 0);
+  }
 
   (*row).set(pendconf::fsubj, "Typed for this order");
   order.header().set(femailcon, "ann@x.EXAMPLE");

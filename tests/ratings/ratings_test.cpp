@@ -45,6 +45,14 @@ TEST_F(Ratings, TheKeyFollowsTheGlazing) {
        {{"fglstr", "22"}, {"fglassty1", "84"}, {"fglselect1", "T-22-I89"}},
        "22270  81        FTN30  N"},
       {"3010", {{"fglassty1", "SG"}, {"fglselect1", "39-CL"}}, "22270  CL        FTN22  N"},
+      {"3010",
+       {{"fglstr", "39"},
+        {"fglovride1", "TS"},
+        {"fglassty1", "84"},
+        {"fglstr1", "30"},
+        {"fglseleca1", "22-CL"}},
+       "22270  81        FTN2239N"},
+      {"3010", {{"fglstr1", "47"}, {"fglovride1", "TS"}}, "22270  CL        FTN47  N"},
       {"3121", {{"fglassty2", "SG"}}, "22SG   270       FTN22  N", Lite::Vent},
       {"3121",
        {{"fig_lites", 3}, {"flowe", "P1N"}, {"fglassty2", "84"}, {"fglselecb1", "31-180"}},
@@ -63,8 +71,10 @@ TEST_F(Ratings, TheKeyFollowsTheGlazing) {
     unit.set(fmodelno, test.model);
     EXPECT_EQ(RatedLite(desk.session, unit, test.lite).key("F"), padRight(test.model, 15) + test.afterModel);
   }
-  const Row door = glazed(desk.addLine(order), {{"fmodelno", "3842"}});
-  EXPECT_TRUE(beginsWith(RatedLite(desk.session, door, Lite::Fixed).key("F"), "3821 "));
+  for (const auto& [model, rated] : {std::pair{"3842", "3821"}, {"3010LR", "3010"}, {"3310T", "3310"}}) {
+    const Row unit = glazed(desk.addLine(order), {{"fmodelno", model}});
+    EXPECT_EQ(left(RatedLite(desk.session, unit, Lite::Fixed).key("F"), 15), padRight(rated, 15)) << model;
+  }
 }
 
 TEST_F(Ratings, FoamFallsBackAndTwoLitesNeedBothRows) {

@@ -20,6 +20,8 @@ using namespace forms;
 using Command = HtmlBox::Command;
 
 constexpr std::string_view kFirstFont = "Arial";
+/// The seven steps of a web page's font scale, written into the body as points, which every mail program
+/// shows alike.
 constexpr int kFontSizes[] = {8, 10, 12, 14, 18, 24, 36};
 constexpr int kFirstFontSize = 1;
 constexpr int kBlack = 0;
@@ -120,7 +122,8 @@ class BodyEditor : public Form {
       session_.prompts().tell("Thunderbird Advisory",
                               "When selecting your image or picture:\r\r"
                               "   1) You must enter something in the \"Alternate Text\" field\r\r"
-                              "   2) There cannot be any spaces in the image file name");
+                              "   2) There cannot be any spaces in the image file name",
+                              Icon::None);
     }
     const std::optional<std::filesystem::path> picture = session_.prompts().chooseFile(
         {.title = "Picture", .extensions = {"jpg", "jpeg", "png", "gif", "bmp"}, .kindOfFiles = "Pictures"});

@@ -68,6 +68,7 @@ class MailSettingsForm : public Form {
     cc_.maxLength(160).bind(copy_.gccemail);
     bc_.maxLength(160).bind(copy_.gbcemail);
     location_.readOnly().setText(copy_.gclientdir);
+    // The two help texts are read-only and wrap; the pages show them whole, so they need no scroll bar.
     locationHelp_.wraps();
     bodyHelp_.wraps();
     client_.setChoice(clientChoiceOf(copy_.gemclient));
@@ -103,7 +104,8 @@ class MailSettingsForm : public Form {
   void acceptSettings() {
     if (client_.choice() == 2 && isBlank(location_.text())) {
       session_.prompts().tell(
-          "Email Client", "Please enter the location of the Email Client Program, or select another option.");
+          "Email Client", "Please enter the location of the Email Client Program, or select another option.",
+          Icon::None);
       return;
     }
     if (!passwordsMatch()) return;
