@@ -1,5 +1,6 @@
 #include "option_text/rating_item.h"
 #include "schema/glass_tables.h"
+#include "schema/option_tables.h"
 #include "session/settings.h"
 #include "support/rating_rows.h"
 #include "text_desk.h"
@@ -259,6 +260,23 @@ TEST_F(OptionCases, TheSummaryNamesEachLiteAndWhatIsFittedToIt) {
       {"3821", {{flckclr, "BZ"}}, "", "", "\rStnd Lock - No Key\rBronze Oil Rubbed Handle\r"},
       {"6821", {{flckclr, "BZ"}}, "", "", "!Handle"},
   });
+}
+
+TEST_F(OptionCases, ColourMatchedLocksTakeTheFrameColour) {
+  Table& colours = desk.changeReference(rvcolors::table);
+  Row brown = colours.append();
+  brown.set(rvcolors::fcolor, "BR");
+  brown.set(rvcolors::fdesc, "Brown");
+  colours.find(rvcolors::FCOLOR, "AD")->set(rvcolors::fdesc, "DESERT ADOBE");
+  const Options camLock = {{flcktyp, "CM1"}, {flckclr, "CO"}};
+  expect({
+      {"3121", {{fcolor, "BR"}}, "", "", "\r1 White Cam Lock\r"},
+      {"3121", {{fcolor, "bW"}}, "", "", "\r1 White Cam Lock\r"},
+      {"3121", {{fcolor, "mA"}}, "", "", "\r1 Desert Adobe Cam Lock\r"},
+      {"3121", {{fcolor, "QQ"}}, "", "", "\r1 QQ Cam Lock\r"},
+      {"3121", {{flckclr, "XX"}}, "", "", "\r1  Cam Lock\r"},
+      {"3BAY", {{fcables, true}, {fshelf, true}}, "", "", "\rCables\r, Shelf\r"},
+  }, camLock);
 }
 
 TEST_F(OptionCases, SomeDealersHaveItemsOfTheirOwn) {
