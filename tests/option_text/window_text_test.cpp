@@ -171,6 +171,11 @@ TEST_F(OptionCases, Grids) {
        "Custom Color Contour Bar  Grids 1 Bar Down X 2 Bars Across Vert= 10.5000, 21.0000 Horz= 15.2500", "!CONT",
        "Grids\r   1 Bar Dn X 2 Bar Acr\r   V= 10.5000, 21.0000\r   H= 15.2500\r",
        "Grids 1 Bars Down X 2 Bars Across Vert= 10.5000, 21.0000\r   Horz= 15.2500"},
+      {"IGU", {{fsashgrid, "CM"}, {fgnotch, "V=;10.5; 21\r"}}, "", "", "Acr\r   V= , 10.5, 21\r"},
+      {"IGU", {{fsashgrid, "CM"}, {fgnotch, "X=1\rH=15.25\r"}}, "", "", "Acr\r   H= 15.25\r"},
+      {"IGU", {{fsashgrid, "CM"}, {fgnotch, ""}}, "", "", "Acr\r   \r"},
+      {"3010", {{fsashgrid, "PT"}, {fgrid, "X"}, {fgridcode, ""}}, "", "", "!Grids"},
+      {"3010", {{fsashgrid, "PT"}, {fgrid, "D"}}, "", "", "!Grids"},
   }, grid);
   desk.session.preferences().ggridcallout = 2;
   expect({{"3010", {{fsashgrid, "PT"}, {fhorgrid1, 0}}, "1 Box Down X 2 Boxes Across", " CONT 1X0",
