@@ -124,6 +124,18 @@ TEST_F(SizeCheck, RaisedWindowMeetsBalancerInterlockAndTemperingAndThenPasses) {
   EXPECT_EQ(asked.size(), 1u);
 }
 
+TEST_F(SizeCheck, SquareWindowThatMeetsNeitherTrialIsRaisedByItsOrientation) {
+  // Its trials ask for 11.5 x 17.5 and 17.5 x 11.5.
+  const std::pair<const char*, FrameSize> cases[] = {{"S", {17.5, 11.5}}, {"O", {11.5, 17.5}}};
+  for (const auto& [orientation, raised] : cases) {
+    Row line = window({"3010", 10, 10});
+    line.set(fmodelno, "3410");
+    line.set(forientn, orientation);
+    checkSingleWindow(order, line, alert);
+    EXPECT_EQ(netSizeOf(line), raised) << orientation;
+  }
+}
+
 TEST_F(SizeCheck, SearchThatCannotSucceedDemandsNothing) {
   Row line = window({"3121", 48, 36});
   const MinimumSizes usual = completeminimumcheck(TrialUnit(desk.session, line));
