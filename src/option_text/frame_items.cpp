@@ -101,6 +101,7 @@ const Phrase* removedFinOf(const Description& text) {
   if (unit[frfin] == "T" && hasNailingFin(unit)) {
     return text.is(Wording::Plant) && unit[fjchannel] ? nullptr : &kRemoveNailingFin;
   }
+  // Flange codes are stored as the capitals T, S, R or F, so the two flush fins are matched by their codes.
   return unit[frfin] == "S" && phraseOf(kFlushFins, unit[fsflange]) ? &kRemoveFlushFin : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "option_text/rating_item.h"
 #include "schema/glass_tables.h"
+#include "schema/option_tables.h"
 #include "session/settings.h"
 #include "support/rating_rows.h"
 #include "text_desk.h"
@@ -170,6 +171,11 @@ TEST_F(OptionCases, Grids) {
        "Custom Color Contour Bar  Grids 1 Bar Down X 2 Bars Across Vert= 10.5000, 21.0000 Horz= 15.2500", "!CONT",
        "Grids\r   1 Bar Dn X 2 Bar Acr\r   V= 10.5000, 21.0000\r   H= 15.2500\r",
        "Grids 1 Bars Down X 2 Bars Across Vert= 10.5000, 21.0000\r   Horz= 15.2500"},
+      {"IGU", {{fsashgrid, "CM"}, {fgnotch, "V=;10.5; 21\r"}}, "", "", "Acr\r   V= , 10.5, 21\r"},
+      {"IGU", {{fsashgrid, "CM"}, {fgnotch, "X=1\rH=15.25\r"}}, "", "", "Acr\r   H= 15.25\r"},
+      {"IGU", {{fsashgrid, "CM"}, {fgnotch, ""}}, "", "", "Acr\r   \r"},
+      {"3010", {{fsashgrid, "PT"}, {fgrid, "X"}, {fgridcode, ""}}, "", "", "!Grids"},
+      {"3010", {{fsashgrid, "PT"}, {fgrid, "D"}}, "", "", "!Grids"},
   }, grid);
   desk.session.preferences().ggridcallout = 2;
   expect({{"3010", {{fsashgrid, "PT"}, {fhorgrid1, 0}}, "1 Box Down X 2 Boxes Across", " CONT 1X0",
@@ -259,6 +265,23 @@ TEST_F(OptionCases, TheSummaryNamesEachLiteAndWhatIsFittedToIt) {
       {"3821", {{flckclr, "BZ"}}, "", "", "\rStnd Lock - No Key\rBronze Oil Rubbed Handle\r"},
       {"6821", {{flckclr, "BZ"}}, "", "", "!Handle"},
   });
+}
+
+TEST_F(OptionCases, ColourMatchedLocksTakeTheFrameColour) {
+  Table& colours = desk.changeReference(rvcolors::table);
+  Row brown = colours.append();
+  brown.set(rvcolors::fcolor, "BR");
+  brown.set(rvcolors::fdesc, "Brown");
+  colours.find(rvcolors::FCOLOR, "AD")->set(rvcolors::fdesc, "DESERT ADOBE");
+  const Options camLock = {{flcktyp, "CM1"}, {flckclr, "CO"}};
+  expect({
+      {"3121", {{fcolor, "BR"}}, "", "", "\r1 White Cam Lock\r"},
+      {"3121", {{fcolor, "bW"}}, "", "", "\r1 White Cam Lock\r"},
+      {"3121", {{fcolor, "mA"}}, "", "", "\r1 Desert Adobe Cam Lock\r"},
+      {"3121", {{fcolor, "QQ"}}, "", "", "\r1 QQ Cam Lock\r"},
+      {"3121", {{flckclr, "XX"}}, "", "", "\r1  Cam Lock\r"},
+      {"3BAY", {{fcables, true}, {fshelf, true}}, "", "", "\rCables\r, Shelf\r"},
+  }, camLock);
 }
 
 TEST_F(OptionCases, SomeDealersHaveItemsOfTheirOwn) {

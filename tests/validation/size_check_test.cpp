@@ -7,6 +7,7 @@
 #include "geometry/split_axis.h"
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
+#include "session/database.h"
 #include "session/order_state.h"
 #include "support/workstation.h"
 #include "validation/multi_lite_tbar.h"
@@ -123,6 +124,18 @@ TEST_F(SizeCheck, RaisedWindowMeetsBalancerInterlockAndTemperingAndThenPasses) {
   EXPECT_EQ(asked.size(), 1u);
 }
 
+TEST_F(SizeCheck, SquareWindowThatMeetsNeitherTrialIsRaisedByItsOrientation) {
+  // Its trials ask for 11.5 x 17.5 and 17.5 x 11.5.
+  const std::pair<const char*, FrameSize> cases[] = {{"S", {17.5, 11.5}}, {"O", {11.5, 17.5}}};
+  for (const auto& [orientation, raised] : cases) {
+    Row line = window({"3010", 10, 10});
+    line.set(fmodelno, "3410");
+    line.set(forientn, orientation);
+    checkSingleWindow(order, line, alert);
+    EXPECT_EQ(netSizeOf(line), raised) << orientation;
+  }
+}
+
 TEST_F(SizeCheck, SearchThatCannotSucceedDemandsNothing) {
   Row line = window({"3121", 48, 36});
   const MinimumSizes usual = completeminimumcheck(TrialUnit(desk.session, line));
@@ -158,6 +171,42 @@ TEST_F(SizeCheck, SizeAcceptedInTheAlertIsHeldToTheMaximums) {
   EXPECT_TRUE(checkSingleWindow(order, picture, alert).overMaximum);
   EXPECT_EQ(enteredSizeOf(picture), FrameSize{});
   EXPECT_THAT(refusals(), testing::ElementsAre(HasSubstr("120.0000 x 120.0000 AND cannot exceed 50 SF\r\r")));
+}
+
+TEST_F(SizeCheck, LargestSizesComeByTheSeriesAndTheCapByTheRoundedSquareFeet) {
+  struct Case {
+    const char* model;
+    Decimal width;
+    Decimal height;
+    MaximumSizes expected;
+  };
+  const FrameSize any{999.9999, 999.9999};
+  const Case cases[] = {
+      {"1010", 80, 70, {{72, 72}, {72, 72}, 36}},  // 38.89 square feet
+      {"1010", 70, 70, {{72, 72}, {72, 72}, 0}},   // 34.03
+      {"1221", 48, 96, {{48, 96}, {48, 96}, 0}},   // 32.00, at the cap
+      {"1132", 60, 60, {{120, 72}, {72, 120}, 0}}, {"3410FS", 100, 100, {{120, 120}, {120, 120}, 50}},
+      {"3411", 36, 72, {{36, 72}, {36, 72}, 0}},   {"3511", 60, 60, {{47.5, 47.5}, {47.5, 47.5}, 0}},
+      {"3420", 200, 200, {any, any, 0}},           {"3010B", 200, 200, {any, any, 0}},
+  };
+  for (const Case& c : cases) {
+    Row line = window({"3010", c.width, c.height});
+    line.set(fmodelno, c.model);
+    const MaximumSizes found = completemaximumcheck(order, line);
+    EXPECT_EQ(found.wide, c.expected.wide) << c.model;
+    EXPECT_EQ(found.tall, c.expected.tall) << c.model;
+    EXPECT_EQ(found.exceededCap, c.expected.exceededCap) << c.model << " " << c.width << " x " << c.height;
+  }
+
+  // At a plant a line that is batched, with less than all of it available, keeps its size.
+  desk.session.database().gplantdatabase = true;
+  for (const auto& [available, largest] : {std::pair{1, any}, std::pair{2, FrameSize{120, 120}}}) {
+    Row line = window({"3010", 200, 200});
+    line.set(fbdate, Date(2026, 3, 9));
+    line.set(fqty, 2);
+    line.set(favailbat, available);
+    EXPECT_EQ(completemaximumcheck(order, line).wide, largest) << available;
+  }
 }
 
 TEST_F(SizeCheck, NoLimitHoldsWithTheRestrictionsOffAndNoMaximumInViewMode) {
