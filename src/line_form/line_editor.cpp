@@ -323,6 +323,8 @@ void LineEditor::offerStockDoorSizes() {
 }
 
 void LineEditor::refreshRatings() {
+  // Worked out with a screen accessory in hand too: a delete can leave one there, and the averages must then
+  // lose the window it took.
   weightednfrc(order());
 }
 

@@ -84,8 +84,7 @@ void updateColour(Run& run, const Case&) {
 // Grids, tempering, locks and hardware.
 
 Written copyGrid(Run& run, LineUnit rows, Place) {
-  const std::string grid = trim(rows.unit[fgrid]);
-  if (!sameTextAnyCase(grid, "N")) {
+  if (trim(rows.unit[fgrid]) != "N") {
     for (const FieldName field : {fgrid, fgridcode, fgridclr}) rows.unit.copyField(field, run.source.unit);
   }
   return {};

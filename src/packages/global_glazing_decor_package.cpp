@@ -212,7 +212,7 @@ void takePackage(Row& record, const Row& source) {
 void postPackage(Run& run, Row& line, LineUnit glazed) {
   const std::string code = upper(trim(run.source.unit[fpackname]));
   const bool alternate =
-      occursIn(trim(line[fpackname]), "P1N XV4") && dualglazerequired(run.order.tables(), line);
+      occursInAnyCase(trim(line[fpackname]), "P1N XV4") && dualglazerequired(run.order.tables(), line);
   run.order.currentLine().ginitialpackageselection = true;
   postspecialglasspackage(run.order, line, code + (alternate ? "_ALTERNATE" : "_PACKAGE"));
   if (!isBlank(glazed.unit[fglassty1])) run.follow(G, glazed);

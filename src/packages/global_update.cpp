@@ -135,7 +135,8 @@ std::string colourNote(const global::Run& run) {
     note = fmt::format("The color was not changed on {} Line Item{} due to window model restrictions",
                        run.coloursNotChanged, plural(run.coloursNotChanged));
   }
-  if (!run.warning.empty()) note += (note.empty() ? "" : "\r\r") + run.warning;
+  // The warning keeps its own two returns, so with no line refused it stands a blank line further down.
+  if (!run.warning.empty()) note += "\r\r" + run.warning;
   return note;
 }
 

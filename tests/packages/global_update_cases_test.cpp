@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "geometry/size_chain.h"
+#include "geometry/test_rows.h"
 #include "packages/global_update.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
+#include "schema/option_tables.h"
 #include "schema/order_fields.h"
+#include "schema/price_book.h"
 #include "schema/size_tables.h"
 #include "session/last_chosen.h"
 #include "session/order_state.h"
@@ -118,6 +121,48 @@ TEST_F(GlobalCases, AColourThatALinesProductLineCannotTakeIsCountedInTheMessage)
       "seperate global update on Decor options if needed.");
 }
 
+TEST_F(GlobalCases, WithNoLineRefusedTheColourMessageLeavesALineBeforeItsDecorNote) {
+  Row source = line("4121");
+  source.set(fcolor, "BZ");
+  Row other = line("4121");
+  other.set(fcolor, "WH");
+  EXPECT_TRUE(comglobalupdate(order, source, "FCOLOR").done);
+  EXPECT_EQ(other[fcolor], "BZ");
+  EXPECT_EQ(told(),
+            "Completed Global Update for Window Color\r\r\r\rNo update action has been performed on the "
+            "Decor options.\r\rPlease perform a seperate global update on Decor options if needed.");
+}
+
+TEST_F(GlobalCases, GridsGoWhereTheFinMaskAsksButNotToALineWithoutGrids) {
+  model("3121").set(kxwin::frfin.emsk, "PROMPT");
+  model("3010").set(kxwin::frfin.emsk, "DEFAULT");
+  Row source = line();
+  source.set(fgrid, "C");
+  source.set(fgridcode, "2W1H");
+  const struct {
+    std::string_view model;
+    std::string_view before;
+    std::string_view after;
+  } cases[] = {
+      {"3121", "N", "N"},  // no grids, and none given
+      {"3121", "n", "C"},  // only a capital N is no grid
+      {"3121", "", "C"},
+      {"3010", "P", "P"},  // its fin-removal mask does not ask
+  };
+  std::vector<Row> rows;
+  for (const auto& row : cases) {
+    rows.push_back(line(row.model));
+    rows.back().set(fgrid, row.before);
+  }
+  EXPECT_TRUE(comglobalupdate(order, source, "FGRID").done);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(std::string(cases[i].model) + " " + std::string(cases[i].before));
+    EXPECT_EQ(rows[i][fgrid], cases[i].after);
+  }
+  EXPECT_EQ(rows[1][fgridcode], "2W1H");
+  EXPECT_THAT(log(), HasSubstr("Grid Bar Style  -  New Value = C."));
+}
+
 TEST_F(GlobalCases, ScreensAreTranslatedForOtherModelsAndFitByTheirOwnCode) {
   Row source = line();
   source.set(fscreen, "F");
@@ -173,6 +218,28 @@ TEST_F(GlobalCases, APackageChangesFrostOnlyOnTheLinesThatTakeIt) {
   desk.prompts.messages.clear();
   EXPECT_FALSE(comglobalupdate(order, door, "FPACKNAME").done);  // nothing took it, so nothing is said
   EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+TEST_F(GlobalCases, APackageOfDualGlazedFormIsPostedInItsDualFormWhereTheSizeNeedsItInAnyCase) {
+  Table& grid = desk.emptyTable(pricebook::p1mprmcn);
+  filled(grid.append(), {{"fmodelno", "3010"}, {"fwidth", 24}, {"fheight", 36}, {"fdualonly", false}});
+  filled(grid.append(), {{"fmodelno", "3010"}, {"fwidth", 24}, {"fheight", 48}, {"fdualonly", true}});
+  filled(desk.changeReference(rvoptpack::table).append(), {{"fpackcode", "P1N"}, {"fpackname", "Triple"}});
+  model("3010").set(kxwin::fppkg.emsk, "PROMPT");
+  Row source = line();
+  source.set(fpackname, "p1n");
+  source.set(fppackage, true);
+  Row large = line("3010");
+  large.set(fhormfsize, 24);
+  large.set(fvermfsize, 48);
+  Row small = line("3010");
+  small.set(fhormfsize, 24);
+  small.set(fvermfsize, 36);
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
+  EXPECT_EQ(large[fig_lites], 0);  // P1N_ALTERNATE: dual glazed
+  EXPECT_EQ(large[fglstr], "30");
+  EXPECT_EQ(small[fig_lites], 3);  // P1N_PACKAGE: triple glazed
 }
 
 TEST_F(GlobalCases, PaintGoesWhereTheFrameMayTakeItWithTheScreenAndFoamThatSuitIt) {
