@@ -261,9 +261,8 @@ void postsqlpushcom(const Session& session, const PushCommand& command) {
     row.set(sqlpushcom::ftagid, trim(command.tagId));
     row.set(sqlpushcom::femployid, trim(command.employeeId));
     row.set(sqlpushcom::fcommanddt, command.time);
-    if (!postbuffereddata(session, *queue)) {
-      session.prompts().log("The push queue kept a command it could not store");
-    }
+    // One commit and no question: a station appends its command and goes on with the next scan.
+    if (!(*queue).commit()) session.prompts().log("The push queue kept a command it could not store");
   } catch (const TableError& fault) {
     session.prompts().log(fault.what());
   }

@@ -95,6 +95,7 @@ class GlassRun {
   void preserve(const std::set<std::string>& orders) {
     for (const std::string& number : orders) {
       const std::optional<Row> header = set_.header(number);
+      // The rule works on the opened order; one whose header is gone was deleted with its lines.
       if (!header) continue;
       OpenOrder order(set_, *header);
       // The order's own rule: one marked for no preserve keeps its lines as they are, as at its opening.

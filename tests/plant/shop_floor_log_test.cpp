@@ -6,6 +6,7 @@
 #include "schema/all_tables.h"
 #include "schema/production.h"
 #include "session/data_directory.h"
+#include "support/failing_writes.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -122,6 +123,15 @@ TEST_F(ShopFloorLog, AQueuedCommandIsTrimmedAndInCapitalsAndTheQueueClosedAgain)
       "PUSH/bin 4/T1");
   EXPECT_EQ(queued[sqlpushcom::fbinno], 4);
   EXPECT_EQ(queued[sqlpushcom::fcommanddt], DateTime(Date(2027, 3, 2), 9));
+}
+
+TEST_F(ShopFloorLog, AQueuedCommandThatCannotBeStoredAsksNothing) {
+  {
+    const FailingWrites failing({.file = "sqlpushcom"});
+    postsqlpushcom(desk.session, {.command = "PUSH", .serial = "10003"});
+  }
+  EXPECT_TRUE(desk.prompts.titles().empty());
+  EXPECT_TRUE(Table::open(desk.session.gdatadir() / "sqlpushcom").rows().toVector().empty());
 }
 
 TEST_F(ShopFloorLog, TheErrorHandlerLogsWhereTheProgramStoodAndEndsIt) {

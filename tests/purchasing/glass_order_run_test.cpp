@@ -160,6 +160,15 @@ TEST_F(GlassOrderRunTest, PreserveGoesOnUnlessTheOrderRefusesIt) {
             std::vector<std::string>{serial() + "=True"});
 }
 
+TEST_F(GlassOrderRunTest, AnOrderWhoseLogTurnedPreserveOffKeepsItsLinesAsTheyAre) {
+  order.header().set(ftranlog, "12/01/2026 Preserve setting from Yes to No\r");
+  line.set(fpreserve, false);
+  desk.save(order);
+  (void)runWorkOrder();
+  EXPECT_EQ(storedColumn(desk.session.gdatadir() / "kxwot.dbf", "FSERIALNO", "FPRESERVE"),
+            std::vector<std::string>{serial() + "=False"});
+}
+
 TEST_F(GlassOrderRunTest, ANonIguModelHasItsNotchMemoRebuiltOneLineARow) {
   line.set(fgnotch, "old notes");
   desk.save(order);
