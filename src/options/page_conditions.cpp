@@ -25,10 +25,14 @@ char style(const PageBuild& build) {
   return charAt(model(build), 2);
 }
 
-/// The record is one window or door, and not the line that holds several.
+/// The record is one window or door, and not the line that holds several. A count of units below 0 is taken
+/// as none, as everywhere else that a line's own options count.
 bool isOneUnit(const PageBuild& build) {
   return onUnitPage(build) || build.line[fnumunits] <= 0;
 }
+
+// The model tests below compare whole codes at the start of the model. Read as pieces of a list of codes, a
+// model shorter than a code ("46", "683") would count as that code's series.
 
 bool isRetractableScreenDoor(const PageBuild& build) {
   return beginsWithOneOf(model(build), {"6832", "6843"});

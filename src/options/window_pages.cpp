@@ -521,9 +521,11 @@ void display_bettr_options(PageBuild& build) {
 // Glorand's XV packages.
 
 /// The sash locks that a window of that size takes: a second past 23 1/2 inches across a hung sash, or up
-/// any other.
+/// any other. Where the lock list is then made, it settles the second lock again by its own rule of sizes,
+/// dealer and package, as it does whenever it is built.
 void prefillLocksBySize(PageBuild& build, Row& row) {
   if (!isBlank(row[flcktyp])) return;
+  // The class is read case-blind, as the lock list reads it, so that the two agree on what is hung.
   const bool hung = sameAsOneOf(upper(trim(build.win[kxwin::fclass])), {"SINGLEH", "DOUBLEH"});
   const Decimal size = hung ? row[fhormfsize] : row[fvermfsize];
   row.set(flcktyp, "CM1");
