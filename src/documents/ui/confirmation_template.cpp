@@ -140,6 +140,8 @@ class TemplateForm : public Form {
     }
     updatesAll_ = updateAll_.isChecked();
     writeValues(row_);
+    // Only this row is committed: the dealer search's opening may hold a deleted dealer's template, which
+    // waits for the search's own Done. A commit that fails is told, and the form stays open.
     if (table_.isBuffered() && !table_.commit(row_)) {
       session_.prompts().tell(std::string(kTitle), "The template was not stored.", Icon::Stop);
       return;
@@ -147,7 +149,8 @@ class TemplateForm : public Form {
     accept();
   }
 
-  /// Only this row's changes go, with the row when it was appended for the form.
+  /// Only this row's changes go, with the row when it was appended for the form: what else the dealer
+  /// search left pending is its own to keep or drop.
   void cancelAndExit() {
     if (table_.isBuffered()) table_.revert(row_);
     close();
