@@ -176,7 +176,9 @@ TEST_F(TestHost, AnInvoiceRowPrintsOnADoubleClickAnywhereAndItsDatesAreKeptInSte
   user.clickCell("", 0, "Inv Amount", Click::Double);
   user.clickCell("", 0, "Inv Date");
   user.clickCell("", 0, "Dealer #");
-  EXPECT_THAT(calls, ElementsAre("INV501", "finvdate"));
+  user.clickCell("", 0, "Shipped", Click::Double);
+  user.clickCell("", 0, "Printed", Click::Double);
+  EXPECT_THAT(calls, ElementsAre("INV501", "finvdate", "INV501", "fshipdate", "INV501"));
 }
 
 TEST_F(TestHost, TheScreenPieceGridDeletesAndRecallsAPieceByItsMark) {
