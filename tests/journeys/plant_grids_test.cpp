@@ -233,8 +233,10 @@ TEST_F(TestHost, TheShippingGridFollowsHoldsMarksPartialsAndCopiesRemarksToTheHe
 
   user.clickCell("", 0, "");
   EXPECT_TRUE(held[shiplist::fpartial]);
-  user.press(Key::Space);
-  EXPECT_TRUE(held[shiplist::fpartial]);
+  for (const forms::KeyStroke stroke : {forms::KeyStroke(Key::Space), forms::alt(Key::Down)}) {
+    user.press(stroke);
+    EXPECT_TRUE(held[shiplist::fpartial]) << stroke.name();
+  }
   user.clickHeading("", "", Click::Double);
   EXPECT_FALSE(held[shiplist::fpartial] || loose[shiplist::fpartial]);
   user.clickHeading("", "", Click::Double);

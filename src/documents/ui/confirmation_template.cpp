@@ -87,6 +87,7 @@ class TemplateForm : public Form {
 
  private:
   static std::string titleOf(const Row& row, TemplateTable kind) {
+    // "Confimation" is the title the plant's staff find the window by.
     if (kind == TemplateTable::Contemp) return "Dealer Confimation Template - " + trim(row[fdealerno]);
     return fmt::format("Pending Confirmation Method of Delivery - {} - {}", trim(row[fdealerno]),
                        trim(row.value("fwkorderno").text()));
@@ -158,6 +159,7 @@ class TemplateForm : public Form {
 
   void explainTextNumbers() {
     const std::string page = session_.settings()[kCarrierLookupPage];
+    // "Provide Gateway" is as the plant's staff have always read it.
     const std::string text = fmt::format(
         "The text number is actually a Cellular Provide Gateway and must be in the following format:\r\r"
         "CellPhoneNumber@CellularProviderGateway\r\rExample:   5550100123@mms.carrier.example\r\r"

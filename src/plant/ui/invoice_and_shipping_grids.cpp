@@ -142,6 +142,7 @@ void shippinggrid(DataGrid& grid, Table& shipFile, const OrderTables& workOrders
        .onEnter = arrived(true),
        .onLeave = [&shipFile, &workOrders](Row& row) { copyRemarks(shipFile, workOrders, row); }},
   });
+  // "manaully" is as the shipping clerks have always read it.
   grid.tooltip("Blue text is a manaully added item, yellow highlight is an item on hold.");
   const auto showStatus = [&grid, host] {
     const std::optional<Row> row = grid.currentRow();
@@ -154,7 +155,8 @@ void shippinggrid(DataGrid& grid, Table& shipFile, const OrderTables& workOrders
   });
   grid.onKey([&grid, host, showStatus](KeyStroke stroke) {
     const int column = grid.currentColumn();
-    if (column == kPartialColumn) return stroke == Key::Space;
+    // The partial mark changes by a click alone: the keys that would tick a box are taken here.
+    if (column == kPartialColumn) return stroke == Key::Space || stroke == alt(Key::Down);
     if (column == kRemarksColumn) return false;
     if (stroke == Key::Space) {
       showStatus();
