@@ -61,7 +61,7 @@ std::vector<SheetColumn> exportColumns() {
 
 /// Three characters with two decimals: .30 below 1, and 1.2 from 1 up.
 std::string ratingText(Decimal value) {
-  if (value >= 1) return round(value, 1).text(1);
+  if (round(value, 2) >= 1) return round(value, 1).text(1);
   return restFrom(round(value, 2).text(2), 2);
 }
 

@@ -19,7 +19,8 @@ bool asksForGas(Run& run, const Row& record, Place) {
 }
 
 /// The gas is the line's, which the push-down gives its units; a unit that takes gas has its line take it.
-/// A line with breather tubes is never filled.
+/// A line with breather tubes is never filled: the tubes would let the gas out, which is why the breather
+/// case takes the gas off a line that gets them.
 Written fillLine(Run& run, LineUnit rows, Place) {
   Row& line = rows.line;
   const bool breathes = line[fbreather];

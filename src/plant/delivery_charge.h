@@ -13,7 +13,8 @@ namespace rvde {
 
 class OpenOrder;
 
-/// What the dealer is to be told of a change to the charge.
+/// What the dealer is to be told of a change to the charge. A kind rather than a number, so that no caller
+/// can ask for an advisory that is missing or out of range.
 enum class DeliveryAlert { DefaultApplied = 1, StandingApplied, Removed };
 
 /// What the advisory "Local Delivery Request" says: a line holding ".", the heading and three paragraphs, the

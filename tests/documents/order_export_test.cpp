@@ -23,6 +23,7 @@ struct ExportDesk : ::testing::Test {
   ScratchFolder folder;
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   DocumentRun run{order, PrintAction::Interactive};
+  Row* window = nullptr;
 
   void SetUp() override {
     order.header().set(fwkorderno, "w123456");
@@ -30,6 +31,7 @@ struct ExportDesk : ::testing::Test {
     order.header().set(fjobname, "Lakeside");
     desk.prompts.chosenPath = folder.path();
     Row& print = run.rows.add(PrintRowKind::Window, desk.addLine(order)).fields;
+    window = &print;
     namespace p = prtorder;
     print.set(p::fdealerno, "DEMO");
     print.set(p::fwkorderno, "W123456");
@@ -77,6 +79,15 @@ TEST_F(ExportDesk, TheRowsCarryTheirSellPriceOptionsAndRatings) {
   EXPECT_EQ(row[18].text(), "U-Val: .30");
   EXPECT_EQ(row[19].text(), "VL: 1.3");
   EXPECT_EQ(row[20].text(), "SHG: .27");
+}
+
+TEST_F(ExportDesk, ARatingThatRoundsUpToOneKeepsItsLeadingDigit) {
+  window->set(prtorder::fuvalres, Decimal(0.996));
+  window->set(prtorder::fshgres, Decimal(0.994));
+  const Sheet sheet = exportSheet(run);
+  const std::vector<Value>& row = sheet.rows.at(0);
+  EXPECT_EQ(row[18].text(), "U-Val: 1.0");
+  EXPECT_EQ(row[20].text(), "SHG: .99");
 }
 
 TEST_F(ExportDesk, AWorkbookDifAndSylkReadTheSameInTheOffice) {

@@ -176,7 +176,9 @@ TEST_F(TestHost, AnInvoiceRowPrintsOnADoubleClickAnywhereAndItsDatesAreKeptInSte
   user.clickCell("", 0, "Inv Amount", Click::Double);
   user.clickCell("", 0, "Inv Date");
   user.clickCell("", 0, "Dealer #");
-  EXPECT_THAT(calls, ElementsAre("INV501", "finvdate"));
+  user.clickCell("", 0, "Shipped", Click::Double);
+  user.clickCell("", 0, "Printed", Click::Double);
+  EXPECT_THAT(calls, ElementsAre("INV501", "finvdate", "INV501", "fshipdate", "INV501"));
 }
 
 TEST_F(TestHost, TheScreenPieceGridDeletesAndRecallsAPieceByItsMark) {
@@ -231,8 +233,10 @@ TEST_F(TestHost, TheShippingGridFollowsHoldsMarksPartialsAndCopiesRemarksToTheHe
 
   user.clickCell("", 0, "");
   EXPECT_TRUE(held[shiplist::fpartial]);
-  user.press(Key::Space);
-  EXPECT_TRUE(held[shiplist::fpartial]);
+  for (const forms::KeyStroke stroke : {forms::KeyStroke(Key::Space), forms::alt(Key::Down)}) {
+    user.press(stroke);
+    EXPECT_TRUE(held[shiplist::fpartial]) << stroke.name();
+  }
   user.clickHeading("", "", Click::Double);
   EXPECT_FALSE(held[shiplist::fpartial] || loose[shiplist::fpartial]);
   user.clickHeading("", "", Click::Double);

@@ -354,6 +354,42 @@ TEST_F(GlobalCases, AFlangeGoesByTheSeriesOfEachModel) {
   EXPECT_EQ(patio[fsflange], "T");
 }
 
+TEST_F(GlobalCases, CoastalHardwareGoesBySeriesAndSashesAndVentStopsOnlyToOperatingLines) {
+  const auto withSashes = [](Row row, int sashes, int operating = 1) {
+    row.set(fsashes, sashes);
+    row.set(foperate, operating);
+    return row;
+  };
+  Row source = withSashes(line("5821"), 1);
+  source.set(fcoastal, true);
+  Row unknown = withSashes(line("5821"), 1);
+  unknown.set(fmodelno, "X5ZZ");  // not in the model table
+  Row noSash = withSashes(line("5821"), 0);
+  Row mullLine = withSashes(line("RMULL"), 1);
+  Row mull = withSashes(line("N7MULL"), 1);
+  Row mullUnit = withSashes(desk.addUnit(order, mull, {"RMULL", 48, 36}), 1);
+  Row sashUnit = withSashes(desk.addUnit(order, mull, {"5821", 48, 36}), 1);
+  EXPECT_TRUE(comglobalupdate(order, source, "FCOASTAL").done);
+  EXPECT_TRUE(unknown[fcoastal]);
+  EXPECT_FALSE(noSash[fcoastal]);
+  EXPECT_TRUE(mullLine[fcoastal]);
+  EXPECT_FALSE(mull[fcoastal]);
+  EXPECT_FALSE(mullUnit[fcoastal]);  // a mull's own model counts only on a line
+  EXPECT_TRUE(sashUnit[fcoastal]);
+
+  for (const char* number : {"3121", "5821"}) model(number).set(kxwin::fvstp.emsk, "PROMPT");
+  source = withSashes(line("3121"), 1);
+  source.set(fvstop, "T");
+  Row operating = withSashes(line("3121"), 1);
+  Row fixed = withSashes(line("3121"), 1, 0);
+  Row series58 = withSashes(line("5821"), 1);
+  EXPECT_TRUE(comglobalupdate(order, source, "FVSTOP").done);
+  EXPECT_EQ(operating[fvstop], "T");
+  EXPECT_EQ(fixed[fvstop], "");
+  EXPECT_EQ(series58[fvstop], "");
+  EXPECT_EQ(sashUnit[fvstop], "");
+}
+
 TEST_F(GlobalCases, AnUpdateFromASubUnitIsLoggedUnderIt) {
   Row mull = line("N7MULL");
   Row unit = desk.addUnit(order, mull, {"3121", 48, 36});

@@ -87,6 +87,7 @@ class TemplateForm : public Form {
 
  private:
   static std::string titleOf(const Row& row, TemplateTable kind) {
+    // "Confimation" is the title the plant's staff find the window by.
     if (kind == TemplateTable::Contemp) return "Dealer Confimation Template - " + trim(row[fdealerno]);
     return fmt::format("Pending Confirmation Method of Delivery - {} - {}", trim(row[fdealerno]),
                        trim(row.value("fwkorderno").text()));
@@ -140,6 +141,8 @@ class TemplateForm : public Form {
     }
     updatesAll_ = updateAll_.isChecked();
     writeValues(row_);
+    // Only this row is committed: the dealer search's opening may hold a deleted dealer's template, which
+    // waits for the search's own Done. A commit that fails is told, and the form stays open.
     if (table_.isBuffered() && !table_.commit(row_)) {
       session_.prompts().tell(std::string(kTitle), "The template was not stored.", Icon::Stop);
       return;
@@ -147,7 +150,8 @@ class TemplateForm : public Form {
     accept();
   }
 
-  /// Only this row's changes go, with the row when it was appended for the form.
+  /// Only this row's changes go, with the row when it was appended for the form: what else the dealer
+  /// search left pending is its own to keep or drop.
   void cancelAndExit() {
     if (table_.isBuffered()) table_.revert(row_);
     close();
@@ -155,6 +159,7 @@ class TemplateForm : public Form {
 
   void explainTextNumbers() {
     const std::string page = session_.settings()[kCarrierLookupPage];
+    // "Provide Gateway" is as the plant's staff have always read it.
     const std::string text = fmt::format(
         "The text number is actually a Cellular Provide Gateway and must be in the following format:\r\r"
         "CellPhoneNumber@CellularProviderGateway\r\rExample:   5550100123@mms.carrier.example\r\r"

@@ -144,6 +144,8 @@ class DeliveryChargeEditor : public Form {
   }
 
   void save() {
+    // Worked out once more from the boxes, so that a mileage order opened on the dealer's rate is not stored
+    // with an amount that its miles and rate do not give.
     workOut();
     edit_.saveTo(order_.header());
     accept();

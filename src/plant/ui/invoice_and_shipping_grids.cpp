@@ -40,6 +40,7 @@ void copyRemarks(Table& shipFile, const OrderTables& workOrders, const Row& row)
   // A screen row's order, "...-DS", has no header of its own.
   if (!header) return;
   header->set(fprodrmks, row[shiplist::fprodrmks]);
+  // Only the header written here is committed: the work-order tables may hold another edit's pending rows.
   static_cast<void>(postbuffereddata(session, workOrders.headers(), *header));
 }
 
@@ -141,6 +142,7 @@ void shippinggrid(DataGrid& grid, Table& shipFile, const OrderTables& workOrders
        .onEnter = arrived(true),
        .onLeave = [&shipFile, &workOrders](Row& row) { copyRemarks(shipFile, workOrders, row); }},
   });
+  // "manaully" is as the shipping clerks have always read it.
   grid.tooltip("Blue text is a manaully added item, yellow highlight is an item on hold.");
   const auto showStatus = [&grid, host] {
     const std::optional<Row> row = grid.currentRow();
@@ -153,7 +155,8 @@ void shippinggrid(DataGrid& grid, Table& shipFile, const OrderTables& workOrders
   });
   grid.onKey([&grid, host, showStatus](KeyStroke stroke) {
     const int column = grid.currentColumn();
-    if (column == kPartialColumn) return stroke == Key::Space;
+    // The partial mark changes by a click alone: the keys that would tick a box are taken here.
+    if (column == kPartialColumn) return stroke == Key::Space || stroke == alt(Key::Down);
     if (column == kRemarksColumn) return false;
     if (stroke == Key::Space) {
       showStatus();
