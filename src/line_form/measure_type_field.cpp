@@ -97,6 +97,8 @@ void pickMeasureType(Prompt& list) {
   const std::string before = list.line()[fmeasurety];
   form.updatemeasurety();
   if (isDoorModel(list.line()[fmodelno])) validatepatiodoorsizes(form);
+  // The hinge is decided again only after a new measure type: passing through the list would otherwise
+  // undo a hinge chosen on this line for the choice last made on another.
   if (!sameText(list.line()[fmeasurety], before)) checkforcasementegresshinge(form);
   form.refreshPricing();
 }
