@@ -104,6 +104,7 @@ void pickMeasureType(Prompt& list) {
 }
 
 void enterMeasureType(Prompt& list) {
+  if (list.line()[fnumunits] <= 0) editorOf(list).requests().scrollOptionsHome = true;
   pickMeasureType(list);
   turnToLinePage(list);
 }

@@ -452,6 +452,18 @@ TEST(EntryFields, OpeningRemembersOnlyALineOfAWholeStandardProductLine) {
   EXPECT_EQ(desk.order.lastChosen().text("color"), "AD");
 }
 
+TEST(EntryFields, EnteringTheMeasureTypeOfALineWithoutUnitsTakesTheOptionsBackToTheirTop) {
+  for (const int units : {0, 2}) {
+    EditorDesk desk;
+    Row line = desk.addLine(desk.order);
+    line.set(fnumunits, units);
+    desk.editor.open();
+    desk.editor.requests() = {};
+    desk.editor.field(entry::kMeasureType).focus();
+    EXPECT_EQ(desk.editor.requests().scrollOptionsHome, units == 0) << units << " units";
+  }
+}
+
 TEST(EntryFields, AFirstLineWhoseModelIsNoLongerMadeIsEntitledButOfferedNoPackages) {
   EditorDesk desk;
   desk.order.lastChosen().set("fpackname", "QM");
