@@ -125,6 +125,8 @@ void duplicateLineInHand(LineEditor& editor) {
 
   pushOptionsDown(editor);
   editor.order().alerts().gpatiodoorpricingalert = true;
+  // The copy's figures are taken up as a click on the list takes them, so a copied screen's price shows
+  // with its net add-on, as the original's did, and not with 0.
   editor.makeCurrent(duplicateLine(editor.order(), editor.line()), PackageStep::None);
   // The copy has its quantity already; on a batched order the cascade would only log a refused change.
   if (editor.onWindow() && !editor.isBatched()) editor.updateqty();

@@ -20,6 +20,9 @@ struct ScreenRequests {
   bool redraw = false;
   bool showPricing = false;
   bool revealNetAddOn = false;
+
+  /// The options window goes back to its top left corner.
+  bool scrollOptionsHome = false;
   bool close = false;
 };
 

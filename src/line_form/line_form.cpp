@@ -112,6 +112,7 @@ class LineForm : public Form {
     if (requests.redraw) showDrawing();
     entries_.show();
     pages_.show();
+    if (requests.scrollOptionsHome) pages_.scrollHome();
     lines_.show();
     sizes_.show();
     pricing_.refresh();

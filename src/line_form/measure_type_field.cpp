@@ -97,11 +97,14 @@ void pickMeasureType(Prompt& list) {
   const std::string before = list.line()[fmeasurety];
   form.updatemeasurety();
   if (isDoorModel(list.line()[fmodelno])) validatepatiodoorsizes(form);
+  // The hinge is decided again only after a new measure type: passing through the list would otherwise
+  // undo a hinge chosen on this line for the choice last made on another.
   if (!sameText(list.line()[fmeasurety], before)) checkforcasementegresshinge(form);
   form.refreshPricing();
 }
 
 void enterMeasureType(Prompt& list) {
+  if (list.line()[fnumunits] <= 0) editorOf(list).requests().scrollOptionsHome = true;
   pickMeasureType(list);
   turnToLinePage(list);
 }

@@ -138,6 +138,11 @@ void OptionPagesView::show() {
   if (control != nullptr && !control->hasFocus() && control->isUsable()) control->focus();
 }
 
+void OptionPagesView::scrollHome() {
+  if (index() < 0 || index() >= std::ssize(sheets_)) return;
+  if (const std::shared_ptr<Panel>& panel = sheets_[index()].panel) panel->scrollBy(-kTallestPage);
+}
+
 void OptionPagesView::enterPage(int index) {
   if (!turnTo(index)) return;
   Control* first = firstControl();

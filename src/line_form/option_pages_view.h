@@ -22,6 +22,9 @@ class OptionPagesView : public forms::Tabs {
   /// as in view mode, takes the focus itself: Left and Right then turn it, and the other arrows scroll it.
   void enterPage(int index);
 
+  /// Scrolls the active page back to its top.
+  void scrollHome();
+
   /// Null for a prompt that is not in view.
   forms::Control* controlOf(const Prompt& prompt) const;
 

@@ -44,7 +44,8 @@ struct MaskedOption {
   /// The override's tag, where that is not the field's name.
   std::string_view tag;
 
-  /// The account defaults that count, between blanks. Empty lets any count.
+  /// The account defaults that count, between blanks. Empty lets any count. Each counts as a whole code:
+  /// a piece of one, such as "SH" of "SH1", would write a value that the option's list does not offer.
   std::string_view accountDefaults;
 
   /// Turns an account's or an override's default into the field's code.

@@ -17,8 +17,9 @@ constexpr std::string_view kPlainOptions =
     "fmeasurety fglspacer fsflange fflattrim fvstop ffoam fvcb fpackname fkargon fshelf frfin flowe flock "
     "flcktyp flckclr fbreather fpreserve fig_lites fcatyp fcaclr filt fplunglock faccy fscreenclr";
 
+/// The product line must be one of these whole codes: a line of "QARN" or "EVR2" is not one of them.
 bool isFramed(const Row& line) {
-  return occursInAnyCase(trim(line[fline]), kFramedLines);
+  return sameAsOneOf(trim(line[fline]), {"TEVR2", "QARN1", "QARN3", "QARN5", "QARN6", "TEVR4"});
 }
 
 /// Patio doors and windows each have a memory of their own for these.
@@ -34,7 +35,6 @@ void rememberScreenAndStrengths(LastChosen& last, const Row& line) {
 }  // namespace
 
 void setgcurrentvalues(const OpenOrder& order) {
-  // No product line is a piece of another's code, so the list test picks the lines that it names.
   const std::optional<Row> first = order.lines().where(isFramed).first();
   if (!first) return;
 

@@ -52,6 +52,8 @@ ListedRows listedRows(const Row& line) {
   // An empty breakdown lists nothing, rather than what pricing left for another line.
   if (isBlank(memo)) return listed;
   const bool glassUnit = containsAnyCase(line[fline], "IGU");
+  // Each stored line is read from its right: a step's text that holds a comma keeps it, and its
+  // indentation stays, which is how a glass unit's detail rows are told from the rows they detail.
   const PriceBreakdown breakdown = PriceBreakdown::fromMemo(memo);
   for (const BreakdownRow& row : breakdown.rows()) {
     const std::string text = glassUnit ? trimRight(row.text) : trim(row.text);

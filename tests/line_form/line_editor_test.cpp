@@ -433,6 +433,37 @@ TEST(EntryFields, OpeningRemembersTheFirstFramedWindowAndChangesNothingToSave) {
   EXPECT_FALSE(desk.order.state().gdirtydata);
 }
 
+TEST(EntryFields, OpeningRemembersOnlyALineOfAWholeStandardProductLine) {
+  EditorDesk desk;
+  desk.order.state().geditmode = false;
+  desk.order.lastChosen().set("color", "WH");
+  for (const std::string_view piece : {"QARN", "EVR2", "qarn3"}) {
+    Row line = desk.addLine(desk.order);
+    line.set(fline, piece);
+    line.set(fcolor, "BC");
+  }
+  desk.editor.open();
+  EXPECT_EQ(desk.order.lastChosen().text("color"), "WH");
+
+  Row standard = desk.addLine(desk.order);
+  standard.set(fline, "QARN6");
+  standard.set(fcolor, "AD");
+  desk.editor.open();
+  EXPECT_EQ(desk.order.lastChosen().text("color"), "AD");
+}
+
+TEST(EntryFields, EnteringTheMeasureTypeOfALineWithoutUnitsTakesTheOptionsBackToTheirTop) {
+  for (const int units : {0, 2}) {
+    EditorDesk desk;
+    Row line = desk.addLine(desk.order);
+    line.set(fnumunits, units);
+    desk.editor.open();
+    desk.editor.requests() = {};
+    desk.editor.field(entry::kMeasureType).focus();
+    EXPECT_EQ(desk.editor.requests().scrollOptionsHome, units == 0) << units << " units";
+  }
+}
+
 TEST(EntryFields, AFirstLineWhoseModelIsNoLongerMadeIsEntitledButOfferedNoPackages) {
   EditorDesk desk;
   desk.order.lastChosen().set("fpackname", "QM");

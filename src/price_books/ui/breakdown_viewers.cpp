@@ -134,6 +134,7 @@ class CostsForm : public Form {
     ignoreBuyOut_.named("Ignore Buy Out").enabled(bom).onChange([this] { recost(); });
     total_.named("Total Costs").mask("9,999,999.99").readOnly().tabStop(false);
     print_.key(Key::F6).accessKey('P').onRun([this] { print(); });
+    // Its button is captioned [F7], so that key presses it too.
     excel_.key(Key::F7).accessKey('S').onRun([this] { sendToExcel(); });
     desktop_.onRun([this] { showdesktopcalculator(order_.session()); });
     done_.key(Key::F2).accessKey('D').cancels().primary().onRun([this] { close(); });
@@ -151,6 +152,7 @@ class CostsForm : public Form {
     view_.ignoreWaste = ignoreWaste_.isChecked();
     const std::optional<Row> line = order_.tables().line(serial_);
     if (!line) return;
+    // The run adds each part to the line's material cost, so it starts from nothing, as the panel's runs do.
     order_.currentLine().gmat_cost = 0;
     CostRun run(order_, {.ignoreWasteAdd = ignoreWaste_.isChecked(),
                          .ignoreStockGlass = ignoreStockGlass_.isChecked(),
