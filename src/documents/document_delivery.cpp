@@ -121,6 +121,7 @@ std::optional<fs::path> getdirectorystring(const OpenOrder& order) {
     return makeFolder(installation.paths().cutAtKtr(session.gdatadir()) / "Acknowledgements" /
                       pathOfText(comvalidatename(order.dealerNumber(), BlanksBecome::Hyphens)));
   }
+  // The folder chooser has one caption line, so its title and its prompt share it.
   return session.prompts().chooseFolder("File Location - Select Directory",
                                         installation.gdefaultpdfdirectory);
 }

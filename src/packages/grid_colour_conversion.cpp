@@ -20,10 +20,13 @@ constexpr struct {
 std::optional<std::string> nearestCode(const Table& grids, const Row& row) {
   const std::optional<Row> grid = grids.find(rvgrid::GRID_MCODE, row.padded(fgrid) + row[fgridcode]);
   if (!grid || isPainted(row, no_paint::kBothSidesOrNone)) return std::nullopt;
-  if (occursInAnyCase(row[fgridclr], "PT")) return row[fgridcode];
+  // The colour is looked for at its full width, so that a colour of one letter is not taken for a part of
+  // one of the codes listed.
+  const std::string colour = row.padded(fgridclr);
+  if (occursInAnyCase(colour, "PT")) return row[fgridcode];
 
   for (const auto& nearest : kNearest) {
-    if (!occursInAnyCase(row[fgridclr], nearest.gridColours)) continue;
+    if (!occursInAnyCase(colour, nearest.gridColours)) continue;
     if (row[fcolor] == nearest.first) return (*grid)[rvgrid::closest_1];
     return (*grid)[row[fcolor] == nearest.second ? rvgrid::closest_2 : rvgrid::closest_pt];
   }

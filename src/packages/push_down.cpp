@@ -17,10 +17,11 @@ void copyGlass(Row& target, const Row& line) {
   copyFields(target, line, {flowe, fglspacer, fargon, fkargon, ffoam, fglovride1});
 }
 
+/// Field by field in the order of the table.
 void pushToUnit(const Row& line, Row& unit) {
-  copyGlass(unit, line);
-  copyFields(unit, line, {fcolor, fbreather});
+  copyFields(unit, line, {fcolor, flowe, fglspacer, fbreather, fargon, fkargon, ffoam});
   unit.set(fscreenclr, unit[foperate] > 0 ? line[fscreenclr] : "");
+  unit.copyField(fglovride1, line);
   unit.set(fglovride2, unit[fglass] > 1 ? line[fglovride1] : "");
   if (line[fwindows] == 9) copyFields(unit, line, {faccy, fsflange, frfin});
 

@@ -215,6 +215,8 @@ std::string seriesCounterpart(std::string_view model, bool isMulledLine) {
 }
 
 std::string seriesCounterpartOf(const Row& line) {
+  // A combination whose units are not entered yet is still a mull: the single window's swap would give it
+  // a model of one unit.
   return seriesCounterpart(line[fmodelno], line[fnumunits] > 0 || isMulled(line));
 }
 

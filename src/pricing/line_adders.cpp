@@ -92,6 +92,8 @@ void deductPromotion(PricingRun& run) {
 }  // namespace
 
 void addLineAdders(PricingRun& run) {
+  // Accessories and specialty glass bought from its supplier add nothing here, nor does a change of a
+  // lite's glass type ask for a cost of its own: the adders begin with the coastal hardware.
   addCoastalHardware(run);
   addShortAwnings(run);
   addDatedIncreases(run);

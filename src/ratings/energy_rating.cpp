@@ -71,13 +71,15 @@ std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& 
 }
 
 EnergyRating ratingOfTBarLine(const OpenOrder& order, const Row& line) {
+  const std::vector<EnergyRating> ratings = ratingsOfTBarUnits(order, line);
   EnergyRating worst;
-  for (const EnergyRating& rating : ratingsOfTBarUnits(order, line)) {
+  for (const EnergyRating& rating : ratings) {
     if (std::tie(rating.uValue, rating.solarHeatGain) > std::tie(worst.uValue, worst.solarHeatGain)) {
       worst = rating;
     }
   }
-  return worst.uValue != 0 ? worst : EnergyRating{};
+  if (worst.uValue != 0 || ratings.empty()) return worst;
+  return ratings.back();
 }
 
 }  // namespace rvde

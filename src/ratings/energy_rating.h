@@ -42,7 +42,7 @@ std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& 
                                              const UnitRater& rate = {});
 
 /// A T-bar line is rated as its worst unit: the highest U-value, and of those the highest solar heat gain.
-/// All is 0 when no unit has a U-value.
+/// When no unit has a U-value, the line takes the values of its last unit.
 EnergyRating ratingOfTBarLine(const OpenOrder& order, const Row& line);
 
 }  // namespace rvde

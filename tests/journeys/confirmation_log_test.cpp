@@ -67,6 +67,36 @@ TEST_F(LogJourney, TheExportOfFailedSendsHoldsOnlyThem) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(LogJourney, AWorkOrderSearchStopsWhereTheNumberWouldStandAmongTheRowsShown) {
+  for (const auto& [dealer, order, action] :
+       {std::tuple{"D1", "200100", "** FAILED ***  Auto-Email Attempt to a@x.example"},
+        {"D2", "200102", "Auto-Email to a@x.example"},
+        {"D3", "200104", "** FAILED ***  Auto-Fax Attempt to 1555@fax.example"}}) {
+    updateconfirmationlog(desk.session, {.dealer = dealer, .order = order, .type = "A", .action = action});
+  }
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  user.type("W/O #", "200101");
+  EXPECT_EQ(user.text("grdConfirmLog"), "D2");
+  user.type("W/O #", "3");
+  EXPECT_EQ(user.text("grdConfirmLog"), "") << "past the last number no row is current";
+  user.type("W/O #", "");
+  EXPECT_EQ(user.text("grdConfirmLog"), "D1");
+
+  user.press(forms::alt('S'));
+  user.type("W/O #", "200101");
+  EXPECT_EQ(user.text("grdConfirmLog"), "D3") << "the next failed send";
+
+  // An empty date box, once left, goes to the first attempt.
+  user.click("Clear Failed Filter");
+  user.check("Normal DateTime");
+  user.pickRow("grdConfirmLog", 2);
+  user.click("Delivery Date");
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("grdConfirmLog"), "D1");
+  EXPECT_EQ(user.focused(), "grdConfirmLog");
+  user.press(Key::Escape);
+}
+
 TEST_F(LogJourney, ADateFindsTheDaysFirstAttemptAndADoubleClickShowsTheWholeText) {
   for (const auto& [dealer, day, action] : {std::tuple{"D11", 11, "Auto-Text to 555@texts.example"},
                                             {"D09", 9, "Auto-Email to a@x.example"},

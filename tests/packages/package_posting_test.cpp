@@ -277,6 +277,7 @@ TEST_F(Packages, AGridFollowsTheFrameColourOrBecomesCustom) {
       {"L", "SCM34-WH", "WH", "AD", "NOBK", "L SCM34-???? ??"},
       {"F", "GONE", "WH", "AD", "NONO", "X ???? ??"},
       {"F", "110", "??", "AD", "", "X ???? ??"},
+      {"F", "110", "W", "AD", "", "X ???? ??"},  // one letter is no listed colour
   };
   for (const auto& [type, code, colour, frame, decor, converted] : cases) {
     Row line = desk.addLine(order);

@@ -144,6 +144,16 @@ TEST_F(Ratings, OfTheUnitsWithTheHighestUValueATBarLineTakesTheOneWithMostHeatGa
   EXPECT_EQ(worst.solarHeatGain, 0.31);
 }
 
+TEST_F(Ratings, ATBarLineWithoutAUValueTakesTheValuesOfItsLastUnit) {
+  Row line = desk.addLine(order);
+  line.set(ftbar, true);
+  glazed(desk.addUnit(order, line, {"3010"}));
+  rate(glazed(desk.addUnit(order, line, {"3121"})), 0, 0.40);
+  const EnergyRating rating = ratingOfTBarLine(order, line);
+  EXPECT_EQ(rating.uValue, 0);
+  EXPECT_EQ(rating.solarHeatGain, 0.40);
+}
+
 TEST_F(Ratings, PiecesWorkedOutAgainFollowWhatChangedInTheirRows) {
   Row picture = desk.addLine(order, {"3010", 25, 40});
   rate(glazed(picture), 0.30);

@@ -26,10 +26,13 @@ constexpr int kDateDigits = 8;
 constexpr int kTimeColumn = 5;
 constexpr int kActionLines = 6;
 
+bool isFailedSend(const Row& row) {
+  return containsAnyCase(row[faction], "FAIL");
+}
+
 std::vector<Row> shownRows(const Table& log, const Tag* tag, bool failedOnly) {
   const Rows rows = tag ? log.rows(*tag) : log.rows();
-  if (!failedOnly) return rows.toVector();
-  return rows.where([](const Row& row) { return containsAnyCase(row[faction], "FAIL"); }).toVector();
+  return failedOnly ? rows.where(isFailedSend).toVector() : rows.toVector();
 }
 
 class ConfirmationLogForm : public Form {
@@ -65,6 +68,7 @@ class ConfirmationLogForm : public Form {
     actionText_.named("Delivery Method Text").readOnly().lines(kActionLines);
     actionWindow_.visible(false);
     closeAction_.onRun([this] { closeActionWindow(); });
+    // The log is written unbuffered, so Refresh has nothing pending to store: it shows the rows again.
     refresh_.accessKey('R').onRun([this] { showRows(); });
     notSent_.onRun([this] {
       showunconfirmedorders(tables_);
@@ -107,7 +111,17 @@ class ConfirmationLogForm : public Form {
     if (&box == &day_) return;
     const std::string typed = trim(box.text());
     if (&tag == &STRDATET && typed.size() != kDateDigits) return;
-    if (const std::optional<Row> near = log_.findNear(used, typed)) grid_.setCurrentRow(*near);
+    showFrom(used, typed);
+  }
+
+  /// Makes current the first row shown at or after the key. A key past the last leaves the list at its end
+  /// with no row current.
+  void showFrom(const Tag& tag, const std::string& key) {
+    const Rows from = log_.rowsFrom(tag, key);
+    const std::optional<Row> near = failedOnly_ ? from.where(isFailedSend).first() : from.first();
+    if (near && grid_.setCurrentRow(*near)) return;
+    grid_.setIndex(grid_.rowCount() - 1);
+    grid_.setIndex(kNoRow);
   }
 
   void emptySearchBoxesBut(const LineBox& kept) {
@@ -117,11 +131,11 @@ class ConfirmationLogForm : public Form {
     if (&kept != &day_) day_.setDate({});
   }
 
-  /// A date searches only once it is typed whole, from the first attempt of that day on.
+  /// A date searches only once it is typed whole, from the first attempt of that day on; an empty one from
+  /// the first attempt of all.
   void seekDay() {
     const Date day = day_.date();
-    if (day.isBlank()) return;
-    if (const std::optional<Row> near = log_.findNear(FDATETIME, day.digits())) grid_.setCurrentRow(*near);
+    showFrom(FDATETIME, day.isBlank() ? std::string() : day.digits());
     grid_.setCurrentColumn(kTimeColumn);
     grid_.focus();
   }

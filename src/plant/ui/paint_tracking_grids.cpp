@@ -142,6 +142,8 @@ std::string usageDayHeading(Date today, int week, int day) {
   return fmt::format("{:02}/{:02}", date.month(), date.day());
 }
 
+// Like every grid of the program, this one keeps its current row marked while another control has the
+// focus: the program's grids all look alike in that.
 void pnttrcklineusage(DataGrid& grid, Date today) {
   std::vector<DataColumn> columns{
       {.heading = "Description", .field = TextField{"fdesc", 40}},

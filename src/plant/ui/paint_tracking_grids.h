@@ -1,8 +1,9 @@
 #pragma once
 
 // The grids of the plant's paint tracking: painted lineals and painted squares, each summed by work order and
-// listed by batch and bin, and the lineal paint used by part over three weeks. The host's cursors carry their
-// fields in the order that the grids show them by.
+// listed by batch and bin, and the lineal paint used by part over three weeks. Each column takes its field
+// of the host's rows by name, so a host whose rows hold the fields in another order still shows each under
+// its own heading.
 
 #include <functional>
 
