@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "schema/kes.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
@@ -192,6 +193,12 @@ TEST_F(DataStore, SavedLogoShowsAtTheNextStart) {
   user.shot("pictures_home");
   user.click("Quote/Order Logo");
   user.shot("pictures_order");
+  // With the order logos not used, a typed smaller logo shows in its preview all the same; a larger does not.
+  user.click("DO NOT USE A QUOTE/ORDER LOGO'S");
+  user.fill("Quote/Order Larger Logo file", textOfPath(logo));
+  EXPECT_EQ(shownIn("larger preview"), "");
+  user.fill("Quote/Order Smaller Logo file", textOfPath(logo));
+  EXPECT_EQ(shownIn("smaller preview"), logo);
   chooseSquareLogo();
   user.check("Use an Image Border");
   EXPECT_EQ(shownIn("square preview"), logo);

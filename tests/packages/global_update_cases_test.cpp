@@ -5,6 +5,7 @@
 #include "geometry/size_chain.h"
 #include "geometry/test_rows.h"
 #include "packages/global_update.h"
+#include "packages/global_update_rules.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/option_tables.h"
@@ -104,6 +105,47 @@ TEST_F(GlobalCases, LowEGoesOnlyToLinesOfAPackageThatServesThemAndTheMessageCoun
   EXPECT_THAT(told(),
               testing::EndsWith("\r\r0 Low-E setting could not be applied due to window line or window "
                                 "model restrictions"));
+}
+
+TEST_F(GlobalCases, AFrameColourBringsItsLockScreenAndPaint) {
+  const struct {
+    std::string_view productLine, model;
+    int operating;
+    std::string_view decor, colour;
+    bool changed;
+    std::string_view frame, lock, screen, decorAfter;
+  } kCases[] = {
+      // Bronze only on TEVR4, which gives up its outside paint and keeps the rest.
+      {"TEVR4", "3121", 1, "BZLOJCH", "BZ", true, "BZ", "WH", "WH", "NOLOJCH"},
+      {"TEVR4", "3121", 1, "--LO", "BZ", true, "BZ", "WH", "WH", "--LO"},
+      {"QARN1", "3121", 1, "BZLO", "BR", false, "WH", "WH", "WH", "BZLO"},
+      {"XYZ", "3121", 1, "BZLO", "BK", false, "WH", "WH", "WH", "BZLO"},
+      // Dark frames take no paint, and their hardware by the table; patio-door kin lock in black.
+      {"QARN6", "6821", 1, "BZLOJCH", "mv", true, "mv", "BK", "KS", "NONOJCH"},
+      {"QARN6", "3121", 1, "BZLO", "mv", true, "mv", "BZ", "KS", "NONO"},
+      {"QARN3", "3121", 1, "BZLO", "bA", true, "bA", "AD", "KS", "NONO"},
+      {"QARN3", "3121", 0, "BZLO", "BK", true, "BK", "CO", "", "NONO"},
+      {"QARN3", "3121", 1, "BZLO", "WH", true, "WH", "CO", "", "BZLO"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.productLine) + " " + std::string(c.colour));
+    Row record = line();
+    record.set(fline, c.productLine);
+    record.set(fmodelno, c.model);
+    record.set(foperate, c.operating);
+    record.set(fcolor, "WH");
+    record.set(flckclr, "WH");
+    record.set(fscreenclr, "WH");
+    record.set(faccy, c.decor);
+    record.set(fgrid, "N");
+    std::vector<Row> regridded;
+    EXPECT_EQ(ChangedWindowColor(order, record, c.colour, "", regridded), c.changed);
+    EXPECT_EQ(record[fcolor], c.frame);
+    EXPECT_EQ(record[flckclr], c.lock);
+    EXPECT_EQ(record[fscreenclr], c.screen);
+    EXPECT_EQ(record[faccy], c.decorAfter);
+    EXPECT_TRUE(regridded.empty());
+  }
 }
 
 TEST_F(GlobalCases, AColourThatALinesProductLineCannotTakeIsCountedInTheMessage) {

@@ -72,6 +72,7 @@ TEST(SystemSettings, OnlyAPlantHasACityFoldersAndSwitches) {
   for (Row& row : switches.rows()) row.remove();
   for (const auto& [keyword, value] : {std::pair{"gPrintNonTested", "10"},
                                        {"gUseSqlKTR", "0"},
+                                       {"gDoCostingInOrderEntry", "\r\n1"},
                                        {"gDeferredScreenLeadTime", "5\r\n"},
                                        {"gEdtRestrictedList2", " x1\r\n"}}) {
     Row row = switches.append();
@@ -95,6 +96,7 @@ TEST(SystemSettings, OnlyAPlantHasACityFoldersAndSwitches) {
   const PlantSwitches& read = desk.session.plantSwitches();
   EXPECT_TRUE(read.gprintnontested);
   EXPECT_FALSE(read.gusesqlktr);
+  EXPECT_FALSE(read.gdocostinginorderentry);  // a switch is on only where its value begins with the 1
   EXPECT_EQ(read.gdeferredscreenleadtime, 5);
   EXPECT_EQ(read.gedtrestrictedlist, "x1");
 }

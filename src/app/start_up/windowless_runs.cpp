@@ -27,6 +27,7 @@ int runWithoutWindow(const std::filesystem::path& programFolder, const std::func
     readLocalConfiguration(session);
     useDatabase(session, session.installation().gsysdatadir);
     readSystemSettings(session);
+    // Run on its own, a screen delivery takes its lead time from the table whatever the database is.
     applyconfigpro(session, "RVDE");
     return work(session);
   } catch (const ProgramEnded&) {

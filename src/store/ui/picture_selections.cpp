@@ -18,8 +18,10 @@ constexpr Colour kEmptyPreview{236, 239, 243};
 /// The file of one image: its name, which can be typed, and the button that looks for it.
 class FileEntry : public Panel {
  public:
-  /// `preview` shows a file as soon as it is browsed to, whatever the mode.
-  FileEntry(Session& session, fs::path& file, std::string title, Picture& preview, Action changed)
+  /// `preview` shows a file as soon as it is browsed to, whatever the mode, and one typed in too where
+  /// `showsTyped`.
+  FileEntry(Session& session, fs::path& file, std::string title, Picture& preview, Action changed,
+            bool showsTyped)
       : session_(session),
         file_(file),
         title_(std::move(title)),
@@ -28,9 +30,10 @@ class FileEntry : public Panel {
         changed_(std::move(changed)) {
     layOut(Across{Grow(name_), browse_});
     name_.named(title_ + " file").setText(textOfPath(file_));
-    name_.onEntered([this] {
+    name_.onEntered([this, showsTyped] {
       file_ = session_.installation().paths().resolve(name_.text());
       changed_();
+      if (showsTyped) preview_.file(file_);
     });
     browse_.accessKey('B').tooltip(prompt_).onRun([this] { browse(); });
   }
@@ -46,6 +49,7 @@ class FileEntry : public Panel {
                               .offersNone = true};
     // None and Cancel alike leave the image without a file.
     file_ = session_.prompts().chooseFile(request).value_or(fs::path());
+    // The file system knows no letter case, so neither does the test for the dialog's default name.
     if (sameTextAnyCase(textOfPath(file_.stem()), "Untitled")) file_.clear();
     name_.setText(textOfPath(file_));
     changed_();
@@ -117,7 +121,7 @@ class PictureSelections : public Form {
             Captioned{"Larger Logo Image ", fileOf(choices_.orderLogo, "Quote/Order Larger Logo", larger_)},
             Across{preview(larger_, "larger preview", 270, 90), Space{}},
             Captioned{"Smaller Logo Image ",
-                      fileOf(choices_.smallOrderLogo, "Quote/Order Smaller Logo", smaller_)},
+                      fileOf(choices_.smallOrderLogo, "Quote/Order Smaller Logo", smaller_, true)},
             Across{preview(smaller_, "smaller preview", 180, 60), Space{}}});
   }
 
@@ -137,8 +141,10 @@ class PictureSelections : public Form {
     return Column{stretch, border, Space{}};
   }
 
-  Element fileOf(ImageChoice& image, const std::string& title, Picture& preview) {
-    return body().make<FileEntry>(session_, image.name, title, preview, [this] { showPreviews(); });
+  /// Only the smaller order logo shows a typed file at once; the others show it by their mode.
+  Element fileOf(ImageChoice& image, const std::string& title, Picture& preview, bool showsTyped = false) {
+    return body().make<FileEntry>(
+        session_, image.name, title, preview, [this] { showPreviews(); }, showsTyped);
   }
 
   static Element preview(Picture& picture, std::string name, int width, int height) {
