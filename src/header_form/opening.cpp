@@ -78,9 +78,11 @@ void fitAdditionalPage(const OpenOrder& order, AdditionalPage& page) {
 }  // namespace
 
 bool awaitsRelease(const HeaderScreen& screen) {
-  return screen.origin == OpenedFrom::CashInAdvanceList && isPlantStaff(screen.order) &&
-         screen.order.isWorkOrder() && isCashInAdvance(screen.header()) &&
-         screen.header()[fpriority] == priority::kCashInAdvance;
+  // The Code 9 list hands its deferred-screen orders over as the cash-in-advance list hands its own.
+  const bool fromCashList =
+      screen.origin == OpenedFrom::CashInAdvanceList || screen.origin == OpenedFrom::DeferredScreenList;
+  return fromCashList && isPlantStaff(screen.order) && screen.order.isWorkOrder() &&
+         isCashInAdvance(screen.header()) && screen.header()[fpriority] == priority::kCashInAdvance;
 }
 
 namespace {

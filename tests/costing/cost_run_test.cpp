@@ -176,6 +176,56 @@ TEST_F(CostRunTest, PatioDoorSeriesShareBillsByTheOrdersFlag) {
   }
 }
 
+TEST_F(CostRunTest, GlassAloneTakesTheIguBillAndAUnitKeepsItsOwnModel) {
+  desk.changeReference(kxbom::table)
+      .find(kxbom::FMODELNO, "IGU            WH")
+      ->set(kxbom::fbillofmat, fmt::format("{:<15}{:<10}{:<3}{}", "LK100WH", "EA", "ASM", "1"));
+  first.set(fmodelno, "3121igu");
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+  EXPECT_THAT(records(), testing::ElementsAre(serial(first) + "|LK100WH|2"));
+
+  // Under the flag a line of 3812 is costed as 4812, but a unit of 3812 within a line stays 3812.
+  Row bill = desk.changeReference(kxbom::table).append();
+  bill.set(kxbom::fmodelno, "3812");
+  bill.set(kxbom::fcolor, "WH");
+  bill.set(kxbom::fbillofmat, fmt::format("{:<15}{:<10}{:<3}{}", "SB125", "EA", "ASM", "1"));
+  order.tables().materials().revert();
+  order.header().set(fusemodsub, true);
+  Row mull = desk.addLine(order, {.model = "N7MULL", .width = 70, .height = 50});
+  mull.set(favailcomp, 1);
+  Row unit = desk.addUnit(order, mull, {.model = "3121", .width = 35, .height = 50});
+  unit.set(fmodelno, "3812");
+  unit.set(fcolor, "WH");
+  unit.set(fqty, 1);
+  CostRun(order).run(order.number() + "." + serial(mull), "VALIDATE");
+  EXPECT_THAT(records(), testing::ElementsAre(trim(unit[fserialno]) + "|SB125|1"));
+}
+
+TEST_F(CostRunTest, ABalancePlaceholderTakesTheUnitsBalancerAndABalancerCostsByItsOrderUnit) {
+  billOf({{"BALANCE", "1"}, {"BALANCE2", "1"}});
+  first.set(fbal1, "CRANK-WH");
+  first.set(fbal2, "ROLLER-PD");
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+  EXPECT_THAT(records(), testing::ElementsAre(serial(first) + "|CR200WH|2", serial(first) + "|RL800|2"));
+  // A balancer that the master does not hold leaves the line without an alternate code.
+  order.tables().materials().revert();
+  first.set(fbal2, "NOSUCH");
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+  EXPECT_THAT(records(), testing::ElementsAre(serial(first) + "|CR200WH|2", serial(first) + "||0"));
+
+  // A part numbered BALANCE at 12.00 for 4 usage units, 2 of them a unit: 6.00.
+  Row balancer = part("DOORHANDLE-WH");
+  balancer.set(kxitm::fpartno, "BALANCE");
+  balancer.set(kxitm::fcost, 12);
+  balancer.set(kxitm::fusetoord, 4);
+  billOf({{"HD800WH", "2"}});
+  CostRun(order).run(order.number() + "." + serial(first), "UNRECORDED_COST_ARRAY");
+  const CostSheet& sheet = costSheetOf(order);
+  ASSERT_EQ(sheet.perUnit.size(), 1u);
+  EXPECT_EQ(sheet.perUnit[0][1].text(), "Balancer BALANCE");
+  EXPECT_EQ(sheet.perUnit[0][4].number(), 6);
+}
+
 TEST_F(CostRunTest, AFaultInARunIsLoggedForThePlantAndFailsItsCaller) {
   billOf({{"LK100WH", "lnosuchfield"}});
   {

@@ -514,6 +514,20 @@ TEST_F(PlantHeaderJourney, ACashOrderIsReleasedOnlyFromItsListAndNeedsItsPoNumbe
   EXPECT_EQ(balance(), before + 30);
 }
 
+TEST_F(PlantHeaderJourney, TheCode9ListOffersTheReleaseOfACashAccountsScreenOrder) {
+  store(OrderKind::WorkOrder, "CASH-1", [](const OpenOrder& made) {
+    made.header().set(fordercat, "D");
+    made.header().set(fdspri, 9);
+  });
+  desk.logIn("PLANT", "SUPER");
+  open(OpenedFrom::DeferredScreenList);
+  EXPECT_TRUE(user.has("Release"));
+  user.press(Key::F12);
+  ASSERT_TRUE(user.hasEnded());
+  open();
+  EXPECT_FALSE(user.has("Release"));
+}
+
 TEST_F(PlantHeaderJourney, AShippedOrderKeepsItsDealerOnEveryRoad) {
   store(OrderKind::WorkOrder, "DEMO",
         [](const OpenOrder& made) { made.header().set(fshipdate, Date(2026, 3, 2)); });

@@ -215,6 +215,8 @@ class CashInAdvanceForm : public Form {
 void code999display(const OrderTables& tables, WaitingOrders list, const RunHeaderForm& runHeaderForm) {
   if (tables.session().login().gauthority != "SUPER") return;
   const OpenWaitingList open(tables.session().work(), list.rows);
+  // Held in front of the lookup until it is closed, rather than left beside it: the list and its rows live
+  // only as long as this call, and the lookup's tables serve one open order at a time.
   WaitingOrdersForm(tables, list, runHeaderForm).run();
 }
 
