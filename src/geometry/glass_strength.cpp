@@ -97,8 +97,8 @@ std::string firstOnOffer(const Row& offer, const std::string& startColumn, int t
   const Layout& layout = offer.layout();
   const std::span<const Field> columns = layout.fields();
   const int end = static_cast<int>(columns.size()) - 1;
-  // A strength with no column of its own starts the walk at the first strength column, or at the eleventh in
-  // a grid that has none: the two-strength costs before it would read as strengths by their names.
+  // A strength with no column of its own starts the walk at f22, the first strength column. The eleventh
+  // column, kept for a grid without f22, is f3039 here: a cost of two strengths, whose name would read as 39.
   const int first =
       layout.columnOf(startColumn).value_or(layout.columnOf(igagrid::f22).value_or(kEleventhColumn));
 

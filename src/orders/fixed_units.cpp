@@ -5,7 +5,7 @@
 
 namespace rvde {
 
-// An operating count is never below 0, so one unit that opens makes the sum of the counts positive.
+// Fixed when no unit opens: the same as the units' operating counts summing to 0, since none is below 0.
 bool tbarmullnonoperate(const OrderTables& tables, const Row& line) {
   return line[fnumunits] <= 0 ||
          tables.unitsOf(line).where([](const Row& unit) { return unit[foperate] > 0; }).empty();

@@ -75,8 +75,8 @@ class PricingRun {
   /// A colour's description, or its code when it has none.
   std::string paintcolorlongname(std::string_view code) const;
 
-  /// The dealer's default of a pseudo option such as "fspecpd" on a product line, or nothing. The base price
-  /// takes no step by such a default yet, so nothing here asks for one.
+  /// The dealer's default of a pseudo option such as "fspecpd" on a product line, or nothing. No step of the
+  /// base price depends on such a default, so the pricing itself never asks for one.
   std::string specialoptions(std::string_view option, std::string_view productLine) const;
 
   const OpenOrder& order;

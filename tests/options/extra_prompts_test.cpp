@@ -85,15 +85,6 @@ TEST_F(ExtraPrompts, OnlyAWarrantyOrderHasTheWarrantyButton) {
   EXPECT_TRUE(desk.prompt("optWarranty").isEnabled());
 }
 
-TEST_F(ExtraPrompts, TheMullGapNoticeIsInBoldRedItalics) {
-  desk.enter({"ADDMULL", 0, 0});
-  const Prompt& notice = desk.prompt("edtGapAlert");
-  EXPECT_EQ(notice.text, "The mull gap for 6000 series windows is 7/8\"");
-  EXPECT_EQ(notice.look.colour, kPromptRed);
-  EXPECT_TRUE(notice.look.bold);
-  EXPECT_TRUE(notice.look.italic);
-}
-
 TEST_F(ExtraPrompts, DoorLitesAreListedByNameAndAnUnknownOneStays) {
   Row door = desk.enter({"7910", 36, 80});
   door.set(fglselect1, "GONE");

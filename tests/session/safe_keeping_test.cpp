@@ -5,8 +5,6 @@
 #include <set>
 #include <thread>
 
-#include "platform/base/text.h"
-#include "platform/os/machine.h"
 #include "schema/error_logs.h"
 #include "schema/kes.h"
 #include "schema/kxdlr.h"
@@ -158,8 +156,8 @@ TEST(ErrorLog, TellsTheStoryAndEndsWithoutACommit) {
       "Currently selected record in Alias at time of error: 3\r\n"
       "KXWOM Work Order Number at time of error: 1000\r\nKXWOM active record number at time of error: 1\r\n"
       "\r\nGood Luck!");
-  EXPECT_EQ(desk.session.table(rvde_err::table).rows().last().value()[rvde_err::fprogram],
-            upper(runningProgram().filename().string()));
+  // The program's own file, in capitals: here the test program of this folder.
+  EXPECT_EQ(desk.session.table(rvde_err::table).rows().last().value()[rvde_err::fprogram], "SESSION_TESTS");
 
   EXPECT_THROW(posterror_rvpoinv(desk.session, fault, {}), ProgramEnded);
   EXPECT_EQ(desk.session.table(rvpoinv_err::table).rows().last().value()[rvde_err::fprogram], "RVPOINV.EXE");

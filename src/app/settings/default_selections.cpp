@@ -34,7 +34,8 @@ constexpr MethodChange kToEverySave{
     "Quotes will update with all pricing changes when saved or transfered to a Work Order."};
 
 /// `kes` is closed while the question is up, since others need it for their order numbers. Like every other
-/// reader of it, the button waits its time for the table and shuts the program down when it stays held.
+/// opening of it, the button waits for the table as long as the lock wait allows, and ends the program when
+/// the table stays locked.
 void switchQuotePricingMethod(const Session& session) {
   const bool atEverySave = kesRow(openKes(session))[kes::faqu];
   const MethodChange& change = atEverySave ? kToOnlyWorkOrders : kToEverySave;

@@ -31,7 +31,8 @@ Steps tableSteps(std::string_view version) {
   then(loginSteps());
   then(accountAndReportSteps());
   then(specialScreenSteps());
-  // The tables made below when missing read nothing of the headers, so the fill above need not wait for them.
+  // The steps below only make their tables where they are missing and read no header, so coming after the
+  // special-screen fill rather than before it changes nothing.
   then(acknowledgementSteps());
   then(invoiceSteps());
   then(receivedOrderSteps());
