@@ -75,9 +75,10 @@ void savePlantSide(Session& session, Row& dealer, const AccountEdit& edit) {
   if (otherPlantChange) mirror(session, dealer);
 }
 
-/// A dealer database gives a new account a copy of the logged-in account's own settings.
+/// A dealer database gives a new account a copy of the logged-in account's own settings; the plants, the
+/// second firm and the sales database give it the bare sections.
 std::string newSettingsMemo(const Session& session, const Table& settings) {
-  if (!session.database().isPlantOrSecondFirm()) {
+  if (session.database().isDealer()) {
     const std::optional<Row> own = settings.find(rvdeini::FDEALERNO, session.login().gaccountname);
     if (own) return trim((*own)[rvdeini::finidata]);
   }
@@ -114,7 +115,8 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
   writeFields(dealer, edit.working);
   if (session.database().gplantdatabase) savePlantSide(session, dealer, edit);
   ensureSettingsRow(session, tables.rvdeini, number, edit);
-  // The account and its settings are stored together or not at all.
+  // The account and its settings are stored together or not at all. A failed commit is asked about and keeps
+  // the editor open, since closing it would tell the user that the account was stored.
   const bool stored = committransaction(session, [&](Transaction& transaction) {
     return stagebuffereddata(session, transaction, tables.kxdlr) &&
            stagebuffereddata(session, transaction, tables.rvdeini);

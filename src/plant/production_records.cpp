@@ -66,7 +66,7 @@ bool isPatioDoorModel(std::string_view model) {
 std::optional<Table> openHotList(const Session& session) {
   const std::filesystem::path file = session.gdatadir() / "rvhotlist.dbf";
   if (!Table::exists(file)) return std::nullopt;
-  return Table::open(file);
+  return Table::open(file, {.buffered = true, .clock = &session.clock()});
 }
 
 }  // namespace rvde

@@ -42,7 +42,7 @@ bool isFreeToLeaveRoute(const Row& unit);
 /// A patio door, whose screens travel with it: "8" is the model's second character.
 bool isPatioDoorModel(std::string_view model);
 
-/// The hot list, when the plant keeps one.
+/// The hot list, when the plant keeps one, buffered: each row is committed on its own.
 std::optional<Table> openHotList(const Session& session);
 
 }  // namespace rvde

@@ -13,6 +13,7 @@
 #include "schema/header_lookups.h"
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
+#include "schema/order_layouts.h"
 #include "schema/production.h"
 #include "schema/ship_lists.h"
 #include "session/commit.h"
@@ -57,7 +58,8 @@ class Marking {
       markUnit(unit);
       marked.push_back(unit);
     }
-    // Shipping reads the marks while the order is still open; they go in one write, with one attempt.
+    // Shipping reads the marks while the order is still open. They go in one write, not one a unit, as a long
+    // order's save waits on each; given up on, they stay pending together and the order's save stores them.
     (void)committransaction(session_, [&](Transaction& transaction) {
       for (Row& unit : marked) {
         if (!stagebuffereddata(session_, transaction, units, unit, 1)) return false;
@@ -66,9 +68,9 @@ class Marking {
     });
   }
 
-  void accessories() {
+  void accessories(std::string_view orderNumber) {
     Table& accessories = order_.tables().accessories();
-    for (Row accessory : order_.accessories()) {
+    for (Row accessory : accessories.rowsWith(kxwac::FWKORDERNO, std::string(orderNumber))) {
       if (!accessory[fshipdate].isBlank()) continue;
       markRoute(accessory, stem_);
       (void)commitAtOnce(session_, accessories, accessory);
@@ -126,7 +128,7 @@ class Marking {
       item->set(rvhotlist::fbatchno, unit[kxwowd::fbatchno]);
       item->set(rvhotlist::fbinno, unit[kxwowd::fbinno]);
     }
-    finishHotListItem(*item, unit[kxwowd::fbcshipped]);
+    finishHotListItem(*hotList, *item, unit[kxwowd::fbcshipped]);
   }
 
   void putAccessoryOnHotList(const Row& accessory) {
@@ -134,7 +136,7 @@ class Marking {
     if (!hotList) return;
     std::optional<Row> item = hotList->find(rvhotlist::FSERIALNO, accessory[fserialno]);
     if (!item) item = newHotListItem(*hotList, accessory[fpartno], accessory[fqty], accessory[fserialno]);
-    finishHotListItem(*item, accessory[fbcshipped]);
+    finishHotListItem(*hotList, *item, accessory[fbcshipped]);
   }
 
   Row newHotListItem(Table& hotList, std::string_view model, int quantity, std::string_view serial) {
@@ -148,10 +150,11 @@ class Marking {
     return item;
   }
 
-  void finishHotListItem(Row& item, DateTime shipped) {
+  void finishHotListItem(Table& hotList, Row& item, DateTime shipped) {
     item.set(rvhotlist::fshipfname, stem_);
     item.set(rvhotlist::fbcshipped, shipped);
     item.set(rvhotlist::fcompleted, false);
+    (void)commitAtOnce(session_, hotList, item);
   }
 
   std::string rowOrderNumber() const {
@@ -185,7 +188,7 @@ void markOrder(const OpenOrder& order, const std::filesystem::path& list, const 
   Marking marking(order, shipListStem(list), request);
   marking.patioDoorScreens(orderNumber);
   marking.units(orderNumber);
-  marking.accessories();
+  marking.accessories(orderNumber);
 }
 
 /// Whether the order's reference still names a list that holds it.

@@ -12,6 +12,7 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/send_templates.h"
+#include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
 #include "session/plant_switches.h"
@@ -108,6 +109,19 @@ TEST_F(DealerMaintenance, ANewCashInAdvanceDealerIsStoredAndMirrored) {
   EXPECT_EQ((*settings)[rvdeini::finidata],
             "[SYSTEMDEFAULTS]\r[PRODUCTSAVAILABLE]\r[OPTIONDEFAULTS]\r[PRICINGDISCOUNTS]\r"
             "[OPTIONPRICEOVERRIDE]\r[PRICINGADJUSTMENTS]\r[END]\r");
+}
+
+TEST_F(DealerMaintenance, ALeadingBlankOfANewNumberIsRemovedAndTold) {
+  openSearch();
+  user.press(Key::F5);
+  user.type("Dealer #", " XYZ");
+  user.press(Key::Tab);
+  EXPECT_THAT(user.answer("Invalid Characters"), testing::HasSubstr("( No spaces )"));
+  EXPECT_EQ(user.text("Dealer #"), "XYZ");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 TEST_F(DealerMaintenance, APlantsNewAccountTakesTheLoginsDiscountsButNotItsAddress) {
@@ -452,6 +466,29 @@ TEST_F(DealerChoice, ANewAccountStartsFromTheOwnAccountAndCopiesItsSettings) {
   const Table settings = Table::open(desk.session.gdatadir() / "rvdeini");
   EXPECT_EQ(settings.find(rvdeini::FDEALERNO, "NEWSUB").value()[rvdeini::finidata],
             trim(settings.find(rvdeini::FDEALERNO, "DEMO").value()[rvdeini::finidata]));
+}
+
+TEST_F(DealerChoice, ANewAccountOfTheSalesDatabaseGetsTheBareSettings) {
+  desk.session.database().gsalesdatabase = true;
+  {
+    Table settings = Table::open(desk.session.gdatadir() / "rvdeini");
+    Row own = settings.find(rvdeini::FDEALERNO, "DEMO").value();
+    settings.update(
+        own, [](Row& own) { own.set(rvdeini::finidata, "[SYSTEMDEFAULTS]\rapplystockpricing\r[END]\r"); });
+  }
+  openSearch();
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), "Edit Account Information");
+  user.type("Dealer #", "NEWSUB");
+  user.press(Key::Tab);
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), "Dealer Search");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  const Table settings = Table::open(desk.session.gdatadir() / "rvdeini");
+  EXPECT_EQ(settings.find(rvdeini::FDEALERNO, "NEWSUB").value()[rvdeini::finidata],
+            "[SYSTEMDEFAULTS]\r[PRODUCTSAVAILABLE]\r[OPTIONDEFAULTS]\r[PRICINGDISCOUNTS]\r"
+            "[OPTIONPRICEOVERRIDE]\r[PRICINGADJUSTMENTS]\r[END]\r");
 }
 
 TEST_F(DealerChoice, TheOwnAccountsAddressAndTheWholesaleDiscountsWaitForTheirCodes) {

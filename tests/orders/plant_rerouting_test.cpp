@@ -284,5 +284,60 @@ TEST_F(PlantRerouting, AskedToItPutsTheUnitsAndAccessoriesOnTheHotList) {
   EXPECT_EQ(queue[2].bin, 0);
 }
 
+TEST_F(PlantRerouting, AHotListRowThatCannotBeStoredIsAskedAboutAndTheRoutingGoesOn) {
+  const Table hotList = createTable(desk.session.gdatadir(), rvhotlist::table);
+  desk.prompts.answers = {Answer::No, Answer::No, Answer::No};
+  {
+    const FailingWrites failing({.file = "rvhotlist"});
+    comassigntoroute(order, Date(2027, 3, 12), {.postToHotList = true});
+  }
+  ASSERT_FALSE(desk.prompts.messages.empty());
+  EXPECT_EQ(desk.prompts.messages.back().title, "Post Live Data");
+  EXPECT_EQ(order.header()[fclaimno], "SND0315001");
+  EXPECT_EQ(storedUnit(1)[kxwowd::fshipfname], "SND0315S-001");
+  EXPECT_EQ(accessory[fshipfname], "SND0315S-001");
+  EXPECT_TRUE(hotList.rows().empty());
+}
+
+TEST_F(PlantRerouting, AForcedNumberShowsOnTheListAndFindsTheRowsToMarkByItself) {
+  comassigntoroute(order, Date(2027, 3, 12), {.orderNumber = "X1"});
+  const std::vector<std::string> rows = readBack(list("SND0315S-001"));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(cells(rows[1])[0], "X1");
+  EXPECT_EQ(cells(rows[1])[1], order.number());
+  EXPECT_EQ(order.header()[fclaimno], "SND0315001");
+  // No unit, screen or accessory line carries that number.
+  EXPECT_EQ(storedUnit(0)[kxwowd::fshipfname], "");
+  EXPECT_EQ(accessory[fshipfname], "");
+}
+
+TEST_F(PlantRerouting, PatioDoorScreensGoOnTheirRouteWithTheShipDateTheyHadBefore) {
+  const auto addScreen = [&](std::string_view model, std::string_view handling, Date shipped) {
+    Row screen = order.tables().screens().append();
+    screen.set(kxwds::fwkorderno, order.number());
+    screen.set(kxwds::fmodelno, model);
+    screen.set(kxwds::fspecscrn, handling);
+    screen.set(kxwds::fshipdate, shipped);
+    return screen;
+  };
+  const Row door = addScreen("3821", "B", Date());
+  const Row deferred = addScreen("3821", "D", Date());
+  const Row shipped = addScreen("3821", "B", Date(2027, 3, 1));
+  const Row window = addScreen("4620", "B", Date());
+  comassigntoroute_kxwds(order, Date(2027, 3, 12));
+
+  EXPECT_TRUE(door[kxwds::fshiplist]);
+  EXPECT_EQ(door[kxwds::fshipfname], "SND0315S-001");
+  EXPECT_EQ(door[kxwds::fcompldate], Date(2027, 1, 5));
+  EXPECT_EQ(door[kxwds::fsceshp], Date(2027, 3, 12));  // not the route's Monday
+  EXPECT_EQ(door[kxwds::fscdistrib], "SND");
+  for (const Row& passed : {deferred, shipped, window}) EXPECT_EQ(passed[kxwds::fshipfname], "");
+  EXPECT_EQ(order.header()[feshpdate], Date(2027, 3, 15));
+  EXPECT_EQ(order.header()[fclaimno], "");
+  const std::vector<std::string> rows = readBack(list("SND0315S-001"));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(cells(rows[1])[1], order.number());
+}
+
 }  // namespace
 }  // namespace rvde

@@ -319,6 +319,7 @@ class AccountEditor : public Form {
 
   void showWholesale(bool shown) {
     wholesaleLabel_.visible(shown);
+    // Unlocked, the fields still open only to a user who may save, as every other field.
     for (NumberBox* box : wholesale_) box->visible(shown).enabled(shown && maySave());
   }
 
@@ -334,7 +335,8 @@ class AccountEditor : public Form {
     const std::string typed = number_.text();
     if (isBlank(typed)) return true;
     const std::string cleaned = cleanedDealerNumber(typed);
-    if (trim(cleaned) != trim(typed)) {
+    // A leading blank is removed too, and told: the message names spaces.
+    if (trimRight(cleaned) != trimRight(typed)) {
       number_.setText(trim(cleaned));
       session_.prompts().tell(
           "Invalid Characters",
@@ -384,6 +386,7 @@ class AccountEditor : public Form {
     if (edit_.xWPsubacct) {
       addCashTerms();
     } else {
+      // What is left is trimmed, so that no blank is left leading the terms.
       working().set(fterms, trim(replaceAll(working()[fterms], kCashInAdvanceTerms, "")));
       terms_->setText(working()[fterms]);
     }
@@ -439,6 +442,7 @@ class AccountEditor : public Form {
     if (!atPlant_) return;
     const std::string typed = trim(fastpass(session_));
     const std::string code = trim(session_.plantSwitches().gedtrestrictedlist);
+    // As every other box, it stays closed to a user who may not save: nothing changed there is stored.
     if (!typed.empty() && typed == code && maySave()) active_.readOnly(false);
   }
 
@@ -488,6 +492,7 @@ class AccountEditor : public Form {
     }
     const std::optional<Value> typed =
         comget1data({.title = "Enter Pass Code", .start = Decimal(0), .length = 0, .format = "999999999999"});
+    // A user who may not save gets no field opened by the code: nothing typed there could be stored.
     if (!typed || !code || typed->number() != Decimal(*code) || !maySave()) return;
     for (TextBox* box : billing_) box->enabled(true);
   }
