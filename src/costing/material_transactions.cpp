@@ -73,6 +73,8 @@ void CostRun::updateExistingKxwtxnRecord(Row& record) {
       if (change != 0) adjustCommitted(change, cPickToUse, *part);
     }
   }
+  // Without the part there is nothing for the description, usage unit and vendor to follow, and the routing
+  // waits with them for a run that finds it: blanking them after a part that cannot be found would lose them.
   if (part) {
     const std::string partDesc = trimRight((*part)[kxitm::fdesc]);
     if (differs(record[frtg], cRtg)) record.set(frtg, cRtg);
@@ -135,7 +137,8 @@ void CostRun::validateRecord(Row& record) {
   record.set(kxwtxn::fexpired, false);
 }
 
-/// Quotes commit no stock.
+/// Quotes commit no stock: a quote holds no parts for the plant, and the sweep that rebuilds the committed
+/// pieces counts the work orders' transactions only.
 void CostRun::adjustCommitted(Decimal usage, Decimal factor, const Row& part) {
   if (usage == 0 || order_.isQuote() || !choices_.records) return;
   stockChangesOf(order_).list.push_back(

@@ -90,6 +90,59 @@ TEST_F(CostRunTest, AFormulaThatFailsIsLoggedOnceAndAGlassLineReadsOnlyItsLeadin
   EXPECT_THAT(logged, testing::UnorderedElementsAre("LK100WH|lnosuchfield * 2", "FR100|"));
 }
 
+TEST_F(CostRunTest, APartMissingFromTheMasterLeavesAPlaceholderEachRunAndCommitsNothing) {
+  billOf({{"NOSUCH01", "1"}});
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+
+  const std::vector<Row> placeholders = order.tables().materials().rows().toVector();
+  ASSERT_EQ(placeholders.size(), 2u);
+  for (const Row& record : placeholders) {
+    EXPECT_EQ(trim(record[kxwtxn::faltcode]), "NOSUCH01");
+    EXPECT_EQ(trim(record[kxwtxn::frtg]), "ASM");
+    EXPECT_EQ(record[kxwtxn::fqty], 2);
+    EXPECT_EQ(record[kxwtxn::fpartno], "");
+    EXPECT_EQ(record[kxwtxn::fusetot], 0);
+    EXPECT_EQ(record[kxwtxn::fvalidated], "");
+    EXPECT_FALSE(record[kxwtxn::fexpired]);
+    // The description holds what its 120 characters can.
+    EXPECT_EQ(
+        record[kxwtxn::fdescript],
+        "Attempted to create and update a new inventory transaction record, but the part # could not be "
+        "found in the Parts Master");
+  }
+  EXPECT_EQ(committedChange(), 0);
+
+  const Table log = desk.session.open(bfelog::table);
+  const std::vector<Row> entries = log.rows().toVector();
+  ASSERT_EQ(entries.size(), 1u);
+  const Row& entry = entries[0];
+  EXPECT_EQ(trim(entry[bfelog::faltcode]), "NOSUCH01");
+  EXPECT_EQ(entry[bfelog::fpartno], "");
+  EXPECT_EQ(entry[bfelog::fformula],
+            "Attempted to create and update a new inventory transaction record, but the part # could not be "
+            "found in the Parts Master File.");
+}
+
+TEST_F(CostRunTest, AnUnchangedUsageRestampsItsRowWhichFollowsThePartsMaster) {
+  billOf({{"LK100WH", "1"}});
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+  Row camLock = part("CAMLOCK-WH");
+  camLock.set(kxitm::fdesc, "CAM LOCK, WHITE");
+  camLock.set(kxitm::fprivendor, "ARLEN");
+  camLock.set(kxitm::fusageai, "PC");
+  CostRun again(order);
+  again.run(order.number() + "." + serial(first), "VALIDATE");
+
+  const std::vector<Row> posted = order.tables().materials().rows().toVector();
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_EQ(trim(posted[0][kxwtxn::fdescript]), "CAM LOCK, WHITE");
+  EXPECT_EQ(trim(posted[0][kxwtxn::fprivendor]), "ARLEN");
+  EXPECT_EQ(trim(posted[0][kxwtxn::fusageai]), "PC");
+  EXPECT_EQ(trim(posted[0][kxwtxn::fvalidated]), trim(again.sessionTag()));
+  EXPECT_EQ(committedChange(), 2);
+}
+
 TEST_F(CostRunTest, DeletingGivesBackOnlyWhatIsUnusedAndNeverTakesMore) {
   billOf({{"LK100WH", "3"}});
   CostRun(order).run(order.number(), "VALIDATE");
