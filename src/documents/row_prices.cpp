@@ -35,7 +35,9 @@ void countForNetDiscount(DocumentRun& run, Decimal netPrice, int quantity) {
   const bool isShare = run.edtDiscount.kind == EdtDiscount::Kind::NetShare;
   const Decimal qualifying = isShare ? netPrice * quantity : quantity;
   run.gedtdiscountqual += qualifying;
-  run.gedtdiscountbase += roundToCents(qualifying * run.edtDiscount.value);
+  // So many dollars a window is not rounded, as on the invoice; a share of the net is.
+  run.gedtdiscountbase +=
+      isShare ? roundToCents(qualifying * run.edtDiscount.value) : qualifying * run.edtDiscount.value;
 }
 
 /// The net markup is figured on the price as it was before the list markup.
