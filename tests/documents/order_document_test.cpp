@@ -176,6 +176,7 @@ TEST_F(PlantDocument, EachKindOfEdtDiscountIsGivenOrMissed) {
                            {"LFIX10", 144, 10, "You could have saved $ 10.00 "},
                            {"NPER2.5", 150, 11.25, "would have saved you $ 11.25"},
                            {"NFIX4", 150, 12, "would have saved you $ 12.00"},
+                           {"NFIX1.125", 150, 3.375, "would have saved you $ 3.38"},
                            {"----0.00", 150, 0, ""}}) {
     SCOPED_TRACE(test.code);
     sendByEdt(test.code);
@@ -303,6 +304,40 @@ TEST_F(Document, RowsCarryTheDealersCallOutsModelsAndPaint) {
   EXPECT_EQ(rows[2].fields[fmodelno], "SILLPAN-EXT-BRO");
   EXPECT_EQ(rows[2].fields[fpartno], "SILLPAN-EXT-BRONZE72");
   EXPECT_EQ(rows[2].fields[prtorder::foptions], "Left side | EXTERIOR PAINT = BR");
+}
+
+TEST_F(Document, AnAccessoryIsARowALabourChargeOrNothing) {
+  struct Case {
+    const char* part;
+    int taxable;
+    const char* row;
+    const char* charge;
+  };
+  for (const Case& test : {Case{"LABOR", 1, "", ""},
+                           {"LABOR", -1, "LABOR", ""},
+                           {"install", 0, "", "Labor Charge - Second floor - Non-Taxable:"},
+                           {"MATERIAL", 0, "MATERIAL", ""},
+                           {"DEFSCN", 0, "", "Defer Screen Delivery - Second floor - Non-Taxable:"},
+                           // Within the charge parts, but across SURCHARGE's end, where MATERIAL stands in
+                           // the longer list: neither a row nor a charge.
+                           {"GE DEF", -1, "", ""},
+                           {"SCRN-2436", 0, "SCRN-2436", ""}}) {
+    SCOPED_TRACE(test.part);
+    OpenOrder& accessories = desk.newOrder(OrderKind::Quote);
+    Row accessory = desk.addAccessory(accessories, test.part, 40);
+    accessory.set(fdescript, "Second floor");
+    accessory.set(ftaxable, test.taxable);
+    DocumentRun run(accessories, PrintAction::Interactive);
+    run.takeAnswers({});
+    run.writeRows();
+
+    std::string row;
+    for (const PrintRow& printed : run.rows.all()) {
+      if (printed.kind == PrintRowKind::Accessory) row = printed.fields[fmodelno];
+    }
+    EXPECT_EQ(row, test.row);
+    EXPECT_EQ(run.glaborcostsnontaxable.empty() ? "" : run.glaborcostsnontaxable.front().text, test.charge);
+  }
 }
 
 TEST_F(Document, AnEmptyOrderHasNoneButLabourAloneHasOne) {
