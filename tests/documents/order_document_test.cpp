@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "documents/document_delivery.h"
@@ -18,6 +19,7 @@
 #include "session/preferences.h"
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
+#include "support/rating_rows.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -304,6 +306,32 @@ TEST_F(Document, RowsCarryTheDealersCallOutsModelsAndPaint) {
   EXPECT_EQ(rows[2].fields[fmodelno], "SILLPAN-EXT-BRO");
   EXPECT_EQ(rows[2].fields[fpartno], "SILLPAN-EXT-BRONZE72");
   EXPECT_EQ(rows[2].fields[prtorder::foptions], "Left side | EXTERIOR PAINT = BR");
+}
+
+TEST_F(Document, ATBarLineIsRatedAsAWholeAndAMulledLineUnitByUnit) {
+  Table& ratings = desk.emptyTable(kxnfrc::table);
+  rate(desk, ratings, glazed(addLine({"3010", 36, 48}, 100)), 0.30);
+  Row tbar = addLine({"3121", 72, 48}, 100);
+  tbar.set(ftbar, true);
+  rate(desk, ratings, glazed(desk.addUnit(order, tbar, {"3221", 36, 48})), 0.32);
+  glazed(desk.addUnit(order, tbar, {"3010", 36, 48}));
+  Row mull = addLine({"N7MULL", 72, 48}, 100);
+  glazed(desk.addUnit(order, mull, {"3010", 36, 48}));
+  Row ownTBar = glazed(desk.addUnit(order, mull, {"3121", 36, 48}));
+  rate(desk, ratings, ownTBar, 0.26);
+  ownTBar.set(ftbar, true);
+  Row single = addLine({"N7MULL", 36, 48}, 100);
+  glazed(desk.addUnit(order, single, {"3010", 36, 48}));
+
+  const DocumentRun run = written();
+  std::vector<std::string> rated;
+  for (const PrintRow& row : run.rows.all()) {
+    rated.push_back(fmt::format("{} {} {}", row.fields[fmodelno], row.fields[funitno],
+                                row.fields[prtorder::fuvalres].text(2)));
+  }
+  // The T-bar line takes its worst unit; a unit that is a T-bar itself, and a line of one unit, have none.
+  EXPECT_THAT(rated, ElementsAre("3010 0 0.30", "3121 0 0.32", "3221 1 0.00", "3010 2 0.00", "N7MULL 0 0.00",
+                                 "3010 1 0.30", "3121 2 0.00", "N7MULL 0 0.00", "3010 1 0.00"));
 }
 
 TEST_F(Document, AnAccessoryIsARowALabourChargeOrNothing) {
