@@ -87,6 +87,8 @@ UnitPrice priceForDocument(DocumentRun& run, const Row& line) {
   } else {
     priceAsWorkOrder(run, line, price);
   }
+  // The price as figured, not as the row keeps it to the cent: the two differ only by a fixed EDT discount
+  // given in fractions of a cent.
   if (paysSlideAndLock(order, line)) run.gtotalorderamount += price.net() * line[fqty];
   run.lquotewindowtotal += price.list * line[fqty];
   return price;
