@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kTaxable = -1;
 
+/// The charge parts, and those with MATERIAL, which is a row whatever its tax.
+constexpr std::string_view kChargeParts = "LABOR INSTALL SURCHARGE DEFSCN";
+constexpr std::string_view kChargeOrMaterialParts = "LABOR INSTALL SURCHARGE MATERIAL DEFSCN";
+
 std::string withPaintNotes(std::string text, const Row& accessory) {
   const std::string outside = charsAt(accessory[faccy], 1, 2);
   const std::string inside = charsAt(accessory[faccy], 3, 2);
@@ -74,9 +78,10 @@ void writeAccessory(DocumentRun& run, const Row& accessory) {
   const std::string part = upper(trim(accessory[fpartno]));
   if (beginsWith(part, "SCRN")) {
     writeScreen(run, accessory);
-  } else if (!occursIn(part, "LABOR INSTALL SURCHARGE DEFSCN") || accessory[ftaxable] == kTaxable) {
+  } else if (!occursIn(part, kChargeParts) ||
+             (occursIn(part, kChargeOrMaterialParts) && accessory[ftaxable] == kTaxable)) {
     addAccessoryRow(run, accessory).set(prtorder::foptions, withPaintNotes(accessory[fcomment], accessory));
-  } else if (accessory[ftaxable] == 0) {
+  } else if (occursIn(part, kChargeOrMaterialParts) && accessory[ftaxable] == 0) {
     run.glaborcostsnontaxable.push_back(labourCharge(accessory));
   }
 }

@@ -97,6 +97,7 @@ void mailPdf(const OpenOrder& order, const fs::path& pdf) {
                                                 .attachments = {pdf}});
     order.session().prompts().tell("Email Results", mailOutcome(order, sent), Icon::None);
   }
+  // Not left in the temporary folder when there was no address to send it to.
   deletefile(pdf);
 }
 

@@ -58,6 +58,7 @@ void takeDeferredScreenCharge(DocumentRun& run) {
 
 void writeItems(DocumentRun& run) {
   Prompts& prompts = run.order.session().prompts();
+  // Cleared before the whole-order markup, so that a formula that fails is told with no progress behind it.
   const OnLeaving clear([&prompts] { prompts.clearNotice(); });
   prompts.notice(progressNotice(0));
   for (const Row& line : run.order.lines().toVector()) writeLine(run, line);

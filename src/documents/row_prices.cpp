@@ -35,7 +35,9 @@ void countForNetDiscount(DocumentRun& run, Decimal netPrice, int quantity) {
   const bool isShare = run.edtDiscount.kind == EdtDiscount::Kind::NetShare;
   const Decimal qualifying = isShare ? netPrice * quantity : quantity;
   run.gedtdiscountqual += qualifying;
-  run.gedtdiscountbase += roundToCents(qualifying * run.edtDiscount.value);
+  // So many dollars a window is not rounded, as on the invoice; a share of the net is.
+  run.gedtdiscountbase +=
+      isShare ? roundToCents(qualifying * run.edtDiscount.value) : qualifying * run.edtDiscount.value;
 }
 
 /// The net markup is figured on the price as it was before the list markup.
@@ -85,6 +87,8 @@ UnitPrice priceForDocument(DocumentRun& run, const Row& line) {
   } else {
     priceAsWorkOrder(run, line, price);
   }
+  // The price as figured, not as the row keeps it to the cent: the two differ only by a fixed EDT discount
+  // given in fractions of a cent.
   if (paysSlideAndLock(order, line)) run.gtotalorderamount += price.net() * line[fqty];
   run.lquotewindowtotal += price.list * line[fqty];
   return price;

@@ -88,7 +88,8 @@ inline constexpr LogicalField fbaybow{"fbaybow"};
 inline constexpr Field fcaddraw{"fcaddraw", FieldType::General, 4};
 inline constexpr MemoField fcaddraw2{"fcaddraw2"};  // path of the drawing's image
 
-// The price of one unit, markups included.
+// The price of one unit, markups included. Nine places, not seven, so that a marked-up price above 9999.99
+// still fits.
 inline constexpr NumberField fretail{"fretail", 9, 2};
 inline constexpr NumberField fdiscount{"fdiscount", 6, 2};
 inline constexpr NumberField fupchgamt{"fupchgamt", 9, 2};

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "documents/document_delivery.h"
@@ -18,6 +19,7 @@
 #include "session/preferences.h"
 #include "support/pdf_text.h"
 #include "support/project_folders.h"
+#include "support/rating_rows.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -176,6 +178,7 @@ TEST_F(PlantDocument, EachKindOfEdtDiscountIsGivenOrMissed) {
                            {"LFIX10", 144, 10, "You could have saved $ 10.00 "},
                            {"NPER2.5", 150, 11.25, "would have saved you $ 11.25"},
                            {"NFIX4", 150, 12, "would have saved you $ 12.00"},
+                           {"NFIX1.125", 150, 3.375, "would have saved you $ 3.38"},
                            {"----0.00", 150, 0, ""}}) {
     SCOPED_TRACE(test.code);
     sendByEdt(test.code);
@@ -303,6 +306,66 @@ TEST_F(Document, RowsCarryTheDealersCallOutsModelsAndPaint) {
   EXPECT_EQ(rows[2].fields[fmodelno], "SILLPAN-EXT-BRO");
   EXPECT_EQ(rows[2].fields[fpartno], "SILLPAN-EXT-BRONZE72");
   EXPECT_EQ(rows[2].fields[prtorder::foptions], "Left side | EXTERIOR PAINT = BR");
+}
+
+TEST_F(Document, ATBarLineIsRatedAsAWholeAndAMulledLineUnitByUnit) {
+  Table& ratings = desk.emptyTable(kxnfrc::table);
+  rate(desk, ratings, glazed(addLine({"3010", 36, 48}, 100)), 0.30);
+  Row tbar = addLine({"3121", 72, 48}, 100);
+  tbar.set(ftbar, true);
+  rate(desk, ratings, glazed(desk.addUnit(order, tbar, {"3221", 36, 48})), 0.32);
+  glazed(desk.addUnit(order, tbar, {"3010", 36, 48}));
+  Row mull = addLine({"N7MULL", 72, 48}, 100);
+  glazed(desk.addUnit(order, mull, {"3010", 36, 48}));
+  Row ownTBar = glazed(desk.addUnit(order, mull, {"3121", 36, 48}));
+  rate(desk, ratings, ownTBar, 0.26);
+  ownTBar.set(ftbar, true);
+  Row single = addLine({"N7MULL", 36, 48}, 100);
+  glazed(desk.addUnit(order, single, {"3010", 36, 48}));
+
+  const DocumentRun run = written();
+  std::vector<std::string> rated;
+  for (const PrintRow& row : run.rows.all()) {
+    rated.push_back(fmt::format("{} {} {}", row.fields[fmodelno], row.fields[funitno],
+                                row.fields[prtorder::fuvalres].text(2)));
+  }
+  // The T-bar line takes its worst unit; a unit that is a T-bar itself, and a line of one unit, have none.
+  EXPECT_THAT(rated, ElementsAre("3010 0 0.30", "3121 0 0.32", "3221 1 0.00", "3010 2 0.00", "N7MULL 0 0.00",
+                                 "3010 1 0.30", "3121 2 0.00", "N7MULL 0 0.00", "3010 1 0.00"));
+}
+
+TEST_F(Document, AnAccessoryIsARowALabourChargeOrNothing) {
+  struct Case {
+    const char* part;
+    int taxable;
+    const char* row;
+    const char* charge;
+  };
+  for (const Case& test : {Case{"LABOR", 1, "", ""},
+                           {"LABOR", -1, "LABOR", ""},
+                           {"install", 0, "", "Labor Charge - Second floor - Non-Taxable:"},
+                           {"MATERIAL", 0, "MATERIAL", ""},
+                           {"DEFSCN", 0, "", "Defer Screen Delivery - Second floor - Non-Taxable:"},
+                           // Within the charge parts, but across SURCHARGE's end, where MATERIAL stands in
+                           // the longer list: neither a row nor a charge.
+                           {"GE DEF", -1, "", ""},
+                           {"SCRN-2436", 0, "SCRN-2436", ""}}) {
+    SCOPED_TRACE(test.part);
+    OpenOrder& accessories = desk.newOrder(OrderKind::Quote);
+    Row accessory = desk.addAccessory(accessories, test.part, 40);
+    accessory.set(fdescript, "Second floor");
+    accessory.set(ftaxable, test.taxable);
+    DocumentRun run(accessories, PrintAction::Interactive);
+    run.takeAnswers({});
+    run.writeRows();
+
+    std::string row;
+    for (const PrintRow& printed : run.rows.all()) {
+      if (printed.kind == PrintRowKind::Accessory) row = printed.fields[fmodelno];
+    }
+    EXPECT_EQ(row, test.row);
+    EXPECT_EQ(run.glaborcostsnontaxable.empty() ? "" : run.glaborcostsnontaxable.front().text, test.charge);
+  }
 }
 
 TEST_F(Document, AnEmptyOrderHasNoneButLabourAloneHasOne) {
