@@ -142,6 +142,7 @@ class Posting {
     // Queued once the order is stored, so that a posting that fails leaves no acknowledgement of an order
     // that is not there.
     const std::string unacknowledged = notePendingAcknowledgement(posted);
+    // The held rows go only once the posted order is stored, so this step follows "Confirming Updates".
     say("Deleting Dealer Work Order from Reject Database . . .");
     const bool released = releaseHeldOrder();
     say("Closing KTR Database . . .");
@@ -477,6 +478,7 @@ class Posting {
     return released;
   }
 
+  /// Both numbers are shown trimmed: at their field width they would leave gaps inside the sentence.
   void tellPosted(bool released) const {
     session_.prompts().tell(std::string(kTitle),
                             fmt::format("EDT Transfered Work Order {}/{} has successfully\r"

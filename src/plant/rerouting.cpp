@@ -22,9 +22,13 @@ bool routeKeyMatches(std::string_view key, std::string_view route, Date date) {
 
 int checkmanufacturingassignment(const OpenOrder& order) {
   const std::string& plant = order.session().database().gplantcode;
+  // A line with no plant is made nowhere yet, even where this plant's own code is blank.
+  const auto madeHere = [&](const Row& row) {
+    return !isBlank(row[fmfgplant]) && sameText(row[fmfgplant], plant);
+  };
   int count = 0;
-  for (const Row& line : order.lines()) count += sameText(line[fmfgplant], plant) ? 1 : 0;
-  for (const Row& accessory : order.accessories()) count += sameText(accessory[fmfgplant], plant) ? 1 : 0;
+  for (const Row& line : order.lines()) count += madeHere(line) ? 1 : 0;
+  for (const Row& accessory : order.accessories()) count += madeHere(accessory) ? 1 : 0;
   return count;
 }
 

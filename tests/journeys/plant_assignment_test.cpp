@@ -71,6 +71,8 @@ TEST_F(PlantAssignmentScreen, AnOrderMovedToCorvaneIsSavedAndThenPosted) {
   user.shot("plant_assignment_plants");
   user.press(Key::Escape);
   user.pick("Manufacturing Plant", "CRV");
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None) << "a plain Yes/No question";
   EXPECT_THAT(user.answer("Plant Assignment", Answer::Yes), testing::HasSubstr("for the entire Work Order."));
   EXPECT_EQ(user.cell("Lines", 0, "Mfg"), "CRV");
   user.shot("plant_assignment");

@@ -80,6 +80,18 @@ TEST_F(PlantAssignmentTest, LinesAndAccessoriesMovedToTheOtherPlantKeepTheirPrim
   EXPECT_EQ(listed(), 0);
 }
 
+TEST_F(PlantAssignmentTest, OnlyLinesAndAccessoriesWithThisPlantCodeAreCounted) {
+  OpenOrder& order = this->order();
+  std::vector<Row> lines = order.lines().toVector();
+  lines[0].set(fmfgplant, "");
+  order.accessories().first()->set(fmfgplant, "CRV");
+  EXPECT_EQ(checkmanufacturingassignment(order), 1);
+  // A blank plant is never this plant, even where this plant's code is blank.
+  lines[1].set(fmfgplant, "");
+  desk.session.database().gplantcode = "";
+  EXPECT_EQ(checkmanufacturingassignment(order), 0);
+}
+
 TEST_F(PlantAssignmentTest, AFailedCommitStoresNothingAndLeavesTheRoutesAlone) {
   const OpenOrder& order = this->order();
   const OrderTables& tables = order.tables();

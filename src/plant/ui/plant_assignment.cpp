@@ -166,6 +166,8 @@ class PlantAssignmentForm : public Form {
     gAssignWkorderno_.clear();
     rows_.clear();
     list_ = {};
+    // The position starts on the one empty element, so that "<" and ">" on an empty list say so and never
+    // step outside it.
     woStrLine_ = 1;
     header_.reset();
     dealer_.reset();
@@ -237,7 +239,9 @@ class PlantAssignmentForm : public Form {
     refresh();
   }
 
-  /// The rows of the order on display, or of every order in show-all mode, by order and item.
+  /// The rows of the order on display, or of every order in show-all mode, by order and item. While the box
+  /// is ticked the grid keeps every row, also when an order is found or listed: a plant change then goes by
+  /// all of them, and the grid shows what it changes.
   void showRows() {
     sortForDisplay(rows_);
     shown_.clear();
@@ -386,7 +390,7 @@ class PlantAssignmentForm : public Form {
               "modified.");
       return;
     }
-    if (!session_.prompts().confirm("Plant Assignment", plantQuestion())) {
+    if (!session_.prompts().confirm("Plant Assignment", plantQuestion(), Answer::Yes, Icon::None)) {
       plant_.setText(trim((*header_)[fplantcode]));
       return;
     }
