@@ -9,6 +9,7 @@
 
 namespace rvde::header_form {
 
+// A screen in the main window draws no close box of its own; closing the main window goes through Exit.
 HeaderScreen::HeaderScreen(OpenOrder& order, OpenedFrom origin)
     : Form(" Dealer Profile", Placement::Screen),
       order(order),

@@ -57,6 +57,7 @@ std::string captionFor(const OpenOrder& order) {
 /// Places the panes around a LineEditor, runs what the user sets off, and then shows the editor again.
 class LineForm : public Form {
  public:
+  // A screen in the main window draws no close box of its own; closing the main window goes through Exit.
   explicit LineForm(OpenOrder& order) : Form(captionFor(order), Placement::Screen), editor_(order) {
     layOut(Column{
         entries_,

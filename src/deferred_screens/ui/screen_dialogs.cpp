@@ -153,7 +153,7 @@ class DateDialog : public Form {
  public:
   DateDialog(const Session& session, std::string_view caption)
       : Form(isBlank(caption) ? " Enter Date" : std::string(caption)) {
-    // The window keeps its close box, as every window here does; closing it answers no date, as Cancel does.
+    withoutCloseBox();
     const bool late = beginsWith(caption, "Completed Not Shipped");
     layOut(Column{Fields{{"Date", date_}}, note_, Element{"comgetdate1", TextStyle::Hint},
                   Buttons{ok_, cancel_}});

@@ -121,6 +121,7 @@ PrintDialog::PrintDialog(const OpenOrder& order, OrderDocument document)
       forDeferredScreens_(document == OrderDocument::DeferredScreens) {
   order.output().gconfirmationfax = false;
   order.output().gorderfilename = orderFileStem(order, document);
+  withoutCloseBox();
   arrange();
   setUpDestinations();
   setUpBoxes();

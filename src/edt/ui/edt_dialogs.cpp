@@ -107,6 +107,7 @@ void chooseEdtDiscount(const OpenOrder& order) {
   done.accessKey('D').byDefault().onRun([&] { form.accept(); });
   cancel.accessKey('C').cancels().onRun([&] { form.close(); });
   form.closeOnEscape();
+  form.withoutCloseBox();
   if (!form.run()) return;
   header.set(fedtdate, date.date());
   header.set(fedtdisc, codeOf(listOrNet.choice(), fixedOrPercent.choice(), value.number()));

@@ -27,6 +27,9 @@ struct Message {
 
   /// When above 0, the box answers its preset by itself after this many seconds.
   Decimal timeout;
+
+  /// Left through its buttons alone: its title bar has no close box. Esc still answers as before.
+  bool withoutCloseBox = false;
 };
 
 /// A request for a file, to open or to write.

@@ -166,6 +166,7 @@ MessageBox::MessageBox(const Message& message) : Interruption(message.title), me
   if (message.icon != Icon::None) content.push_back(Column{body().make<MessageIcon>(message.icon)});
   content.push_back(Grow(textOfMessage(body(), message.text)));
   setSize(kLeastDialogWidth);
+  if (message.withoutCloseBox) withoutCloseBox();
   layOut(Column{Across(content), Buttons(buttons)});
   if (presetButton) presetButton->focus();
   if (message.timeout > 0) timeout_.once(message.timeout, [this, preset] { finish(preset); });
