@@ -28,13 +28,16 @@ constexpr CodeList kFourPanelDoors{"2842 3842 4842 5842,6842", kSame, "1842 3842
 constexpr Phrase kOnSiteGlazing{"ON-SITE GLAZING & SETUP REQUIRED", "ON-SITE GLAZING", "ON-SITE GLAZE/SETUP"};
 constexpr Phrase kWoodCorners{"Wood Corners", "WOOD CORNERS"};
 
+// The lists are searched as text, so a short model such as "2" takes the first row whose list holds it: the
+// summary looks at the 6000 series first and the document after the others.
 constexpr FrameDepth kFrameDepths[] = {
-    {{"60,61,62,63"},                 "4\" Frame"},
+    {{"", "", "60,61,62,63"},         "4\" Frame"},
     {{"20 21 22 43 46 47"},           "3-1/4\" Frame"},
     {{"40 41 42"},                    "2-3/4\" Beveled Frame"},
     {{"10 11 12 13", "", "10 11 12"}, "2-3/4\" Frame"},
     {{"30 31 32 33", "", "30 31 32"}, "3-3/8\" Frame"},
     {{"44 45"},                       "2-3/4\" Frame"},
+    {{"60 61 62 63", "", ""},         "4\" Frame"},
     {{"28 38 48 58"},                 "4-1/2\" Frame"},
 };
 
