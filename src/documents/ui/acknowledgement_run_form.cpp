@@ -434,6 +434,8 @@ class AcknowledgementRunForm : public Form {
 
 void processpendingconfirmations(const OrderTables& tables, std::string_view dealer, std::string_view order) {
   const Session& session = tables.session();
+  // The list is opened before the form clears the current order and the mail settings: a list that cannot
+  // be opened sends nothing, and leaves the user's own mail account in force.
   try {
     static_cast<void>(acknowledgementTable(session, pendconf::table));
   } catch (const TableError& error) {
