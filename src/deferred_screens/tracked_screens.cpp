@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "deferred_screens/screen_order.h"
 #include "deferred_screens/screen_tracking.h"
 #include "platform/base/text.h"
@@ -32,13 +34,13 @@ bool isEmpty(const std::string& text) {
 }
 
 /// The first unshipped piece whose value counts gives it to every piece that has none, shipped or not.
-template <class Field, class Counts>
-void spreadFirstValue(const Rows& pieces, const Field& field, Counts counts) {
+template <class Field, class Counts, class Taken = std::identity>
+void spreadFirstValue(const Rows& pieces, const Field& field, Counts counts, Taken taken = {}) {
   using Value = std::decay_t<decltype(std::declval<const Row&>()[field])>;
   Value fill{};
   for (const Row& piece : pieces) {
     if (!hasShipped(piece) && counts(piece[field])) {
-      fill = piece[field];
+      fill = taken(piece[field]);
       break;
     }
   }
@@ -51,10 +53,12 @@ void ensure_fsccompl_is_fully_populated(const Rows& pieces) {
   spreadFirstValue(pieces, w::fsccompl, [](Date date) { return !date.isBlank(); });
 }
 
-/// Only a route list's name counts; a manifest has "M" where a list has "S".
+/// Only a route list's name counts, and it goes on without blanks around it; a manifest has "M" where a
+/// list has "S".
 void ensure_fshipfname_is_fully_populated(const Rows& pieces) {
-  spreadFirstValue(pieces, w::fshipfname,
-                   [](const std::string& name) { return charAt(trim(name), 8) == 'S'; });
+  spreadFirstValue(
+      pieces, w::fshipfname, [](const std::string& name) { return charAt(trim(name), 8) == 'S'; },
+      [](const std::string& name) { return trim(name); });
 }
 
 void ensure_fsccustreq_is_fully_populated(const Rows& pieces) {

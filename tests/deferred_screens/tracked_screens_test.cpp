@@ -100,6 +100,22 @@ TEST_F(TrackedScreensTest, OnlyAnUnshippedPieceOnARouteListSpreadsItsValues) {
   EXPECT_EQ(stored()[0][w::fshipfname], "NTH0320M-001");
 }
 
+TEST_F(TrackedScreensTest, AnUnshippedPiecesRouteListNameIsSpreadWithoutItsBlanksAndAManifestsIsNot) {
+  ASSERT_TRUE(validatekxwds(window.tables(), {window.number()}));
+  struct Case {
+    std::string first, spread;
+  };
+  for (const Case& named : std::vector<Case>{{" NTH0320S-001", "NTH0320S-001"}, {"NTH0320M-001", ""}}) {
+    std::vector<Row> pieces = stored();
+    pieces[0].set(w::fshipfname, named.first);
+    pieces[1].set(w::fshipfname, "");
+    TrackedScreens tracked = open();
+    ASSERT_TRUE(tracked.load(window.number()));
+    EXPECT_EQ(stored()[1][w::fshipfname], named.spread) << named.first;
+    EXPECT_EQ(stored()[0][w::fshipfname], named.first) << "the piece that has one keeps it as it is";
+  }
+}
+
 TEST_F(TrackedScreensTest, OnlyTheOpeningSpreadsTheRequiredDate) {
   ASSERT_TRUE(validatekxwds(window.tables(), {window.number()}));
   std::vector<Row> pieces = stored();

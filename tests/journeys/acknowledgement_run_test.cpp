@@ -4,6 +4,7 @@
 #include "documents/ui/confirmation_runs.h"
 #include "orders/acknowledgement_channels.h"
 #include "orders/pending_acknowledgement.h"
+#include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/tables/table.h"
 #include "schema/acknowledgement_tables.h"
@@ -49,7 +50,10 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   EXPECT_EQ(user.cell("grdPendingConfirmations", 0, "Route"), "SND0107123");
   EXPECT_TRUE(user.showsWhole("grdPendingConfirmations", 0, "Route"));
 
+  // What the form tells and asks here comes in plain boxes; only a table it cannot open gets an icon.
+  const auto plainBox = [&] { return user.message().value().icon == Icon::None; };
   user.fill("Add W/O #", third);
+  EXPECT_TRUE(plainBox());
   EXPECT_THAT(user.answer("Pending Acknowledgements"), HasSubstr("was successfully added"));
   EXPECT_EQ(pending().rows().count(), 3);
   user.fill("Add W/O #", third);
@@ -66,10 +70,30 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
 
   user.clickCell("grdPendingConfirmations", 0, "Sel");
   user.click("Post without Processiong");
+  EXPECT_TRUE(plainBox());
   user.answer("Pending Acknowledgements", Answer::Yes);
+  EXPECT_TRUE(plainBox());
   EXPECT_THAT(user.answer("Pending Acknowledgements"), HasSubstr("recorded as processed"));
   EXPECT_EQ(pending().rows().count(), 2);
   EXPECT_TRUE(desk.tables(OrderKind::WorkOrder).header(first).value()[fprinted]);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(AcknowledgementRunJourney, BeginningARunAsksTwiceInPlainBoxesAndNoStopsIt) {
+  addOrder(true);
+  desk.session.work().gactiveworkordernumber = "OLDORDER";
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_EQ(desk.session.work().gactiveworkordernumber, "") << "the run starts with no current order";
+  user.press(Key::F6);
+  ASSERT_TRUE(user.message());
+  EXPECT_EQ(user.message()->icon, Icon::None);
+  EXPECT_EQ(user.message()->preset, Answer::No);
+  user.answer("Process Acknowledgements", Answer::Yes);
+  EXPECT_EQ(user.message().value().icon, Icon::None);
+  EXPECT_EQ(user.answer("Process Acknowledgements", Answer::No), "Are you sure?");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(pending().rows().count(), 1);
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
 }

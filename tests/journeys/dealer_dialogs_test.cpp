@@ -134,6 +134,24 @@ TEST_F(DealerDialogs, TheQuickDisplayShowsDiscountsOnlyToThoseWhoMaySeeThem) {
   }
 }
 
+TEST_F(DealerDialogs, TheQuickDisplaysNotesBreakAfterEachOfTheFirstTwoLinesThatHoldOne) {
+  struct Case {
+    std::string first, second, third, shown;
+  };
+  for (const Case& notes : std::vector<Case>{{"", "  SECOND", "THIRD", "SECOND\rTHIRD"},
+                                             {"FIRST", "", "THIRD", "FIRST\rTHIRD"},
+                                             {"FIRST", "SECOND", "", "FIRST\rSECOND\r"}}) {
+    Row dealer = working();
+    dealer.set(kxdlr::fmsg1, notes.first);
+    dealer.set(kxdlr::fmsg2, notes.second);
+    dealer.set(kxdlr::fmsg3, notes.third);
+    user.start([&] { quickdealerdisplay(desk.session, dealer); });
+    EXPECT_EQ(user.the<forms::Label>(notes.shown).caption(), notes.shown);
+    user.press(Key::Escape);
+    EXPECT_TRUE(user.hasEnded());
+  }
+}
+
 TEST_F(DealerDialogs, TheContactListEditsTheNamedListOfTheWorkingCopy) {
   for (const auto& [name, caption, field] :
        std::vector<std::tuple<std::string, std::string, const MemoField*>>{

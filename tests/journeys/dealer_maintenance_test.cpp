@@ -244,7 +244,14 @@ TEST_F(DealerMaintenance, ANewCodeFollowsTheHighestLiveCodeEvenWhereADeletedOneH
   user.answer("Manufacturing Plant", Answer::No);
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
-  EXPECT_EQ(stored("NEWCODE").value()[kxdlr::fdealercod], 501);
+  const Row made = stored("NEWCODE").value();
+  EXPECT_EQ(made[kxdlr::fdealercod], 501);
+  // PLANT has no dealer record to start from: the discounts and delivery charges are 0.00 and off.
+  for (const char* field : {"fqarn6dis", "fsovrawho", "fdelchgamt", "fdelchg", "fdelchgtax"}) {
+    EXPECT_FALSE(made.isBlank(field)) << field;
+  }
+  EXPECT_EQ(made[kxdlr::fqarn6dis], 0);
+  EXPECT_FALSE(made[kxdlr::fdelchgreq]);
 }
 
 TEST_F(DealerMaintenance, AnAccountKeepsTheDealersThatBeginWithItsName) {
@@ -256,6 +263,7 @@ TEST_F(DealerMaintenance, AnAccountKeepsTheDealersThatBeginWithItsName) {
   user.type("dealer number search", "DEMO");
   ASSERT_EQ(trim(user.text("dealers")), "DEMO");
   user.press(Key::F11);
+  EXPECT_EQ(user.message().value().icon, Icon::None);
   EXPECT_EQ(user.answer("Delete Dealer", Answer::No), "Delete Dealer DEMO?");
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());

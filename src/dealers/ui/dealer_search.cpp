@@ -344,6 +344,9 @@ class DealerSearch : public Form {
     dealer.set(kxdlr::fwostat, true);
     dealer.set(kxdlr::factive, true);
     dealer.set(kxdlr::fallow, true);
+    // Without an account record the discounts and delivery charges start at 0.00 and off, not blank.
+    for (const NumberField* field : newDealerNumbers()) dealer.set(*field, 0);
+    for (const LogicalField* field : newDealerSwitches()) dealer.set(*field, false);
     if (account) takeFromAccount(dealer, *account);
     return dealer;
   }
@@ -362,9 +365,11 @@ class DealerSearch : public Form {
       }
     }
     for (const NumberField* field : newDealerNumbers()) dealer.copyField(*field, account);
-    for (const LogicalField* field : {&kxdlr::fdelchg, &kxdlr::fdelchgreq, &kxdlr::fdelchgtax}) {
-      dealer.copyField(*field, account);
-    }
+    for (const LogicalField* field : newDealerSwitches()) dealer.copyField(*field, account);
+  }
+
+  static std::vector<const LogicalField*> newDealerSwitches() {
+    return {&kxdlr::fdelchg, &kxdlr::fdelchgreq, &kxdlr::fdelchgtax};
   }
 
   static std::vector<const NumberField*> newDealerNumbers() {
@@ -414,7 +419,7 @@ class DealerSearch : public Form {
   }
 
   bool ask(std::string text) const {
-    return session_.prompts().confirm("Delete Dealer", std::move(text), Answer::No);
+    return session_.prompts().confirm("Delete Dealer", std::move(text), Answer::No, Icon::None);
   }
 
   void undelete(Row& dealer, const std::string& number) {

@@ -35,10 +35,8 @@ std::string address(const Row& dealer, const std::array<const TextField*, 6>& fi
 
 std::string notes(const Row& dealer) {
   if (isBlank(dealer[fmsg1] + dealer[fmsg2] + dealer[fmsg3])) return "None";
-  std::string text = trim(dealer[fmsg1]);
-  if (!isBlank(dealer[fmsg2])) text += "\r" + trim(dealer[fmsg2]);
-  if (!isBlank(dealer[fmsg3])) text += "\r" + trim(dealer[fmsg3]);
-  return text;
+  // A line break follows each of the first two lines that holds a note, so a blank one leaves no gap.
+  return lineOf(dealer[fmsg1]) + lineOf(dealer[fmsg2]) + trim(dealer[fmsg3]);
 }
 
 std::string orNone(std::string_view text) {

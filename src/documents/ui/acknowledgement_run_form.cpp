@@ -50,6 +50,7 @@ class AcknowledgementRunForm : public Form {
         tables_(tables),
         session_(tables.session()),
         rows_(acknowledgementTable(session_, pendconf::table)) {
+    session_.work().gactiveworkordernumber.clear();
     clearMailSettings();
     updatewomdata();
     const bool viewing = !isBlank(dealer) && !isBlank(order);
@@ -330,7 +331,7 @@ class AcknowledgementRunForm : public Form {
     } else {
       text = fmt::format("Could not locate Work Order {}.", number);
     }
-    session_.prompts().tell("Pending Acknowledgements ", text);
+    session_.prompts().tell("Pending Acknowledgements ", text, Icon::None);
     addOrder_.setText("");
     addOrder_.focus();
   }
@@ -348,12 +349,13 @@ class AcknowledgementRunForm : public Form {
         "dealer via Email, Fax, or both, depending on the delivery method in the Pending Acknowledgements "
         "Table for each dealer. Once this process begins it cannot be stopped.\r\rAre you sure this is what "
         "you want to do?";
-    if (!prompts.confirm(std::string(kRunTitle), question, Answer::No)) return;
-    if (!prompts.confirm(std::string(kRunTitle), "Are you sure?", Answer::No)) return;
+    if (!prompts.confirm(std::string(kRunTitle), question, Answer::No, Icon::None)) return;
+    if (!prompts.confirm(std::string(kRunTitle), "Are you sure?", Answer::No, Icon::None)) return;
     emailserversetup(session_);
     // The run goes by dealer and order, and the caption over the grid says so once it is shown that way.
     sortBy({&pending::DEALERWKO, "Sorted by Dealer # then Work Order #"});
     AcknowledgementRun run(tables_, [](const OpenOrder& order) -> std::optional<std::filesystem::path> {
+      // The pictures go in TEMP, as every print run's do: the next start empties it of what a crash left.
       const WindowImages images(order);
       const std::optional<DocumentResult> made = comprintorder(order, PrintAction::Acknowledgement);
       if (!made) return std::nullopt;
@@ -389,7 +391,7 @@ class AcknowledgementRunForm : public Form {
         "item "
         "from the Pending Acknowledgements Table.\r\rNone of the Acknowledgements will be delivered, just "
         "cleared from the Pending Acknowledgements Table.\rIs this what you want to do?\r";
-    if (!prompts.confirm("Pending Acknowledgements", question, Answer::Yes)) return;
+    if (!prompts.confirm("Pending Acknowledgements", question, Answer::Yes, Icon::None)) return;
     for (Row row : shownRows()) {
       if (!row[pending::fselect]) continue;
       if (std::optional<Row> header = tables_.header(trim(row[pending::fwkorderno]))) {
@@ -405,7 +407,8 @@ class AcknowledgementRunForm : public Form {
     showRows();
     prompts.tell("Pending Acknowledgements",
                  "Selected items have been recorded as processed and removed from the Pending "
-                 "Acknowledgements Table.");
+                 "Acknowledgements Table.",
+                 Icon::None);
   }
 
   const OrderTables& tables_;
@@ -431,6 +434,8 @@ class AcknowledgementRunForm : public Form {
 
 void processpendingconfirmations(const OrderTables& tables, std::string_view dealer, std::string_view order) {
   const Session& session = tables.session();
+  // The list is opened before the form clears the current order and the mail settings: a list that cannot
+  // be opened sends nothing, and leaves the user's own mail account in force.
   try {
     static_cast<void>(acknowledgementTable(session, pendconf::table));
   } catch (const TableError& error) {
