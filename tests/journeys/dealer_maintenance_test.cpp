@@ -434,6 +434,16 @@ TEST_F(DealerMaintenance, ASaveThatWasNotStoredKeepsTheEditsOnlyUntilCancelled) 
 
 struct DealerChoice : DealerMaintenance {
   DealerChoice() : DealerMaintenance(sample::Kind::Dealer) {}
+
+  /// In the new account's editor: numbers it, saves it back to the search, and leaves the search.
+  void saveNewAccount(const std::string& number) {
+    user.type("Dealer #", number);
+    user.press(Key::Tab);
+    user.press(Key::F5);
+    ASSERT_EQ(user.frontForm(), "Dealer Search");
+    user.press(Key::F12);
+    EXPECT_TRUE(user.hasEnded());
+  }
 };
 
 TEST_F(DealerChoice, TypingNarrowsTheSearchAndEnterChoosesTheDealer) {
@@ -461,12 +471,7 @@ TEST_F(DealerChoice, ANewAccountStartsFromTheOwnAccountAndCopiesItsSettings) {
   user.press(Key::F5);
   ASSERT_EQ(user.frontForm(), "Edit Account Information");
   EXPECT_EQ(user.text("fcompany"), trim(own[kxdlr::fcompany]));
-  user.type("Dealer #", "NEWSUB");
-  user.press(Key::Tab);
-  user.press(Key::F5);
-  ASSERT_EQ(user.frontForm(), "Dealer Search");
-  user.press(Key::F12);
-  EXPECT_TRUE(user.hasEnded());
+  saveNewAccount("NEWSUB");
   const Row added = stored("NEWSUB").value();
   EXPECT_EQ(added[kxdlr::fcompany], own[kxdlr::fcompany]);
   EXPECT_EQ(added[kxdlr::fqarn6dis], own[kxdlr::fqarn6dis]);
@@ -487,12 +492,7 @@ TEST_F(DealerChoice, ANewAccountOfTheSalesDatabaseGetsTheBareSettings) {
   openSearch();
   user.press(Key::F5);
   ASSERT_EQ(user.frontForm(), "Edit Account Information");
-  user.type("Dealer #", "NEWSUB");
-  user.press(Key::Tab);
-  user.press(Key::F5);
-  ASSERT_EQ(user.frontForm(), "Dealer Search");
-  user.press(Key::F12);
-  EXPECT_TRUE(user.hasEnded());
+  saveNewAccount("NEWSUB");
   const Table settings = Table::open(desk.session.gdatadir() / "rvdeini");
   EXPECT_EQ(settings.find(rvdeini::FDEALERNO, "NEWSUB").value()[rvdeini::finidata],
             "[SYSTEMDEFAULTS]\r[PRODUCTSAVAILABLE]\r[OPTIONDEFAULTS]\r[PRICINGDISCOUNTS]\r"
