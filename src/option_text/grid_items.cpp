@@ -251,6 +251,7 @@ std::vector<std::string> diamondPhrases(const Description& text, const std::stri
 bool hasGrids(const Description& text) {
   const std::string type = text.unit[fgrid];
   if (text.is(Wording::Summary)) return occursInAnyCase(type, "S C D P V L R F X 1 2");
+  // "N" is the grid prompt's None, and such a unit still holds the default pattern: it has no grids to name.
   return rvde::hasGrids(text.unit);
 }
 
