@@ -251,8 +251,8 @@ std::vector<std::string> diamondPhrases(const Description& text, const std::stri
 bool hasGrids(const Description& text) {
   const std::string type = text.unit[fgrid];
   if (text.is(Wording::Summary)) return occursInAnyCase(type, "S C D P V L R F X 1 2");
-  // "N" is the order form's type for a unit whose grid was turned off; a placement it left behind is not
-  // printed as bars.
+  // "N" is the grid prompt's None: such a unit still holds the default pattern, or a placement left from a
+  // grid turned off, and has no grids to name.
   return rvde::hasGrids(text.unit);
 }
 

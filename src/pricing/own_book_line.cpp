@@ -145,7 +145,7 @@ void OwnBook::addTbarAddOn() {
 /// The paint is not yet in the price, so it does not count towards the minimum.
 void OwnBook::raiseToMinimum() {
   const Decimal net = roundToCents(run_.price * factor_.value());
-  if (net <= 0 || net >= kNetMinimum || !occursIn(trim(run_.line[fline]), edition_.minimumLines)) return;
+  if (net <= 0 || net >= kNetMinimum || !codeIn(run_.line[fline], edition_.minimumLines)) return;
   const Decimal shortBy = kNetMinimum - net;
   const Decimal adjustment = factor_.list(shortBy);
   run_.charge(text("List Adjustment ( Net will be < $25 minimum) ( $25 - {net} = {short} / {f2} = {list} ) ",

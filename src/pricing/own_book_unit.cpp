@@ -48,6 +48,7 @@ bool hasGardenPaint(const WorkingUnit& unit) {
   if (decor != trim(decor) || decor.size() < 4) return false;
   const bool noDecor = sameAsOneOf(
       decor, {"--  ", "  --", "NN--", "--NN", "NNNN", "NONO", "--NO", "NO--", "--NE", "NONE", "----"});
+  // Letter case tells one frame colour from another, so this test keeps it.
   return !noDecor && occursIn(unit[fcolor], "WHALADBR");
 }
 
@@ -240,11 +241,11 @@ void OwnBook::addCoatings(WorkingUnit& unit) {
                      fmt::arg("net", net.text(4))),
                 run_.line[fqty], list);
   };
-  const std::string productLine = trim(unit[fline]);
-  if (hasCoating(unit, is366) && occursIn(productLine, "QARN1 TEVR2 QARN3 QARN5")) {
+  const std::string productLine = unit[fline];
+  if (hasCoating(unit, is366) && codeIn(productLine, "QARN1 TEVR2 QARN3 QARN5")) {
     charge("366 LowE Glass", edition_.coating366);
   }
-  if (hasCoating(unit, isNeatGlass) && occursIn(productLine, "QARN1 TEVR2 QARN3 TEVR4 QARN5")) {
+  if (hasCoating(unit, isNeatGlass) && codeIn(productLine, "QARN1 TEVR2 QARN3 TEVR4 QARN5")) {
     charge("Neat Glass", edition_.neatGlass);
   }
 }

@@ -202,6 +202,13 @@ TEST(OwnBook, EachOptionIsChargedAtTheRatesOfItsEdition) {
        275.00,
        "366 LowE Glass ( 12.00 SF x .47 = 5.6400 Net / 0.6000 ) = 9.40"},
       {"no Neat in NO", {"3010", 36, 48}, {{"flowe", "NO"}}, 280.00, 260.00},
+      // A product line is one in any letter case: 12 SF x .47 = 5.64 / 0.60; earlier 12 x .45 = 5.40.
+      {"366 on a product line in small letters",
+       {"3010", 36, 48},
+       {{"flowe", "366"}, {"fline", "qarn3"}},
+       289.40,
+       269.00,
+       "366 LowE Glass ( 12.00 SF x .47 = 5.6400 Net / 0.6000 ) = 9.40"},
       {"foam",
        {"3010", 36, 48},
        {{"ffoam", "M"}},
@@ -310,19 +317,23 @@ TEST(OwnBook, ALineThatTheBookCannotPriceGoesToTheMakersBooksWithTheDealersDisco
 }
 
 TEST(OwnBook, AWindowBelowTheNetMinimumIsRaisedToItBeforeItsPaint) {
-  OwnBookDesk desk;
-  desk.order.header().set(fnopresv, true);
-  desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "ASHMEDOW")->set(kxdlr::fqarn1dis, 90);
-  // Without a search by size, the model's first row prices every size.
-  const Row line = desk.line({"1010", 20, 30}, {{"faccy", "BZ"}});
-  EXPECT_EQ(desk.price(line), 160.00 + 90.00 + 650.00);
-  EXPECT_THAT(
-      OwnBookDesk::rows(line),
-      ElementsAre("Book List Price = 160.00",
-                  "Paint Exterior Bronze ( Book List Price 160.00 x .34 = 54.40 ) ( $65 net minimum "
-                  "applies ) = 650.00",
-                  "List Adjustment ( Net will be < $25 minimum) ( $25 - 16.00 = 9.00 / 0.10 = 90.00 )  = "
-                  "90.00"));
+  // The product line counts in any letter case.
+  for (const char* productLine : {"QARN1", "qarn1"}) {
+    OwnBookDesk desk;
+    desk.order.header().set(fnopresv, true);
+    desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "ASHMEDOW")->set(kxdlr::fqarn1dis, 90);
+    // Without a search by size, the model's first row prices every size.
+    const Row line = desk.line({"1010", 20, 30}, {{"faccy", "BZ"}, {"fline", productLine}});
+    EXPECT_EQ(desk.price(line), 160.00 + 90.00 + 650.00) << productLine;
+    EXPECT_THAT(
+        OwnBookDesk::rows(line),
+        ElementsAre("Book List Price = 160.00",
+                    "Paint Exterior Bronze ( Book List Price 160.00 x .34 = 54.40 ) ( $65 net minimum "
+                    "applies ) = 650.00",
+                    "List Adjustment ( Net will be < $25 minimum) ( $25 - 16.00 = 9.00 / 0.10 = 90.00 )  = "
+                    "90.00"))
+        << productLine;
+  }
 }
 
 TEST(OwnBook, AWarrantyOrderOnlyTakesTheDiscountAndAQuietPricingChangesNothing) {
