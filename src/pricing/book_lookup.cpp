@@ -291,7 +291,7 @@ bool isSpecialOrderModel(std::string_view model) {
 }
 
 bool isSpecialShape(const Row& model) {
-  return beginsWithAnyCase(trim(model[kxwin::fclass]), "SPECIAL");
+  return beginsWith(trim(model[kxwin::fclass]), "SPECIAL");
 }
 
 void reportModelNotInBook(PricingRun& run) {
