@@ -75,6 +75,8 @@ class RowSearch {
   BookEntry find(const std::string& bookName) {
     std::optional<BookEntry> entry = standardPicture();
     run_.doorScreenFlag = false;
+    // A unit at its standard tempered-picture size keeps that row: a door search after it could leave the
+    // unit on another book's row, or on none.
     if (!entry && isPricedAsDoor(unit_, model_[kxwin::fmodelno]) && model_[kxwin::forientn] != "G") {
       entry = stockDoor();
     }
