@@ -75,6 +75,8 @@ class RowSearch {
   BookEntry find(const std::string& bookName) {
     std::optional<BookEntry> entry = standardPicture();
     run_.doorScreenFlag = false;
+    // A unit at its standard tempered-picture size keeps that row: a door search after it could leave the
+    // unit on another book's row, or on none.
     if (!entry && isPricedAsDoor(unit_, model_[kxwin::fmodelno]) && model_[kxwin::forientn] != "G") {
       entry = stockDoor();
     }
@@ -291,7 +293,7 @@ bool isSpecialOrderModel(std::string_view model) {
 }
 
 bool isSpecialShape(const Row& model) {
-  return beginsWithAnyCase(trim(model[kxwin::fclass]), "SPECIAL");
+  return beginsWith(trim(model[kxwin::fclass]), "SPECIAL");
 }
 
 void reportModelNotInBook(PricingRun& run) {

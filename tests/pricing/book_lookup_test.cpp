@@ -179,6 +179,20 @@ TEST(BookLookup, SpecialOrderAndGlassOnlyModelsReadTheirRowDirectly) {
   EXPECT_EQ(glass("SLR", true), 150);
 }
 
+TEST(BookLookup, OnlyTheClassSpecialInCapitalsPricesAShapeAsItsFirstFourCharacters) {
+  PricingDesk desk;
+  const Row plain = desk.model("3121").copy();
+  desk.changeReference(kxwin::table).append(plain).set(kxwin::fmodelno, "3121TRA");
+  const Row shape = desk.line({"3121"}, {{fmodelno, "3121TRA"}});
+  desk.model("3121TRA").set(kxwin::fclass, "SPECIAL");
+  EXPECT_GT(desk.price(shape), 0);
+  EXPECT_TRUE(desk.prompts.messages.empty());
+
+  desk.model("3121TRA").set(kxwin::fclass, "Special");
+  EXPECT_EQ(desk.price(shape), 0);
+  EXPECT_EQ(desk.prompts.titles(), Texts{" Sorry!"});
+}
+
 TEST(BookLookup, UpgradedUnitsPriceAsThe4000Series) {
   PricingDesk desk;
   const std::string noFoam = "No Foam Fill Price Reduction,1,-27.00";

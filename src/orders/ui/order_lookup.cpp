@@ -142,6 +142,8 @@ class OrderLookup : public Form {
 
   void begin(LookupStart start) {
     std::string& handedOver = session_.work().gconvertedworkordernumber;
+    // Only as the form opens: taken again each time the form came back, the order asked for would open again
+    // as soon as its header form closed, and the user could never leave it.
     const std::string shownForOtherPlant = trim(session_.startParameters().gautodisplaydocument);
     if (!shownForOtherPlant.empty()) handedOver = std::string(kGet) + shownForOtherPlant;
 
