@@ -144,6 +144,8 @@ void displayWindow(PageBuild& build) {
 
 void OptionWorkspace::displayoptions(int number) {
   OptionPage* page = findPage(std::max(number, 1));
+  // An old mull's mark is moved only on a first page still to build: a built one has moved it already, and
+  // the first page is built again only after its pages were cleared.
   if (page == nullptr || page->isBuilt()) return;
 
   PageBuild build(*page);

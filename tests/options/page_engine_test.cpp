@@ -117,16 +117,25 @@ TEST(OptionPages, AUnitsPageIsBuiltOnItsFirstEntryAndWritesThatUnit) {
 }
 
 TEST(OptionPages, LeavingP1nResetsTheGlass) {
-  OptionDesk desk;
-  Row line = desk.addLine(desk.order, {"3821", 72, 80});
-  line.set(fpackname, "SD");
-  line.set(flowe, "P1N");
-  line.set(fig_lites, 3);
-  line.set(fglassty2, "RN");
-  desk.show(line);
-  EXPECT_NE(line[flowe], "P1N");
-  EXPECT_EQ(line[fig_lites], 0);
-  EXPECT_EQ(line[fglassty2], "CL");
+  // Clear glass in regular strength, double strength on a patio door.
+  for (const auto& [model, strength] : {std::pair{"3821", "31"}, std::pair{"3121", "22"}}) {
+    SCOPED_TRACE(model);
+    OptionDesk desk;
+    Row line = desk.addLine(desk.order, {model, 72, 80});
+    line.set(fpackname, "SD");
+    line.set(fppackage, true);
+    line.set(flowe, "P1N");
+    line.set(fig_lites, 3);
+    line.set(fglstr, "47");
+    line.set(fglassty2, "RN");
+    desk.show(line);
+    EXPECT_NE(line[flowe], "P1N");
+    EXPECT_EQ(line[fig_lites], 0);
+    EXPECT_EQ(line[fglstr], strength);
+    EXPECT_EQ(line[fglassty2] + line[fgldesc2], "CLCLEAR");
+    EXPECT_EQ(line[fpackname], "");
+    EXPECT_FALSE(line[fppackage]);
+  }
 }
 
 std::vector<std::string> promptNames(const OptionPage& page) {
