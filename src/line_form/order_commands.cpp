@@ -111,6 +111,7 @@ void openCalculator(LineEditor& editor) {
 void printFromLineForm(LineEditor& editor) {
   if (lacksGlassThickness(editor, "printing")) return;
   editor.justrebuilddetailindex();
+  // Printing moves no row of the order's tables, so the line in hand needs no finding again afterwards.
   printOrder(editor.order());
   editor.refreshmainwindow();
 }

@@ -1,4 +1,5 @@
 #include "line_form/editor_desk.h"
+#include "schema/kxwin.h"
 #include "session/last_chosen.h"
 
 namespace rvde {
@@ -44,6 +45,35 @@ TEST(ModelEntry, ATypedNumberIsJudgedByItsFamilyAndByWhereItIsFound) {
     EXPECT_EQ(accepted, desk.editor.hasLine());
     EXPECT_EQ(desk.editor.lineCount(), accepted ? 1 : 0);
   }
+}
+
+/// A catalogue row that is priced by no breaks.
+void addUnpricedModel(EditorDesk& desk, std::string_view number) {
+  const Row slider = desk.session.reference(kxwin::table).find(kxwin::FMODELNO, "3010")->copy();
+  Row model = desk.changeReference(kxwin::table).append();
+  model.copyFieldsFrom(slider);
+  model.set(kxwin::fmodelno, number);
+  model.set(kxwin::fwh_break, false);
+  model.set(kxwin::flui_break, false);
+}
+
+// At a plant, where no model beginning with D or S is withdrawn.
+TEST(ModelEntry, ACatalogueModelWithoutPriceBreaksIsRefusedUnlessItIsTheDeferredScreen) {
+  EditorDesk screen(sample::Kind::Plant);
+  addUnpricedModel(screen, "DEFSCN");
+  ASSERT_TRUE(screen.startLine("DEFSCN"));
+  EXPECT_TRUE(screen.prompts.titles().empty()) << "no question before a free-hand line";
+  EXPECT_TRUE(screen.editor.onAccessory());
+  EXPECT_EQ(screen.editor.line()[fpartno], "DEFSCN");
+
+  EditorDesk system(sample::Kind::Plant);
+  addUnpricedModel(system, "SYSX");
+  EXPECT_FALSE(system.startLine("SYSX"));
+  ASSERT_EQ(system.prompts.titles(), std::vector<std::string>{"System Model"});
+  EXPECT_EQ(system.prompts.messages.back().text,
+            "Model SYSX is a system based model\rused only for internal system purposes.");
+  EXPECT_EQ(system.editor.field(entry::kModel).text, "");
+  EXPECT_EQ(system.editor.lineCount(), 0);
 }
 
 TEST(ModelEntry, ANewWindowTakesItsModelsBuildAndTheLastChoices) {
