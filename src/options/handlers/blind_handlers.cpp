@@ -15,8 +15,8 @@ constexpr MaskedOption kBlinds{
     // against those two letters, not against the two codes.
     .accountDefaults = "T F TF",
     .translate = [](std::string_view preset) -> std::string { return preset == "T" ? "T" : "F"; },
-    // Its caption is marked as the whole-order ones are, though blinds have no such update: a double-click on it
-    // does nothing, where one on a plain caption would swap the units of a two-unit T-bar line.
+    // Its caption is marked as the whole-order ones are, though blinds have no such update: a double-click on
+    // it does nothing, where one on a plain caption would swap the units of a two-unit T-bar line.
     .caption = "Interior Blinds: ",
     .control = &lstfblind,
 };

@@ -1,7 +1,7 @@
 #include "geometry/brickmould_sticks.h"
+#include "option_controls/captions.h"
 #include "option_controls/frame/flange_and_fin.h"
 #include "option_controls/frame/foam_and_stiffener.h"
-#include "option_controls/captions.h"
 #include "option_controls/frame/trim_lists.h"
 #include "options/handlers.h"
 #include "options/masked_option.h"
