@@ -94,7 +94,8 @@ void LineWorkspace::followEditMode() {
 }
 
 void LineWorkspace::reprice() {
-  comcalcprice(order_, line());
+  // From a unit's page the line keeps its own standard-size flag; only its own page gives it the last unit's.
+  comcalcprice(order_, line(), {.fromSubUnit = !activePage().isLinePage()});
   refreshPricing();
 }
 

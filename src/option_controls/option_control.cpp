@@ -80,6 +80,8 @@ bool refusedWhenBatched(Prompt& prompt) {
 }
 
 void refuseOrUpdate(Prompt& prompt) {
+  // A refused text box lets the focus go: the boxes that take this path are left freely by their own rules,
+  // and those that hold it on a refused size do so in their own change.
   if (!refusedWhenBatched(prompt)) prompt.update();
 }
 

@@ -43,6 +43,29 @@ TEST(BlindList, ABatchedOrderRefusesOnlyBlindsThatWouldResize) {
   }
 }
 
+// The blind captions stand for an option that the whole order cannot take, so a double-click on them does
+// nothing to the line, whereas a plain caption of a two-unit T-bar line swaps its units.
+TEST(BlindList, ItsCaptionsLeaveTheUnitsOfATbarLineWhereTheyAre) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"4622", 60, 48});
+  line.set(fwindows, 9);
+  line.set(ftbar, true);
+  line.set(flowe, "270");
+  line.set(fglassty1, "CL");
+  const Row left = desk.addUnit(desk.order, line, {"3410", 30, 48});
+  desk.addUnit(desk.order, line, {"3411", 30, 48});
+  desk.show(line);
+
+  for (const char* name : {"lblFblind", "lblFblindhnd"}) {
+    Prompt& caption = desk.prompt(name);
+    caption.control().doubleClick(caption);
+    EXPECT_EQ(left[fmodelno], "3410") << name;
+  }
+  Prompt& plain = desk.form.linePage().addCaption("lblPlain", "Plain: ");
+  plain.control().doubleClick(plain);
+  EXPECT_EQ(left[fmodelno], "3411");
+}
+
 TEST(JambExtension, ACarriedOverColourIsCountedForTheWholeLine) {
   OptionDesk desk;
   desk.order.lastChosen().set("fvcb", "WH");

@@ -116,6 +116,24 @@ TEST(OptionPages, AUnitsPageIsBuiltOnItsFirstEntryAndWritesThatUnit) {
   EXPECT_EQ(first[ffoam], "M");
 }
 
+// The line takes the standard-size flag of its last unit when it is priced from its own page, not from a
+// unit's page.
+TEST(OptionPages, OnlyThePricingOfTheLinesPageGivesItTheFlagOfItsLastUnit) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"NMULL", 60.5, 30});
+  desk.addUnit(desk.order, line, {"3121", 30, 30});
+  desk.addUnit(desk.order, line, {"3121", 30, 30}).set(fstandard, false);
+  line.set(fstandard, true);
+  desk.show(line);
+
+  desk.form.showPage(2);
+  desk.form.reprice();
+  EXPECT_TRUE(line[fstandard]);
+  desk.form.showPage(1);
+  desk.form.reprice();
+  EXPECT_FALSE(line[fstandard]);
+}
+
 TEST(OptionPages, LeavingP1nResetsTheGlass) {
   // Clear glass in regular strength, double strength on a patio door.
   for (const auto& [model, strength] : {std::pair{"3821", "31"}, std::pair{"3121", "22"}}) {

@@ -27,7 +27,7 @@ ChoiceList textChoices(std::initializer_list<const char*> texts) {
 
 /// A screen that is only half described has no price yet, which is no reason for a message.
 void repriceQuietly(const Prompt& prompt) {
-  comcalcprice(prompt.order(), prompt.line(), {.quiet = true});
+  comcalcprice(prompt.order(), prompt.line(), {.quiet = true, .fromSubUnit = !prompt.page().isLinePage()});
   followUp(prompt, Then::ShowPrice | Then::Reword);
 }
 
@@ -48,7 +48,7 @@ void updateSize(Prompt& box) {
   const std::optional<Decimal> size = typedSize(box);
   if (size && *size >= 0) box.row().setValue(*box.control().field, *size);
   showStoredSize(box);
-  comcalcprice(box.order(), box.line(), {.quiet = true});
+  comcalcprice(box.order(), box.line(), {.quiet = true, .fromSubUnit = !box.page().isLinePage()});
   followUp(box, Then::ShowPrice);
   // The list shows the new size; the lines keep their numbers.
   box.form().refreshdetailindex();

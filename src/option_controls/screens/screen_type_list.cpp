@@ -28,7 +28,7 @@ void updatefscreentyp(Prompt& list) {
   for (const char* dependent : {"optFscreensiz", "optFscreenhnd", "optFuscrnroll", "optFscreenbar"}) {
     if (Prompt* prompt = list.page().find(dependent)) prompt->init();
   }
-  comcalcprice(list.order(), list.line(), {.quiet = true});
+  comcalcprice(list.order(), list.line(), {.quiet = true, .fromSubUnit = !list.page().isLinePage()});
   followUp(list, Then::ShowPrice | Then::Reword);
 }
 

@@ -1,4 +1,5 @@
 #include "option_controls/blinds/blind_lists.h"
+#include "option_controls/captions.h"
 #include "options/handlers.h"
 #include "options/masked_option.h"
 #include "schema/order_fields.h"
@@ -14,8 +15,9 @@ constexpr MaskedOption kBlinds{
     // against those two letters, not against the two codes.
     .accountDefaults = "T F TF",
     .translate = [](std::string_view preset) -> std::string { return preset == "T" ? "T" : "F"; },
+    // Its caption is marked as the whole-order ones are, though blinds have no such update: a double-click on
+    // it does nothing, where one on a plain caption would swap the units of a two-unit T-bar line.
     .caption = "Interior Blinds: ",
-    .globalCaption = false,
     .control = &lstfblind,
 };
 
@@ -24,7 +26,7 @@ constexpr MaskedOption kBlinds{
 void do_fblind(PageBuild& build, Row&) {
   offerOption(build, build.line, kBlinds);
   if (!build.page.has("optFblind") || !hasBlindHanding(build.line)) return;
-  build.page.addLabel("lblFblindhnd", "Handing: ");
+  build.page.add("lblFblindhnd", globalCaption, {.caption = "Handing: "});
   build.page.add("optFblindhnd", lstfblindhnd);
 }
 

@@ -1,4 +1,5 @@
 #include "geometry/brickmould_sticks.h"
+#include "option_controls/captions.h"
 #include "option_controls/frame/flange_and_fin.h"
 #include "option_controls/frame/foam_and_stiffener.h"
 #include "option_controls/frame/trim_lists.h"
@@ -132,7 +133,9 @@ void do_frfin(PageBuild& build, Row& record) {
 
 void do_fflattrim(PageBuild& build, Row& record) {
   offerOption(build, record, kFlatTrim);
-  if (build.page.has("optFflattrim")) build.page.addLabel("lblFflattrimPieces", "12' pcs per widnow");
+  // Marked like the flat trim's own caption, so that a double-click on it leaves the line alone.
+  if (build.page.has("optFflattrim"))
+    build.page.add("lblFflattrimPieces", globalCaption, {.caption = "12' pcs per widnow"});
 }
 
 }  // namespace rvde
