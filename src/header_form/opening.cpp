@@ -129,7 +129,8 @@ void adviseOfBatching(const OpenOrder& order) {
       fmt::format(
           "One or more items on Work Order {} have been batched.\r\rEditing ability will be limited to "
           "items that will not affect pricing and will not modify the Window or IGU configuration.",
-          order.number()));
+          order.number()),
+      Icon::None);
 }
 
 void adviseOfDropShipment(const OpenOrder& order) {

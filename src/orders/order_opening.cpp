@@ -121,7 +121,8 @@ void loadDealerTerms(const OpenOrder& order) {
   if (!session.login().authorityIn("PLANT VIEW")) loadAccountSettings(order);
 }
 
-/// Prices are frozen while an order is scheduled and in production.
+/// Prices are frozen while an order is scheduled and in production. A lock already set stays set as long as
+/// that holds, so that it acts as the lasting lock that editing and pricing take it for.
 bool needsPricingLock(const OpenOrder& order) {
   const Row& header = order.header();
   const bool isScheduled = !header[fcompldate].isBlank() && !header[feshpdate].isBlank() &&
@@ -139,6 +140,7 @@ bool admitToOrder(const OpenOrder& order) {
   const std::string dealer = order.dealerNumber();
   // A new order has no dealer yet, and would otherwise be refused before one could be given.
   if (beginsWith(dealer, login.gaccountname) || (isNew(order) && dealer.empty())) return true;
+  // A user with the right to view every dealer's orders may look at another account's order.
   if (OrderAccess(order.session(), order.tables().kind()).isVisit(dealer)) return true;
 
   logOpening(order);
@@ -167,6 +169,7 @@ void storeHeaderUnlocked(const OpenOrder& order) {
 
 void closeOrder(const OpenOrder& order) {
   Row& header = order.header();
+  // A deleted order, and a new one that was never saved, store nothing as they close.
   if (!header.isDeleted() && !header.isAppended()) {
     if (const bool locked = needsPricingLock(order); locked != header[fackreq]) header.set(fackreq, locked);
     storeHeaderUnlocked(order);

@@ -577,6 +577,27 @@ TEST_F(PlantHeaderJourney, OffThePrimaryTheEdtButtonKeepsItsOwnCaption) {
   EXPECT_EQ(user.the<forms::Button>("[F7]   EDT").caption(), "[F7]   EDT");
 }
 
+/// A batched line is told in a plain box as the order opens, before anything else.
+TEST_F(PlantHeaderJourney, ABatchedLineIsToldInAPlainBox) {
+  desk.logIn("PLANT", "STAFF");
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    Row line = *made.lines().first();
+    line.set(fqty, 2);
+    line.set(favailbat, 1);
+    line.set(fbdate, Date(2026, 3, 2));
+  });
+  open();
+  const std::optional<Message> shown = user.message();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->title, "Work Order " + number);
+  EXPECT_EQ(shown->text, "One or more items on Work Order " + number +
+                             " have been batched.\r\rEditing ability will be limited to items that will not "
+                             "affect pricing and will not modify the Window or IGU configuration.");
+  EXPECT_EQ(shown->icon, Icon::None);
+  user.answer("Work Order " + number);
+  EXPECT_TRUE(order->state().gsomearebatched);
+}
+
 /// Every order of a plant shows where it is made, even a quote that is made nowhere yet.
 TEST_F(PlantHeaderJourney, AQuoteShowsItsManufacturingStatusToo) {
   store(OrderKind::Quote);

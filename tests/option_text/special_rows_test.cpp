@@ -73,6 +73,9 @@ TEST_F(OptionText, ADoorNamesNoFrameColourAndOnlyTheJambsItIsMadeWith) {
   EXPECT_EQ(summary(door), "Forest Green Exterior\rHinge Right\rIn Swing\rStandard Brick Mold\rHall\r");
   with(door, {{faccy, "WHFG"}, {fbayjamb, 6.09}, {fbrickclr, ""}, {fcomment, ""}});
   EXPECT_EQ(summary(door), "Forest Green Interior\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
+  // A lite code is the whole code: "FA" is not the fan lite.
+  with(door, {{fglselect1, "fa"}});
+  EXPECT_EQ(summary(door), "Forest Green Interior\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
 }
 
 TEST_F(OptionText, ScreensAndCharges) {
