@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "geometry/size_chain.h"
 #include "option_controls/screens/screen_details.h"
 #include "platform/base/date.h"
@@ -52,6 +54,19 @@ TEST(ScreenOptions, ADoorsMeshCarriesOverToWindows) {
   desk.pick("optFscreen", "W");
   EXPECT_EQ(desk.order.lastChosen().text("fscreenpd"), "W");
   EXPECT_EQ(desk.enter()[fscreen], "Y");
+}
+
+TEST(ScreenOptions, TheBiFoldScreenHelpStandsBesideTheCaptionAheadOfTheList) {
+  OptionDesk desk;
+  desk.enter({"6821", 72, 80});
+  std::vector<std::string> names;
+  for (const std::shared_ptr<Prompt>& prompt : desk.form.linePage().prompts())
+    names.push_back(prompt->name());
+  const auto caption = std::ranges::find(names, "lblFscreen");
+  ASSERT_NE(caption, names.end());
+  EXPECT_THAT(std::vector(caption, std::min(caption + 3, names.end())),
+              ElementsAre("lblFscreen", "cmdWhatIsDozOzu1", "optFscreen"));
+  EXPECT_EQ(desk.prompt("cmdWhatIsDozOzu1").look.place, Place::BesideCaption);
 }
 
 TEST(ScreenOptions, ANewWindowStartsFromTheScreenLastChosen) {
