@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "geometry/size_chain.h"
 #include "option_controls/screens/screen_details.h"
 #include "platform/base/date.h"
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
+#include "schema/kxwin.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
@@ -52,6 +55,19 @@ TEST(ScreenOptions, ADoorsMeshCarriesOverToWindows) {
   desk.pick("optFscreen", "W");
   EXPECT_EQ(desk.order.lastChosen().text("fscreenpd"), "W");
   EXPECT_EQ(desk.enter()[fscreen], "Y");
+}
+
+TEST(ScreenOptions, TheBiFoldScreenHelpStandsBesideTheCaptionAheadOfTheList) {
+  OptionDesk desk;
+  desk.enter({"6821", 72, 80});
+  std::vector<std::string> names;
+  for (const std::shared_ptr<Prompt>& prompt : desk.form.linePage().prompts())
+    names.push_back(prompt->name());
+  const auto caption = std::ranges::find(names, "lblFscreen");
+  ASSERT_NE(caption, names.end());
+  EXPECT_THAT(std::vector(caption, std::min(caption + 3, names.end())),
+              ElementsAre("lblFscreen", "cmdWhatIsDozOzu1", "optFscreen"));
+  EXPECT_EQ(desk.prompt("cmdWhatIsDozOzu1").look.place, Place::BesideCaption);
 }
 
 TEST(ScreenOptions, ANewWindowStartsFromTheScreenLastChosen) {
@@ -180,6 +196,29 @@ TEST(VentOptions, ANarrowCasementTakesAVentOnlyByOverrideAndIsThenResized) {
   desk.pick("optFvntl", "Yes");
   EXPECT_TRUE(line[fvntl]);
   EXPECT_LT(line[fvergl1], glass);
+}
+
+TEST(VentOptions, TheVentSideIsCaptionedByWhatItIsAndFallsBackByOrientation) {
+  OptionDesk desk;
+  Table& models = desk.changeReference(kxwin::table);
+  for (const char* model : {"3121", "3221"}) {
+    Row window = *models.find(kxwin::FMODELNO, padRight(model, 15));
+    window.set(kxwin::fvnt.emsk, "PROMPT");
+    window.set(kxwin::fvnt.dflt, "");
+  }
+  const struct {
+    const char *model, *caption, *side;
+  } cases[] = {
+      {"3121", "Vent Side: ", "L"},
+      {"3221", "Vent Side: ", "B"},
+      {"3411", "Hinge Side: ", "L"},
+      {"3010TRA", "Long Leg: ", "L"},
+  };
+  for (const auto& [model, caption, side] : cases) {
+    const Row line = desk.enter({model, 36, 48});
+    EXPECT_EQ(desk.prompt("lblFventopn").look.caption, caption) << model;
+    EXPECT_EQ(line[fventopn], side) << model;
+  }
 }
 
 TEST(VentOptions, AShortLegIsRaisedToItsMinimum) {

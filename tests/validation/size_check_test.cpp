@@ -110,6 +110,28 @@ TEST_F(SizeCheck, SomeModelsHaveFixedMinimumsOrNone) {
   }
 }
 
+TEST_F(SizeCheck, TwoPointLimitsOfMinusOneAreTheFourPointOnes) {
+  Row line = window({"3010", 30, 30});
+  const auto leastWith = [&](Decimal width, Decimal height) {
+    Row limits = *desk.changeReference(rvminsize::table).find(rvminsize::FMODELNO, "3010");
+    limits.set(rvminsize::width_2pt, width);
+    limits.set(rvminsize::height_2pt, height);
+    return completeminimumcheck(TrialUnit(desk.session, line));
+  };
+  // The four-point welder takes 14 by 10.
+  const MinimumSizes fourPoint = leastWith(14, 10);
+  EXPECT_NE(leastWith(10, 7), fourPoint);
+  EXPECT_EQ(leastWith(-1, 7), fourPoint);
+  EXPECT_EQ(leastWith(10, -1), fourPoint);
+}
+
+TEST_F(SizeCheck, UnitWithoutSashRulesKeepsItsTrialSizes) {
+  Row line = window({"3010", 30, 30});
+  line.set(forientn, "X");
+  line.set(fvntl, false);
+  EXPECT_EQ(completeminimumcheck(TrialUnit(desk.session, line)), (MinimumSizes{{5, 2}, {2, 5}}));
+}
+
 TEST_F(SizeCheck, RaisedWindowMeetsBalancerInterlockAndTemperingAndThenPasses) {
   Row hung = window({"3221", 8, 8});
   hung.set(fgltmprd1, true);

@@ -17,6 +17,7 @@ constexpr MaskedOption kAccessory{
     .control = &lstfaccessories,
 };
 
+/// In capitals whatever case a default was typed in, so that an accessory is always stored the one way.
 std::string accessoryIn(std::string_view finish) {
   return upper(FinishCodes::read(finish).accessory);
 }

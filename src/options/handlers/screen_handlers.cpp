@@ -65,9 +65,13 @@ void do_fscreen_fscreensiz(PageBuild& build, Row& record) {
   if (isBlank(record[fscreen])) fillScreen(build, record, option);
   if (option.offer != Offer::Prompted) return;
 
-  addPrompt(build, kScreen);
-  if (beginsWithOneOf(record[fmodelno], {"6821", "6831", "6832", "6842", "6843"}))
-    build.page.add("cmdWhatIsDozOzu1", cmdwhatisdozozu1, {.caption = "?", .width = 2, .tabStop = false});
+  // The bi-fold screen's help button stands beside the caption, ahead of the list.
+  build.page.addGlobalCaption("lblFscreen", std::string(kScreen.caption));
+  if (beginsWithOneOf(record[fmodelno], {"6821", "6831", "6832", "6842", "6843"})) {
+    build.page.add("cmdWhatIsDozOzu1", cmdwhatisdozozu1,
+                   {.place = Place::BesideCaption, .caption = "?", .width = 2, .tabStop = false});
+  }
+  build.page.add("optFscreen", *kScreen.control);
 }
 
 void do_fuscrnroll(PageBuild& build, Row& record) {
