@@ -10,6 +10,7 @@
 #include "line_form/line_editor.h"
 #include "line_form/line_saving.h"
 #include "orders/line_changes.h"
+#include "orders/please_wait.h"
 #include "packages/push_down.h"
 #include "plant/order_standing.h"
 #include "plant/reporting_mirror.h"
@@ -147,7 +148,10 @@ void exitLineForm(LineEditor& editor) {
   // In view mode the thickness cannot be chosen, and insisting on it would shut the user in.
   if (editor.isEditing() && lacksGlassThickness(editor, "exiting")) return;
   if (!editor.isPriced()) return;
-  if (editor.isEditing() || editor.order().state().gnotaudited) pushOptionsDown(editor);
+  if (editor.isEditing() || editor.order().state().gnotaudited) {
+    const PleaseWait wait(editor.session().prompts());
+    pushOptionsDown(editor);
+  }
   editor.requests().close = true;
 }
 

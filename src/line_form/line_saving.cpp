@@ -41,10 +41,13 @@ void editOrSave(LineEditor& editor) {
   if (editing && lacksGlassThickness(editor, "saving")) return;
   if (!editor.isPriced()) return;
 
+  // The model box is closed in view mode, where a save and a refused lock end, so the focus lands on the line
+  // list there rather than on that box.
   if (editing) {
     if (save(editor)) editor.focusOnField(entry::kModel);
   } else if (enterEditMode(editor) && editor.order().state().gnotaudited) {
-    // A received order is saved as soon as it is taken in hand, and the review goes on in edit mode.
+    // A received order is saved as soon as it is taken in hand, and the review goes on in edit mode. It is
+    // saved under the order's lock, as every save is, so that it cannot overwrite another workstation's edit.
     if (save(editor)) static_cast<void>(enterEditMode(editor));
   }
 }

@@ -1,6 +1,7 @@
 #include "orders/scheduling.h"
 
 #include "orders/pending_acknowledgement.h"
+#include "orders/please_wait.h"
 #include "orders/waiting_orders.h"
 #include "plant/order_standing.h"
 #include "platform/base/text.h"
@@ -26,6 +27,8 @@ void schedule(const OpenOrder& order, EditingForm form) {
   const bool fromLines = form == EditingForm::Lines;
   const bool accepted = checkforpo(order, fromLines ? PoNotice::WithAssurance : PoNotice::Plain);
   order.header().set(fpriority, accepted ? priority::kScheduled : waitingPriorityOf(order.header()));
+  // The PO message took the wait notice down; the line form's save goes on under it.
+  if (fromLines && !accepted) order.session().prompts().notice(kUpdatingDatabase);
   if (fromLines) postAcknowledgementIfDue(order);
   leaveWaitingList(order);
 }

@@ -374,7 +374,7 @@ CalculatorAccess PricingCalculator::access() const {
   access.discountsEnabled = !held && edit;
   access.showsFormulas = order_.isQuote();
   access.formulasEnabled = order_.isQuote() && edit;
-  const std::string dealer = upper(order_.dealerNumber());
+  const std::string dealer = upper(trim(order_.dealerNumber()));
   access.showsVersion = atPlant && session.settings().lists(gpricetableusers, session.login().gusername) &&
                         (dealer == "ASHMEDOW" || dealer == "ASHMEDOW2");
   return access;

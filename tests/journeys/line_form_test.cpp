@@ -8,6 +8,7 @@ namespace rvde {
 namespace {
 
 using forms::Key;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -119,6 +120,12 @@ TEST_F(LineEntry, LinesAreCopiedMovedAndDeletedAndStayNumbered) {
   EXPECT_THAT(listed(), ElementsAre("1 3121", "2 3221"));
   EXPECT_EQ(user.text(entry::kModel), "3121");
   EXPECT_THAT(log(), HasSubstr("Deleted Line Item " + order.number() + ".1."));
+
+  // Leaving in edit mode passes the line's options down to its units under the wait notice.
+  desk.prompts.notices.clear();
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_THAT(desk.prompts.notices, Contains("Please wait while updating database . . ."));
 }
 
 // The next line of the same model keeps the option widgets of the last, and they work on the new line alone.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "orders/edit_session.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
@@ -56,6 +58,22 @@ TEST_F(EditedOrder, ARowLockedElsewhereStoresNothingAndKeepsTheEdit) {
   EXPECT_TRUE(saveOrder(order, {.closingLogLine = "Closed"}));
   EXPECT_FALSE(order.state().geditmode);
   EXPECT_EQ(storedBalance(), balance + 50 + 30);
+}
+
+// Scheduling from the line form an order that needs a PO number and has none: its dates go, it waits as
+// a cash-in-advance order, and the save goes on under the wait notice that the PO message took down.
+TEST_F(EditedOrder, AnOrderWithoutItsPoNumberWaitsAndTheSaveGoesOnUnderTheWaitNotice) {
+  desk.logIn("PLANT", "SUPER");
+  order.header().set(fwpsubacct, "N1");
+  order.header().set(fpono, "");
+  order.header().set(fcompldate, Date(2026, 3, 24));
+  order.header().set(feshpdate, Date(2026, 3, 26));
+  desk.prompts.notices.clear();
+  ASSERT_TRUE(saveOrder(order, {.form = EditingForm::Lines}));
+  EXPECT_EQ(order.header()[fpriority], 555);
+  EXPECT_TRUE(order.header()[feshpdate].isBlank());
+  EXPECT_EQ(desk.prompts.titles().front(), "PO # Required");
+  EXPECT_EQ(std::ranges::count(desk.prompts.notices, "Please wait while updating database . . ."), 2);
 }
 
 }  // namespace

@@ -445,6 +445,12 @@ TEST(CalculatorAccess, ThePriceTableIsChosenAtThePlantByItsUsersForTheAccountsWi
   desk.order.header().set(fdealerno, "ASHMEDOW2");
   desk.session.settings().set("gpricetableusers", "STAFF,SUPER");
   EXPECT_TRUE(PricingCalculator(desk.order).access().showsVersion);
+  desk.order.header().set(fdealerno, " ashmedow");
+  EXPECT_TRUE(PricingCalculator(desk.order).access().showsVersion)
+      << "the account is read trimmed, in capitals";
+  desk.order.header().set(fdealerno, "ASHMEDOW3");
+  EXPECT_FALSE(PricingCalculator(desk.order).access().showsVersion) << "only the two accounts";
+  desk.order.header().set(fdealerno, "ASHMEDOW2");
   desk.session.settings().set("gpricetableusers", "STAFF");
   EXPECT_FALSE(PricingCalculator(desk.order).access().showsVersion);
 }
