@@ -139,7 +139,7 @@ void showSendByHand(const Session& session, const fs::path& attachment) {
       "(Using Outloook can automate this process.\r"
       "Contact The Quellmont Window Company for more information.)",
       session.settings()[kOrderMailbox], file.empty() ? "" : "  " + file);
-  // A message box of no close box: its OK, and Esc, close it as the instructions window's Done would.
+  // A message box without a close box: its OK, and Esc, close it as the instructions window's Done would.
   session.prompts().show({.title = "Email Instructions", .text = text, .withoutCloseBox = true});
 }
 

@@ -58,8 +58,9 @@ class Marking {
       markUnit(unit);
       marked.push_back(unit);
     }
-    // Shipping reads the marks while the order is still open. They go in one write, not one a unit, as a long
-    // order's save waits on each; given up on, they stay pending together and the order's save stores them.
+    // Shipping reads the marks while the order is still open. They go in one write rather than one a unit, so
+    // that a long order is not held up by a write for each; given up on, they stay pending together and the
+    // order's save stores them.
     (void)committransaction(session_, [&](Transaction& transaction) {
       for (Row& unit : marked) {
         if (!stagebuffereddata(session_, transaction, units, unit, 1)) return false;

@@ -28,7 +28,8 @@ struct Message {
   /// When above 0, the box answers its preset by itself after this many seconds.
   Decimal timeout;
 
-  /// Left through its buttons alone: its title bar has no close box. Esc still answers as before.
+  /// Left through its buttons alone: its title bar has no close box. Esc still gives the answer it gives in
+  /// any box of these choices (OK of a lone OK).
   bool withoutCloseBox = false;
 };
 
