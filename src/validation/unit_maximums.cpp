@@ -71,6 +71,8 @@ std::string cutParagraph(const OversizeUnit& unit) {
 
 }  // namespace
 
+// These price the line as from its own page, wherever the check was started: a cut changes the sizes of the
+// line's units, so the line takes its standard-size mark anew from them.
 bool enforceMulledMaximums(const OpenOrder& order, Row& line) {
   std::optional<OversizeUnit> unit = firstOversizeUnit(order, line);
   if (!unit) return false;
