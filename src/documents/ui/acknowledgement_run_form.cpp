@@ -378,7 +378,7 @@ class AcknowledgementRunForm : public Form {
         "There were {} Email(s)/Fax(s) with errors during this session.\r\rWould to like to see failed "
         "Acknowledgements now?",
         errors);
-    if (prompts.confirm("Acknowledgements Error", question, Answer::Yes)) {
+    if (prompts.confirm("Acknowledgements Error", question, Answer::Yes, Icon::None)) {
       failedOnly_.setChecked(true);
       showFailedOnly();
     }
