@@ -21,7 +21,7 @@ struct FtpDownloadTest : ::testing::Test {
   Workstation desk;
   ScratchFolder local;
   ScratchFolder root;
-  PeerProcess server{"ftp_server.py", {root.path().string(), "plant", std::string(kPassword), "60"}};
+  PeerProcess server = plantFtpServer(root.path(), std::string(kPassword));
 
   FtpDownload download(std::string pattern, std::string password = std::string(kPassword)) const {
     FtpDownload request;
@@ -89,8 +89,7 @@ TEST(FtpDownload, AFetchThatFailsIsTriedAgain) {
   Workstation desk;
   ScratchFolder local;
   ScratchFolder root;
-  PeerProcess server{"ftp_server.py",
-                     {root.path().string(), "plant", std::string(kPassword), "60", "--refuse-first-fetch"}};
+  PeerProcess server = plantFtpServer(root.path(), std::string(kPassword), {"--refuse-first-fetch"});
   writeFile(root / "rates.zip", "PK-rates");
   FtpDownload request;
   request.silent = true;

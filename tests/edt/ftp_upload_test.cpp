@@ -25,7 +25,7 @@ struct FtpUploadTest : ::testing::Test {
   Workstation desk;
   ScratchFolder local;
   ScratchFolder root;
-  PeerProcess server{"ftp_server.py", {root.path().string(), "plant", std::string(kPassword), "60"}};
+  PeerProcess server = plantFtpServer(root.path(), std::string(kPassword));
 
   FtpLogin account(std::string password = std::string(kPassword)) const {
     return plantLoginAt(server, std::move(password));
@@ -128,8 +128,7 @@ TEST(FtpUploadRefused, AServerThatWillNotStoreTheFileLeavesItUnsent) {
   Workstation desk;
   ScratchFolder local;
   ScratchFolder root;
-  PeerProcess server{"ftp_server.py",
-                     {root.path().string(), "plant", std::string(kPassword), "60", "--read-only"}};
+  PeerProcess server = plantFtpServer(root.path(), std::string(kPassword), {"--read-only"});
   writeFile(local / "order.txt", "KXWOM|A|\r\n");
   FtpUpload request;
   request.silent = true;

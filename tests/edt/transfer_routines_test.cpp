@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "edt/plant_ftp_login.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
@@ -98,7 +99,7 @@ struct ComponentFtp : ::testing::Test {
   Workstation desk{sample::Kind::Plant};
   ScratchFolder root;
   ScratchFolder local;
-  PeerProcess server{"ftp_server.py", {root.path().string(), "plant", std::string(kPassword), "60"}};
+  PeerProcess server = plantFtpServer(root.path(), std::string(kPassword));
 
   ComponentFtp() {
     writeFile(root / "prices.csv", "a,b\r\n");
@@ -190,8 +191,7 @@ TEST_F(ComponentFtp, AnEdtFileSentByTheScriptedWayIsCheckedByFetchingItBack) {
 
 TEST_F(ComponentFtp, AnEdtFileThatCannotBeFetchedBackCountsAsSent) {
   ScratchFolder inbox;
-  PeerProcess dropBox{"ftp_server.py",
-                      {inbox.path().string(), "plant", std::string(kPassword), "60", "--write-only"}};
+  PeerProcess dropBox = plantFtpServer(inbox.path(), std::string(kPassword), {"--write-only"});
   desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(dropBox.port()));
   writeFile(local / "DEMO-ADMIN-_B1.txt", "KXWOM|fwkorderno|C|513|\r\n");
   EXPECT_TRUE(ftpexe(desk.session, local.path(), "DEMO-ADMIN-_B1.txt", "plant", kPassword));
