@@ -18,10 +18,14 @@ namespace {
 constexpr std::string_view kPassword = "Jamb-Secret-7";
 
 struct FtpDownloadTest : ::testing::Test {
+  /// `serverOptions` go to the server script, such as "--refuse-first-fetch".
+  explicit FtpDownloadTest(std::vector<std::string> serverOptions = {})
+      : server(plantFtpServer(root.path(), std::string(kPassword), std::move(serverOptions))) {}
+
   Workstation desk;
   ScratchFolder local;
   ScratchFolder root;
-  PeerProcess server = plantFtpServer(root.path(), std::string(kPassword));
+  PeerProcess server;
 
   FtpDownload download(std::string pattern, std::string password = std::string(kPassword)) const {
     FtpDownload request;
@@ -85,19 +89,14 @@ TEST_F(FtpDownloadTest, AFailedStepEndsTheRunWithoutAMessage) {
   EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
-TEST(FtpDownload, AFetchThatFailsIsTriedAgain) {
-  Workstation desk;
-  ScratchFolder local;
-  ScratchFolder root;
-  PeerProcess server = plantFtpServer(root.path(), std::string(kPassword), {"--refuse-first-fetch"});
+/// A server whose first fetch fails.
+struct FtpDownloadOfAFlakyServer : FtpDownloadTest {
+  FtpDownloadOfAFlakyServer() : FtpDownloadTest({"--refuse-first-fetch"}) {}
+};
+
+TEST_F(FtpDownloadOfAFlakyServer, AFetchThatFailsIsTriedAgain) {
   writeFile(root / "rates.zip", "PK-rates");
-  FtpDownload request;
-  request.silent = true;
-  request.pattern = "rates.zip";
-  request.account = plantLoginAt(server, std::string(kPassword));
-  request.localFolder = local.path();
-  request.serverFolder = "/";
-  ASSERT_TRUE(comftpdownload(desk.session, request));
+  ASSERT_TRUE(comftpdownload(desk.session, download("rates.zip")));
   EXPECT_EQ(readFile(local / "rates.zip"), "PK-rates");
 }
 

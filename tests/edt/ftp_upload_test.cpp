@@ -22,10 +22,14 @@ using ::testing::Not;
 constexpr std::string_view kPassword = "Sash-Secret-4";
 
 struct FtpUploadTest : ::testing::Test {
+  /// `serverOptions` go to the server script, such as "--read-only".
+  explicit FtpUploadTest(std::vector<std::string> serverOptions = {})
+      : server(plantFtpServer(root.path(), std::string(kPassword), std::move(serverOptions))) {}
+
   Workstation desk;
   ScratchFolder local;
   ScratchFolder root;
-  PeerProcess server = plantFtpServer(root.path(), std::string(kPassword));
+  PeerProcess server;
 
   FtpLogin account(std::string password = std::string(kPassword)) const {
     return plantLoginAt(server, std::move(password));
@@ -124,20 +128,15 @@ TEST_F(FtpUploadTest, TheBarFollowsTheBytesSentAndAnEmptyFileOnlyTheSteps) {
   }
 }
 
-TEST(FtpUploadRefused, AServerThatWillNotStoreTheFileLeavesItUnsent) {
-  Workstation desk;
-  ScratchFolder local;
-  ScratchFolder root;
-  PeerProcess server = plantFtpServer(root.path(), std::string(kPassword), {"--read-only"});
+/// A server that stores nothing.
+struct FtpUploadRefused : FtpUploadTest {
+  FtpUploadRefused() : FtpUploadTest({"--read-only"}) {}
+};
+
+TEST_F(FtpUploadRefused, AServerThatWillNotStoreTheFileLeavesItUnsent) {
   writeFile(local / "order.txt", "KXWOM|A|\r\n");
-  FtpUpload request;
-  request.silent = true;
-  request.fileName = "order.txt";
-  request.account = plantLoginAt(server, std::string(kPassword));
-  request.localFolder = local.path();
-  request.serverFolder = "/";
   desk.prompts.answers = {Answer::Retry, Answer::Cancel};
-  EXPECT_FALSE(comftp(desk.session, request));
+  EXPECT_FALSE(comftp(desk.session, upload("order.txt", "/")));
   ASSERT_EQ(desk.prompts.messages.size(), 2u);
   EXPECT_EQ(desk.prompts.messages[1].title, "FTP Protocol Error");
   EXPECT_THAT(desk.prompts.messages[1].text, HasSubstr("FTP protocal error: -5"));
