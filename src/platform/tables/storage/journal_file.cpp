@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <random>
 
+#include "platform/base/text.h"
 #include "platform/tables/storage/byte_order.h"
 #include "platform/tables/table_error.h"
 
@@ -106,6 +108,21 @@ std::optional<std::vector<JournalPart>> partsIn(std::string_view bytes, bool isS
 }
 
 }  // namespace
+
+std::uint32_t JournalPart::lastRow() const {
+  std::uint32_t last = 0;
+  for (const RowWrite& row : rows) last = std::max(last, row.number);
+  return last;
+}
+
+std::vector<const JournalPart*> partsFor(std::span<const JournalPart> parts, std::string_view table,
+                                         std::uint32_t stamp) {
+  std::vector<const JournalPart*> ours;
+  for (const JournalPart& part : parts) {
+    if (sameTextAnyCase(part.table, table) && part.isFor(stamp)) ours.push_back(&part);
+  }
+  return ours;
+}
 
 fs::path journalPathOf(const fs::path& folder, std::uint32_t journal) {
   return folder / fmt::format("journal-{:08x}.jnl", journal);

@@ -28,8 +28,16 @@ struct JournalPart {
 
   /// Whether the part belongs in a table marked with this stamp.
   bool isFor(std::uint32_t marked) const { return !stamp || *stamp == marked; }
+
+  /// The number of the last row that the part holds; 0 when it holds none.
+  std::uint32_t lastRow() const;
+
   std::vector<RowWrite> rows;
 };
+
+/// The parts of a journal that belong in the table of that file name, marked with that stamp.
+std::vector<const JournalPart*> partsFor(std::span<const JournalPart> parts, std::string_view table,
+                                         std::uint32_t stamp);
 
 std::filesystem::path journalPathOf(const std::filesystem::path& folder, std::uint32_t journal);
 
