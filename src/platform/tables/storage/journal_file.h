@@ -8,8 +8,10 @@
 // dropped. The writer keeps its journal locked while it works, so that nobody else acts on it meanwhile.
 //
 // A process keeps the journal of its last transaction for the next one in the same folder, which spares the
-// making and removing of a file. Each part holds the stamp of its table's mark, so that a part left from an
-// earlier transaction is never rolled into a table marked for a later one.
+// making and removing of a file. It holds the journal's lock meanwhile; one that a killed process left is
+// removed by whoever next settles a mark or makes a journal in that folder. Each part holds the stamp of its
+// table's mark, so that a part left from an earlier transaction is never rolled into a table marked for a
+// later one.
 
 #include <optional>
 #include <vector>
@@ -87,5 +89,9 @@ bool isJournalHeld(const std::filesystem::path& journal);
 /// Removes a journal that no table of its folder is marked for any more.
 void removeJournalIfSettled(const std::filesystem::path& journal,
                             std::span<const JournalPart> parts) noexcept;
+
+/// Removes the journals of the folder that their writers left behind: those that no process holds and
+/// that are either not whole or that no table is marked for any more.
+void removeLeftJournals(const std::filesystem::path& folder) noexcept;
 
 }  // namespace rvde::storage

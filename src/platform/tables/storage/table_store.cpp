@@ -355,6 +355,8 @@ void TableStore::settleJournal() {
     std::error_code gone;
     std::filesystem::remove(journal, gone);
   }
+  // A writer that was killed may have left others besides.
+  removeLeftJournals(table.parent_path());
 }
 
 std::uint32_t TableStore::rowsOnceSettled(std::span<const JournalPart* const> parts) const {
