@@ -14,6 +14,7 @@
 #include "platform/os/files.h"
 #include "platform/tables/fixtures.h"
 #include "platform/tables/storage/journal_file.h"
+#include "platform/tables/table_repair.h"
 #include "support/child_process.h"
 #include "support/failing_writes.h"
 
@@ -311,6 +312,21 @@ TEST_F(ALeftJournal, IsRolledForwardEvenWhenThatIsKilledToo) {
   }
   EXPECT_TRUE(journals().empty());
   expectOtherReadersAgree(folder);
+}
+
+TEST_F(ALeftJournal, BringsTheRowsThatATableLacksThroughARepair) {
+  ASSERT_FALSE(journal.empty());
+  restoreLeft();
+  // The power went before the rows that the save reserved reached the disk, and the index is lost besides.
+  const fs::path lines = folder / "lines.dbf";
+  const std::string rows = readFile(lines);
+  writeFile(lines, rows.substr(0, rows.size() - 1 - 2 * lineLayout().columns().rowLength()));
+  fs::remove(folder / "lines.cdx");
+
+  const RepairReport report = repairTable(lines, {.knownTags = kTags});
+  EXPECT_TRUE(report.isWhole()) << report.problem;
+  EXPECT_EQ(contents(), after);
+  EXPECT_TRUE(journals().empty());
 }
 
 TEST_F(ALeftJournal, IsLeftAloneWhileItsWriterHoldsItsLock) {

@@ -124,6 +124,15 @@ std::vector<const JournalPart*> partsFor(std::span<const JournalPart> parts, std
   return ours;
 }
 
+std::uint32_t rowsOnceSettled(const RowFile& rows, const TableHeader& header,
+                              std::span<const JournalPart* const> parts) {
+  // The header was marked before the rows that it reserved were synced, so it may count rows that never
+  // reached the disk, and a damaged or hostile header may count any number.
+  std::uint32_t count = rows.extent().wholeRows;
+  for (const JournalPart* part : parts) count = std::max(count, part->lastRow());
+  return std::min(header.rowCount, count);
+}
+
 fs::path journalPathOf(const fs::path& folder, std::uint32_t journal) {
   return folder / fmt::format("journal-{:08x}.jnl", journal);
 }

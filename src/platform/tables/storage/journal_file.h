@@ -41,6 +41,11 @@ struct JournalPart {
 std::vector<const JournalPart*> partsFor(std::span<const JournalPart> parts, std::string_view table,
                                          std::uint32_t stamp);
 
+/// How many rows a table marked for a journal holds once that is settled: those that its file holds whole,
+/// and those that the journal's parts for it bring past them, but never more than its header counts.
+std::uint32_t rowsOnceSettled(const RowFile& rows, const TableHeader& header,
+                              std::span<const JournalPart* const> parts);
+
 std::filesystem::path journalPathOf(const std::filesystem::path& folder, std::uint32_t journal);
 
 /// A journal that is being written, and that stays locked while this lives.

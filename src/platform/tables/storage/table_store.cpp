@@ -343,7 +343,7 @@ void TableStore::settleJournal() {
   const std::vector<const JournalPart*> ours =
       parts ? partsFor(*parts, table.filename().string(), header_.stamp) : std::vector<const JournalPart*>();
   TableHeader next = header_;
-  next.rowCount = rowsOnceSettled(ours);
+  next.rowCount = rowsOnceSettled(rows_, header_, ours);
   padReservedRows(next.rowCount);
   for (const JournalPart* part : ours) rollForward(*part, next.rowCount);
   if (index_) rebuildIndex(next);
@@ -357,15 +357,6 @@ void TableStore::settleJournal() {
   }
   // A writer that was killed may have left others besides.
   removeLeftJournals(table.parent_path());
-}
-
-std::uint32_t TableStore::rowsOnceSettled(std::span<const JournalPart* const> parts) const {
-  // The header was marked before the rows that it reserved were synced, so it may count rows that never
-  // reached the disk, and a damaged or hostile header may count any number. Past what the file holds, only
-  // the rows that the journal brings are the table's.
-  std::uint32_t rows = rows_.extent().wholeRows;
-  for (const JournalPart* part : parts) rows = std::max(rows, part->lastRow());
-  return std::min(header_.rowCount, rows);
 }
 
 void TableStore::padReservedRows(std::uint32_t rowCount) {

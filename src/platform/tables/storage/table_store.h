@@ -100,7 +100,6 @@ class TableStore {
   void putBack(std::span<const RowWrite> writes);
   void repair();
   void settleJournal();
-  std::uint32_t rowsOnceSettled(std::span<const JournalPart* const> parts) const;
   void padReservedRows(std::uint32_t rowCount);
   void rollForward(const JournalPart& part, std::uint32_t rowCount);
   void takeJournalMarkOff(std::span<const RowWrite> writes);
