@@ -9,6 +9,7 @@
 #include "platform/os/files.h"
 #include "platform/tables/storage/byte_order.h"
 #include "platform/tables/storage/index_file.h"
+#include "platform/tables/storage/journal_file.h"
 #include "platform/tables/storage/table_files.h"
 #include "platform/tables/storage/table_store.h"
 #include "platform/tables/table.h"
@@ -142,6 +143,10 @@ class Repair {
   bool cutToWholeRows(RowFile& rows) {
     TableHeader header = rows.readHeader();
     const RowFile::Extent extent = rows.extent();
+    if (const std::uint32_t held = rowsWithTheJournal(rows, header); held > extent.wholeRows) {
+      keepRowsOfTheJournal(rows, header, held);
+      return true;
+    }
     std::uint32_t count = std::min(header.rowCount, extent.wholeRows);
     if (count < header.rowCount) {
       found(
@@ -167,6 +172,26 @@ class Repair {
     rows.writeHeader(header);
     done(fmt::format("cut the table back to its last whole row; it now holds {} rows", count));
     return true;
+  }
+
+  /// For a table marked for a whole journal, how many rows it holds once that is rolled forward; else 0.
+  std::uint32_t rowsWithTheJournal(const RowFile& rows, const TableHeader& header) const {
+    if (header.unfinished != Unfinished::Journal) return 0;
+    const std::optional<std::vector<JournalPart>> parts =
+        readJournal(journalPathOf(table_.parent_path(), header.rowsBeforeUndo));
+    if (!parts) return 0;
+    return rowsOnceSettled(rows, header, partsFor(*parts, nameOf(table_), header.stamp));
+  }
+
+  /// The rows that the file lacks are those of a save that counts, and the opening after the mend rolls
+  /// them forward from the journal; cutting them off would lose that save in this table alone.
+  void keepRowsOfTheJournal(RowFile& rows, TableHeader header, std::uint32_t held) {
+    found(fmt::format("its file holds {} whole rows, and its journal brings the rest of its {} rows",
+                      rows.extent().wholeRows, held));
+    if (!mending() || header.rowCount == held) return;
+    header.rowCount = held;
+    rows.writeHeader(header);
+    done(fmt::format("kept the rows that its journal brings; it now holds {} rows", held));
   }
 
   /// From the last row backwards, one more than may be dropped at most.

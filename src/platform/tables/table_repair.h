@@ -39,7 +39,8 @@ struct RepairReport {
   bool isWhole() const { return problem.empty(); }
 };
 
-/// Copies the table's files aside; cuts it back to its last whole row and drops damaged rows at its end;
+/// Copies the table's files aside; cuts it back to its last whole row and drops damaged rows at its end,
+/// unless a whole journal that the table is marked for brings the rows that its file lacks;
 /// mends its memo file where it can, emptying the memos that it cannot read; rebuilds every tag from the
 /// rows; and then reads the whole table to see that it is sound. A table that reads whole is left as it is.
 RepairReport repairTable(const std::filesystem::path& table, const RepairOptions& options);

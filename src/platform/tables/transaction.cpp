@@ -96,10 +96,12 @@ void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, C
   std::vector<std::unique_ptr<storage::HeaderLock>> locks;
   std::vector<storage::JournalPart> parts;
   size_t marked = 0;
+  bool isNewJournal = false;
   try {
     for (const Entry* entry : entries) locks.push_back(entry->table->store().lockForJournal());
     // A new journal is made once the tables are marked, so that a writer killed before leaves none behind.
     journal = storage::JournalFile::takeKept(folder);
+    isNewJournal = !journal;
     const std::uint32_t number = journal ? journal->number() : storage::JournalFile::newNumber(folder);
     for (const Entry* entry : entries) {
       Table::State& table = *entry->table;
@@ -133,6 +135,8 @@ void commitThroughJournal(const fs::path& folder, std::vector<Entry*> entries, C
   }
   locks.clear();
   for (size_t i = 0; i < entries.size(); ++i) entries[i]->table->settle(rows[i], std::move(writes[i]));
+  // A process that comes to the folder afresh clears what killed ones left there.
+  if (isNewJournal) storage::removeLeftJournals(folder);
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ using testing::IsEmpty;
 
 constexpr int kRows = 6;
 
+// The marks of a header whose write was cut off: by a table's own commit, and by a transaction's journal.
+constexpr char kWriteMark = 1;
+constexpr char kJournalMark = 3;
+
 std::string outputOf(const std::string& command) {
   std::string output;
   FILE* const program = popen(command.c_str(), "r");
@@ -176,6 +180,47 @@ TEST_F(Repair, DropsAtMostTheDamagedRowsAtRiskAndOtherwiseChangesNothing) {
   EXPECT_THAT(report.dropped, Contains("row 5, damaged in its deletion mark"));
   EXPECT_EQ(Table::open(table_).rowCount(), kRows - 2);
   expectOtherReadersFind(kRows - 2);
+}
+
+/// A header that counts more rows than its file holds, marked by a write that was cut off, as a damaged or
+/// hostile file may come: its count is bytes 4 to 7, its mark byte 14, and the mark's journal bytes 24 to 27.
+void claimRows(const fs::path& table, std::uint32_t count, char mark) {
+  std::string bytes = readFile(table);
+  storage::writeLittle<std::uint32_t>(&bytes[4], count);
+  bytes[14] = mark;
+  storage::writeLittle<std::uint32_t>(&bytes[24], mark == kJournalMark ? 0x5EED : 0);
+  writeFile(table, bytes);
+}
+
+TEST_F(Repair, AHeaderThatCountsRowsItsFileLacksIsMendedToTheRowsItHolds) {
+  const std::string asMade = rowBytes();
+  struct Case {
+    std::uint32_t claimed;
+    char mark;
+    bool byRepair;
+  };
+  const std::vector<Case> cases{
+      {7, kWriteMark, true},    {200'000, kWriteMark, true},    {1'819'176'558, kWriteMark, true},
+      {7, kJournalMark, true},  {200'000, kJournalMark, true},  {1'819'176'558, kJournalMark, true},
+      {7, kJournalMark, false}, {200'000, kJournalMark, false}, {1'819'176'558, kJournalMark, false},
+  };
+  for (const Case& claim : cases) {
+    SCOPED_TRACE(testing::Message() << claim.claimed << " rows, mark " << int{claim.mark}
+                                    << (claim.byRepair ? ", repaired" : ", opened"));
+    writeFile(file(".dbf"), asMade);
+    claimRows(file(".dbf"), claim.claimed, claim.mark);
+    if (claim.byRepair) {
+      const RepairReport report = repair();
+      EXPECT_TRUE(report.isWhole()) << report.problem;
+    } else {
+      EXPECT_EQ(Table::open(table_).rowCount(), kRows);
+    }
+    EXPECT_EQ(rowBytes().size(), asMade.size());
+    const Table table = Table::open(table_);
+    EXPECT_EQ(namesOf(table.rows(kByName)), "line 1line 2line 3line 4line 5line 6");
+    table.verify();
+  }
+  expectOtherReadersFind(kRows);
 }
 
 TEST_F(Repair, LeavesASoundTableAsItIs) {

@@ -14,6 +14,7 @@
 #include "platform/os/files.h"
 #include "platform/tables/fixtures.h"
 #include "platform/tables/storage/journal_file.h"
+#include "platform/tables/table_repair.h"
 #include "support/child_process.h"
 #include "support/failing_writes.h"
 
@@ -313,6 +314,21 @@ TEST_F(ALeftJournal, IsRolledForwardEvenWhenThatIsKilledToo) {
   expectOtherReadersAgree(folder);
 }
 
+TEST_F(ALeftJournal, BringsTheRowsThatATableLacksThroughARepair) {
+  ASSERT_FALSE(journal.empty());
+  restoreLeft();
+  // The power went before the rows that the save reserved reached the disk, and the index is lost besides.
+  const fs::path lines = folder / "lines.dbf";
+  const std::string rows = readFile(lines);
+  writeFile(lines, rows.substr(0, rows.size() - 1 - 2 * lineLayout().columns().rowLength()));
+  fs::remove(folder / "lines.cdx");
+
+  const RepairReport report = repairTable(lines, {.knownTags = kTags});
+  EXPECT_TRUE(report.isWhole()) << report.problem;
+  EXPECT_EQ(contents(), after);
+  EXPECT_TRUE(journals().empty());
+}
+
 TEST_F(ALeftJournal, IsLeftAloneWhileItsWriterHoldsItsLock) {
   ASSERT_FALSE(journal.empty());
   restoreLeft();
@@ -324,6 +340,56 @@ TEST_F(ALeftJournal, IsLeftAloneWhileItsWriterHoldsItsLock) {
     EXPECT_FALSE(journals().empty());
   }
   EXPECT_EQ(contents(), after);
+}
+
+TEST_F(Transactions, AJournalThatAKilledWriterLeftGoesOnceTheNextWriterHasSettledIt) {
+  learnBeforeAndAfter();
+  int leftBehind = 0;
+  for (int writes = 0, status = 1; status != 0; ++writes) {
+    SCOPED_TRACE(writes);
+    restore();
+    status = statusOf(startProcess([&] {
+      std::vector<Table> tables = openAll({.buffered = true});
+      const FailingWrites failing({.after = writes, .fault = Fault::Kill});
+      if (!save(tables)) return false;
+      // Killed after the save, it leaves the journal it kept for its next one.
+      tables[0].row(1).set(fname, "later");
+      return static_cast<bool>(tables[0].commit());
+    }));
+    leftBehind += journals().empty() ? 0 : 1;
+    std::vector<Table> tables = openAll({.buffered = true});
+    ASSERT_TRUE(save(tables));
+    // Only the journal that this process keeps for its next save is left.
+    EXPECT_EQ(journals().size(), 1U);
+  }
+  EXPECT_GT(leftBehind, 0);
+}
+
+TEST_F(Transactions, AJournalWhoseWriterLivesIsLeftAlone) {
+  // One writer is at work on its journal, and this process keeps the journal of its last save for the next.
+  const storage::JournalFile atWork(folder.path(), 0x5EED);
+  std::vector<Table> tables = openAll({.buffered = true});
+  ASSERT_TRUE(save(tables));
+  const std::vector<fs::path> held = journals();
+  ASSERT_EQ(held.size(), 2U);
+
+  // A writer that comes to the folder afresh, in another process, clears what others left.
+  ASSERT_EQ(statusOf(startProcess([&] {
+              std::vector<Table> others = openAll({.buffered = true});
+              others[1].row(1).set(fname, "theirs");
+              others[2].row(1).set(fname, "theirs");
+              Transaction transaction;
+              return transaction.add(others[1]) && transaction.add(others[2]) && transaction.commit();
+            })),
+            0);
+  for (const fs::path& journal : held) EXPECT_TRUE(fileExists(journal)) << journal;
+  tables[0].row(1).set(fname, "ours");
+  tables[1].row(1).set(fname, "ours");
+  Transaction again;
+  ASSERT_TRUE(again.add(tables[0]) && again.add(tables[1]) && again.commit());
+  EXPECT_EQ(Table::open(folder / "header").row(1)[fname], "ours");
+  EXPECT_EQ(Table::open(folder / "units").row(1)[fname], "theirs");
+  for (const fs::path& journal : held) EXPECT_TRUE(fileExists(journal)) << journal;
 }
 
 TEST_F(Transactions, AFailedWriteBeforeTheJournalIsWholeStoresNothingAndAfterItAll) {

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <random>
 
+#include "platform/base/text.h"
 #include "platform/tables/storage/byte_order.h"
 #include "platform/tables/table_error.h"
 
@@ -107,6 +109,30 @@ std::optional<std::vector<JournalPart>> partsIn(std::string_view bytes, bool isS
 
 }  // namespace
 
+std::uint32_t JournalPart::lastRow() const {
+  std::uint32_t last = 0;
+  for (const RowWrite& row : rows) last = std::max(last, row.number);
+  return last;
+}
+
+std::vector<const JournalPart*> partsFor(std::span<const JournalPart> parts, std::string_view table,
+                                         std::uint32_t stamp) {
+  std::vector<const JournalPart*> ours;
+  for (const JournalPart& part : parts) {
+    if (sameTextAnyCase(part.table, table) && part.isFor(stamp)) ours.push_back(&part);
+  }
+  return ours;
+}
+
+std::uint32_t rowsOnceSettled(const RowFile& rows, const TableHeader& header,
+                              std::span<const JournalPart* const> parts) {
+  // The header was marked before the rows that it reserved were synced, so it may count rows that never
+  // reached the disk, and a damaged or hostile header may count any number.
+  std::uint32_t count = rows.extent().wholeRows;
+  for (const JournalPart* part : parts) count = std::max(count, part->lastRow());
+  return std::min(header.rowCount, count);
+}
+
 fs::path journalPathOf(const fs::path& folder, std::uint32_t journal) {
   return folder / fmt::format("journal-{:08x}.jnl", journal);
 }
@@ -160,7 +186,7 @@ std::unique_ptr<JournalFile> JournalFile::takeKept(const fs::path& folder) {
   std::unique_ptr<JournalFile> kept = spare().takeFor(folder);
   if (kept && kept->file_->isAt(kept->path_) && kept->file_->tryLock(kWriterLock, LockMode::Alone))
     return kept;
-  // One that is gone, or that someone is reading, is no more ours.
+  // One that is gone, or that someone else holds, is no more ours.
   if (kept) kept->file_.reset();
   spare().drop();
   return nullptr;
@@ -168,9 +194,9 @@ std::unique_ptr<JournalFile> JournalFile::takeKept(const fs::path& folder) {
 
 void JournalFile::putAside(std::unique_ptr<JournalFile> journal) noexcept {
   try {
-    // What it holds is stored by now; nobody is to read it again.
+    // What it holds is stored by now; nobody is to read it again. It stays locked while it is kept, so
+    // that others can tell it from one whose process is gone.
     journal->file_->write(0, std::string(kMagic.size(), '\0'));
-    journal->file_->tryLock(kWriterLock, LockMode::Released);
     journal->isNew_ = false;
     const std::lock_guard held(spare().guard);
     spare().drop();
@@ -183,8 +209,15 @@ void JournalFile::putAside(std::unique_ptr<JournalFile> journal) noexcept {
 
 JournalFile::JournalFile(fs::path folder, std::uint32_t number)
     : path_(journalPathOf(folder, number)), number_(number) {
-  file_ = openDiskFile(path_, path_, IfMissing::Create);
-  if (!file_->tryLock(kWriterLock, LockMode::Alone)) throw TableError(Kind::InUse, path_);
+  // Whoever removes a left journal holds it while it goes, so a file opened just before then is found
+  // gone once it is ours.
+  constexpr int kTries = 5;
+  for (int tries = 0; tries < kTries; ++tries) {
+    file_ = openDiskFile(path_, path_, IfMissing::Create);
+    if (!file_->tryLock(kWriterLock, LockMode::Alone)) break;
+    if (file_->isAt(path_)) return;
+  }
+  throw TableError(Kind::InUse, path_);
 }
 
 JournalFile::~JournalFile() = default;
@@ -229,7 +262,10 @@ bool isJournalHeld(const fs::path& journal) {
   return file && !file->tryLock(kWriterLock, LockMode::Shared);
 }
 
-void removeJournalIfSettled(const fs::path& journal, std::span<const JournalPart> parts) noexcept {
+namespace {
+
+/// Whether no table of the journal's folder is marked for it any more.
+bool isSettled(const fs::path& journal, std::span<const JournalPart> parts) {
   const fs::path folder = journal.parent_path();
   try {
     for (const JournalPart& part : parts) {
@@ -238,14 +274,48 @@ void removeJournalIfSettled(const fs::path& journal, std::span<const JournalPart
       if (!file) continue;
       const TableHeader header = RowFile(std::move(file), table).readHeader();
       const bool isMarked = header.unfinished == Unfinished::Journal;
-      if (isMarked && journalPathOf(folder, header.rowsBeforeUndo) == journal) return;
+      if (isMarked && journalPathOf(folder, header.rowsBeforeUndo) == journal) return false;
     }
   } catch (...) {
     // A table that cannot be read now may still need the journal.
-    return;
+    return false;
   }
+  return true;
+}
+
+bool isJournalName(const fs::path& file) {
+  return file.extension() == ".jnl" && file.filename().string().starts_with("journal-");
+}
+
+/// Removes a journal whose writer has let go of it, where it is not whole or all of it is settled.
+void removeIfLeft(const fs::path& journal) {
+  const std::optional<std::vector<JournalPart>> parts = readJournal(journal);
+  if (parts && !isSettled(journal, *parts)) return;
+  const std::unique_ptr<ByteFile> file = openDiskFile(journal, journal);
+  // Shared, so that whoever settles a mark meanwhile does not take it for a writer at work.
+  if (!file || !file->tryLock(kWriterLock, LockMode::Shared) || !file->isAt(journal)) return;
   std::error_code gone;
   fs::remove(journal, gone);
+}
+
+}  // namespace
+
+void removeJournalIfSettled(const fs::path& journal, std::span<const JournalPart> parts) noexcept {
+  if (!isSettled(journal, parts)) return;
+  std::error_code gone;
+  fs::remove(journal, gone);
+}
+
+void removeLeftJournals(const fs::path& folder) noexcept {
+  try {
+    std::error_code unreadable;
+    for (fs::directory_iterator file(folder, unreadable), end; !unreadable && file != end;
+         file.increment(unreadable)) {
+      if (isJournalName(file->path())) removeIfLeft(file->path());
+    }
+  } catch (const TableError&) {
+    // A journal that cannot be read now is looked at again by the next one who comes.
+  }
 }
 
 }  // namespace rvde::storage

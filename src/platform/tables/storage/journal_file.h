@@ -8,8 +8,10 @@
 // dropped. The writer keeps its journal locked while it works, so that nobody else acts on it meanwhile.
 //
 // A process keeps the journal of its last transaction for the next one in the same folder, which spares the
-// making and removing of a file. Each part holds the stamp of its table's mark, so that a part left from an
-// earlier transaction is never rolled into a table marked for a later one.
+// making and removing of a file. It holds the journal's lock meanwhile; one that a killed process left is
+// removed by whoever next settles a mark or makes a journal in that folder. Each part holds the stamp of its
+// table's mark, so that a part left from an earlier transaction is never rolled into a table marked for a
+// later one.
 
 #include <optional>
 #include <vector>
@@ -28,8 +30,21 @@ struct JournalPart {
 
   /// Whether the part belongs in a table marked with this stamp.
   bool isFor(std::uint32_t marked) const { return !stamp || *stamp == marked; }
+
+  /// The number of the last row that the part holds; 0 when it holds none.
+  std::uint32_t lastRow() const;
+
   std::vector<RowWrite> rows;
 };
+
+/// The parts of a journal that belong in the table of that file name, marked with that stamp.
+std::vector<const JournalPart*> partsFor(std::span<const JournalPart> parts, std::string_view table,
+                                         std::uint32_t stamp);
+
+/// How many rows a table marked for a journal holds once that is settled: those that its file holds whole,
+/// and those that the journal's parts for it bring past them, but never more than its header counts.
+std::uint32_t rowsOnceSettled(const RowFile& rows, const TableHeader& header,
+                              std::span<const JournalPart* const> parts);
 
 std::filesystem::path journalPathOf(const std::filesystem::path& folder, std::uint32_t journal);
 
@@ -79,5 +94,9 @@ bool isJournalHeld(const std::filesystem::path& journal);
 /// Removes a journal that no table of its folder is marked for any more.
 void removeJournalIfSettled(const std::filesystem::path& journal,
                             std::span<const JournalPart> parts) noexcept;
+
+/// Removes the journals of the folder that their writers left behind: those that no process holds and
+/// that are either not whole or that no table is marked for any more.
+void removeLeftJournals(const std::filesystem::path& folder) noexcept;
 
 }  // namespace rvde::storage

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/base/text.h"
 #include "platform/tables/storage/journal_file.h"
 
 namespace rvde::storage {
@@ -340,19 +339,13 @@ void TableStore::settleJournal() {
   const std::filesystem::path journal = journalPathOf(table.parent_path(), header_.rowsBeforeUndo);
   if (isJournalHeld(journal)) throw TableError(TableError::Kind::InUse, table);
 
-  std::string blank = layout().columns().blankRow;
-  blank[0] = kDeletedMark;
-  rows_.padTo(header_.rowCount, blank);
   const std::optional<std::vector<JournalPart>> parts = readJournal(journal);
+  const std::vector<const JournalPart*> ours =
+      parts ? partsFor(*parts, table.filename().string(), header_.stamp) : std::vector<const JournalPart*>();
   TableHeader next = header_;
-  if (parts) {
-    const std::string name = table.filename().string();
-    for (const JournalPart& part : *parts) {
-      if (!sameTextAnyCase(part.table, name) || !part.isFor(header_.stamp)) continue;
-      for (const RowWrite& row : part.rows) rows_.write(row.number, row.after);
-      rows_.file().sync();
-    }
-  }
+  next.rowCount = rowsOnceSettled(rows_, header_, ours);
+  padReservedRows(next.rowCount);
+  for (const JournalPart* part : ours) rollForward(*part, next.rowCount);
   if (index_) rebuildIndex(next);
   finish(next, Durability::Synced);
 
@@ -362,6 +355,21 @@ void TableStore::settleJournal() {
     std::error_code gone;
     std::filesystem::remove(journal, gone);
   }
+  // A writer that was killed may have left others besides.
+  removeLeftJournals(table.parent_path());
+}
+
+void TableStore::padReservedRows(std::uint32_t rowCount) {
+  std::string blank = layout().columns().blankRow;
+  blank[0] = kDeletedMark;
+  rows_.padTo(rowCount, blank);
+}
+
+void TableStore::rollForward(const JournalPart& part, std::uint32_t rowCount) {
+  for (const RowWrite& row : part.rows) {
+    if (row.number <= rowCount) rows_.write(row.number, row.after);
+  }
+  rows_.file().sync();
 }
 
 // The table as a whole.

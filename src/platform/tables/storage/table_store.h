@@ -9,6 +9,8 @@
 
 namespace rvde::storage {
 
+struct JournalPart;
+
 /// The stored rows, memos and tags of one opened table, kept whole among other openers and across crashes.
 ///
 /// A writer holds the header's lock and marks the header before it changes anything; taking the mark off
@@ -98,7 +100,8 @@ class TableStore {
   void putBack(std::span<const RowWrite> writes);
   void repair();
   void settleJournal();
-  void padReservedRows();
+  void padReservedRows(std::uint32_t rowCount);
+  void rollForward(const JournalPart& part, std::uint32_t rowCount);
   void takeJournalMarkOff(std::span<const RowWrite> writes);
   void rebuildIndex(TableHeader& next);
   std::vector<EntryList> entriesOf(std::span<const TagKeys> tags, std::uint32_t rowCount) const;
