@@ -52,6 +52,30 @@ TEST_F(DealerPackages, ATierIsChosenByItsActionAndOnlyWrittenAsItIsChosen) {
   EXPECT_EQ(confirmed[flowe], "270N");
 }
 
+TEST_F(DealerPackages, TheTiersReadActionsCodesAndGlassTypesInAnyCase) {
+  EXPECT_EQ(post(line("NORTHLUX", "3121"), "best_package")[fpackname], "BEST");
+  EXPECT_EQ(post(line("NORTHLUX", "3121"), "Bettr_Package")[fpackname], "BETTR");
+
+  // A lite typed "cl" is clear glass and gives up its own coating.
+  Row typed = line("NORTHLUX", "3121");
+  typed.set(fglassty1, "cl");
+  typed.set(flowe1, "270");
+  EXPECT_EQ(post(typed, "BEST_PACKAGE")[flowe1], "");
+
+  Row good = line("NORTHLUX", "3121", "QARN3");
+  good.set(fglassty2, "cl");
+  good.set(flowe2, "270");
+  good.set(flowe, "no");
+  post(good, "GOOD_PACKAGE");
+  EXPECT_EQ(good[flowe2], "");
+  EXPECT_FALSE(good[fargon]);
+
+  for (const auto& [preset, screen] : {std::pair{"f", "R"}, {"y", "V"}}) {
+    order.group<OptionDefaults>().goptiondefaults = {{"fscreen", preset}};
+    EXPECT_EQ(post(line("NORTHLUX", "6121", "QARN3"), "GOOD_PACKAGE")[fscreen], screen) << preset;
+  }
+}
+
 TEST_F(DealerPackages, BettrCoatsByWhatWasLastChosen) {
   Row bare = line("NORTHLUX", "3010");
   post(bare, "BETTR_PACKAGE");
