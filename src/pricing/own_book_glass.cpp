@@ -165,7 +165,7 @@ Decimal OwnBook::iguPricePerFoot(const Row& prices, const std::string& column, c
 
   Decimal adjusted = perFoot;
   for (const ShapeAdder& shape : kShapeAdders) {
-    if (!model || trim((*model)[kxwin::fssclass]) != shape.shapeClass) continue;
+    if (!model || !beginsWith(trim((*model)[kxwin::fssclass]), shape.shapeClass)) continue;
     const Decimal adder = prices.value(key.grids ? shape.withGrids : shape.plain).number();
     if (adder <= 0) continue;
     run_.show(std::string(shape.text) + (key.grids && !shape.text.empty() ? " w/Grids" : ""), quantity,

@@ -175,6 +175,21 @@ TEST(OwnBook, LooseGlassIsPricedByTheSquareFootOfItsKey) {
   EXPECT_EQ(line[fpresvcost], 0);
 }
 
+TEST(OwnBook, LooseGlassOfAShapeTakesTheAdderOfTheClassItsClassBeginsWith) {
+  // 10.00 a square foot and 4.00 for a straight-line shape: 14.00 x 3 SF = 42.00, and 2.10 for black spacers.
+  for (const char* shapeClass : {"SHAPE1", "SHAPE1R"}) {
+    OwnBookDesk desk;
+    desk.order.header().set(fnopresv, true);
+    Row model = desk.changeReference(kxwin::table).find(kxwin::FMODELNO, "IGU").value();
+    model.set(kxwin::fssclass, shapeClass);
+    const Row line = desk.line(
+        {"IGU", 20, 15},
+        {{"flowe", ""}, {"fglsqinch1", 300}, {"fglstr", "30"}, {"ftempered", true}, {"fglspacer", "BK"}});
+    EXPECT_EQ(desk.price(line), 44.10) << shapeClass;
+    EXPECT_THAT(OwnBookDesk::rows(line), Contains("  Straight Line Shape = 4.00")) << shapeClass;
+  }
+}
+
 /// A window without Preserve at F = 0.60, in both editions. An empty row leaves the breakdown unchecked.
 struct AdderCase {
   const char* name;
