@@ -222,6 +222,7 @@ TEST_F(DealerPackages, KeldrowanFixesSingleWindowsAndDoorsOnEveryPosting) {
 
   order.lastChosen().set("fcolor", "AD");
   EXPECT_EQ(post(line("KELDROWAN", "3121"), "CPLUS_PACKAGE")[fcolor], "AD");
+  EXPECT_EQ(post(line("KELDROWAN", "3121"), "cplus_package")[fcolor], "AD");
   const Row mull = post(line("KELDROWAN", "NMULL"), "STRIP_PACKAGE");
   EXPECT_EQ(mull[flowe], "270N");
 }
