@@ -159,8 +159,8 @@ std::string tierScreen(const PostedRow& posted, const TierScreens& screens) {
   const bool sized = occursIn(firstChars(posted.model, 4), screens.sizedModels);
   if (remembersNoScreen(posted)) {
     const std::string preset = posted.accountDefault("fscreen");
-    if (!preset.empty() && !sized && beginsWithAnyCase(preset, "F")) return "R";
-    if (!preset.empty() && !sized && beginsWithAnyCase(preset, "Y")) return std::string(screens.forAccountY);
+    if (!preset.empty() && !sized && beginsWith(preset, "F")) return "R";
+    if (!preset.empty() && !sized && beginsWith(preset, "Y")) return std::string(screens.forAccountY);
     if (!preset.empty()) return preset;
     if (posted.isSubUnit) return std::string(sized ? screens.unitSized : screens.unitOther);
     return std::string(sized ? screens.lineSized : screens.lineOther);

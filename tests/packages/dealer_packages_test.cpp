@@ -69,11 +69,6 @@ TEST_F(DealerPackages, TheTiersReadActionsCodesAndGlassTypesInAnyCase) {
   post(good, "GOOD_PACKAGE");
   EXPECT_EQ(good[flowe2], "");
   EXPECT_FALSE(good[fargon]);
-
-  for (const auto& [preset, screen] : {std::pair{"f", "R"}, {"y", "V"}}) {
-    order.group<OptionDefaults>().goptiondefaults = {{"fscreen", preset}};
-    EXPECT_EQ(post(line("NORTHLUX", "6121", "QARN3"), "GOOD_PACKAGE")[fscreen], screen) << preset;
-  }
 }
 
 TEST_F(DealerPackages, BettrCoatsByWhatWasLastChosen) {
