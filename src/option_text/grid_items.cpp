@@ -121,7 +121,8 @@ std::string listedGrid(const Description& text) {
 
 bool namesGridColour(const Description& text) {
   const std::string model = trim(text.line[fmodelno]);
-  return text.is(Wording::Document) ? occursInAnyCase(model, "IGU") : text.isOnScreen() && model == "IGU";
+  return text.is(Wording::Document) ? occursInAnyCase(model, "IGU")
+                                    : text.isOnScreen() && beginsWith(model, "IGU");
 }
 
 std::string typeWords(const Description& text) {

@@ -134,7 +134,7 @@ void doorLite(Description& text) {
   const std::string code = upper(trim(text.unit[fglselect1]));
   if (code.empty()) return;
   const Table& lites = text.session.reference(rvdoorlite::table);
-  const std::optional<Row> lite = lites.find(rvdoorlite::FLITEMODNO, code);
+  const std::optional<Row> lite = lites.findBeginning(rvdoorlite::FLITEMODNO, code);
   if (lite) text.add(properCase(trim((*lite)[rvdoorlite::flitename])) + " Lite", kEndsLine);
 }
 

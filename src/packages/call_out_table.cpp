@@ -44,17 +44,23 @@ std::string shareText(Decimal share) {
   return share.text(4);
 }
 
+/// A code of the row, trimmed and in capitals: the sheet reads its codes in any case.
+std::string codeOf(const Row& row, const TextField& field) {
+  return upper(trim(row[field]));
+}
+
 /// How much of a unit's glass is tempered: its second lite counts less in a unit of three where only one
 /// sash of the two is.
 Decimal temperedShare(const Row& row) {
   Decimal share = 0;
   if (row[fgltmprd1]) share += row[fglass] > 1 ? Decimal(0.5) : Decimal(1);
-  if (row[fgltmprd2]) share += row[fglass] == 3 && sameAsOneOf(row[fsashtmprd], {"LS", "RS"}) ? 0.25 : 0.5;
+  if (row[fgltmprd2])
+    share += row[fglass] == 3 && sameAsOneOf(codeOf(row, fsashtmprd), {"LS", "RS"}) ? 0.25 : 0.5;
   return share;
 }
 
 std::string operationOf(const Row& row) {
-  const std::string side = row[fventopn];
+  const std::string side = codeOf(row, fventopn);
   if (side == "R") return "Right";
   if (side == "L") return "Left";
   if (side == "1") return "Center to Left";
@@ -63,21 +69,21 @@ std::string operationOf(const Row& row) {
 }
 
 std::string colourOf(const Row& row) {
-  if (row[fcolor] == "WH") return "White";
-  return row[fcolor] == "AD" ? "Adobe" : "";
+  const std::string colour = codeOf(row, fcolor);
+  if (colour == "WH") return "White";
+  return colour == "AD" ? "Adobe" : "";
 }
 
 /// Whether the unit has the 366 coating, plain or Neat.
 std::string lowEOf(const Row& row) {
   for (const TextField& coating : {flowe, flowe1, flowe2}) {
-    const std::string code = trim(row[coating]);
-    if (!code.empty() && contains("366N", code)) return "Yes";
+    if (codeIn(row[coating], "366N")) return "Yes";
   }
   return "No";
 }
 
 std::string arrangementOf(const Row& line) {
-  return line[forientn] == "S" ? "Side by Side" : "Over Under";
+  return codeOf(line, forientn) == "S" ? "Side by Side" : "Over Under";
 }
 
 class Sheet {
@@ -119,7 +125,7 @@ class Sheet {
 
   void addMull(const Row& line) {
     Row added = lineRow(line);
-    const bool sideBySide = line[forientn] == "S";
+    const bool sideBySide = codeOf(line, forientn) == "S";
     const Decimal bar = sideBySide ? line[fvermfsize] : line[fhormfsize];
     added.set(kOperation,
               fmt::format("{} Windows Mulled {} - {}\" Mull Bar Length (${} Net)", line[fnumunits] % 10,

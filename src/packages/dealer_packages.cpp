@@ -32,8 +32,10 @@ TierRule northluxRule(std::string_view code) {
 void postspecialglasspackage_plenk(const OpenOrder& order, Row& line, std::string_view action) {
   // BEST and BETTR go by the beginning of the action and GOOD by its occurrence, so that "GOOD" alone is GOOD
   // and "BEST" alone nothing.
-  if (beginsWith(action, "BEST_PACKAGE")) return postWithGate(order, line, "BEST", northluxRule("BEST"));
-  if (beginsWith(action, "BETTR_PACKAGE")) return postWithGate(order, line, "BETTR", northluxRule("BETTR"));
+  if (beginsWithAnyCase(action, "BEST_PACKAGE"))
+    return postWithGate(order, line, "BEST", northluxRule("BEST"));
+  if (beginsWithAnyCase(action, "BETTR_PACKAGE"))
+    return postWithGate(order, line, "BETTR", northluxRule("BETTR"));
   if (occursInAnyCase(trim(action), "GOOD_PACKAGE") &&
       occursInAnyCase(trim(line[fline]), "QARN1 QARN3 QARN6")) {
     postWithGate(order, line, kGoodPackage.code, tierRule(kGoodPackage));

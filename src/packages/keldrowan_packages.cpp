@@ -53,8 +53,8 @@ bool isDoor(const Row& line) {
 const KeldrowanValues* valuesFor(std::string_view action, const Row& line) {
   const bool window = isSingleWindow(line);
   if (!window && !isDoor(line)) return nullptr;
-  if (beginsWith(action, "STRIP_PACKAGE")) return window ? &kStripWindow : &kStripDoor;
-  if (beginsWith(action, "CPLUS_PACKAGE")) return window ? &kCplusWindow : &kCplusDoor;
+  if (beginsWithAnyCase(action, "STRIP_PACKAGE")) return window ? &kStripWindow : &kStripDoor;
+  if (beginsWithAnyCase(action, "CPLUS_PACKAGE")) return window ? &kCplusWindow : &kCplusDoor;
   return nullptr;
 }
 
@@ -68,6 +68,8 @@ void setFlag(Row& row, const LogicalField& field, Flag flag) {
 
 void takeColour(const OpenOrder& order, Row& line, const KeldrowanValues& values) {
   if (values.colour == kKept) {
+    // Letter case tells one frame colour from another ("bc" is not "BC"), as the frame colour list keeps
+    // them apart, so this test of a colour keeps it where the package's other codes are read in any case.
     if (values.whiteForBlack && line[fcolor] == "BC") line.set(fcolor, "WH");
     return;
   }

@@ -176,9 +176,10 @@ void PostedRow::dropLiteCoatings(std::string_view glassTypes) {
   }
 }
 
-void PostedRow::dropClearLiteCoatings() {
+void PostedRow::dropClearLiteCoatings(TypeCase typeCase) {
+  const auto begins = typeCase == TypeCase::Any ? beginsWithAnyCase : beginsWith;
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
-    if (beginsWith(row[fieldsOf(lite).glassType], "CL")) row.setBlank(fieldsOf(lite).lowE);
+    if (begins(row[fieldsOf(lite).glassType], "CL")) row.setBlank(fieldsOf(lite).lowE);
   }
 }
 

@@ -121,8 +121,10 @@ class PostedRow {
   /// Empties the own coating of each lite whose glass type is among `glassTypes`.
   void dropLiteCoatings(std::string_view glassTypes);
 
-  /// Empties the own coating of each lite of clear glass, whatever follows its "CL".
-  void dropClearLiteCoatings();
+  /// Empties the own coating of each lite of clear glass, whatever follows its "CL". The dealers' tier
+  /// packages know "cl" as clear too; the other packages read the glass type as stored.
+  enum class TypeCase { AsStored, Any };
+  void dropClearLiteCoatings(TypeCase typeCase = TypeCase::AsStored);
 
   void takeDefaultStrength(std::string_view doorFallback);
   void takeDefaultLocks(std::string_view typeFallback);

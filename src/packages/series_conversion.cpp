@@ -82,15 +82,16 @@ class Conversion {
   static void resetOptions(Row& row, Direction direction) {
     if (direction == Direction::FromTwoThousand || direction == Direction::None) return;
     const bool towardsThousand = direction == Direction::ToThousand;
-    const bool fitsOther = towardsThousand ? row[fsflange] != "K" && !row[fkframe]
-                                           : !sameAsOneOf(row[fsflange], {"S", "Y"}) && !row[fjchannel];
+    const std::string flange = upper(trim(row[fsflange]));
+    const bool fitsOther = towardsThousand ? flange != "K" && !row[fkframe]
+                                           : !sameAsOneOf(flange, {"S", "Y"}) && !row[fjchannel];
     if (!fitsOther) {
       row.set(fsflange, "F");
       row.set(fkframe, false);
       row.set(fjchannel, false);
     }
     const std::string accessory = FinishCodes::of(row).accessory;
-    if (!accessory.empty() && accessory != "NONE") setAccessory(row, "NONE");
+    if (!accessory.empty() && !sameTextAnyCase(accessory, "NONE")) setAccessory(row, "NONE");
   }
 
   /// The model's own build: product line, kind, lites, sashes, orientation and operating sashes.
@@ -111,7 +112,7 @@ class Conversion {
 
   /// The dealer whose orders are converted as a matter of course keeps the prices it was quoted.
   void reprice(const Row& line) const {
-    if (sameAsOneOf(order_.dealerNumber(), {"ASHMEDOW", "ASHMEDOW2"})) return;
+    if (sameAsOneOf(upper(trim(order_.dealerNumber())), {"ASHMEDOW", "ASHMEDOW2"})) return;
     comcalcprice(order_, line, {.quiet = true});
   }
 
@@ -178,10 +179,12 @@ class Conversion {
   Outcome& outcome_;
 };
 
-/// Doors, specials and the product lines made in one series only stay as they are.
+/// Doors, specials and the product lines made in one series only stay as they are. Codes are read in any
+/// case, as every code of the conversion is.
 bool isConvertedWithOrder(const Row& line) {
   return !beginsWithOneOf(upper(line[fmodelno]), {"38", "SM"}) &&
-         !sameAsOneOf(trim(line[fline]), {"ADDM", "MISC", "ACCY", "GRDN", "IGU", "TEVR2", "TEVR4", "QARN6"});
+         !sameAsOneOf(upper(trim(line[fline])),
+                      {"ADDM", "MISC", "ACCY", "GRDN", "IGU", "TEVR2", "TEVR4", "QARN6"});
 }
 
 std::string outcomeText(const Outcome& outcome) {

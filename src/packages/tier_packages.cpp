@@ -87,10 +87,10 @@ namespace {
 
 // Steps that both lists share.
 
-/// Breather tubes take no gas. A coating of "NO" is read as stored, so that a blank one counts as well.
+/// Breather tubes take no gas. A coating of "NO" is read with its blanks, so that a blank one counts as well.
 void takeGasFill(PostedRow& posted) {
   const bool breathes = posted.order().lastChosen().isOn("fbreather");
-  posted.row.set(fargon, !breathes && !occursIn(posted.row.padded(flowe), "NO    "));
+  posted.row.set(fargon, !breathes && !occursInAnyCase(posted.row.padded(flowe), "NO    "));
 }
 
 void setUpgrades(Row& row, std::string_view upgrade) {
@@ -204,7 +204,7 @@ void takeTierGlass(PostedRow& posted, const TierPackage& package) {
     setUpgrades(row, chosen.empty() ? package.unitUpgrade : std::string_view(chosen));
   }
   takeTierCoating(posted, package);
-  posted.dropClearLiteCoatings();
+  posted.dropClearLiteCoatings(PostedRow::TypeCase::Any);
   posted.takeDefaultStrength("");
 }
 
@@ -339,7 +339,7 @@ void postNorthlux(PostedRow& posted, const NorthluxTier& tier) {
   } else {
     takeBestCoating(posted);
   }
-  posted.dropClearLiteCoatings();
+  posted.dropClearLiteCoatings(PostedRow::TypeCase::Any);
   posted.takeThickness(Thickness::Fixed);
   posted.takeStrength(beginsWith(posted.model, "4") ? "22" : "30");
   takeNorthluxGlassTypes(posted, tier);

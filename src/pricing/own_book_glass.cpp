@@ -38,8 +38,9 @@ bool isValtis(std::string_view type) {
   return sameAsOneOf(trim(type), {"81", "87", "84", "85"});
 }
 
+/// As the unit's own test: a "no" typed by hand is no neat glass either.
 bool isNeatGlass(std::string_view coating) {
-  return containsAnyCase(coating, "N") && !sameTextAnyCase(coating, "NO");
+  return containsAnyCase(coating, "N") && !beginsWithAnyCase(coating, "NO");
 }
 
 /// The coating as entered, the sash lite's first.
@@ -91,7 +92,7 @@ std::string glassColumn(const GlassKey& key) {
   std::string b = "CL";
   const auto typeIn = [&](std::string_view list) { return occursInAnyCase(key.glassType, list); };
   if (typeIn("BR GR GN AZ BL")) {
-    const bool uncoated = coating == "NO" || coating.empty();
+    const bool uncoated = beginsWith(coating, "NO") || coating.empty();
     a = uncoated ? "TINT" : "270";
     b = uncoated ? "CL" : "TINT";
   } else if (typeIn("42")) {
@@ -164,7 +165,7 @@ Decimal OwnBook::iguPricePerFoot(const Row& prices, const std::string& column, c
 
   Decimal adjusted = perFoot;
   for (const ShapeAdder& shape : kShapeAdders) {
-    if (!model || trim((*model)[kxwin::fssclass]) != shape.shapeClass) continue;
+    if (!model || !beginsWith(trim((*model)[kxwin::fssclass]), shape.shapeClass)) continue;
     const Decimal adder = prices.value(key.grids ? shape.withGrids : shape.plain).number();
     if (adder <= 0) continue;
     run_.show(std::string(shape.text) + (key.grids && !shape.text.empty() ? " w/Grids" : ""), quantity,

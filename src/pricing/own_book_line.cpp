@@ -56,7 +56,7 @@ Decimal OwnBook::priceLine() {
   if (!isPriced()) return 0;
   takeSeriesDiscount();
   if (run_.header[fpriority] == kWarrantyPriority) return 0;
-  if (upper(trim(run_.line[fmodelno])) == "ADDMULL") return priceAddOnMull();
+  if (beginsWith(upper(trim(run_.line[fmodelno])), "ADDMULL")) return priceAddOnMull();
 
   const Row& line = run_.line;
   if (line[fwindows] == 1 && line[forientn] == "G") {

@@ -52,8 +52,15 @@ bool hasGardenPaint(const WorkingUnit& unit) {
   return !noDecor && occursIn(unit[fcolor], "WHALADBR");
 }
 
+/// A coating of "NO" and all that begins so is none. It is read in any case, as the letter N is: a "no" typed
+/// by hand is no neat glass to charge for.
 bool isNeatGlass(std::string_view coating) {
-  return containsAnyCase(coating, "N") && !sameTextAnyCase(coating, "NO");
+  return containsAnyCase(coating, "N") && !beginsWithAnyCase(coating, "NO");
+}
+
+/// The R4 package, and any whose code begins so, takes the book's R4 upgrade in place of its coating adders.
+bool hasR4Package(const WorkingUnit& unit) {
+  return beginsWith(trim(unit[fpackname]), "R4");
 }
 
 bool hasCoating(const WorkingUnit& unit, bool (*test)(std::string_view)) {
@@ -118,7 +125,7 @@ void OwnBook::priceUnit(WorkingUnit& unit, std::string_view pricingModel) {
   addBaseAndFinish(unit, *prices, base, pricingModel);
   addGardenAdders(unit, *prices);
   addFoam(unit, *prices, base, pricingModel);
-  if (trim(unit[fpackname]) != "R4") {
+  if (!hasR4Package(unit)) {
     addCoatings(unit);
     addValtisGlass(unit, *prices);
   }
@@ -179,7 +186,7 @@ std::optional<Row> OwnBook::findRow(WorkingUnit& unit, std::string_view pricingM
 
 void OwnBook::addBaseAndFinish(WorkingUnit& unit, const Row& prices, Decimal base,
                                std::string_view pricingModel) {
-  if (trim(unit[fpackname]) == "R4") {
+  if (hasR4Package(unit)) {
     const Size size = unit.netFrame();
     const Decimal rate =
         edition_.r4PerSquareFoot.value_or(run_.session.plantSwitches().gashmeadowr4pricepersf);
@@ -215,7 +222,7 @@ void OwnBook::addGardenAdders(WorkingUnit& unit, const Row& prices) {
 void OwnBook::addFoam(WorkingUnit& unit, const Row& prices, Decimal base, std::string_view pricingModel) {
   const Decimal white = prices[pricebook::fprwh];
   const Decimal factor = prices[pricebook::fprfoam];
-  if (trim(unit[fpackname]) != "R4" && trim(unit[ffoam]) == "M" && !beginsWith(pricingModel, "4")) {
+  if (!hasR4Package(unit) && trim(unit[ffoam]) == "M" && !beginsWith(pricingModel, "4")) {
     const Decimal add = round(white * factor, 0);
     if (add > 0) {
       unit.charge(fmt::format("Foam Fill ( White Book List Price: {} x {} = {} (Rounded) )", white.text(2),

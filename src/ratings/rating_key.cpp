@@ -65,7 +65,7 @@ std::string ratingModel(const Session& session, const std::string& number) {
   std::string model = number;
   if (const std::optional<Row> found = session.reference(kxwin::table).find(kxwin::FMODELNO, number)) {
     const std::string bare = trim(number);
-    if (sameText((*found)[kxwin::fclass], "SPECIAL") || sameAsOneOf(bare, {"2121E", "3310T"})) {
+    if (beginsWith((*found)[kxwin::fclass], "SPECIAL") || sameAsOneOf(bare, {"2121E", "3310T"})) {
       model = left(bare, 4);
     } else if (bare == "3410FS") {
       model = "3411";

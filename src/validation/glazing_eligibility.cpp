@@ -7,6 +7,15 @@
 
 namespace rvde {
 
+namespace {
+
+/// A mask offers its option when it reads "PROMPT", in any case and with blanks around it.
+bool offers(std::string_view mask) {
+  return sameTextAnyCase(trim(mask), "PROMPT");
+}
+
+}  // namespace
+
 bool comcanhaveglassoverride(const Session& session, const Row& row, std::string_view upgrades) {
   const std::optional<Row> model = session.reference(kxwin::table).find(kxwin::FMODELNO, row[fmodelno]);
   if (!model) return false;
@@ -15,9 +24,9 @@ bool comcanhaveglassoverride(const Session& session, const Row& row, std::string
     const auto isCoated = [&row](const TextField& type) {
       return sameAsOneOf(row[type], {"81", "84", "85", "87"});
     };
-    return (*model)[kxwin::ftrgl.emsk] == "PROMPT" && !(isCoated(fglassty1) && isCoated(fglassty2));
+    return offers((*model)[kxwin::ftrgl.emsk]) && !(isCoated(fglassty1) && isCoated(fglassty2));
   }
-  return containsAnyCase(upgrades, "TS") && (*model)[kxwin::ftdgl.emsk] == "PROMPT";
+  return containsAnyCase(upgrades, "TS") && offers((*model)[kxwin::ftdgl.emsk]);
 }
 
 }  // namespace rvde

@@ -15,6 +15,7 @@
 #include "schema/order_fields.h"
 #include "schema/prtorder.h"
 #include "schema/size_tables.h"
+#include "session/login.h"
 #include "session/order_output.h"
 #include "session/preferences.h"
 #include "support/pdf_text.h"
@@ -423,6 +424,16 @@ TEST_F(Document, AMailThatDidNotGoNamesTheCopiesApartFromTheAdvice) {
             "\rCc: office@harbor.example\rBc: files@harbor.example\r"
             "Please try again later. If the problem continues please contact your Email Administrator.\r");
   EXPECT_FALSE(fileExists(pdf));
+}
+
+TEST_F(Document, TheMailClientIsKnownByTheBeginningOfItsSetting) {
+  const ScratchFolder folder;
+  const std::filesystem::path pdf = folder / "quote.pdf";
+  writeFile(pdf, "%PDF");
+  desk.session.login().mail.gemclient = " outlook 2016";
+  deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
+  ASSERT_EQ(desk.programs.calls.size(), 1u);
+  EXPECT_EQ(desk.programs.calls[0].program, "xdg-email");
 }
 
 TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {

@@ -119,6 +119,14 @@ TEST_F(PhraseRules, GridPhrases) {
   }, flat);
 }
 
+TEST_F(OptionText, OnScreenAGlassUnitIsAnyModelThatBeginsWithIgu) {
+  const Options grid = {{fsashgrid, "PT"}, {fgrid, "F"}, {fgridclr, "WH"}, {fvergrid1, 2}, {fhorgrid1, 1}};
+  const Row unit = with(line("IGU", grid), {{fmodelno, "IGU-3"}});
+  // A glass unit's grids are named by their colour first.
+  EXPECT_TRUE(contains(summary(unit), "\rWhite Flat  Grids\r")) << summary(unit);
+  EXPECT_TRUE(contains(sentence(unit), ", White Flat  Grids 2 Bars Down")) << sentence(unit);
+}
+
 TEST_F(PhraseRules, GlassAndTempering) {
   const Options clear = {{fglassty1, "CL"}, {fglassty2, "CL"}, {fglstr, ""}, {fglstr1, ""}, {fglstr2, ""},
                          {ftempered, false}, {fgltmprd1, false}, {fgltmprd2, false}, {fsashtmprd, ""}};

@@ -73,9 +73,14 @@ TEST_F(OptionText, ADoorNamesNoFrameColourAndOnlyTheJambsItIsMadeWith) {
   EXPECT_EQ(summary(door), "Forest Green Exterior\rHinge Right\rIn Swing\rStandard Brick Mold\rHall\r");
   with(door, {{faccy, "WHFG"}, {fbayjamb, 6.09}, {fbrickclr, ""}, {fcomment, ""}});
   EXPECT_EQ(summary(door), "Forest Green Interior\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
-  // A lite code is the whole code: "FA" is not the fan lite.
+  // The first lite in code order whose code begins with the line's names it: "fa" is the fan lite, and "C"
+  // the clear full lite (CLR), which comes before the craftsman lite (CRF).
   with(door, {{fglselect1, "fa"}});
-  EXPECT_EQ(summary(door), "Forest Green Interior\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
+  EXPECT_EQ(summary(door),
+            "Forest Green Interior\rSunburst Fan Lite\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
+  with(door, {{fglselect1, " c"}});
+  EXPECT_EQ(summary(door),
+            "Forest Green Interior\rClear Full Lite\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
 }
 
 TEST_F(OptionText, ScreensAndCharges) {

@@ -95,6 +95,16 @@ TEST_F(DealerOrderRules, TheCallOutSheetListsEveryLineAsAnotherProgramReadsIt) {
   unit.set(fhorsize, 35.08);
   unit.set(fversize, 50);
   unit.set(fcolor, "BC");
+  // The sheet reads its codes in any case.
+  Row typed = desk.addLine(order, {"3121", 36, 60});
+  typed.set(fhorsize, 36);
+  typed.set(fversize, 60);
+  typed.set(fventopn, "r");
+  typed.set(fcolor, "ad");
+  typed.set(flowe, "366n");
+  typed.set(fgltmprd2, true);
+  typed.set(fglass, 3);
+  typed.set(fsashtmprd, "ls");
 
   const std::filesystem::path sheet = ashmedow_callout(order);
 
@@ -104,7 +114,8 @@ TEST_F(DealerOrderRules, TheCallOutSheetListsEveryLineAsAnotherProgramReadsIt) {
       ElementsAre("1||3121||3050|36.0|60.0|Center to Left|White|Yes|0.5000|None",
                   "2||N7MULL||51042|70.16|50.0|1 Windows Mulled Side by Side - 50.0000\" Mull Bar Length "
                   "($18.00 Net)||||",
-                  "||3010|1|21142|35.08|50.0|||No|None|None"));
+                  "||3010|1|21142|35.08|50.0|||No|None|None",
+                  "3||3121||3050|36.0|60.0|Right|Adobe|Yes|0.2500|None"));
 }
 
 TEST_F(DealerOrderRules, ASheetThatCannotBeWrittenSaysWhichFile) {

@@ -52,6 +52,25 @@ TEST_F(DealerPackages, ATierIsChosenByItsActionAndOnlyWrittenAsItIsChosen) {
   EXPECT_EQ(confirmed[flowe], "270N");
 }
 
+TEST_F(DealerPackages, TheTiersReadActionsCodesAndGlassTypesInAnyCase) {
+  EXPECT_EQ(post(line("NORTHLUX", "3121"), "best_package")[fpackname], "BEST");
+  EXPECT_EQ(post(line("NORTHLUX", "3121"), "Bettr_Package")[fpackname], "BETTR");
+
+  // A lite typed "cl" is clear glass and gives up its own coating.
+  Row typed = line("NORTHLUX", "3121");
+  typed.set(fglassty1, "cl");
+  typed.set(flowe1, "270");
+  EXPECT_EQ(post(typed, "BEST_PACKAGE")[flowe1], "");
+
+  Row good = line("NORTHLUX", "3121", "QARN3");
+  good.set(fglassty2, "cl");
+  good.set(flowe2, "270");
+  good.set(flowe, "no");
+  post(good, "GOOD_PACKAGE");
+  EXPECT_EQ(good[flowe2], "");
+  EXPECT_FALSE(good[fargon]);
+}
+
 TEST_F(DealerPackages, BettrCoatsByWhatWasLastChosen) {
   Row bare = line("NORTHLUX", "3010");
   post(bare, "BETTR_PACKAGE");
@@ -198,6 +217,7 @@ TEST_F(DealerPackages, KeldrowanFixesSingleWindowsAndDoorsOnEveryPosting) {
 
   order.lastChosen().set("fcolor", "AD");
   EXPECT_EQ(post(line("KELDROWAN", "3121"), "CPLUS_PACKAGE")[fcolor], "AD");
+  EXPECT_EQ(post(line("KELDROWAN", "3121"), "cplus_package")[fcolor], "AD");
   const Row mull = post(line("KELDROWAN", "NMULL"), "STRIP_PACKAGE");
   EXPECT_EQ(mull[flowe], "270N");
 }

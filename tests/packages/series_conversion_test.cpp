@@ -94,6 +94,23 @@ TEST_F(SeriesConversion, FinsAndTrimOfOneSeriesDoNotGoOverAndEachLineIsPricedAga
               desk.prompts.messages.back().title != "Model Conversion");  // one line tells nothing
 }
 
+TEST_F(SeriesConversion, ItsCodesAreReadInAnyCase) {
+  order.header().set(fdealerno, "ashmedow");
+  Row flanged = window("1010");
+  flanged.set(fsflange, "y");
+  setAccessory(flanged, "none");
+  Row glassUnit = window("1010");
+  glassUnit.set(fline, "igu");
+
+  convertashmeadowto3000(order);
+
+  EXPECT_EQ(flanged[fmodelno], "3010");
+  EXPECT_EQ(flanged[fsflange], "F");
+  EXPECT_EQ(FinishCodes::of(flanged).accessory, "none");
+  EXPECT_EQ(flanged[fretail], 400);
+  EXPECT_EQ(glassUnit[fmodelno], "1010");
+}
+
 TEST_F(SeriesConversion, TheMessageNamesTheWorstThatWentWrong) {
   window("7910");  // an entry door has no counterpart
   window("3821");  // doors stay, and do not count

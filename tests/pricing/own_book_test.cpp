@@ -129,6 +129,11 @@ TEST(OwnBook, AnAddedMullIsChargedByItsLengthAtTheLinesDiscount) {
     EXPECT_EQ(desk.price(line), test.price) << test.row;
     EXPECT_THAT(OwnBookDesk::rows(line), ElementsAre(test.row));
   }
+  // The book knows the add-on mull by the beginning of its model, in any case.
+  OwnBookDesk desk;
+  const Row line =
+      desk.line({"ADDMULL", 0, 0}, {{"fmodelno", "addmull2"}, {"fspcsize", 50}, {"fdiscount", 35}});
+  EXPECT_EQ(desk.price(line), 29.23);
 }
 
 TEST(OwnBook, AMulledLineAddsItsMullsByTheFootOfItsWidth) {
@@ -170,6 +175,21 @@ TEST(OwnBook, LooseGlassIsPricedByTheSquareFootOfItsKey) {
   EXPECT_EQ(line[fpresvcost], 0);
 }
 
+TEST(OwnBook, LooseGlassOfAShapeTakesTheAdderOfTheClassItsClassBeginsWith) {
+  // 10.00 a square foot and 4.00 for a straight-line shape: 14.00 x 3 SF = 42.00, and 2.10 for black spacers.
+  for (const char* shapeClass : {"SHAPE1", "SHAPE1R"}) {
+    OwnBookDesk desk;
+    desk.order.header().set(fnopresv, true);
+    Row model = desk.changeReference(kxwin::table).find(kxwin::FMODELNO, "IGU").value();
+    model.set(kxwin::fssclass, shapeClass);
+    const Row line = desk.line(
+        {"IGU", 20, 15},
+        {{"flowe", ""}, {"fglsqinch1", 300}, {"fglstr", "30"}, {"ftempered", true}, {"fglspacer", "BK"}});
+    EXPECT_EQ(desk.price(line), 44.10) << shapeClass;
+    EXPECT_THAT(OwnBookDesk::rows(line), Contains("  Straight Line Shape = 4.00")) << shapeClass;
+  }
+}
+
 /// A window without Preserve at F = 0.60, in both editions. An empty row leaves the breakdown unchecked.
 struct AdderCase {
   const char* name;
@@ -202,6 +222,13 @@ TEST(OwnBook, EachOptionIsChargedAtTheRatesOfItsEdition) {
        275.00,
        "366 LowE Glass ( 12.00 SF x .47 = 5.6400 Net / 0.6000 ) = 9.40"},
       {"no Neat in NO", {"3010", 36, 48}, {{"flowe", "NO"}}, 280.00, 260.00},
+      {"no Neat in what begins with NO", {"3010", 36, 48}, {{"flowe", "NONE"}}, 280.00, 260.00},
+      {"R4 by the beginning of the package",
+       {"3010", 36, 48},
+       {{"fpackname", "R4X"}},
+       384.00,
+       358.80,
+       "R4 Upgrade ( 36.0000 x 48.0000 / 144  x 5.20 = 62.40 Net / 0.6000 )  = 104.00"},
       // A product line is one in any letter case: 12 SF x .47 = 5.64 / 0.60; earlier 12 x .45 = 5.40.
       {"366 on a product line in small letters",
        {"3010", 36, 48},

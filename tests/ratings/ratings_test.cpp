@@ -6,6 +6,7 @@
 #include "ratings/rating_key.h"
 #include "ratings/weighted_ratings.h"
 #include "schema/glass_tables.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
 #include "support/rating_rows.h"
@@ -75,6 +76,14 @@ TEST_F(Ratings, TheKeyFollowsTheGlazing) {
     const Row unit = glazed(desk.addLine(order), {{"fmodelno", model}});
     EXPECT_EQ(left(RatedLite(desk.session, unit, Lite::Fixed).key("F"), 15), padRight(rated, 15)) << model;
   }
+  // A shape is known by the beginning of its class.
+  Table& models = desk.changeReference(kxwin::table);
+  Row shape = models.find(kxwin::FMODELNO, "3010LR")->copy();
+  shape.set(kxwin::fmodelno, "3010RT");
+  shape.set(kxwin::fclass, "SPECIALRT");
+  models.append(shape);
+  const Row unit = glazed(desk.addLine(order), {{"fmodelno", "3010RT"}});
+  EXPECT_EQ(left(RatedLite(desk.session, unit, Lite::Fixed).key("F"), 15), padRight("3010", 15));
 }
 
 TEST_F(Ratings, FoamFallsBackAndTwoLitesNeedBothRows) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "support/workstation.h"
 
@@ -33,6 +34,15 @@ TEST(GlazingEligibility, TripleGlazingNeedsTheModelAndPlainGlassAndSoundGlassThe
     EXPECT_EQ(comcanhaveglassoverride(desk.session, line, asked), takes)
         << model << " " << lite1 << "/" << lite2 << " " << asked;
   }
+}
+
+TEST(GlazingEligibility, AModelOffersAnUpgradeWhoseMaskReadsPromptInAnyCase) {
+  Workstation desk;
+  Row model = desk.changeReference(kxwin::table).find(kxwin::FMODELNO, "1121").value();
+  model.set(kxwin::ftrgl.emsk, " prompt");
+  Row line = desk.addLine(desk.newOrder());
+  line.set(fmodelno, "1121");
+  EXPECT_TRUE(comcanhaveglassoverride(desk.session, line, "TG"));
 }
 
 }  // namespace

@@ -289,6 +289,8 @@ class PricingCalculatorForm : public Form {
   void toggleLock() {
     const Session& session = order_.session();
     // The lock stored with the order decides whether the pass code is asked, whatever the header form holds.
+    // The whole code must be typed, not a beginning of it: the code is kept hashed, and an empty beginning
+    // would open the prices to anyone.
     if (calculator_.isLocked() && !isPriceUnlockPassCode(session, qpass(session))) return;
     const bool locked = !calculator_.isLocked();
     calculator_.setLocked(locked);
