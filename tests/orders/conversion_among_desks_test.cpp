@@ -6,10 +6,13 @@
 #include "orders/edit_session.h"
 #include "orders/order_commit.h"
 #include "orders/order_deletion.h"
+#include "orders/order_opening.h"
 #include "orders/quote_conversion.h"
 #include "platform/base/format.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
+#include "session/transaction_log.h"
+#include "support/failing_writes.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -23,6 +26,18 @@ using testing::HasSubstr;
 void claimLines(const OpenOrder& quote) {
   quote.header().set(fprodrmks, fmt::format("{} lines", quote.lines().count()));
 }
+
+/// Answers every question Yes, after doing what the test has set for that moment.
+class ActingUser : public RecordedPrompts {
+ public:
+  std::function<void()> act;
+
+  Answer show(const Message& message) override {
+    messages.push_back(message);
+    if (act) std::exchange(act, {})();
+    return Answer::Yes;
+  }
+};
 
 /// A quote of one window and a handle, saved and open at this desk.
 struct TwoDesks {
@@ -147,6 +162,30 @@ TEST(ConversionElsewhere, NeitherAnEditNorADeletionElsewhereGetsIntoAConversion)
     EXPECT_EQ(order.accessories().count(), 1);
     EXPECT_EQ(desks.storedQuote()[frefno], "200000");
   }
+}
+
+// Another desk adds a line while this one's store of its header is held up by a write that fails.
+TEST_F(ConversionAmongDesks, AHeaderStoredWithoutAnEditKeepsTheLinesAnotherDeskSavedSince) {
+  ASSERT_TRUE(editThere([&](const OpenOrder& order) { addLineThere(order); }));
+  // It was saved at another computer, so this desk keeps none of its own changes but its log.
+  Table& headers = there.tables().headers();
+  Row saved = there.tables().header(quote.number()).value();
+  headers.update(saved, [](Row& header) { header.set(fmachuser, "BACK OFFICE # clerk"); });
+
+  std::optional<FailingWrites> failing(std::in_place, FailingWrites::Plan{.file = "kxqtm"});
+  ActingUser user;
+  user.act = [&] {
+    failing.reset();
+    static_cast<void>(editThere([&](const OpenOrder& order) { addLineThere(order); }));
+  };
+  here.prompts.screen = &user;
+  postwomtranlog(quote, "Looked at the quote.");
+  storeHeaderUnlocked(quote);
+
+  Workstation reader = here.another();
+  const OpenOrder& stored = reader.openOrder(OrderKind::Quote, quote.number());
+  EXPECT_EQ(stored.header()[fprodrmks], fmt::format("{} lines", stored.lines().count()));
+  EXPECT_THAT(stored.header()[ftranlog], HasSubstr("Looked at the quote."));
 }
 
 }  // namespace
