@@ -79,8 +79,8 @@ void withdrawOrSend(HeaderScreen& screen) {
 }
 
 /// The quote's lock is held from the conversion to its log line, which is stored before the question, so that
-/// it does not wait on the user. Written without the lock, the quote's header of before another workstation's
-/// save went over that save.
+/// it does not wait on the user. Stored without the lock, the line could take along a header that another
+/// workstation's save in between had changed.
 std::string convertAndLog(const OpenOrder& quote) {
   const HeaderLock lock(quote);
   const std::string workOrder = comconvertquote(quote, lock);

@@ -163,7 +163,7 @@ void openOrder(const OpenOrder& order) {
 void storeHeaderUnlocked(const OpenOrder& order) {
   if (order.header().isDeleted() || isEditedElsewhere(order)) return;
   // Held for the write alone. Without it, the header as stored before another workstation's save could be
-  // written after that save, and took back its changes, the count of its lines among them.
+  // written after that save, while this write waited for its turn, and take back what that save changed.
   const HeaderLock lock(order);
   if (!lock.isHeld() || order.header().isDeleted()) return;
   Table& headers = order.tables().headers();
