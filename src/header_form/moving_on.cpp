@@ -7,6 +7,7 @@
 #include "header_form/header_screen.h"
 #include "orders/edit_session.h"
 #include "orders/edt_selection.h"
+#include "orders/header_lock.h"
 #include "orders/invoice_refresh.h"
 #include "orders/order_opening.h"
 #include "orders/quote_conversion.h"
@@ -17,6 +18,7 @@
 #include "platform/base/on_leaving.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
+#include "session/commit.h"
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
@@ -76,6 +78,19 @@ void withdrawOrSend(HeaderScreen& screen) {
   }
 }
 
+/// The quote's lock is held from the conversion to its log line, which is stored before the question, so that
+/// it does not wait on the user. Stored without the lock, the line could take along a header that another
+/// workstation's save in between had changed.
+std::string convertAndLog(const OpenOrder& quote) {
+  const HeaderLock lock(quote);
+  const std::string workOrder = comconvertquote(quote, lock);
+  if (workOrder.empty()) return {};
+  postwomtranlog(quote, fmt::format("Converted Quote to WO# {}.", workOrder));
+  // A failure has been shown and logged, and the work order is made whatever becomes of this line.
+  static_cast<void>(postbuffereddata(quote.session(), quote.tables().headers(), quote.header()));
+  return workOrder;
+}
+
 void convertQuote(HeaderScreen& screen) {
   const OpenOrder& quote = screen.order;
   const std::string question = fmt::format("Convert Quote # {} to a Work Order?\r", quote.number());
@@ -84,13 +99,10 @@ void convertQuote(HeaderScreen& screen) {
 
   std::string& handOver = screen.session.work().gconvertedworkordernumber;
   handOver.clear();
-  const std::string workOrder = comconvertquote(quote);
+  const std::string workOrder = convertAndLog(quote);
   screen.showOrder();
   if (workOrder.empty()) return;
 
-  postwomtranlog(quote, fmt::format("Converted Quote to WO# {}.", workOrder));
-  // Stored before the question, so that the log line does not wait on the user.
-  storeHeaderUnlocked(quote);
   const bool opensIt = screen.prompts().confirm(
       " Convert Quote",
       fmt::format(

@@ -54,7 +54,9 @@ std::array<Decimal, 3> taxRatesOf(const OpenOrder& quote, const std::optional<Ro
 
 void setDealerAndRoute(const OpenOrder& order, const ConversionTerms& terms) {
   Row& header = order.header();
-  if (!isAtPlant(order)) header.copyField(fdealerno, terms.buyer);
+  // A quote of a dealer's own sub-account, whose number begins with the dealer's, stays the sub-account's.
+  if (!isAtPlant(order) && !beginsWith(header[fdealerno], terms.buyer[kxdlr::fdealerno]))
+    header.copyField(fdealerno, terms.buyer);
   header.set(fwpsubacct, upper(terms.quoteDealer[kxdlr::fwpsubacct]));
   header.set(fpriority, startingPriority(order.session(), header[fwpsubacct]));
   for (const TextField& field : {fterr, fdistrib, fdistseq}) header.copyField(field, terms.quoteDealer);

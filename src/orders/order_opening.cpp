@@ -4,6 +4,7 @@
 
 #include "dealers/account_settings.h"
 #include "orders/edit_session.h"
+#include "orders/header_lock.h"
 #include "orders/order_access.h"
 #include "orders/order_amounts.h"
 #include "orders/order_commit.h"
@@ -161,6 +162,10 @@ void openOrder(const OpenOrder& order) {
 
 void storeHeaderUnlocked(const OpenOrder& order) {
   if (order.header().isDeleted() || isEditedElsewhere(order)) return;
+  // Held for the write alone. Without it, the header as stored before another workstation's save could be
+  // written after that save, while this write waited for its turn, and take back what that save changed.
+  const HeaderLock lock(order);
+  if (!lock.isHeld() || order.header().isDeleted()) return;
   Table& headers = order.tables().headers();
   if (wasSavedElsewhere(order)) dropChangesButTheLog(order.header(), *headers.stored(order.header()));
   // A failure has been shown and logged. No edit hangs on this commit.

@@ -19,8 +19,8 @@ void openOrder(const OpenOrder& order);
 /// refuses the film or someone has turned it off in the order.
 void validatepreserve(const OpenOrder& order);
 
-/// Stores the header as it stands, unless someone else is editing the order. If someone has saved it since
-/// the opening, only the log lines are stored.
+/// Stores the header as it stands, unless someone else is editing the order, holding the header's lock for
+/// the write. If someone has saved it since the opening, only the log lines are stored.
 void storeHeaderUnlocked(const OpenOrder& order);
 
 /// Works out the pricing lock, stores the header in that way, and drops whatever else is pending.

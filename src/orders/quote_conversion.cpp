@@ -1,10 +1,12 @@
 #include "orders/quote_conversion.h"
 
 #include "orders/conversion_terms.h"
+#include "orders/header_lock.h"
 #include "orders/order_access.h"
 #include "orders/order_copy.h"
 #include "orders/transfer_stamp.h"
 #include "platform/base/format.h"
+#include "platform/base/prompts.h"
 #include "schema/order_fields.h"
 #include "session/commit.h"
 #include "session/database.h"
@@ -25,6 +27,30 @@ bool userWantsAnotherWorkOrder(const OpenOrder& quote) {
 
   postwomtranlog(quote, "Attempted to convert to WO - Previuosly converted - declined to continue.");
   static_cast<void>(postbuffereddata(quote.session(), quote.tables().headers(), quote.header(), 2));
+  return false;
+}
+
+/// Converting the open copy of the quote lost from the work order what another workstation had saved since,
+/// made a second work order without a word from a quote converted there meanwhile, and an empty one from a
+/// quote deleted there. So the quote is read afresh under its lock, and one that is being edited elsewhere or
+/// is gone is left alone.
+bool isConvertible(const OpenOrder& quote, const HeaderLock& lock) {
+  Prompts& prompts = quote.session().prompts();
+  if (!lock.isHeld()) {
+    prompts.tell(
+        "Record Lock",
+        fmt::format("Quote # {} is being edited by another operator and is locked.\r\rIt cannot be "
+                    "converted to a Work Order until the operator actively editing it has finished.\r",
+                    quote.number()),
+        Icon::Stop);
+    return false;
+  }
+  if (!quote.header().isDeleted()) return true;
+  prompts.tell(" Convert Quote",
+               fmt::format("Quote # {} has been deleted at another workstation.\r\rIt was not converted to a "
+                           "Work Order.\r",
+                           quote.number()),
+               Icon::Stop);
   return false;
 }
 
@@ -138,6 +164,12 @@ class Conversion {
 }  // namespace
 
 std::string comconvertquote(const OpenOrder& quote) {
+  const HeaderLock lock(quote);
+  return comconvertquote(quote, lock);
+}
+
+std::string comconvertquote(const OpenOrder& quote, const HeaderLock& lock) {
+  if (!isConvertible(quote, lock)) return {};
   // A second conversion leaves the quote's marks as they are until the new work order is stored: one that
   // fails goes on naming the work order that exists.
   if (quote.header()[ftransqte] && !userWantsAnotherWorkOrder(quote)) return {};

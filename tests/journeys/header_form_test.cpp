@@ -185,6 +185,33 @@ TEST_F(HeaderJourney, AConvertedQuoteLeadsThroughTheLookupToItsWorkOrder) {
   user.shot("header_work_order");
 }
 
+// Through the save of [F7], and through the conversion up to its log line, another desk that tries to edit
+// the quote is told that it is locked.
+TEST_F(HeaderJourney, AQuoteIsHeldThroughItsSaveAndItsConversionToItsLogLine) {
+  store(OrderKind::Quote);
+  open();
+  Workstation other = desk.another();
+  std::vector<EditStart> tries;
+  desk.prompts.onNotice = [&](std::string_view) {
+    const OpenOrder& theirs = other.openOrder(OrderKind::Quote, number);
+    tries.push_back(beginEdit(theirs, EditingForm::Header));
+    if (tries.back() != EditStart::Started) return;
+    other.addLine(theirs);
+    static_cast<void>(saveOrder(theirs, {}));
+  };
+  user.press(Key::F7);
+  user.answer("Convert Quote #", Answer::Yes);
+  user.answer("has been successfully converted", Answer::No);
+  desk.prompts.onNotice = {};
+
+  EXPECT_THAT(tries, testing::Contains(EditStart::Locked));
+  EXPECT_THAT(tries, testing::Each(EditStart::Locked));
+  const OrderTables workOrders = OrderTables::open(desk.session, OrderKind::WorkOrder);
+  EXPECT_EQ(workOrders.linesOf(workOrders.header(stored()[frefno]).value()).count(), 1);
+  EXPECT_THAT(stored()[ftranlog], HasSubstr("Converted Quote to WO# "));
+  EXPECT_FALSE(isLocked());
+}
+
 TEST_F(HeaderJourney, TheLinesAndThePrintDialogLeadBackToTheHeader) {
   store(OrderKind::Quote);
   open();

@@ -105,6 +105,19 @@ TEST(QuoteConversion, ACustomersQuoteIsOrderedByTheDealerUnlessItIsASubAccount) 
   }
 }
 
+// DEMO orders for its sub-account at its own discounts, and the order stays the sub-account's: DEMO2 begins
+// with DEMO.
+TEST(QuoteConversion, ASubAccountsQuoteStaysItsOwnWhenItsDealerConvertsIt) {
+  Workstation desk;
+  Row subAccount = *activeDealer(desk.session, "DEMO2");
+  subAccount.set(kxdlr::fwpsubacct, "C");
+  subAccount.set(kxdlr::ftevko4who, 21);
+  const Row header =
+      desk.openOrder(OrderKind::WorkOrder, comconvertquote(savedQuote(desk, "DEMO2"))).header();
+  EXPECT_EQ(header[fdealerno], "DEMO2");
+  EXPECT_EQ(header[ftevko4dis], 50);
+}
+
 TEST(QuoteConversion, AnOutsideSaleAtAPlantKeepsItsTermsAndItsCharges) {
   Workstation desk(sample::Kind::Plant);
   const OpenOrder& quote = savedQuote(desk, "CASH-1");
