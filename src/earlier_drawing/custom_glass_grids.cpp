@@ -21,8 +21,9 @@ constexpr GridColour kGridColours[] = {
 std::string closingColour(const Row& line, const CadColours& colours) {
   const std::string grid = line[fgrid];
   if (!containsAnyCase(line[fmodelno], "IGU") || isBlank(grid) || grid == "N") return colours.frame;
+  const std::string code = trim(line[fgridclr]);
   for (const GridColour& listed : kGridColours) {
-    if (occursInAnyCase(trim(line[fgridclr]), listed.codes)) return textOfColour(listed.colour);
+    if (isOneOfCodes(code, listed.codes)) return textOfColour(listed.colour);
   }
   return colours.frame;
 }

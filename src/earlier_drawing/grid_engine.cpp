@@ -81,7 +81,7 @@ class GridEngine {
     const auto* pattern = std::ranges::find(kPatterns, code, &Pattern::code);
     if (pattern == std::end(kPatterns)) return;
     for (const GridPart& part : partsOf(pattern->layout)) {
-      if (!part.codes.empty() && !occursInAnyCase(code_, part.codes)) continue;
+      if (!part.codes.empty() && !isOneOfCodes(code_, part.codes)) continue;
       const std::optional<std::vector<Area>> areas = areasOf(part);
       if (areas) drawPart(pattern->family, part, *areas);
     }
@@ -153,7 +153,7 @@ class GridEngine {
       case Counts::Second:
         return true;
       case Counts::SecondForSashCodes:
-        return occursInAnyCase(code_, "LS SE CS");
+        return isOneOfCodes(code_, "LS SE CS");
       case Counts::FirstForRightOnly:
         return !sameTextAnyCase(code_, "RP");
     }
@@ -296,6 +296,11 @@ class GridEngine {
 };
 
 }  // namespace
+
+bool isOneOfCodes(std::string_view code, std::string_view codes) {
+  const auto isCode = [code](const std::string& each) { return sameTextAnyCase(each, code); };
+  return std::ranges::any_of(words(codes), isCode);
+}
 
 double insetOfPen(const Surface& surface, double pixels, const GridRoutine& routine, bool isSubUnit) {
   return surface.lengthOfPixels(pixels / (isSubUnit ? routine.subUnitPenShare : routine.penShare));

@@ -4,6 +4,7 @@
 // over the patterns, with a record of the points where the two routines part.
 
 #include <optional>
+#include <string_view>
 
 #include "earlier_drawing/surface.h"
 #include "platform/base/decimal.h"
@@ -13,6 +14,9 @@ class Row;
 }
 
 namespace rvde::earlier_drawing {
+
+/// Whether `code` is one of the blank-separated `codes`, whole and in any case: "S" is none of "LS SE".
+bool isOneOfCodes(std::string_view code, std::string_view codes);
 
 /// What bounds the bars, in world units with y upward.
 struct GridBounds {

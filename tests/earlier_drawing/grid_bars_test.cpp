@@ -40,6 +40,9 @@ TEST_F(EarlierGridBars, SpreadEachPatternOverItsParts) {
       {"3121", "SD", {1, 0, 2, 0}, "LR", {plumb(700.25), plumb(1350.5), plumb(1549)}},
       {"3121", "SD", {1, 0, 2, 0}, "RP", {plumb(1350.5), plumb(1549)}},
       {"3121", "SD", {1, 0, 2, 0}, "PT", {}},
+      {"3121", "SD", {1, 0, 2, 0}, "rp", {plumb(1350.5), plumb(1549)}},
+      {"3121", "SD", {1, 0, 2, 0}, "R", {}},
+      {"3121", "SD", {1, 0, 2, 0}, "S", {}},
       {"3010", "DV", {1, 0, 0, 0}, "", {level(1445), level(1595), plumb(1000, 1750, 1445)}},
       {"3010",
        "4V",
@@ -223,6 +226,17 @@ TEST_F(EarlierGridBars, OfTheCustomGlassRoutineLeaveTheGridColourOfAGlassUnitBeh
   EXPECT_EQ(barsIn(drawOnce()).size(), 1u);
   EXPECT_EQ(colours.frame, "RGB(248,248,255)");
   EXPECT_EQ(linesIn(drawOnce(), {{248, 248, 255}, 1}).size(), 1u);
+
+  // A code names a colour only whole: a part of one is any other code, which keeps the frame colour.
+  for (const char* code : {"H", "O", "L", "A", "K", "W"}) {
+    colours.frame = "RGB(10,20,30)";
+    glass.set(fgridclr, code);
+    drawOnce();
+    EXPECT_EQ(colours.frame, "RGB(10,20,30)") << code;
+  }
+  glass.set(fgridclr, "bz");
+  drawOnce();
+  EXPECT_EQ(colours.frame, "RGB(75,46,46)");
 
   Row picture = window("3010");
   setGrids(picture, "SD", {1, 0, 0, 0}, "");
