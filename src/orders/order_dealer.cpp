@@ -42,9 +42,10 @@ void getdealeraccessrestrictions(const Session& session, std::string_view dealer
 bool isOfferedAsDealer(const OpenOrder& order, const Row& dealer) {
   if (isAtPlant(order)) return true;
   if (!dealer[kxdlr::factive]) return false;
-  const std::string& account = order.session().login().gaccountname;
-  return order.isQuote() || trim(dealer[kxdlr::fdealerno]) == account ||
-         trim(dealer[kxdlr::fmstracct]) == account;
+  // As the order lookup's access: a number that begins with the login account is one of its own.
+  const std::string account = trim(order.session().login().gaccountname);
+  return order.isQuote() || beginsWith(trim(dealer[kxdlr::fdealerno]), account) ||
+         beginsWith(trim(dealer[kxdlr::fmstracct]), account);
 }
 
 bool mayChangeDealer(const OpenOrder& order) {
