@@ -207,6 +207,38 @@ TEST(OrderDealer, RestrictionsAreASubAccountsOwnAndElseTheLoginAccounts) {
   EXPECT_EQ(restrictionsFor("DEMO2"), "");
 }
 
+TEST(OrderDealer, AWorkOrderGoesToDealersWhoseNumberOrMasterBeginsWithTheLogin) {
+  Workstation desk;
+  const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row dealer = *desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO2");
+  const auto offeredAs = [&](std::string_view number, std::string_view master) {
+    dealer.set(kxdlr::fdealerno, number);
+    dealer.set(kxdlr::fmstracct, master);
+    return isOfferedAsDealer(order, dealer);
+  };
+  EXPECT_TRUE(offeredAs("DEMO2", ""));
+  EXPECT_TRUE(offeredAs("NODISC", " DEMO"));
+  EXPECT_TRUE(offeredAs("NODISC", "DEMO9"));
+  EXPECT_FALSE(offeredAs("DEM", "DEM"));
+  EXPECT_FALSE(offeredAs("demo2", ""));
+}
+
+TEST(PlantCodes, AnOrderIsLockedOnlyWhereItsPlantDiffersFromThisOne) {
+  Workstation dealer;
+  Workstation plant(sample::Kind::Plant);
+  const auto isLocked = [](Workstation& desk, std::string_view made) {
+    const OpenOrder& order = filledOrder(desk);
+    order.header().set(fmfgplant, made);
+    desk.addLine(order).set(fmfgplant, made);
+    return isMadeAtOtherPlant(order);
+  };
+  // A dealer's database has no plant code of its own, so its orders name no other plant.
+  EXPECT_FALSE(isLocked(dealer, "CRV"));
+  EXPECT_TRUE(isLocked(plant, "CRV"));
+  EXPECT_FALSE(isLocked(plant, "VLM"));
+  EXPECT_FALSE(isLocked(plant, ""));
+}
+
 TEST(PlantCodes, ItemsAreListedByPlantAndSortAsText) {
   Workstation desk(sample::Kind::Plant);
   const OpenOrder& order = filledOrder(desk);
