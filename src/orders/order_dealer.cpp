@@ -35,7 +35,8 @@ void getdealeraccessrestrictions(const Session& session, std::string_view dealer
   Login& login = session.login();
   const std::optional<Row> dealer = activeDealer(session, dealerNumber);
   const std::string own = restrictionsOf(activeDealer(session, login.gaccountname));
-  const bool isSubAccount = dealer && sameTextAnyCase(trim((*dealer)[kxdlr::fmstracct]), login.gaccountname);
+  const bool isSubAccount =
+      dealer && beginsWithAnyCase(trim((*dealer)[kxdlr::fmstracct]), trim(login.gaccountname));
   login.gdealeraccessrestrictions = isSubAccount || own.empty() ? restrictionsOf(dealer) : own;
 }
 

@@ -205,6 +205,9 @@ TEST(OrderDealer, RestrictionsAreASubAccountsOwnAndElseTheLoginAccounts) {
   desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO")->set(kxdlr::rc, "@calc");
   EXPECT_EQ(restrictionsFor("NODISC"), "@CALC");
   EXPECT_EQ(restrictionsFor("DEMO2"), "");
+  // A master account that begins with the login account, in any case, makes the dealer a sub-account.
+  desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "NODISC")->set(kxdlr::fmstracct, "demo1");
+  EXPECT_EQ(restrictionsFor("NODISC"), "@DISC");
 }
 
 TEST(OrderDealer, AWorkOrderGoesToDealersWhoseNumberOrMasterBeginsWithTheLogin) {
