@@ -12,6 +12,7 @@
 namespace rvde::header_form {
 namespace {
 
+/// Whole numbers: were DEMO2 the order's dealer DEMO for beginning with it, choosing DEMO2 would change nothing.
 bool isOrdersDealer(const OpenOrder& order, std::string_view number) {
   return sameTextAnyCase(trim(number), trim(order.dealerNumber()));
 }

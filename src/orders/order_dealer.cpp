@@ -67,6 +67,7 @@ void fillinwom(const OpenOrder& order, const Row& dealer) {
   getdealeraccessrestrictions(session, login.gdealerno);
 
   const std::string before = trim(order.dealerNumber());
+  // Whole numbers: an order moved from DEMO to DEMO2 would otherwise stay on DEMO's delivery route.
   if (!before.empty() && before != login.gdealerno) compurgeshipdata(order);
   comnewwom(order, dealer);
   takeOverAccountSettings(order);
