@@ -9,6 +9,7 @@
 #include "orders/order_opening.h"
 #include "plant/delivery_charge.h"
 #include "plant/plant_codes.h"
+#include "schema/accounts.h"
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
@@ -107,6 +108,18 @@ TEST(LowEDefault, JoinsTheOptionDefaultsAndKeepsTheRest) {
             "[PRICINGDISCOUNTS]\rx=5\r[OPTIONDEFAULTS]\rflowe=270{}[]()\r[END]\r");
   EXPECT_THAT(withLowEDefault(""),
               testing::StartsWith("[OPTIONDEFAULTS]\rflowe=270{}[]()\r[SYSTEMDEFAULTS]\r"));
+}
+
+TEST(LowEDefault, GoesToTheListedAccountsAndThoseThatBeginWithOne) {
+  for (const auto& [dealer, joins] : {std::pair{"VORHAND", true}, {"VORHAND2", true}, {"VORHAN", false}}) {
+    SCOPED_TRACE(dealer);
+    Workstation desk;
+    const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    order.header().set(fdealerno, dealer);
+    ensureLowEDefault(order);
+    const Row settings = *desk.session.table(rvdeini::table).find(rvdeini::FDEALERNO, "DEMO");
+    EXPECT_EQ(occursIn("flowe=270{}[]()", settings[rvdeini::finidata]), joins);
+  }
 }
 
 TEST(OrderOpening, StoresItsMarksAtOnceButRespectsNoPreserve) {
