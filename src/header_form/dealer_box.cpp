@@ -12,7 +12,7 @@
 namespace rvde::header_form {
 namespace {
 
-/// Whole numbers: were DEMO2 the order's dealer DEMO for beginning with it, choosing DEMO2 would change nothing.
+/// Whole numbers: DEMO2 begins with DEMO, yet choosing it for an order of DEMO changes the order's dealer.
 bool isOrdersDealer(const OpenOrder& order, std::string_view number) {
   return sameTextAnyCase(trim(number), trim(order.dealerNumber()));
 }
