@@ -46,6 +46,11 @@ TEST(DeliveryCharge, FollowsTheShipToAddressAndTheDealersTerms) {
   EXPECT_EQ(header[fdelchgamt], 200);
   EXPECT_EQ(shipTo("75 DRYDOCK AVENUE."), std::nullopt);
   EXPECT_FALSE(header[fdelchg]);
+  // The exempt address names no second line, so any second line begins with its own.
+  header.set(fsaddr2, "DOOR 3");
+  EXPECT_EQ(shipTo("75 DRYDOCK AVENUE"), std::nullopt);
+  EXPECT_TRUE(order.state().gqualifiedexemptaddress);
+  header.set(fsaddr2, "");
 
   Row dealer = *order.dealer();
   dealer.set(kxdlr::fdelchg, true);
