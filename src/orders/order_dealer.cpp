@@ -96,7 +96,7 @@ TaxCodes validatefglacct(const OpenOrder& order) {
       session.table(lqsalesaccounts::table).find(lqsalesaccounts::STATETAX, key);
   header.set(fglacct, account ? (*account)[lqsalesaccounts::fsanumber] : 0);
 
-  if (state == "WA" && !dealer[kxdlr::ftaxexempt]) return TaxCodes::Apply;
+  if (beginsWith(state, "WA") && !dealer[kxdlr::ftaxexempt]) return TaxCodes::Apply;
   header.set(ftaxcode, "");
   return TaxCodes::DoNotApply;
 }

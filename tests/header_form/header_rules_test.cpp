@@ -244,6 +244,22 @@ TEST(OrderDealer, AWorkOrderGoesToDealersWhoseNumberOrMasterBeginsWithTheLogin) 
   EXPECT_FALSE(offeredAs("demo2", ""));
 }
 
+TEST(OrderDealer, TaxCodesApplyToAStateThatBeginsWithWashingtonsCode) {
+  Workstation desk(sample::Kind::Plant);
+  const OpenOrder& order = filledOrder(desk);
+  const auto codesFor = [&](std::string_view state) {
+    order.header().set(fsstate, state);
+    order.header().set(ftaxcode, "1701");
+    return validatefglacct(order);
+  };
+  EXPECT_EQ(codesFor("WA"), TaxCodes::Apply);
+  EXPECT_EQ(codesFor("WASHINGTON"), TaxCodes::Apply);
+  EXPECT_EQ(order.header()[ftaxcode], "1701");
+  EXPECT_EQ(codesFor("OR"), TaxCodes::DoNotApply);
+  EXPECT_EQ(order.header()[ftaxcode], "");
+  EXPECT_EQ(codesFor("wa"), TaxCodes::DoNotApply);
+}
+
 TEST(PlantCodes, AnOrderIsLockedOnlyWhereItsPlantDiffersFromThisOne) {
   Workstation dealer;
   Workstation plant(sample::Kind::Plant);
