@@ -35,8 +35,9 @@ DealerTerms::DealerTerms(const OpenOrder& order) : dealer(trim(order.dealerNumbe
   // Where no dealer is current, the order's dealer stands in: it is the current one while its order is open.
   const std::string& current = isBlank(session.login().gdealerno) ? dealer : session.login().gdealerno;
 
-  // A dealer that "is one of" a list begins with one of its accounts; where a rule wants the whole account
-  // it says "exactly", and where a piece of one will do, that the dealer occurs in the list.
+  // A dealer is on most of these lists when it begins with one of their accounts, so that a sub-account
+  // shares its account's terms. The adobe and stock-door lists take whole accounts, and the foam, fin, T-bar
+  // and bar lists a dealer that stands anywhere in their text.
   const bool preferredAccount = settings.listsBeginningOf(kPreferred, account);
   preferredPaint = settings.listsBeginningOf(kPreferred, dealer);
   preferredCapstock = settings.listsBeginningOf(kPreferred, current);
