@@ -40,6 +40,7 @@ void importDealerItemFile(const Session& session, const std::filesystem::path& f
 
   for (Row& item : items.rows()) {
     const std::string owner = trim(item[dealeritems::facctname]);
+    // Whole names, as the item editor shows them: DEMO's fresh start must not remove the items of DEMO2.
     if (owner == account && existing == ExistingItems::Remove) item.remove();
     if (owner.empty()) item.set(dealeritems::facctname, account);
   }

@@ -51,7 +51,7 @@ std::string withLowEDefault(std::string_view memo) {
 }
 
 void ensureLowEDefault(const OpenOrder& order) {
-  if (!order.session().settings().lists(kLowEDealers, order.dealerNumber())) return;
+  if (!order.session().settings().listsBeginningOf(kLowEDealers, order.dealerNumber())) return;
   bool changed = false;
   for (Row& settings : settingsToCheck(order)) {
     if (containsAnyCase(settings[rvdeini::finidata], kEntry)) continue;

@@ -12,6 +12,7 @@
 namespace rvde::header_form {
 namespace {
 
+/// Whole numbers: DEMO2 begins with DEMO, yet choosing it for an order of DEMO changes the order's dealer.
 bool isOrdersDealer(const OpenOrder& order, std::string_view number) {
   return sameTextAnyCase(trim(number), trim(order.dealerNumber()));
 }

@@ -43,6 +43,7 @@ class TaxCodeList {
   void leave() {
     if (first_ == First::Code) show(First::Location);
     const std::optional<Row> place = std::exchange(chosen_, std::nullopt);
+    // Whole codes: a code that only lengthens the one on arrival is still a new rate, and goes in the log.
     if (!place || screen_.header()[ftaxcode] == codeOnArrival_) return;
     postwomtranlog(screen_.order, fmt::format("Assigned Tax Code: {},  State: {},  Local: {}",
                                               trim((*place)[lqtaxcoderates::flocation]),

@@ -58,8 +58,8 @@ PageBuilder pageOfModel(const PageBuild& build) {
     return lineModelHas(build, "LITE") ? display_lite_options : nullptr;
   }
   if (lineModelHas(build, "ADDMULL")) return display_add_mull;
-  if (occursIn(model, "JAMBEXT FLATTRIM")) return display_add_accy;
-  return occursIn(model, "BX/HOLD BX/SHIP") ? display_add_misc : nullptr;
+  if (codeIn(model, "JAMBEXT FLATTRIM")) return display_add_accy;
+  return codeIn(model, "BX/HOLD BX/SHIP") ? display_add_misc : nullptr;
 }
 
 /// The units of a line still have to get its package, so there the choice stays fresh.
@@ -76,14 +76,14 @@ bool displayPackage(PageBuild& build) {
     endPackageChoice(build);
   }
   if (code == "SD") return false;
-  if (!occursIn(trim(build.row[fline]), "GRDN")) return true;
+  if (!codeIn(build.row[fline], "GRDN")) return true;
   build.row.set(fpackname, "SD");
   return false;
 }
 
 /// A line that has left the package P1N gives up that package's glass.
 void dropP1nGlass(Row& line) {
-  if (!occursIn(trim(line[flowe]), "P1N")) return;
+  if (!codeIn(line[flowe], "P1N")) return;
   for (const FieldName field : std::initializer_list<FieldName>{
            flowe, flowe1, flowe2, fglstr1, fglstr2, fglovride1, fglovride2, fubrace, fppackage, fpackname}) {
     line.setBlank(field);

@@ -261,6 +261,7 @@ bool wasSavedElsewhere(const OpenOrder& order) {
   const DateTime saved = (*stored)[flastedit];
   const std::string savedBy = trim((*stored)[fmachuser]);
   if (saved.isBlank() || savedBy.empty()) return false;
+  // Whole names: a save by PC12 would otherwise pass for this PC1's own, and this save would undo it.
   if (savedBy == trim(fmachuser.padded(workstationIdentity()))) return false;
 
   if (const std::optional<DateTime>& seen = order.group<StampAtOpening>().flastedit) return saved != *seen;

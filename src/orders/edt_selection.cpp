@@ -13,7 +13,8 @@ Table openedOrMade(const Session& session, const TableDefinition& copies) {
   return Table::create(session.gdatadir() / copies.name, copies.layout());
 }
 
-/// The copy tables are small, and have no tags.
+/// The copy tables are small, and have no tags. Whole numbers: removing the copies of order 1000 must leave
+/// those of order 10001 waiting.
 Rows rowsWhere(const Table& table, const TextField& key, std::string_view value) {
   return table.rows().where(
       [key, value = std::string(value)](const Row& row) { return sameText(row[key], value); });

@@ -41,6 +41,7 @@ void comcheckinvoicetaxamounts(const OpenOrder& order) {
   const Row& header = order.header();
   const std::optional<Row> dealer = order.dealer();
   Table invoices = order.session().open(kxinv::table, {.buffered = true});
+  // Whole numbers: the invoices of order 10001 begin with 1000 too, and are not this order's to change.
   for (Row& invoice : invoices.rowsWith(kxinv::FWKORDERNO, order.number())) {
     for (const FieldName field : kFromHeader) invoice.copyField(field, header);
     invoice.set(kxinv::fscompany, header[fcompany]);

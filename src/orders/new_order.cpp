@@ -102,8 +102,9 @@ class HeaderDefaults {
   }
 
   void taxes() {
-    const bool quotesWithTax = order_.isQuote() && session_.database().isDealer() &&
-                               session_.settings().lists(kQuoteTaxDealers, dealer_[kxdlr::fdealerno]);
+    const bool quotesWithTax =
+        order_.isQuote() && session_.database().isDealer() &&
+        session_.settings().listsBeginningOf(kQuoteTaxDealers, dealer_[kxdlr::fdealerno]);
     const bool isTaxed = quotesWithTax || !dealer_[kxdlr::ftaxexempt];
     for (const NumberField& field : {ftaxrate1, ftaxrate2, ftaxrate3, ftaxlimit1, ftaxlimit2, ftaxlimit3}) {
       header_.set(field, isTaxed ? dealer_[field] : 0);

@@ -35,16 +35,18 @@ void getdealeraccessrestrictions(const Session& session, std::string_view dealer
   Login& login = session.login();
   const std::optional<Row> dealer = activeDealer(session, dealerNumber);
   const std::string own = restrictionsOf(activeDealer(session, login.gaccountname));
-  const bool isSubAccount = dealer && sameTextAnyCase(trim((*dealer)[kxdlr::fmstracct]), login.gaccountname);
+  const bool isSubAccount =
+      dealer && beginsWithAnyCase(trim((*dealer)[kxdlr::fmstracct]), trim(login.gaccountname));
   login.gdealeraccessrestrictions = isSubAccount || own.empty() ? restrictionsOf(dealer) : own;
 }
 
 bool isOfferedAsDealer(const OpenOrder& order, const Row& dealer) {
   if (isAtPlant(order)) return true;
   if (!dealer[kxdlr::factive]) return false;
-  const std::string& account = order.session().login().gaccountname;
-  return order.isQuote() || trim(dealer[kxdlr::fdealerno]) == account ||
-         trim(dealer[kxdlr::fmstracct]) == account;
+  // As the order lookup's access: a number that begins with the login account is one of its own.
+  const std::string account = trim(order.session().login().gaccountname);
+  return order.isQuote() || beginsWith(trim(dealer[kxdlr::fdealerno]), account) ||
+         beginsWith(trim(dealer[kxdlr::fmstracct]), account);
 }
 
 bool mayChangeDealer(const OpenOrder& order) {
@@ -65,6 +67,7 @@ void fillinwom(const OpenOrder& order, const Row& dealer) {
   getdealeraccessrestrictions(session, login.gdealerno);
 
   const std::string before = trim(order.dealerNumber());
+  // Whole numbers: an order moved from DEMO to DEMO2 would otherwise stay on DEMO's delivery route.
   if (!before.empty() && before != login.gdealerno) compurgeshipdata(order);
   comnewwom(order, dealer);
   takeOverAccountSettings(order);
@@ -93,7 +96,7 @@ TaxCodes validatefglacct(const OpenOrder& order) {
       session.table(lqsalesaccounts::table).find(lqsalesaccounts::STATETAX, key);
   header.set(fglacct, account ? (*account)[lqsalesaccounts::fsanumber] : 0);
 
-  if (state == "WA" && !dealer[kxdlr::ftaxexempt]) return TaxCodes::Apply;
+  if (beginsWith(state, "WA") && !dealer[kxdlr::ftaxexempt]) return TaxCodes::Apply;
   header.set(ftaxcode, "");
   return TaxCodes::DoNotApply;
 }

@@ -16,8 +16,8 @@ class Session;
 /// account's, and the dealer's where the login account has none.
 void getdealeraccessrestrictions(const Session& session, std::string_view dealerNumber);
 
-/// Whether the user may find this row of the dealer table. Away from the plants a work order goes only to the
-/// login account or one of its sub-accounts.
+/// Whether the user may find this row of the dealer table. Away from the plants a work order goes only to a
+/// dealer whose number or master account begins with the login account.
 bool isOfferedAsDealer(const OpenOrder& order, const Row& dealer);
 
 /// Whether the order can still change hands. A plant's work order cannot once any of it is invoiced or

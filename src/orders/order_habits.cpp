@@ -50,8 +50,7 @@ void setgcurrentvalues(const OpenOrder& order) {
 }
 
 void fillEmptyAccessoryCodes(const OpenOrder& order) {
-  // Product lines are matched as stored, letter case and all.
-  const auto takesNone = [](const Row& line) { return occursIn(trim(line[fline]), kFramedLines); };
+  const auto takesNone = [](const Row& line) { return codeIn(line[fline], kFramedLines); };
   for (Row& line : order.lines().where(takesNone)) {
     if (FinishCodes::of(line).accessory.empty()) setAccessory(line, "NONE");
   }

@@ -1,6 +1,7 @@
 #include "plant/delivery_charge.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "plant/order_standing.h"
 #include "platform/base/text.h"
@@ -99,6 +100,16 @@ std::string whatFollows(DeliveryAlert alert) {
          "if the requested delivery is outside the delivery parameters.";
 }
 
+/// Whether each piece of an address begins with that of a place: a suite on the dealer's own street is the
+/// dealer's. A place with no address at all is nobody's, or every address would be at it.
+bool isAtPlace(const std::vector<std::string>& address, const std::vector<std::string>& place) {
+  if (std::ranges::all_of(place, &std::string::empty)) return false;
+  for (size_t piece = 0; piece < address.size(); ++piece) {
+    if (!beginsWith(address[piece], place[piece])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string deliveryAdvisoryText(DeliveryAlert alert, std::string_view makerPhone) {
@@ -117,7 +128,7 @@ bool deliverychargerequired(const OpenOrder& order) {
     return std::vector{placeOf(row[fsaddr1]), placeOf(row[fsaddr2]), placeOf(row[fscity])};
   };
   const std::vector<std::string> shipTo = placeIn(header);
-  return !std::ranges::all_of(shipTo, &std::string::empty) && shipTo != placeIn(dealer);
+  return !std::ranges::all_of(shipTo, &std::string::empty) && !isAtPlace(shipTo, placeIn(dealer));
 }
 
 std::optional<DeliveryAlert> validatedeliverycharges(const OpenOrder& order) {
@@ -168,9 +179,10 @@ Rows exemptAddressesOf(const OpenOrder& order) {
 void validateexemptdeliverychargeaddress(const OpenOrder& order) {
   Row& header = order.header();
   bool& exempt = order.state().gqualifiedexemptaddress;
+  const std::vector<std::string> shipTo{stripped(header[fsaddr1]), stripped(header[fsaddr2])};
   for (const Row& address : exemptAddressesOf(order)) {
-    exempt = stripped(header[fsaddr1]) == stripped(address[nodelivfee::faddr1]) &&
-             stripped(header[fsaddr2]) == stripped(address[nodelivfee::faddr2]);
+    exempt =
+        isAtPlace(shipTo, {stripped(address[nodelivfee::faddr1]), stripped(address[nodelivfee::faddr2])});
     if (exempt) return clearDeliveryCharge(header);
   }
 }

@@ -22,7 +22,7 @@ void fillBlanks(Row& row, std::initializer_list<TextField> fields, const std::st
 }
 
 bool allMadeAt(const Rows& items, const std::string& plant) {
-  return items.where([&](const Row& item) { return item[fmfgplant] != plant; }).empty();
+  return items.where([&](const Row& item) { return !beginsWith(item[fmfgplant], plant); }).empty();
 }
 
 bool alllineitemsarethesame(const OpenOrder& order) {
@@ -76,7 +76,9 @@ std::string buildmfgstatus(const OpenOrder& order) {
 
 bool isMadeAtOtherPlant(const OpenOrder& order) {
   const std::string plant = order.header()[fmfgplant];
-  return !plant.empty() && plant != order.session().database().gplantcode && alllineitemsarethesame(order);
+  // A dealer's database has no plant code, and nothing differs from that.
+  return !plant.empty() && !beginsWith(plant, order.session().database().gplantcode) &&
+         alllineitemsarethesame(order);
 }
 
 std::string checkforplanttransfer(const OpenOrder& order) {

@@ -54,6 +54,7 @@ void bringUpToDate(const Session& session, Row& account, const Row& primary) {
 void validatesubaccountdiscounts(Session& session, std::string_view primaryAccount) {
   if (session.database().isPlantOrSecondFirm()) return;
   const Table& dealers = session.table(kxdlr::table);
+  // Found whole: a primary account without a row of its own would otherwise lend DEMO2's values to everyone.
   const std::optional<Row> primary = dealers.find(kxdlr::FDEALERNO, trim(primaryAccount));
   if (!primary) return;
 

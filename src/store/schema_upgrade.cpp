@@ -87,6 +87,7 @@ void recordVersion(const Session& session, UpgradeRun& run, std::string_view ver
   run.attempt([&] {
     Table configuration = Table::open(session.installation().guserkes, {.clock = &session.clock()});
     std::optional<Row> row = configuration.rows().first();
+    // Whole versions: a stored 1.2.10 begins with 1.2.1, and would otherwise stay after a step back to it.
     if (row && !sameText((*row)[userkes::fcurver], version)) row->set(userkes::fcurver, version);
   });
   try {

@@ -9,6 +9,7 @@
 #include "orders/order_opening.h"
 #include "plant/delivery_charge.h"
 #include "plant/plant_codes.h"
+#include "schema/accounts.h"
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
@@ -45,6 +46,11 @@ TEST(DeliveryCharge, FollowsTheShipToAddressAndTheDealersTerms) {
   EXPECT_EQ(header[fdelchgamt], 200);
   EXPECT_EQ(shipTo("75 DRYDOCK AVENUE."), std::nullopt);
   EXPECT_FALSE(header[fdelchg]);
+  // The exempt address names no second line, so any second line begins with its own.
+  header.set(fsaddr2, "DOOR 3");
+  EXPECT_EQ(shipTo("75 DRYDOCK AVENUE"), std::nullopt);
+  EXPECT_TRUE(order.state().gqualifiedexemptaddress);
+  header.set(fsaddr2, "");
 
   Row dealer = *order.dealer();
   dealer.set(kxdlr::fdelchg, true);
@@ -107,6 +113,18 @@ TEST(LowEDefault, JoinsTheOptionDefaultsAndKeepsTheRest) {
             "[PRICINGDISCOUNTS]\rx=5\r[OPTIONDEFAULTS]\rflowe=270{}[]()\r[END]\r");
   EXPECT_THAT(withLowEDefault(""),
               testing::StartsWith("[OPTIONDEFAULTS]\rflowe=270{}[]()\r[SYSTEMDEFAULTS]\r"));
+}
+
+TEST(LowEDefault, GoesToTheListedAccountsAndThoseThatBeginWithOne) {
+  for (const auto& [dealer, joins] : {std::pair{"VORHAND", true}, {"VORHAND2", true}, {"VORHAN", false}}) {
+    SCOPED_TRACE(dealer);
+    Workstation desk;
+    const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    order.header().set(fdealerno, dealer);
+    ensureLowEDefault(order);
+    const Row settings = *desk.session.table(rvdeini::table).find(rvdeini::FDEALERNO, "DEMO");
+    EXPECT_EQ(occursIn("flowe=270{}[]()", settings[rvdeini::finidata]), joins);
+  }
 }
 
 TEST(OrderOpening, StoresItsMarksAtOnceButRespectsNoPreserve) {
@@ -205,6 +223,57 @@ TEST(OrderDealer, RestrictionsAreASubAccountsOwnAndElseTheLoginAccounts) {
   desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO")->set(kxdlr::rc, "@calc");
   EXPECT_EQ(restrictionsFor("NODISC"), "@CALC");
   EXPECT_EQ(restrictionsFor("DEMO2"), "");
+  // A master account that begins with the login account, in any case, makes the dealer a sub-account.
+  desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "NODISC")->set(kxdlr::fmstracct, "demo1");
+  EXPECT_EQ(restrictionsFor("NODISC"), "@DISC");
+}
+
+TEST(OrderDealer, AWorkOrderGoesToDealersWhoseNumberOrMasterBeginsWithTheLogin) {
+  Workstation desk;
+  const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row dealer = *desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO2");
+  const auto offeredAs = [&](std::string_view number, std::string_view master) {
+    dealer.set(kxdlr::fdealerno, number);
+    dealer.set(kxdlr::fmstracct, master);
+    return isOfferedAsDealer(order, dealer);
+  };
+  EXPECT_TRUE(offeredAs("DEMO2", ""));
+  EXPECT_TRUE(offeredAs("NODISC", " DEMO"));
+  EXPECT_TRUE(offeredAs("NODISC", "DEMO9"));
+  EXPECT_FALSE(offeredAs("DEM", "DEM"));
+  EXPECT_FALSE(offeredAs("demo2", ""));
+}
+
+TEST(OrderDealer, TaxCodesApplyToAStateThatBeginsWithWashingtonsCode) {
+  Workstation desk(sample::Kind::Plant);
+  const OpenOrder& order = filledOrder(desk);
+  const auto codesFor = [&](std::string_view state) {
+    order.header().set(fsstate, state);
+    order.header().set(ftaxcode, "1701");
+    return validatefglacct(order);
+  };
+  EXPECT_EQ(codesFor("WA"), TaxCodes::Apply);
+  EXPECT_EQ(codesFor("WASHINGTON"), TaxCodes::Apply);
+  EXPECT_EQ(order.header()[ftaxcode], "1701");
+  EXPECT_EQ(codesFor("OR"), TaxCodes::DoNotApply);
+  EXPECT_EQ(order.header()[ftaxcode], "");
+  EXPECT_EQ(codesFor("wa"), TaxCodes::DoNotApply);
+}
+
+TEST(PlantCodes, AnOrderIsLockedOnlyWhereItsPlantDiffersFromThisOne) {
+  Workstation dealer;
+  Workstation plant(sample::Kind::Plant);
+  const auto isLocked = [](Workstation& desk, std::string_view made) {
+    const OpenOrder& order = filledOrder(desk);
+    order.header().set(fmfgplant, made);
+    desk.addLine(order).set(fmfgplant, made);
+    return isMadeAtOtherPlant(order);
+  };
+  // A dealer's database has no plant code of its own, so its orders name no other plant.
+  EXPECT_FALSE(isLocked(dealer, "CRV"));
+  EXPECT_TRUE(isLocked(plant, "CRV"));
+  EXPECT_FALSE(isLocked(plant, "VLM"));
+  EXPECT_FALSE(isLocked(plant, ""));
 }
 
 TEST(PlantCodes, ItemsAreListedByPlantAndSortAsText) {

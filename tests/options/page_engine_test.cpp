@@ -135,19 +135,21 @@ TEST(OptionPages, OnlyThePricingOfTheLinesPageGivesItTheFlagOfItsLastUnit) {
 }
 
 TEST(OptionPages, LeavingP1nResetsTheGlass) {
-  // Clear glass in regular strength, double strength on a patio door.
-  for (const auto& [model, strength] : {std::pair{"3821", "31"}, std::pair{"3121", "22"}}) {
-    SCOPED_TRACE(model);
+  // Clear glass in regular strength, double strength on a patio door. The coating is told in any case.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"3821", "31", "P1N"}, {"3121", "22", "P1N"}, {"3121", "22", "p1n"}};
+  for (const auto& [model, strength, coating] : cases) {
+    SCOPED_TRACE(std::string(model) + " " + coating);
     OptionDesk desk;
     Row line = desk.addLine(desk.order, {model, 72, 80});
     line.set(fpackname, "SD");
     line.set(fppackage, true);
-    line.set(flowe, "P1N");
+    line.set(flowe, coating);
     line.set(fig_lites, 3);
     line.set(fglstr, "47");
     line.set(fglassty2, "RN");
     desk.show(line);
-    EXPECT_NE(line[flowe], "P1N");
+    EXPECT_NE(line[flowe], coating);
     EXPECT_EQ(line[fig_lites], 0);
     EXPECT_EQ(line[fglstr], strength);
     EXPECT_EQ(line[fglassty2] + line[fgldesc2], "CLCLEAR");
@@ -202,14 +204,17 @@ TEST(OptionPages, TheModelAndThePackageChooseThePage) {
 }
 
 TEST(OptionPages, AGardenLineGoesBackToTheStandardPage) {
-  OptionDesk desk;
-  Row line = desk.addLine(desk.order, {"3121"});
-  line.set(fline, "GRDN");
-  line.set(fpackname, "QM");
-  line.set(fppackage, true);
-  desk.show(line);
-  EXPECT_EQ(line[fpackname], "SD");
-  EXPECT_TRUE(desk.form.linePage().has("optFfoam"));
+  for (const char* productLine : {"GRDN", "grdn"}) {
+    SCOPED_TRACE(productLine);
+    OptionDesk desk;
+    Row line = desk.addLine(desk.order, {"3121"});
+    line.set(fline, productLine);
+    line.set(fpackname, "QM");
+    line.set(fppackage, true);
+    desk.show(line);
+    EXPECT_EQ(line[fpackname], "SD");
+    EXPECT_TRUE(desk.form.linePage().has("optFfoam"));
+  }
 }
 
 TEST(OptionPages, AnOldMullMovesItsSpecialSizeToTheUnit) {

@@ -104,6 +104,12 @@ TEST(NewOrder, ASecondDealerReplacesTheTermsButNotTheAddress) {
   desk.session.settings().set("gquotetaxdealers", "EXEMPT");
   comnewwom(quote, exempt);
   EXPECT_EQ(quote.header()[ftaxrate1], 4);
+
+  // A dealer that begins with a listed account is one of them.
+  desk.session.settings().set("gquotetaxdealers", "DEMO, EXEM");
+  exempt.set(kxdlr::ftaxrate1, 5);
+  comnewwom(quote, exempt);
+  EXPECT_EQ(quote.header()[ftaxrate1], 5);
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ TEST(DeliveryChargeRule, ComparesShipToWithTheDealersLocationWithoutPunctuation)
            Case{true, true, "9 Mill Lane", "Lakeport", false},
            Case{false, true, "9 Mill Lane", "Lakeport", true},
            Case{false, false, "123 Main St.", "Lake port!", false},
-           Case{false, false, "123 Main St", "Lakeport West", true},
+           // Each piece of the ship-to address need only begin with the dealer's.
+           Case{false, false, "123 Main St", "Lakeport West", false},
+           Case{false, false, "123 Main", "Lakeport", true},
        }) {
     dealer.set(kxdlr::fshiptodlr, each.dealerShipsToItself);
     header.set(fshiptodlr, each.orderShipsToDealer);
@@ -40,9 +42,19 @@ TEST(DeliveryChargeRule, ComparesShipToWithTheDealersLocationWithoutPunctuation)
     EXPECT_EQ(deliverychargerequired(order), each.charged) << each.line1 << " / " << each.city;
   }
 
+  header.set(fsaddr1, "123 Main St");
+  header.set(fscity, "Lakeport");
+  header.set(fsaddr2, "Suite 5");
+  EXPECT_FALSE(deliverychargerequired(order)) << "a suite at the dealer's address";
+  header.set(fsaddr2, "");
+
   dealer.set(kxdlr::fsaddr1, "OHare Rd");
   header.set(fsaddr1, "O'Hare Rd");
   EXPECT_TRUE(deliverychargerequired(order)) << "an apostrophe is part of the address";
+
+  dealer.set(kxdlr::fsaddr1, "");
+  dealer.set(kxdlr::fscity, "");
+  EXPECT_TRUE(deliverychargerequired(order)) << "a dealer without a shipping address is at no address";
 }
 
 TEST(DeliveryChargeRule, TheAdvisorySaysWhatWasDoneAndWhomToCall) {

@@ -110,7 +110,8 @@ class OrderSummary : public Form {
 
   Fields::Entry screenCharge() {
     const Decimal amount = header_[fdefscramt];
-    const bool isInternal = session_.settings().lists(kInternalAccounts, session_.login().gaccountname);
+    const bool isInternal =
+        session_.settings().listsBeginningOf(kInternalAccounts, session_.login().gaccountname);
     const std::string_view tax = header_[fdsdcnotax] ? "Non-Taxable" : "Taxable";
     TextBox& charge = box(amount == 0 ? "" : amount.text(2), 10).align(Align::Right);
     return {isInternal ? "Screen Delivery Charge" : "",
