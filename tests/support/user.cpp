@@ -427,6 +427,10 @@ bool User::seesCloseBox() const {
   return form().frame().showsCloseBox();
 }
 
+forms::TitleBar User::titleBar() const {
+  return form().frame().titleBar();
+}
+
 std::string User::focused() const {
   return form().focused() ? nameOf(*form().focused()) : "";
 }

@@ -72,6 +72,9 @@ class FormFrame {
   /// Whether its title bar shows a close box.
   bool showsCloseBox() const;
 
+  /// Its title bar as drawn: by the card for a dialog, by the desktop for a window of its own.
+  TitleBar titleBar() const;
+
  private:
   class Card;
   class Backdrop;
