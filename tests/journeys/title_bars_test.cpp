@@ -6,14 +6,18 @@
 #include "app/login/database_selection.h"
 #include "app/login/login_form.h"
 #include "app/maintenance/table_maintenance.h"
+#include "costing/ui/on_hand_adjustment_form.h"
 #include "dealers/ui/contact_lists.h"
 #include "dealers/ui/delivery_charges.h"
 #include "dealers/ui/discount_overrides_dialog.h"
 #include "dealers/ui/edt_discount_terms.h"
 #include "dealers/ui/item_import_form.h"
+#include "dealers/ui/option_defaults_editor.h"
+#include "dealers/ui/order_formulas.h"
 #include "dealers/ui/parts_search.h"
 #include "dealers/ui/simple_markup.h"
 #include "deferred_screens/ui/screen_dialogs.h"
+#include "deferred_screens/ui/screen_tracking_form.h"
 #include "documents/mail_transport.h"
 #include "documents/ui/confirmation_log.h"
 #include "documents/ui/print_dialog.h"
@@ -21,8 +25,10 @@
 #include "edt/ui/send_method.h"
 #include "geometry/ui/bay_dialog.h"
 #include "geometry/ui/gap_examples.h"
+#include "invoicing/ui/invoice_search.h"
 #include "invoicing/ui/print_invoices_form.h"
 #include "line_form/model_browser.h"
+#include "line_form/series_conversion_dialog.h"
 #include "option_controls/finish/decor_dialog.h"
 #include "orders/ui/order_summary.h"
 #include "orders/ui/unacknowledged_orders.h"
@@ -35,6 +41,8 @@
 #include "store/ui/database_copying.h"
 #include "support/user.h"
 #include "support/workstation.h"
+#include "validation/size_proposal.h"
+#include "validation/ui/size_alert.h"
 #include "widgets/small_dialogs.h"
 
 namespace rvde {
@@ -238,12 +246,41 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        [this] { simplemarkup(desk.session); },
        {.caption = city + "Simple Formula Builder", .closeBox = false},
        escape},
+      {"invoice search", [this] { static_cast<void>(combrowinv(desk.session, 2)); }, {.closeBox = true}},
+      {"on hand adjustment",
+       [this] { adjustOnHand(desk.session); },
+       {.caption = "Auto Adjustment to Inventory On Hand", .minimise = false, .maximise = false}},
+      {"screen tracking",
+       [this] { processdeferredscreens(desk.tables(OrderKind::WorkOrder), {}); },
+       {.caption = city + "Deferred Screen Tracking",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false}},
+      {"series conversion",
+       [this] { comconvertmodels(order); },
+       {.caption = "Conversion WIndow - Change Window Series",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false}},
+      {"window option defaults",
+       [this] { comwindowdefaultoptions(desk.session); },
+       {.caption = "Window Option Defaults", .minimise = false, .maximise = false}},
+      {"size restriction",
+       [this] { minsizealert(order, SizeProposal{.units = {UnitProposal{}}}); },
+       {.caption = city + "Manufacturing Size Restriction", .closeBox = false}},
+      {"order markup formulas",
+       [this] { static_cast<void>(comwoformulas(order)); },
+       {.caption = city + "Mark Up Formulas - DEMO", .maximise = false}},
       {"plain message",
        [this] { desk.session.prompts().tell("Search", "Cannot find Work Order 7."); },
        {.closeBox = true},
        escapeMessage},
   };
   for (const Window& window : windows) check(window);
+}
+
+TEST_F(TitleBars, TheMainWindowIsLeftThroughTheHomeScreenAlone) {
+  expectDrawn(user.mainWindowBar(), {.controlBox = true, .closeBox = false, .maximise = true}, "main window");
 }
 
 }  // namespace

@@ -431,6 +431,10 @@ forms::TitleBar User::titleBar() const {
   return form().frame().titleBar();
 }
 
+forms::TitleBar User::mainWindowBar() const {
+  return state_->desktop.windows().mainTitleBar();
+}
+
 std::string User::focused() const {
   return form().focused() ? nameOf(*form().focused()) : "";
 }

@@ -23,6 +23,9 @@ class WindowSystem {
   QWidget& mainWindow();
   void showMainWindow();
   void setTitle(const std::string& title);
+
+  /// The main window's title bar, as the desktop is asked to draw it.
+  TitleBar mainTitleBar() const;
   void bringForward();
 
   /// Lets every change of size run its course, so that nothing is painted half arranged.
