@@ -6,6 +6,8 @@
 #include "app/login/database_selection.h"
 #include "app/login/login_form.h"
 #include "app/maintenance/table_maintenance.h"
+#include "app/settings/user_maintenance.h"
+#include "costing/ui/cycle_count_codes_form.h"
 #include "costing/ui/on_hand_adjustment_form.h"
 #include "dealers/ui/contact_lists.h"
 #include "dealers/ui/delivery_charges.h"
@@ -33,6 +35,8 @@
 #include "orders/ui/order_summary.h"
 #include "orders/ui/unacknowledged_orders.h"
 #include "plant/ui/batch_cancelling.h"
+#include "plant/ui/work_order_status.h"
+#include "price_books/ui/breakdown_viewers.h"
 #include "price_books/ui/pricing_calculator.h"
 #include "purchasing/ui/aluminium_screen_order.h"
 #include "schema/kxdlr.h"
@@ -53,6 +57,7 @@ using forms::Key;
 /// What a window's description says of its title bar; what it leaves unsaid is not looked at.
 struct Bar {
   std::optional<std::string> caption;
+  std::optional<bool> shown;
   std::optional<bool> controlBox;
   std::optional<bool> closeBox;
   std::optional<bool> minimise;
@@ -75,6 +80,7 @@ void expectSaid(const std::optional<Value>& said, const Value& drawn, const std:
 
 void expectDrawn(const forms::TitleBar& drawn, const Bar& bar, const std::string& name) {
   expectSaid(bar.caption, drawn.caption, name + ": caption");
+  expectSaid(bar.shown, drawn.shown, name + ": title bar");
   expectSaid(bar.controlBox, drawn.controlBox, name + ": control box");
   expectSaid(bar.closeBox, drawn.closeBox, name + ": close box");
   expectSaid(bar.minimise, drawn.minimise, name + ": minimise");
@@ -135,6 +141,16 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
       {"system message",
        [] { commessageeditbox("W1000.edt"); },
        {.caption = "System Message", .minimise = false, .maximise = false}},
+      {"button message",
+       [this] {
+         exmsgbox(desk.session, {"Paint", "Q", "What is to be painted?", {"Windows", "Screens"}});
+       },
+       {.caption = city + "Paint",
+        .shown = false,
+        .controlBox = false,
+        .closeBox = false,
+        .minimise = false,
+        .maximise = false}},
       {"formula help",
        [] { comshowformulahelp("Help"); },
        {.caption = " Help with Formula Strings", .closeBox = true}},
@@ -271,6 +287,14 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
       {"order markup formulas",
        [this] { static_cast<void>(comwoformulas(order)); },
        {.caption = city + "Mark Up Formulas - DEMO", .maximise = false}},
+      {"price breakdown", [this] { compricetape(order, bay); }, {.closeBox = true}},
+      {"work order status",
+       [this] { comwindetstat(order); },
+       {.closeBox = true, .minimise = false, .maximise = false}},
+      {"cycle count codes",
+       [this] { rveditcyclecount(desk.session); },
+       {.closeBox = true, .minimise = false, .maximise = false}},
+      {"user maintenance", [this] { comeditusers(desk.session); }, {.closeBox = true}},
       {"plain message",
        [this] { desk.session.prompts().tell("Search", "Cannot find Work Order 7."); },
        {.closeBox = true},

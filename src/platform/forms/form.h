@@ -19,6 +19,8 @@ enum class Placement {
 /// What a form's title bar shows, as drawn.
 struct TitleBar {
   std::string caption;
+  /// False for a window without one, whose caption names it to the desktop alone.
+  bool shown = true;
   /// Any of the buttons below; a window of its own also has its window menu.
   bool controlBox = false;
   bool closeBox = false;
@@ -100,6 +102,12 @@ class Form {
   /// A minimise button on its title bar. A dialog's takes the program's whole window down with it.
   void withMinimiseButton() { minimisable_ = true; }
 
+  /// A window of its own without a title bar, nor any of its buttons.
+  void withoutTitleBar() {
+    drawsTitleBar_ = false;
+    drawsControlBox_ = false;
+  }
+
   /// All its controls lie in this, and clicks on the background are its clicks.
   Panel& body() { return body_; }
 
@@ -165,6 +173,7 @@ class Form {
   bool drawsCloseBox_ = true;
   bool drawsControlBox_ = true;
   bool minimisable_ = false;
+  bool drawsTitleBar_ = true;
   ControlRef focused_;
   ControlRef lastFocusParent_;
   std::optional<Move> redirected_;

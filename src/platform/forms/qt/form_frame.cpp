@@ -84,7 +84,7 @@ class FormFrame::Card : public QWidget {
   TitleBar drawnBar() const {
     if (!isWindow()) return bar_;
     const Qt::WindowFlags flags = windowFlags();
-    TitleBar drawn{.caption = bar_.caption};
+    TitleBar drawn{.caption = bar_.caption, .shown = !flags.testFlag(Qt::FramelessWindowHint)};
     drawn.controlBox = flags.testFlag(Qt::WindowSystemMenuHint);
     drawn.closeBox = flags.testFlag(Qt::WindowCloseButtonHint);
     drawn.minimise = flags.testFlag(Qt::WindowMinimizeButtonHint);
@@ -136,6 +136,7 @@ class FormFrame::Card : public QWidget {
 
  private:
   bool isDialog() const { return form.placement_ == Placement::Dialog; }
+  bool isWindowOfItsOwn() const { return form.placement_ == Placement::OwnWindow; }
   QRect closeBox() const { return {width() - kTitleHeight - 2, 0, kTitleHeight, kTitleHeight}; }
 
   /// Beside the close box, whose corner stays empty when it has none: a dash there would read as a close box.
@@ -144,7 +145,7 @@ class FormFrame::Card : public QWidget {
   /// A screen has the main window's title bar, and no buttons of its own.
   TitleBar wantedBar() const {
     const bool buttons = form.drawsControlBox_ && form.placement_ != Placement::Screen;
-    TitleBar bar{.caption = form.caption()};
+    TitleBar bar{.caption = form.caption(), .shown = form.drawsTitleBar_ || !isWindowOfItsOwn()};
     bar.closeBox = buttons && form.drawsCloseBox_ && form.canBeClosed();
     bar.minimise = buttons && form.minimisable_;
     bar.controlBox = buttons && (bar.closeBox || bar.minimise || !isDialog());
@@ -155,9 +156,10 @@ class FormFrame::Card : public QWidget {
   /// again.
   void showButtons() {
     buttonsShown_ = true;
-    if (form.placement_ != Placement::OwnWindow) return;
+    if (!isWindowOfItsOwn()) return;
     const bool wasShown = isVisible();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::FramelessWindowHint, !bar_.shown);
     flags.setFlag(Qt::WindowSystemMenuHint, bar_.controlBox);
     flags.setFlag(Qt::WindowCloseButtonHint, bar_.closeBox);
     flags.setFlag(Qt::WindowMinimizeButtonHint, bar_.minimise);
