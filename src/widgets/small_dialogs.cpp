@@ -124,16 +124,16 @@ class ButtonMessageBox : public Form {
 
 }  // namespace
 
-std::string fastpass(const Session&) {
-  CodePrompt prompt("Key Code");
+std::string fastpass(const Session& session) {
+  CodePrompt prompt(session.caption("Key Code"));
   Button enter("Enter");
   prompt.layOut(Column{Fields{{"Enter Key Code:", prompt.code}}, Buttons{enter}});
   enter.byDefault().cancels().onRun([&] { prompt.finish(); });
   return prompt.ask();
 }
 
-std::string qpass(const Session&) {
-  CodePrompt prompt("Passcode");
+std::string qpass(const Session& session) {
+  CodePrompt prompt(session.caption("Passcode"));
   prompt.layOut(Fields{{"Enter Passcode:", prompt.code}});
   for (const Key key : {Key::Enter, Key::Tab}) prompt.key(key, [&] { prompt.finish(); });
   return prompt.ask();

@@ -13,8 +13,7 @@ namespace rvde {
 
 class Session;
 
-/// The "Key Code" and the "Passcode" prompt, captioned so on every database, a plant's too. Each masks what
-/// is typed, and answers it.
+/// The "Key Code" and the "Passcode" prompt. Each masks what is typed, and answers it.
 std::string fastpass(const Session& session);
 std::string qpass(const Session& session);
 

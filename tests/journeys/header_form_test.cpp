@@ -639,7 +639,7 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
   user.press(Key::F9);
   for (const char* code : {"sashlock7x", "sashlock", ""}) {
     user.clickLabel("Subtotal:", Click::Double);
-    ASSERT_EQ(user.frontForm(), "Key Code");
+    ASSERT_EQ(user.frontForm(), "VELMORA Key Code");
     user.type(code);
     user.press(Key::Enter);
     EXPECT_THAT(user.frontForm(), Not(HasSubstr("Transaction Log"))) << code;

@@ -37,7 +37,7 @@ struct ShellJourney {
   }
 
   void giveKeyCode(std::string_view code = kSampleKeyCode) {
-    ASSERT_EQ(user.frontForm(), "Key Code");
+    ASSERT_EQ(user.frontForm(), desk.session.caption("Key Code"));
     user.type(code);
     user.press(forms::Key::Enter);
   }
