@@ -113,8 +113,8 @@ std::set<std::pair<std::string, std::string>> recordsIn(const std::filesystem::p
 
 }  // namespace
 
-// One folder for the import files and the PDFs, cut at the installation folder as every path is, so that a
-// nested KTR finds the same one.
+// Cut at the innermost installation folder, as every path is: F:\KTR\KTR\DATA\ keeps its import files in
+// F:\KTR\Invoices\, while the PDFs of the same batch go beside the outermost one.
 std::filesystem::path invoicesFolder(const Session& session) {
   return session.installation().paths().cutAtKtr(session.gdatadir()) / "Invoices";
 }

@@ -38,7 +38,7 @@ struct ImportRecord {
   Decimal taxAmount3;
 };
 
-/// The folder of the import files and of the invoice PDFs.
+/// The folder of the import files. The PDFs have one of their own (`invoicePdfFolder`).
 std::filesystem::path invoicesFolder(const Session& session);
 
 class ImportFile {

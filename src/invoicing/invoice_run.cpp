@@ -21,6 +21,7 @@
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
 #include "session/file_utilities.h"
+#include "session/installation.h"
 #include "session/open_order.h"
 #include "session/order_tables.h"
 #include "session/session.h"
@@ -56,8 +57,7 @@ void writeBack(Row& invoice, const InvoiceAmounts& amounts) {
   invoice.set(kxinv::ftaxamt1, amounts.tax1);
   invoice.set(kxinv::ftaxamt2, amounts.tax2);
   invoice.set(kxinv::ftaxamt3, amounts.tax3);
-  // Flagged with its amounts, invoice by invoice, so that a struck batch bills none twice; there is no flag
-  // pass at the end, and no status of its own.
+  // Flagged with its amounts, invoice by invoice, so that a struck batch bills none twice.
   invoice.set(kxinv::fprinted, true);
 }
 
@@ -81,13 +81,17 @@ InvoiceSettings invoiceSettingsOf(const Session& session) {
           .doNotDisplayEdtDiscount = isOn(session, "gDoNotDisplayEdtDiscount")};
 }
 
+std::filesystem::path invoicePdfFolder(const Session& session) {
+  return session.installation().paths().cutAtFirstKtr(session.gdatadir()) / "Invoices";
+}
+
 std::filesystem::path invoicePdfOf(const Session& session, const Row& invoice) {
   const std::string order = trim(invoice[kxinv::fwkorderno]);
   std::optional<Row> header;
   if (!order.empty()) header = session.open(kxwom::table).find(kxwom::FWKORDERNO, order);
   const std::string dealer = header ? trim((*header)[fdealerno]) : std::string();
   const std::string name = trim(invoice[kxinv::finvno]) + " " + dealer;
-  return invoicesFolder(session) / (comvalidatename(name) + ".pdf");
+  return invoicePdfFolder(session) / (comvalidatename(name) + ".pdf");
 }
 
 InvoiceRun::InvoiceRun(Session& session)
@@ -115,35 +119,57 @@ void InvoiceRun::batch() {
   }
   session_.prompts().notice(" Generating new Invoices . . .");
   bool anyRows = false;
+  std::vector<RowNumber> rowless;
   for (const RowNumber number : unprinted) {
     Row invoice = invoices.row(number);
     if (!takeUnprinted(invoices, invoice)) continue;
-    const std::string invoiceNumber = trim(invoice[kxinv::finvno]);
-    const Outcome outcome = batchOne(invoices, invoice, anyRows);
+    const Outcome outcome = batchOne(invoices, invoice, Rowless::Wait);
     invoices.unlock(invoice);
     if (outcome == Outcome::FlagFailed) {
-      session_.prompts().clearNotice();
-      // The batch stops at the invoice that could not be flagged, so the message names it and no completion
-      // follows.
-      session_.prompts().show({.title = "Print Flag Error!",
-                               .text = "An error occured setting the Print Flags.\nPlease verify all printed "
-                                       "invoices before mailing.\n" +
-                                       invoiceNumber,
-                               .icon = Icon::Information});
-      // The documents that failed before it are still to be reported.
-      reportErrors();
+      flagFailed(invoice);
       return;
     }
+    if (outcome == Outcome::Waiting) rowless.push_back(number);
+    anyRows = anyRows || outcome == Outcome::Stored;
   }
   session_.prompts().clearNotice();
   if (!anyRows) {
     nothingToPrint();
     return;
   }
+  if (!setbatchprintflag(invoices, rowless)) return;
   session_.prompts().show(
       {.title = "Invoice Printing",
        .text = "Invoice Batch Printing has completed and invoice print flags have been cleared.",
        .icon = Icon::Information});
+  reportErrors();
+}
+
+bool InvoiceRun::setbatchprintflag(Table& invoices, const std::vector<RowNumber>& rowless) {
+  session_.prompts().notice(" Clearing all print flags . . .");
+  for (const RowNumber number : rowless) {
+    Row invoice = invoices.row(number);
+    if (!takeUnprinted(invoices, invoice)) continue;
+    const Outcome outcome = batchOne(invoices, invoice, Rowless::Store);
+    invoices.unlock(invoice);
+    if (outcome != Outcome::FlagFailed) continue;
+    flagFailed(invoice);
+    return false;
+  }
+  session_.prompts().clearNotice();
+  return true;
+}
+
+void InvoiceRun::flagFailed(const Row& invoice) {
+  session_.prompts().clearNotice();
+  // The batch stops at the invoice that could not be flagged, so the message names it and no completion
+  // follows.
+  session_.prompts().show({.title = "Print Flag Error!",
+                           .text = "An error occured setting the Print Flags.\nPlease verify all printed "
+                                   "invoices before mailing.\n" +
+                                   trim(invoice[kxinv::finvno]),
+                           .icon = Icon::Information});
+  // The documents that failed before it are still to be reported.
   reportErrors();
 }
 
@@ -189,10 +215,17 @@ void InvoiceRun::layOut(const Row& invoice, OrderTables& orders, Laid& laid, boo
   laid.hasRows = records_.rowsWritten() > 0;
 }
 
-InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& anyRows) {
+InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, Rowless rowless) {
   OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
   Laid laid;
   layOut(invoice, orders, laid);
+  // An invoice without rows keeps its amounts and its dealer's balance until the flags are set: a batch in
+  // which no invoice had rows flags none, and one that stored them then would lower the balance again at the
+  // next batch.
+  if (!laid.hasRows && rowless == Rowless::Wait) {
+    records_.clearDetails();
+    return Outcome::Waiting;
+  }
   const std::optional<OpenOrder>& order = laid.order;
   const std::optional<Row>& dealer = laid.dealer;
   const InvoiceAmounts& amounts = laid.amounts;
@@ -205,7 +238,6 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
     records_.clearDetails();
     return Outcome::FlagFailed;
   }
-  anyRows = anyRows || rows;
   writeBack(invoice, amounts);
   // The balance falls in the same commit as the flag, so that a kill leaves both or neither.
   Table dealers = session_.open(kxdlr::table, {.buffered = true});
@@ -227,7 +259,7 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, bool& an
   }
   if (rows) writePdf(invoice, amounts);
   records_.clearDetails();
-  return Outcome::Done;
+  return Outcome::Stored;
 }
 
 ImportRecord InvoiceRun::importRecordOf(const Row& invoice, const InvoiceAmounts& amounts,

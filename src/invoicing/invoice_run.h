@@ -5,6 +5,8 @@
 // A batch stores each invoice whole before it turns to the next: its import record is appended and on the
 // disk, then its amounts and its print flag are committed together, and only then is the dealer's balance
 // lowered. A batch that is killed leaves each invoice either billed, flagged and recorded, or untouched.
+// An invoice that has no rows to print is stored and flagged at the end, and only when some other invoice of
+// the batch had rows.
 //
 // The run sets nothing in the session, views each order without locking it, and closes none of the
 // caller's tables.
@@ -13,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "invoicing/import_file.h"
 #include "invoicing/invoice_amounts.h"
@@ -41,7 +44,8 @@ class InvoiceRun {
   /// An interactive run makes its import file at once; without one it cannot batch.
   [[nodiscard]] bool createImportFile();
 
-  /// Prints every invoice that is unprinted now, and tells the user how it went.
+  /// Prints every invoice that is unprinted now, and tells the user how it went. When none of them has rows
+  /// to print, none is flagged.
   void batch();
 
   enum class ReprintBy { Invoice, WorkOrder, Date };
@@ -67,7 +71,10 @@ class InvoiceRun {
   int errors() const { return errors_; }
 
  private:
-  enum class Outcome { Done, FlagFailed };
+  /// Stored with its flag; waiting, without rows, for the flags at the end; or not flagged.
+  enum class Outcome { Stored, Waiting, FlagFailed };
+  /// Whether an invoice without rows waits for the flags at the end, or is stored and flagged now.
+  enum class Rowless { Wait, Store };
 
   /// The amounts and the printed rows of one invoice.
   struct Laid {
@@ -80,7 +87,10 @@ class InvoiceRun {
 
   /// Locks the invoice for this batch, unless it is printed or another station holds it.
   bool takeUnprinted(Table& invoices, Row& invoice);
-  Outcome batchOne(Table& invoices, Row& invoice, bool& anyRows);
+  Outcome batchOne(Table& invoices, Row& invoice, Rowless rowless);
+  /// Stores and flags the invoices of the batch that had no rows, once another one had.
+  bool setbatchprintflag(Table& invoices, const std::vector<RowNumber>& rowless);
+  void flagFailed(const Row& invoice);
   InvoiceAmounts amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
                            std::optional<Row>& dealer);
   bool reprintOne(const Row& invoice, int copies);
@@ -100,8 +110,12 @@ class InvoiceRun {
   int errors_ = 0;
 };
 
+/// The folder of a batch's PDFs, beside the outermost installation folder of the data directory: the data
+/// directories F:\KTR\DATA\ and F:\KTR\KTR\DATA\ both give F:\Invoices\. The batch does not make it.
+std::filesystem::path invoicePdfFolder(const Session& session);
+
 /// Where a batch leaves the invoice's PDF, named by the invoice and its work order's dealer:
-/// "C101_SMITH-JONES.pdf" in the Invoices folder.
+/// "C101_SMITH-JONES.pdf" in the PDF folder.
 std::filesystem::path invoicePdfOf(const Session& session, const Row& invoice);
 
 }  // namespace rvde

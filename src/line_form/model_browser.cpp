@@ -47,6 +47,7 @@ ModelBrowser::ModelBrowser(const OpenOrder& order)
   description_.lines(5).readOnly().tabStop(false).named("description");
   accept_.key(Key::F5).accessKey('A').primary().onRun([this] { accept(); });
   cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
+  withoutControlBox();
   leadToList(Key::F2, 'S', lists_.series);
   leadToList(Key::F3, 'T', lists_.styles);
   leadToList(Key::F4, 'M', lists_.models);

@@ -93,6 +93,7 @@ class ButtonMessageBox : public Form {
         buttonRow(message.buttons, kButtonsInRow),
     });
     closeOnEscape();
+    withoutTitleBar();
   }
 
   int ask() {

@@ -12,6 +12,8 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
+#include "session/data_directory.h"
+#include "session/installation.h"
 #include "support/child_process.h"
 #include "support/failing_writes.h"
 #include "support/pdf_text.h"
@@ -23,6 +25,7 @@
 namespace rvde {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -546,6 +549,46 @@ TEST_F(InvoiceBatch, AnInvoiceWhoseWorkOrderIsGoneIsFlaggedWithoutARecordOrADocu
   EXPECT_EQ(orphan[kxinv::finvamt], 0);
   EXPECT_FALSE(std::filesystem::exists(invoicePdfOf(desk.session, orphan)));
   EXPECT_EQ(before - balance(), 317);
+}
+
+TEST_F(InvoiceBatch, ABatchInWhichNoInvoiceHasRowsFlagsNoneUntilOneHas) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("221", order, 0);
+  invoice("222", "999999", 0);
+  const Decimal before = balance();
+  InvoiceRun first(desk.session);
+  ASSERT_TRUE(first.createImportFile());
+  first.batch();
+  EXPECT_EQ(desk.prompts.messages.back().title, "Invoice Validation");
+  EXPECT_EQ(desk.prompts.messages.back().text, "Could not locate any valid Invoice data to print.");
+  EXPECT_THAT(desk.prompts.notices, Not(Contains(" Clearing all print flags . . .")));
+  EXPECT_EQ(first.importFile()->records(), 0);
+  first.close();
+  for (const char* number : {"221", "222"}) EXPECT_FALSE(storedInvoice(number)[kxinv::fprinted]) << number;
+  EXPECT_EQ(balance(), before);
+
+  // Once an invoice of the batch has rows, those without are flagged with it at the end.
+  invoice("223", order, 1);
+  InvoiceRun second(desk.session);
+  ASSERT_TRUE(second.createImportFile());
+  second.batch();
+  EXPECT_THAT(desk.prompts.notices, Contains(" Clearing all print flags . . ."));
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "Invoice Batch Printing has completed and invoice print flags have been cleared.");
+  EXPECT_EQ(second.importFile()->records(), 1);
+  second.close();
+  for (const char* number : {"221", "222", "223"})
+    EXPECT_TRUE(storedInvoice(number)[kxinv::fprinted]) << number;
+  EXPECT_EQ(before - balance(), 317);
+}
+
+TEST_F(InvoiceBatch, ThePdfsGoBesideTheOutermostInstallationFolderAndTheImportFilesBesideTheInnermost) {
+  const std::filesystem::path drive = desk.session.installation().paths().driveRoot();
+  const std::filesystem::path data = desk.session.gdatadir();
+  desk.session.data().setFolder(desk.session.installation().paths().resolve("F:\\KTR\\KTR\\DATA\\"));
+  EXPECT_EQ(invoicePdfFolder(desk.session), drive / "Invoices");
+  EXPECT_EQ(invoicesFolder(desk.session), drive / "KTR" / "Invoices");
+  desk.session.data().setFolder(data);
 }
 
 TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {

@@ -427,6 +427,14 @@ bool User::seesCloseBox() const {
   return form().frame().showsCloseBox();
 }
 
+forms::TitleBar User::titleBar() const {
+  return form().frame().titleBar();
+}
+
+forms::TitleBar User::mainWindowBar() const {
+  return state_->desktop.windows().mainTitleBar();
+}
+
 std::string User::focused() const {
   return form().focused() ? nameOf(*form().focused()) : "";
 }

@@ -120,6 +120,10 @@ class User {
 
   /// Whether the front form's title bar shows a close box.
   bool seesCloseBox() const;
+
+  /// The front form's title bar as drawn: its caption untrimmed, and its buttons.
+  forms::TitleBar titleBar() const;
+  forms::TitleBar mainWindowBar() const;
   forms::Form& form() const;
 
   /// The name or caption of the focused control, bare of key and colon.

@@ -25,6 +25,7 @@ class LoginForm : public Form {
       : Form(session.caption("System Login")), session_(session), maintenance_(session, *this) {
     setSize(400);
     withoutCloseBox();
+    withMinimiseButton();
     layOut(Column{
         Banner{"Quellmont Window", "Kestrel"},
         Fields{{"Account", account_}, {"User Name", userName_}, {"Password", password_}},

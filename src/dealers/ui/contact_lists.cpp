@@ -26,6 +26,8 @@ class ContactListForm : public Form {
       working.set(emails ? kxdlr::femailcon : kxdlr::ffaxcon, list_.text());
     });
     key(Key::Escape, [this] { close(); });
+    // With no button to leave by, the close box is the window's way out.
+    onCloseRequest([this] { close(); });
   }
 
  private:

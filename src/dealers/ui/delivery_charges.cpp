@@ -46,6 +46,7 @@ class DeliveryChargesForm : public Form {
     add_.onRun([this] { addAddress(); });
     delete_.onRun([this] { deleteAddress(); });
     exit_.cancels().onRun([this] { leave(); });
+    withoutCloseBox();
     dropEmptyAddresses();
     list();
     const bool changesList = atPlant_ && mayEdit_;

@@ -93,6 +93,7 @@ class EdtDiscountForm : public Form {
     });
     done_.primary().onRun([this] { done(); });
     cancel_.cancels().onRun([this] { close(); });
+    withoutCloseBox();
   }
 
  private:

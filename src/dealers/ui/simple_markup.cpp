@@ -33,6 +33,7 @@ class SimpleMarkupForm : public Form {
     percent_.mask("99.99").blankWhenZero().named("Markup");
     done_.accessKey('D').primary().onRun([this] { finish(); });
     cancel_.accessKey('C').cancels().onRun([this] { close(); });
+    withoutCloseBox();
   }
 
   const std::string& result() const { return result_; }

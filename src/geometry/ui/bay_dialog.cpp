@@ -61,6 +61,7 @@ class BayDialog : public Form {
     accept_.key(Key::F4).accessKey('A').primary().onRun([this] { accept(); });
     cancel_.accessKey('C').enabled(line_[fbaydegree] > 0).onRun([this] { close(); });
     onKey([this](KeyStroke stroke) { return takeKey(stroke); });
+    withoutControlBox();
   }
 
   BayConfiguration ask() {

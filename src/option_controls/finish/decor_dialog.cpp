@@ -59,6 +59,7 @@ class DecorDialog : public Form {
     accept_.key(Key::F2).accessKey('A').primary().onRun([this] { accept(); });
     clearAll_.key(Key::F11).accessKey('r').onRun([this] { change(&DecorSelection::clearAll); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
+    withoutCloseBox();
     showSelection();
   }
 

@@ -16,6 +16,20 @@ enum class Placement {
   OwnWindow,
 };
 
+/// What a form's title bar shows, as drawn.
+struct TitleBar {
+  std::string caption;
+  /// False for a window without one, whose caption names it to the desktop alone.
+  bool shown = true;
+  /// Any of the buttons below; a window of its own also has its window menu.
+  bool controlBox = false;
+  bool closeBox = false;
+  bool minimise = false;
+  bool maximise = false;
+
+  bool operator==(const TitleBar&) const = default;
+};
+
 /// What a form's key does about an entry that is half typed.
 enum class HalfTyped { Accept, Ignore };
 
@@ -81,6 +95,19 @@ class Form {
   /// and a request to end the program still reaches it as above.
   void withoutCloseBox() { drawsCloseBox_ = false; }
 
+  /// Nothing on its title bar but the caption: no window menu, close box, minimise or maximise button. It is
+  /// left as `withoutCloseBox` says.
+  void withoutControlBox() { drawsControlBox_ = false; }
+
+  /// A minimise button on its title bar. A dialog's takes the program's whole window down with it.
+  void withMinimiseButton() { minimisable_ = true; }
+
+  /// A window of its own without a title bar, nor any of its buttons.
+  void withoutTitleBar() {
+    drawsTitleBar_ = false;
+    drawsControlBox_ = false;
+  }
+
   /// All its controls lie in this, and clicks on the background are its clicks.
   Panel& body() { return body_; }
 
@@ -144,6 +171,9 @@ class Form {
   bool accepted_ = false;
   bool leaving_ = false;
   bool drawsCloseBox_ = true;
+  bool drawsControlBox_ = true;
+  bool minimisable_ = false;
+  bool drawsTitleBar_ = true;
   ControlRef focused_;
   ControlRef lastFocusParent_;
   std::optional<Move> redirected_;

@@ -115,4 +115,16 @@ fs::path PathResolver::cutAtKtr(const fs::path& path) const {
   return upToFolder(path, "KTR").value_or(installation_).parent_path();
 }
 
+fs::path PathResolver::cutAtFirstKtr(const fs::path& path) const {
+  const fs::path whole = tidied(path);
+  const fs::path below = whole.lexically_relative(driveRoot_);
+  const bool isOnDrive = !below.empty() && *below.begin() != "..";
+  fs::path above = isOnDrive ? driveRoot_ : fs::path();
+  for (const fs::path& name : isOnDrive ? below : whole) {
+    if (sameName(name, pathOfText("KTR"))) return above;
+    above /= name;
+  }
+  return installation_.parent_path();
+}
+
 }  // namespace rvde

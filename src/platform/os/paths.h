@@ -53,6 +53,10 @@ class PathResolver {
   /// The folder above the last "KTR" of `path`. Without one, the folder above the installation.
   std::filesystem::path cutAtKtr(const std::filesystem::path& path) const;
 
+  /// The folder above the first "KTR" of `path` below the drive root, for what is kept beside the outermost
+  /// installation folder. Without one, the folder above the installation.
+  std::filesystem::path cutAtFirstKtr(const std::filesystem::path& path) const;
+
  private:
   std::filesystem::path installation_;
   std::filesystem::path driveRoot_;

@@ -95,7 +95,7 @@ class PricingCalculatorForm : public Form {
     key(Key::F11, [this] { grossPercent_.focus(); });
     // It closes only through Post or Exit.
     onCloseRequest([] {});
-    withoutCloseBox();
+    withoutControlBox();
   }
 
   // The grid.

@@ -32,6 +32,7 @@ class AluminiumOrderForm : public Form {
     view_.named("View Screens").onRun([this] { viewScreens(); });
     create_.named("Create PO").primary().onRun([this] { createOrder(); });
     quit_.cancels().onRun([this] { close(); });
+    withoutControlBox();
     count_.named("Screen Count").readOnly().width(6).align(Align::Right).setText("0");
     exportNote_.setText("The PO file goes to the screens purchase order folder of the production drive.");
     showScreenPieces(pieces_);

@@ -48,6 +48,22 @@ TEST(Paths, CutsAreMadeAtTheLastWholeFolder) {
   EXPECT_EQ(cutAtData("/srv/KTR/tables/"), "/srv/KTR");
 }
 
+TEST(Paths, ACutAtTheFirstKtrIsMadeBelowTheDriveRoot) {
+  const PathResolver paths("/drive/KTR", "/drive");
+  const struct {
+    const char* stored;
+    const char* expected;
+  } cases[] = {
+      {"F:\\KTR\\KTR\\DATA\\", "/drive"},
+      {"f:\\ktr\\data", "/drive"},
+      {"\\Plant\\KTR\\old\\ktr\\Data", "/drive/Plant"},
+      {"F:\\KTRARCH\\DATA", "/drive"},
+  };
+  for (const auto& each : cases)
+    EXPECT_EQ(paths.cutAtFirstKtr(paths.resolve(each.stored)), each.expected) << each.stored;
+  EXPECT_EQ(paths.cutAtFirstKtr("/KTR/srv/KTR/Data"), "/") << "off the drive, the whole path is searched";
+}
+
 TEST(Paths, APlainFileNameCannotLeaveItsFolder) {
   EXPECT_TRUE(isPlainFileName("Q 1024.txt"));
   for (const char* name : {"", "..", "../a", "a\\b", "C:a", "a\nb"})

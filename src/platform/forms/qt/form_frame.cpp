@@ -45,6 +45,11 @@ const QPixmap& keptPicture(const PictureKind& kind, QSize size, qreal ratio,
   return pictures.emplace(key, std::move(picture)).first->second;
 }
 
+bool haveSameButtons(TitleBar one, const TitleBar& other) {
+  one.caption = other.caption;
+  return one == other;
+}
+
 }  // namespace
 
 /// The title bar and the body. Only a dialog's can be dragged.
@@ -66,16 +71,30 @@ class FormFrame::Card : public QWidget {
   QPoint offset;
 
   void follow() {
-    const bool closable = isDialog() && form.drawsCloseBox_ && form.canBeClosed();
-    if (title_ == form.caption() && closable_ == closable) return;
-    title_ = form.caption();
-    closable_ = closable;
-    if (isWindow()) setWindowTitle(qt(title_));
+    const TitleBar bar = wantedBar();
+    if (bar == bar_ && buttonsShown_) return;
+    const bool buttonsChange = !buttonsShown_ || !haveSameButtons(bar, bar_);
+    bar_ = bar;
+    if (isWindow()) setWindowTitle(qt(bar_.caption));
+    if (buttonsChange) showButtons();
     update();
   }
 
+  /// A window of its own asks the desktop for its buttons; a dialog draws them itself.
+  TitleBar drawnBar() const {
+    if (!isWindow()) return bar_;
+    const Qt::WindowFlags flags = windowFlags();
+    TitleBar drawn{.caption = bar_.caption, .shown = !flags.testFlag(Qt::FramelessWindowHint)};
+    drawn.controlBox = flags.testFlag(Qt::WindowSystemMenuHint);
+    drawn.closeBox = flags.testFlag(Qt::WindowCloseButtonHint);
+    drawn.minimise = flags.testFlag(Qt::WindowMinimizeButtonHint);
+    drawn.maximise = flags.testFlag(Qt::WindowMaximizeButtonHint);
+    return drawn;
+  }
+
   QSize sizeWithin(const QSize& room) const {
-    const int titleWidth = textWidth(qt(title_).trimmed(), theme::font(true, 14)) + 72;
+    const int buttons = bar_.minimise ? kTitleHeight : 0;
+    const int titleWidth = textWidth(qt(bar_.caption).trimmed(), theme::font(true, 14)) + 72 + buttons;
     const int width = std::min(room.width(), std::max({sizeHint().width(), form.leastWidth_, titleWidth}));
     const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
     return {width, std::min(room.height(), std::max(height, form.leastHeight_))};
@@ -90,9 +109,10 @@ class FormFrame::Card : public QWidget {
     painter.setFont(theme::font(true, 14));
     painter.setPen(kCard);
     painter.drawText(QRect(isDialog() ? 18 : kMargin + 2, 0, width(), kTitleHeight), Qt::AlignVCenter,
-                     qt(title_).trimmed());
+                     qt(bar_.caption).trimmed());
     painter.setFont(theme::font(false, 22));
-    if (closable_) painter.drawText(closeBox(), Qt::AlignCenter, QChar(u'\u00D7'));
+    if (bar_.closeBox) painter.drawText(closeBox(), Qt::AlignCenter, QChar(u'\u00D7'));
+    if (bar_.minimise) painter.drawText(minimiseBox(), Qt::AlignCenter, QChar(u'\u2013'));
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -100,12 +120,13 @@ class FormFrame::Card : public QWidget {
   }
 
   void mouseMoveEvent(QMouseEvent* event) override {
-    if (isDialog() && !closeBox().contains(event->pos()))
+    if (isDialog() && !closeBox().contains(event->pos()) && !minimiseBox().contains(event->pos()))
       offset = event->globalPosition().toPoint() - grabbedAt_;
   }
 
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (closable_ && closeBox().contains(event->pos())) askToClose();
+    if (bar_.closeBox && closeBox().contains(event->pos())) askToClose();
+    if (bar_.minimise && minimiseBox().contains(event->pos())) window()->showMinimized();
   }
 
   void closeEvent(QCloseEvent* event) override {
@@ -115,7 +136,36 @@ class FormFrame::Card : public QWidget {
 
  private:
   bool isDialog() const { return form.placement_ == Placement::Dialog; }
+  bool isWindowOfItsOwn() const { return form.placement_ == Placement::OwnWindow; }
   QRect closeBox() const { return {width() - kTitleHeight - 2, 0, kTitleHeight, kTitleHeight}; }
+
+  /// Beside the close box, whose corner stays empty when it has none: a dash there would read as a close box.
+  QRect minimiseBox() const { return closeBox().translated(-kTitleHeight, 0); }
+
+  /// A screen has the main window's title bar, and no buttons of its own.
+  TitleBar wantedBar() const {
+    const bool buttons = form.drawsControlBox_ && form.placement_ != Placement::Screen;
+    TitleBar bar{.caption = form.caption(), .shown = form.drawsTitleBar_ || !isWindowOfItsOwn()};
+    bar.closeBox = buttons && form.drawsCloseBox_ && form.canBeClosed();
+    bar.minimise = buttons && form.minimisable_;
+    bar.controlBox = buttons && (bar.closeBox || bar.minimise || !isDialog());
+    return bar;
+  }
+
+  /// Only a window of its own has the desktop draw them; a new set of buttons hides it until it is shown
+  /// again.
+  void showButtons() {
+    buttonsShown_ = true;
+    if (!isWindowOfItsOwn()) return;
+    const bool wasShown = isVisible();
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::FramelessWindowHint, !bar_.shown);
+    flags.setFlag(Qt::WindowSystemMenuHint, bar_.controlBox);
+    flags.setFlag(Qt::WindowCloseButtonHint, bar_.closeBox);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, bar_.minimise);
+    setWindowFlags(flags);
+    if (wasShown) show();
+  }
 
   void askToClose() {
     Desktop::current().queueMouse([body = ControlRef(&form.body())] {
@@ -148,11 +198,11 @@ class FormFrame::Card : public QWidget {
   }
 
  public:
-  bool showsCloseBox() const { return closable_; }
+  bool showsCloseBox() const { return drawnBar().closeBox; }
 
  private:
-  std::string title_;
-  bool closable_ = false;
+  TitleBar bar_;
+  bool buttonsShown_ = false;
   QPoint grabbedAt_;
 };
 
@@ -233,6 +283,10 @@ void FormFrame::hide() {
 
 bool FormFrame::showsCloseBox() const {
   return card_->showsCloseBox();
+}
+
+TitleBar FormFrame::titleBar() const {
+  return card_->drawnBar();
 }
 
 void FormFrame::arrange() {

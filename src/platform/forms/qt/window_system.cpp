@@ -67,6 +67,9 @@ class WindowSystem::MainWindow : public QWidget {
   explicit MainWindow(Desktop& desktop) : desktop_(desktop), notice_(new QLabel(this)) {
     resize(kMainWindowSize);
     setMinimumSize(640, 480);
+    // The program is left through its home screen, so the title bar has no close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     notice_->setTextFormat(Qt::PlainText);
     notice_->setContentsMargins(18, 11, 18, 11);
     notice_->setAutoFillBackground(true);
@@ -94,8 +97,8 @@ class WindowSystem::MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    // The title bar's close and the session's end reach us alike, so neither is refused: the form in front
-    // answers it as its own way out, and the home screen's is to quit.
+    // The desktop's end of the session is not refused: the form in front answers it as its own way out, and
+    // the home screen's is to quit.
     event->ignore();
     desktop_.queueMouse([&desktop = desktop_] { desktop.requestClose(); });
   }
@@ -209,6 +212,15 @@ void WindowSystem::showMainWindow() {
   if (window_->isVisible()) return;
   window_->show();
   window_->activateWindow();
+}
+
+TitleBar WindowSystem::mainTitleBar() const {
+  const Qt::WindowFlags flags = window_->windowFlags();
+  return {.caption = theme::fromQt(window_->windowTitle()),
+          .controlBox = flags.testFlag(Qt::WindowSystemMenuHint),
+          .closeBox = flags.testFlag(Qt::WindowCloseButtonHint),
+          .minimise = flags.testFlag(Qt::WindowMinimizeButtonHint),
+          .maximise = flags.testFlag(Qt::WindowMaximizeButtonHint)};
 }
 
 void WindowSystem::setTitle(const std::string& title) {

@@ -23,6 +23,9 @@ class WindowSystem {
   QWidget& mainWindow();
   void showMainWindow();
   void setTitle(const std::string& title);
+
+  /// The main window's title bar, as the desktop is asked to draw it.
+  TitleBar mainTitleBar() const;
   void bringForward();
 
   /// Lets every change of size run its course, so that nothing is painted half arranged.
@@ -71,6 +74,9 @@ class FormFrame {
 
   /// Whether its title bar shows a close box.
   bool showsCloseBox() const;
+
+  /// Its title bar as drawn: by the card for a dialog, by the desktop for a window of its own.
+  TitleBar titleBar() const;
 
  private:
   class Card;

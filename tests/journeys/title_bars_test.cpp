@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "app/login/database_selection.h"
+#include "app/login/login_form.h"
+#include "app/maintenance/table_maintenance.h"
+#include "app/settings/user_maintenance.h"
+#include "costing/ui/cycle_count_codes_form.h"
+#include "costing/ui/on_hand_adjustment_form.h"
+#include "dealers/ui/contact_lists.h"
+#include "dealers/ui/delivery_charges.h"
+#include "dealers/ui/discount_overrides_dialog.h"
+#include "dealers/ui/edt_discount_terms.h"
+#include "dealers/ui/item_import_form.h"
+#include "dealers/ui/option_defaults_editor.h"
+#include "dealers/ui/order_formulas.h"
+#include "dealers/ui/parts_search.h"
+#include "dealers/ui/simple_markup.h"
+#include "deferred_screens/ui/screen_dialogs.h"
+#include "deferred_screens/ui/screen_tracking_form.h"
+#include "documents/mail_transport.h"
+#include "documents/ui/confirmation_log.h"
+#include "documents/ui/print_dialog.h"
+#include "edt/ui/edt_dialogs.h"
+#include "edt/ui/send_method.h"
+#include "geometry/ui/bay_dialog.h"
+#include "geometry/ui/gap_examples.h"
+#include "invoicing/ui/invoice_search.h"
+#include "invoicing/ui/print_invoices_form.h"
+#include "line_form/model_browser.h"
+#include "line_form/series_conversion_dialog.h"
+#include "option_controls/finish/decor_dialog.h"
+#include "orders/ui/order_summary.h"
+#include "orders/ui/unacknowledged_orders.h"
+#include "plant/ui/batch_cancelling.h"
+#include "plant/ui/work_order_status.h"
+#include "price_books/ui/breakdown_viewers.h"
+#include "price_books/ui/pricing_calculator.h"
+#include "purchasing/ui/aluminium_screen_order.h"
+#include "schema/kxdlr.h"
+#include "session/database.h"
+#include "session/order_state.h"
+#include "store/ui/database_copying.h"
+#include "support/user.h"
+#include "support/workstation.h"
+#include "validation/size_proposal.h"
+#include "validation/ui/size_alert.h"
+#include "widgets/small_dialogs.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+
+/// What a window's description says of its title bar; what it leaves unsaid is not looked at.
+struct Bar {
+  std::optional<std::string> caption;
+  std::optional<bool> shown;
+  std::optional<bool> controlBox;
+  std::optional<bool> closeBox;
+  std::optional<bool> minimise;
+  std::optional<bool> maximise;
+};
+
+struct Window {
+  const char* name;
+  std::function<void()> open;
+  Bar bar;
+  /// Leaves it as its user would; without one, the test unwinds it.
+  std::function<void()> leave;
+};
+
+template <class Value>
+void expectSaid(const std::optional<Value>& said, const Value& drawn, const std::string& what) {
+  if (!said) return;
+  EXPECT_EQ(drawn, *said) << what;
+}
+
+void expectDrawn(const forms::TitleBar& drawn, const Bar& bar, const std::string& name) {
+  expectSaid(bar.caption, drawn.caption, name + ": caption");
+  expectSaid(bar.shown, drawn.shown, name + ": title bar");
+  expectSaid(bar.controlBox, drawn.controlBox, name + ": control box");
+  expectSaid(bar.closeBox, drawn.closeBox, name + ": close box");
+  expectSaid(bar.minimise, drawn.minimise, name + ": minimise");
+  expectSaid(bar.maximise, drawn.maximise, name + ": maximise");
+}
+
+struct TitleBars : testing::Test {
+  TitleBars() {
+    desk.prompts.screen = &user.prompts();
+    // No mail program starts, so the mail hand-off falls back on its instructions.
+    desk.programs.problem = "xdg-email was not found";
+    order.state().geditmode = true;
+  }
+
+  ~TitleBars() override { user.stop(); }
+
+  Row dealer() const {
+    const Row stored = desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO").value();
+    Row copy(stored.layout());
+    copy.copyFieldsFrom(stored);
+    return copy;
+  }
+
+  void check(const Window& window) {
+    user.start(window.open);
+    ASSERT_FALSE(user.hasEnded()) << window.name;
+    expectDrawn(user.titleBar(), window.bar, window.name);
+    if (window.leave) window.leave();
+    user.stop();
+    EXPECT_TRUE(user.hasEnded()) << window.name << ": " << user.frontForm();
+  }
+
+  User user;
+  Workstation desk{sample::Kind::Plant};
+  const std::string city = desk.session.database().gplantcity;
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row bay = desk.addLine(order, {"3BAY", 96, 48});
+  Row working = dealer();
+};
+
+// Neither a close box nor a minimise or maximise button.
+constexpr bool kNone = false;
+
+TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
+  const auto escape = [this] { user.press(Key::Escape); };
+  const auto escapeMessage = [this] { user.pressInMessage(Key::Escape); };
+  const Window windows[] = {
+      {"login",
+       [this] { runLogin(desk.session); },
+       {.caption = city + "System Login", .closeBox = false, .minimise = true, .maximise = false}},
+      {"database selection",
+       [this] { static_cast<void>(databaseselection(desk.session)); },
+       {.caption = "Database Selection", .minimise = false, .maximise = false}},
+      {"key code", [this] { fastpass(desk.session); }, {.caption = city + "Key Code"}},
+      {"passcode",
+       [this] { qpass(desk.session); },
+       {.caption = city + "Passcode", .minimise = false, .maximise = false}},
+      {"system message",
+       [] { commessageeditbox("W1000.edt"); },
+       {.caption = "System Message", .minimise = false, .maximise = false}},
+      {"button message",
+       [this] {
+         exmsgbox(desk.session, {"Paint", "Q", "What is to be painted?", {"Windows", "Screens"}});
+       },
+       {.caption = city + "Paint",
+        .shown = false,
+        .controlBox = false,
+        .closeBox = false,
+        .minimise = false,
+        .maximise = false}},
+      {"formula help",
+       [] { comshowformulahelp("Help"); },
+       {.caption = " Help with Formula Strings", .closeBox = true}},
+      {"date prompt",
+       [this] { comgetdate1(desk.session, "New Required Date"); },
+       {.closeBox = false},
+       escape},
+      {"table maintenance",
+       [this] { comedittables(desk.session); },
+       {.caption = " Modify KTR Tables", .minimise = false, .maximise = false}},
+      {"parts search",
+       [this] { combrowmods(desk.session); },
+       {.caption = city + " Miscellaneous Parts Search",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false}},
+      {"database copying",
+       [this] { commovecreatedatabase(desk.session); },
+       {.caption = city + "Copy, Create or Merge KTR Database", .minimise = false, .maximise = false}},
+      {"gap examples",
+       [this] { gapalert(desk.session); },
+       {.caption = city + "Horizontal & Vertical ADDMULL Gap Examples",
+        .minimise = false,
+        .maximise = false}},
+      // Esc accepts a bay that has no angle yet, and the note that follows is a plain message.
+      {"bay configuration",
+       [this] { combayworks(order, bay, "QARNBAY"); },
+       {.caption = " Bay Window Configuration", .controlBox = false, .closeBox = false},
+       [this] {
+         user.press(Key::Escape);
+         EXPECT_TRUE(user.seesCloseBox()) << "Bay Design Pending";
+         user.pressInMessage(Key::Enter);
+       }},
+      {"quick header display",
+       [this] { quickworkorderheaderdisplay(desk.tables(OrderKind::WorkOrder), order.header()); },
+       {.caption = city + "Quick Work Order Header Display",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false}},
+      {"import dealer items",
+       [this] { importdealeritems(desk.session, [] {}); },
+       {.caption = city + "Import Dealer Items", .minimise = false, .maximise = false}},
+      {"unacknowledged orders",
+       [this] { showunconfirmedorders(desk.tables(OrderKind::WorkOrder)); },
+       {.caption = city + "Unacknowledged Work Orders", .minimise = false, .maximise = false}},
+      {"model browser", [this] { combrowmodsalternate(order); }, {.controlBox = false, .closeBox = kNone}},
+      {"custom colour decor",
+       [this] { comcolorselect(order, bay, "", ""); },
+       {.caption = city + "Custom Color Decor", .closeBox = kNone, .minimise = kNone, .maximise = kNone}},
+      {"pricing calculator", [this] { compricecalculator(order); }, {.controlBox = false, .closeBox = false}},
+      {"print destination", [this] { comprtrptsetup02(order); }, {.closeBox = false}, escape},
+      {"mail instructions",
+       [this] { openoutlook(desk.session, "Work Order", "/tmp/W1000.pdf"); },
+       {.closeBox = false},
+       escapeMessage},
+      {"confirmation log",
+       [this] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); },
+       {.caption = city + "Work Order Acknowledgement/Confirmation Log",
+        .minimise = false,
+        .maximise = false}},
+      {"EDT delays",
+       [this] { comsetedtdefault(desk.session); },
+       {.caption = city + "EDT File Processing Delays", .minimise = false, .maximise = false}},
+      {"EDT discount",
+       [this] { chooseEdtDiscount(order); },
+       {.caption = city + "EDT Discount", .closeBox = false},
+       escape},
+      {"EDT reset",
+       [this] { static_cast<void>(resetedt(order)); },
+       {.caption = city + "Reset EDT Status", .minimise = false, .maximise = false}},
+      {"EDT reset code",
+       [this] { comgetedtresetcode(desk.session, "DEMO"); },
+       {.caption = city + "Generate EDT Reset Code", .minimise = false, .maximise = false}},
+      {"print invoices",
+       [this] { comprintinvoice(desk.session); },
+       {.caption = city + "Print Invoices", .closeBox = true, .minimise = false, .maximise = false}},
+      {"edit batches",
+       [this] { comeditbatch(desk.session, order.number()); },
+       {.closeBox = false},
+       [this] { user.press(Key::F5); }},
+      {"aluminium screen order",
+       [this] { createscreenpo(desk.session); },
+       {.caption = "Create PO from Parameters",
+        .controlBox = false,
+        .closeBox = false,
+        .minimise = false,
+        .maximise = false}},
+      {"dealer EDT discount terms",
+       [this] { setdealeredtdiscount(desk.session, working); },
+       {.caption = city + "Dealer EDT Discount Parameters", .closeBox = false},
+       escape},
+      {"confirmation addresses",
+       [this] { comemailfaxdata(desk.session, working, "femailcon"); },
+       {.caption = "Email addresses for receiving confirmations",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false},
+       [this] {
+         user.shot("confirmation_addresses");
+         user.press(Key::Escape);
+       }},
+      {"delivery charges",
+       [this] { editdeliverycharges(desk.session, working); },
+       {.caption = city + "Delivery Charges & Exempt Addresses", .closeBox = false}},
+      {"model discount overrides",
+       [this] { discmod(desk.session, "DEMO"); },
+       {.caption = "Override Model Level Discounts - Dealer # DEMO", .minimise = false, .maximise = false}},
+      {"simple formula builder",
+       [this] { simplemarkup(desk.session); },
+       {.caption = city + "Simple Formula Builder", .closeBox = false},
+       escape},
+      {"invoice search", [this] { static_cast<void>(combrowinv(desk.session, 2)); }, {.closeBox = true}},
+      {"on hand adjustment",
+       [this] { adjustOnHand(desk.session); },
+       {.caption = "Auto Adjustment to Inventory On Hand", .minimise = false, .maximise = false}},
+      {"screen tracking",
+       [this] { processdeferredscreens(desk.tables(OrderKind::WorkOrder), {}); },
+       {.caption = city + "Deferred Screen Tracking",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false}},
+      {"series conversion",
+       [this] { comconvertmodels(order); },
+       {.caption = "Conversion WIndow - Change Window Series",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false}},
+      {"window option defaults",
+       [this] { comwindowdefaultoptions(desk.session); },
+       {.caption = "Window Option Defaults", .minimise = false, .maximise = false}},
+      {"size restriction",
+       [this] { minsizealert(order, SizeProposal{.units = {UnitProposal{}}}); },
+       {.caption = city + "Manufacturing Size Restriction", .closeBox = false}},
+      {"order markup formulas",
+       [this] { static_cast<void>(comwoformulas(order)); },
+       {.caption = city + "Mark Up Formulas - DEMO", .maximise = false}},
+      {"price breakdown", [this] { compricetape(order, bay); }, {.closeBox = true}},
+      {"work order status",
+       [this] { comwindetstat(order); },
+       {.closeBox = true, .minimise = false, .maximise = false}},
+      {"cycle count codes",
+       [this] { rveditcyclecount(desk.session); },
+       {.closeBox = true, .minimise = false, .maximise = false}},
+      {"user maintenance", [this] { comeditusers(desk.session); }, {.closeBox = true}},
+      {"plain message",
+       [this] { desk.session.prompts().tell("Search", "Cannot find Work Order 7."); },
+       {.closeBox = true},
+       escapeMessage},
+  };
+  for (const Window& window : windows) check(window);
+}
+
+TEST_F(TitleBars, TheMainWindowIsLeftThroughTheHomeScreenAlone) {
+  expectDrawn(user.mainWindowBar(), {.controlBox = true, .closeBox = false, .maximise = true}, "main window");
+}
+
+}  // namespace
+}  // namespace rvde
