@@ -132,11 +132,12 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
   std::string error;
   std::optional<FtpSession> ftp = sessionFor(session, request, error);
   const std::string folder = trim(request.serverFolder);
-  if (!ftp || !tried([&] { ftp->logIn(); }, error) || !tried(
-                                                          [&] {
-                                                            if (!folder.empty()) ftp->changeFolder(folder);
-                                                          },
-                                                          error)) {
+  if (!ftp || !tried([&] { ftp->logIn(); }, error) ||
+      !tried(
+          [&] {
+            if (!folder.empty()) ftp->changeFolder(folder);
+          },
+          error)) {
     prompts.notice(error);
     return;
   }

@@ -190,8 +190,8 @@ TEST_F(OrderSendingTest, AnUnstoredRecordIsToldOnlyOfAnOrderThatWentToThePlant) 
 TEST_F(OrderSendingTest, ATlsSettingThatIsNeitherZeroNorOneSendsNothing) {
   const ScratchFolder log;
   const std::filesystem::path heard = log / "commands.txt";
-  PeerProcess listening("ftp_server.py",
-                        {root.path().string(), "demo", std::string(kPassword), "60", "--commands", heard.string()});
+  PeerProcess listening("ftp_server.py", {root.path().string(), "demo", std::string(kPassword), "60",
+                                          "--commands", heard.string()});
   const std::string address = "127.0.0.1:" + std::to_string(listening.port());
   desk.session.settings().set(guseftpservername.key, address);
   useFtpLogin(address, std::string(kPassword));

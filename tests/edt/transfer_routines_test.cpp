@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 std::vector<std::string> runReader(const std::vector<std::string>& arguments) {
   const StartResult run = SystemPrograms().run({"/usr/bin/python3", arguments});
@@ -132,6 +133,24 @@ TEST_F(ComponentFtp, AFailedFetchIsShownWithTalkAndPassedOverWithout) {
   outside.fileName = "../prices.csv";
   EXPECT_EQ(comftpget_component(desk.session, outside, true), 0);
   EXPECT_FALSE(fileExists(local / "prices.csv"));
+}
+
+TEST(ComponentFtpWithoutEnd, AFileThatNeverEndsIsToldAndNotReceived) {
+  Workstation desk{sample::Kind::Plant};
+  ScratchFolder root;
+  ScratchFolder local;
+  PeerProcess endless = plantFtpServer(root.path(), std::string(kPassword), {"--endless-file", "prices.zip"});
+  const FtpRequest request{.fileName = "prices.zip",
+                           .server = "127.0.0.1:" + std::to_string(endless.port()),
+                           .user = "plant",
+                           .password = std::string(kPassword),
+                           .localFolder = local.path()};
+  EXPECT_EQ(comftpget_component(desk.session, request, true), 0);
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("FTP"));
+  EXPECT_THAT(desk.prompts.messages[0].text,
+              ::testing::HasSubstr("127.0.0.1:" + std::to_string(endless.port())));
+  EXPECT_THAT(desk.prompts.notices, Not(Contains("File Downloaded!")));
+  EXPECT_TRUE(fs::is_empty(local.path()));
 }
 
 TEST_F(ComponentFtp, AnUploadAnswersWhichStepFailed) {

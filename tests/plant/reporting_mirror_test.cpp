@@ -293,8 +293,8 @@ TEST_F(ReportingMirrorTest, TheSslModeIsReadInAnyCaseAndOneThatIsNoneOpensNoLink
     std::string written;
     std::string logged;
   };
-  // A mode that the driver knows, however spelt, makes it refuse a server without TLS; one that it does not is
-  // refused before the driver is called.
+  // A mode that the driver knows, however spelt, makes it refuse a server without TLS; one that it does not
+  // is refused before the driver is called.
   const std::string refusedByTheDriver = "The reporting database could not be reached";
   const std::vector<Case> cases{
       {"VERIFY-FULL", refusedByTheDriver},

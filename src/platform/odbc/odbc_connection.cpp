@@ -34,7 +34,8 @@ std::string quotedOption(std::string_view value) {
 /// one that needs no TLS, and would give the password in clear to any server: such a mode goes nowhere.
 std::string sslModeOf(const OdbcServer& server) {
   const std::string mode = lower(trim(server.sslMode));
-  if (mode.empty() || sameAsOneOf(mode, {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"})) {
+  if (mode.empty() ||
+      sameAsOneOf(mode, {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"})) {
     return mode;
   }
   throw OdbcError(fmt::format("The SQL server {} was not called: its setting SSLmode \"{}\" is none of "
