@@ -206,7 +206,10 @@ TEST(KeyPhrase, IsTakenOnlyFromAFileAndFoldersThatNoOneElseCouldHaveWritten) {
     const KeyFolders folders;
     const fs::path wrong = given.make(folders);
     const std::optional<FileError> refusal = folders.refusal();
-    ASSERT_TRUE(refusal) << given.damage;
+    if (!refusal) {
+      ADD_FAILURE() << "taken from " << given.damage;
+      continue;
+    }
     EXPECT_EQ(refusal->file(), wrong) << given.damage;
     EXPECT_THAT(refusal->what(), HasSubstr(given.said)) << given.damage;
     EXPECT_FALSE(folders.overwrote(folders.file)) << given.damage;
@@ -219,7 +222,10 @@ TEST(KeyPhrase, IsNotTakenFromAnotherUsersFileOrFolder) {
     const fs::path path = taken == "file" ? folders.file : taken == "keys" ? folders.keys : folders.rvde;
     if (chown(path.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "only root can give a file to another user";
     const std::optional<FileError> refusal = folders.refusal();
-    ASSERT_TRUE(refusal) << taken;
+    if (!refusal) {
+      ADD_FAILURE() << "taken from another user's " << taken;
+      continue;
+    }
     EXPECT_EQ(refusal->file(), path) << taken;
     EXPECT_THAT(refusal->what(), HasSubstr("belongs to another user (uid 65534)")) << taken;
     EXPECT_FALSE(folders.overwrote(folders.file)) << taken;
