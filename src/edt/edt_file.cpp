@@ -6,6 +6,7 @@
 #include "orders/please_wait.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
+#include "platform/net/net_error.h"
 #include "platform/os/files.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -97,12 +98,24 @@ struct Send {
     }
   }
 
+  /// Nothing, after telling the user why, where the settings of the EDT server are refused.
+  std::optional<FtpLogin> account() const {
+    try {
+      return edtAccount(session);
+    } catch (const NetError& refused) {
+      session.prompts().tell("Edt Submission", refused.what(), Icon::Stop);
+      return std::nullopt;
+    }
+  }
+
   std::string upload(bool multiple) {
+    std::optional<FtpLogin> login = account();
+    if (!login) return {};
     FtpUpload request;
     request.silent = true;
     request.multiple = multiple;
     request.fileName = fileName;
-    request.account = edtAccount(session);
+    request.account = std::move(*login);
     request.localFolder = folder;
     Table settings = session.open(rvedt::table);
     if (const std::optional<Row> row = settings.rows().first()) {

@@ -1,5 +1,7 @@
 #include "edt/ftp_upload.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <memory>
 
@@ -192,6 +194,19 @@ struct Upload {
   }
 };
 
+/// Anything but the two values is refused: a "yes" or an "on" is someone who meant TLS, and sending the
+/// password and the order in clear in its place would be the one thing he did not want.
+bool tlsRequired(const Settings& settings) {
+  const std::string value = trim(settings[guseftptls]);
+  if (value.empty() || value == "0") return false;
+  if (value == "1") return true;
+  throw NetError(NetError::Kind::Failed,
+                 fmt::format("The EDT server was not called: the setting {} in rvde.ini is \"{}\", where 1 "
+                             "asks for TLS and 0 for plain FTP.",
+                             guseftptls.key, value),
+                 0);
+}
+
 void tellNotArrived(Prompts& prompts, bool empty) {
   const std::string_view last =
       "You can attempt to resend this order again. If this problem persists, then please contact The "
@@ -227,7 +242,7 @@ FtpLogin edtServerLogin(const Settings& settings, std::string server, std::strin
   return {.server = std::move(server),
           .user = std::move(user),
           .password = std::move(password),
-          .tls = trim(settings[guseftptls]) == "1",
+          .tls = tlsRequired(settings),
           .caFile = trim(settings[guseftpcafile])};
 }
 

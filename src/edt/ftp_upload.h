@@ -13,8 +13,8 @@ namespace rvde {
 class Session;
 
 /// "1" when the EDT server must speak TLS: it is asked for it before the login, and a server that cannot, or
-/// whose certificate is not trusted, is given no password. Off, orders go in plain FTP as older servers speak
-/// it.
+/// whose certificate is not trusted, is given no password. "0" or empty, orders go in plain FTP as older
+/// servers speak it. Any other value calls no server.
 inline constexpr TextSetting guseftptls{"guseftptls", "0"};
 
 /// The certificates that the EDT server is checked against; the system's own when empty.
@@ -37,7 +37,8 @@ struct FtpLogin {
   Peer peer() const;
 };
 
-/// A login at the EDT server, with TLS as the settings ask.
+/// A login at the EDT server, with TLS as the settings ask. Throws NetError, naming the setting, when
+/// `guseftptls` is neither empty, "0" nor "1".
 FtpLogin edtServerLogin(const Settings& settings, std::string server, std::string user, std::string password);
 
 struct FtpUpload {

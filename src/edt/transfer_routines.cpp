@@ -4,6 +4,7 @@
 #include <fnmatch.h>
 
 #include <functional>
+#include <optional>
 
 #include "edt/ftp_upload.h"
 #include "platform/archives/zip_archive.h"
@@ -29,9 +30,15 @@ bool isSafeName(std::string_view name) {
   return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && !contains(name, "..");
 }
 
-FtpSession sessionFor(const Session& session, const FtpRequest& request) {
-  return FtpSession(
-      edtServerLogin(session.settings(), request.server, request.user, request.password).peer());
+/// Nothing where the settings of the EDT server are refused, whose reason is then handed on.
+std::optional<FtpSession> sessionFor(const Session& session, const FtpRequest& request, std::string& error) {
+  try {
+    return FtpSession(
+        edtServerLogin(session.settings(), request.server, request.user, request.password).peer());
+  } catch (const NetError& refused) {
+    error = refused.what();
+    return std::nullopt;
+  }
 }
 
 /// One step of a component routine: true when it went through, else its error is handed on.
@@ -90,8 +97,12 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
   if (!session.database().gplantdatabase) return 0;
   Prompts& prompts = session.prompts();
   const std::string name = trim(request.fileName);
-  FtpSession ftp = sessionFor(session, request);
   std::string error;
+  std::optional<FtpSession> ftp = sessionFor(session, request, error);
+  if (!ftp) {
+    if (talk) prompts.tell("FTP", error, Icon::None);
+    return 0;
+  }
   // Without talk every step is tried, whatever the one before it did.
   // The error text is shown as the server gave it, in a box titled for the peer.
   const auto step = [&](const std::function<void()>& work) {
@@ -99,12 +110,12 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
     prompts.tell("FTP", error, Icon::None);
     return false;
   };
-  if (!step([&] { ftp.logIn(); })) return 0;
-  if (!step([&] { ftp.changeFolder("/"); })) return 0;
+  if (!step([&] { ftp->logIn(); })) return 0;
+  if (!step([&] { ftp->changeFolder("/"); })) return 0;
   const bool fetched = tried(
       [&] {
         checkName(name);
-        ftp.get(name, request.localFolder / name, TransferMode::Binary);
+        ftp->get(name, request.localFolder / name, TransferMode::Binary);
       },
       error);
   if (!fetched && talk) {
@@ -118,14 +129,15 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
 void comftpget_component_with_progress(const Session& session, const FtpRequest& request) {
   if (!session.database().gplantdatabase) return;
   Prompts& prompts = session.prompts();
-  FtpSession ftp = sessionFor(session, request);
   std::string error;
+  std::optional<FtpSession> ftp = sessionFor(session, request, error);
   const std::string folder = trim(request.serverFolder);
-  if (!tried([&] { ftp.logIn(); }, error) || !tried(
-                                                 [&] {
-                                                   if (!folder.empty()) ftp.changeFolder(folder);
-                                                 },
-                                                 error)) {
+  if (!ftp || !tried([&] { ftp->logIn(); }, error) ||
+      !tried(
+          [&] {
+            if (!folder.empty()) ftp->changeFolder(folder);
+          },
+          error)) {
     prompts.notice(error);
     return;
   }
@@ -136,7 +148,7 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
   const bool fetched = tried(
       [&] {
         checkName(request.fileName);
-        ftp.get(request.fileName, request.localFolder / request.fileName, TransferMode::Binary, showPercent);
+        ftp->get(request.fileName, request.localFolder / request.fileName, TransferMode::Binary, showPercent);
       },
       error);
   if (!fetched) {
@@ -150,16 +162,16 @@ void comftpget_component_with_progress(const Session& session, const FtpRequest&
 int comftp_component(const Session& session, const FtpRequest& request) {
   if (!session.database().gplantdatabase) return 0;
   Prompts& prompts = session.prompts();
-  FtpSession ftp = sessionFor(session, request);
   std::string error;
-  if (!tried([&] { ftp.logIn(); }, error)) {
+  std::optional<FtpSession> ftp = sessionFor(session, request, error);
+  if (!ftp || !tried([&] { ftp->logIn(); }, error)) {
     prompts.notice(error);
     return -1;
   }
   const std::string folder = trim(request.serverFolder);
   if (!tried(
           [&] {
-            if (!folder.empty()) ftp.changeFolder(folder);
+            if (!folder.empty()) ftp->changeFolder(folder);
           },
           error)) {
     prompts.notice(error);
@@ -170,7 +182,7 @@ int comftp_component(const Session& session, const FtpRequest& request) {
   const bool sent = tried(
       [&] {
         checkName(name);
-        ftp.put(request.localFolder / name, name, TransferMode::Binary);
+        ftp->put(request.localFolder / name, name, TransferMode::Binary);
       },
       error);
   return sent ? 1 : -3;
@@ -186,20 +198,20 @@ bool ftpexe(const Session& session, const fs::path& localFolder, std::string_vie
                            .user = trim(user),
                            .password = trim(password),
                            .localFolder = localFolder};
-  FtpSession ftp = sessionFor(session, request);
   std::string error;
+  std::optional<FtpSession> ftp = sessionFor(session, request, error);
 
   prompts.notice("Sending EDT file...");
   session.clock().pause(session.database().gvl_space);
   const std::int64_t size = sizeOf(file);
   const Decimal delay = transferDelay(session, size);
-  const bool delivered = tried(
-      [&] {
-        checkName(name);
-        ftp.logIn();
-        ftp.put(file, name, TransferMode::Binary);
-      },
-      error);
+  const bool delivered = ftp && tried(
+                                    [&] {
+                                      checkName(name);
+                                      ftp->logIn();
+                                      ftp->put(file, name, TransferMode::Binary);
+                                    },
+                                    error);
   session.clock().pause(delay);
   if (!delivered) {
     prompts.log(error);
@@ -213,7 +225,7 @@ bool ftpexe(const Session& session, const fs::path& localFolder, std::string_vie
   session.clock().pause(session.database().gvl_space);
   const fs::path copy = kes1h(session);
   std::int64_t fetched = -1;
-  if (!tried([&] { fetched = ftp.get(name, copy, TransferMode::Binary); }, error)) prompts.log(error);
+  if (!tried([&] { fetched = ftp->get(name, copy, TransferMode::Binary); }, error)) prompts.log(error);
   session.clock().pause(delay);
   // A server that lets nothing be fetched back disproves nothing: it took the whole file.
   if (fetched < 0) return true;

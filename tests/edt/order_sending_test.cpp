@@ -187,6 +187,37 @@ TEST_F(OrderSendingTest, AnUnstoredRecordIsToldOnlyOfAnOrderThatWentToThePlant) 
   }
 }
 
+TEST_F(OrderSendingTest, ATlsSettingThatIsNeitherZeroNorOneSendsNothing) {
+  const ScratchFolder log;
+  const std::filesystem::path heard = log / "commands.txt";
+  PeerProcess listening("ftp_server.py", {root.path().string(), "demo", std::string(kPassword), "60",
+                                          "--commands", heard.string()});
+  const std::string address = "127.0.0.1:" + std::to_string(listening.port());
+  desk.session.settings().set(guseftpservername.key, address);
+  useFtpLogin(address, std::string(kPassword));
+  for (const std::string value : {"yes", "Yes", "true", "on", "Y", "2"}) {
+    desk.session.settings().set(guseftptls.key, value);
+    ASSERT_TRUE(comedtmark(order));
+    desk.prompts.messages.clear();
+    desk.prompts.answers = {Answer::Yes, Answer::Cancel};
+    calledttransmit(order);
+
+    EXPECT_TRUE(sentFiles().empty()) << value;
+    EXPECT_FALSE(beginsWith(order.header()[fedtstatus], "TRANSMITTED")) << value;
+    EXPECT_FALSE(std::filesystem::exists(heard)) << value;
+    EXPECT_TRUE(std::ranges::any_of(desk.prompts.messages, [&](const Message& message) {
+      return contains(message.text, "the setting guseftptls in rvde.ini is \"" + value + "\"");
+    })) << value;
+  }
+  // Empty is plain FTP, as "0" is.
+  desk.session.settings().set(guseftptls.key, "");
+  ASSERT_TRUE(comedtmark(order));
+  desk.prompts.answers = {Answer::Yes, Answer::Cancel};
+  calledttransmit(order);
+  EXPECT_EQ(sentFiles().size(), 1u);
+  EXPECT_TRUE(beginsWith(order.header()[fedtstatus], "TRANSMITTED"));
+}
+
 TEST_F(OrderSendingTest, WithTlsRequiredOnlyAServerThatProvesItselfIsGivenThePassword) {
   ScratchFolder certificates;
   const TestAuthority authority = makeTestAuthority(certificates.path());

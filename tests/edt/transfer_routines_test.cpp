@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "edt/ftp_upload.h"
 #include "edt/plant_ftp_login.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 std::vector<std::string> runReader(const std::vector<std::string>& arguments) {
   const StartResult run = SystemPrograms().run({"/usr/bin/python3", arguments});
@@ -134,6 +136,24 @@ TEST_F(ComponentFtp, AFailedFetchIsShownWithTalkAndPassedOverWithout) {
   EXPECT_FALSE(fileExists(local / "prices.csv"));
 }
 
+TEST(ComponentFtpWithoutEnd, AFileThatNeverEndsIsToldAndNotReceived) {
+  Workstation desk{sample::Kind::Plant};
+  ScratchFolder root;
+  ScratchFolder local;
+  PeerProcess endless = plantFtpServer(root.path(), std::string(kPassword), {"--endless-file", "prices.zip"});
+  const FtpRequest request{.fileName = "prices.zip",
+                           .server = "127.0.0.1:" + std::to_string(endless.port()),
+                           .user = "plant",
+                           .password = std::string(kPassword),
+                           .localFolder = local.path()};
+  EXPECT_EQ(comftpget_component(desk.session, request, true), 0);
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("FTP"));
+  EXPECT_THAT(desk.prompts.messages[0].text,
+              ::testing::HasSubstr("127.0.0.1:" + std::to_string(endless.port())));
+  EXPECT_THAT(desk.prompts.notices, Not(Contains("File Downloaded!")));
+  EXPECT_TRUE(fs::is_empty(local.path()));
+}
+
 TEST_F(ComponentFtp, AnUploadAnswersWhichStepFailed) {
   writeFile(local / "prices.csv", "new");
   EXPECT_EQ(comftp_component(desk.session, request("wrong")), -1);
@@ -187,6 +207,26 @@ TEST_F(ComponentFtp, AnEdtFileSentByTheScriptedWayIsCheckedByFetchingItBack) {
   writeFile(local / "EMPTY.txt", "");
   EXPECT_FALSE(ftpexe(desk.session, local.path(), "EMPTY.txt", "plant", kPassword));
   EXPECT_THAT(desk.prompts.notices, Contains("Could not find the EDT File on the server..."));
+}
+
+TEST_F(ComponentFtp, ATlsSettingThatIsNeitherZeroNorOneCallsNoServer) {
+  desk.session.settings().set(guseftptls.key, "on");
+  desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(server.port()));
+  writeFile(local / "prices.csv", "new");
+  writeFile(local / "DEMO-ADMIN-_C1.txt", "KXWOM|fwkorderno|C|514|\r\n");
+  EXPECT_EQ(comftpget_component(desk.session, request(), false), 0);
+  EXPECT_EQ(comftpget_component(desk.session, request(), true), 0);
+  comftpget_component_with_progress(desk.session, request());
+  EXPECT_EQ(comftp_component(desk.session, request()), -1);
+  EXPECT_FALSE(ftpexe(desk.session, local.path(), "DEMO-ADMIN-_C1.txt", "plant", kPassword));
+
+  EXPECT_EQ(readFile(local / "prices.csv"), "new");
+  EXPECT_EQ(readFile(root / "prices.csv"), "a,b\r\n");
+  EXPECT_FALSE(fileExists(root / "DEMO-ADMIN-_C1.txt"));
+  ASSERT_THAT(desk.prompts.titles(), ElementsAre("FTP"));
+  EXPECT_THAT(desk.prompts.messages[0].text,
+              testing::HasSubstr("the setting guseftptls in rvde.ini is \"on\""));
+  EXPECT_THAT(desk.prompts.notices, Contains("Could not successfully deliver the EDT File"));
 }
 
 TEST_F(ComponentFtp, AnEdtFileThatCannotBeFetchedBackCountsAsSent) {

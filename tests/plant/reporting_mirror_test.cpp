@@ -280,6 +280,54 @@ TEST_F(ReportingMirrorTest, AServerThatCannotProveItselfGetsNoPassword) {
   EXPECT_EQ(readFile(received / "passwords.txt"), std::string(kPassword) + "\n");
 }
 
+TEST_F(ReportingMirrorTest, TheSslModeIsReadInAnyCaseAndOneThatIsNoneOpensNoLink) {
+  const auto useMode = [&](std::string_view mode, int port) {
+    Settings& settings = desk.session.settings();
+    settings.set("gsqlserverstring",
+                 fmt::format("DRIVER={{{}}};SERVER=127.0.0.1;PORT={};DATABASE=postgres;UID=mirror;SSLmode={};"
+                             "SSLrootcert={{{}}}",
+                             kDriver, port, mode, authority.certificate.string()));
+    settings.set("gsqlserverpassword", passwordAsSetting(settings, kPassword));
+  };
+  struct Case {
+    std::string written;
+    std::string logged;
+  };
+  // A mode that the driver knows, however spelt, makes it refuse a server without TLS; one that it does not
+  // is refused before the driver is called.
+  const std::string refusedByTheDriver = "The reporting database could not be reached";
+  const std::vector<Case> cases{
+      {"VERIFY-FULL", refusedByTheDriver},
+      {"Verify-Full", refusedByTheDriver},
+      {"{verify-full }", refusedByTheDriver},
+      {"verify_full", "(HY024): The SQL server 127.0.0.1:"},
+      {"{Verify-Fully}", "its setting SSLmode \"Verify-Fully\" is none of"},
+  };
+  for (const Case& given : cases) {
+    ScratchFolder received;
+    PeerProcess impostor("fake_postgres_server.py", {received.path().string(), "60"});
+    useMode(given.written, impostor.port());
+    const ReportingMirror mirror(order());
+    mirror.postWorkOrder();
+    mirror.commit();
+    EXPECT_FALSE(std::filesystem::exists(received / "passwords.txt")) << given.written;
+    EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr(given.logged))) << given.written;
+    if (given.logged == refusedByTheDriver) {
+      EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("SSLmode")))) << given.written;
+    }
+    EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr(kPassword))));
+    desk.prompts.logLines.clear();
+  }
+
+  // The real server, which proves itself, is reached however the mode is spelt.
+  useMode("{ VERIFY-FULL }", server.port());
+  const ReportingMirror mirror(order());
+  mirror.postWorkOrder();
+  mirror.commit();
+  // Two lines, the three units of the second, and two accessories.
+  EXPECT_EQ(count(), 7u);
+}
+
 /// A copy of the row of `serial` under another key.
 void copyRow(OdbcConnection& sql, const std::string& serial, const std::vector<Value>& key) {
   std::string columns;

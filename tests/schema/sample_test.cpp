@@ -114,7 +114,7 @@ struct Drawn {
   std::string phrase;
   std::string code;
   Settings settings;
-  fs::path keys;
+  fs::path configuration;
 };
 
 Drawn drawSample(const fs::path& root, const fs::path& configuration) {
@@ -127,7 +127,7 @@ Drawn drawSample(const fs::path& root, const fs::path& configuration) {
   std::string label, phrase, code;
   std::getline(text, label, ':') >> phrase;
   std::getline(text, label, ':') >> code;
-  return {phrase, code, Settings::read(root / "KTR/configktr/rvde.ini"), configuration / "rvde/keys"};
+  return {phrase, code, Settings::read(root / "KTR/configktr/rvde.ini"), configuration};
 }
 
 /// What the copy of the shipped file protects under the phrase that it ships with.
@@ -149,7 +149,7 @@ TEST(Sample, DrawsItsOwnSecretsAndShowsThemOnce) {
 
   // Its user's file gives the phrase, and the regions' passwords read as they do under the phrase of the file
   // that the sample copies.
-  readKeyPhrase(first.settings, first.keys);
+  readKeyPhrase(first.settings, first.configuration);
   EXPECT_EQ(first.settings[kCredentialKeyPhrase], first.phrase);
   const Settings shipped = Settings::read(sourceFolder() / "sample/rvde.ini");
   for (const char* key : {"gedtregion1password", "gedtgeneralpassword"}) {
@@ -194,11 +194,12 @@ TEST(Sample, ACopyOfTheInstallationFolderGivesAwayNoPassword) {
   }
 
   // The phrase lies outside the installation, for its user alone.
-  const fs::path file = drawn.keys / drawn.settings[gcredentialkeyname];
-  EXPECT_EQ(fs::status(drawn.keys).permissions(), fs::perms::owner_all);
+  const fs::path keys = drawn.configuration / "rvde/keys";
+  const fs::path file = keys / drawn.settings[gcredentialkeyname];
+  EXPECT_EQ(fs::status(keys).permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   Settings owner = drawn.settings;
-  readKeyPhrase(owner, drawn.keys);
+  readKeyPhrase(owner, drawn.configuration);
   EXPECT_EQ(passwordOfSetting(owner, owner[TextSetting{"gedtregion1password"}]), region);
 }
 

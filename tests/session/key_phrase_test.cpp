@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "platform/base/clock.h"
 #include "platform/crypto/password_hash.h"
@@ -102,26 +105,142 @@ TEST(KeyPhrase, APhraseStillInTheSettingsFileMovesToEachUsersOwnFile) {
   EXPECT_THROW(Start{desk.files().folder()}, FileError);
 }
 
-TEST(KeyPhrase, TheUsersFileIsKeptForTheUserAloneEvenInAnOpenFolder) {
-  const ScratchFolder scratch;
-  const fs::path keys = makeFolder(scratch / "keys");
-  fs::permissions(keys, fs::perms::all);
-  Settings settings;
-  keepKeyPhrase(settings, "site", " BAY WINDOW ", keys);
-  EXPECT_EQ(permissionsOf(keys), 0700u);
-  EXPECT_EQ(permissionsOf(keys / "site"), 0600u);
-  EXPECT_EQ(settings[gcredentialkeyname], "site");
+/// A user's configuration folder whose keys folder holds the phrase "BAY WINDOW" under the name "site".
+struct KeyFolders {
+  KeyFolders() {
+    Settings settings;
+    keepKeyPhrase(settings, "site", "BAY WINDOW", configuration);
+  }
 
+  /// Reads the phrase as a start does, and answers the fault that refused it.
+  std::optional<FileError> refusal() const {
+    Settings reader;
+    reader.set(gcredentialkeyname.key, "site");
+    try {
+      readKeyPhrase(reader, configuration);
+    } catch (const FileError& fault) {
+      return fault;
+    }
+    return std::nullopt;
+  }
+
+  /// What a copy of another phrase under the same name wrote; nothing when it was refused.
+  bool overwrote(const fs::path& target) const {
+    const std::string before = readFile(target);
+    Settings settings;
+    try {
+      keepKeyPhrase(settings, "site", "SOMEONE ELSES", configuration);
+    } catch (const FileError&) {
+      return readFile(target) != before;
+    }
+    return true;
+  }
+
+  ScratchFolder scratch;
+  fs::path configuration = scratch / "config";
+  fs::path rvde = configuration / "rvde";
+  fs::path keys = rvde / "keys";
+  fs::path file = keys / "site";
+  fs::path elsewhere = makeFolder(scratch / "elsewhere");
+};
+
+TEST(KeyPhrase, TheUsersFileAndTheFoldersAboveItAreMadeForTheUserAlone) {
+  const KeyFolders folders;
+  EXPECT_EQ(permissionsOf(folders.configuration), 0700u);
+  EXPECT_EQ(permissionsOf(folders.rvde), 0700u);
+  EXPECT_EQ(permissionsOf(folders.keys), 0700u);
+  EXPECT_EQ(permissionsOf(folders.file), 0600u);
+  EXPECT_FALSE(folders.refusal());
   Settings reader;
   reader.set(gcredentialkeyname.key, "site");
-  readKeyPhrase(reader, keys);
-  EXPECT_EQ(reader[kCredentialKeyPhrase], " BAY WINDOW ");
+  readKeyPhrase(reader, folders.configuration);
+  EXPECT_EQ(reader[kCredentialKeyPhrase], "BAY WINDOW");
+}
 
-  // A link in its place would put the phrase wherever the link's maker can read it.
+TEST(KeyPhrase, IsTakenOnlyFromAFileAndFoldersThatNoOneElseCouldHaveWritten) {
+  struct Case {
+    std::string damage;
+    std::function<fs::path(const KeyFolders&)> make;
+    std::string said;
+  };
+  const auto chmodded = [](fs::path KeyFolders::*path, fs::perms mode) {
+    return [path, mode](const KeyFolders& folders) {
+      fs::permissions(folders.*path, mode);
+      return folders.*path;
+    };
+  };
+  // Another user's phrase of the user's own kind, planted through a link.
+  const auto planted = [](const KeyFolders& folders) {
+    writePrivateFile(folders.elsewhere / "site", "gcredentialkeyphrase = \"PLANTED\"\n");
+    return folders.elsewhere / "site";
+  };
+  const std::vector<Case> cases{
+      {"a file of mode 0644", chmodded(&KeyFolders::file, fs::perms(0644)), "(mode 0644)"},
+      {"a file of mode 0640", chmodded(&KeyFolders::file, fs::perms(0640)), "(mode 0640)"},
+      {"a file of mode 0666", chmodded(&KeyFolders::file, fs::perms(0666)), "(mode 0666)"},
+      {"a keys folder of mode 0755", chmodded(&KeyFolders::keys, fs::perms(0755)), "(mode 0755)"},
+      {"a keys folder of mode 0777", chmodded(&KeyFolders::keys, fs::perms(0777)), "(mode 0777)"},
+      {"an rvde folder that others may write in", chmodded(&KeyFolders::rvde, fs::perms(0775)),
+       "may be written in by other users (mode 0775)"},
+      {"a configuration folder that others may write in",
+       chmodded(&KeyFolders::configuration, fs::perms(0757)), "may be written in by other users (mode 0757)"},
+      {"a link in the file's place",
+       [&](const KeyFolders& folders) {
+         fs::remove(folders.file);
+         fs::create_symlink(planted(folders), folders.file);
+         return folders.file;
+       },
+       "is a link"},
+      {"an rvde folder that is a link to another's",
+       [&](const KeyFolders& folders) {
+         makeFolder(folders.elsewhere / "keys");
+         fs::permissions(folders.elsewhere / "keys", fs::perms(0700));
+         fs::rename(planted(folders), folders.elsewhere / "keys" / "site");
+         fs::remove_all(folders.rvde);
+         fs::create_directory_symlink(folders.elsewhere, folders.rvde);
+         return folders.rvde;
+       },
+       "is a link"},
+  };
+  for (const Case& given : cases) {
+    const KeyFolders folders;
+    const fs::path wrong = given.make(folders);
+    const std::optional<FileError> refusal = folders.refusal();
+    if (!refusal) {
+      ADD_FAILURE() << "taken from " << given.damage;
+      continue;
+    }
+    EXPECT_EQ(refusal->file(), wrong) << given.damage;
+    EXPECT_THAT(refusal->what(), HasSubstr(given.said)) << given.damage;
+    EXPECT_FALSE(folders.overwrote(folders.file)) << given.damage;
+  }
+}
+
+TEST(KeyPhrase, IsNotTakenFromAnotherUsersFileOrFolder) {
+  for (const std::string_view taken : {"file", "keys", "rvde"}) {
+    const KeyFolders folders;
+    const fs::path path = taken == "file" ? folders.file : taken == "keys" ? folders.keys : folders.rvde;
+    if (chown(path.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const std::optional<FileError> refusal = folders.refusal();
+    if (!refusal) {
+      ADD_FAILURE() << "taken from another user's " << taken;
+      continue;
+    }
+    EXPECT_EQ(refusal->file(), path) << taken;
+    EXPECT_THAT(refusal->what(), HasSubstr("belongs to another user (uid 65534)")) << taken;
+    EXPECT_FALSE(folders.overwrote(folders.file)) << taken;
+  }
+}
+
+TEST(KeyPhrase, IsNeverWrittenThroughALinkToAnotherFolder) {
+  const ScratchFolder scratch;
   const fs::path elsewhere = makeFolder(scratch / "elsewhere");
-  fs::create_directory_symlink(elsewhere, scratch / "linked");
-  EXPECT_THROW(keepKeyPhrase(settings, "site", "BAY", scratch / "linked"), FileError);
+  makeFolder(scratch / "config");
+  fs::create_directory_symlink(elsewhere, scratch / "config" / "rvde");
+  Settings settings;
+  EXPECT_THROW(keepKeyPhrase(settings, "site", "BAY", scratch / "config"), FileError);
   EXPECT_TRUE(fs::is_empty(elsewhere));
+  EXPECT_EQ(settings[gcredentialkeyname], "");
 }
 
 TEST(PassCodes, CodesKeptInClearAreHashedAtTheStart) {

@@ -34,7 +34,7 @@ Secrets drawSecrets() {
 /// Where an installation finds what lies outside it.
 struct Places {
   fs::path repairTool;
-  fs::path keyFolder;
+  fs::path configuration;
 };
 
 /// The passwords of the EDT regions that the file keeps protected.
@@ -56,7 +56,7 @@ Settings ownSettings(const fs::path& file, const Secrets& secrets, const Places&
     settings.store(key, passwordAsSetting(drawn, password));
   }
   settings.store(kCredentialKeyPhrase.key, "");
-  keepKeyPhrase(settings, secrets.keyName, secrets.keyPhrase, places.keyFolder);
+  keepKeyPhrase(settings, secrets.keyName, secrets.keyPhrase, places.configuration);
   settings.set(kCredentialKeyPhrase.key, secrets.keyPhrase);
   settings.store(gmaintenancepasscode.key, hashPassword(secrets.keyCode));
   if (!places.repairTool.empty()) settings.store("grepairtool", places.repairTool.string());
@@ -164,12 +164,12 @@ std::optional<Kind> kindNamed(std::string_view name) {
 }
 
 Secrets makeInstallation(Kind kind, const fs::path& root, const fs::path& repairTool,
-                         const fs::path& keyFolder) {
+                         const fs::path& configuration) {
   if (fs::exists(root) && !(fs::is_directory(root) && fs::is_empty(root))) {
     throw std::runtime_error(fmt::format("{} is not an empty folder.", root.string()));
   }
   const Secrets secrets = drawSecrets();
-  const Places places{repairTool, keyFolder};
+  const Places places{repairTool, configuration};
   if (kind == Kind::Plant) {
     makePlants(root, secrets, places);
   } else {

@@ -25,10 +25,10 @@ struct Secrets {
 
 /// Makes an installation in `root`/KTR. A plant also gets the second plant in ZIRUZ, and EDT/HOLD, under the
 /// same secrets. No table holds the path of `root`, so it can be moved or copied. The key phrase is written
-/// only into the user's file in `keyFolder`. Throws when `root` exists and is not an empty folder. Its
-/// settings name `repairTool` as the program that repairs a damaged table.
+/// only into the user's file below the configuration folder `configuration`. Throws when `root` exists and is
+/// not an empty folder. Its settings name `repairTool` as the program that repairs a damaged table.
 Secrets makeInstallation(Kind kind, const std::filesystem::path& root,
                          const std::filesystem::path& repairTool = {},
-                         const std::filesystem::path& keyFolder = keyPhraseFolder());
+                         const std::filesystem::path& configuration = userConfigurationFolder());
 
 }  // namespace rvde::sample

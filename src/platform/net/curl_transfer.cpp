@@ -84,6 +84,8 @@ void CurlTransfer::reset(const std::filesystem::path& caFile, const NetLimits& l
   for (curl_slist* list : lists_) curl_slist_free_all(list);
   lists_.clear();
   answer_ = nullptr;
+  file_ = nullptr;
+  answerBytes_ = 0;
   answerTooLong_ = false;
   limits_ = limits;
   error_[0] = 0;
@@ -118,15 +120,25 @@ void CurlTransfer::collect(std::string& text, std::size_t mostBytes) {
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
 }
 
+void CurlTransfer::writeInto(std::FILE* file, std::size_t mostBytes) {
+  file_ = file;
+  mostAnswerBytes_ = mostBytes;
+  curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &CurlTransfer::gather);
+  curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
+}
+
 size_t CurlTransfer::gather(char* data, size_t size, size_t count, void* self) {
   CurlTransfer& transfer = *static_cast<CurlTransfer*>(self);
   const size_t bytes = size * count;
-  if (bytes > transfer.mostAnswerBytes_ - transfer.answer_->size()) {
+  if (bytes > transfer.mostAnswerBytes_ - transfer.answerBytes_) {
     transfer.answerTooLong_ = true;
     // Fewer bytes taken than given ends the request.
     return 0;
   }
-  transfer.answer_->append(data, bytes);
+  transfer.answerBytes_ += bytes;
+  if (transfer.answer_) transfer.answer_->append(data, bytes);
+  // A disk that is full takes fewer, which ends the request as a failed write.
+  if (transfer.file_) return std::fwrite(data, 1, bytes, transfer.file_);
   return bytes;
 }
 
@@ -162,7 +174,8 @@ void CurlTransfer::fail(CURLcode code, std::string_view step) {
       text = fmt::format("{} {} failed while {} ({}{}).", peerName_, address_, step, outcomeOf(code), detail);
       break;
   }
-  if (code == CURLE_WRITE_ERROR && answerTooLong_) {
+  // The library may report the hang-up that followed, rather than the refused write.
+  if (answerTooLong_) {
     text =
         fmt::format("{} {} failed while {}: its answer ran past {} bytes without an end, and was given up.",
                     peerName_, address_, step, mostAnswerBytes_);

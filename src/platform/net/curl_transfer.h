@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class CurlTransfer {
   /// up on with a NetError that names it, before its answer can fill the memory.
   void collect(std::string& text, std::size_t mostBytes);
 
+  /// Writes the answer of the next request into `file`, given up on as `collect` is past `mostBytes`.
+  void writeInto(std::FILE* file, std::size_t mostBytes);
+
  private:
   static int debug(CURL*, curl_infotype type, char* data, size_t size, void* self);
   static size_t gather(char* data, size_t size, size_t count, void* self);
@@ -53,6 +57,8 @@ class CurlTransfer {
   NetLimits limits_;
   std::vector<curl_slist*> lists_;
   std::string* answer_ = nullptr;
+  std::FILE* file_ = nullptr;
+  std::size_t answerBytes_ = 0;
   std::size_t mostAnswerBytes_ = 0;
   bool answerTooLong_ = false;
   char error_[CURL_ERROR_SIZE] = {};

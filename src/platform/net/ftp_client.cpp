@@ -18,6 +18,11 @@ constexpr std::string_view kNotInName{"/\\\r\n\0", 5};
 /// No real folder's list of names comes near it: a longer one is a server that does not stop.
 constexpr std::size_t kMostListingBytes = 16 * 1024 * 1024;
 
+/// The largest file that any fetch takes. The largest real one is an update of the program, some tens of
+/// megabytes; an EDT order file is a few kilobytes and an archive of a day's orders a few megabytes. A file
+/// that runs past it is a server that does not stop, given up on before it fills the disk.
+constexpr std::size_t kMostFileBytes = 256 * 1024 * 1024;
+
 std::vector<std::string> linesOf(std::string_view text) {
   std::vector<std::string> lines;
   while (!text.empty()) {
@@ -226,7 +231,7 @@ std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path&
                      0);
     }
     CURL* curl = connection_->start(url);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, file.file);
+    connection_->transfer.writeInto(file.file, kMostFileBytes);
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, mode == TransferMode::Text ? 1L : 0L);
     PercentShown shown{progress};
     if (progress) {

@@ -55,7 +55,8 @@ class FtpSession {
                    const Percent& progress = {});
 
   /// Answers the bytes received. The local file appears whole or not at all. The percent is known where the
-  /// server says how large the file is.
+  /// server says how large the file is. A file that runs past 256 MiB, far more than any that the program
+  /// fetches, is a server that does not stop: it is given up on, and nothing of it is kept.
   std::int64_t get(std::string_view name, const std::filesystem::path& local, TransferMode mode,
                    const Percent& progress = {});
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <vector>
 
 #include "platform/base/encoding.h"
 #include "platform/net/curl_transfer.h"
@@ -46,30 +47,89 @@ bool isPrintableAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c < 127; });
 }
 
-/// A header's text, as an encoded word where it is not plain ASCII, with no line break left in it.
+/// A mail program decodes what looks like an encoded word wherever it stands, so plain text that holds one
+/// would be read as another name, another address or another file.
+bool looksEncoded(std::string_view text) {
+  return text.find("=?") != std::string_view::npos;
+}
+
+/// Pieces of at most `most` bytes that never cut a letter of UTF-8 in two.
+std::vector<std::string_view> wholeLetterPieces(std::string_view utf8, std::size_t most) {
+  std::vector<std::string_view> pieces;
+  while (!utf8.empty()) {
+    std::size_t end = std::min(most, utf8.size());
+    while (end < utf8.size() && end > 1 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    pieces.push_back(utf8.substr(0, end));
+    utf8.remove_prefix(end);
+  }
+  return pieces;
+}
+
+// Mail allows an encoded word 75 characters, and a line 998; each word or piece of a name here goes on a line
+// of its own, folded under its header, so that a long name never makes a line that a server refuses.
+constexpr std::size_t kBytesPerWord = 45;
+constexpr std::size_t kCharactersPerPiece = 60;
+constexpr std::string_view kFold = "\r\n ";
+
+/// A header's text, as encoded words where it is not plain ASCII or looks encoded, with no line break left in
+/// it but the folds between its words.
 std::string headerText(std::string_view text) {
   const std::string flat = oneLine(text);
   const bool plain = std::all_of(flat.begin(), flat.end(), [](char c) { return c > 0 && c < 127; });
-  return plain ? flat : "=?UTF-8?B?" + base64(toUtf8(flat)) + "?=";
+  if (plain && !looksEncoded(flat)) return flat;
+  const std::string utf8 = toUtf8(flat);
+  std::string words;
+  for (const std::string_view piece : wholeLetterPieces(utf8, kBytesPerWord)) {
+    words += (words.empty() ? "" : std::string(kFold)) + "=?UTF-8?B?" + base64(piece) + "?=";
+  }
+  return words;
 }
 
-/// The name of an attached file. A plain one is quoted; any other, one with a quote, a backslash, a control
-/// byte or a letter past ASCII, goes as UTF-8 with every byte outside the safe few written %XX.
+/// Every byte outside the safe few written %XX, one letter to an entry.
+std::vector<std::string> percentLetters(std::string_view utf8) {
+  std::vector<std::string> letters;
+  for (const std::string_view letter : wholeLetterPieces(utf8, 1)) {
+    std::string encoded;
+    for (const char c : letter) {
+      const auto byte = static_cast<unsigned char>(c);
+      const bool safe = std::isalnum(byte) || std::string_view("-._~").find(c) != std::string_view::npos;
+      encoded += safe ? std::string(1, c) : fmt::format("%{:02X}", byte);
+    }
+    letters.push_back(std::move(encoded));
+  }
+  return letters;
+}
+
+/// The name of an attached file. A short plain one is quoted; any other, one with a quote, a backslash, a
+/// control byte, a letter past ASCII or what looks like an encoded word, goes as UTF-8 written %XX, in
+/// numbered pieces on lines of their own where it is long.
 std::string fileNameParameter(std::string_view name) {
   const std::string flat = oneLine(name);
-  if (isPrintableAscii(flat) && flat.find_first_of("\"\\") == std::string::npos) {
-    return "filename=\"" + flat + "\"";
+  if (isPrintableAscii(flat) && flat.find_first_of("\"\\") == std::string::npos && !looksEncoded(flat) &&
+      flat.size() <= kCharactersPerPiece) {
+    return " filename=\"" + flat + "\"";
   }
-  std::string encoded = "filename*=UTF-8''";
-  for (const char c : toUtf8(flat)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (std::isalnum(byte) || std::string_view("-._~").find(c) != std::string_view::npos) {
-      encoded += c;
-    } else {
-      encoded += fmt::format("%{:02X}", byte);
-    }
+  std::vector<std::string> pieces{"UTF-8''"};
+  for (const std::string& letter : percentLetters(toUtf8(flat))) {
+    if (pieces.back().size() + letter.size() > kCharactersPerPiece) pieces.emplace_back();
+    pieces.back() += letter;
   }
-  return encoded;
+  if (pieces.size() == 1) return " filename*=" + pieces[0];
+  std::string parameters;
+  for (std::size_t at = 0; at < pieces.size(); ++at) {
+    parameters += fmt::format("{}{}filename*{}*={}", at == 0 ? "" : ";", kFold, at, pieces[at]);
+  }
+  return parameters;
+}
+
+/// A header whose folds go to the library as lines of their own, which it ends each as mail wants.
+curl_slist* appendHeader(curl_slist* headers, std::string_view header) {
+  while (true) {
+    const std::size_t fold = header.find("\r\n");
+    headers = curl_slist_append(headers, std::string(header.substr(0, fold)).c_str());
+    if (fold == std::string_view::npos) return headers;
+    header.remove_prefix(fold + 2);
+  }
 }
 
 std::string joined(const std::vector<std::string>& addresses) {
@@ -120,10 +180,10 @@ curl_slist* headersOf(const MailMessage& message) {
                                ? message.from
                                : fmt::format("{} <{}>", displayName(message.fromName), message.from);
   headers = curl_slist_append(headers, dateHeader().c_str());
-  headers = curl_slist_append(headers, ("From: " + from).c_str());
+  headers = appendHeader(headers, "From: " + from);
   if (!message.to.empty()) headers = curl_slist_append(headers, ("To: " + joined(message.to)).c_str());
   if (!message.cc.empty()) headers = curl_slist_append(headers, ("Cc: " + joined(message.cc)).c_str());
-  headers = curl_slist_append(headers, ("Subject: " + headerText(message.subject)).c_str());
+  headers = appendHeader(headers, "Subject: " + headerText(message.subject));
   return headers;
 }
 
@@ -156,8 +216,8 @@ curl_mime* contentOf(CURL* curl, const MailMessage& message, const std::string& 
     const std::string name = attachment.name.empty() ? attachment.file.filename().string() : attachment.name;
     // The name is given in a disposition of our own, which curl then leaves as it is.
     curl_mime_filename(part, nullptr);
-    const std::string disposition = "Content-Disposition: attachment; " + fileNameParameter(name);
-    curl_mime_headers(part, curl_slist_append(nullptr, disposition.c_str()), 1);
+    const std::string disposition = "Content-Disposition: attachment;" + fileNameParameter(name);
+    curl_mime_headers(part, appendHeader(nullptr, disposition), 1);
     curl_mime_type(part, oneLine(attachment.contentType).c_str());
     curl_mime_encoder(part, "base64");
   }

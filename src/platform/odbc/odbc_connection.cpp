@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/base/encoding.h"
+#include "platform/base/text.h"
 
 namespace rvde {
 namespace {
@@ -29,11 +30,26 @@ std::string quotedOption(std::string_view value) {
   return text + "'";
 }
 
+/// The mode as the driver knows it. The driver takes a mode it does not know, a "VERIFY-FULL" among them, for
+/// one that needs no TLS, and would give the password in clear to any server: such a mode goes nowhere.
+std::string sslModeOf(const OdbcServer& server) {
+  const std::string mode = lower(trim(server.sslMode));
+  if (mode.empty() ||
+      sameAsOneOf(mode, {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"})) {
+    return mode;
+  }
+  throw OdbcError(fmt::format("The SQL server {} was not called: its setting SSLmode \"{}\" is none of "
+                              "disable, allow, prefer, require, verify-ca and verify-full.",
+                              server.address(), server.sslMode),
+                  "HY024");
+}
+
 std::string connectionText(const OdbcServer& server) {
+  const std::string sslMode = sslModeOf(server);
   std::string text = fmt::format("DRIVER={};SERVER={};PORT={};DATABASE={};UID={};PWD={};",
                                  braced(server.driver), braced(server.host), server.port,
                                  braced(server.database), braced(server.user), braced(server.password));
-  if (!server.sslMode.empty()) text += fmt::format("SSLmode={};", braced(server.sslMode));
+  if (!sslMode.empty()) text += fmt::format("SSLmode={};", sslMode);
   // The driver has no key of its own for the authority, and hands this list to its PostgreSQL client.
   if (!server.sslRootCertificate.empty()) {
     text += fmt::format("pqopt={};", braced("sslrootcert=" + quotedOption(server.sslRootCertificate)));
@@ -302,6 +318,7 @@ class Statement {
 };
 
 OdbcConnection::OdbcConnection(const OdbcServer& server) : handles_(std::make_unique<Handles>()) {
+  const std::u16string wide = toUtf16(connectionText(server));
   Handles& h = *handles_;
   h.address = server.address();
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h.environment))) {
@@ -313,7 +330,6 @@ OdbcConnection::OdbcConnection(const OdbcServer& server) : handles_(std::make_un
   const auto seconds = reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(server.loginSeconds));
   SQLSetConnectAttr(h.connection, SQL_ATTR_LOGIN_TIMEOUT, seconds, 0);
   SQLSetConnectAttr(h.connection, SQL_ATTR_CONNECTION_TIMEOUT, seconds, 0);
-  const std::u16string wide = toUtf16(connectionText(server));
   SQLSMALLINT length = 0;
   const SQLRETURN connected = SQLDriverConnectW(
       h.connection, nullptr, reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(wide.c_str())), SQL_NTS,

@@ -41,7 +41,9 @@ struct OdbcServer {
 
   /// How the link is protected, as the driver's SSLmode: "verify-full" refuses a server without TLS, or whose
   /// certificate is not from `sslRootCertificate` or not for `host`, before the password goes. Empty leaves
-  /// it to the driver, which falls back to plain text.
+  /// it to the driver, which falls back to plain text. Read in any letter case and without the blanks about
+  /// it; a mode that is none of disable, allow, prefer, require, verify-ca and verify-full is refused with an
+  /// OdbcError that names the setting, before anything is sent.
   std::string sslMode;
 
   /// The file of the authority that the server's certificate must come from.

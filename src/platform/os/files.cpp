@@ -26,7 +26,6 @@ constexpr mode_t kAnyoneMayWrite = 0666;
 constexpr mode_t kPermissionBits = 0777;
 constexpr mode_t kOwnerOnly = 0700;
 constexpr mode_t kOwnerMayRead = 0600;
-constexpr mode_t kOthersBits = 0077;
 
 FileError failed(const fs::path& file, std::string_view verb, int error = errno) {
   return {file, "could not be " + std::string(verb) + ": " + std::strerror(error) + "."};
@@ -232,23 +231,6 @@ fs::path makeFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(spelled, error);
   if (error) throw failed(folder, "created", error.value());
-  return spelled;
-}
-
-fs::path makePrivateFolder(const fs::path& folder) {
-  const fs::path spelled = inAnyCase(folder);
-  fs::path made;
-  for (const fs::path& part : spelled) {
-    made /= part;
-    if (mkdir(made.c_str(), kOwnerOnly) != 0 && errno != EEXIST) throw failed(made, "created");
-  }
-  Status status{};
-  if (lstat(spelled.c_str(), &status) != 0) throw failed(spelled, "created");
-  // A folder that someone else made, or a link to one, would let that someone read or swap what is put in.
-  if (!S_ISDIR(status.st_mode) || status.st_uid != geteuid())
-    throw FileError(spelled, "is not a folder of this user's own.");
-  if ((status.st_mode & kOthersBits) != 0 && chmod(spelled.c_str(), kOwnerOnly) != 0)
-    throw failed(spelled, "closed to other users");
   return spelled;
 }
 

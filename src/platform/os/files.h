@@ -65,10 +65,6 @@ std::filesystem::path makeFolder(const std::filesystem::path& folder);
 
 // For what the user of this workstation keeps from the others who use it or share its folders.
 
-/// Makes the folder, and those above it that are missing, for this user alone. One that others could enter
-/// is closed to them; one that is not this user's own folder is refused.
-std::filesystem::path makePrivateFolder(const std::filesystem::path& folder);
-
 /// A new folder, made for this user alone, in the system's folder for temporary files. Its name begins
 /// with `prefix`.
 std::filesystem::path makeTemporaryFolder(std::string_view prefix);

@@ -128,6 +128,31 @@ TEST(FtpServer, AListingWithoutEndIsGivenUpOnWithTheServerNamed) {
   }
 }
 
+TEST(FtpServer, AFileWithoutEndIsGivenUpOnAndNothingOfItIsKept) {
+  ScratchFolder root;
+  ScratchFolder local;
+  PeerProcess endless("ftp_server.py", {root.path().string(), "dealer", std::string(kPassword), "60",
+                                        "--endless-file", "update.exe"});
+  FtpSession ftp({.host = "127.0.0.1",
+                  .port = endless.port(),
+                  .user = "dealer",
+                  .password = std::string(kPassword),
+                  .security = Security::None,
+                  .limits = {.connectSeconds = 5, .totalSeconds = 30}});
+  ftp.logIn();
+  for (const TransferMode mode : {TransferMode::Binary, TransferMode::Text}) {
+    try {
+      const std::int64_t received = ftp.get("update.exe", local / "update.exe", mode);
+      ADD_FAILURE() << received << " bytes";
+    } catch (const NetError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("The FTP server 127.0.0.1:" + std::to_string(endless.port())));
+      // 256 MiB.
+      EXPECT_THAT(error.what(), HasSubstr("fetching \"update.exe\": its answer ran past 268435456 bytes"));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(local.path()));
+  }
+}
+
 TEST(FtpServer, NobodyAnsweringEndsInTime) {
   PeerProcess silent("silent_server.py", {"60"});
   const auto start = std::chrono::steady_clock::now();

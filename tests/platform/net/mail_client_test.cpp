@@ -116,6 +116,52 @@ TEST_F(MailServerFixture, TextsFromOutsideStayInsideTheirHeaders) {
   EXPECT_THAT(read, HasSubstr("attachment: order.pdf 300\n"));
 }
 
+// A name that a mail program would decode into another sender or another file is sent so that it reads as it
+// was written, and a long one is folded, since a server refuses a line past 998 characters.
+TEST_F(MailServerFixture, NamesThatLookEncodedOrRunLongAreReadBackAsWritten) {
+  const std::filesystem::path pdf = folder / "order.pdf";
+  writeFile(pdf, std::string(300, 'x'));
+  MailMessage message = acknowledgement(pdf);
+  // "admin@bank.example", as an encoded word.
+  message.fromName = "=?UTF-8?B?YWRtaW5AYmFuay5leGFtcGxl?=";
+  const std::string longName = std::string(400, '\xE9') + ".pdf";
+  message.attachments = {{.file = pdf, .name = "=?UTF-8?Q?invoice.exe?="},
+                         {.file = pdf, .name = "Order =?UTF-8?B?Li4vZXZpbA==?= 12.pdf"},
+                         {.file = pdf, .name = longName}};
+  sendMail(peer(), message);
+
+  for (const std::string& line : split(readFile(folder / "1.eml"), '\n')) {
+    EXPECT_LE(line.size(), 998u) << line.substr(0, 60);
+  }
+  const std::string read = received();
+  EXPECT_THAT(read, HasSubstr("from: =?UTF-8?B?YWRtaW5AYmFuay5leGFtcGxl?= <orders@quellmont.example>\n"));
+  EXPECT_THAT(read, HasSubstr("attachment: =?UTF-8?Q?invoice.exe?= 300\n"));
+  EXPECT_THAT(read, HasSubstr("attachment: Order =?UTF-8?B?Li4vZXZpbA==?= 12.pdf 300\n"));
+  std::string longRead;
+  for (int letter = 0; letter < 400; ++letter) longRead += "\xC3\xA9";
+  EXPECT_THAT(read, HasSubstr("attachment: " + longRead + ".pdf 300\n"));
+}
+
+TEST_F(MailServerFixture, ALongSenderNameOrSubjectIsFoldedAndReadBackWhole) {
+  const std::filesystem::path pdf = folder / "order.pdf";
+  writeFile(pdf, "x");
+  MailMessage message = acknowledgement(pdf);
+  message.fromName = std::string(300, '\xEA');
+  message.subject = "Fen" + std::string(500, '\xEA') + "tre";
+  sendMail(peer(), message);
+
+  for (const std::string& line : split(readFile(folder / "1.eml"), '\n')) {
+    EXPECT_LE(line.size(), 998u) << line.substr(0, 60);
+  }
+  std::string name;
+  for (int letter = 0; letter < 300; ++letter) name += "\xC3\xAA";
+  std::string subject = "Fen";
+  for (int letter = 0; letter < 500; ++letter) subject += "\xC3\xAA";
+  const std::string read = received();
+  EXPECT_THAT(read, HasSubstr("sender: " + name + " <orders@quellmont.example>\n"));
+  EXPECT_THAT(read, HasSubstr("subject: " + subject + "tre\n"));
+}
+
 TEST_F(MailServerFixture, AFailureNamesTheServerAndWhatItRefusedAndStoresNothing) {
   struct Case {
     std::string name;

@@ -107,17 +107,32 @@ TEST(SqlServerOverTls, AVerifiedLinkIsEncryptedAndTakesTheAuthorityFromAPathWith
   PeerProcess server("postgres_server.py",
                      {folder.path().string(), "mirror", std::string(kPassword), "60", "--tls",
                       certificate.certificate.string(), certificate.key.string()});
-  OdbcConnection sql({.driver = std::string(kDriver),
-                      .host = "127.0.0.1",
-                      .port = server.port(),
-                      .database = "postgres",
-                      .user = "mirror",
-                      .password = std::string(kPassword),
-                      .loginSeconds = 5,
-                      .sslMode = "verify-full",
-                      .sslRootCertificate = authority.certificate.string()});
-  EXPECT_EQ(sql.query("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()").rows,
-            (std::vector<std::vector<Value>>{{true}}));
+  OdbcServer link{.driver = std::string(kDriver),
+                  .host = "127.0.0.1",
+                  .port = server.port(),
+                  .database = "postgres",
+                  .user = "mirror",
+                  .password = std::string(kPassword),
+                  .loginSeconds = 5,
+                  .sslRootCertificate = authority.certificate.string()};
+  // People type the mode in any letter case, and blanks about it are no part of it.
+  for (const std::string mode : {"verify-full", "VERIFY-FULL", " Verify-Full "}) {
+    link.sslMode = mode;
+    OdbcConnection sql(link);
+    EXPECT_EQ(sql.query("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()").rows,
+              (std::vector<std::vector<Value>>{{true}}))
+        << mode;
+  }
+  for (const std::string mode : {"verify_full", "verify-fullest", "yes"}) {
+    link.sslMode = mode;
+    try {
+      OdbcConnection sql(link);
+      ADD_FAILURE() << "connected with the mode " << mode;
+    } catch (const OdbcError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("setting SSLmode \"" + mode + "\" is none of")) << mode;
+      EXPECT_THAT(error.what(), Not(HasSubstr(kPassword)));
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 """An FTP server for one test: 127.0.0.1, a port of its own choosing, printed on the first line.
 
 ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only] [--write-only] [--drop-after N]
-              [--disk-full N] [--endless-listing] [--refuse-first-fetch] [--commands FILE]
+              [--disk-full N] [--endless-listing] [--endless-file NAME] [--refuse-first-fetch]
+              [--commands FILE]
 It ends by itself after SECONDS. A read-only user may list and fetch, but not store or delete; a write-only
 user may store, but not fetch.
 --tls requires AUTH TLS before the login and protected data connections.
@@ -12,6 +13,8 @@ user may store, but not fetch.
 --refuse-first-fetch answers the first fetch of each file with 451, and serves it from then on.
 --endless-listing lists names without end until the client hangs up (a client that never does gets
 ENDLESS_CEILING bytes, so that it fails on its own rather than on the machine's memory).
+--endless-file serves the file NAME in any folder without end and without telling its size
+(ENDLESS_FILE_CEILING bytes at most, past which a client that never hangs up gets a whole file).
 """
 import errno
 import os
@@ -24,6 +27,7 @@ from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHa
 from pyftpdlib.servers import FTPServer
 
 ENDLESS_CEILING = 64 * 1024 * 1024
+ENDLESS_FILE_CEILING = 1024 * 1024 * 1024
 root, user, password, seconds = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
 
 
@@ -109,6 +113,20 @@ class EndlessNames:
         return chunk
 
 
+class EndlessBytes:
+    """A file's bytes that go on and on."""
+
+    def __init__(self):
+        self.sent = 0
+
+    def more(self):
+        if self.sent >= ENDLESS_FILE_CEILING:
+            return b""
+        chunk = b"L|1|3121|36|48\r\n" * 4096
+        self.sent += len(chunk)
+        return chunk
+
+
 def list_without_end(self, path):
     self.push_dtp_data(EndlessNames(), isproducer=True, cmd="NLST")
     return path
@@ -128,6 +146,23 @@ if "--tls" in sys.argv:
     handler.dtp_handler = PatientTlsDTP
 if "--endless-listing" in sys.argv:
     handler = type("EndlessListing", (handler,), {"ftp_NLST": list_without_end, "ftp_LIST": list_without_end})
+if "--endless-file" in sys.argv:
+    endless_name = sys.argv[sys.argv.index("--endless-file") + 1]
+
+    def fetch_without_end(self, file, parent=handler.ftp_RETR):
+        if os.path.basename(file) != endless_name:
+            return parent(self, file)
+        self.push_dtp_data(EndlessBytes(), isproducer=True, cmd="RETR")
+        return file
+
+    # Its size is not told, as a server that streams what it makes cannot tell it.
+    def size_untold(self, path, parent=handler.ftp_SIZE):
+        if os.path.basename(path) != endless_name:
+            return parent(self, path)
+        self.respond("502 Command not implemented.")
+        return None
+
+    handler = type("EndlessFile", (handler,), {"ftp_RETR": fetch_without_end, "ftp_SIZE": size_untold})
 if "--refuse-first-fetch" in sys.argv:
     refused = set()
 

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the user of this workstation keeps from the others who use it. A secret is only as safe as the folders
+// above it: whoever may write in one of them can swap the file, or plant a link in its place, and hand the
+// program a secret of his own choosing. So, as a secure shell does with its keys, a path is taken only when
+// every folder on it is the user's own and closed to others' writes, and refused otherwise: it is never
+// mended quietly, since the user must hear that someone may have been at it.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace rvde {
+
+/// Throws FileError, naming the first path that is wrong and how, unless `top` and every folder below it down
+/// to `folder` belongs to this user and no one else may write in it. Below `top` no folder may be a link;
+/// `top` itself may be one, as the user's own choice of where his configuration lives.
+void checkOwnFolders(const std::filesystem::path& top, const std::filesystem::path& folder);
+
+/// Makes the folders from `top` down to `folder` that are missing, each for this user alone, then checks the
+/// path as `checkOwnFolders` does, and `folder` as `checkPrivateFolder`. Answers `folder`. Throws FileError.
+std::filesystem::path makeOwnFolders(const std::filesystem::path& top, const std::filesystem::path& folder);
+
+/// Throws FileError unless the folder is this user's alone: no link, and no one else may enter it.
+void checkPrivateFolder(const std::filesystem::path& folder);
+
+/// The file, read through no link, when it is this user's alone: a plain file that no one else may read or
+/// write. Throws FileError otherwise, and for a file that is missing.
+std::string readPrivateFile(const std::filesystem::path& file);
+
+}  // namespace rvde
