@@ -137,7 +137,9 @@ TEST_F(ExtraPrompts, OnlyTheDeferredScreenChargeLosesItsDescription) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"DEFSCN", "Typed", "Deferred Screen Charge"},
       {"SCN", "Typed", "Typed"},
-      {"SCN", "", "Deferred Screen Charge"}};
+      {"SCN", "", "Deferred Screen Charge"},
+      {"defscn", "", "Deferred Screen Charge"},
+      {"defscn", "Typed", "Typed"}};
   for (const auto& [part, before, after] : cases) {
     Row accessory = desk.addAccessory(desk.order, part, 10);
     accessory.set(fdescript, before);
