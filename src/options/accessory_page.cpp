@@ -17,7 +17,7 @@ namespace {
 constexpr int kYesNoWidth = 6;
 
 bool isCharge(const PageBuild& build) {
-  return occursIn(trim(build.row[fpartno]), "LABOR INSTALL SURCHARGE MATERIAL");
+  return codeIn(build.row[fpartno], "LABOR INSTALL SURCHARGE MATERIAL");
 }
 
 bool isPart(const PageBuild& build) {

@@ -154,7 +154,8 @@ TEST_F(ExtraPrompts, AChargeIsHeadedInItalicsByItsPartAndCaptionsItsText) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"LABOR", "Labor Charge ", "Description: "},
       {"INSTALL", "Install Charge ", "Comments: "},
-      {"SURCHARGE", "Surcharge Charge ", "Comments: "}};
+      {"SURCHARGE", "Surcharge Charge ", "Comments: "},
+      {"install", "Install Charge ", "Comments: "}};
   for (const auto& [part, heading, caption] : cases) {
     desk.show(desk.addAccessory(desk.order, part, 10));
     const Prompt& label = desk.prompt("lblFpartno");
