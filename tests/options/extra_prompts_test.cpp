@@ -137,7 +137,9 @@ TEST_F(ExtraPrompts, OnlyTheDeferredScreenChargeLosesItsDescription) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"DEFSCN", "Typed", "Deferred Screen Charge"},
       {"SCN", "Typed", "Typed"},
-      {"SCN", "", "Deferred Screen Charge"}};
+      {"SCN", "", "Deferred Screen Charge"},
+      {"defscn", "", "Deferred Screen Charge"},
+      {"defscn", "Typed", "Typed"}};
   for (const auto& [part, before, after] : cases) {
     Row accessory = desk.addAccessory(desk.order, part, 10);
     accessory.set(fdescript, before);
@@ -152,7 +154,8 @@ TEST_F(ExtraPrompts, AChargeIsHeadedInItalicsByItsPartAndCaptionsItsText) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"LABOR", "Labor Charge ", "Description: "},
       {"INSTALL", "Install Charge ", "Comments: "},
-      {"SURCHARGE", "Surcharge Charge ", "Comments: "}};
+      {"SURCHARGE", "Surcharge Charge ", "Comments: "},
+      {"install", "Install Charge ", "Comments: "}};
   for (const auto& [part, heading, caption] : cases) {
     desk.show(desk.addAccessory(desk.order, part, 10));
     const Prompt& label = desk.prompt("lblFpartno");

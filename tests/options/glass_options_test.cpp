@@ -2,6 +2,7 @@
 
 #include "geometry/size_chain.h"
 #include "option_controls/glass/glass_controls.h"
+#include "schema/glass_tables.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "support/option_desk.h"
@@ -111,6 +112,18 @@ TEST_F(GlassOptions, TheCoatingsOfferedFollowModelAndPackage) {
   EXPECT_THAT(codesOf(kCoating), Not(Contains(testing::AnyOf("NO", "180N"))));
   enter({"IGU", 24, 36}, "");
   EXPECT_THAT(desk.captionsOf(kCoating), Contains("(R4) i89/LoE3-366N"));
+}
+
+TEST_F(GlassOptions, TheStockGlassPictureFrameOffersTheGlassWhoseCodeHoldsCl) {
+  // A glass of one letter stands inside "CL" without holding it.
+  for (const std::string_view code : {"C", "L"}) {
+    Row glass = desk.changeReference(igagrid::table).append();
+    glass.set(igagrid::fprompt, "G");
+    glass.set(igagrid::fglassty, code);
+    glass.set(igagrid::fglassnm, "ONE LETTER");
+  }
+  enter({"3310T", 36, 48});
+  EXPECT_THAT(codesOf(kType1), ElementsAre("CL"));
 }
 
 TEST_F(GlassOptions, ValtisIsStoredAsAGlassTypeWithItsBaseCoating) {

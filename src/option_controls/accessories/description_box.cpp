@@ -14,11 +14,12 @@ void showDescription(Prompt& box) {
   box.text = trim(box.row()[fdescript]);
 }
 
-/// A part such as "SCN" is taken for the charge too, but keeps a description of its own.
+/// A part such as "SCN" or a typed "defscn" is taken for the charge too, but keeps a description of its own:
+/// writing the charge's over it at every showing of the page would lose what the user typed there.
 void initDescription(Prompt& box) {
   Row& accessory = box.row();
   const std::string part = trim(accessory[fpartno]);
-  if (part == "DEFSCN" || (occursIn(part, "DEFSCN") && isBlank(accessory[fdescript])))
+  if (part == "DEFSCN" || (occursInAnyCase(part, "DEFSCN") && isBlank(accessory[fdescript])))
     accessory.set(fdescript, "Deferred Screen Charge");
   showDescription(box);
 }

@@ -75,7 +75,7 @@ bool isTooSlimForLaminated(const std::string& model) {
 }
 
 GlassTest ordinaryGlassOf(const std::string& model) {
-  if (model == "3310T") return typesWithin("CL");
+  if (model == "3310T") return [](const Row& listed) { return contains(listed[igagrid::fglassty], "CL"); };
   if (isTooSlimForLaminated(model))
     return [](const Row& listed) { return listed[igagrid::fglassty] != "LM"; };
   if (contains(model, "LITE")) return typesWithin("CL,P5,RN,GC,SR,SE");
