@@ -77,7 +77,7 @@ Rows screenRowsOf(const OrderTables& tables, std::string_view orderNumber) {
 
 void deletekxwdsrougerecords(const OrderTables& tables, std::string_view orderNumber) {
   for (Row& screen : screenRowsOf(tables, orderNumber)) {
-    if (!tables.line(screen[kxwds::fserialno2])) screen.remove();
+    if (!tables.line(orderNumber, screen[kxwds::fserialno2])) screen.remove();
   }
 }
 
