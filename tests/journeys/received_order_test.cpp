@@ -208,7 +208,7 @@ TEST_F(ReceivedOrderJourney, AnOrderSentTwiceKeepsEachHeldCopysUnitsWholeAndRate
   holdNumber = first;
   review();
   user.press(Key::F4);
-  // The mull's gap of 1/2 inch is shared between its two units: 29.75 by 40, and the picture 50 by 48.
+  // The split leaves each unit (60 - 0.5 mull gap) / 2 = 29.75 by 40, and the picture is 50 by 48:
   // (0.30 * 2 * 1190 + 0.26 * 2400) / 4780 = 0.2799.
   EXPECT_EQ(reviewed->state().guvalweightedave, 0.280);
   user.press(Key::F12);
@@ -226,7 +226,7 @@ TEST_F(ReceivedOrderJourney, AnOrderSentTwiceKeepsEachHeldCopysUnitsWholeAndRate
   const OrderTables stored = OrderTables::held(plant.session);
   OpenOrder other(stored, stored.header(second).value());
   weightednfrc(other);
-  // (0.30 * 2 * 1200 + 0.26 * 2400) / 4800.
+  // (0.30 * 2 * 1200 + 0.26 * 2400) / 4800; with the first copy's units as well it would be 0.287.
   EXPECT_EQ(other.state().guvalweightedave, 0.280);
 }
 
