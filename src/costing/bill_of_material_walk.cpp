@@ -105,7 +105,7 @@ void CostRun::cycleOrder() {
     for (Row& line : order_.lines()) costLine(line);
     return;
   }
-  std::optional<Row> line = order_.tables().line(trim(cPassedSerialNo));
+  std::optional<Row> line = order_.line(trim(cPassedSerialNo));
   if (line) costLine(*line);
 }
 

@@ -13,8 +13,17 @@
 namespace rvde {
 namespace {
 
-void deletekxwdsrecord(Table& screens, std::string_view serial) {
-  for (Row& piece : screens.rowsWith(kxwds::FSERIALNO, serial)) piece.remove();
+/// The pieces of a line or of one of its units, by the tag of its serial, within the order. A received order
+/// is held with the serials it was sent with, which a copy of it sent again shares.
+Rows piecesOf(const Table& screens, const Tag& serialTag, const ScreenSource& source) {
+  const std::string order = trim(source.header[fwkorderno]);
+  return screens.rowsWith(serialTag, source.unit[fserialno]).where([order](const Row& piece) {
+    return trim(piece[kxwds::fwkorderno]) == order;
+  });
+}
+
+void deletekxwdsrecord(const Table& screens, const ScreenSource& source) {
+  for (Row& piece : piecesOf(screens, kxwds::FSERIALNO, source)) piece.remove();
 }
 
 bool hasScreen(const Row& unit) {
@@ -30,11 +39,9 @@ bool isMadeElsewhere(const Session& session, const Row& header, const Row& line)
 }
 
 void checkUnit(Table& screens, const ScreenSource& source) {
-  const std::string serial = source.unit[fserialno];
-  if (isMadeElsewhere(source.session, source.header, source.line)) return deletekxwdsrecord(screens, serial);
+  if (isMadeElsewhere(source.session, source.header, source.line)) return deletekxwdsrecord(screens, source);
   if (hasScreen(source.unit)) {
-    const Rows found = source.isUnit ? screens.rowsWith(kxwds::FSERIALNO, serial)
-                                     : screens.rowsWith(kxwds::FSERIALNO2, serial);
+    const Rows found = piecesOf(screens, source.isUnit ? kxwds::FSERIALNO : kxwds::FSERIALNO2, source);
     if (found.empty()) {
       addkxwdsrecord(screens, source);
     } else {
@@ -43,7 +50,7 @@ void checkUnit(Table& screens, const ScreenSource& source) {
     return;
   }
   // An empty screen code keeps its rows; only "N" or a unit that does not open loses them.
-  if (trim(source.unit[fscreen]) == "N" || source.unit[foperate] <= 0) deletekxwdsrecord(screens, serial);
+  if (trim(source.unit[fscreen]) == "N" || source.unit[foperate] <= 0) deletekxwdsrecord(screens, source);
 }
 
 std::string dealerZipOf(const Session& session, const Row& header) {
@@ -77,7 +84,7 @@ Rows screenRowsOf(const OrderTables& tables, std::string_view orderNumber) {
 
 void deletekxwdsrougerecords(const OrderTables& tables, std::string_view orderNumber) {
   for (Row& screen : screenRowsOf(tables, orderNumber)) {
-    if (!tables.line(screen[kxwds::fserialno2])) screen.remove();
+    if (!tables.line(orderNumber, screen[kxwds::fserialno2])) screen.remove();
   }
 }
 

@@ -84,7 +84,7 @@ void copyDealer(Row& row, const std::optional<Row>& dealer) {
 }
 
 void copyPiece(Row& row, const OrderTables& tables, const Row& piece) {
-  const std::optional<Row> line = tables.line(piece[w::fserialno2]);
+  const std::optional<Row> line = tables.line(piece[w::fwkorderno], piece[w::fserialno2]);
   row.set(flocation, line ? (*line)[flocation] : "");
   row.set(fwkorderno, piece[w::fwkorderno]);
   row.set(fitemno, truncate(piece[w::fitemno]));
@@ -113,7 +113,7 @@ std::string sortKey(const Row& piece) {
 std::string screenPieceOptions(const OrderTables& tables, const Row& piece) {
   const std::optional<Row> model =
       tables.session().reference(kxwin::table).find(kxwin::FMODELNO, piece[w::fmodelno]);
-  const std::optional<Row> line = tables.line(piece[w::fserialno2]);
+  const std::optional<Row> line = tables.line(piece[w::fwkorderno], piece[w::fserialno2]);
   const std::string shortName = model ? trim((*model)[kxwin::fshortname]) : "";
   return trim(piece[w::fscreendim]) + " / " + trim(piece[w::fscrndesc]) + "\r( " +
          trim(piece[w::fmodelunit]) + " / " + shortName + ventText(piece[w::fventopn]) + " )\r" +

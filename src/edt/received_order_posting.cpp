@@ -128,7 +128,7 @@ class Posting {
     if (isDuplicate(*terms)) return false;
 
     say("Evaluating data prior to Transfering to KTR . . .");
-    OrderCopy copy(held_.tables(), sent_, target_, number_, CopyRules{.takesUnit = ofHeldOrder()});
+    OrderCopy copy(held_.tables(), sent_, target_, number_);
     say("Transfering Work Order data to KTR . . .");
     const OpenOrder posted = postedOrder(copy.header());
     setTerms(posted.header(), *terms);
@@ -448,18 +448,12 @@ class Posting {
         Icon::Warning);
   }
 
-  /// A dealer who sends an order again sends the same serials, so the sub-units of a line are told apart
-  /// by the hold number that they carry.
-  Rows::Filter ofHeldOrder() const {
-    return [this](const Row& row) { return trim(row[fwkorderno]) == holdNumber_; };
-  }
-
   /// Takes the order out of the hold tables, now that it is stored at the plant.
   bool releaseHeldOrder() const {
     const OrderTables& hold = held_.tables();
     Row header = held_.header();
     for (Row& line : hold.linesOf(header)) {
-      for (Row& unit : hold.unitsOf(line).where(ofHeldOrder())) unit.remove();
+      for (Row& unit : hold.unitsOf(line)) unit.remove();
       line.remove();
     }
     for (Row& accessory : hold.accessoriesOf(header)) accessory.remove();

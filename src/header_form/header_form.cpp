@@ -24,6 +24,9 @@ void askToEndRemoteSession(const OpenOrder& order) {
 }  // namespace
 
 void rvdlrprof(OpenOrder& order, OpenedFrom origin) {
+  // The right to open the order is settled before any of the opening runs, and a refusal does not run the
+  // closing: those store the lines' preserve flags, the tax code "None", the outside-sales mark and the
+  // pricing lock at once, and none of that may be written to an order the user is not let into.
   if (!admitToOrder(order)) return;
   std::string& restrictions = order.session().login().gdealeraccessrestrictions;
   const OnLeaving restore([&restrictions, own = restrictions] { restrictions = own; });

@@ -81,7 +81,7 @@ void SeriesConversionForm::tickAll() {
 
 void SeriesConversionForm::convert() {
   for (Row& row : rows_) {
-    std::optional<Row> line = order_.tables().line(row[fserialno]);
+    std::optional<Row> line = order_.line(row[fserialno]);
     if (!line || !row[kTicked] || !mayBeConverted(row)) continue;
     convertashmeadowto3000(order_, *line);
     row.copyField(fmodelno, *line);

@@ -149,6 +149,7 @@ class DatabaseCopying {
     } catch (const FileError&) {
       failed_.push_back(table.filename().string());
     }
+    session_.prompts().clearNotice();
   }
 
   fs::path inTarget(const fs::path& table) const { return target_ / table.filename(); }

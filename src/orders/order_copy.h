@@ -17,9 +17,6 @@ struct CopyRules {
   /// Lines whose sub-units come along; every line's when empty.
   Rows::Filter takesUnitsOf;
 
-  /// Sub-units under a taken line that come along; all of them when empty.
-  Rows::Filter takesUnit;
-
   /// One serial at each call, in the order line, its sub-units, the next line, ..., then the accessories.
   /// The target's counter when empty. It may throw to give up: every serial is taken before a row is added.
   std::function<std::string()> nextSerial;

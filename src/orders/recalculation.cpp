@@ -128,7 +128,7 @@ void refreshQuoteDiscounts(const OpenOrder& quote) {
 
 std::vector<Row> linesAskedFor(const OpenOrder& order, const Recalculation& request) {
   if (isBlank(request.lineSerial)) return order.lines().toVector();
-  const std::optional<Row> line = order.tables().line(request.lineSerial);
+  const std::optional<Row> line = order.line(request.lineSerial);
   return line ? std::vector{*line} : std::vector<Row>();
 }
 

@@ -112,8 +112,7 @@ std::vector<Row> PricingCalculator::rows() const {
 }
 
 std::optional<Row> PricingCalculator::lineOf(const Row& row) const {
-  return row[c::fmisc] ? order_.tables().accessory(row[c::fserialno])
-                       : order_.tables().line(row[c::fserialno]);
+  return row[c::fmisc] ? order_.accessory(row[c::fserialno]) : order_.line(row[c::fserialno]);
 }
 
 Decimal PricingCalculator::effectiveDiscount(const Row& row) const {

@@ -24,6 +24,14 @@ std::string OpenOrder::dealerNumber() const {
   return header_[fdealerno];
 }
 
+std::optional<Row> OpenOrder::line(std::string_view serial) const {
+  return tables_.line(number(), serial);
+}
+
+std::optional<Row> OpenOrder::accessory(std::string_view serial) const {
+  return tables_.accessory(number(), serial);
+}
+
 std::optional<Row> OpenOrder::dealer() const {
   if (dealerNumber().empty()) return std::nullopt;
   return session().table(kxdlr::table).find(kxdlr::FDEALERNO, dealerNumber());

@@ -50,6 +50,10 @@ class OpenOrder {
   Rows accessories() const { return tables_.accessoriesOf(header_); }
   Rows unitsOf(const Row& line) const { return tables_.unitsOf(line); }
 
+  /// Of this order alone: another order, such as the same one sent again, may carry the same serial.
+  std::optional<Row> line(std::string_view serial) const;
+  std::optional<Row> accessory(std::string_view serial) const;
+
   OrderState& state() const;         // session/order_state.h
   OneTimeAlerts& alerts() const;     // session/one_time_alerts.h
   CurrentLine& currentLine() const;  // session/current_line.h

@@ -41,6 +41,20 @@ Rows rowsUnder(const Table& table, const Tag& tag, const std::string& paddedKey)
   return isBlank(paddedKey) ? rows.where([](const Row&) { return false; }) : rows;
 }
 
+Rows::Filter ofOrder(const std::string& paddedNumber) {
+  return [paddedNumber](const Row& row) { return row.padded(fwkorderno) == paddedNumber; };
+}
+
+/// The row of that serial that carries that order number.
+std::optional<Row> findInOrder(const Table& table, const Tag& tag, std::string_view orderNumber,
+                               std::string_view serial) {
+  const std::string whole = trimRight(serial);
+  if (whole.empty() || std::ssize(whole) > fserialno.width) return std::nullopt;
+  return rowsUnder(table, tag, fserialno.padded(whole))
+      .where(ofOrder(fwkorderno.padded(orderNumber)))
+      .first();
+}
+
 }  // namespace
 
 struct OrderTables::State {
@@ -206,12 +220,20 @@ std::optional<Row> OrderTables::accessory(std::string_view serial) const {
   return findByKey(accessories(), kxwac::FSERIALNO, serial);
 }
 
+std::optional<Row> OrderTables::line(std::string_view orderNumber, std::string_view serial) const {
+  return findInOrder(lines(), kxwot::FSERIALNO, orderNumber, serial);
+}
+
+std::optional<Row> OrderTables::accessory(std::string_view orderNumber, std::string_view serial) const {
+  return findInOrder(accessories(), kxwac::FSERIALNO, orderNumber, serial);
+}
+
 std::optional<Row> OrderTables::headerOf(const Row& row) const {
   return header(row[fwkorderno]);
 }
 
 std::optional<Row> OrderTables::lineOf(const Row& unit) const {
-  return line(unit[fserialno2]);
+  return line(unit.padded(fwkorderno), unit[fserialno2]);
 }
 
 Rows OrderTables::linesOf(const Row& header) const {
@@ -223,7 +245,8 @@ Rows OrderTables::accessoriesOf(const Row& header) const {
 }
 
 Rows OrderTables::unitsOf(const Row& line) const {
-  return rowsUnder(units(), kxwow::FSERIALNO2, line.padded(fserialno));
+  return rowsUnder(units(), kxwow::FSERIALNO2, line.padded(fserialno))
+      .where(ofOrder(line.padded(fwkorderno)));
 }
 
 std::string OrderTables::comwono() const {

@@ -72,11 +72,20 @@ class OrderTables {
   void revert() const;
 
   // Finding rows. Numbers and serials match whole, and a blank one finds nothing.
+  //
+  // Held orders keep the serials they were sent with, and a dealer who sends an order twice sends the same
+  // serials. So a line's sub-units, and the line of a sub-unit, are found within the order whose number they
+  // carry, as is a row found by an order number and a serial; a serial alone is for the tables whose
+  // counter gave it.
 
   std::optional<Row> header(std::string_view orderNumber) const;
   std::optional<Row> line(std::string_view serial) const;
   std::optional<Row> unit(std::string_view serial) const;
   std::optional<Row> accessory(std::string_view serial) const;
+
+  /// The same, within one order.
+  std::optional<Row> line(std::string_view orderNumber, std::string_view serial) const;
+  std::optional<Row> accessory(std::string_view orderNumber, std::string_view serial) const;
 
   /// Of a line, a sub-unit or an accessory.
   std::optional<Row> headerOf(const Row& row) const;
@@ -85,7 +94,8 @@ class OrderTables {
   /// By item number, as the line table's tag sorts it.
   Rows linesOf(const Row& header) const;
 
-  /// In the order of entry, which for sub-units is unit order.
+  /// In the order of entry, which for sub-units is unit order. A line's sub-units are those that name its
+  /// serial and carry its order number.
   Rows accessoriesOf(const Row& header) const;
   Rows unitsOf(const Row& line) const;
 

@@ -108,7 +108,7 @@ void finding::addMullReferences(const CheckedRow& checked) {
   if (!containsAnyCase(mull[fmodelno], "ADDMULL")) return;
 
   const auto lineNamedBy = [&](const TextField& serial) {
-    return checked.order.tables().line(trim(mull[serial])).value_or(Row(mull.layout()));
+    return checked.order.line(trim(mull[serial])).value_or(Row(mull.layout()));
   };
   const auto record = [&](std::string_view fault) {
     checked.findings.addMullFaults += fmt::format("Item # {}: {}\r", checked.item(), fault);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "deferred_screens/screen_tracking.h"
 #include "edt/edt_text.h"
 #include "orders/order_search.h"
 #include "platform/base/text.h"
@@ -12,6 +13,7 @@
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "session/database.h"
 #include "session/dealer_rules.h"
 #include "session/order_state.h"
 #include "support/failing_writes.h"
@@ -264,6 +266,31 @@ TEST_F(ReceivedOrderTest, AnOrderSentTwiceKeepsEachHeldCopysSubUnitsApart) {
   const OrderTables held = OrderTables::held(plant.session);
   const Row heldMulled = held.linesOf(held.header(second).value()).toVector().at(1);
   EXPECT_EQ(held.unitsOf(heldMulled).count(), 2) << "the other copy keeps its sub-units";
+}
+
+// The audit's save gives a held order its screen pieces. Those of one held copy are not taken for the
+// other's, nor taken away with the other's.
+TEST_F(ReceivedOrderTest, AnOrderSentTwiceKeepsEachHeldCopysScreenPieces) {
+  const std::string first = receive();
+  const std::string second = receive("DEMO-ADMIN-_SENTAGAIN");
+  const OrderTables held = OrderTables::held(plant.session);
+  for (Row& line : held.lines().rows()) {
+    line.set(fmfgplant, plant.session.database().gplantcode);
+    line.set(fscreen, "R");
+    line.set(fhorscrn, 22);
+    line.set(fverscrn, 34);
+    line.set(foperate, 1);
+  }
+  const auto pieces = [&](const std::string& number) { return screenRowsOf(held, number).count(); };
+  ASSERT_TRUE(validatekxwds(held, {first}));
+  ASSERT_TRUE(validatekxwds(held, {second}));
+  EXPECT_EQ(pieces(first), 1) << "the picture window's";
+  EXPECT_EQ(pieces(second), 1);
+
+  held.linesOf(held.header(first).value()).first()->set(fscreen, "N");
+  ASSERT_TRUE(validatekxwds(held, {first}));
+  EXPECT_EQ(pieces(first), 0);
+  EXPECT_EQ(pieces(second), 1);
 }
 
 TEST_F(ReceivedOrderTest, AStampWithoutTheDealersNumberGoesByTheHoldNumber) {

@@ -291,6 +291,41 @@ TEST_F(HeaderJourney, AnotherAccountsOrderIsRefusedWithTwoLogLines) {
   EXPECT_TRUE(stored()[fackreq]);
 }
 
+class SalesHeaderJourney : public HeaderJourney {
+ protected:
+  SalesHeaderJourney() : HeaderJourney(sample::Kind::Sales) {}
+};
+
+// At a sales office the opening stores the outside-sales mark and the tax code "None", and sets the lines'
+// preserve flags; an opening that is refused stores nothing of that, only the two lines of its log.
+TEST_F(SalesHeaderJourney, ARefusedOpeningLeavesOnlyItsTwoLogLines) {
+  store(OrderKind::WorkOrder, "EXEMPT", [](const OpenOrder& made) {
+    made.header().set(fsalesman, "REP12");
+    made.header().set(ftaxcode, "");
+    made.header().set(fspecscrn, "");
+  });
+  desk.logIn("DEMO", "ADMIN");
+  open();
+  EXPECT_TRUE(user.hasEnded()) << user.frontForm();
+  const Row header = stored();
+  const std::vector<std::string> log = memoLines(header[ftranlog]);
+  ASSERT_EQ(log.size(), 2);
+  EXPECT_THAT(log[0], HasSubstr("Opened Work Order Master File. Edit Mode is Off."));
+  EXPECT_THAT(log[1],
+              HasSubstr("Attempted to open Work Order Master File. Improper authority. Request Rejected."));
+  EXPECT_EQ(header[fsalesman], "REP12");
+  EXPECT_EQ(header[ftaxcode], "");
+  EXPECT_EQ(header[fspecscrn], "");
+  const OrderTables tables = OrderTables::open(desk.session, kind);
+  EXPECT_FALSE(tables.linesOf(header).first().value()[fpreserve]);
+
+  desk.logIn("PLANT", "SUPER");
+  open();
+  user.press(Key::F12);
+  EXPECT_EQ(stored()[fsalesman], "REP12OSALES") << "an opening that is let through stores them";
+  EXPECT_EQ(stored()[ftaxcode], "None");
+}
+
 TEST_F(PlantHeaderJourney, TwoWorkstationsLoseNoneOfEachOthersWork) {
   store(OrderKind::WorkOrder);
   Workstation first = desk.another();

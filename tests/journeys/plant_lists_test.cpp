@@ -81,6 +81,19 @@ TEST_F(PlantLists, Code999MarksOrdersWaitingMoreThanADay) {
   static_cast<void>(unacknowledged);
 }
 
+// The list tells the user to press Enter on the highlighted line, so it opens where Enter opens the order.
+TEST_F(PlantLists, Code999OpensWhereEnterOpensTheHighlightedOrder) {
+  const std::string first = order(999, 0);
+  order(999, 0);
+  const RunHeaderForm form = headerForm();
+  user.start([&] { code999display(tables(), listWaitingOrders(tables(), WaitingFor::Production), form); });
+  const forms::DataGrid& grid = user.the<forms::DataGrid>("Orders");
+  EXPECT_EQ(user.focused(), "Orders");
+  EXPECT_EQ(grid.currentColumn(), 4) << "the W/O # column";
+  user.press(Key::Enter);
+  EXPECT_THAT(opened, ElementsAre(first));
+}
+
 TEST_F(PlantLists, ADeferredScreenOrderScheduledInTheHeaderFormLeavesTheCode9List) {
   OpenOrder& screens = desk.newOrder(OrderKind::WorkOrder);
   screens.header().set(fordercat, "D");

@@ -3,16 +3,20 @@
 #include "edt/edt_text.h"
 #include "header_form/header_form.h"
 #include "platform/os/files.h"
+#include "ratings/weighted_ratings.h"
 #include "sample/received_orders.h"
+#include "schema/glass_tables.h"
 #include "schema/kxdlr.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "session/installation.h"
+#include "session/order_state.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
 #include "support/project_folders.h"
+#include "support/rating_rows.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -20,6 +24,7 @@ namespace rvde {
 namespace {
 
 using forms::Key;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// At a plant, someone reviews an order that a dealer sent by EDT, and posts it.
@@ -42,11 +47,15 @@ class ReceivedOrderJourney : public testing::Test {
     line.set(fretail, 400);
     dealer.save(sent);
     dealerOrder = sent.number();
-    const std::string status = std::string(sender) + "-ADMIN-_K3J9Q2XZ7";
+    holdNumber = receiveAs(sent, std::string(sender) + "-ADMIN-_K3J9Q2XZ7");
+  }
+
+  /// The dealer's order as a file of that status brings it. Answers its hold number.
+  std::string receiveAs(const OpenOrder& sent, const std::string& status) {
     const std::filesystem::path files[] = {inbox / (status + ".txt")};
     writeFile(files[0], edtOrderText(edtOrderRows(sent.tables(), sent.header()),
                                      {.subUnits = SubUnits::OfEveryLine, .status = status}));
-    holdNumber = sample::receiveEdtOrders(plant.session, files).at(0);
+    return sample::receiveEdtOrders(plant.session, files).at(0);
   }
 
   /// Opens the held order from the review list. It stays open until the next review.
@@ -176,6 +185,49 @@ TEST_F(ReceivedOrderJourney, APostedOrderLeavesNothingUnderItsHoldNumber) {
   user.press(Key::F7);
   EXPECT_THAT(user.answer("Electronic Data Transfer"), HasSubstr("has successfully"));
   EXPECT_TRUE(OrderTables::held(plant.session).screens().rows().empty());
+}
+
+// A dealer who sends an order again sends the same serials. Opening the first copy's lines splits its mull
+// over its own two units alone, and each copy is rated from its own units.
+TEST_F(ReceivedOrderJourney, AnOrderSentTwiceKeepsEachHeldCopysUnitsWholeAndRatedApart) {
+  OpenOrder& sent = dealer.newOrder(OrderKind::WorkOrder);
+  const RatingFields strength{{"fglstr", "30"}, {"fglselecta", "30-270"}, {"fglselect1", "30-CL"}};
+  Row mull = dealer.addLine(sent, {"NMULL", 60, 40});
+  mull.set(fline, "QARN3");
+  glazed(dealer.addUnit(sent, mull, {"3010", 30, 40}), strength);
+  glazed(dealer.addUnit(sent, mull, {"3010", 30, 40}), strength);
+  Row picture = glazed(dealer.addLine(sent, {"4010", 50, 48}), strength);
+  picture.set(fline, "QARN3");
+  dealer.save(sent);
+  Table& ratings = plant.emptyTable(kxnfrc::table);
+  rate(plant, ratings, picture, 0.26);
+  rate(plant, ratings, sent.unitsOf(mull).first().value(), 0.30);
+  const std::string first = receiveAs(sent, "DEMO-ADMIN-_FIRSTSEND");
+  const std::string second = receiveAs(sent, "DEMO-ADMIN-_SENTAGAIN");
+
+  holdNumber = first;
+  review();
+  user.press(Key::F4);
+  // The split leaves each unit (60 - 0.5 mull gap) / 2 = 29.75 by 40, and the picture is 50 by 48:
+  // (0.30 * 2 * 1190 + 0.26 * 2400) / 4780 = 0.2799.
+  EXPECT_EQ(reviewed->state().guvalweightedave, 0.280);
+  user.press(Key::F12);
+  const auto unitWidths = [this](std::string_view number) {
+    std::vector<Decimal> widths;
+    const OrderTables stored = OrderTables::held(plant.session);
+    for (const Row& line : stored.linesOf(stored.header(number).value())) {
+      for (const Row& unit : stored.unitsOf(line)) widths.push_back(unit[fhormfsize]);
+    }
+    return widths;
+  };
+  EXPECT_THAT(unitWidths(first), ElementsAre(29.75, 29.75));
+  EXPECT_THAT(unitWidths(second), ElementsAre(30, 30)) << "as sent, the copy not yet opened";
+
+  const OrderTables stored = OrderTables::held(plant.session);
+  OpenOrder other(stored, stored.header(second).value());
+  weightednfrc(other);
+  // (0.30 * 2 * 1200 + 0.26 * 2400) / 4800; with the first copy's units as well it would be 0.287.
+  EXPECT_EQ(other.state().guvalweightedave, 0.280);
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ TEST_F(DatabaseCreationTest, ANewEmptyDatabaseHasEveryTableNoOrdersAndFreshCount
   desk.prompts.answers = {Answer::Yes, Answer::No};
   ASSERT_TRUE(comcreatenewdatabase(desk.session, DatabaseCopy::NewEmpty, source, target, false));
   EXPECT_EQ(desk.prompts.titles(), (std::vector<std::string>{"Create KTR Database", "Remote Data"}));
+  EXPECT_THAT(desk.prompts.notices, testing::Contains("Processing kxdlr.dbf ..."));
+  EXPECT_EQ(desk.prompts.noticesBehindMessages.at(1), "") << "each table's notice goes once it is copied";
   EXPECT_THAT(desk.prompts.messages[0].text,
               HasSubstr("Create a new \"EMPTY\" KTR Database based on data in:\r\r   "));
 

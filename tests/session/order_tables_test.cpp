@@ -60,6 +60,35 @@ TEST(OrderTables, FindsAnOrdersRowsAndNoneOfALongerNumber) {
   EXPECT_FALSE(other.tables(OrderKind::WorkOrder).header("12"));
 }
 
+// Held orders keep the serials they were sent with, so an order sent twice holds each serial twice.
+TEST(OrderTables, ALineAndItsUnitsAreFoundWithinTheirOwnOrder) {
+  Workstation desk;
+  const OrderTables scratch = OrderTables::scratch(desk.session);
+  const auto add = [](Table& table, std::string_view order, std::string_view serial) {
+    Row row = table.append();
+    row.set(fwkorderno, order);
+    row.set(fserialno, serial);
+    return row;
+  };
+  const Row first = add(scratch.lines(), "7", "10");
+  const Row again = add(scratch.lines(), "8", "10");
+  for (const auto& [order, model] : {std::pair{"7", "3221"}, {"8", "3010"}}) {
+    Row unit = add(scratch.units(), order, "11");
+    unit.set(fserialno2, "10");
+    unit.set(fmodelno, model);
+  }
+  add(scratch.accessories(), "8", "12");
+
+  EXPECT_THAT(modelsOf(scratch.unitsOf(first)), ElementsAre("3221"));
+  EXPECT_THAT(modelsOf(scratch.unitsOf(again)), ElementsAre("3010"));
+  const Row secondsUnit = scratch.unitsOf(again).first().value();
+  EXPECT_EQ(scratch.lineOf(secondsUnit).value(), again);
+  EXPECT_EQ(scratch.line("8", "10").value(), again);
+  EXPECT_FALSE(scratch.line("9", "10"));
+  EXPECT_FALSE(scratch.accessory("7", "12"));
+  EXPECT_TRUE(scratch.accessory("8", "12"));
+}
+
 TEST(OrderTables, RowsWithoutAKeyBelongToNothing) {
   Workstation desk;
   const OrderTables scratch = OrderTables::scratch(desk.session);

@@ -29,6 +29,7 @@ std::vector<std::string> RecordedPrompts::titles() const {
 
 Answer RecordedPrompts::show(const Message& message) {
   messages.push_back(message);
+  noticesBehindMessages.push_back(shownNotice);
   if (screen != nullptr) return screen->show(message);
   if (message.choices == Choices::Ok) return Answer::Ok;
   if (answers.empty()) {

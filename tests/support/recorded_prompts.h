@@ -13,6 +13,10 @@ class RecordedPrompts : public Prompts {
  public:
   std::vector<Message> messages;
   std::vector<std::string> notices;
+
+  /// The notice on the screen now, empty once it was cleared; and the one that was behind each message.
+  std::string shownNotice;
+  std::vector<std::string> noticesBehindMessages;
   std::vector<std::string> progressSteps;
 
   /// Each bar set in a progress window, with the value it was given.
@@ -49,10 +53,14 @@ class RecordedPrompts : public Prompts {
   }
   void notice(std::string_view text) override {
     notices.emplace_back(text);
+    shownNotice = text;
     if (onNotice) onNotice(text);
   }
-  void clearNotice() override {}
-  void waitWithNotice(std::string_view text, Decimal) override { notice(text); }
+  void clearNotice() override { shownNotice.clear(); }
+  void waitWithNotice(std::string_view text, Decimal) override {
+    notice(text);
+    clearNotice();
+  }
   std::unique_ptr<Progress> startProgress(std::string_view title) override;
   std::unique_ptr<Progress> startProgress(std::string_view title, const ProgressLayout& layout) override;
   std::optional<std::filesystem::path> chooseFile(const FileRequest& request) override {

@@ -25,6 +25,14 @@ constexpr Colour kLongWaiting{0, 128, 0};
 /// A day; 24.0 itself is not marked.
 constexpr int kHoursBeforeMarked = 24;
 
+/// Enter or a double-click opens the order from its date, and from its number, dealer, job and P.O.
+constexpr int kOrderDateColumn = 1;
+constexpr int kOrderNumberColumn = 4;
+
+bool opensOrder(int column) {
+  return column == kOrderDateColumn || column >= kOrderNumberColumn;
+}
+
 /// The listed order, once its dealer is found among the active accounts. A header that an entry left
 /// without a dealer goes on with that entry, as it does from the lookup.
 std::optional<OpenOrder> listedOrder(const OrderTables& tables, const Row& row) {
@@ -76,6 +84,8 @@ class WaitingOrdersForm : public Form {
         runHeaderForm_(runHeaderForm) {
     sessionTime_.readOnly().tabStop(false).width(22).setText(list.g999sessiontime.text());
     orders_.named("Orders").columns(columns()).rowColours([](const Row& row) { return colours(row); });
+    // The list's own text says that Enter opens the highlighted order, so it starts where Enter does.
+    orders_.setCurrentColumn(kOrderNumberColumn);
     orders_.onActivate([this] { openCurrent(); });
     closeOnEscape();
     onActivated([this] { showRows(); });
@@ -123,8 +133,7 @@ class WaitingOrdersForm : public Form {
   /// From the order's date, number, dealer, job and P.O. only.
   void openCurrent() {
     const std::optional<Row> row = orders_.currentRow();
-    const int column = orders_.currentColumn();
-    if (!row || (column != 1 && column < 4)) return;
+    if (!row || !opensOrder(orders_.currentColumn())) return;
     const std::optional<Row> header = tables_.header(trim((*row)[fwkorderno]));
     const Session& session = tables_.session();
     const bool isScreenOrder =

@@ -150,7 +150,7 @@ class CostsForm : public Form {
   /// Costs the line again with the boxes as they are now.
   void recost() {
     view_.ignoreWaste = ignoreWaste_.isChecked();
-    const std::optional<Row> line = order_.tables().line(serial_);
+    const std::optional<Row> line = order_.line(serial_);
     if (!line) return;
     // The run adds each part to the line's material cost, so it starts from nothing, as the panel's runs do.
     order_.currentLine().gmat_cost = 0;
@@ -297,7 +297,7 @@ class CostsForm : public Form {
 }  // namespace
 
 void compricetape(const OpenOrder& order, const Row& line) {
-  const std::optional<Row> stored = order.tables().line(line[fserialno]);
+  const std::optional<Row> stored = order.line(line[fserialno]);
   if (!stored) return;
   PriceBreakdownForm(order.session(), *stored).run();
 }
