@@ -90,6 +90,9 @@ struct OptionControl {
   /// The rows of a list. It may write the record, to bring it within them.
   ChoiceList (*choices)(Prompt&) = nullptr;
 
+  /// Whether the open list shows each row's code, or its remark, beside the caption.
+  bool showsCodes = true;
+
   WhenBatched whenBatched = WhenBatched::ShowStored;
 
   /// When given, a change is logged as "Modified <title> from <old> to <new>.".
