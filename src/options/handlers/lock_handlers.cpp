@@ -112,8 +112,8 @@ void do_flock_fkeylock(PageBuild& build, Row& record) {
   if (fillForSash(build, record, kLockColour, handleColourCarriedOver(build, record)))
     page.add("optFlckclr", lstflckclr);
 
-  // A handle carried over from the last door brings its key along, as picking that colour does: the handle
-  // list offers only keyed handles in these colours, and the record must hold what the list shows.
+  // A handle carried over from the last door brings its key along. The handle list offers only keyed handles
+  // in these colours, so without this the door would be stored unkeyed while its list shows it keyed.
   if ((isNewHandle || build.order.currentLine().gfirstpass) && isKeyedOnlyHandle(record[flckclr]) &&
       page.has("optFlock")) {
     record.set(fkeylock, true);

@@ -439,7 +439,9 @@ class PlantAssignmentForm : public Form {
 
   // Saving, posting and leaving.
 
-  /// The changed flag stays set after a failed commit, so that Post goes on refusing.
+  /// A failed commit leaves the changed flag set, where the rule would clear it: Post would then send the
+  /// other plant orders whose new plant codes are only in this screen's buffers, and this plant's stored
+  /// lines would not say that they went.
   void save() {
     if (!savePlantAssignment(tables_, rows_)) return;
     gIsDirty_ = false;
