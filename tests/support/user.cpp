@@ -447,6 +447,15 @@ std::pair<int, int> User::cellEdges(std::string_view grid, int row, std::string_
   return {place.left(), place.right()};
 }
 
+Colour User::backgroundOf(std::string_view grid, int row, std::string_view column) const {
+  state_->desktop.repaint();
+  RowBrowser& browser = state_->browser(grid);
+  const QRect place = browser.view().placeOf(row, state_->columnOf(browser, column));
+  const QColor painted =
+      browser.view().widget().grab().toImage().pixelColor(place.left() + 2, place.center().y());
+  return {painted.red(), painted.green(), painted.blue()};
+}
+
 bool User::showsWhole(std::string_view grid, int row, std::string_view column) const {
   const auto [left, right] = cellEdges(grid, row, column);
   // A cell keeps 6 pixels clear at each side, and lets its text run 4 pixels into them.

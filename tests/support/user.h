@@ -132,6 +132,9 @@ class User {
   /// Where a cell's left and right edges lie in its grid, once it is scrolled into view.
   std::pair<int, int> cellEdges(std::string_view grid, int row, std::string_view column) const;
 
+  /// The colour painted just inside a cell's left edge, halfway down: its row's or its own background.
+  Colour backgroundOf(std::string_view grid, int row, std::string_view column) const;
+
   /// Whether a cell's text fits between its edges, so that nothing of it is cut off.
   bool showsWhole(std::string_view grid, int row, std::string_view column) const;
 
