@@ -441,6 +441,25 @@ std::string User::cell(std::string_view grid, int row, std::string_view column) 
   return browser.cellsOf(row).at(state_->columnOf(browser, column)).text;
 }
 
+namespace {
+
+User::Area windowAreaOf(const QWidget& widget) {
+  const QRect place(widget.mapTo(widget.window(), QPoint()), widget.size());
+  return {place.left(), place.top(), place.right(), place.bottom()};
+}
+
+}  // namespace
+
+User::Area User::areaOf(std::string_view name) const {
+  state_->desktop.repaint();
+  return windowAreaOf(control(name).view().widget());
+}
+
+User::Area User::frontFormArea() const {
+  state_->desktop.repaint();
+  return windowAreaOf(form().frame().widget());
+}
+
 std::pair<int, int> User::cellEdges(std::string_view grid, int row, std::string_view column) const {
   RowBrowser& browser = state_->browser(grid);
   const QRect place = browser.view().placeOf(row, state_->columnOf(browser, column));
