@@ -33,14 +33,7 @@ class PrintInvoicesForm : public Form {
     date_.named("invoice date");
     copies_.named("copies").range(1, 99).width(4).setNumber(1);
     choice_.named("choice").onEntered([this] { choiceChanged(); });
-    browse_.link().named("Browse...").onClick([this] { browse(); });
-    // The link is reached from the keyboard by F3.
-    key(
-        Key::F3,
-        [this] {
-          if (browse_.isEnabled()) browse();
-        },
-        HalfTyped::Ignore);
+    browse_.key(Key::F3).skipsValidation().onRun([this] { browse(); });
     ok_.key(Key::F2).accessKey('O').primary().onRun([this] { runChoice(); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
     if (bound_.empty()) {
@@ -120,11 +113,13 @@ class PrintInvoicesForm : public Form {
   Label entryLabel_{"Invoice #", TextStyle::Caption};
   TextBox entry_;
   DateBox date_;
-  Label browse_{"Browse..."};
+  /// A button rather than a bare link, so that Tab reaches it and its key shows.
+  Button browse_{"[F3]  Browse..."};
   NumberBox copies_;
   CheckBox displayOnly_{"Display Invoice Data to Screen Only"};
-  Button ok_{"Ok"};
-  Button cancel_{"Cancel"};
+  // The keys show on the buttons, as on the bottom row of every form.
+  Button ok_{"[F2]   Ok"};
+  Button cancel_{"[F12]   Cancel"};
 };
 
 }  // namespace
