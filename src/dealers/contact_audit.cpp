@@ -28,13 +28,10 @@ struct PlantSource {
 constexpr PlantSource kSources[] = {{"VLM", "Pull data from Velmora...."},
                                     {"CRV", "Pull data from Corvane...."}};
 
-/// A memo's lines, each trimmed and in small letters, on one line. A blank line between two addresses adds
-/// no second blank, so that the list reads as one address after another.
+/// A memo's lines, each trimmed and in small letters, joined by one blank: an empty line leaves two.
 std::string oneLine(std::string_view memo) {
   std::vector<std::string> lines;
-  for (const std::string& line : split(replaceAll(replaceAll(trim(memo), "\r\n", "\r"), "\n", "\r"), '\r')) {
-    if (!isBlank(line)) lines.push_back(lower(trim(line)));
-  }
+  for (const std::string& line : memoLines(trim(memo))) lines.push_back(lower(trim(line)));
   return join(lines, " ");
 }
 

@@ -59,6 +59,14 @@ void escape(HeaderScreen& screen) {
   }
 }
 
+bool isMet(Needs needs, HeaderScreen& screen);
+
+/// A quote of a user kept to quotes has no calculator, so nothing asks for its dealer first.
+void calculatorKey(HeaderScreen& screen) {
+  if (screen.order.isQuote() && screen.session.login().gquotesonly) return;
+  if (isMet(Needs::RightToChange, screen)) openCalculator(screen);
+}
+
 void searchOrMarkUp(HeaderScreen& screen) {
   if (!screen.isEditing()) return;
   if (screen.pages.index() == kPrimaryPage) return browseDealers(screen);
@@ -77,9 +85,7 @@ const std::vector<Command>& commands() {
       {Key::F4, Needs::FinishedEntry, showLines, &Screen::detail, 'D'},
       {Key::F5, Needs::RightToChange, [](Screen& screen) { static_cast<void>(editOrSave(screen)); },
        &Screen::editSave},
-      // A quote of a quotes-only user is asked for its dealer before the calculator turns it away, as every
-      // key that leads on from the header asks for the dealer first.
-      {Key::F6, Needs::RightToChange, openCalculator, &Screen::calculator, '\0', hasCalculator},
+      {Key::F6, Needs::Nothing, calculatorKey, &Screen::calculator, '\0', hasCalculator},
       {Key::F7, Needs::RightToChange, moveOrderOn, &Screen::moveOn},
       {Key::F8, Needs::FinishedEntry, printFromHeader, &Screen::print, 'P'},
       {Key::F9, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kAdditionalPage); }},

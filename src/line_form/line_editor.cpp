@@ -90,7 +90,7 @@ void LineEditor::recalculateReceivedOrder() {
   Prompts& prompts = session().prompts();
   prompts.notice("Re-calculating entire window production values...");
   // What it could not store is tried again below, where the user hears of a failure.
-  // The log names the line form by its form set, as the other forms that recalculate name themselves.
+  // The log names the program that runs the recalculation: the line form, by its form set.
   static_cast<void>(validatecalcs(order(), {.caller = "DEFORMSET"}));
   prompts.clearNotice();
   const OrderTables& tables = order().tables();

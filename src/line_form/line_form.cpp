@@ -269,8 +269,7 @@ class LineForm : public Form {
     return control != nullptr && control->hasFocus();
   }
 
-  /// The arrows move along the bar as in the other fields, rather than count, and an accessory's quantity
-  /// leads straight to its page.
+  /// The arrows move along the bar and never count, and an accessory's quantity leads straight to its page.
   bool handleQuantityKey(KeyStroke stroke) {
     const bool forward = stroke == Key::Down || stroke == Key::Right;
     if (editor_.onAccessory() && (forward || stroke == Key::Tab || stroke == Key::Enter)) {

@@ -69,8 +69,9 @@ bool isConvertible(const Row& line) {
          !sameAsOneOf(line[fpackname], {"P1N", "SS1", "XV1", "XV2", "XV3", "XV4", "R4", "NP", "CR", "PAVEN"});
 }
 
-// The question names the model that the conversion will make, so a 2000 series line or a mull letter on a
-// line without units is offered its real counterpart rather than the plain swap of its first character.
+// The question names the model that the series conversion will make. The swap of the first character that
+// the list's rule would name differs from it for a 2000 series line and a mull letter on a line without
+// units, and the user would agree to one model and be given another.
 std::string conversionQuestion(const Row& line) {
   const std::string model = trim(line[fmodelno]);
   const std::string converted = seriesCounterpartOf(line);

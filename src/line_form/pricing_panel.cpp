@@ -220,7 +220,8 @@ void PricingPanel::run(const Action& event) {
 
 void PricingPanel::toggleFreeOfCharge() {
   if (!atPlant() || !workspace_.session().login().authorityIn("SUPER")) return;
-  // The prices of a line change in edit mode only, and never under a batch, as in every box of the panel.
+  // Outside edit mode the order holds no lock, so a zeroed price could be stored over another workstation's
+  // save. Under a batch the Net Add-on box's leaving rule puts its amount back over the zeroed list price.
   if (!workspace_.isEditing() || workspace_.isBatched()) return;
   if (netAddOn_.focus()) run([this] { toggleZeroPrice(order(), workspace_.line()); });
 }

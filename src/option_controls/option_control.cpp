@@ -18,15 +18,22 @@ bool includes(Then steps, Then step) {
   return (static_cast<unsigned>(steps) & static_cast<unsigned>(step)) != 0;
 }
 
-/// A field's value as a prompt shows it.
-std::string codeOf(const Value& value) {
+/// A field's value as a log line writes it, with Yes or No for a flag.
+std::string loggedText(const Value& value) {
   if (value.type() == Value::Type::Logical) return yesOrNo(value.logical());
   return value.isNull() ? "" : value.shown();
 }
 
+/// A field's value as a prompt shows it.
+std::string codeOf(const Prompt& prompt, const Value& value) {
+  const FlagCodes& flag = prompt.control().flagCodes;
+  if (value.type() == Value::Type::Logical) return std::string(value.logical() ? flag.yes : flag.no);
+  return loggedText(value);
+}
+
 /// What a prompt shows, as a value of the field.
 Value valueOf(const Prompt& prompt, const Field& field) {
-  if (field.type == FieldType::Logical) return prompt.value() == yesOrNo(true);
+  if (field.type == FieldType::Logical) return prompt.value() == prompt.control().flagCodes.yes;
   if (field.type == FieldType::Number) return val(prompt.value());
   return trimRight(prompt.value());
 }
@@ -43,7 +50,7 @@ Row& recordOf(const Prompt& prompt) {
 
 void showStored(Prompt& prompt) {
   const std::optional<FieldName>& field = prompt.control().field;
-  if (field) prompt.setValue(codeOf(recordOf(prompt).value(*field)));
+  if (field) prompt.setValue(codeOf(prompt, recordOf(prompt).value(*field)));
 }
 
 void buildAndShow(Prompt& prompt) {
@@ -61,7 +68,7 @@ void applyValue(Prompt& prompt) {
   const Value after = valueOf(prompt, field);
   if (after == before) return;
 
-  if (!control.logTitle.empty()) logChange(prompt, control.logTitle, codeOf(before), codeOf(after));
+  if (!control.logTitle.empty()) logChange(prompt, control.logTitle, loggedText(before), loggedText(after));
   record.setValue(field, after);
   if (control.remembers) prompt.order().lastChosen().set(field.name(), after);
   if (control.consequences) control.consequences(prompt);
@@ -107,6 +114,10 @@ void followUp(const Prompt& prompt, Then steps) {
 
 ChoiceList noOrYes(Prompt&) {
   return {{"No", "No"}, {"Yes", "Yes"}};
+}
+
+ChoiceList noOrYesLettered() {
+  return {{"No", std::string(kFlagLetters.no)}, {"Yes", std::string(kFlagLetters.yes)}};
 }
 
 std::string yesOrNo(bool flag) {

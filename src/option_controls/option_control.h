@@ -65,6 +65,15 @@ constexpr Then operator|(Then a, Then b) {
   return Then{static_cast<unsigned>(a) | static_cast<unsigned>(b)};
 }
 
+/// The codes of a flag's two rows.
+struct FlagCodes {
+  std::string_view no = "No";
+  std::string_view yes = "Yes";
+};
+
+/// The rows No (N) and Yes (Y) of a list that shows its codes beside them.
+inline constexpr FlagCodes kFlagLetters{.no = "N", .yes = "Y"};
+
 /// The keys that a control can take for itself.
 enum class PromptKey { Enter, Tab, Escape, Up, Down, Left, Right, F2 };
 
@@ -73,12 +82,16 @@ struct OptionControl {
 
   PromptKind kind = PromptKind::List;
 
-  /// What the common steps show and write. A flag is shown as the codes "No" and "Yes".
+  /// What the common steps show and write. A flag is shown as the codes of `flagCodes`.
   std::optional<FieldName> field;
   Target target = Target::PageRecord;
+  FlagCodes flagCodes;
 
   /// The rows of a list. It may write the record, to bring it within them.
   ChoiceList (*choices)(Prompt&) = nullptr;
+
+  /// Whether the open list shows each row's code, or its remark, beside the caption.
+  bool showsCodes = true;
 
   WhenBatched whenBatched = WhenBatched::ShowStored;
 
@@ -145,5 +158,8 @@ void followUp(const Prompt& prompt, Then steps);
 /// The rows "No" and "Yes", whose codes are the same.
 ChoiceList noOrYes(Prompt& list);
 std::string yesOrNo(bool flag);
+
+/// The rows "No" and "Yes" with their letters N and Y.
+ChoiceList noOrYesLettered();
 
 }  // namespace rvde

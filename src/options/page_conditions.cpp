@@ -25,8 +25,8 @@ char style(const PageBuild& build) {
   return charAt(model(build), 2);
 }
 
-/// The record is one window or door, and not the line that holds several. A count of units below 0 is taken
-/// as none, as everywhere else that a line's own options count.
+/// The record is one window or door, and not the line that holds several. A line has units only when its
+/// count of them is above 0.
 bool isOneUnit(const PageBuild& build) {
   return onUnitPage(build) || build.line[fnumunits] <= 0;
 }

@@ -61,7 +61,8 @@ void dropChangesButTheLog(Row& header, const Row& stored) {
 
 void validatepreserve(const OpenOrder& order) {
   const Row& header = order.header();
-  // An order marked for no preserve keeps its lines without it, or each opening would undo the switch.
+  // An order marked for no preserve is left alone: otherwise each opening would put the film back on lines
+  // that the header's switch took it off, and the order would be priced and its glass ordered with it.
   if (header[fnopresv] || containsAnyCase(header[ftranlog], "Preserve setting from Yes to No")) return;
   for (Row& line : order.lines()) {
     line.set(fpreserve, true);

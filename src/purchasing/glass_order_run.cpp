@@ -98,7 +98,7 @@ class GlassRun {
       // The rule works on the opened order; one whose header is gone was deleted with its lines.
       if (!header) continue;
       OpenOrder order(set_, *header);
-      // The order's own rule: one marked for no preserve keeps its lines as they are, as at its opening.
+      // The rule of the order's opening, which leaves an order marked for no preserve alone.
       validatepreserve(order);
     }
   }

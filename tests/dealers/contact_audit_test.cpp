@@ -44,6 +44,7 @@ TEST_F(ContactAudit, WritesBothPlantsTemplatesVelmoraFirst) {
   Table velmora = Table::open(plantDataFolder(desk.session, "VLM") / "contemp");
   Row first = velmora.find(contemp::FDEALERNO, "VLM101").value();
   first.set(contemp::fto, "A@X.COM\r\"b\"@y.com\r");
+  first.set(contemp::fcc, " C@X.COM\r\n\r\nd@y.com  \r\n");  // an empty line leaves two blanks
   std::filesystem::create_directories(reportFolder());
   desk.session.settings().set(gcontactreportpath.key, "\\\\PLANTSERVER\\REPORTS\\");
 
@@ -55,9 +56,8 @@ TEST_F(ContactAudit, WritesBothPlantsTemplatesVelmoraFirst) {
   const std::vector<std::string> lines = split(report, '\n');
   ASSERT_EQ(lines.size(), 65u);  // the heading, 63 rows, and nothing after the last line end
   EXPECT_THAT(lines[0], testing::StartsWith("\"PlantCode\",\"DealerNo\",\"Email To\""));
-  EXPECT_THAT(
-      report,
-      HasSubstr("\"VLM\",\"VLM101      \",\"a@x.com \"\"b\"\"@y.com\",\"\",\"\",\"\",\"\",\"1   \"\r\n"));
+  EXPECT_THAT(report, HasSubstr("\"VLM\",\"VLM101      \",\"a@x.com \"\"b\"\"@y.com\",\"\",\"c@x.com  "
+                                "d@y.com\",\"\",\"\",\"1   \"\r\n"));
   EXPECT_THAT(lines[63], testing::StartsWith("\"CRV\",\"CRV124      \""));
 
   const ScratchFolder folder;
@@ -66,7 +66,8 @@ TEST_F(ContactAudit, WritesBothPlantsTemplatesVelmoraFirst) {
                             {(sourceFolder() / "tests/support/readers/read_sheet.py").string(), "csv",
                              file->string(), (folder / "rows.txt").string()}});
   ASSERT_TRUE(read) << read.problem;
-  EXPECT_THAT(readFile(folder / "rows.txt"), HasSubstr("VLM|VLM101      |a@x.com \"b\"@y.com|||||1   \n"));
+  EXPECT_THAT(readFile(folder / "rows.txt"),
+              HasSubstr("VLM|VLM101      |a@x.com \"b\"@y.com||c@x.com  d@y.com|||1   \n"));
 }
 
 TEST_F(ContactAudit, WithoutTemplatesTheFileIsEmptyAndWithoutTheFolderThereIsNone) {

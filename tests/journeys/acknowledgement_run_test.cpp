@@ -9,6 +9,7 @@
 #include "platform/tables/table.h"
 #include "schema/acknowledgement_tables.h"
 #include "schema/order_fields.h"
+#include "session/installation.h"
 #include "session/work_in_hand.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -78,6 +79,18 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   EXPECT_TRUE(desk.tables(OrderKind::WorkOrder).header(first).value()[fprinted]);
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(AcknowledgementRunJourney, TheRunDrawsItsWindowPicturesInTheInstallationFolder) {
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  const Row line = desk.addLine(order);
+  desk.save(order);
+  const std::optional<std::filesystem::path> pdf = printAcknowledgement(order);
+  ASSERT_TRUE(pdf);
+  EXPECT_TRUE(std::filesystem::exists(*pdf));
+  const std::filesystem::path picture = desk.session.installation().paths().resolve(line[fcaddraw2]);
+  EXPECT_EQ(picture.parent_path().parent_path(), desk.session.installation().gkesdir) << picture;
+  EXPECT_FALSE(std::filesystem::exists(picture.parent_path())) << "removed once the document is made";
 }
 
 TEST_F(AcknowledgementRunJourney, BeginningARunAsksTwiceInPlainBoxesAndNoStopsIt) {

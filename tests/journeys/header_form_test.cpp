@@ -282,6 +282,18 @@ TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(HeaderJourney, TheCalculatorKeyAsksNoDealerForAQuoteOfAUserKeptToQuotes) {
+  for (const bool keptToQuotes : {false, true}) {
+    desk.session.login().gquotesonly = keptToQuotes;
+    openNew(OrderKind::Quote);
+    user.press(Key::F6);
+    EXPECT_EQ(user.message().has_value(), !keptToQuotes) << keptToQuotes;
+    if (!keptToQuotes) user.answer("Dealer Code");
+    user.press(Key::F12);
+    EXPECT_TRUE(user.hasEnded());
+  }
+}
+
 TEST_F(HeaderJourney, AnotherAccountsOrderIsRefusedWithTwoLogLines) {
   store(OrderKind::Quote, "EXEMPT", [](const OpenOrder& made) { made.header().set(fackreq, true); });
   open();

@@ -27,6 +27,7 @@ const OptionControl kBox{.kind = PromptKind::TextBox};
 const OptionControl kTick{.kind = PromptKind::CheckBox};
 const OptionControl kButton{.kind = PromptKind::Button};
 const OptionControl kList{.choices = longChoices};
+const OptionControl kCaptionsOnly{.choices = longChoices, .showsCodes = false};
 
 const OptionControl kAddsAPrompt{.choices = longChoices, .change = [](Prompt& list) {
                                    list.page().add("optExtra", kBox, {.after = list.name(), .width = 8});
@@ -86,6 +87,22 @@ TEST_F(OptionPages, ThePromptInUseKeepsTheFocusWhenItsPageChanges) {
   user.pick("opt2", "OB");
   EXPECT_FALSE(user.has("optExtra"));
   EXPECT_EQ(user.focused(), "opt2");
+}
+
+TEST_F(OptionPages, AnOpenListShowsTheCodesBesideItsCaptionsUnlessItShowsCaptionsAlone) {
+  desk.form.linePage().add("optPlain", kCaptionsOnly, {.place = Place::NewLine});
+  pages.show();
+  const std::pair<const char*, std::vector<std::string>> lists[] = {{"opt1", {"Clear", "CL"}},
+                                                                    {"optPlain", {"Clear"}}};
+  for (const auto& [name, shown] : lists) {
+    user.click(name);
+    user.press(alt(Key::Down));
+    std::vector<std::string> cells;
+    for (const RowBrowser::Cell& cell : user.the<DropDown>(name).list().cellsOf(0))
+      cells.push_back(cell.text);
+    EXPECT_EQ(cells, shown) << name;
+    user.press(Key::Escape);
+  }
 }
 
 TEST_F(OptionPages, TheArrowsAcrossMoveOnFromATickBoxWithoutTickingIt) {

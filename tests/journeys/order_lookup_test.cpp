@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "dealers/ui/item_import_form.h"
 #include "orders/order_commit.h"
 #include "orders/ui/model_browser_lists.h"
@@ -143,6 +145,13 @@ TEST_F(OrderLookupJourney, TheSearchWindowSortsSeeksSummarisesAndSelects) {
   user.clickHeading("orders", "Job Name");
   EXPECT_THAT(listed(), ElementsAre("95", "120", "121", "300"));
   EXPECT_EQ(current(), "300");
+  // The sorted column is light blue, and every other one white.
+  const forms::DataGrid& grid = user.the<forms::DataGrid>("orders");
+  const auto headings = grid.headings();
+  const auto jobName = std::ranges::find(headings, "Job Name", &forms::RowBrowser::Heading::text);
+  const auto cells = grid.cellsOf(0);
+  EXPECT_EQ(cells.at(jobName - headings.begin()).colours.background, (Colour{206, 231, 255}));
+  EXPECT_FALSE(cells.at(2).colours.background.has_value());
 
   user.type("Dealer Quote #", "12");
   EXPECT_THAT(listed(), ElementsAre("95", "120", "121", "300"));

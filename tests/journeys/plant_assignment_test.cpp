@@ -164,6 +164,16 @@ TEST_F(PlantAssignmentScreen, AListIsWalkedOrderByOrderAndLocksTheNumberBox) {
   EXPECT_EQ(user.text("Work Order #"), second);
   user.click(">");
   EXPECT_EQ(user.answer("last Work Order in the grid"), "You have reached the last Work Order in the grid.");
+  // Finding an order restricts the grid to its rows also in show-all mode, which still changes every order.
+  user.fill("Find W/O # in List", first);
+  EXPECT_EQ(user.text("Work Order #"), first);
+  EXPECT_EQ(user.rows("Lines").size(), 3u);
+  user.pick("Manufacturing Plant", "VLM");
+  EXPECT_THAT(user.answer("Plant Assignment", Answer::Yes), testing::HasSubstr("for ALL ORDERS"));
+  user.check("Show ALL Work Orders in the Work Order List", false);
+  user.check("Show ALL Work Orders in the Work Order List");
+  EXPECT_EQ(user.rows("Lines").size(), 6u);
+  EXPECT_EQ(user.cell("Lines", 5, "Mfg"), "VLM");
   user.press(Key::F12);
   user.answer("Exit without Saving", Answer::No);
   user.click("Clear");

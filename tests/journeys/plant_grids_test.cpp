@@ -161,6 +161,24 @@ TEST_F(TestHost, PaintGridsShowTheirFieldsInTheirOwnOrderAndUsageIsHeadedByDay) 
   EXPECT_EQ(headings.back(), "01/16");
 }
 
+TEST_F(TestHost, OnlyTheUsageGridHidesItsCurrentRowWhileAnotherControlHasTheFocus) {
+  Table rows = Table::inMemory({TextField{"fdesc", 40}, fwkorderno});
+  rows.append().set(fwkorderno, "200114");
+  rows.append().set(fwkorderno, "200115");
+  forms::TextBox other;
+  form.layOut(forms::Column{grid, forms::Fields{{"Other", other}}});
+  user.open(form);
+  for (const bool usage : {false, true}) {
+    usage ? pnttrcklineusage(grid, Date(2027, 1, 2)) : pnttrcklinesum(grid, {});
+    grid.setRows(rows, rows.rows());
+    grid.setIndex(0);
+    user.click("Other");
+    const std::string column = usage ? "Description" : "W/O #";
+    const bool marked = user.backgroundOf("", 0, column) != user.backgroundOf("", 1, column);
+    EXPECT_EQ(marked, !usage) << column;
+  }
+}
+
 TEST_F(TestHost, AnInvoiceRowPrintsOnADoubleClickAnywhereAndItsDatesAreKeptInStep) {
   Table invoices = Table::inMemory(
       {finvno, fwkorderno, DateField{"finvdate"}, NumberField{"finvamt", 12, 2},

@@ -61,7 +61,7 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   EXPECT_THAT(message, testing::HasSubstr("IGU PO Successfully Created."));
   EXPECT_THAT(message, testing::HasSubstr("PO Filename:   VLM20270312"));
   EXPECT_THAT(message, testing::HasSubstr("8 IGU PO Line Items Processed"));
-  EXPECT_EQ(user.text("file"), "[F4]  VLM20270312");
+  EXPECT_EQ(user.text("file"), "VLM20270312") << "only Browse puts the key in front of the name";
   EXPECT_TRUE(user.canUse("file"));
   user.shot("purchase_order_form_chosen_file");
   user.press(Key::F4);
@@ -70,7 +70,7 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   user.click("process");
   EXPECT_THAT(user.answer("PO Search Result"),
               testing::HasSubstr("Could not locate any qualifying windows."));
-  EXPECT_EQ(user.text("file"), "[F4]  VLM20270312") << "a file of its header alone is not chosen";
+  EXPECT_EQ(user.text("file"), "VLM20270312") << "a file of its header alone is not chosen";
 
   user.check("reset batch");
   EXPECT_EQ(user.text("process"), "Reset Batch 03/02/2027 - 7");
@@ -116,13 +116,13 @@ TEST_F(PurchaseOrderFormTest, AGridCodeEditIsStoredAtOnce) {
   user.start([this] { showcardinalgridcodes(desk.session); });
   EXPECT_EQ(user.cell("codes", 0, "Description"), "11/16\" Contour Adobe") << "in the order of descriptions";
   user.clickCell("codes", 0, "Cardinal Grid Code");
-  user.type("sdl-77");
+  user.type("Sdl-77");
   user.press(Key::Enter);
   user.shot("grid_codes");
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
   Table grids = desk.session.open(rvgrid::table);
-  EXPECT_EQ(trim((*grids.rows(rvgrid::FDESCRIPT).begin())[rvgrid::fcardcode]), "SDL-77");
+  EXPECT_EQ(trim((*grids.rows(rvgrid::FDESCRIPT).begin())[rvgrid::fcardcode]), "Sdl-77") << "as typed";
 }
 
 TEST_F(PurchaseOrderFormTest, TheMenuOffersTheSweepToSuperAlone) {

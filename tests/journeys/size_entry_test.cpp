@@ -83,8 +83,15 @@ TEST_F(SizeEntry, CallOutFillsBothBoxesAsARoughOpening) {
   EXPECT_EQ(line[fhormfsize], 35.5);
 
   user.type(kWidth, "44");
+  const User::Area box = user.areaOf(kWidth);
   user.click(kWidth, Click::Double);
   EXPECT_EQ(user.frontForm(), "Call-Out Sizes");
+  // Without a title bar, just under the box, as a list drops.
+  const User::Area picker = user.frontFormArea();
+  EXPECT_EQ(picker.left, box.left);
+  EXPECT_NEAR(picker.top, box.bottom, 4);
+  EXPECT_FALSE(user.seesCloseBox());
+  user.shot("call_outs_under_the_width");
   EXPECT_EQ(line[fhorsize], 36);
   user.press(Key::Enter);
   const std::string code = user.text(kWidth);

@@ -502,9 +502,27 @@ TEST_F(GlassOptions, ListsKeepOldCodesAndAPaintedLineKeepsItsFilm) {
   EXPECT_EQ(shown(kGas), "K");
   EXPECT_TRUE(line[fpreserve]);
   EXPECT_THAT(desk.captionsOf("optFpreserve"), ElementsAre("Yes"));
+  EXPECT_THAT(codesOf("optFpreserve"), ElementsAre("Y"));
+  EXPECT_EQ(shown("optFpreserve"), "Y");
 
   line.set(fglspacer, "WH");
   EXPECT_EQ(desk.show(line)[fglspacer], "SS");
+}
+
+TEST_F(GlassOptions, PreserveShowsTheLettersOfItsRowsAndStoresAFlag) {
+  const Row line = enter();
+  EXPECT_THAT(desk.captionsOf("optFpreserve"), ElementsAre("No", "Yes"));
+  EXPECT_THAT(codesOf("optFpreserve"), ElementsAre("N", "Y"));
+  desk.pick("optFpreserve", "Y");
+  EXPECT_TRUE(line[fpreserve]);
+  EXPECT_EQ(shown("optFpreserve"), "Y");
+  EXPECT_TRUE(last().isOn("fpreserve"));
+
+  desk.pick("optFpreserve", "N");
+  EXPECT_FALSE(line[fpreserve]);
+  EXPECT_EQ(shown("optFpreserve"), "N");
+  EXPECT_THAT(log(), HasSubstr("Modified Preserve setting from Yes to No."));
+  EXPECT_FALSE(last().isOn("fpreserve"));
 }
 
 TEST_F(GlassOptions, ABatchedOrderRefusesEveryPick) {

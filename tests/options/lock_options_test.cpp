@@ -32,6 +32,13 @@ class Locks : public testing::Test {
   }
   std::string log() const { return desk.order.header()[ftranlog]; }
 
+  /// The name of the prompt that the page places just before this one.
+  std::string placedBefore(std::string_view name) const {
+    const auto& prompts = desk.form.activePage().prompts();
+    const auto found = std::ranges::find(prompts, name, &Prompt::name);
+    return found == prompts.begin() || found == prompts.end() ? "" : (*(found - 1))->name();
+  }
+
   OptionDesk desk;
 };
 
@@ -57,6 +64,14 @@ TEST_F(Locks, TypesFollowTheSashTheInteriorAndThePriceMask) {
     setDecor(line, decor);
     desk.show(line);
     EXPECT_EQ(lockTypes(), types) << window.model << " " << decor << " " << mask;
+  }
+}
+
+TEST_F(Locks, TheColourStandsBesideTheLockTypeAndBesideTheHandle) {
+  for (const SampleWindow& unit : {SampleWindow{"3221", 30, 48}, SampleWindow{"3821", 71.5, 79.5}}) {
+    enter(unit);
+    EXPECT_EQ(desk.prompt("optFlckclr").look.place, Place::Beside) << unit.model;
+    EXPECT_EQ(placedBefore("optFlckclr"), unit.model == "3221" ? "optFlcktyp" : "optFlock");
   }
 }
 

@@ -449,10 +449,38 @@ std::string User::cell(std::string_view grid, int row, std::string_view column) 
   return browser.cellsOf(row).at(state_->columnOf(browser, column)).text;
 }
 
+namespace {
+
+User::Area windowAreaOf(const QWidget& widget) {
+  const QRect place(widget.mapTo(widget.window(), QPoint()), widget.size());
+  return {place.left(), place.top(), place.right(), place.bottom()};
+}
+
+}  // namespace
+
+User::Area User::areaOf(std::string_view name) const {
+  state_->desktop.repaint();
+  return windowAreaOf(control(name).view().widget());
+}
+
+User::Area User::frontFormArea() const {
+  state_->desktop.repaint();
+  return windowAreaOf(form().frame().widget());
+}
+
 std::pair<int, int> User::cellEdges(std::string_view grid, int row, std::string_view column) const {
   RowBrowser& browser = state_->browser(grid);
   const QRect place = browser.view().placeOf(row, state_->columnOf(browser, column));
   return {place.left(), place.right()};
+}
+
+Colour User::backgroundOf(std::string_view grid, int row, std::string_view column) const {
+  state_->desktop.repaint();
+  RowBrowser& browser = state_->browser(grid);
+  const QRect place = browser.view().placeOf(row, state_->columnOf(browser, column));
+  const QColor painted =
+      browser.view().widget().grab().toImage().pixelColor(place.left() + 2, place.center().y());
+  return {painted.red(), painted.green(), painted.blue()};
 }
 
 bool User::showsWhole(std::string_view grid, int row, std::string_view column) const {

@@ -133,8 +133,21 @@ class User {
   std::string text(std::string_view control) const;
   std::string cell(std::string_view grid, int row, std::string_view column) const;
 
+  /// Where a control of the front form, or the front form's card itself, lies in the window.
+  struct Area {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+  };
+  Area areaOf(std::string_view control) const;
+  Area frontFormArea() const;
+
   /// Where a cell's left and right edges lie in its grid, once it is scrolled into view.
   std::pair<int, int> cellEdges(std::string_view grid, int row, std::string_view column) const;
+
+  /// The colour painted just inside a cell's left edge, halfway down: its row's or its own background.
+  Colour backgroundOf(std::string_view grid, int row, std::string_view column) const;
 
   /// Whether a cell's text fits between its edges, so that nothing of it is cut off.
   bool showsWhole(std::string_view grid, int row, std::string_view column) const;

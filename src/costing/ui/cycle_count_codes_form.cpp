@@ -11,8 +11,6 @@ using namespace forms;
 
 class CycleCountCodes : public Form {
  public:
-  // A modal card in the middle of the main window, as the program's other dialogs are, rather than a
-  // window of its own.
   CycleCountCodes(const Session& session, Table& codes)
       : Form(session.caption("Cycle Count Codes")), codes_(codes) {
     setSize(700, 520);

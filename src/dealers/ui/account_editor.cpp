@@ -319,7 +319,8 @@ class AccountEditor : public Form {
 
   void showWholesale(bool shown) {
     wholesaleLabel_.visible(shown);
-    // Unlocked, the fields still open only to a user who may save, as every other field.
+    // Unlocked, the fields still open only to a user who may save: what another typed there would be lost
+    // unseen at Done.
     for (NumberBox* box : wholesale_) box->visible(shown).enabled(shown && maySave());
   }
 
@@ -442,7 +443,7 @@ class AccountEditor : public Form {
     if (!atPlant_) return;
     const std::string typed = trim(fastpass(session_));
     const std::string code = trim(session_.plantSwitches().gedtrestrictedlist);
-    // As every other box, it stays closed to a user who may not save: nothing changed there is stored.
+    // It stays closed to a user who may not save: a change typed there would be lost unseen at Done.
     if (!typed.empty() && typed == code && maySave()) active_.readOnly(false);
   }
 

@@ -17,6 +17,7 @@
 #include "schema/acknowledgement_tables.h"
 #include "schema/order_layouts.h"
 #include "session/commit.h"
+#include "session/installation.h"
 #include "session/login.h"
 #include "session/open_order.h"
 #include "session/order_tables.h"
@@ -354,13 +355,7 @@ class AcknowledgementRunForm : public Form {
     emailserversetup(session_);
     // The run goes by dealer and order, and the caption over the grid says so once it is shown that way.
     sortBy({&pending::DEALERWKO, "Sorted by Dealer # then Work Order #"});
-    AcknowledgementRun run(tables_, [](const OpenOrder& order) -> std::optional<std::filesystem::path> {
-      // The pictures go in TEMP, as every print run's do: the next start empties it of what a crash left.
-      const WindowImages images(order);
-      const std::optional<DocumentResult> made = comprintorder(order, PrintAction::Acknowledgement);
-      if (!made) return std::nullopt;
-      return made->pdf;
-    });
+    AcknowledgementRun run(tables_, printAcknowledgement);
     const int errors = run.process(shownRows());
     showRows();
     advise(errors);
@@ -444,6 +439,13 @@ void processpendingconfirmations(const OrderTables& tables, std::string_view dea
     return;
   }
   AcknowledgementRunForm(tables, dealer, order).run();
+}
+
+std::optional<std::filesystem::path> printAcknowledgement(const OpenOrder& order) {
+  const WindowImages images(order, order.session().installation().gkesdir);
+  const std::optional<DocumentResult> made = comprintorder(order, PrintAction::Acknowledgement);
+  if (!made) return std::nullopt;
+  return made->pdf;
 }
 
 }  // namespace rvde

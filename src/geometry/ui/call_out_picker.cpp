@@ -11,8 +11,7 @@ std::string comcallout(const OpenOrder& order) {
   if (order.state().gsomearebatched) return "";
 
   std::string chosen;
-  // A card over the line form like every other dialog, not a bare list under the size boxes.
-  forms::Form picker("Call-Out Sizes");
+  forms::Form picker("Call-Out Sizes", forms::Placement::UnderFocus);
   CallOutList list(order.session(), "5050", [&](std::string code) {
     chosen = std::move(code);
     picker.close();

@@ -104,10 +104,10 @@ void rebuildUnits(LineWorkspace& form, int count) {
   forgetEarlyOrientation(order, line);
   form.rebuildPages();
   addUnits(order, line);
-  // Named as the pages of every line's units are named, a T-bar's too, so that they read alike on reopening.
+  // A T-bar's pages are named by their units' models; building each page then names it as every unit page is.
   for (int number = 2; number <= form.pageCount(); ++number) {
     OptionPage& page = *form.findPage(number);
-    page.caption = unitCaption(page);
+    page.caption = line[ftbar] ? trim(page.row()[fmodelno]) : unitCaption(page);
   }
 
   postPackage(form);

@@ -102,8 +102,7 @@ void showLineAgain(Prompt& list) {
   list.form().refreshdetailindex();
 }
 
-// A door's frame. Like every option list these show each row's code beside its caption, so the jamb's packed
-// width stands beside its fraction.
+// A door's frame. These lists show their captions alone.
 
 ChoiceList brickMoulds(Prompt&) {
   return {{"Standard Brick Mold", "SD"}, {"MDF Brick Mold", "MD"}, {"PlasPro Brick Mold", "PP"}};
@@ -156,6 +155,7 @@ const OptionControl lstfcables{
 const OptionControl lstdfbrickclr{
     .field = fbrickclr,
     .choices = brickMoulds,
+    .showsCodes = false,
     .whenBatched = WhenBatched::Allow,
     .then = Then::ShowPrice | Then::Reword,
     .show = showStoredOrFirst,
@@ -168,6 +168,7 @@ const OptionControl lstdfbayjamb{
     .field = fbayjamb,
     .target = Target::Line,
     .choices = jambWidths,
+    .showsCodes = false,
     .whenBatched = WhenBatched::Allow,
     .then = Then::ShowPrice | Then::Reword,
     .show = [](Prompt& list) { list.selectAt(list.line()[fbayjamb] == 6.09 ? 1 : 0); },

@@ -106,12 +106,13 @@ void updatewowpreserve(Prompt& list) {
   for (Row& unit : list.order().unitsOf(list.line())) unit.set(fpreserve, list.line()[fpreserve]);
 }
 
-/// No and Yes stand without a code letter beside them, as in every list of a flag.
+/// A painted line always has the film.
 ChoiceList preserveChoices(Prompt& list) {
   const bool painted = isPainted(list.line(), "    ,NONO,NONE,----,????");
   if (painted) list.line().set(fpreserve, true);
   updatewowpreserve(list);
-  return painted ? ChoiceList{{"Yes", "Yes"}} : noOrYes(list);
+  const ChoiceList rows = noOrYesLettered();
+  return painted ? ChoiceList{rows.back()} : rows;
 }
 
 }  // namespace
@@ -139,6 +140,7 @@ const OptionControl lstfglspacer{
 const OptionControl lstfpreserve{
     .field = fpreserve,
     .target = Target::Line,
+    .flagCodes = kFlagLetters,
     .choices = preserveChoices,
     .logTitle = "Preserve setting",
     .remembers = true,

@@ -97,8 +97,7 @@ void do_flcktyp_flckclr(PageBuild& build, Row& record) {
   }
   if (fillForSash(build, record, kLockColour, lockColourCarriedOver(build, record))) {
     if (!page.has("lblFSashLock")) page.addGlobalCaption("lblFSashLock", "Lock Color: ");
-    // The names of the locks and of their colours are too long to share a line.
-    page.add("optFlckclr", lstflckclr, {.place = page.has("optFlcktyp") ? Place::NewLine : Place::Beside});
+    page.add("optFlckclr", lstflckclr);
     addAdaBox(page, record);
   }
 }
@@ -110,12 +109,11 @@ void do_flock_fkeylock(PageBuild& build, Row& record) {
   if (record[fwindows] == 0 && build.win[kxwin::fclass] != "LITE") offerDoorLock(build, record);
 
   const bool isNewHandle = record.isBlank(flckclr);
-  // Like the window's lock colours, the handle colours' names are too long to share the handle's line.
   if (fillForSash(build, record, kLockColour, handleColourCarriedOver(build, record)))
-    page.add("optFlckclr", lstflckclr, {.place = Place::NewLine});
+    page.add("optFlckclr", lstflckclr);
 
-  // A handle carried over from the last door brings its key along, as picking that colour does: the handle
-  // list offers only keyed handles in these colours, and the record must hold what the list shows.
+  // A handle carried over from the last door brings its key along. The handle list offers only keyed handles
+  // in these colours, so without this the door would be stored unkeyed while its list shows it keyed.
   if ((isNewHandle || build.order.currentLine().gfirstpass) && isKeyedOnlyHandle(record[flckclr]) &&
       page.has("optFlock")) {
     record.set(fkeylock, true);

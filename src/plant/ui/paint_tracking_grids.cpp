@@ -142,8 +142,7 @@ std::string usageDayHeading(Date today, int week, int day) {
   return fmt::format("{:02}/{:02}", date.month(), date.day());
 }
 
-// Like every grid of the program, this one keeps its current row marked while another control has the
-// focus: the program's grids all look alike in that.
+/// Unlike the four others, it shows its current row only while it has the focus.
 void pnttrcklineusage(DataGrid& grid, Date today) {
   std::vector<DataColumn> columns{
       {.heading = "Description", .field = TextField{"fdesc", 40}},
@@ -157,6 +156,7 @@ void pnttrcklineusage(DataGrid& grid, Date today) {
     }
   }
   grid.columns(std::move(columns));
+  grid.marksRowWithoutFocus(false);
 }
 
 }  // namespace rvde

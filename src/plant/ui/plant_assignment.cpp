@@ -171,6 +171,7 @@ class PlantAssignmentForm : public Form {
     woStrLine_ = 1;
     header_.reset();
     dealer_.reset();
+    gridOrder_.reset();
     showRows();
     showHeader();
   }
@@ -190,6 +191,7 @@ class PlantAssignmentForm : public Form {
     woStrLine_ = 1;
     rows_ = assignmentRowsOf(tables_, typed);
     dealer_ = header_ ? dealerOf(*header_) : std::nullopt;
+    gridOrder_.reset();
     showRows();
     showHeader();
   }
@@ -239,14 +241,12 @@ class PlantAssignmentForm : public Form {
     refresh();
   }
 
-  /// The rows of the order on display, or of every order in show-all mode, by order and item. While the box
-  /// is ticked the grid keeps every row, also when an order is found or listed: a plant change then goes by
-  /// all of them, and the grid shows what it changes.
+  /// The rows of the order that the grid is restricted to, or all of them, by order and item.
   void showRows() {
     sortForDisplay(rows_);
     shown_.clear();
     for (const PlantAssignmentRow& row : rows_) {
-      if (gShowAll_ || sameOrder(row.fwkorderno, gAssignWkorderno_)) shown_.push_back(row);
+      if (!gridOrder_ || sameOrder(row.fwkorderno, *gridOrder_)) shown_.push_back(row);
     }
     shownTable_ = assignmentTable(shown_);
     grid_.setRows(shownTable_, shownTable_.rows());
@@ -289,7 +289,11 @@ class PlantAssignmentForm : public Form {
     }
     header_ = header;
     dealer_ = dealerOf(*header_);
-    if (hasRows(number)) number_.setText(number);
+    // Also in show-all mode, where a plant change still goes to the rows of every order.
+    if (hasRows(number)) {
+      gridOrder_ = number;
+      number_.setText(number);
+    }
     showRows();
     showHeader();
   }
@@ -339,6 +343,7 @@ class PlantAssignmentForm : public Form {
 
   void showAllOrders(bool on) {
     gShowAll_ = on;
+    gridOrder_ = on ? std::nullopt : std::optional(gAssignWkorderno_);
     showRows();
     if (on && grid_.rowCount() > 0) grid_.setIndex(0);
   }
@@ -434,7 +439,9 @@ class PlantAssignmentForm : public Form {
 
   // Saving, posting and leaving.
 
-  /// The changed flag stays set after a failed commit, so that Post goes on refusing.
+  /// A failed commit leaves the changed flag set, where the rule would clear it: Post would then send the
+  /// other plant orders whose new plant codes are only in this screen's buffers, and this plant's stored
+  /// lines would not say that they went.
   void save() {
     if (!savePlantAssignment(tables_, rows_)) return;
     gIsDirty_ = false;
@@ -446,9 +453,8 @@ class PlantAssignmentForm : public Form {
     rows_.clear();
     for (const std::string& number : numbers)
       std::ranges::move(assignmentRowsOf(tables_, number), std::back_inserter(rows_));
-    const bool showAll = std::exchange(gShowAll_, true);
+    gridOrder_.reset();
     showRows();
-    gShowAll_ = showAll;
     showHeader();
   }
 
@@ -492,6 +498,9 @@ class PlantAssignmentForm : public Form {
   WorkOrderList list_;
   int woStrLine_ = 1;
   std::vector<PlantAssignmentRow> rows_;
+
+  /// The order whose rows the grid shows; none while it shows every row.
+  std::optional<std::string> gridOrder_;
   std::vector<PlantAssignmentRow> shown_;
   Table shownTable_ = assignmentTable({});
   std::optional<Row> header_;

@@ -14,7 +14,7 @@
 namespace rvde::forms {
 namespace {
 
-constexpr Colour kSortedTint{236, 244, 253};
+constexpr Colour kSortedTint{206, 231, 255};
 constexpr int kWidestUnlessGiven = 30;
 
 bool isOfType(const DataColumn& column, FieldType type) {

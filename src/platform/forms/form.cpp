@@ -55,6 +55,10 @@ void Form::show() {
 }
 
 void Form::display() {
+  if (!open_ && placement_ == Placement::UnderFocus) {
+    const Form* below = Desktop::current().front();
+    anchor_ = ControlRef(below == this || below == nullptr ? nullptr : below->focused());
+  }
   open_ = true;
   visible_ = true;
   Desktop::current().raise(*this);

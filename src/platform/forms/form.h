@@ -14,6 +14,8 @@ enum class Placement {
   Screen,
   /// A window of its own on the desktop.
   OwnWindow,
+  /// A card without a title bar, just under the control that had the focus when it opened, as a list drops.
+  UnderFocus,
 };
 
 /// What a form's title bar shows, as drawn.
@@ -176,6 +178,9 @@ class Form {
   bool drawsTitleBar_ = true;
   ControlRef focused_;
   ControlRef lastFocusParent_;
+
+  /// What a card placed under the focus stands under.
+  ControlRef anchor_;
   std::optional<Move> redirected_;
   std::vector<KeyAction> keys_;
   KeyHandler onKey_;

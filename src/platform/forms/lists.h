@@ -53,6 +53,13 @@ class RowBrowser : public Control {
   virtual std::vector<Cell> cellsOf(int row) const = 0;
   virtual int currentColumn() const { return kNoRow; }
 
+  /// Whether the current row stays marked while another control has the focus. It does unless told not to.
+  bool marksRowWithoutFocus() const { return marksRowWithoutFocus_; }
+  void marksRowWithoutFocus(bool on) {
+    marksRowWithoutFocus_ = on;
+    changed();
+  }
+
   /// So many leading columns stay in place when the rest scroll sideways.
   virtual int frozenColumns() const { return 0; }
   virtual bool hasMovableRows() const { return false; }
@@ -74,6 +81,7 @@ class RowBrowser : public Control {
   std::optional<int> rowSought(char typed, const std::function<std::string(int row)>& textOf);
 
   int index_ = kNoRow;
+  bool marksRowWithoutFocus_ = true;
   int lines_ = 0;
   Action onActivate_;
   std::string sought_;

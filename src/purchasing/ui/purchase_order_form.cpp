@@ -159,15 +159,15 @@ class PurchaseOrderForm : public Form {
     const PurchaseSource source = PurchaseSource::of(byWorkOrder() ? "WORKORDER" : "BATCH", request);
     const PurchaseRun run = runPurchaseOrder(session_, kind_, source);
     if (!run.files.empty()) lastNamed_ = shownFileOf(run);
-    if (run.count > 0) choose(lastNamed_);
+    if (run.count > 0) choose(lastNamed_, "");
     const RunMessage message = runMessage(kind_, byWorkOrder(), run);
     session_.prompts().tell(message.title, message.text, message.failed ? Icon::Warning : Icon::Information);
   }
 
-  /// After a run as after Browse the button carries its key, since F4 opens the file either way.
-  void choose(const std::filesystem::path& file) {
+  /// The button names the file alone after a run, and after Browse with the key in front of it.
+  void choose(const std::filesystem::path& file, std::string_view key) {
     chosen_ = file;
-    fileButton_.setCaption("[F4]  " + file.stem().string());
+    fileButton_.setCaption(std::string(key) + file.stem().string());
     fileButton_.visible(!file.empty());
   }
 
@@ -183,7 +183,7 @@ class PurchaseOrderForm : public Form {
         .takeCaption = "Open",
     });
     if (!file) return;
-    choose(*file);
+    choose(*file, "[F4]  ");
     openChosenFile();
   }
 
@@ -235,8 +235,6 @@ class GridCodeList : public Form {
         {.heading = "Cardinal Grid Code",
          .field = rvgrid::fcardcode,
          .editable = true,
-         // In capitals, as the vendor writes its grid codes.
-         .upperCase = true,
          .onEdited = [this](Row& grid) { store(grid); }},
     });
     codes_.setRows(grids_, grids_.rows(rvgrid::FDESCRIPT));

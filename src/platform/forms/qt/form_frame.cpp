@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -25,8 +26,9 @@ constexpr int kTitleHeight = 38;
 constexpr int kShadow = 14;
 constexpr int kRadius = 7;
 
-/// A dialog's background or shadow, for a size of card: each message of a kind comes up alike many times.
-using PictureKind = std::array<int, 3>;
+/// A dialog's background or shadow, for a size of card and title: each message of a kind comes up alike
+/// many times.
+using PictureKind = std::array<int, 4>;
 
 const QPixmap& keptPicture(const PictureKind& kind, QSize size, qreal ratio,
                            const std::function<void(QPainter&)>& paint) {
@@ -56,12 +58,11 @@ bool haveSameButtons(TitleBar one, const TitleBar& other) {
 class FormFrame::Card : public QWidget {
  public:
   explicit Card(Form& shown) : form(shown) {
-    const int edge = isDialog() ? 1 : 0;
+    const int edge = isCard() ? 1 : 0;
     auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(edge, form.placement_ == Placement::OwnWindow ? 0 : kTitleHeight, edge,
-                            isDialog() ? kRadius : 0);
+    box->setContentsMargins(edge, titleHeight() + (hasTitle() ? 0 : edge), edge, isCard() ? kRadius : 0);
     box->addWidget(&form.body().view().widget());
-    setAttribute(Qt::WA_OpaquePaintEvent, !isDialog());
+    setAttribute(Qt::WA_OpaquePaintEvent, !isCard());
     if (form.placement_ == Placement::Screen) box->setSizeConstraint(QLayout::SetNoConstraint);
   }
 
@@ -94,7 +95,8 @@ class FormFrame::Card : public QWidget {
 
   QSize sizeWithin(const QSize& room) const {
     const int buttons = bar_.minimise ? kTitleHeight : 0;
-    const int titleWidth = textWidth(qt(bar_.caption).trimmed(), theme::font(true, 14)) + 72 + buttons;
+    const int titleWidth =
+        hasTitle() ? textWidth(qt(bar_.caption).trimmed(), theme::font(true, 14)) + 72 + buttons : 0;
     const int width = std::min(room.width(), std::max({sizeHint().width(), form.leastWidth_, titleWidth}));
     const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
     return {width, std::min(room.height(), std::max(height, form.leastHeight_))};
@@ -103,8 +105,8 @@ class FormFrame::Card : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    isDialog() ? paintDialog(painter) : painter.fillRect(rect(), kWindow);
-    if (form.placement_ == Placement::OwnWindow) return;
+    isCard() ? paintDialog(painter) : painter.fillRect(rect(), kWindow);
+    if (!hasTitle()) return;
     if (!isDialog()) painter.fillRect(0, 0, width(), kTitleHeight, kAccent);
     painter.setFont(theme::font(true, 14));
     painter.setPen(kCard);
@@ -137,15 +139,24 @@ class FormFrame::Card : public QWidget {
  private:
   bool isDialog() const { return form.placement_ == Placement::Dialog; }
   bool isWindowOfItsOwn() const { return form.placement_ == Placement::OwnWindow; }
+
+  /// A rounded card over the main window.
+  bool isCard() const { return isDialog() || form.placement_ == Placement::UnderFocus; }
+  bool hasTitle() const {
+    return form.placement_ == Placement::Dialog || form.placement_ == Placement::Screen;
+  }
+  int titleHeight() const { return hasTitle() ? kTitleHeight : 0; }
   QRect closeBox() const { return {width() - kTitleHeight - 2, 0, kTitleHeight, kTitleHeight}; }
 
   /// Beside the close box, whose corner stays empty when it has none: a dash there would read as a close box.
   QRect minimiseBox() const { return closeBox().translated(-kTitleHeight, 0); }
 
-  /// A screen has the main window's title bar, and no buttons of its own.
+  /// A screen has the main window's title bar, and no buttons of its own; a card under the focus has no
+  /// title bar at all.
   TitleBar wantedBar() const {
-    const bool buttons = form.drawsControlBox_ && form.placement_ != Placement::Screen;
-    TitleBar bar{.caption = form.caption(), .shown = form.drawsTitleBar_ || !isWindowOfItsOwn()};
+    const bool shown = hasTitle() || (isWindowOfItsOwn() && form.drawsTitleBar_);
+    const bool buttons = shown && form.drawsControlBox_ && form.placement_ != Placement::Screen;
+    TitleBar bar{.caption = form.caption(), .shown = shown};
     bar.closeBox = buttons && form.drawsCloseBox_ && form.canBeClosed();
     bar.minimise = buttons && form.minimisable_;
     bar.controlBox = buttons && (bar.closeBox || bar.minimise || !isDialog());
@@ -178,8 +189,9 @@ class FormFrame::Card : public QWidget {
     const QLayout& parts = *form.body().view().widget().layout();
     // The footer's band runs on into the rounded corners.
     const int band = parts.count() > 1 ? parts.itemAt(1)->geometry().height() + kRadius - 1 : 0;
-    const QPixmap& picture = keptPicture({width(), height(), band}, size(), devicePixelRatioF(),
-                                         [&](QPainter& onPicture) { paintOutline(onPicture, band); });
+    const QPixmap& picture =
+        keptPicture({width(), height(), band, titleHeight()}, size(), devicePixelRatioF(),
+                    [&](QPainter& onPicture) { paintOutline(onPicture, band); });
     painter.drawPixmap(0, 0, picture);
   }
 
@@ -191,8 +203,8 @@ class FormFrame::Card : public QWidget {
       painter.fillPath(outline, colour);
     };
     painter.setRenderHint(QPainter::Antialiasing);
-    fillPart(rect().adjusted(0, kTitleHeight, 0, 0), kWindow);
-    fillPart({0, 0, width(), kTitleHeight}, kAccent);
+    fillPart(rect().adjusted(0, titleHeight(), 0, 0), kWindow);
+    if (hasTitle()) fillPart({0, 0, width(), kTitleHeight}, kAccent);
     fillPart({0, height() - band, width(), band}, kBand);
     painter.setClipping(false);
   }
@@ -218,7 +230,7 @@ class FormFrame::Backdrop : public QWidget {
     const QRect around = card_.geometry().adjusted(-kSpread, 3 - kSpread, kSpread, 3 + kSpread);
     const QSize card = card_.size();
     const QPixmap& shadow = keptPicture(
-        {card.width(), card.height(), -1}, around.size(), devicePixelRatioF(),
+        {card.width(), card.height(), -1, 0}, around.size(), devicePixelRatioF(),
         [&](QPainter& onPicture) { paintShadow(onPicture, QRect(QPoint(kSpread, kSpread), card)); });
     painter.drawPixmap(around.topLeft(), shadow);
   }
@@ -239,8 +251,8 @@ class FormFrame::Backdrop : public QWidget {
 };
 
 FormFrame::FormFrame(Form& form) : form_(form), card_(new Card(form)) {
-  outermost_.reset(form.placement_ == Placement::Dialog ? static_cast<QWidget*>(new Backdrop(*card_))
-                                                        : card_);
+  const bool floats = form.placement_ == Placement::Dialog || form.placement_ == Placement::UnderFocus;
+  outermost_.reset(floats ? static_cast<QWidget*>(new Backdrop(*card_)) : card_);
 }
 
 FormFrame::~FormFrame() = default;
@@ -281,6 +293,18 @@ void FormFrame::hide() {
   if (next.isVisible()) next.activateWindow();
 }
 
+QPoint FormFrame::cornerWithin(const QRect& room, const QSize& size) const {
+  Control* anchor = form_.anchor_.get();
+  if (form_.placement_ == Placement::UnderFocus && anchor != nullptr) {
+    const QWidget& under = anchor->view().widget();
+    const QPoint below = under.mapTo(outermost_->parentWidget(), QPoint(0, under.height() + 2));
+    return {std::clamp(below.x(), 0, std::max(0, room.width() - size.width())),
+            std::clamp(below.y(), 0, std::max(0, room.height() - size.height()))};
+  }
+  // A little above the middle is where the eye takes the middle to be.
+  return QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) * 9 / 20) + card_->offset;
+}
+
 bool FormFrame::showsCloseBox() const {
   return card_->showsCloseBox();
 }
@@ -298,9 +322,7 @@ void FormFrame::arrange() {
   if (form_.placement_ == Placement::Screen) return;
 
   QRect place({}, card_->sizeWithin(room.size() - QSize(16, 16)));
-  // A little above the middle is where the eye takes the middle to be.
-  const QPoint corner =
-      QPoint((room.width() - place.width()) / 2, (room.height() - place.height()) * 9 / 20) + card_->offset;
+  const QPoint corner = cornerWithin(room, place.size());
   place.moveTo(std::max(80 - place.width(), std::min(corner.x(), room.width() - 80)),
                std::max(0, std::min(corner.y(), room.height() - kTitleHeight)));
   const QRegion mask =

@@ -226,8 +226,8 @@ class RowsWidget : public QAbstractScrollArea {
 
   void paintRow(QPainter& painter, int row) const {
     const QRect band(0, cellArea(row, 0).top(), width(), kRowHeight);
-    const bool current = row == rows_.index();
     const bool active = rows_.hasFocus() || !rows_.form();
+    const bool current = row == rows_.index() && (active || rows_.marksRowWithoutFocus());
     const QColor rowBackground = !current ? kCard : active ? kSelection : kIdleSelection;
     if (current) painter.fillRect(band, rowBackground);
     const std::vector<RowBrowser::Cell> cells = cellsOf(row);

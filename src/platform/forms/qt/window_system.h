@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 #include "platform/base/prompts.h"
 #include "platform/forms/form.h"
 
@@ -81,6 +85,9 @@ class FormFrame {
  private:
   class Card;
   class Backdrop;
+
+  /// Where the card's top left corner goes in the main window.
+  QPoint cornerWithin(const QRect& room, const QSize& size) const;
 
   Form& form_;
   std::unique_ptr<QWidget> outermost_;
