@@ -158,15 +158,16 @@ TEST_F(DealerFixes, KeldrowanGetsItsYardAndItsSettingsOnceTheirTableIsFree) {
 }
 
 TEST_F(DealerFixes, OnlyKnownDealersKeepExemptAddressesAndTheOwnComeFirst) {
+  // DEMO2 is a sub-account of DEMO, and not DEMO itself.
   for (const auto& [number, street] :
-       {std::pair{"CASH-1", "A"}, {"STRANGER", "B"}, {"demo", "C"}, {"cash-1", "D"}}) {
+       {std::pair{"CASH-1", "A"}, {"STRANGER", "B"}, {"demo", "C"}, {"cash-1", "D"}, {"DEMO2", "E"}}) {
     deliver("xxdelivfee", nodelivfee::table, {{nodelivfee::fdealerno, number}, {nodelivfee::faddr1, street}});
   }
   validatenodelivfee(session);
   std::vector<std::string> streets;
   for (const Row& address : session.table(nodelivfee::table).rows())
     streets.push_back(address[nodelivfee::faddr1]);
-  EXPECT_THAT(streets, ElementsAre("C", "A"));
+  EXPECT_THAT(streets, ElementsAre("C", "E", "A"));
   EXPECT_FALSE(session.data().has("xxdelivfee"));
 }
 
