@@ -102,6 +102,16 @@ TEST_F(DealerFixes, ADealersAccountsAreLinkedRemovedOrBroughtIntoLine) {
   EXPECT_FALSE(dealer("CUSTOM")[fnopresv]);
 }
 
+TEST_F(DealerFixes, TheOwnRowAndAWindowPlantAccountAreFoundInAnyLetterCase) {
+  dealer("DEMO").set(fdealerno, "demo");
+  dealer("DEMO2").set(fdealerno, "Demo2");
+  list({{fdealerno, "DEMO"}, {fcompany, "NEW NAME"}});
+  list({{fdealerno, "DEMO2"}, {fdefscramt, 12}});
+  validatexdlr(session);
+  EXPECT_EQ(dealer("demo")[fcompany], "NEW NAME");
+  EXPECT_EQ(dealer("Demo2")[fdefscramt], 12);
+}
+
 TEST_F(DealerFixes, WithoutAnOwnRowThePercentsAreLeftAlone) {
   dealer("DEMO").remove();
   setPercents("CUSTOM", 40, 45);
