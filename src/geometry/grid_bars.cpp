@@ -67,7 +67,7 @@ std::optional<LiteLayout> layoutOf(const Row& unit) {
   if (lites == 1 && sameAsOneOf(unit[fsashgrid], {"PT", "CM"})) return LiteLayout::Single;
   if (lites == 2 && unit[forientn] == "O") return LiteLayout::Hung;
   if (lites == 2 && sideBySide) return LiteLayout::Slider;
-  if ((lites == 3 && sideBySide) || beginsWith(unit[fmodelno], "G")) return LiteLayout::ThreeLites;
+  if ((lites == 3 && sideBySide) || beginsWithAnyCase(unit[fmodelno], "G")) return LiteLayout::ThreeLites;
   if (lites == 4 && sideBySide && unit[fwindows] == 0) return LiteLayout::FourLiteDoor;
   return std::nullopt;
 }

@@ -18,7 +18,7 @@ std::array<Decimal, 3> partsOf(std::string_view version) {
 }  // namespace
 
 bool compareprogramversions(std::string_view first, std::string_view relation, std::string_view second) {
-  if (sameTextAnyCase(trimmedView(first), "ORDER ENTRY")) first = "1.0.0";
+  if (beginsWithAnyCase(trimmedView(first), "ORDER ENTRY")) first = "1.0.0";
   const auto order = partsOf(first) <=> partsOf(second);
   if (relation == "<") return order < 0;
   if (relation == "<=") return order <= 0;

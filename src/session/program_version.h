@@ -13,7 +13,7 @@ inline constexpr std::string_view gpricetablestartversion = "1.5.150";
 inline constexpr std::string_view gpricetablepriorversion = "1.5.149";
 
 /// Whether two versions "a.b.c" stand in `relation`: "<", "<=", ">" or ">=". A missing part counts 0. The
-/// earliest orders carry "ORDER ENTRY", which as `first` stands for 1.0.0.
+/// earliest orders carry a version that begins "ORDER ENTRY", which as `first` stands for 1.0.0.
 bool compareprogramversions(std::string_view first, std::string_view relation, std::string_view second);
 
 }  // namespace rvde

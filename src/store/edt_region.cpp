@@ -37,7 +37,16 @@ std::string regionKeyOf(std::string_view zip) {
 struct EdtValue {
   TextField field;
   std::string text;
+  /// The account's name and password are the stored ones or not: a stored one that merely begins with the
+  /// wanted one belongs to another account, which the plant's server would refuse.
+  bool comparedWhole = false;
 };
+
+/// The fixed settings count as stored where the stored text begins with the wanted one.
+bool isStored(const CredentialRow& stored, const EdtValue& value) {
+  if (value.comparedWhole) return stored[value.field] == value.text;
+  return beginsWith(stored[value.field], value.text);
+}
 
 std::vector<EdtValue> transferValues(const Settings& settings, std::string logFile,
                                      const FtpAccount* account) {
@@ -47,8 +56,8 @@ std::vector<EdtValue> transferValues(const Settings& settings, std::string logFi
                                {rvedt::fftpdiag, std::move(logFile)},
                                {rvedt::fdefport, "21"}};
   if (account != nullptr) {
-    values.push_back({rvedt::fftpuser, account->user});
-    values.push_back({rvedt::fftppass, account->password});
+    values.push_back({rvedt::fftpuser, account->user, true});
+    values.push_back({rvedt::fftppass, account->password, true});
   }
   return values;
 }
@@ -80,7 +89,7 @@ void setedtregion(Session& session) {
     const bool byFtp = beginsWithAnyCase(trim(row[rvedt::fedtmethod]), "FTP");
     const CredentialRow stored = CredentialRow::ofEdt(settings, row);
     std::vector<EdtValue> values = transferValues(settings, "c:\\ktr\\ftp.log", byFtp ? &account : nullptr);
-    std::erase_if(values, [&](const EdtValue& value) { return beginsWith(stored[value.field], value.text); });
+    std::erase_if(values, [&](const EdtValue& value) { return isStored(stored, value); });
     if (!values.empty()) writeValues(settings, table, row, values);
   }
 }

@@ -87,7 +87,7 @@ void recordVersion(const Session& session, UpgradeRun& run, std::string_view ver
   run.attempt([&] {
     Table configuration = Table::open(session.installation().guserkes, {.clock = &session.clock()});
     std::optional<Row> row = configuration.rows().first();
-    // Whole versions: a stored 1.2.10 begins with 1.2.1, and would otherwise stay after a step back to it.
+    // Whole versions: a stored 1.5.150 begins with 1.5.15, and would stay when a 1.5.15 upgraded here.
     if (row && !sameText((*row)[userkes::fcurver], version)) row->set(userkes::fcurver, version);
   });
   try {

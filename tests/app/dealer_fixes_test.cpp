@@ -102,6 +102,16 @@ TEST_F(DealerFixes, ADealersAccountsAreLinkedRemovedOrBroughtIntoLine) {
   EXPECT_FALSE(dealer("CUSTOM")[fnopresv]);
 }
 
+TEST_F(DealerFixes, TheOwnRowAndAWindowPlantAccountAreFoundInAnyLetterCase) {
+  dealer("DEMO").set(fdealerno, "demo");
+  dealer("DEMO2").set(fdealerno, "Demo2");
+  list({{fdealerno, "DEMO"}, {fcompany, "NEW NAME"}});
+  list({{fdealerno, "DEMO2"}, {fdefscramt, 12}});
+  validatexdlr(session);
+  EXPECT_EQ(dealer("demo")[fcompany], "NEW NAME");
+  EXPECT_EQ(dealer("Demo2")[fdefscramt], 12);
+}
+
 TEST_F(DealerFixes, WithoutAnOwnRowThePercentsAreLeftAlone) {
   dealer("DEMO").remove();
   setPercents("CUSTOM", 40, 45);
@@ -158,15 +168,16 @@ TEST_F(DealerFixes, KeldrowanGetsItsYardAndItsSettingsOnceTheirTableIsFree) {
 }
 
 TEST_F(DealerFixes, OnlyKnownDealersKeepExemptAddressesAndTheOwnComeFirst) {
+  // DEMO2 is a sub-account of DEMO, and not DEMO itself.
   for (const auto& [number, street] :
-       {std::pair{"CASH-1", "A"}, {"STRANGER", "B"}, {"demo", "C"}, {"cash-1", "D"}}) {
+       {std::pair{"CASH-1", "A"}, {"STRANGER", "B"}, {"demo", "C"}, {"cash-1", "D"}, {"DEMO2", "E"}}) {
     deliver("xxdelivfee", nodelivfee::table, {{nodelivfee::fdealerno, number}, {nodelivfee::faddr1, street}});
   }
   validatenodelivfee(session);
   std::vector<std::string> streets;
   for (const Row& address : session.table(nodelivfee::table).rows())
     streets.push_back(address[nodelivfee::faddr1]);
-  EXPECT_THAT(streets, ElementsAre("C", "A"));
+  EXPECT_THAT(streets, ElementsAre("C", "E", "A"));
   EXPECT_FALSE(session.data().has("xxdelivfee"));
 }
 

@@ -36,6 +36,7 @@ TEST(GridBars, FollowPlacementAndPattern) {
       {kEndVents, "CS", "DP", {1, 0, 4, 2, 4}},
       {kEndVents, "LS", "VA", {0.25, 0, 0, 3, 1}},
       {kPicture + FieldValues{{fmodelno, "G100"}}, "CP", "SD", {0.5, 2, 4, 0, 0}},
+      {kPicture + FieldValues{{fmodelno, "g100"}}, "CP", "SD", {0.5, 2, 4, 0, 0}},
       {kFourLiteDoor, "SP", "PR", {1, 1, 2, 0, 2}},
       {kFourLiteDoor, "RP", "SD", {0.25, 2, 4, 0, 0}},
   };

@@ -120,6 +120,8 @@ TEST(ProgramVersions, CompareByTheValueOfEachPart) {
   EXPECT_TRUE(compareprogramversions("1.5.150", ">", "1.5.149"));
   EXPECT_TRUE(compareprogramversions("1.10.0", ">=", "1.9.99"));
   EXPECT_TRUE(compareprogramversions(" Order Entry", "<", "1.0.1"));
+  EXPECT_TRUE(compareprogramversions("ORDER ENTRY 2", ">=", "1.0.0"));
+  EXPECT_FALSE(compareprogramversions("ORDER", ">=", "1.0.0"));
   EXPECT_TRUE(compareprogramversions("1.5.150    ", "<=", "1.5.150"));
   EXPECT_FALSE(compareprogramversions("", ">", "0.0.0"));
   EXPECT_TRUE(compareprogramversions(gprogramversion, ">=", gpricetablestartversion));

@@ -75,6 +75,19 @@ TEST_F(StoredCredentials, LoginWritesOnlyWhatDiffersAndProtectsTheWholeRow) {
   EXPECT_EQ(readFile(session.gdatadir() / "rvedt.dbf"), before);
 }
 
+TEST_F(StoredCredentials, LoginReplacesAnAccountThatOnlyBeginsLikeTheRegions) {
+  Row row = first(rvedt::table);
+  row.set(rvedt::fedtmethod, "FTP");
+  row.set(rvedt::fftpserver, settings[guseftpservername]);
+  row.set(rvedt::fftpuser, "region22");
+  row.set(rvedt::fftppass, "sample2-old");
+
+  session.login().gaccountname = "DEMO";
+  setedtregion(session);
+  EXPECT_EQ(edt(rvedt::fftpuser), "region2");
+  EXPECT_EQ(edt(rvedt::fftppass), "sample2");
+}
+
 TEST_F(StoredCredentials, ConversionCompletesLoginsAndRunsOnce) {
   addLogin("north", "", "");
   const RowNumber plain = addLogin("DEMO", "ZOE", "VIEW").number();

@@ -169,6 +169,25 @@ TEST_F(SchemaUpgrade, GivesAnOldDatabaseTheCurrentTypesAndKeepsItsOrders) {
   EXPECT_TRUE(tableFiles() == upgraded);
 }
 
+TEST_F(SchemaUpgrade, RecordsTheWholeVersionForTheWorkstation) {
+  const fs::path configuration = desk.session.installation().guserkes;
+  Table::open(configuration).row(1).set(userkes::fcurver, "9.9.90");
+  upgrade("9.9.9");
+  EXPECT_EQ(Table::open(configuration).row(1)[userkes::fcurver], "9.9.9");
+}
+
+TEST_F(SchemaUpgrade, ATagWhoseKeyOnlyBeginsLikeTheWantedOneIsBuiltAgain) {
+  createOldDatabase();
+  Table::open(data / "kxqtm", {.exclusive = true}).addTag({"FJOBNAME", "LOWER(fjobname)+fpono"});
+  upgrade();
+
+  const Table quotes = open("kxqtm");
+  const auto isJobName = [](const Tag& tag) { return sameTextAnyCase(tag.name, "FJOBNAME"); };
+  const auto jobName = std::ranges::find_if(quotes.tags(), isJobName);
+  ASSERT_NE(jobName, quotes.tags().end());
+  EXPECT_TRUE(sameTextAnyCase(withoutChars(jobName->key, " "), "LOWER(fjobname)"));
+}
+
 TEST_F(SchemaUpgrade, EachTableOfAFamilyGetsItsOwnFieldsInItsOwnOrder) {
   createOldDatabase();
   upgrade();

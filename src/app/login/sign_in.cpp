@@ -112,6 +112,7 @@ OnlyLogin checkforsingleaccount(const Session& session) {
   const std::vector<Row> logins = session.table(rvaccount::table).rows().toVector();
   if (logins.empty()) return {};
   const std::string account = upper(trim(logins[0][rvaccount::facctname]));
+  // Whole names: ACMEWEST is an account of its own, though its name begins with ACME.
   for (const Row& login : logins) {
     if (upper(trim(login[rvaccount::facctname])) != account) return {};
   }

@@ -80,6 +80,11 @@ std::string numberOf(const Row& dealer) {
   return upper(trim(dealer[kxdlr::fdealerno]));
 }
 
+/// The row of that dealer number, trimmed and in any letter case.
+std::optional<Row> rowNumbered(const Table& table, const std::string& number) {
+  return table.rows().where([&](const Row& row) { return numberOf(row) == number; }).first();
+}
+
 bool isWindowPlantSubAccount(const Row& dealer) {
   return beginsWithAnyCase(dealer[kxdlr::fwpsubacct], "Y");
 }
@@ -122,7 +127,7 @@ class DealerUpdate {
         update_(update),
         ownListing_(std::move(ownListing)),
         account_(numberOf(ownListing_)),
-        own_(dealers.find(kxdlr::FDEALERNO, ownListing_[kxdlr::fdealerno])) {}
+        own_(rowNumbered(dealers, account_)) {}
 
   void apply() {
     if (own_) updateOwnRow(*own_);
@@ -188,7 +193,7 @@ class DealerUpdate {
 
   /// The plant knows these accounts itself, so each has its own terms in the file.
   void updatewindowplantsubaccount(Row& dealer) const {
-    const std::optional<Row> listed = update_.find(kxdlr::FDEALERNO, dealer[kxdlr::fdealerno]);
+    const std::optional<Row> listed = rowNumbered(update_, numberOf(dealer));
     if (!listed) return;
     followWholesale(dealer, *listed);
     dealer.copyField(kxdlr::fdefscramt, *listed);

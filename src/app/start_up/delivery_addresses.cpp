@@ -31,6 +31,7 @@ void rebuildExemptions(Session& session) {
   // for nobody but the eye.
   for (const Row& dealer : dealers.rows()) {
     const std::string number = trim(dealer[kxdlr::fdealerno]);
+    // Whole numbers: a sub-account such as ACME2 begins with the account ACME, and would lose its addresses.
     if (number == account) continue;
     for (const Row& address : addresses) {
       if (trim(address[nodelivfee::fdealerno]) == number) exemptions.append(address);

@@ -78,6 +78,7 @@ void updatesystemsupportfiles(Session& session) {
   if (fileExists(delivered / kFtpLibrary)) moved(session, delivered / kFtpLibrary, installation.gkesdir);
   // The library belongs in the program folder alone: one that could not go there waits in SysSupp.
   moveSupportFiles(session, delivered, installation.gsyslocaldir, kFtpLibrary);
+  // Whole folders: a data directory above this DATA is another database, which needs its files as well.
   if (session.gdatadir() != installation.gsyslocaldir) {
     moveSupportFiles(session, installation.dataRoot / "SysSupp", session.gdatadir());
   }
@@ -85,6 +86,7 @@ void updatesystemsupportfiles(Session& session) {
 
 void copyupdatedsystemfilestoclient(const Session& session) {
   const Installation& installation = session.installation();
+  // Whole folders: a program folder below the server's is another installation, which needs the library.
   if (installation.dataRoot == installation.gkesdir) return;
   if (isNewerFile(installation.dataRoot / kFtpLibrary, installation.gkesdir / kFtpLibrary)) {
     copied(session, installation.dataRoot / kFtpLibrary, installation.gkesdir);

@@ -35,6 +35,8 @@ bool needsRetyping(const Change& change, const Layout& layout) {
   return false;
 }
 
+/// Whole key expressions: one that merely begins like the wanted one, lower(fmcompany)+fjobname say, sorts
+/// the rows another way and is replaced.
 bool hasTag(const Table& table, const Change& change) {
   return std::ranges::any_of(table.tags(), [&](const Tag& tag) {
     return FieldName(tag.name) == change.name &&
