@@ -118,7 +118,8 @@ TEST(OwnBook, AGardenWindowPaysItsPaintOnAFrameColourOfTheListInEitherCase) {
   setFields(garden, {{"fmodelno", "2G30"}, {"fline", "GRDN"}});
   models.append(garden);
   Row ownRow = desk.changeReference(pricebook::kxmprashmedow).append();
-  setFields(ownRow, {{"fmodelno", "2G30"}, {"fwidth", 36}, {"fheight", 48}, {"fprwh", 200}, {"fprpaint", 77}});
+  setFields(ownRow,
+            {{"fmodelno", "2G30"}, {"fwidth", 36}, {"fheight", 48}, {"fprwh", 200}, {"fprpaint", 77}});
 
   std::vector<Decimal> prices;
   for (const char* decor : {"NONO", "BZBZ"}) {

@@ -104,8 +104,8 @@ TEST_F(Credentials, OnePasswordOfTwoUsersIsStoredTwiceDifferentAndOnlyTheLoginPa
 
 TEST_F(Credentials, AnAuthorityWithinTheListInAnyCaseMarksAPlainRow) {
   Row row = addPlainLogin("DEMO", "PAT").row();
-  for (const auto& [authority, plain] : {std::pair{"Dealer", true}, {"ADM", true}, {"aff,p", true},
-                                         {"", false}, {"OWNER", false}}) {
+  for (const auto& [authority, plain] :
+       {std::pair{"Dealer", true}, {"ADM", true}, {"aff,p", true}, {"", false}, {"OWNER", false}}) {
     row.set(fauthority, authority);
     EXPECT_EQ(CredentialRow::ofLogin(settings, row).isPlain(), plain) << authority;
   }
