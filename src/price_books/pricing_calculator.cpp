@@ -345,7 +345,8 @@ void PricingCalculator::calcTotalOrder() {
   totals_.gTotalOrder = roundToCents(extended);
   totals_.gTotalWho = roundToCents(purchaseExtended);
   totals_.gTotalGrossPro = totals_.gTotalNetPrice - totals_.gTotalWhoPrice;
-  // Unlike a row's, the order's percent goes below 0. Without purchases it is 0.00.
+  // Unlike a row's, the order's percent goes below 0. Without purchases there is nothing to divide by, so it
+  // is 0.00 where the division would fail and stop the calculator.
   totals_.gTotalGrossProP = totals_.gTotalWhoPrice == 0
                                 ? Decimal()
                                 : roundToCents(totals_.gTotalGrossPro / totals_.gTotalWhoPrice * 100);
