@@ -93,7 +93,9 @@ void expireUnvalidated(const OpenOrder& order, const std::string& runTag) {
         const Decimal unused = record[txn::fusetot] - record[txn::fused];
         if (unused <= 0) continue;
         if (const std::optional<Row> part = parts.find(kxitm::FPARTNO, record.padded(txn::fpartno))) {
-          // Committed counts pieces, so usage goes back through the row's factor, as every other give-back.
+          // Committed counts pieces, taken as usage over the row's factor. Giving the usage back at a factor
+          // of 1 would take back more than this row committed (twelve pieces for one 12-foot piece) and wipe
+          // out other orders' commitments, so it goes back through the row's own factor.
           stockChangesOf(order).list.push_back(
               {.part = part->number(), .committed = -piecesOf(unused, record[txn::fpicktouse]), .onHand = 0});
         }

@@ -101,10 +101,9 @@ void mailPdf(const OpenOrder& order, const fs::path& pdf) {
   deletefile(pdf);
 }
 
-/// The client is read as the Email Client button reads it, trimmed and in capitals, so that the client whose
-/// icon the user chose is the one that gets the document.
+/// The client kind as the login holds it, trimmed and in capitals, known by its beginning.
 void handToMailClient(const OpenOrder& order, const fs::path& pdf) {
-  const std::string client = upper(trim(order.session().login().mail.gemclient));
+  const std::string& client = order.session().login().mail.gemclient;
   if (beginsWith(client, "OUTLOOK")) openoutlook(order.session(), order.output().gsublinetxt, pdf);
   if (beginsWith(client, "THUNDER")) openthunder(order.session(), order.output().gsublinetxt, pdf);
 }

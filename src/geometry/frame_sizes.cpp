@@ -21,7 +21,7 @@ void comuisizes(LineUnit rows) {
   Row& unit = rows.unit;
   const int kind = unit[fwindows];
   const char series = charAt(rows.line[fmodelno], 1);
-  // Model numbers are kept in capitals, so the series letter is read in either case, as M and S are below.
+  // The first letters of a model number are read in either case, "C" here as "M" and "S" below.
   if (kind == 1 && upper(series) == 'C') return;
 
   const bool doorOrWindow = kind == 0 || kind == 1;

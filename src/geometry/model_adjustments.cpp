@@ -74,7 +74,7 @@ bool hasSizedLites(const Row& line) {
 }
 
 bool isMultiDirectionTbar(std::string_view model) {
-  return beginsWithOneOf(model, {"3421T", "3422T", "3521T", "3522T"});
+  return beginsWithOneOf(upper(model), {"3421T", "3422T", "3521T", "3522T"});
 }
 
 bool isDoorNumberEndingInT(std::string_view model) {

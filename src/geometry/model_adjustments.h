@@ -81,7 +81,7 @@ bool isExactSizeVent(const LineUnit& rows);
 /// out garden windows itself.
 bool hasSizedLites(const Row& line);
 
-/// Whether the model is a transom over two units: 3421T, 3422T, 3521T or 3522T.
+/// Whether the model is a transom over two units: 3421T, 3422T, 3521T or 3522T, in either letter case.
 bool isMultiDirectionTbar(std::string_view model);
 
 /// Whether the model is a patio door with a transom, such as 4821T, by its number alone: a door whose number

@@ -141,8 +141,8 @@ void doorLite(Description& text) {
 }  // namespace
 
 SpecialModel specialModelOf(const Row& unit) {
-  // Every text takes the model in any case, as the ADDMULL test does: a hand-typed "jambext" is still the
-  // jamb extender.
+  // The special models are known by their trimmed number in any letter case: a hand-typed "jambext" is still
+  // the jamb extender.
   const std::string model = upper(trim(unit[fmodelno]));
   if (model == "ADDMULL") return SpecialModel::AddMull;
   if (model == "JAMBEXT") return SpecialModel::JambExtender;

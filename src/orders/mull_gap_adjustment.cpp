@@ -17,9 +17,9 @@ constexpr std::string_view kAdjusted = "MM";
 constexpr const char* kTitle = "Mull Gap Adjustment";
 constexpr const char* kBarTitle = "Mull Bar Gap Adjustment";
 
+/// The first character as it stands: a model beginning with a small "n" is left to be adjusted by hand.
 bool takesNewBar(std::string_view model) {
-  // Model numbers are entered in capitals, so a small n can only be a slip for the N of a mull.
-  return beginsWithOneOf(upper(trim(model)), {"3", "N"});
+  return beginsWithOneOf(trim(model), {"3", "N"});
 }
 
 std::optional<Message> refusalOf(const OpenOrder& order, const Row& addMull) {

@@ -134,22 +134,36 @@ bool needsPricingLock(const OpenOrder& order) {
 
 }  // namespace
 
+namespace {
+
+/// An opening turned away keeps its log lines, and nothing else of what it changed.
+bool turnAway(const OpenOrder& order) {
+  if (!order.header().isAppended()) storeHeaderUnlocked(order);
+  revertupdates(order);
+  return false;
+}
+
+}  // namespace
+
 bool admitToOrder(const OpenOrder& order) {
   const Login& login = order.session().login();
   if (sameAsOneOf(login.gauthority, {"SUPER", "STAFF", "PLANT"})) return true;
-  // An authority the program does not know opens nothing, and leaves nothing in the order's log.
-  if (!sameAsOneOf(login.gauthority, {"ADMIN", "DEALER", "VIEW"})) return false;
+  // An authority the program does not know opens nothing: the opening is logged and the form closes silently.
+  if (!sameAsOneOf(login.gauthority, {"ADMIN", "DEALER", "VIEW"})) {
+    logOpening(order);
+    return turnAway(order);
+  }
   const std::string dealer = order.dealerNumber();
   // A new order has no dealer yet, and would otherwise be refused before one could be given.
   if (beginsWith(dealer, login.gaccountname) || (isNew(order) && dealer.empty())) return true;
-  // A user with the right to view every dealer's orders may look at another account's order.
+  // The order lookup lets a DEALER or VIEW user with the right to view all orders of the kind open another
+  // account's order as a visit, in the authority VIEW; refusing every VIEW user here would undo that right,
+  // so the lookup's rule stands. ADMIN has no such right and is refused.
   if (OrderAccess(order.session(), order.tables().kind()).isVisit(dealer)) return true;
 
   logOpening(order);
   postwomtranlog(order, "Attempted to open Work Order Master File. Improper authority. Request Rejected.");
-  if (!order.header().isAppended()) storeHeaderUnlocked(order);
-  revertupdates(order);
-  return false;
+  return turnAway(order);
 }
 
 void openOrder(const OpenOrder& order) {

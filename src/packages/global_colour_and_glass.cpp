@@ -141,7 +141,9 @@ bool qualifiesForCoating(Run& run, const Row& line) {
         run.session.reference(rvoptpack::table)
             .findBeginning(rvoptpack::FPACKCODE, rvoptpack::fpackcode.padded(package));
     const std::string lines = row ? trim((*row)[rvoptpack::flines]) : "";
-    // A package that names no lines serves every line, as it does in the package list.
+    // The package table defines a blank list of lines as every line, and the package list and the package
+    // case of this update read it so. The Low-E screening would turn every line of such a package away;
+    // the table's own meaning is kept here, so the coating goes wherever the package itself may go.
     qualifies = row && (lines.empty() || occursInAnyCase(trim(line[fline]), lines) ||
                         occursInAnyCase(trim(line[fmodelno]), lines));
   }

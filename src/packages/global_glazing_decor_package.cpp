@@ -218,7 +218,8 @@ void postPackage(Run& run, Row& line, LineUnit glazed) {
   if (!isBlank(glazed.unit[fglassty1])) run.follow(G, glazed);
 }
 
-/// Frost goes with the fixed-glass package, so a line that leaves it for another loses its frost.
+/// Frost goes with the fixed-glass package alone, so a line of any other package loses it, whether or not
+/// the new package then serves the line.
 void clearFrost(Row& line) {
   const std::string frost = trim(line[ffrost]);
   if (trim(line[fpackname]) != "R4" && !frost.empty() && frost != "N") line.set(ffrost, "N");
@@ -237,13 +238,12 @@ void fillClearedOptions(Run& run, Row& line) {
   fillFoam(run.order, win, line);
 }
 
+/// Every line that offers packages counts as updated, even where the package then turns out not to serve it.
 bool applyPackage(Run& run, Row& line) {
   const std::string code = upper(trim(run.source.unit[fpackname]));
-  // Only a line that takes the package counts, so an update that changed nothing says nothing; and only
-  // such a line leaves its package, and with it its frost.
-  if (!offersPackages(run, line) || !packageServes(run, line, code)) return false;
+  if (!offersPackages(run, line)) return false;
   run.done = true;
-  clearFrost(line);
+  if (!packageServes(run, line, code)) return false;
   takePackage(line, run.source.unit);
   if (code.empty()) return true;
   postPackage(run, line, line);
@@ -259,6 +259,7 @@ bool applyPackage(Run& run, Row& line) {
 }
 
 void updatePackage(Run& run, const Case&) {
+  for (Row& line : run.order.lines()) clearFrost(line);
   for (Row& line : run.order.lines()) {
     const bool applied = applyPackage(run, line);
     if (applied || line[fnumunits] > 0) run.follow(P | R, line);

@@ -179,8 +179,8 @@ class Conversion {
   Outcome& outcome_;
 };
 
-/// Doors, specials and the product lines made in one series only stay as they are. Codes are read in any
-/// case, as every code of the conversion is.
+/// Doors, specials and the product lines made in one series only stay as they are. The codes are compared
+/// blind to case.
 bool isConvertedWithOrder(const Row& line) {
   return !beginsWithOneOf(upper(line[fmodelno]), {"38", "SM"}) &&
          !sameAsOneOf(upper(trim(line[fline])),

@@ -42,8 +42,9 @@ bool isPricedModel(const Row& line) {
   return !model.empty() && kPricedModelStarts.find(model.front()) != std::string_view::npos;
 }
 
-/// The series whose wholesale discount a window line pays, by its product line exactly as written: unlike
-/// `seriesOf`, a 6800 door takes the 6000 pair, and a model holding "IGU" counts only outside the series.
+/// The series whose wholesale discount a window line pays, by its product line trimmed and compared exactly.
+/// The calculator has its own short table: a 6800 door takes the 6000 pair, and a model holding "IGU" counts
+/// only when its product line is none of the six.
 const Series* wholesaleSeries(const Row& line) {
   static constexpr std::pair<std::string_view, std::string_view> kLines[] = {
       {"TEVR4", "4000"}, {"TEVR2", "2000"}, {"QARN1", "1000"},
@@ -344,7 +345,8 @@ void PricingCalculator::calcTotalOrder() {
   totals_.gTotalOrder = roundToCents(extended);
   totals_.gTotalWho = roundToCents(purchaseExtended);
   totals_.gTotalGrossPro = totals_.gTotalNetPrice - totals_.gTotalWhoPrice;
-  // Unlike a row's, the order's percent goes below 0. Without purchases it is 0.00.
+  // Unlike a row's, the order's percent goes below 0. Without purchases there is nothing to divide by, so it
+  // is 0.00 where the division would fail and stop the calculator.
   totals_.gTotalGrossProP = totals_.gTotalWhoPrice == 0
                                 ? Decimal()
                                 : roundToCents(totals_.gTotalGrossPro / totals_.gTotalWhoPrice * 100);

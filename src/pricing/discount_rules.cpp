@@ -35,10 +35,10 @@ Decimal discountOfRule(OrderKind kind, const PricingDiscount& rule) {
   return kind == OrderKind::Quote && lowerOnQuotes ? rule.quoteDiscount : rule.discount;
 }
 
-/// Any paint but a wood laminate, by the four decor codes exactly as written: unlike `isPaint`, no substring
-/// or letter-case test, so the discount keeps the rows it always had.
+/// Any paint but a wood laminate: the four decor codes, in any letter case, are none of the no-paint codes,
+/// and the interior is none of the three laminates.
 bool isPaintNotLaminate(const Row& line) {
-  const std::string decor = firstChars(line[faccy], 4);
+  const std::string decor = upper(firstChars(line[faccy], 4));
   const bool plain = sameAsOneOf(decor, {"    ", "--  ", "  --", "NN--", "--NN", "NNNN", "NONO", "--NO",
                                          "NO--", "--NE", "NONE", "----"});
   return !plain && !sameAsOneOf(charsAt(decor, 3, 2), {"LO", "CH", "MA"});

@@ -48,8 +48,7 @@ bool hasGardenPaint(const WorkingUnit& unit) {
   if (decor != trim(decor) || decor.size() < 4) return false;
   const bool noDecor = sameAsOneOf(
       decor, {"--  ", "  --", "NN--", "--NN", "NNNN", "NONO", "--NO", "NO--", "--NE", "NONE", "----"});
-  // Letter case tells one frame colour from another, so this test keeps it.
-  return !noDecor && occursIn(unit[fcolor], "WHALADBR");
+  return !noDecor && occursInAnyCase(unit[fcolor], "WHALADBR");
 }
 
 /// A coating of "NO" and all that begins so is none. It is read in any case, as the letter N is: a "no" typed

@@ -27,7 +27,8 @@ bool isLowe270(std::string_view code) {
   return codeIn(code, "270N");
 }
 
-// Case-blind, as the other code tests of the pricing are: a coating typed "no" is no upgrade either.
+/// An upgrade is a coating whose first three characters are no part of the list, read in any case: a coating
+/// typed "no" is no upgrade either.
 bool isLoweUpgrade(std::string_view code) {
   return !occursInAnyCase(firstChars(code, 3), "   180 270 NO ");
 }

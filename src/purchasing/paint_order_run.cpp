@@ -24,7 +24,7 @@ bool writeOrderPaint(Session& session, const OrderTables& set, const Row& header
   try {
     file = writePaintOrder(paintOrderFolder(session), list);
   } catch (const std::exception& fault) {
-    // The user is told nothing, as before; the log keeps why the paint line got no file.
+    // A file that cannot be written is not told to the user; the log keeps why the paint line got no file.
     session.prompts().log(std::string("Paint PO not written: ") + fault.what());
     return false;
   }

@@ -43,10 +43,9 @@ CredentialRow::CredentialRow(const Settings& settings, Row row, std::span<const 
     : settings_(&settings), row_(std::move(row)), fields_(fields), plain_(plain) {}
 
 CredentialRow CredentialRow::ofLogin(const Settings& settings, Row row) {
-  // In any letter case, as the password maintenance has always read it, but a whole word: a piece of one,
-  // such as "ADM", is no authority that a plain row could hold.
-  const std::string authority = upper(trim(row[rvaccount::fauthority]));
-  const bool plain = sameAsOneOf(authority, {"SUPER", "STAFF", "PLANT", "ADMIN", "DEALER", "VIEW"});
+  // A row is plain when its authority stands anywhere in the list, in any letter case: a piece such as
+  // "ADM" too, which a protected authority of the same length never is. An empty one marks a protected row.
+  const bool plain = occursInAnyCase(trim(row[rvaccount::fauthority]), "SUPER,STAFF,PLANT,ADMIN,DEALER,VIEW");
   return {settings, std::move(row), kLoginCredentials, plain};
 }
 

@@ -430,7 +430,10 @@ TEST_F(Document, TheMailClientIsKnownByTheBeginningOfItsSetting) {
   const ScratchFolder folder;
   const std::filesystem::path pdf = folder / "quote.pdf";
   writeFile(pdf, "%PDF");
-  desk.session.login().mail.gemclient = " outlook 2016";
+  desk.session.login().mail.gemclient = "outlook";
+  deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
+  EXPECT_TRUE(desk.programs.calls.empty()) << "the login holds the kind in capitals";
+  desk.session.login().mail.gemclient = "OUTLOOK 2016";
   deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
   ASSERT_EQ(desk.programs.calls.size(), 1u);
   EXPECT_EQ(desk.programs.calls[0].program, "xdg-email");

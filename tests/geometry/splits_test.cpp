@@ -152,6 +152,8 @@ TEST_F(Splits, ATransomSpansTwoUnits) {
   EXPECT_THAT(split(lineOf("3521T", 48.125, {0, 0, 20})), ElementsAre(48.125, 28.125, 20));
   EXPECT_THAT(split(lineOf("3521T", 48.125, {0, 20, 20})), ElementsAre(48.125, 20, 28.125));
   EXPECT_THAT(split(lineOf("3521T", 48.125, {5, 6})), ElementsAre(5, 6));
+  EXPECT_THAT(split(lineOf("3521t", 48.125, {0, 0, 20})), ElementsAre(48.125, 28.125, 20))
+      << "in either case";
 }
 
 TEST_F(Splits, DoorsWithTransoms) {

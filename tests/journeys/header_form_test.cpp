@@ -303,6 +303,17 @@ TEST_F(HeaderJourney, AnotherAccountsOrderIsRefusedWithTwoLogLines) {
   EXPECT_TRUE(stored()[fackreq]);
 }
 
+TEST_F(HeaderJourney, AnUnknownAuthorityOpensNothingButLeavesTheOpeningInTheLog) {
+  store(OrderKind::Quote);
+  desk.session.login().gauthority = "OWNER";
+  open();
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(user.message().has_value());
+  const std::vector<std::string> log = memoLines(stored()[ftranlog]);
+  ASSERT_EQ(log.size(), 1);
+  EXPECT_THAT(log[0], HasSubstr("Opened Work Order Master File. Edit Mode is Off."));
+}
+
 class SalesHeaderJourney : public HeaderJourney {
  protected:
   SalesHeaderJourney() : HeaderJourney(sample::Kind::Sales) {}

@@ -190,19 +190,24 @@ TEST_F(InvoiceScreens, TheSearchShowsNoAmountForAnInvoiceNotYetWorkedOut) {
   user.press(Key::Escape);
 }
 
-TEST_F(InvoiceScreens, BrowseIsReachedWithTabAndOnlyWhereAnEntryIsAsked) {
+TEST_F(InvoiceScreens, BrowseIsALinkThatOpensOnlyWhereAnEntryIsAsked) {
   const std::string order = twoInvoices();
   user.start([&] { comprintinvoice(desk.session); });
+  EXPECT_EQ(user.text("Ok"), "Ok");
+  EXPECT_EQ(user.text("Cancel"), "Cancel");
   EXPECT_FALSE(user.canUse("Browse...")) << "a batch needs no entry";
+  user.press(Key::F3);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Print Invoices"));
   user.pick("choice", "Print all Invoices for a single Work Order");
-  user.click("entry");
-  user.press(Key::Tab);
-  EXPECT_EQ(user.focused(), "Browse...");
   user.shot("print_invoices");
-  user.press(Key::Enter);
+  user.click("Browse...");
   ASSERT_THAT(user.frontForm(), HasSubstr("Invoice"));
   user.closeWindow();
   EXPECT_EQ(user.text("entry"), order);
+  user.press(Key::F3);
+  ASSERT_NE(user.frontForm(), desk.session.caption("Print Invoices")) << "F3 opens the search as well";
+  user.press(Key::Escape);
+  EXPECT_EQ(user.text("entry"), "") << "Esc in the search leaves the entry empty";
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
 }

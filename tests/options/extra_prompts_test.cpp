@@ -4,6 +4,8 @@
 #include "option_controls/glass/door_lite_and_frost.h"
 #include "option_controls/remarks/comment_box.h"
 #include "option_controls/units/bay_entries.h"
+#include "options/handlers.h"
+#include "options/page_build.h"
 #include "schema/order_fields.h"
 #include "support/option_desk.h"
 
@@ -131,6 +133,21 @@ TEST_F(ExtraPrompts, ABaysJambIsNeverZeroAndItsAngleIsOneThatItsSeriesMakes) {
   EXPECT_EQ(bay[fbaydegree], 30);
   angle.leave();
   EXPECT_EQ(bay[fbaydegree], 45);
+}
+
+TEST_F(ExtraPrompts, ABoxBaysUnitSizesAreFixedWhateverTheCaseOfItsX) {
+  Row bay = desk.enter({"3BAY", 96, 48});
+  for (const auto& [model, fixed] : {std::pair{"3bx20", true}, {"3BX20", true}, {"3020", false}}) {
+    SCOPED_TRACE(model);
+    Row unit = bay.copy();
+    unit.set(fmodelno, model);
+    OptionPage& page = desk.form.linePage();
+    page.clear();
+    PageBuild build(page);
+    do_bay_unitsize(build, unit);
+    EXPECT_EQ(desk.prompt("optFhormfsize").locked, fixed);
+    EXPECT_EQ(desk.prompt("optFvermfsize").locked, fixed);
+  }
 }
 
 TEST_F(ExtraPrompts, OnlyTheDeferredScreenChargeLosesItsDescription) {

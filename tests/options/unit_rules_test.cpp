@@ -228,6 +228,21 @@ TEST(MullGap, CutsBothLinesOnceOrNeither) {
   EXPECT_EQ(second[fversize], 48);
 }
 
+TEST(MullGap, OnlyAModelBeginningWith3OrACapitalNTakesTheNewBar) {
+  OptionDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+  desk.order.state().geditmode = true;
+  Row mull = desk.addLine(desk.order, {"ADDMULL"});
+  for (const auto& [model, refused] : {std::pair{"n3010", true}, {"4010", true}, {"N3010", false}}) {
+    desk.prompts.messages.clear();
+    mull.set(fgldesc1, "3010");
+    mull.set(fgldesc2, model);
+    adjustMullGap(desk.order, mull);
+    const bool told = !desk.prompts.messages.empty() &&
+                      contains(desk.prompts.messages.front().text, "Manual adjustment will be required");
+    EXPECT_EQ(told, refused) << model;
+  }
+}
+
 TEST(Units, TheUnitOfTheSpecialOpeningIsChosenAndLogged) {
   OptionDesk desk;
   Row line = lineWithUnits(desk, {"NMULL", 72, 48}, 2);

@@ -243,23 +243,32 @@ TEST_F(GlobalCases, AVentilatorGoesWhereItHasRoomAndTheOthersAreCounted) {
             "or window model restrictions");
 }
 
-TEST_F(GlobalCases, APackageChangesFrostOnlyOnTheLinesThatTakeIt) {
+TEST_F(GlobalCases, APackageClearsTheFrostOfEveryOtherPackageAndCountsEveryLineThatOffersOne) {
   Row source = line();
   source.set(fpackname, "QM");
   source.set(fppackage, true);
   Row other = line();
   other.set(fpackname, "MR");
   other.set(ffrost, "F");
+  Row fixed = line();
+  fixed.set(fpackname, "R4");
+  fixed.set(ffrost, "F");
   Row door = line("7910");  // the entry door has no packages
   door.set(ffrost, "F");
   EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
   EXPECT_EQ(other[fpackname], "QM");
   EXPECT_EQ(other[ffrost], "N");
-  EXPECT_EQ(door[ffrost], "F");
+  EXPECT_EQ(fixed[fpackname], "QM");
+  EXPECT_EQ(fixed[ffrost], "F") << "its frost went with the package it had";
+  EXPECT_EQ(door[ffrost], "N") << "frost is cleared whether or not the line takes the package";
 
+  // A package without a row changes no line, yet the lines that offer packages count as updated.
   desk.prompts.messages.clear();
-  EXPECT_FALSE(comglobalupdate(order, door, "FPACKNAME").done);  // nothing took it, so nothing is said
-  EXPECT_TRUE(desk.prompts.messages.empty());
+  source.set(fpackname, "ZZ");
+  EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
+  EXPECT_EQ(other[fpackname], "QM");
+  EXPECT_FALSE(desk.prompts.messages.empty());
+  EXPECT_THAT(log(), HasSubstr("ZZ"));
 }
 
 TEST_F(GlobalCases, APackageOfDualGlazedFormIsPostedInItsDualFormWhereTheSizeNeedsItInAnyCase) {

@@ -164,6 +164,8 @@ TEST(OptionOverrides, CompareBySettingLineAndModel) {
       {{"faccy", "XXXX", 70}, "BC--", true},
       {{"faccy", "XXXX", 70}, "NONE", false},
       {{"faccy", "XXXX", 70}, "--LO", false},
+      {{"faccy", "XXXX", 70}, "nono", false},
+      {{"faccy", "XXXX", 70}, "--lo", false},
       {{"faccy", "--LO", 70}, "--LO", true},
   };
   Workstation desk;

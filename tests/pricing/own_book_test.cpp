@@ -111,6 +111,28 @@ TEST(OwnBook, TheEarlierBookLeavesThe6000SeriesToTheMakersBooks) {
   EXPECT_THAT(OwnBookDesk::rows(earlier).front(), Not(HasSubstr("= 123.00")));
 }
 
+TEST(OwnBook, AGardenWindowPaysItsPaintOnAFrameColourOfTheListInEitherCase) {
+  OwnBookDesk desk;
+  Table& models = desk.changeReference(kxwin::table);
+  Row garden = models.find(kxwin::FMODELNO, "3310")->copy();
+  setFields(garden, {{"fmodelno", "2G30"}, {"fline", "GRDN"}});
+  models.append(garden);
+  Row ownRow = desk.changeReference(pricebook::kxmprashmedow).append();
+  setFields(ownRow,
+            {{"fmodelno", "2G30"}, {"fwidth", 36}, {"fheight", 48}, {"fprwh", 200}, {"fprpaint", 77}});
+
+  std::vector<Decimal> prices;
+  for (const char* decor : {"NONO", "BZBZ"}) {
+    for (const char* colour : {"WH", "wh"}) {
+      const Row line = desk.line({"2G30", 35, 47}, {{"fline", "GRDN"}, {"faccy", decor}, {"fcolor", colour}});
+      prices.push_back(desk.price(line));
+    }
+  }
+  EXPECT_EQ(prices[0], prices[1]);
+  EXPECT_EQ(prices[2], prices[3]) << "the paint is charged on \"wh\" as on \"WH\"";
+  EXPECT_GT(prices[2], prices[0]);
+}
+
 TEST(OwnBook, AnAddedMullIsChargedByItsLengthAtTheLinesDiscount) {
   struct Case {
     bool earlier;

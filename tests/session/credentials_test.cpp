@@ -102,8 +102,13 @@ TEST_F(Credentials, OnePasswordOfTwoUsersIsStoredTwiceDifferentAndOnlyTheLoginPa
   EXPECT_FALSE(CredentialRow::ofLogin(settings, plain).awaitsPasswordHash());
 }
 
-TEST_F(Credentials, AnAuthorityInSmallLettersStillMarksAPlainRow) {
+TEST_F(Credentials, AnAuthorityWithinTheListInAnyCaseMarksAPlainRow) {
   Row row = addPlainLogin("DEMO", "PAT").row();
+  for (const auto& [authority, plain] :
+       {std::pair{"Dealer", true}, {"ADM", true}, {"aff,p", true}, {"", false}, {"OWNER", false}}) {
+    row.set(fauthority, authority);
+    EXPECT_EQ(CredentialRow::ofLogin(settings, row).isPlain(), plain) << authority;
+  }
   row.set(fauthority, "Dealer");
   CredentialRow login = CredentialRow::ofLogin(settings, row);
   const std::string longestAddress = std::string(145, 'a') + "@dealer.example";

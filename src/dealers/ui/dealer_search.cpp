@@ -510,7 +510,7 @@ class DealerSearch : public Form {
   DataGrid grdDlr_;
   Button find_{"[F8]  Find"};
   Button findNext_{"[F9]  Find Next"};
-  // Kept as the users have always seen it, brace and all.
+  // The caption keeps its brace: the button is known and found by this very text.
   Button cmdGoTop_{"[F10}  Go Top"};
   Button cmdCreate_{"[F5]  Create a New Dealer"};
   Button cmdDelete_{"[F11]  Delete Dealer"};

@@ -33,7 +33,14 @@ class PrintInvoicesForm : public Form {
     date_.named("invoice date");
     copies_.named("copies").range(1, 99).width(4).setNumber(1);
     choice_.named("choice").onEntered([this] { choiceChanged(); });
-    browse_.key(Key::F3).skipsValidation().onRun([this] { browse(); });
+    browse_.link().named("Browse...").onClick([this] { browse(); });
+    // The link is reached from the keyboard by F3.
+    key(
+        Key::F3,
+        [this] {
+          if (browse_.isEnabled()) browse();
+        },
+        HalfTyped::Ignore);
     ok_.key(Key::F2).accessKey('O').primary().onRun([this] { runChoice(); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
     if (bound_.empty()) {
@@ -113,13 +120,11 @@ class PrintInvoicesForm : public Form {
   Label entryLabel_{"Invoice #", TextStyle::Caption};
   TextBox entry_;
   DateBox date_;
-  /// A button rather than a bare link, so that Tab reaches it and its key shows.
-  Button browse_{"[F3]  Browse..."};
+  Label browse_{"Browse..."};
   NumberBox copies_;
   CheckBox displayOnly_{"Display Invoice Data to Screen Only"};
-  // The keys show on the buttons, as on the bottom row of every form.
-  Button ok_{"[F2]   Ok"};
-  Button cancel_{"[F12]   Cancel"};
+  Button ok_{"Ok"};
+  Button cancel_{"Cancel"};
 };
 
 }  // namespace

@@ -187,7 +187,7 @@ const OptionControl lstfsflange{
     .dropsOnFocus = false,
 };
 
-// Choosing the removal already stored stops there, as a choice in any list does: nothing has changed that
+// Choosing the removal already stored stops there, by the change cycle's own rule: nothing has changed that
 // the sub-units, the price or the option text would follow.
 const OptionControl lstfrfin{
     .field = frfin,

@@ -48,10 +48,9 @@ bool isListed(const Row& line, std::string_view models) {
   return occursIn(trim(line[fmodelno]), models);
 }
 
-/// A box bay has a capital X in its number: model numbers are kept in capitals, so the test minds the case,
-/// where the angle list, which only chooses its rows, does not.
+/// A box bay has an X in its number, in either case, as the angle list reads it.
 bool isBoxShaped(const Row& row) {
-  return contains(row[fmodelno], "X");
+  return containsAnyCase(row[fmodelno], "X");
 }
 
 /// A mull of a patio door, by the model number alone: whether a transom stands over it is not asked.
