@@ -40,8 +40,9 @@ ChoiceList angles(Prompt& list) {
   return {{"45", "45"}};
 }
 
-/// A bay without an angle yet shows none, as its option text does; a stored angle that the series does not
-/// make shows the one that leaving the list will store. A box bay has but the one angle.
+/// A bay without an angle yet shows none: showing 45 over a stored 0 told the user an angle that the bay does
+/// not have and its option text does not name. A stored angle that the series does not make shows the one
+/// that leaving the list will store. A box bay has but the one angle.
 void showAngle(Prompt& list) {
   showStored(list);
   const bool hasAngle = list.line()[fbaydegree] > 0 || isBoxBay(list.line());

@@ -34,7 +34,8 @@ bool opensOrder(int column) {
 }
 
 /// The listed order, once its dealer is found among the active accounts. A header that an entry left
-/// without a dealer goes on with that entry, as it does from the lookup.
+/// without a dealer, as a program ended during a new order's entry leaves it, goes on with that entry: the
+/// dealer check would stop it at "Cannot locate Account Name:" with nothing the user could do about it.
 std::optional<OpenOrder> listedOrder(const OrderTables& tables, const Row& row) {
   Session& session = tables.session();
   const std::optional<Row> header = tables.header(trim(row[fwkorderno]));
