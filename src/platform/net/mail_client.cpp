@@ -100,13 +100,17 @@ std::vector<std::string> percentLetters(std::string_view utf8) {
   return letters;
 }
 
-/// The name of an attached file. A short plain one is quoted; any other, one with a quote, a backslash, a
-/// control byte, a letter past ASCII or what looks like an encoded word, goes as UTF-8 written %XX, in
-/// numbered pieces on lines of their own where it is long.
+// A plain name is quoted on the header's own line, as every mail program reads it; one longer than this goes
+// in pieces as any other, so that the line stays within the 998 characters that a server takes.
+constexpr std::size_t kLongestQuotedName = 900;
+
+/// The name of an attached file. A plain one is quoted; any other, one with a quote, a backslash, a control
+/// byte, a letter past ASCII or what looks like an encoded word, goes as UTF-8 written %XX, in numbered
+/// pieces on lines of their own where it is long.
 std::string fileNameParameter(std::string_view name) {
   const std::string flat = oneLine(name);
   if (isPrintableAscii(flat) && flat.find_first_of("\"\\") == std::string::npos && !looksEncoded(flat) &&
-      flat.size() <= kCharactersPerPiece) {
+      flat.size() <= kLongestQuotedName) {
     return " filename=\"" + flat + "\"";
   }
   std::vector<std::string> pieces{"UTF-8''"};
