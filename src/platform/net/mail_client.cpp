@@ -53,12 +53,20 @@ bool looksEncoded(std::string_view text) {
   return text.find("=?") != std::string_view::npos;
 }
 
-/// Pieces of at most `most` bytes that never cut a letter of UTF-8 in two.
+bool continuesLetter(std::string_view utf8, std::size_t at) {
+  return at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80;
+}
+
+/// Pieces of at most `most` bytes that never cut a letter of UTF-8 in two; a letter longer than that is a
+/// piece of its own.
 std::vector<std::string_view> wholeLetterPieces(std::string_view utf8, std::size_t most) {
   std::vector<std::string_view> pieces;
   while (!utf8.empty()) {
-    std::size_t end = std::min(most, utf8.size());
-    while (end < utf8.size() && end > 1 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    const std::size_t longest = std::min(most, utf8.size());
+    std::size_t end = longest;
+    while (end > 0 && continuesLetter(utf8, end)) --end;
+    if (end == 0) end = longest;
+    while (continuesLetter(utf8, end)) ++end;
     pieces.push_back(utf8.substr(0, end));
     utf8.remove_prefix(end);
   }
