@@ -62,17 +62,25 @@ std::optional<Status> statusOf(const fs::path& path, bool followLink) {
   throw failed(path, "examined");
 }
 
-void checkKindAndOwner(const fs::path& path, const Status& status, bool wantFolder) {
+void checkKind(const fs::path& path, const Status& status, bool wantFolder) {
   if (S_ISLNK(status.st_mode)) {
     throw FileError(path, kLinkText);
   }
   if (wantFolder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode)) {
     throw FileError(path, wantFolder ? "is no folder." : "is no plain file.");
   }
+}
+
+void checkOwner(const fs::path& path, const Status& status) {
   if (status.st_uid != geteuid()) {
     throw FileError(path, fmt::format("belongs to another user (uid {}), who could put what he likes there.",
                                       status.st_uid));
   }
+}
+
+void checkKindAndOwner(const fs::path& path, const Status& status, bool wantFolder) {
+  checkKind(path, status, wantFolder);
+  checkOwner(path, status);
 }
 
 /// Whether the group is this user's alone, as the group of his own that each user is given: nobody else has
@@ -101,7 +109,11 @@ bool othersMayWrite(const Status& status) {
 }
 
 void checkOwnFolder(const fs::path& folder, const Status& status) {
-  checkKindAndOwner(folder, status, true);
+  checkKind(folder, status, true);
+  // Root may write anywhere already, so a folder of root's lets no one else in: one made by a program that
+  // was run with sudo is as safe as the user's own.
+  constexpr uid_t kRoot = 0;
+  if (status.st_uid != kRoot) checkOwner(folder, status);
   if (othersMayWrite(status)) {
     throw FileError(folder, fmt::format("may be written in by other users (mode {}), who could put a file "
                                         "of their own below it: close it with chmod go-w.",

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/os/files.h"
+#include "support/child_process.h"
 #include "support/project_folders.h"
 
 namespace rvde {
@@ -58,6 +59,35 @@ TEST(OwnedPaths, AFolderThatOthersMayWriteInIsRefused) {
   if (chown(shared.top.c_str(), geteuid(), kNobodysGroup) != 0) GTEST_SKIP() << "no other group to give";
   EXPECT_THAT([&] { checkOwnFolders(shared.top, shared.program); },
               ThrowsMessage<FileError>(HasSubstr("may be written in by other users (mode 0775)")));
+}
+
+// Root may write anywhere already, so a folder of root's lets no one else in, as when a program run with sudo
+// made the configuration folder; a folder of any other user's does.
+TEST(OwnedPaths, AFolderOfRootsIsTakenAboveTheUsersOwnAndOneOfAnotherUsersIsNot) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root makes folders for root and for others";
+  constexpr uid_t kUser = 65534;
+  constexpr uid_t kAnother = 65533;
+  const Configuration byRoot(0755);
+  const Configuration byAnother(0755);
+  for (const Configuration* each : {&byRoot, &byAnother}) {
+    fs::permissions(each->folder.path(), fs::perms(0755));
+    ASSERT_EQ(chown(each->program.c_str(), kUser, kUser), 0);
+    ASSERT_EQ(chmod(each->program.c_str(), 0700), 0);
+  }
+  ASSERT_EQ(chown(byAnother.top.c_str(), kAnother, kAnother), 0);
+
+  const pid_t user = startProcess([&] {
+    if (seteuid(kUser) != 0) return false;
+    checkOwnFolders(byRoot.top, byRoot.program);
+    try {
+      checkOwnFolders(byAnother.top, byAnother.program);
+    } catch (const FileError& refused) {
+      return std::string_view(refused.what()).find("belongs to another user (uid 65533)") !=
+             std::string_view::npos;
+    }
+    return false;
+  });
+  EXPECT_EQ(statusOf(user), 0);
 }
 
 }  // namespace
