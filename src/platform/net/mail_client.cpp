@@ -53,12 +53,20 @@ bool looksEncoded(std::string_view text) {
   return text.find("=?") != std::string_view::npos;
 }
 
-/// Pieces of at most `most` bytes that never cut a letter of UTF-8 in two.
+bool continuesLetter(std::string_view utf8, std::size_t at) {
+  return at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80;
+}
+
+/// Pieces of at most `most` bytes that never cut a letter of UTF-8 in two; a letter longer than that is a
+/// piece of its own.
 std::vector<std::string_view> wholeLetterPieces(std::string_view utf8, std::size_t most) {
   std::vector<std::string_view> pieces;
   while (!utf8.empty()) {
-    std::size_t end = std::min(most, utf8.size());
-    while (end < utf8.size() && end > 1 && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
+    const std::size_t longest = std::min(most, utf8.size());
+    std::size_t end = longest;
+    while (end > 0 && continuesLetter(utf8, end)) --end;
+    if (end == 0) end = longest;
+    while (continuesLetter(utf8, end)) ++end;
     pieces.push_back(utf8.substr(0, end));
     utf8.remove_prefix(end);
   }
@@ -100,13 +108,17 @@ std::vector<std::string> percentLetters(std::string_view utf8) {
   return letters;
 }
 
-/// The name of an attached file. A short plain one is quoted; any other, one with a quote, a backslash, a
-/// control byte, a letter past ASCII or what looks like an encoded word, goes as UTF-8 written %XX, in
-/// numbered pieces on lines of their own where it is long.
+// A plain name is quoted on the header's own line, as every mail program reads it; one longer than this goes
+// in pieces as any other, so that the line stays within the 998 characters that a server takes.
+constexpr std::size_t kLongestQuotedName = 900;
+
+/// The name of an attached file. A plain one is quoted; any other, one with a quote, a backslash, a control
+/// byte, a letter past ASCII or what looks like an encoded word, goes as UTF-8 written %XX, in numbered
+/// pieces on lines of their own where it is long.
 std::string fileNameParameter(std::string_view name) {
   const std::string flat = oneLine(name);
   if (isPrintableAscii(flat) && flat.find_first_of("\"\\") == std::string::npos && !looksEncoded(flat) &&
-      flat.size() <= kCharactersPerPiece) {
+      flat.size() <= kLongestQuotedName) {
     return " filename=\"" + flat + "\"";
   }
   std::vector<std::string> pieces{"UTF-8''"};

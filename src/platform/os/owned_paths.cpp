@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +23,8 @@ namespace fs = std::filesystem;
 using Status = struct stat;
 
 constexpr mode_t kOwnerOnly = 0700;
-constexpr mode_t kOthersMayWrite = 0022;
+constexpr mode_t kOthersMayWrite = 0002;
+constexpr mode_t kGroupMayWrite = 0020;
 constexpr mode_t kOthersBits = 0077;
 
 constexpr std::string_view kLinkText =
@@ -59,22 +62,59 @@ std::optional<Status> statusOf(const fs::path& path, bool followLink) {
   throw failed(path, "examined");
 }
 
-void checkKindAndOwner(const fs::path& path, const Status& status, bool wantFolder) {
+void checkKind(const fs::path& path, const Status& status, bool wantFolder) {
   if (S_ISLNK(status.st_mode)) {
     throw FileError(path, kLinkText);
   }
   if (wantFolder ? !S_ISDIR(status.st_mode) : !S_ISREG(status.st_mode)) {
     throw FileError(path, wantFolder ? "is no folder." : "is no plain file.");
   }
+}
+
+void checkOwner(const fs::path& path, const Status& status) {
   if (status.st_uid != geteuid()) {
     throw FileError(path, fmt::format("belongs to another user (uid {}), who could put what he likes there.",
                                       status.st_uid));
   }
 }
 
+void checkKindAndOwner(const fs::path& path, const Status& status, bool wantFolder) {
+  checkKind(path, status, wantFolder);
+  checkOwner(path, status);
+}
+
+/// Whether the group is this user's alone, as the group of his own that each user is given: nobody else has
+/// it for his first group, and nobody else is a member. Under the usual umask 002 of such a user, his folders
+/// are open to its writes, which lets no one else in.
+bool isOwnGroup(gid_t group) {
+  const passwd* user = getpwuid(geteuid());
+  const struct group* entry = getgrgid(group);
+  if (user == nullptr || entry == nullptr || user->pw_gid != group) return false;
+  const std::string name = user->pw_name;
+  for (char** member = entry->gr_mem; *member != nullptr; ++member) {
+    if (*member != name) return false;
+  }
+  bool isAlone = true;
+  setpwent();
+  while (const passwd* account = getpwent()) {
+    if (account->pw_gid == group && account->pw_uid != geteuid()) isAlone = false;
+  }
+  endpwent();
+  return isAlone;
+}
+
+bool othersMayWrite(const Status& status) {
+  if ((status.st_mode & kOthersMayWrite) != 0) return true;
+  return (status.st_mode & kGroupMayWrite) != 0 && !isOwnGroup(status.st_gid);
+}
+
 void checkOwnFolder(const fs::path& folder, const Status& status) {
-  checkKindAndOwner(folder, status, true);
-  if ((status.st_mode & kOthersMayWrite) != 0) {
+  checkKind(folder, status, true);
+  // Root may write anywhere already, so a folder of root's lets no one else in: one made by a program that
+  // was run with sudo is as safe as the user's own.
+  constexpr uid_t kRoot = 0;
+  if (status.st_uid != kRoot) checkOwner(folder, status);
+  if (othersMayWrite(status)) {
     throw FileError(folder, fmt::format("may be written in by other users (mode {}), who could put a file "
                                         "of their own below it: close it with chmod go-w.",
                                         modeText(status)));

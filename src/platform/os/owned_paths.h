@@ -13,8 +13,9 @@
 namespace rvde {
 
 /// Throws FileError, naming the first path that is wrong and how, unless `top` and every folder below it down
-/// to `folder` belongs to this user and no one else may write in it. Below `top` no folder may be a link;
-/// `top` itself may be one, as the user's own choice of where his configuration lives.
+/// to `folder` belongs to this user (or to root) and no one else may write in it: a group that holds this
+/// user alone counts as the user. Below `top` no folder may be a link; `top` itself may be one, as the user's
+/// own choice of where his configuration lives.
 void checkOwnFolders(const std::filesystem::path& top, const std::filesystem::path& folder);
 
 /// Makes the folders from `top` down to `folder` that are missing, each for this user alone, then checks the

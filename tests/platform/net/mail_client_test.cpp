@@ -124,22 +124,30 @@ TEST_F(MailServerFixture, NamesThatLookEncodedOrRunLongAreReadBackAsWritten) {
   MailMessage message = acknowledgement(pdf);
   // "admin@bank.example", as an encoded word.
   message.fromName = "=?UTF-8?B?YWRtaW5AYmFuay5leGFtcGxl?=";
-  const std::string longName = std::string(400, '\xE9') + ".pdf";
+  // The "a" puts the bounds of its pieces in the middle of a letter, where none may be cut.
+  const std::string longName = "a" + std::string(400, '\xE9') + ".pdf";
+  const std::string longPlainName = "Acknowledgement of work order 1000 for " + std::string(80, 'M') + ".pdf";
   message.attachments = {{.file = pdf, .name = "=?UTF-8?Q?invoice.exe?="},
                          {.file = pdf, .name = "Order =?UTF-8?B?Li4vZXZpbA==?= 12.pdf"},
-                         {.file = pdf, .name = longName}};
+                         {.file = pdf, .name = longName},
+                         {.file = pdf, .name = longPlainName}};
   sendMail(peer(), message);
 
-  for (const std::string& line : split(readFile(folder / "1.eml"), '\n')) {
+  const std::string sent = readFile(folder / "1.eml");
+  for (const std::string& line : split(sent, '\n')) {
     EXPECT_LE(line.size(), 998u) << line.substr(0, 60);
   }
+  EXPECT_THAT(sent, Not(HasSubstr("*=%A9"))) << "a piece of a name begins inside a letter";
+  // A plain name goes quoted, as every mail program reads it, however long.
+  EXPECT_THAT(sent, HasSubstr("filename=\"" + longPlainName + "\""));
   const std::string read = received();
   EXPECT_THAT(read, HasSubstr("from: =?UTF-8?B?YWRtaW5AYmFuay5leGFtcGxl?= <orders@quellmont.example>\n"));
   EXPECT_THAT(read, HasSubstr("attachment: =?UTF-8?Q?invoice.exe?= 300\n"));
   EXPECT_THAT(read, HasSubstr("attachment: Order =?UTF-8?B?Li4vZXZpbA==?= 12.pdf 300\n"));
-  std::string longRead;
+  std::string longRead = "a";
   for (int letter = 0; letter < 400; ++letter) longRead += "\xC3\xA9";
   EXPECT_THAT(read, HasSubstr("attachment: " + longRead + ".pdf 300\n"));
+  EXPECT_THAT(read, HasSubstr("attachment: " + longPlainName + " 300\n"));
 }
 
 TEST_F(MailServerFixture, ALongSenderNameOrSubjectIsFoldedAndReadBackWhole) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -390,6 +391,27 @@ TEST_F(Transactions, AJournalWhoseWriterLivesIsLeftAlone) {
   EXPECT_EQ(Table::open(folder / "header").row(1)[fname], "ours");
   EXPECT_EQ(Table::open(folder / "units").row(1)[fname], "theirs");
   for (const fs::path& journal : held) EXPECT_TRUE(fileExists(journal)) << journal;
+}
+
+// Another process that clears left journals may take one just made here for one, and holds it for a moment
+// while it removes it.
+TEST_F(Transactions, ANewJournalIsMadeAgainAfterSomeoneClearingLeftOnesHadItsFile) {
+  constexpr std::uint32_t kNumber = 0x5EED;
+  constexpr storage::Offset kWriterLock = 0;
+  const fs::path path = storage::journalPathOf(folder.path(), kNumber);
+  std::unique_ptr<storage::ByteFile> clearing = storage::openDiskFile(path, path, storage::IfMissing::Create);
+  ASSERT_TRUE(clearing->tryLock(kWriterLock, storage::LockMode::Shared));
+  std::thread cleared([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    fs::remove(path);
+    clearing.reset();
+  });
+
+  std::unique_ptr<storage::JournalFile> made;
+  EXPECT_NO_THROW(made = std::make_unique<storage::JournalFile>(folder.path(), kNumber));
+  cleared.join();
+  EXPECT_TRUE(fileExists(path));
+  EXPECT_TRUE(made && storage::isJournalHeld(path));
 }
 
 TEST_F(Transactions, AFailedWriteBeforeTheJournalIsWholeStoresNothingAndAfterItAll) {

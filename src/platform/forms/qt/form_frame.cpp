@@ -106,6 +106,7 @@ class FormFrame::Card : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     isCard() ? paintDialog(painter) : painter.fillRect(rect(), kWindow);
+    if (isFrameless()) paintHairline(painter);
     if (!hasTitle()) return;
     if (!isDialog()) painter.fillRect(0, 0, width(), kTitleHeight, kAccent);
     painter.setFont(theme::font(true, 14));
@@ -175,7 +176,17 @@ class FormFrame::Card : public QWidget {
     flags.setFlag(Qt::WindowCloseButtonHint, bar_.closeBox);
     flags.setFlag(Qt::WindowMinimizeButtonHint, bar_.minimise);
     setWindowFlags(flags);
+    const int edge = isFrameless() ? 1 : 0;
+    layout()->setContentsMargins(edge, edge, edge, edge);
     if (wasShown) show();
+  }
+
+  /// Without the desktop's frame, a window of its own would melt into the one behind it.
+  bool isFrameless() const { return isWindowOfItsOwn() && !bar_.shown; }
+
+  void paintHairline(QPainter& painter) const {
+    painter.setPen(kBorder);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 
   void askToClose() {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <random>
 
+#include "platform/base/clock.h"
 #include "platform/base/text.h"
 #include "platform/tables/storage/byte_order.h"
 #include "platform/tables/table_error.h"
@@ -209,13 +210,15 @@ void JournalFile::putAside(std::unique_ptr<JournalFile> journal) noexcept {
 
 JournalFile::JournalFile(fs::path folder, std::uint32_t number)
     : path_(journalPathOf(folder, number)), number_(number) {
-  // Whoever removes a left journal holds it while it goes, so a file opened just before then is found
-  // gone once it is ours.
-  constexpr int kTries = 5;
+  // Whoever removes a left journal holds it for a moment while it goes, and may take the file that was
+  // just made here for one: it is then found held, or gone once it is ours, and made again.
+  constexpr int kTries = 50;
+  constexpr Decimal kPause = 0.005;
   for (int tries = 0; tries < kTries; ++tries) {
     file_ = openDiskFile(path_, path_, IfMissing::Create);
-    if (!file_->tryLock(kWriterLock, LockMode::Alone)) break;
-    if (file_->isAt(path_)) return;
+    if (file_->tryLock(kWriterLock, LockMode::Alone) && file_->isAt(path_)) return;
+    file_.reset();
+    SystemClock().pause(kPause);
   }
   throw TableError(Kind::InUse, path_);
 }
