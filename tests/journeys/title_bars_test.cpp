@@ -30,6 +30,7 @@
 #include "edt/ui/send_method.h"
 #include "geometry/ui/bay_dialog.h"
 #include "geometry/ui/gap_examples.h"
+#include "header_form/header_form.h"
 #include "invoicing/ui/invoice_search.h"
 #include "invoicing/ui/print_invoices_form.h"
 #include "line_form/model_browser.h"
@@ -37,6 +38,7 @@
 #include "line_form/stock_door_sizes.h"
 #include "option_controls/finish/decor_dialog.h"
 #include "orders/ui/order_summary.h"
+#include "orders/ui/plant_lists.h"
 #include "orders/ui/unacknowledged_orders.h"
 #include "plant/ui/batch_cancelling.h"
 #include "plant/ui/work_order_status.h"
@@ -46,6 +48,7 @@
 #include "price_books/ui/pricing_calculator.h"
 #include "purchasing/ui/aluminium_screen_order.h"
 #include "schema/kxdlr.h"
+#include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/order_state.h"
 #include "store/ui/database_copying.h"
@@ -79,6 +82,8 @@ struct Window {
   Bar bar;
   /// Leaves it as its user would; without one, the test unwinds it.
   std::function<void()> leave;
+  /// Brings it up from what `open` showed, as its user would.
+  std::function<void()> reach;
 };
 
 template <class Value>
@@ -114,8 +119,17 @@ struct TitleBars : testing::Test {
     return copy;
   }
 
+  /// The one order of the cash account list, waiting for its payment.
+  std::string savedCashOrder() {
+    OpenOrder& cash = desk.newOrder(OrderKind::WorkOrder);
+    cash.header().set(fpriority, 555);
+    desk.save(cash);
+    return cash.number();
+  }
+
   void check(const Window& window) {
     user.start(window.open);
+    if (window.reach) window.reach();
     ASSERT_FALSE(user.hasEnded()) << window.name;
     expectDrawn(user.titleBar(), window.bar, window.name);
     const bool ownWindow = user.form().placement() == forms::Placement::OwnWindow;
@@ -132,6 +146,7 @@ struct TitleBars : testing::Test {
   Row bay = desk.addLine(order, {"3BAY", 96, 48});
   Row door = desk.addLine(order, {"3821", 72, 80});
   OpenOrder& quote = desk.newOrder(OrderKind::Quote);
+  const std::string cashOrder = savedCashOrder();
   Row working = dealer();
 };
 
@@ -355,6 +370,19 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
         .maximise = false},
        escape},
       {"user maintenance", [this] { comeditusers(desk.session); }, {.closeBox = true}},
+      {"transaction log of a cash account order",
+       [this] { cashinadvancesales(desk.tables(OrderKind::WorkOrder), [](OpenOrder&, OpenedFrom) {}); },
+       {.caption = city + "Transaction Log - Work Order " + cashOrder},
+       escape,
+       [this] { user.clickCell("Orders", 0, "Log", forms::Click::Double); }},
+      {"transaction log of the header",
+       [this] { rvdlrprof(order); },
+       {.caption = city + "Transaction Log - " + order.number()},
+       escape,
+       [this] {
+         user.press(Key::F9);
+         user.click("Transaction Log");
+       }},
       {"plain message",
        [this] { desk.session.prompts().tell("Search", "Cannot find Work Order 7."); },
        {.closeBox = true},
