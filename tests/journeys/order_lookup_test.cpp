@@ -296,6 +296,8 @@ TEST_F(PlantLookupJourney, TheOtherPlantIsShownOnlyItsOwnDealersOrder) {
   EXPECT_THAT(opened, IsEmpty());
   EXPECT_TRUE(user.canUse("Process Code 999 Orders"));
   user.shot("order_lookup_plant");
+  user.click("Cash in Advance Orders");
+  EXPECT_THAT(user.frontForm(), HasSubstr("QMT WIND Cash Account Work Orders"));
 }
 
 TEST_F(PlantLookupJourney, APlantUserWhoOnlyLooksSeesNewAndExportDisabled) {
