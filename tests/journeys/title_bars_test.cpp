@@ -360,7 +360,7 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        escape},
       {"warranty claim",
        [this] { comwarranty(order, bay); },
-       {.caption = city + "Warranty Claim"},
+       {.caption = city + "Warranty Claim", .closeBox = false},
        [this] { user.press(Key::F8); }},
       {"stock door sizes",
        [this] { static_cast<void>(comstockdoorsizes(order, door)); },
