@@ -9,16 +9,17 @@ def inside_rr(x,y,x0,y0,x1,y1,r):
 def colour(x,y):
     # coin, lower right
     d=math.hypot(x-33,y-32)
-    if d<=12: 
+    if d<=12:
         if d>=10.2: return (176,124,18,255)
-        # a plain raised bar across the coin's face
+        # a cross stamped on the coin's face
         if abs(y-32)<=1.6 and abs(x-33)<=5.5 or abs(x-33)<=1.6 and abs(y-32)<=5.5: return (176,124,18,255)
         return (236,186,52,255)
     # banknote, tilted a little
     a=math.radians(-12); ux=(x-22)*math.cos(a)-(y-20)*math.sin(a); uy=(x-22)*math.sin(a)+(y-20)*math.cos(a)
     if inside_rr(ux,uy,-19,-11,19,11,3):
         if not inside_rr(ux,uy,-17.5,-9.5,17.5,9.5,2): return (26,110,58,255)
-        if not inside_rr(ux,uy,-15.5,-7.5,15.5,7.5,1.5) and inside_rr(ux,uy,-14.5,-6.5,14.5,6.5,1.5)==False and inside_rr(ux,uy,-16,-8,16,8,1.5): return (26,110,58,255)
+        # a fine ring inside the edge, as printed notes have
+        if inside_rr(ux,uy,-16,-8,16,8,1.5) and not inside_rr(ux,uy,-15,-7,15,7,1.5): return (26,110,58,255)
         if math.hypot(ux,uy)<=5: return (26,110,58,255) if math.hypot(ux,uy)>=3.6 else (120,196,138,255)
         return (92,176,112,255)
     return (0,0,0,0)
