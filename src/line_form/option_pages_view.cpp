@@ -1,6 +1,7 @@
 #include "line_form/option_pages_view.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace rvde {
@@ -34,6 +35,9 @@ struct PageLine {
 
   /// How many of the elements stand in the column of captions.
   size_t captionParts = 1;
+
+  /// Of a pair of columns, or 0.
+  int column = 0;
 };
 
 /// A small button such as the flip button shares the caption's column, so that it leaves the list its room.
@@ -57,23 +61,37 @@ std::vector<PageLine> linesOf(const Views& views) {
   std::vector<PageLine> lines;
   for (const std::shared_ptr<PromptView>& view : views) {
     const Place place = view->prompt().look.place;
+    const int column = view->prompt().look.column;
     const bool follows = place == Place::Beside || place == Place::BesideCaption;
-    if (!follows || lines.empty()) lines.push_back({place, {}});
+    if (!follows || lines.empty() || lines.back().column != column) lines.push_back({place, {}, 1, column});
     if (joinsTheCaption(lines.back(), place)) ++lines.back().captionParts;
     lines.back().elements.push_back(sharesItsLine(view->prompt()) ? Grow(view->element()) : view->element());
   }
   return lines;
 }
 
-/// Captions share a column, which a line of full width interrupts.
+/// Captions share a column, which a line of full width interrupts. A pair of columns stands in the column
+/// of data, each made whole before the other, so that Tab runs down the first and then the second.
 Element arrangementOf(const Views& views) {
   std::vector<Element> blocks;
   std::vector<Fields::Entry> fields;
+  std::array<std::vector<Element>, 2> pair;
+  const auto closePair = [&] {
+    if (pair[0].empty() && pair[1].empty()) return;
+    fields.push_back({"", Across{Column(std::move(pair[0])), Column(std::move(pair[1])), Space{}}});
+    pair = {};
+  };
   const auto closeFields = [&] {
+    closePair();
     if (!fields.empty()) blocks.push_back(Fields(fields));
     fields.clear();
   };
   for (PageLine& line : linesOf(views)) {
+    if (line.column > 0) {
+      pair.at(line.column - 1).push_back(Across(std::move(line.elements)));
+      continue;
+    }
+    closePair();
     if (line.place == Place::FullWidth) {
       closeFields();
       blocks.push_back(Across(std::move(line.elements)));
@@ -106,7 +124,8 @@ bool fitsAll(const Views& views, const std::vector<std::shared_ptr<Prompt>>& pro
   const auto fitsItsPrompt = [](const std::shared_ptr<PromptView>& view,
                                 const std::shared_ptr<Prompt>& prompt) {
     const PromptLook& look = view->prompt().look;
-    return view->fits(*prompt) && prompt->look.place == look.place && prompt->look.width == look.width;
+    return view->fits(*prompt) && prompt->look.place == look.place && prompt->look.width == look.width &&
+           prompt->look.column == look.column;
   };
   return std::ranges::equal(views, prompts, fitsItsPrompt);
 }

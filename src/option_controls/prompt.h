@@ -71,6 +71,10 @@ struct PromptLook {
 
   /// Of a caption or a note.
   bool italic = false;
+
+  /// 1 or 2 for the left or right one of a pair of columns in the page's data column, whose lines stand
+  /// beside each other; the tab order runs down the first, then the second. 0 for the page's own lines.
+  int column = 0;
 };
 
 /// One caption or entry control of an option page, without a widget.

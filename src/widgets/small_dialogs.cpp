@@ -134,6 +134,7 @@ std::string fastpass(const Session& session) {
 
 std::string qpass(const Session& session) {
   CodePrompt prompt(session.caption("Passcode"));
+  prompt.withHalfHeightTitleBar();
   prompt.layOut(Fields{{"Enter Passcode:", prompt.code}});
   for (const Key key : {Key::Enter, Key::Tab}) prompt.key(key, [&] { prompt.finish(); });
   return prompt.ask();

@@ -45,6 +45,11 @@ TEST_F(GridJourney, CustomPositionsOfGlassAloneMustRise) {
   user.answer("Grid Notch Values");
   EXPECT_EQ(user.focused(), "optVnotch2");
   user.fill("optVnotch2", "30");
+  // The vertical column is gone through before the horizontal one beside it.
+  EXPECT_EQ(user.focused(), "optHnotch1");
+  EXPECT_EQ(user.areaOf("optHnotch1").top, user.areaOf("optVnotch1").top);
+  EXPECT_GT(user.areaOf("optVnotch2").top, user.areaOf("optVnotch1").top);
+  EXPECT_GT(user.areaOf("optHnotch1").left, user.areaOf("optVnotch2").left);
   user.fill("optHnotch1", "8");
   EXPECT_EQ(line[fgnotch], "V=10.0000;30.0000\rH=8.0000\r");
   user.shot("grids_custom");

@@ -296,6 +296,14 @@ TEST_F(PlantLookupJourney, TheOtherPlantIsShownOnlyItsOwnDealersOrder) {
   EXPECT_THAT(opened, IsEmpty());
   EXPECT_TRUE(user.canUse("Process Code 999 Orders"));
   user.shot("order_lookup_plant");
+  // Its banknote stands taller than a line of words.
+  const auto heightOf = [this](std::string_view button) {
+    const User::Area area = user.areaOf(button);
+    return area.bottom - area.top;
+  };
+  EXPECT_GT(heightOf("Cash in Advance Orders"), heightOf("Assign Mfg."));
+  user.click("Cash in Advance Orders");
+  EXPECT_THAT(user.frontForm(), HasSubstr("QMT WIND Cash Account Work Orders"));
 }
 
 TEST_F(PlantLookupJourney, APlantUserWhoOnlyLooksSeesNewAndExportDisabled) {

@@ -6,10 +6,12 @@
 #include "app/login/database_selection.h"
 #include "app/login/login_form.h"
 #include "app/maintenance/table_maintenance.h"
+#include "app/settings/credential_maintenance.h"
 #include "app/settings/user_maintenance.h"
 #include "costing/ui/cycle_count_codes_form.h"
 #include "costing/ui/on_hand_adjustment_form.h"
 #include "dealers/ui/contact_lists.h"
+#include "dealers/ui/dealer_search.h"
 #include "dealers/ui/delivery_charges.h"
 #include "dealers/ui/discount_overrides_dialog.h"
 #include "dealers/ui/edt_discount_terms.h"
@@ -18,6 +20,7 @@
 #include "dealers/ui/order_formulas.h"
 #include "dealers/ui/parts_search.h"
 #include "dealers/ui/simple_markup.h"
+#include "dealers/ui/warranty_claim.h"
 #include "deferred_screens/ui/screen_dialogs.h"
 #include "deferred_screens/ui/screen_tracking_form.h"
 #include "documents/mail_transport.h"
@@ -27,19 +30,25 @@
 #include "edt/ui/send_method.h"
 #include "geometry/ui/bay_dialog.h"
 #include "geometry/ui/gap_examples.h"
+#include "header_form/header_form.h"
 #include "invoicing/ui/invoice_search.h"
 #include "invoicing/ui/print_invoices_form.h"
 #include "line_form/model_browser.h"
 #include "line_form/series_conversion_dialog.h"
+#include "line_form/stock_door_sizes.h"
 #include "option_controls/finish/decor_dialog.h"
 #include "orders/ui/order_summary.h"
+#include "orders/ui/plant_lists.h"
 #include "orders/ui/unacknowledged_orders.h"
 #include "plant/ui/batch_cancelling.h"
 #include "plant/ui/work_order_status.h"
+#include "price_books/pricing_calculator.h"
 #include "price_books/ui/breakdown_viewers.h"
+#include "price_books/ui/calculator_printing.h"
 #include "price_books/ui/pricing_calculator.h"
 #include "purchasing/ui/aluminium_screen_order.h"
 #include "schema/kxdlr.h"
+#include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/order_state.h"
 #include "store/ui/database_copying.h"
@@ -62,6 +71,9 @@ struct Bar {
   std::optional<bool> closeBox;
   std::optional<bool> minimise;
   std::optional<bool> maximise;
+  std::optional<bool> halfHeight;
+  /// A top-level window of its own on the desktop, rather than a card over the main window.
+  std::optional<bool> ownWindow;
 };
 
 struct Window {
@@ -70,6 +82,8 @@ struct Window {
   Bar bar;
   /// Leaves it as its user would; without one, the test unwinds it.
   std::function<void()> leave;
+  /// Brings it up from what `open` showed, as its user would.
+  std::function<void()> reach;
 };
 
 template <class Value>
@@ -85,6 +99,7 @@ void expectDrawn(const forms::TitleBar& drawn, const Bar& bar, const std::string
   expectSaid(bar.closeBox, drawn.closeBox, name + ": close box");
   expectSaid(bar.minimise, drawn.minimise, name + ": minimise");
   expectSaid(bar.maximise, drawn.maximise, name + ": maximise");
+  expectSaid(bar.halfHeight, drawn.halfHeight, name + ": half-height title bar");
 }
 
 struct TitleBars : testing::Test {
@@ -104,10 +119,21 @@ struct TitleBars : testing::Test {
     return copy;
   }
 
+  /// The one order of the cash account list, waiting for its payment.
+  std::string savedCashOrder() {
+    OpenOrder& cash = desk.newOrder(OrderKind::WorkOrder);
+    cash.header().set(fpriority, 555);
+    desk.save(cash);
+    return cash.number();
+  }
+
   void check(const Window& window) {
     user.start(window.open);
+    if (window.reach) window.reach();
     ASSERT_FALSE(user.hasEnded()) << window.name;
     expectDrawn(user.titleBar(), window.bar, window.name);
+    const bool ownWindow = user.form().placement() == forms::Placement::OwnWindow;
+    expectSaid(window.bar.ownWindow, ownWindow, std::string(window.name) + ": window of its own");
     if (window.leave) window.leave();
     user.stop();
     EXPECT_TRUE(user.hasEnded()) << window.name << ": " << user.frontForm();
@@ -118,6 +144,9 @@ struct TitleBars : testing::Test {
   const std::string city = desk.session.database().gplantcity;
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   Row bay = desk.addLine(order, {"3BAY", 96, 48});
+  Row door = desk.addLine(order, {"3821", 72, 80});
+  OpenOrder& quote = desk.newOrder(OrderKind::Quote);
+  const std::string cashOrder = savedCashOrder();
   Row working = dealer();
 };
 
@@ -137,7 +166,8 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
       {"key code", [this] { fastpass(desk.session); }, {.caption = city + "Key Code"}},
       {"passcode",
        [this] { qpass(desk.session); },
-       {.caption = city + "Passcode", .minimise = false, .maximise = false}},
+       {.caption = city + "Passcode", .minimise = false, .maximise = false, .halfHeight = true},
+       [this] { user.shot("passcode"); }},
       {"system message",
        [] { commessageeditbox("W1000.edt"); },
        {.caption = "System Message", .minimise = false, .maximise = false}},
@@ -189,7 +219,17 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        {.caption = city + "Quick Work Order Header Display",
         .closeBox = true,
         .minimise = false,
-        .maximise = false}},
+        .maximise = false,
+        .halfHeight = true},
+       [this] { user.shot("quick_header_display"); }},
+      // The same window shows a quote's header, under the same caption.
+      {"quick header display of a quote",
+       [this] { quickworkorderheaderdisplay(desk.tables(OrderKind::Quote), quote.header()); },
+       {.caption = city + "Quick Work Order Header Display",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false,
+        .halfHeight = true}},
       {"import dealer items",
        [this] { importdealeritems(desk.session, [] {}); },
        {.caption = city + "Import Dealer Items", .minimise = false, .maximise = false}},
@@ -293,8 +333,56 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        {.closeBox = true, .minimise = false, .maximise = false}},
       {"cycle count codes",
        [this] { rveditcyclecount(desk.session); },
-       {.closeBox = true, .minimise = false, .maximise = false}},
+       {.caption = city + "Cycle Count Codes",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false,
+        .ownWindow = true}},
+      {"password encryption",
+       [this] { passcrypt(desk.session); },
+       {.caption = city + "Password Encryption", .closeBox = true},
+       escape},
+      {"FTP encryption",
+       [this] { ftpcrypt(desk.session); },
+       {.caption = city + "FTP Encyption", .closeBox = true},
+       escape},
+      {"calculator print options",
+       [this] { static_cast<void>(comprintcalculator(PricingCalculator(order))); },
+       {.caption = city + "Pricing Calculator Print Options", .closeBox = true},
+       escape},
+      {"bill of materials costs",
+       [this] { comshowcosts(order, bay, CostSource::BillOfMaterials); },
+       {.closeBox = true},
+       [this] { user.press(Key::F2); }},
+      {"dealer search",
+       [this] { static_cast<void>(combrowdlr2(desk.session, "", {})); },
+       {.caption = city + "Dealer Search", .closeBox = true},
+       escape},
+      {"warranty claim",
+       [this] { comwarranty(order, bay); },
+       {.caption = city + "Warranty Claim", .closeBox = false},
+       [this] { user.press(Key::F8); }},
+      {"stock door sizes",
+       [this] { static_cast<void>(comstockdoorsizes(order, door)); },
+       {.caption = "Patio Door Stock Rough Openning Sizes",
+        .closeBox = true,
+        .minimise = false,
+        .maximise = false},
+       escape},
       {"user maintenance", [this] { comeditusers(desk.session); }, {.closeBox = true}},
+      {"transaction log of a cash account order",
+       [this] { cashinadvancesales(desk.tables(OrderKind::WorkOrder), [](OpenOrder&, OpenedFrom) {}); },
+       {.caption = city + "Transaction Log - Work Order " + cashOrder},
+       escape,
+       [this] { user.clickCell("Orders", 0, "Log", forms::Click::Double); }},
+      {"transaction log of the header",
+       [this] { rvdlrprof(order); },
+       {.caption = city + "Transaction Log - " + order.number()},
+       escape,
+       [this] {
+         user.press(Key::F9);
+         user.click("Transaction Log");
+       }},
       {"plain message",
        [this] { desk.session.prompts().tell("Search", "Cannot find Work Order 7."); },
        {.closeBox = true},

@@ -135,6 +135,7 @@ void makeSite(const Site& site, const fs::path& root, const Secrets& secrets, co
   const fs::path configuration = program / "configktr";
   fs::create_directories(configuration);
   fs::copy(sampleFolder() / "pictures", program / "PicsandLogos");
+  fs::copy(sampleFolder() / "images", program / "Images");
   fs::copy_file(sampleFolder() / "GZZ1screen.pdf", program / "GZZ1screen.pdf");
   fs::copy_file(sampleFolder() / "rvde.ini", configuration / "rvde.ini");
   writeTable(configuration, userkes::table, std::vector{localConfiguration(site)});

@@ -11,7 +11,7 @@ namespace rvde {
 using namespace forms;
 
 RecordEditor::RecordEditor(Session& session, const Kind& kind)
-    : Form(kind.caption),
+    : Form(session.caption(kind.caption)),
       session_(session),
       commits_(kind.commits),
       table_(session.open(kind.table, {.buffered = true})),

@@ -12,7 +12,7 @@ using namespace forms;
 class CycleCountCodes : public Form {
  public:
   CycleCountCodes(const Session& session, Table& codes)
-      : Form(session.caption("Cycle Count Codes")), codes_(codes) {
+      : Form(session.caption("Cycle Count Codes"), Placement::OwnWindow), codes_(codes) {
     setSize(700, 520);
     layOut(Column{
         Across{"^", "Click small box to delete (Black inidcates line is deleted)"},

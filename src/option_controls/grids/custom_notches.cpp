@@ -17,13 +17,13 @@
 namespace rvde {
 namespace {
 
-/// The page flows in lines, so each direction has its heading and its boxes three to a line, the vertical
-/// ones first, rather than two columns side by side. Glass alone has one lite: they follow its bar counts.
-constexpr int kBoxesToALine = 3;
-
+/// Each direction has a column of its own under the bar counts, bar 1 at the top: the vertical one on the
+/// left. Glass alone has one lite: they follow its bar counts.
 struct Direction {
   /// In the names of its prompts and at the start of its line in the memo.
   char letter;
+  /// Of the pair of columns on the page.
+  int column;
   IntegerField bars;
   std::string_view heading;
   std::string_view sense;
@@ -34,10 +34,18 @@ struct Direction {
 };
 
 constexpr Direction kVertical{
-    'V', fvergrid1, "Ver. Bars", "Left to Right",
+    'V',
+    1,
+    fvergrid1,
+    "Ver. Bars",
+    "Left to Right",
     "Grid Notches for Verticle Grid Bars start at the left side of the IGU and move "
     "across towards the right side."};
-constexpr Direction kHorizontal{'H', fhorgrid1, "Hor. Bars", "Top to Bottom",
+constexpr Direction kHorizontal{'H',
+                                2,
+                                fhorgrid1,
+                                "Hor. Bars",
+                                "Top to Bottom",
                                 "Grid Notches for Horizontal Grid Bars start at the top of the IGU and move "
                                 "down towards the bottom."};
 
@@ -100,16 +108,18 @@ void removeBoxesAfter(OptionPage& page, const Direction& direction, int lastBar)
 }
 
 void keepHeading(PromptRun& run, const Direction& direction) {
-  run.keepLabel(direction.labelName(1), direction.heading, Place::Caption);
-  run.keepLabel(direction.labelName(2), direction.sense);
+  run.keepLabel(direction.labelName(1), direction.heading, Place::NewLine).look.column = direction.column;
+  run.keepLabel(direction.labelName(2), direction.sense, Place::NewLine).look.column = direction.column;
 }
 
 void keepBoxes(OptionPage& page, PromptRun& run, const Direction& direction) {
   const int bars = page.row()[direction.bars];
   for (int bar = 1; bar <= bars; ++bar) {
-    const Place place = bar % kBoxesToALine == 1 ? Place::NewLine : Place::Beside;
     run.keep(direction.boxName(bar), txtgridnotch,
-             {.place = place, .width = 7, .tooltip = fmt::format("Bar {}", bar)});
+             {.place = Place::NewLine,
+              .width = 7,
+              .tooltip = fmt::format("Bar {}", bar),
+              .column = direction.column});
   }
   removeBoxesAfter(page, direction, bars);
 }
@@ -139,8 +149,9 @@ void igucustomgridnotch(OptionPage& page) {
   if (!page.has("optBarsAcross1")) return;
 
   PromptRun run(page, "optBarsAcross1");
+  run.keep("optHelpButton", cmdhelpbutton,
+           {.place = Place::NewLine, .caption = "?", .width = 2, .tabStop = false});
   keepHeading(run, kVertical);
-  run.keep("optHelpButton", cmdhelpbutton, {.caption = "?", .width = 2, .tabStop = false});
   keepBoxes(page, run, kVertical);
   keepHeading(run, kHorizontal);
   keepBoxes(page, run, kHorizontal);

@@ -13,6 +13,7 @@
 #include "plant/ui/plant_assignment.h"
 #include "platform/base/format.h"
 #include "platform/forms/forms.h"
+#include "platform/os/paths.h"
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
@@ -55,7 +56,9 @@ class PlantWork : public Panel {
     acknowledgements_.key(Key::F7).accessKey('A').onRun([&] { processpendingconfirmations(tables); });
     confirmations_.key(Key::F8).accessKey('C').onRun([&] { comsendconfirmations(tables); });
     assignment_.onRun([&] { assignmanufacturing(tables); });
-    cashInAdvance_.onRun([&] { cashinadvancesales(tables, runHeaderForm); });
+    cashInAdvance_.named("Cash in Advance Orders")
+        .picture(inAnyCase(session.installation().dataRoot / "images" / "dizadad256.ico"))
+        .onRun([&] { cashinadvancesales(tables, runHeaderForm); });
     layOut(
         Group{"Plant",
               Matrix{2, {code999_, code9_, acknowledgements_, confirmations_, cashInAdvance_, assignment_}}});
@@ -73,8 +76,7 @@ class PlantWork : public Panel {
   Button acknowledgements_{"[F7]  Process Acknowledgements"};
   Button confirmations_{"[F8]   Send Confirmations"};
   Button assignment_{"Assign Mfg."};
-  // Words, not a picture alone, so that the button can be read and found like the others.
-  Button cashInAdvance_{"Cash in Advance Orders"};
+  Button cashInAdvance_;
 };
 
 class OrderLookup : public Form {

@@ -73,6 +73,7 @@ class OrderSummary : public Form {
         header_(header) {
     const DealerTexts dealer = textsOf(OrderAccess(session_, tables.kind()).dealer(header[fdealerno]));
     setSize(960);
+    withHalfHeightTitleBar();
     layOut(Column{
         Matrix{3,
                {block("Dealer Billing Address", dealer.billingAddress),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/forms/input.h"
 
 namespace rvde::forms {
@@ -36,6 +38,10 @@ class Button : public Chained<Button> {
   /// column when this is set before it is placed.
   Button& large() { return show(large_, true); }
 
+  /// A picture before its words, or in their place. One that cannot be read leaves its name in words,
+  /// so that the button can still be found.
+  Button& picture(std::filesystem::path file) { return show(picture_, std::move(file)); }
+
   /// Does what its key does.
   void press();
 
@@ -46,6 +52,7 @@ class Button : public Chained<Button> {
   bool isLarge() const { return large_; }
   bool isDefault() const { return default_; }
   bool isCancel() const { return cancels_; }
+  const std::filesystem::path& pictureFile() const { return picture_; }
   void userClicked();
 
  protected:
@@ -61,6 +68,7 @@ class Button : public Chained<Button> {
   bool default_ = false;
   bool cancels_ = false;
   bool validates_ = true;
+  std::filesystem::path picture_;
 };
 
 /// Bound to a number, it stores 1 or 0.

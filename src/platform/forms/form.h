@@ -28,6 +28,8 @@ struct TitleBar {
   bool closeBox = false;
   bool minimise = false;
   bool maximise = false;
+  /// A narrow band, as a small tool window has, for a prompt that should take little room.
+  bool halfHeight = false;
 
   bool operator==(const TitleBar&) const = default;
 };
@@ -104,6 +106,10 @@ class Form {
   /// A minimise button on its title bar. A dialog's takes the program's whole window down with it.
   void withMinimiseButton() { minimisable_ = true; }
 
+  /// A title bar half as high as a dialog's. Only a dialog draws one; a window of its own keeps the
+  /// desktop's.
+  void withHalfHeightTitleBar() { halfHeightTitle_ = true; }
+
   /// A window of its own without a title bar, nor any of its buttons.
   void withoutTitleBar() {
     drawsTitleBar_ = false;
@@ -176,6 +182,7 @@ class Form {
   bool drawsControlBox_ = true;
   bool minimisable_ = false;
   bool drawsTitleBar_ = true;
+  bool halfHeightTitle_ = false;
   ControlRef focused_;
   ControlRef lastFocusParent_;
 

@@ -183,7 +183,7 @@ class PrintOptionsForm : public forms::Form {
     onCloseRequest([this] { accept(); });
   }
 
-  PrintDestination chosen() const {
+  CalculatorDestination chosen() const {
     if (!chosen_) return {};
     static constexpr std::string_view kCodes[] = {"PRINTER", "SCREEN", "PDF", "EXCEL", "TEXT"};
     const int choice = destination_.choice();
@@ -200,7 +200,7 @@ class PrintOptionsForm : public forms::Form {
 
 }  // namespace
 
-PrintDestination comprintcalculator(const PricingCalculator& calculator) {
+CalculatorDestination comprintcalculator(const PricingCalculator& calculator) {
   PrintOptionsForm form(calculator.order().session());
   form.run();
   return form.chosen();

@@ -14,10 +14,10 @@ namespace rvde {
 class PricingCalculator;
 
 /// "PRINTER", "SCREEN", "PDF", "EXCEL", "TEXT", or empty for none.
-using PrintDestination = std::string;
+using CalculatorDestination = std::string;
 
 /// The print options window. Cancel answers an empty destination.
-PrintDestination comprintcalculator(const PricingCalculator& calculator);
+CalculatorDestination comprintcalculator(const PricingCalculator& calculator);
 
 /// Makes the output. A file that could not be written is named to the user, and nothing is opened.
 void printcalculator(const PricingCalculator& calculator, std::string_view destination);

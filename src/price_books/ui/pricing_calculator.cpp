@@ -329,7 +329,7 @@ class PricingCalculatorForm : public Form {
   }
 
   void print() {
-    const PrintDestination destination = comprintcalculator(calculator_);
+    const CalculatorDestination destination = comprintcalculator(calculator_);
     if (destination.empty()) return;
     hide();
     printcalculator(calculator_, destination);

@@ -35,5 +35,19 @@ TEST(Arrangement, CardsSideBySideEachGetTheWidthTheirButtonsAskFor) {
   user.press(Key::F12);
 }
 
+TEST(Arrangement, APictureThatCannotBeReadLeavesItsButtonNamedInWords) {
+  User user;
+  Form form("Pictures");
+  Button cash;
+  cash.named("Cash in Advance Orders").picture("no such folder/dizadad256.ico");
+  form.layOut(Column{Across{cash, Space{}}});
+  user.open(form);
+  // A button of nothing at all would be as narrow as a button can be, 84 pixels.
+  const User::Area drawn = user.areaOf("Cash in Advance Orders");
+  EXPECT_GT(drawn.right - drawn.left, 150);
+  EXPECT_EQ(widthShortfall(cash), 0);
+  form.close();
+}
+
 }  // namespace
 }  // namespace rvde

@@ -1,3 +1,6 @@
+#include <QFile>
+#include <QImage>
+
 #include "platform/base/text.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/qt/painted_view.h"
@@ -30,13 +33,34 @@ class ButtonView : public PaintedView<Button> {
 
  private:
   static constexpr int kSubtitleHeight = 22;
+  static constexpr int kPictureSide = 32;
+  static constexpr int kPictureGap = 8;
+
+  /// Read again only when the button is given another file.
+  const QImage& picture() const {
+    if (pictureRead_ != shown_.pictureFile()) {
+      pictureRead_ = shown_.pictureFile();
+      picture_ = pictureRead_.empty() ? QImage() : QImage(QFile::decodeName(pictureRead_.c_str()));
+    }
+    return picture_;
+  }
+
+  bool hasPicture() const { return !picture().isNull(); }
+  int pictureHeight() const { return hasPicture() ? kPictureSide + 10 : 0; }
+
+  /// The room that a picture takes in front of the words.
+  int pictureWidth(const KeyedCaption& text) const {
+    if (!hasPicture()) return 0;
+    return kPictureSide + (text.words.isEmpty() && text.key.isEmpty() ? 0 : kPictureGap);
+  }
 
   QString subtitle() const { return shown_.isLarge() ? qt(textAfter(shown_.caption(), "\r")) : QString(); }
 
   /// A line break in the caption starts a second line of words, under the first.
   KeyedCaption caption() const {
     const std::string whole = shown_.isLarge() ? textBefore(shown_.caption(), "\r") : shown_.caption();
-    KeyedCaption caption = splitCaption(textBefore(whole, "\n"));
+    const bool unreadPicture = !shown_.pictureFile().empty() && !hasPicture() && whole.empty();
+    KeyedCaption caption = splitCaption(textBefore(unreadPicture ? shown_.name() : whole, "\n"));
     const QString secondLine = qt(textAfter(whole, "\n")).simplified();
     if (!secondLine.isEmpty()) caption.words += '\n' + secondLine;
     if (caption.key.isEmpty() && shown_.stroke()) caption.key = qt(shown_.stroke()->name());
@@ -52,7 +76,7 @@ class ButtonView : public PaintedView<Button> {
   }
 
   int contentWidth(const KeyedCaption& text) const {
-    return keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + wordsWidth(text);
+    return pictureWidth(text) + keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + wordsWidth(text);
   }
 
   int extraLinesHeight() const {
@@ -66,7 +90,7 @@ class ButtonView : public PaintedView<Button> {
     if (shown_.isLarge()) return {std::max({152, content, textWidth(subtitle(), font(false, 13))}) + 48, 72};
     const bool isSign = shown_.caption().size() <= 3 && shown_.caption() != "OK" && content < 14;
     return isSign ? QSize(kControlHeight + 2, kControlHeight)
-                  : QSize(std::max(84, content + 26), 30 + extraLinesHeight());
+                  : QSize(std::max(84, content + 26), std::max(30 + extraLinesHeight(), pictureHeight()));
   }
 
   void paint(QPainter& painter, const QRect& area) override {
@@ -85,6 +109,14 @@ class ButtonView : public PaintedView<Button> {
       painter.setFont(font(false, 13));
       painter.setPen(filled ? kCard : kText);
       painter.drawText(area.adjusted(0, kSubtitleHeight, 0, 0), Qt::AlignCenter, subtitle());
+    }
+    if (hasPicture()) {
+      const QRect place(room.left(), area.center().y() - kPictureSide / 2 + 1, kPictureSide, kPictureSide);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+      painter.drawImage(place, picture());
+      painter.setOpacity(1.0);
+      room.setLeft(room.left() + pictureWidth(text));
     }
     const QColor capText = !isEnabled() ? kFaint : filled ? kCard : kAccent;
     drawKeyCap(painter, room, text.key, capText,
@@ -105,6 +137,8 @@ class ButtonView : public PaintedView<Button> {
   }
 
   bool down_ = false;
+  mutable std::filesystem::path pictureRead_;
+  mutable QImage picture_;
 };
 
 constexpr int kMarkWidth = 26;

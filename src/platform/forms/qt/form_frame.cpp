@@ -58,9 +58,8 @@ bool haveSameButtons(TitleBar one, const TitleBar& other) {
 class FormFrame::Card : public QWidget {
  public:
   explicit Card(Form& shown) : form(shown) {
-    const int edge = isCard() ? 1 : 0;
     auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(edge, titleHeight() + (hasTitle() ? 0 : edge), edge, isCard() ? kRadius : 0);
+    fitMargins();
     box->addWidget(&form.body().view().widget());
     setAttribute(Qt::WA_OpaquePaintEvent, !isCard());
     if (form.placement_ == Placement::Screen) box->setSizeConstraint(QLayout::SetNoConstraint);
@@ -77,7 +76,10 @@ class FormFrame::Card : public QWidget {
     const bool buttonsChange = !buttonsShown_ || !haveSameButtons(bar, bar_);
     bar_ = bar;
     if (isWindow()) setWindowTitle(qt(bar_.caption));
-    if (buttonsChange) showButtons();
+    if (buttonsChange) {
+      fitMargins();
+      showButtons();
+    }
     update();
   }
 
@@ -94,7 +96,7 @@ class FormFrame::Card : public QWidget {
   }
 
   QSize sizeWithin(const QSize& room) const {
-    const int buttons = bar_.minimise ? kTitleHeight : 0;
+    const int buttons = bar_.minimise ? titleHeight() : 0;
     const int titleWidth =
         hasTitle() ? textWidth(qt(bar_.caption).trimmed(), theme::font(true, 14)) + 72 + buttons : 0;
     const int width = std::min(room.width(), std::max({sizeHint().width(), form.leastWidth_, titleWidth}));
@@ -108,12 +110,12 @@ class FormFrame::Card : public QWidget {
     isCard() ? paintDialog(painter) : painter.fillRect(rect(), kWindow);
     if (isFrameless()) paintHairline(painter);
     if (!hasTitle()) return;
-    if (!isDialog()) painter.fillRect(0, 0, width(), kTitleHeight, kAccent);
-    painter.setFont(theme::font(true, 14));
+    if (!isDialog()) painter.fillRect(0, 0, width(), titleHeight(), kAccent);
+    painter.setFont(theme::font(true, bar_.halfHeight ? 11 : 14));
     painter.setPen(kCard);
-    painter.drawText(QRect(isDialog() ? 18 : kMargin + 2, 0, width(), kTitleHeight), Qt::AlignVCenter,
+    painter.drawText(QRect(isDialog() ? 18 : kMargin + 2, 0, width(), titleHeight()), Qt::AlignVCenter,
                      qt(bar_.caption).trimmed());
-    painter.setFont(theme::font(false, 22));
+    painter.setFont(theme::font(false, bar_.halfHeight ? 15 : 22));
     if (bar_.closeBox) painter.drawText(closeBox(), Qt::AlignCenter, QChar(u'\u00D7'));
     if (bar_.minimise) painter.drawText(minimiseBox(), Qt::AlignCenter, QChar(u'\u2013'));
   }
@@ -146,11 +148,20 @@ class FormFrame::Card : public QWidget {
   bool hasTitle() const {
     return form.placement_ == Placement::Dialog || form.placement_ == Placement::Screen;
   }
-  int titleHeight() const { return hasTitle() ? kTitleHeight : 0; }
-  QRect closeBox() const { return {width() - kTitleHeight - 2, 0, kTitleHeight, kTitleHeight}; }
+  int titleHeight() const {
+    if (!hasTitle()) return 0;
+    return form.halfHeightTitle_ && isDialog() ? kTitleHeight / 2 : kTitleHeight;
+  }
+
+  QRect closeBox() const { return {width() - titleHeight() - 2, 0, titleHeight(), titleHeight()}; }
 
   /// Beside the close box, whose corner stays empty when it has none: a dash there would read as a close box.
-  QRect minimiseBox() const { return closeBox().translated(-kTitleHeight, 0); }
+  QRect minimiseBox() const { return closeBox().translated(-titleHeight(), 0); }
+
+  void fitMargins() {
+    const int edge = isCard() ? 1 : 0;
+    layout()->setContentsMargins(edge, titleHeight() + (hasTitle() ? 0 : edge), edge, isCard() ? kRadius : 0);
+  }
 
   /// A screen has the main window's title bar, and no buttons of its own; a card under the focus has no
   /// title bar at all.
@@ -158,6 +169,7 @@ class FormFrame::Card : public QWidget {
     const bool shown = hasTitle() || (isWindowOfItsOwn() && form.drawsTitleBar_);
     const bool buttons = shown && form.drawsControlBox_ && form.placement_ != Placement::Screen;
     TitleBar bar{.caption = form.caption(), .shown = shown};
+    bar.halfHeight = shown && titleHeight() < kTitleHeight;
     bar.closeBox = buttons && form.drawsCloseBox_ && form.canBeClosed();
     bar.minimise = buttons && form.minimisable_;
     bar.controlBox = buttons && (bar.closeBox || bar.minimise || !isDialog());
@@ -215,7 +227,7 @@ class FormFrame::Card : public QWidget {
     };
     painter.setRenderHint(QPainter::Antialiasing);
     fillPart(rect().adjusted(0, titleHeight(), 0, 0), kWindow);
-    if (hasTitle()) fillPart({0, 0, width(), kTitleHeight}, kAccent);
+    if (hasTitle()) fillPart({0, 0, width(), titleHeight()}, kAccent);
     fillPart({0, height() - band, width(), band}, kBand);
     painter.setClipping(false);
   }
