@@ -38,7 +38,7 @@ bool mayChangeLine(const LineWorkspace& form) {
 }
 
 std::string_view lowEWarning(const Row& row) {
-  if (occursIn(row[fglassty1], "81 84 85 87") && !occursIn(row[fpackname], "P1N SS1 R4 BEST")) {
+  if (codeIn(row[fglassty1], "81 84 85 87") && !codeIn(row[fpackname], "P1N SS1 R4 BEST")) {
     return "When globally changing Low-E the Product Package could change to the package selected when "
            "performing the global update. This is to ensure the new Low-E selection is available for as many "
            "lines as possible (Qualified Lines or Model Numbers only).\r\rDo you want to continue?";
@@ -55,7 +55,7 @@ std::string_view lowEWarning(const Row& row) {
 
 /// The update then gives every line the performance glass of the caption's row.
 bool takesPerformanceGlass(const Row& row) {
-  return occursIn(row[fglassty1], "81 84 85 87") && !occursIn(row[fpackname], "P1N SS1 R4 BEST");
+  return codeIn(row[fglassty1], "81 84 85 87") && !codeIn(row[fpackname], "P1N SS1 R4 BEST");
 }
 
 void applyToWholeOrder(Prompt& caption, std::string_view key) {

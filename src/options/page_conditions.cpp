@@ -119,7 +119,7 @@ bool takesVentSide(const PageBuild& build) {
 bool takesSashHardware(const PageBuild& build) {
   if (onLinePage(build)) return build.row[fwindows] == 1;
   if (isBayOrBow(build.line)) return true;
-  return isMulled(build.line) && !beginsWith(lineModel(build), "SMULL") && style(build) != '8';
+  return isMulled(build.line) && lineModel(build) != "SMULL" && style(build) != '8';
 }
 
 bool takesDoorLock(const PageBuild& build) {

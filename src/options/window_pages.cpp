@@ -45,7 +45,7 @@ bool takesBentTrim(const PageBuild& build) {
 }
 
 bool isNoGardenWindow(const PageBuild& build) {
-  return !occursIn(build.row[fline], "GRDN");
+  return !codeIn(build.row[fline], "GRDN");
 }
 
 bool setsAnyGlass(const PageBuild& build) {

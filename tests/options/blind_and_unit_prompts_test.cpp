@@ -109,5 +109,37 @@ TEST(UnitPrompts, AMullIsArrangedByItsShapeAndSizesItsUnitsItself) {
   EXPECT_FALSE(desk.prompt("optFhormfsize").isEnabled());
 }
 
+void showTbarPair(OptionDesk& desk, std::string_view model) {
+  Row mull = desk.addLine(desk.order, {"NMULL", 48, 48});
+  desk.addUnit(desk.order, mull, {"3010", 24, 48});
+  desk.addUnit(desk.order, mull, {"3010", 24, 48});
+  mull.set(fmodelno, model);
+  mull.set(fwindows, 9);
+  mull.set(ftbar, true);
+  mull.set(fnumunits, 2);
+  desk.show(mull);
+}
+
+// A T-bar pair turns over unless its model is one made one way round, and the listed models are whole
+// numbers: a model that is only part of one is turned over like any other.
+TEST(UnitPrompts, OnlyTheOneWayModelsThemselvesKeepATbarPairFromTurningOver) {
+  for (const auto& [model, oneWay] : {std::pair{"4242", true}, {"242", false}, {"2231", false}}) {
+    OptionDesk desk;
+    showTbarPair(desk, model);
+    EXPECT_EQ(desk.prompt("optForient").locked, oneWay) << model;
+    EXPECT_EQ(desk.form.activePage().find("icnFlipIt") != nullptr, !oneWay) << model;
+  }
+}
+
+// The unit captions show which pairs a double-click swaps; 2231 and its kin are left plain, but not a
+// model that is only part of one of them.
+TEST(UnitPrompts, TheUnitCaptionsOfAPairThatSwapsAreBlue) {
+  for (const auto& [model, blue] : {std::pair{"2231", false}, {"231", true}, {"2242", true}}) {
+    OptionDesk desk;
+    showTbarPair(desk, model);
+    EXPECT_EQ(desk.prompt("lblFmodelno1").look.colour == kPromptBlue, blue) << model;
+  }
+}
+
 }  // namespace
 }  // namespace rvde

@@ -26,5 +26,20 @@ TEST(FoamAndDecor, AWoodInteriorHoldsTheFoamUntilItGoes) {
   EXPECT_EQ(line[ffoam], "F");
 }
 
+// The wood-grain codes are codes of a list, in either case: a lower-case oak interior holds the foam too.
+TEST(FoamAndDecor, AWoodInteriorInLowerCaseHoldsTheFoamAsWell) {
+  OptionDesk desk;
+  Row line = desk.enter();
+  desk.pick("optFfoam", "M");
+  line.set(faccy, "--lo");
+  matchfoamtodecor(desk.form);
+  EXPECT_FALSE(desk.prompt("optFfoam").isEnabled());
+
+  desk.form.linePage().remove({"optFfoam"});
+  line.set(faccy, "--ma");
+  matchfoamtodecor(desk.form);
+  EXPECT_EQ(line[ffoam], "M");
+}
+
 }  // namespace
 }  // namespace rvde

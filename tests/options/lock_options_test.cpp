@@ -75,6 +75,21 @@ TEST_F(Locks, TheColourStandsBesideTheLockTypeAndBesideTheHandle) {
   }
 }
 
+// The narrow-mull line SMULL itself, and no other model that begins like it, leaves its units' sash locks
+// to the doors it joins.
+TEST_F(Locks, AUnitOfAMullHasSashLocksUnlessTheLineIsTheNarrowMull) {
+  for (const auto& [mull, locked] : {std::pair{"NMULL", true}, {"SMULL", false}, {"SMULL2", true}}) {
+    OptionDesk unitDesk;
+    Row line = unitDesk.addLine(unitDesk.order, {"NMULL", 30, 48});
+    unitDesk.addUnit(unitDesk.order, line, {"3221", 30, 48});
+    line.set(fmodelno, mull);
+    line.set(fnumunits, 1);
+    unitDesk.show(line);
+    unitDesk.form.showPage(2);
+    EXPECT_EQ(unitDesk.form.activePage().has("optFlcktyp"), locked) << mull;
+  }
+}
+
 TEST_F(Locks, AWideHungWindowKeepsTheChosenTypeBesideTheRequiredOne) {
   const Row line = enter({"3221", 40, 48});
   EXPECT_EQ(line[flcktyp], "CM1");

@@ -271,13 +271,28 @@ TEST(OptionPages, APlainCaptionSwapsTheUnitsOfATwinOnlyWhileTheLineMayChange) {
   }
 }
 
+// A performance glass warns that the package may change, unless the line's package is one that keeps its
+// glass; package codes are compared in either case.
 TEST(OptionPages, ALowECaptionAsksBeforeTheGlobalUpdate) {
-  OptionDesk desk;
-  desk.enter();
-  desk.prompts.answers = {Answer::No};
-  globalCaption.doubleClick(desk.form.linePage().addGlobalCaption("lblFlowe", "Low-E: "));
-  ASSERT_THAT(desk.prompts.titles(), ElementsAre("Global Updates"));
-  EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("when Dual Glaze is selected"));
+  const struct {
+    const char* glass;
+    const char* package;
+    const char* asked;
+  } cases[] = {
+      {"CL", "", "when Dual Glaze is selected"},     {"84", "", "Product Package could change"},
+      {"84", "MR", "Product Package could change"},  {"84", "R4", "when Dual Glaze is selected"},
+      {"84", "best", "when Dual Glaze is selected"},
+  };
+  for (const auto& test : cases) {
+    OptionDesk desk;
+    Row line = desk.enter();
+    line.set(fglassty1, test.glass);
+    line.set(fpackname, test.package);
+    desk.prompts.answers = {Answer::No};
+    globalCaption.doubleClick(desk.form.linePage().addGlobalCaption("lblFlowe", "Low-E: "));
+    ASSERT_THAT(desk.prompts.titles(), ElementsAre("Global Updates"));
+    EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr(test.asked)) << test.glass << " " << test.package;
+  }
 }
 
 TEST(OptionPages, OnlyACaptionWithAWholeOrderUpdateOffersOne) {

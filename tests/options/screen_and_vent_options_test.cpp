@@ -230,6 +230,18 @@ TEST(VentOptions, AShortLegIsRaisedToItsMinimum) {
   EXPECT_EQ(line[fvershelf], 4.5);
 }
 
+// A garden window's shape is made outside, so it is asked no width, whatever the case of its product line.
+TEST(VentOptions, OnlyAShapeOutsideTheGardenLineIsAskedItsWidth) {
+  for (const auto& [productLine, asked] : {std::pair{"QARN3", true}, {"GRDN", false}, {"grdn", false}}) {
+    OptionDesk desk;
+    Row line = desk.addLine(desk.order, {"3010TRA", 36, 48});
+    line.set(fmodelno, "3010PEN");
+    line.set(fline, productLine);
+    desk.show(line);
+    EXPECT_EQ(desk.form.activePage().has("optFhorshelf"), asked) << productLine;
+  }
+}
+
 TEST(VentOptions, AShortLegOnABatchedLineIsRefusedWithTheBatchWarningEvenWhenMistyped) {
   OptionDesk desk;
   Row line = desk.enter({"3010TRA", 36, 48});

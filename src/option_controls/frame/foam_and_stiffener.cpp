@@ -4,16 +4,17 @@
 #include "option_controls/line_workspace.h"
 #include "packages/cleared_options.h"
 #include "platform/base/text.h"
+#include "schema/finish_codes.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 
 namespace rvde {
 namespace {
 
-/// Exactly one of the three wood-grain codes, as the foam list locks on them, so that the prompt and the line
-/// agree on which decor is a laminate.
+/// One of the three wood-grain codes in either case, so that the prompt and the line agree on which decor is
+/// a laminate.
 bool hasWoodInterior(const Row& row) {
-  return sameAsOneOf(charsAt(row[faccy], 3, 2), {"LO", "MA", "CH"});
+  return FinishCodes::of(row).isWoodInside();
 }
 
 Choice foamChoice(char code) {

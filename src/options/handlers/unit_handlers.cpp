@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "option_controls/frame/trim_lists.h"
 #include "option_controls/frame/unit_width.h"
 #include "option_controls/remarks/help_controls.h"
@@ -44,8 +48,10 @@ constexpr std::string_view kTwinModels =
 constexpr std::string_view kOneWayModels = "2242 2252 2263 1242 1252 1263 3242 3252 3263 4242 4252 4263";
 constexpr std::string_view kUnmarkedModels = "2231 1231 3231 4231 6231";
 
+/// Whole model numbers: a "242" is not the one-way model 4242.
 bool isListed(const Row& line, std::string_view models) {
-  return occursIn(trim(line[fmodelno]), models);
+  const std::vector<std::string> listed = words(models);
+  return std::ranges::find(listed, trim(line[fmodelno])) != listed.end();
 }
 
 /// A box bay has an X in its number, in either case, as the angle list reads it.
