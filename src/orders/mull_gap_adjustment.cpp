@@ -17,9 +17,11 @@ constexpr std::string_view kAdjusted = "MM";
 constexpr const char* kTitle = "Mull Gap Adjustment";
 constexpr const char* kBarTitle = "Mull Bar Gap Adjustment";
 
-/// The first character as it stands: a model beginning with a small "n" is left to be adjusted by hand.
+/// The first character in either case, as the mull bar's own rules read it: the gap adjustment's command
+/// reads it as it stands, and of the two the mull bar's, which names the case, is the one that says which bar
+/// a model has.
 bool takesNewBar(std::string_view model) {
-  return beginsWithOneOf(trim(model), {"3", "N"});
+  return beginsWithOneOf(upper(trim(model)), {"3", "N"});
 }
 
 std::optional<Message> refusalOf(const OpenOrder& order, const Row& addMull) {

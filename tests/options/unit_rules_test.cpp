@@ -228,11 +228,12 @@ TEST(MullGap, CutsBothLinesOnceOrNeither) {
   EXPECT_EQ(second[fversize], 48);
 }
 
-TEST(MullGap, OnlyAModelBeginningWith3OrACapitalNTakesTheNewBar) {
+TEST(MullGap, OnlyAModelBeginningWith3OrNInEitherCaseTakesTheNewBar) {
   OptionDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
   desk.order.state().geditmode = true;
   Row mull = desk.addLine(desk.order, {"ADDMULL"});
-  for (const auto& [model, refused] : {std::pair{"n3010", true}, {"4010", true}, {"N3010", false}}) {
+  for (const auto& [model, refused] :
+       {std::pair{"n3010", false}, {"4010", true}, {"N3010", false}, {"", true}}) {
     desk.prompts.messages.clear();
     mull.set(fgldesc1, "3010");
     mull.set(fgldesc2, model);
