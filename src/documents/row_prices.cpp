@@ -64,8 +64,8 @@ void priceAsWorkOrder(DocumentRun& run, const Row& line, UnitPrice& price) {
 }
 
 bool paysSlideAndLock(const OpenOrder& order, const Row& line) {
-  const bool inPackage = occursInAnyCase(order.dealerNumber(), "ASHMEDOW, ASHMEDOW2") &&
-                         occursInAnyCase(trim(line[fpackname]), "R4");
+  const bool inPackage =
+      codeIn(order.dealerNumber(), "ASHMEDOW, ASHMEDOW2") && occursInAnyCase(trim(line[fpackname]), "R4");
   return order.header()[fslidelock] > 0 && !inPackage &&
          occursInAnyCase(trim(line[fline]), "QARN1,QARN3,QARN5,QARN6, TEVR2,TEVR4");
 }

@@ -20,7 +20,7 @@ namespace {
 /// ASHMEDOW sells the 20 models under numbers that begin with 23.
 std::string printedModel(const OpenOrder& order, const Row& unit) {
   const std::string model = trim(unit[fmodelno]);
-  const bool renumbered = occursInAnyCase(order.dealerNumber(), "ASHMEDOW") && beginsWith(model, "20");
+  const bool renumbered = codeIn(order.dealerNumber(), "ASHMEDOW") && beginsWith(model, "20");
   return renumbered ? "23" + restFrom(model, 3) : model;
 }
 

@@ -1,6 +1,7 @@
 #include "option_text/remark_items.h"
 
 #include "platform/base/number_text.h"
+#include "platform/base/text.h"
 #include "schema/option_tables.h"
 #include "session/database.h"
 #include "session/open_order.h"
@@ -54,8 +55,15 @@ void cadDrawing(Description& text) {
   if (text.line[fautocad] == "IG") text.add("AutoCAD Drawing");
 }
 
+/// The sentence names the series for every package that begins with CR, as the price charges one; the other
+/// texts want the package CR itself.
+bool hasWendmoorPackage(const Description& text) {
+  const std::string package = trim(text.unit[fpackname]);
+  return text.is(Wording::Sentence) ? beginsWith(package, "CR") : package == "CR";
+}
+
 void wendmoorSeries(Description& text) {
-  if (trim(text.unit[fpackname]) != "CR" || text.unit[foperate] <= 0) return;
+  if (!hasWendmoorPackage(text) || text.unit[foperate] <= 0) return;
   if (text.is(Wording::Plant) && text.wraps()) text.append(", ");
   text.add("Wendmoor Series");
 }

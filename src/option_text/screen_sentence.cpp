@@ -12,6 +12,7 @@
 #include "option_text/screen_items.h"
 #include "option_text/special_rows.h"
 #include "option_text/vent_items.h"
+#include "platform/base/text.h"
 
 namespace rvde::option_text {
 namespace {
@@ -77,10 +78,16 @@ constexpr Step kWindowItems[] = {
     ofLine(labels),
 };
 
+/// The sentence knows the add-on mull by the start of its number, as its price does: "ADDMULL 2" is one too.
+SpecialModel sentenceModelOf(const Row& unit) {
+  if (beginsWith(upper(trim(unit[fmodelno])), "ADDMULL")) return SpecialModel::AddMull;
+  return specialModelOf(unit);
+}
+
 void describe(Description& text) {
   if (text.isAccessory()) return describeCharge(text);
   promotion(text);
-  const SpecialModel special = specialModelOf(text.unit);
+  const SpecialModel special = sentenceModelOf(text.unit);
   if (special != SpecialModel::None) return describeSpecialModel(text, special);
   addItems(text, kWindowItems);
   text.addFullStop();

@@ -20,6 +20,7 @@ Decimal priceFromOwnBook(PricingRun& run, const OwnBookEdition& edition) {
 }  // namespace
 
 bool hasOwnPriceBook(const PricingRun& run) {
+  // The whole account, as the line pricing that hands lines over asks: ASHMEDOW2 keeps the maker's books.
   return upper(run.terms.dealer) == "ASHMEDOW" && !occursInAnyCase(firstChars(run.line[fmodelno], 3), "LIT");
 }
 

@@ -38,7 +38,8 @@ struct Login {
   std::string gpassword;
   bool gusepasswords = true;
 
-  /// SUPER, STAFF or PLANT on the plant's side; ADMIN, DEALER or VIEW on the dealer's.
+  /// SUPER, STAFF or PLANT on the plant's side; ADMIN, DEALER or VIEW on the dealer's. One named alone is
+  /// tested whole, never by its start: a right is not granted to an authority that only begins with it.
   std::string gauthority;
 
   /// The user's own authority, while `gauthority` is lowered for a look at another account's order.

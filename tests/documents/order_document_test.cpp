@@ -309,6 +309,23 @@ TEST_F(Document, RowsCarryTheDealersCallOutsModelsAndPaint) {
   EXPECT_EQ(rows[2].fields[prtorder::foptions], "Left side | EXTERIOR PAINT = BR");
 }
 
+TEST_F(PlantDocument, AnAccountTypedWithLeadingBlanksIsStillKnownByItsRows) {
+  header.set(fdealerno, "  ashmedow");
+  header.set(fslidelock, 10);
+  Row packaged = addLine({}, 100);
+  packaged.set(fmodelno, "2010");
+  packaged.set(fline, "QARN3");
+  packaged.set(fpackname, "R4");
+  addLine({"3010", 36, 48}, 200).set(fline, "QARN3");
+
+  // Only the 120.00 net of the line outside the R4 package bears the slide-and-lock charge.
+  const DocumentRun run = written();
+  std::vector<std::string> rows;
+  for (const PrintRow& row : run.rows.all())
+    rows.push_back(row.fields[fmodelno] + " " + row.amount().text(2));
+  EXPECT_THAT(rows, ElementsAre("2310 60.00", "3010 120.00", "SlideLock 12.00"));
+}
+
 TEST_F(Document, ATBarLineIsRatedAsAWholeAndAMulledLineUnitByUnit) {
   Table& ratings = desk.emptyTable(kxnfrc::table);
   rate(desk, ratings, glazed(addLine({"3010", 36, 48}, 100)), 0.30);

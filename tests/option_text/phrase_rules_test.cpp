@@ -219,5 +219,13 @@ TEST_F(OptionText, BrickmoldOfOneNameIsOneColour) {
   EXPECT_EQ(combuildvcbprice(quote), Decimal(24 + 84 + 72));
 }
 
+TEST_F(OptionText, TheSentenceNamesTheWendmoorSeriesForEveryPackageThatBeginsWithCR) {
+  Row unit = line("3121", {{fpackname, "CR2"}});
+  EXPECT_TRUE(contains(sentence(unit), "Wendmoor Series")) << sentence(unit);
+  EXPECT_FALSE(contains(summary(unit), "Wendmoor Series"));
+  with(unit, {{fpackname, "CR"}});
+  EXPECT_TRUE(contains(summary(unit), "Wendmoor Series"));
+}
+
 }  // namespace
 }  // namespace rvde

@@ -23,6 +23,9 @@ TEST_F(OptionText, AMullBetweenTwoItems) {
   const Row gap = line("ADDMULL", {{fspcsize, 0.5}, {fcomment, "Hall"}});
   EXPECT_EQ(plant(gap), R"(Add for Mull 0.5000" - Hall \ )");
   EXPECT_EQ(sentence(gap), "Add for Mull - 0.5000\", Hall");
+  // The sentence takes a number that begins with ADDMULL for one; the other texts want the whole number.
+  with(gap, {{fmodelno, "addmull 2"}});
+  EXPECT_EQ(sentence(gap), "Add for Mull - 0.5000\", Hall");
 }
 
 TEST_F(OptionText, TrimBoxesAndLooseLites) {
