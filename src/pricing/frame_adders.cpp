@@ -86,7 +86,8 @@ void addFinOrChannel(WorkingUnit& unit) {
 }
 
 void addAccessory(WorkingUnit& unit, const BookEntry& entry, const BasePrices& base) {
-  if (sameAsOneOf(trim(restFrom(unit[faccy], 5)), {"", "NONE"})) return;
+  const std::string accessory = trim(restFrom(unit[faccy], 5));
+  if (accessory.empty() || beginsWith(accessory, "NONE")) return;
   const std::optional<CostScript> script = unit.run.makerScript("ACCESSORIES");
   const Decimal list =
       script ? script->amount("laccylist", pricingValues(unit, entry, base), &unit.copy).value_or(0) : 0;

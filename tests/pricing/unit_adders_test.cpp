@@ -195,6 +195,7 @@ TEST(UnitAdders, FrameOptionsAndShapes) {
                   "),1,30.00"},
                  435},
                 {"accessory", kSlider, {{faccy, "NONOSILL"}}, {"Accessory NONOSILL,1,36.00"}, 441},
+                {"no accessory", kSlider, {{faccy, "NONONONE2"}}, {}, 405},
                 {"stiffener",
                  kSlider,
                  {{fmfstiff, "G"}, {fversash1, 45}},
