@@ -96,7 +96,7 @@ void addAccessory(WorkingUnit& unit, const BookEntry& entry, const BasePrices& b
 
 void addFoamFill(WorkingUnit& unit, const BookEntry& entry, const BasePrices& base) {
   PricingRun& run = unit.run;
-  if (run.terms.freeFoamWithR4 && trim(unit[fpackname]) == "R4") {
+  if (run.terms.freeFoamWithR4 && beginsWith(trim(unit[fpackname]), "R4")) {
     return run.note("Free Foam Fill - Foam Included with no add on price.");
   }
   if (!entry.fromPackageBook && !run.terms.noFoamCharge) addFoam(unit, entry.prices);

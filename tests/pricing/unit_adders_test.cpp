@@ -17,6 +17,20 @@ const SampleWindow kSlider{"3121", 36, 48};
 const SampleWindow kPicture{"3010", 36, 48};
 const SampleWindow kStockDoor{"4821", 71.5, 79.5};
 
+TEST(UnitAdders, APackageThatBeginsWithR4FoamsFreeForAListedDealer) {
+  PricingDesk desk;
+  desk.session.settings().set("gfreefoamdealers", "DEMO");
+  const char* freeFoam = "Free Foam Fill - Foam Included with no add on price.,0,0.00";
+  expectPrices(desk,
+               {{"R4X", kSlider, {{fpackname, "R4X"}, {ffoam, "T"}}, {freeFoam}, 405},
+                {"TR4",
+                 kSlider,
+                 {{fpackname, "TR4"}, {ffoam, "T"}},
+                 {"Foam Fill Frame/Header and Sash ( White Book List Price: 400.00 x .075 = 30.00 (Rounded) "
+                  "),1,30.00"},
+                 435}});
+}
+
 TEST(UnitAdders, ColoursAndDecor) {
   PricingDesk desk;
   desk.emptyTable(rvcolors::table);
