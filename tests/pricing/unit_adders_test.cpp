@@ -84,6 +84,11 @@ TEST(UnitAdders, GlassAndCoatings) {
   expectPrices(
       desk,
       {{"neat", kSlider, {{flowe, "270N"}}, {"Neat ( 4.00 Net / 0.4000 ),1,10.00"}, 415},
+       {"no coating",
+        {"6121", 36, 48},
+        {{flowe, "NONE"}},
+        {"6000 Series List Adjustment ( 3000 Series Base Net 400.00 x 0.10 = 40.00 ) ,1,40.00"},
+        440},
        {"neat vent", kSlider, {{flowe2, "270N"}}, {"Neat - Vent Only ( 4.00 Net / 0.4000 / 2 ),1,5.00"}, 410},
        {"4000 with 270N", {"4121"}, {{flowe, "270N"}}, {"Low-E 270 with Neat - Reduction,1,-12.00"}, 393},
        {"4000 without neat",
