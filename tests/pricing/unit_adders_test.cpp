@@ -1,5 +1,6 @@
 // A plain window lists at 405.00 here: 400.00 from the book, and 5.00 for the increase of May 2021.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "geometry/glass_strength.h"
@@ -191,6 +192,15 @@ TEST(UnitAdders, StrongerGlassAndOtherPanesAreChargedByTheSquareFoot) {
   EXPECT_EQ(slider({{flowe, "NO"}, {fglselecta, "22-CL"}, {fglselect1, "22-GR"}}),
             (Texts{"Fixed Glass Adjustment - TINT_CL ( 1.50 x SF ),0,0.00",
                    "Fixed Glass Adjustment Total ( 1.50 x 2.00 ),1,3.00"}));
+
+  // NONE is no coating either. A 6000 keeps its product line, which a 3000 without low-E would not.
+  setFields(desk.changeReference(rvglassred::table).append(),
+            {{"fglstr", "22"}, {"ftmprd", "N"}, {"fneat", "N"}, {"fline", "QARN6"}, {"ftint_cl", 1.5}});
+  Row series6000 = desk.line({"6121", 36, 48}, areas);
+  setFields(series6000, {{flowe, "NONE"}, {fglselecta, "22-CL"}, {fglselect1, "22-GR"}});
+  desk.price(series6000);
+  EXPECT_THAT(desk.adderRows(series6000),
+              testing::Contains("Fixed Glass Adjustment - TINT_CL ( 1.50 x SF ),0,0.00"));
 }
 
 TEST(UnitAdders, FrameOptionsAndShapes) {
