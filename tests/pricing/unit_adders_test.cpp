@@ -193,7 +193,7 @@ TEST(UnitAdders, StrongerGlassAndOtherPanesAreChargedByTheSquareFoot) {
             (Texts{"Fixed Glass Adjustment - TINT_CL ( 1.50 x SF ),0,0.00",
                    "Fixed Glass Adjustment Total ( 1.50 x 2.00 ),1,3.00"}));
 
-  // NONE is no coating either. A 6000 keeps its product line, which a 3000 without low-E would not.
+  // NONE is no coating either. A 6000 keeps its product line here, where a 3000 would price as a 4000.
   setFields(desk.changeReference(rvglassred::table).append(),
             {{"fglstr", "22"}, {"ftmprd", "N"}, {"fneat", "N"}, {"fline", "QARN6"}, {"ftint_cl", 1.5}});
   Row series6000 = desk.line({"6121", 36, 48}, areas);
