@@ -5,6 +5,7 @@
 
 #include "geometry/glass_strength.h"
 #include "pricing_desk.h"
+#include "schema/kxwin.h"
 #include "schema/option_tables.h"
 #include "schema/price_tables.h"
 #include "session/dealer_rules.h"
@@ -337,6 +338,9 @@ TEST(UnitAdders, LocksAndHardware) {
         {{flckclr, "CR"}, {ffoam, "M"}},
         {"Contemporary Oil Rubbed Bronze lock(75.00 Net / 0.4000 ),1,187.50"},
         605}});
+
+  desk.model("3221").set(kxwin::fclass, "DoubleHung");
+  expectPrices(desk, {{"wide hung of a longer class", {"3221", 36.5, 48}, locks, {upgrade}, 430}});
 
   desk.setScript("QMTWIN", "TWOLOCKS", "l2v = 4\rl2v = 1 / 0");
   expectPrices(desk, {{"a broken script", kSlider, {{flcktyp, "CM2"}}, {}, 405}});
