@@ -36,7 +36,7 @@ class TaxCodeList {
     Row& header = screen_.header();
     header.set(ftaxrate1, val((*chosen_)[lqtaxcoderates::fstatetax]) * 100);
     header.set(ftaxrate2, val((*chosen_)[lqtaxcoderates::flocaltax]) * 100);
-    for (NumberBox* rate : screen_.primary.taxRates()) rate->readOnly(header[ftaxcode] != "None");
+    for (NumberBox* rate : screen_.primary.taxRates()) rate->readOnly(!beginsWith(header[ftaxcode], "None"));
     deriveSalesAccount(screen_);
   }
 

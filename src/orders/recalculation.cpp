@@ -110,7 +110,7 @@ bool isPricingExempt(const OpenOrder& order) {
 
 bool awaitsProduction(const OpenOrder& order, const Row& line) {
   return !order.state().gsomearebatched && line[fbdate].isBlank() && line[fsdate].isBlank() &&
-         sameAsOneOf(trim(line[fline]), {"TEVR2", "TEVR4", "QARN1", "QARN3", "QARN5", "QARN6", "IGU"});
+         beginsWithOneOf(trim(line[fline]), {"TEVR2", "TEVR4", "QARN1", "QARN3", "QARN5", "QARN6", "IGU"});
 }
 
 /// The quote takes the dealer's wholesale percents, and the dealer never quotes at more off than it buys.

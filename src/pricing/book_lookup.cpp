@@ -191,10 +191,8 @@ class RowSearch {
   }
 
   BookPlace turnedRow(const PriceGrid& grid, BookPlace start) const {
-    if (sameAsOneOf(trim(model_[kxwin::fclass]),
-                    {"ABAY", "DBAY", "SBAY", "AMULL", "DMULL", "SMULL", "RMULL"})) {
-      return {};
-    }
+    // A bay or mull class is one of these in any case, and so is a part of one: "BAY" and "mull" too.
+    if (codeIn(model_[kxwin::fclass], "ABAY DBAY SBAY AMULL DMULL SMULL RMULL")) return {};
     if (model_[kxwin::fseek]) {
       start = grid.first();
       if (!start) failForModel();

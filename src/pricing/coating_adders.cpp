@@ -82,7 +82,7 @@ void chargeNeat(WorkingUnit& unit, const BookEntry& entry) {
   const OnFactor factor = unit.factor();
   const std::string arithmetic = fmt::format("{} Net / {}", net.text(2), factor.text());
   const std::string lowe = trim(unit[flowe]);
-  const bool sameOnBothLites = !lowe.empty() && lowe != "NO" && isCoatable(unit, fglassty1) &&
+  const bool sameOnBothLites = !lowe.empty() && !beginsWith(lowe, "NO") && isCoatable(unit, fglassty1) &&
                                isCoatable(unit, fglassty2) && isBlank(unit[flowe1]) && isBlank(unit[flowe2]);
 
   if (sameOnBothLites) {

@@ -86,7 +86,8 @@ void addFinOrChannel(WorkingUnit& unit) {
 }
 
 void addAccessory(WorkingUnit& unit, const BookEntry& entry, const BasePrices& base) {
-  if (sameAsOneOf(trim(restFrom(unit[faccy], 5)), {"", "NONE"})) return;
+  const std::string accessory = trim(restFrom(unit[faccy], 5));
+  if (accessory.empty() || beginsWith(accessory, "NONE")) return;
   const std::optional<CostScript> script = unit.run.makerScript("ACCESSORIES");
   const Decimal list =
       script ? script->amount("laccylist", pricingValues(unit, entry, base), &unit.copy).value_or(0) : 0;
@@ -95,7 +96,7 @@ void addAccessory(WorkingUnit& unit, const BookEntry& entry, const BasePrices& b
 
 void addFoamFill(WorkingUnit& unit, const BookEntry& entry, const BasePrices& base) {
   PricingRun& run = unit.run;
-  if (run.terms.freeFoamWithR4 && trim(unit[fpackname]) == "R4") {
+  if (run.terms.freeFoamWithR4 && beginsWith(trim(unit[fpackname]), "R4")) {
     return run.note("Free Foam Fill - Foam Included with no add on price.");
   }
   if (!entry.fromPackageBook && !run.terms.noFoamCharge) addFoam(unit, entry.prices);

@@ -119,7 +119,7 @@ void adjustForPanes(WorkingUnit& unit, const Row& glass, Lite lite) {
           .find(rvglassred::COSTING, padRight(strength, 2) + temperingKey(glass, lite) + "N" + glass[fline]);
   if (!rates) return;
 
-  const bool hasLowe = glass[flowe] != "NO" || !isBlank(glass[fields.lowE]);
+  const bool hasLowe = !beginsWith(glass[flowe], "NO") || !isBlank(glass[fields.lowE]);
   const std::string outside = paneClass(outer->code, hasLowe);
   const std::string inside = paneClass(inner->code, hasLowe);
   std::string pair = outside + "_" + inside;

@@ -40,7 +40,7 @@ void creditMissingPreserve(PricingRun& run, Decimal area) {
 void addDrawing(PricingRun& run) {
   const Row& line = run.line;
   const std::optional<Row> model = run.findModel(line[fmodelno]);
-  const bool required = beginsWith(line[fgridpattn], "SP") || trim(line[fgridcode]) == "????" ||
+  const bool required = beginsWith(line[fgridpattn], "SP") || beginsWith(trim(line[fgridcode]), "????") ||
                         (model && isSpecialShape(*model));
   const std::string_view reason =
       required ? "Special Grid Pattern or Special Shape Window - AutoCAD Drawing Required"

@@ -100,7 +100,7 @@ int lockCount(const Row& unit, bool oneSash) {
 }
 
 void lockaddoncharges(WorkingUnit& unit, const Row& model) {
-  const bool twoLocksStandard = sameAsOneOf(upper(trim(model[kxwin::fclass])), {"SINGLEH", "DOUBLEH"}) &&
+  const bool twoLocksStandard = beginsWithOneOf(upper(trim(model[kxwin::fclass])), {"SINGLEH", "DOUBLEH"}) &&
                                 unit[fhormfsize] > kWidestWithOneLock;
   if (!twoLocksStandard) {
     for (const Row& panel : unit.panels()) addSecondLock(unit, panel);

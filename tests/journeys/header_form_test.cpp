@@ -8,6 +8,7 @@
 #include "orders/order_opening.h"
 #include "orders/ui/order_lookup.h"
 #include "platform/base/text.h"
+#include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
@@ -512,6 +513,19 @@ TEST_F(PlantHeaderJourney, BothDatesScheduleAnOrderAndItsBalanceMovesOnce) {
   EXPECT_EQ(balance(), before + 30);
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Modified Required Date value from   /  /     to 03/24/2026."));
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Assigned Tax Code: Alder Basin,  State: 0.065,  Local: 0.016"));
+}
+
+TEST_F(PlantHeaderJourney, ACodeThatBeginsWithNoneLeavesTheRatesToBeTyped) {
+  Row manual = desk.session.table(lqtaxcoderates::table).append();
+  manual.set(lqtaxcoderates::flocation, "Bay Islands");
+  manual.set(lqtaxcoderates::ftaxcode, "None-Manual");
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F5);
+  for (const auto& [place, typed] : {std::pair{"Alder Basin", false}, {"Bay Islands", true}}) {
+    user.pick("Tax Code", place);
+    EXPECT_EQ(user.canUse("City Tax"), typed) << place;
+  }
 }
 
 TEST_F(PlantHeaderJourney, AChoiceInAListCountsWhenSavedStraightFromIt) {

@@ -40,6 +40,20 @@ TEST(Recalculation, SizesPricesAndCommitsOutsideEditMode) {
   EXPECT_TRUE(line.isPending());
 }
 
+TEST(Recalculation, MakesALineAvailableWhenItsProductLineBeginsWithAProductionLine) {
+  Workstation desk;
+  OpenOrder& quote = desk.newOrder();
+  Row line = desk.addLine(quote, {"3121", 72, 48, 2});
+  // A model that the model table lacks keeps the product line it is given.
+  line.set(fmodelno, "9999");
+  for (const auto& [productLine, available] : {std::pair{"IGU", 2}, {"IGU2", 2}, {"IG", 0}, {"MISC", 0}}) {
+    line.set(fline, productLine);
+    line.set(favailship, 0);
+    static_cast<void>(validatecalcs(quote));
+    EXPECT_EQ(line[favailship], available) << productLine;
+  }
+}
+
 TEST(Recalculation, OfOneLineInEditModeLeavesTheOthersAndCommitsNothing) {
   Workstation desk;
   OpenOrder& quote = desk.newOrder();

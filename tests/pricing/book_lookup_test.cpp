@@ -37,8 +37,10 @@ TEST(BookLookup, ASizeIsTriedUprightThenTurnedThenByUnitedInches) {
   EXPECT_EQ(rowFor(100, 27.5),
             " ( Used United Inch 100.0000 + 27.5000 = 128 ) ( 48.0000 by 80.0000 ),1,400.00");
 
-  desk.model("3121").set(kxwin::fclass, "AMULL");
-  EXPECT_TRUE(rowFor(75, 40).starts_with(" ( Used United Inch"));
+  for (const char* bayOrMull : {"AMULL", "Dbay", "MULL"}) {
+    desk.model("3121").set(kxwin::fclass, bayOrMull);
+    EXPECT_TRUE(rowFor(75, 40).starts_with(" ( Used United Inch")) << bayOrMull;
+  }
 }
 
 TEST(BookLookup, AUnitAboveTheLastBreakpointTakesThatBreakpoint) {

@@ -189,13 +189,13 @@ TEST(LineKinds, AddOnMullsAndTrimArePricedAtNet) {
 TEST(LineKinds, AGlassOnlyUnitIsPricedFromItsCost) {
   PricingDesk desk;
   desk.setScript("CARDINAL", "ADDPRESERVE", "lcost = 0.30");
-  const Row glass = desk.line({"IGU", 48, 60}, {{fhorgl1, 48},
-                                                {fvergl1, 60},
-                                                {fglsqinch1, 2880},
-                                                {fig_lites, 3},
-                                                {fautocad, "IG"},
-                                                {fdiscount, 60},
-                                                {fdiscadj, 50}});
+  Row glass = desk.line({"IGU", 48, 60}, {{fhorgl1, 48},
+                                          {fvergl1, 60},
+                                          {fglsqinch1, 2880},
+                                          {fig_lites, 3},
+                                          {fautocad, "IG"},
+                                          {fdiscount, 60},
+                                          {fdiscadj, 50}});
   pricing::PricingRun run(desk.order, glass, {});
   pricing::priceGlassOnlyLine(run, 100);
   EXPECT_EQ(run.breakdown.memo(),
@@ -206,6 +206,15 @@ TEST(LineKinds, AGlassOnlyUnitIsPricedFromItsCost) {
             "June 1, 2021 IGU 18% List Increase (771.20 Final List Price x .18),1,138.82\r"
             "Packing Charge - Between 16+ & 40 SF - 15.00 / 0.5000,1,30.00\r");
   EXPECT_EQ(run.price, 940.02);
+
+  // A custom grid's code begins with the four question marks.
+  glass.set(fgridcode, "????A");
+  pricing::PricingRun custom(desk.order, glass, {});
+  pricing::priceGlassOnlyLine(custom, 100);
+  EXPECT_TRUE(
+      contains(custom.breakdown.memo(),
+               "Special Grid Pattern or Special Shape Window - AutoCAD Drawing Required - 20.00 / 0.5000,1,"
+               "50.00\r"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // A plain window lists at 405.00 here: 400.00 from the book, and 5.00 for the increase of May 2021.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "geometry/glass_strength.h"
 #include "pricing_desk.h"
+#include "schema/kxwin.h"
 #include "schema/option_tables.h"
 #include "schema/price_tables.h"
 #include "session/dealer_rules.h"
@@ -16,6 +18,20 @@ namespace {
 const SampleWindow kSlider{"3121", 36, 48};
 const SampleWindow kPicture{"3010", 36, 48};
 const SampleWindow kStockDoor{"4821", 71.5, 79.5};
+
+TEST(UnitAdders, APackageThatBeginsWithR4FoamsFreeForAListedDealer) {
+  PricingDesk desk;
+  desk.session.settings().set("gfreefoamdealers", "DEMO");
+  const char* freeFoam = "Free Foam Fill - Foam Included with no add on price.,0,0.00";
+  expectPrices(desk,
+               {{"R4X", kSlider, {{fpackname, "R4X"}, {ffoam, "T"}}, {freeFoam}, 405},
+                {"TR4",
+                 kSlider,
+                 {{fpackname, "TR4"}, {ffoam, "T"}},
+                 {"Foam Fill Frame/Header and Sash ( White Book List Price: 400.00 x .075 = 30.00 (Rounded) "
+                  "),1,30.00"},
+                 435}});
+}
 
 TEST(UnitAdders, ColoursAndDecor) {
   PricingDesk desk;
@@ -70,6 +86,11 @@ TEST(UnitAdders, GlassAndCoatings) {
   expectPrices(
       desk,
       {{"neat", kSlider, {{flowe, "270N"}}, {"Neat ( 4.00 Net / 0.4000 ),1,10.00"}, 415},
+       {"no coating",
+        {"6121", 36, 48},
+        {{flowe, "NONE"}},
+        {"6000 Series List Adjustment ( 3000 Series Base Net 400.00 x 0.10 = 40.00 ) ,1,40.00"},
+        440},
        {"neat vent", kSlider, {{flowe2, "270N"}}, {"Neat - Vent Only ( 4.00 Net / 0.4000 / 2 ),1,5.00"}, 410},
        {"4000 with 270N", {"4121"}, {{flowe, "270N"}}, {"Low-E 270 with Neat - Reduction,1,-12.00"}, 393},
        {"4000 without neat",
@@ -172,6 +193,15 @@ TEST(UnitAdders, StrongerGlassAndOtherPanesAreChargedByTheSquareFoot) {
   EXPECT_EQ(slider({{flowe, "NO"}, {fglselecta, "22-CL"}, {fglselect1, "22-GR"}}),
             (Texts{"Fixed Glass Adjustment - TINT_CL ( 1.50 x SF ),0,0.00",
                    "Fixed Glass Adjustment Total ( 1.50 x 2.00 ),1,3.00"}));
+
+  // NONE is no coating either. A 6000 keeps its product line here, where a 3000 would price as a 4000.
+  setFields(desk.changeReference(rvglassred::table).append(),
+            {{"fglstr", "22"}, {"ftmprd", "N"}, {"fneat", "N"}, {"fline", "QARN6"}, {"ftint_cl", 1.5}});
+  Row series6000 = desk.line({"6121", 36, 48}, areas);
+  setFields(series6000, {{flowe, "NONE"}, {fglselecta, "22-CL"}, {fglselect1, "22-GR"}});
+  desk.price(series6000);
+  EXPECT_THAT(desk.adderRows(series6000),
+              testing::Contains("Fixed Glass Adjustment - TINT_CL ( 1.50 x SF ),0,0.00"));
 }
 
 TEST(UnitAdders, FrameOptionsAndShapes) {
@@ -195,6 +225,7 @@ TEST(UnitAdders, FrameOptionsAndShapes) {
                   "),1,30.00"},
                  435},
                 {"accessory", kSlider, {{faccy, "NONOSILL"}}, {"Accessory NONOSILL,1,36.00"}, 441},
+                {"no accessory", kSlider, {{faccy, "NONONONE2"}}, {}, 405},
                 {"stiffener",
                  kSlider,
                  {{fmfstiff, "G"}, {fversash1, 45}},
@@ -307,6 +338,9 @@ TEST(UnitAdders, LocksAndHardware) {
         {{flckclr, "CR"}, {ffoam, "M"}},
         {"Contemporary Oil Rubbed Bronze lock(75.00 Net / 0.4000 ),1,187.50"},
         605}});
+
+  desk.model("3221").set(kxwin::fclass, "DoubleHung");
+  expectPrices(desk, {{"wide hung of a longer class", {"3221", 36.5, 48}, locks, {upgrade}, 430}});
 
   desk.setScript("QMTWIN", "TWOLOCKS", "l2v = 4\rl2v = 1 / 0");
   expectPrices(desk, {{"a broken script", kSlider, {{flcktyp, "CM2"}}, {}, 405}});
