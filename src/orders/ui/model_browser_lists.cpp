@@ -26,8 +26,8 @@ void showFromTop(ListBox& list, TextRows rows) {
 
 ModelBrowserLists::ModelBrowserLists(Browser browser, Button& cancel, Button& accept)
     : browser_(std::move(browser)) {
-  // A move to another row refills the lists to its right. That is the same as comparing captions, as no
-  // two rows of a list share one but the blank separators, and those always refill.
+  // A move to another row refills the lists to its right, whatever its caption: a caption compared by its
+  // beginning would keep "Casement"'s models under "Casement Left", the wrong style's models to choose from.
   series.named("series").onChange([this] { browser_.queryClass(trim(series.text())); });
   styles.named("styles").onChange([this] { browser_.queryModel(trim(styles.text())); });
   models.named("models")
