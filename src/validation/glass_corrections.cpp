@@ -67,13 +67,13 @@ void correction::thicknessOf38Series(const CheckedRow& checked) {
 
 void correction::liteLowEOf366N(const CheckedRow& checked) {
   Row& row = checked.row;
-  if (!sameTextAnyCase(trim(row[flowe]), "366N") || row[fglass] <= 0) return;
+  if (!beginsWith(trim(row[flowe]), "366N") || row[fglass] <= 0) return;
   for (const Lite lite : litesOf(row)) {
     const LiteFields& fields = fieldsOf(lite);
     const std::string type = row[fields.glassType];
     if (codeIn(type, "42,DF,RD,RN")) {
       if (!beginsWith(row[fields.lowE], "366")) row.set(fields.lowE, "366");
-    } else if (!beginsWithAnyCase(trim(type), "CL")) {
+    } else if (!beginsWith(trim(type), "CL")) {
       row.set(fields.lowE, "");
     }
   }
