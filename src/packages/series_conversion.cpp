@@ -180,11 +180,10 @@ class Conversion {
 };
 
 /// Doors, specials and the product lines made in one series only stay as they are. The codes are compared
-/// blind to case.
+/// blind to case, and a product line that is a piece of a listed one, such as "IG", stays as well.
 bool isConvertedWithOrder(const Row& line) {
   return !beginsWithOneOf(upper(line[fmodelno]), {"38", "SM"}) &&
-         !sameAsOneOf(upper(trim(line[fline])),
-                      {"ADDM", "MISC", "ACCY", "GRDN", "IGU", "TEVR2", "TEVR4", "QARN6"});
+         !codeIn(line[fline], "ADDM,MISC,ACCY,GRDN,IGU,TEVR2,TEVR4,QARN6");
 }
 
 std::string outcomeText(const Outcome& outcome) {

@@ -101,6 +101,8 @@ TEST_F(SeriesConversion, ItsCodesAreReadInAnyCase) {
   setAccessory(flanged, "none");
   Row glassUnit = window("1010");
   glassUnit.set(fline, "igu");
+  Row pieceOfAListedLine = window("1010");
+  pieceOfAListedLine.set(fline, "IG");
 
   convertashmeadowto3000(order);
 
@@ -109,6 +111,7 @@ TEST_F(SeriesConversion, ItsCodesAreReadInAnyCase) {
   EXPECT_EQ(FinishCodes::of(flanged).accessory, "none");
   EXPECT_EQ(flanged[fretail], 400);
   EXPECT_EQ(glassUnit[fmodelno], "1010");
+  EXPECT_EQ(pieceOfAListedLine[fmodelno], "1010");
 }
 
 TEST_F(SeriesConversion, TheMessageNamesTheWorstThatWentWrong) {
