@@ -51,7 +51,7 @@ bool isFor(const OpenOrder& order, const AccountList& dealers) {
 }
 
 bool hasUpperXvPackage(const Prompt& list) {
-  return isFor(list.order(), kXvPackageDealers) && sameAsOneOf(list.row()[fpackname], {"XV2", "XV3", "XV4"});
+  return isFor(list.order(), kXvPackageDealers) && codeIn(list.row()[fpackname], "XV2 XV3 XV4");
 }
 
 /// What decides the locks that a sash can have.
