@@ -211,6 +211,16 @@ TEST_F(Locks, TheUpperXvPackagesNeedTwoLocksOnAWideSashInAnyLetterCase) {
   }
 }
 
+TEST_F(Locks, ALockOtherThanAutoZincKeepsOnlyAFrameColouredOrBlackLock) {
+  for (const auto& [stored, kept] : {std::pair{"BK", "BK"}, {"bk", "bk"}, {"BC", "CO"}, {"NI", "CO"}}) {
+    Row line = enter({"3221", 30, 48});
+    line.set(flcktyp, "CM1");
+    line.set(flckclr, stored);
+    desk.pick("optFlcktyp", "PA1");
+    EXPECT_EQ(line[flckclr], kept) << stored;
+  }
+}
+
 TEST_F(Locks, TheEgressHingeIsDecidedOnTheFirstPassOnly) {
   EXPECT_FALSE(enter({"3411", 24, 48})[fhardware]);
   const Row line = enter({"3411", 29.5, 48});

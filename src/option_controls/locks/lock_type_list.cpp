@@ -165,7 +165,7 @@ void updatelocktype(Prompt& list) {
   unit.set(flcktyp, type);
   if (!unit.isBlank(flcktyp1)) unit.set(flcktyp1, firstChars(type, 2) + charAt(unit[flcktyp1], 3));
   list.order().lastChosen().set("flcktyp", type);
-  if (!isOf(type, kAutoZinc) && !sameAsOneOf(unit[flckclr], {"CO", "BK"})) unit.set(flckclr, "CO");
+  if (!isOf(type, kAutoZinc) && !codeIn(unit[flckclr], "CO,BK")) unit.set(flckclr, "CO");
   list.page().init({"optFlckclr"});
   followUp(list, Then::Reprice | Then::Reword);
 }
