@@ -63,6 +63,21 @@ TEST_F(ExtrasJourney, LabourAndAStockPartAreEnteredPricedAndSaved) {
   EXPECT_EQ(accessories.stored(part).value()[fqty], 2);
 }
 
+TEST_F(ExtrasJourney, APickedDealerItemIsWordedWhenTheDescriptionIsLeft) {
+  open();
+  const Row labour = enterModel("LABOR");
+  user.click("optFdescript", forms::Click::Double);
+  user.pick("", "HAUL");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.text("optFdescript"), "HAUL HAUL AWAY ONE OLD UNIT");
+  EXPECT_EQ(user.text("Net Add-on"), "25.00");
+  EXPECT_EQ(user.text("edtOptionText"), "Labor Charge\rNon-Taxable\r");
+
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("edtOptionText"), "Labor Charge\rHAUL HAUL AWAY ONE OLD UNIT\rNon-Taxable\r");
+  EXPECT_EQ(labour[fdescript], "HAUL HAUL AWAY ONE OLD UNIT");
+}
+
 TEST_F(ExtrasJourney, AnAddedMullTakesItsLengthFromTheFirstLineThatItJoins) {
   open();
   const Row first = enterWindow("3010", "36", "72");

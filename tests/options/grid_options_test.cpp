@@ -5,6 +5,7 @@
 #include "option_controls/grids/grid_prompts.h"
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
+#include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/preferences.h"
 #include "support/option_desk.h"
@@ -104,6 +105,20 @@ TEST_F(GridOptions, BoxesAreStoredAndLoggedAsBars) {
   EXPECT_EQ(line[fvergrid1], 0);
   EXPECT_EQ(desk.prompt("optBarsAcross1").text, "1");
   EXPECT_THAT(log(), HasSubstr("Modified Fixed  Grid Bars Down from    2 to   3."));
+}
+
+// Black, bronze and two-tone bars take longer to make, whatever the case that the grid table spells them in.
+TEST_F(GridOptions, DarkDividedLitesWarnOfTheLeadTime) {
+  for (const auto& [colour, warned] : {std::pair{"BK", true}, {"bk", true}, {" KA", true}, {"WH", false}}) {
+    desk.changeReference(rvgrid::table).find(rvgrid::M_CODE, "SCM34-BK")->set(rvgrid::fwin_clr, colour);
+    enter();
+    desk.pick("optFgrid", "210");
+    desk.prompts.messages.clear();
+    desk.tick("optSDLgrids");
+    const bool shown = !desk.prompts.messages.empty() &&
+                       containsAnyCase(desk.prompts.messages.front().text, "extended production lead times");
+    EXPECT_EQ(shown, warned) << colour;
+  }
 }
 
 TEST_F(GridOptions, ThinTripleGlazingRefusesAPickButNotTheSdlBox) {

@@ -165,6 +165,62 @@ TEST_F(Locks, LeavingACrankColourWithoutARowWritesNothingOnABatchedOrder) {
   EXPECT_EQ(line[fcaclr], "CO");
 }
 
+// Hardware colours are not frame colours: their lists take a stored code in any letter case.
+TEST_F(Locks, AStoredLockColourThatNoRowOffersIsKeptOnlyWhenItIsALockColour) {
+  const std::pair<const char*, const char*> cases[] = {{"BZ", "BZ"}, {"BW", ""},   {"ba", ""},
+                                                       {" CN", ""},  {"BN", "CO"}, {"XX", "CO"}};
+  for (const auto& [stored, selected] : cases) {
+    Row window = enter({"3121", 48, 36});
+    window.set(flckclr, stored);
+    desk.prompt("optFlckclr").init();
+    EXPECT_EQ(desk.prompt("optFlckclr").value(), selected) << stored;
+  }
+}
+
+TEST_F(Locks, OnlyAHandleThatIsNotKeyedAlreadyAsksForTheKeyedLock) {
+  for (const auto& [stored, told] : {std::pair{"CO", true}, {"", true}, {"BD", false}, {"bn", false}}) {
+    Row door = enter({"3821", 71.5, 79.5});
+    door.set(fkeylock, false);
+    door.set(flckclr, stored);
+    desk.prompts.messages.clear();
+    desk.pick("optFlckclr", "Bronze");
+    EXPECT_EQ(!desk.prompts.messages.empty(), told) << stored;
+    EXPECT_EQ(door[flckclr], "BD") << stored;
+  }
+}
+
+TEST_F(Locks, ACrankColourOtherThanBlackOrNickelTurnsToTheFramesColour) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"BZ", "CO"}, {"bk", "bk"}, {"ch", "ch"}, {"BN", "BN"}, {"", ""}};
+  for (const auto& [stored, kept] : cases) {
+    Row line = enter({"3411", 24, 48});
+    line.set(fcaclr, stored);
+    desk.prompt("optFcaclr").init();
+    EXPECT_EQ(line[fcaclr], kept) << stored;
+  }
+}
+
+TEST_F(Locks, TheUpperXvPackagesNeedTwoLocksOnAWideSashInAnyLetterCase) {
+  desk.session.settings().set("gxvpackagedealers", "DEMO");
+  for (const auto& [package, types] :
+       {std::pair{"XV3", "CM2 AN2 PA2 "}, {"xv2", "CM2 AN2 PA2 "}, {"XV1", "CM1 CM2 AN1 AN2 PA1 PA2 "}}) {
+    Row line = add({"3221", 30, 48});
+    line.set(fpackname, package);
+    desk.show(line);
+    EXPECT_EQ(lockTypes(), types) << package;
+  }
+}
+
+TEST_F(Locks, ALockOtherThanAutoZincKeepsOnlyAFrameColouredOrBlackLock) {
+  for (const auto& [stored, kept] : {std::pair{"BK", "BK"}, {"bk", "bk"}, {"BC", "CO"}, {"NI", "CO"}}) {
+    Row line = enter({"3221", 30, 48});
+    line.set(flcktyp, "CM1");
+    line.set(flckclr, stored);
+    desk.pick("optFlcktyp", "PA1");
+    EXPECT_EQ(line[flckclr], kept) << stored;
+  }
+}
+
 TEST_F(Locks, TheEgressHingeIsDecidedOnTheFirstPassOnly) {
   EXPECT_FALSE(enter({"3411", 24, 48})[fhardware]);
   const Row line = enter({"3411", 29.5, 48});

@@ -42,6 +42,17 @@ TEST(ScreenOptions, TheStoredCodeIsBroughtWithinWhatTheModelOffers) {
   }
 }
 
+TEST(ScreenOptions, TheProductLineWindowsOfferAPullRailInAnyLetterCase) {
+  OptionDesk desk;
+  for (const auto& [productLine, pullRail] :
+       {std::pair{"QARN3", true}, {"qarn6", true}, {" QARN1", true}, {"QARN5", false}}) {
+    Row line = desk.addLine(desk.order, {"3121", 48, 36});
+    line.set(fline, productLine);
+    desk.show(line);
+    EXPECT_EQ(desk.prompt("optFscreen").offers("L"), pullRail) << productLine;
+  }
+}
+
 TEST(ScreenOptions, ADoorsMeshCarriesOverToWindows) {
   OptionDesk desk;
   Row door = desk.enter({"6821", 72, 80});

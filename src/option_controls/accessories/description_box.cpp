@@ -32,12 +32,12 @@ void storeDescription(Prompt& box) {
 }
 
 // A box that the user may not edit offers no dealer item: the item picked would write the description that
-// the user's authority keeps read-only. The item picked also rewords the line, as a typed description does.
+// the user's authority keeps read-only. The line list and the option text take the item's description when
+// the box is left, as they take a typed one.
 void offerDealerItems(Prompt& box) {
   if (!box.isEnabled() || box.readOnly || !pickDealerItem(box.session(), box.row())) return;
   showDescription(box);
-  box.form().refreshdetailindex();
-  followUp(box, Then::ShowPrice | Then::Reword);
+  followUp(box, Then::ShowPrice);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void setGrid(Row& unit, const Grid& grid) {
 }
 
 bool hasDarkBars(const Row& unit) {
-  return sameAsOneOf(unit[fgridclr], {"BR", "KW", "BW", "BK", "KA", "BA"});
+  return codeIn(unit[fgridclr], "BR, KW, BW, BK, KA, BA");
 }
 
 void tellOfSdl(Session& session, std::string_view paragraphs) {

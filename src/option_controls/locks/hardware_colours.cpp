@@ -30,8 +30,14 @@ bool isAdobeInside(std::string_view frame) {
   return sameAsOneOf(frame, {"AD", "BA", "bA", "mA"});
 }
 
+/// A stored colour that no row offers stays, unselected, when it is one of these.
 bool isLockColour(std::string_view code) {
-  return sameAsOneOf(code, {"CO", "BZ", "BD", "BC", "BK", "BW", "BA", "NI", "CW", "CA", "CB", "CR", "CN"});
+  return codeIn(code, "CO, BZ, BD, BC, BK, BW, BA, NI, CW, CA, CB, CR, CN");
+}
+
+/// The colours that a pick writes as they are; any other is written as the frame's colour, CO.
+bool isOwnLockColour(std::string_view code) {
+  return codeIn(code, "BZ, BD, BC, BK, BW, BA, NI, CA, CW, CB, CR, CN");
 }
 
 ChoiceList sashLockColours(const Prompt& list) {
@@ -97,7 +103,7 @@ void initLockColours(Prompt& list) {
 /// Picking the colour that is stored logs and reprices too.
 void updatelockcolor(Prompt& list) {
   Row& unit = list.row();
-  const std::string colour = isLockColour(list.value()) ? list.value() : "CO";
+  const std::string colour = isOwnLockColour(list.value()) ? list.value() : "CO";
   logChange(list, "Lock Color Value", unit[flckclr], list.value());
   unit.set(flckclr, colour);
 
@@ -126,7 +132,7 @@ ChoiceList crankColours(Prompt& list) {
   Row& unit = list.row();
   const std::string frame = unit[fcolor];
   if (beginsWithOneOf(unit[fmodelno], {"34", "35"}) && sameAsOneOf(upper(frame), {"AD", "BC", "WH"}) &&
-      !sameAsOneOf(unit[fcaclr], {"", "BK", "CH", "BN"})) {
+      !isBlank(unit[fcaclr]) && !codeIn(unit[fcaclr], "BK, CH, BN")) {
     unit.set(fcaclr, "CO");
   }
 
@@ -143,7 +149,7 @@ void updatecacolor(Prompt& list) {
   const std::string colour = list.value();
   if (colour == unit[fcaclr]) return;
   logChange(list, "Csmtn/Awng Hrdwr Color Value", unit[fcaclr], colour);
-  unit.set(fcaclr, sameAsOneOf(colour, {"CH", "BZ", "BR", "BK", "WH", "AD"}) ? colour : "CO");
+  unit.set(fcaclr, codeIn(colour, "CH, BZ, BR, BK, WH, AD") ? colour : "CO");
   list.order().lastChosen().set("fcaclr", unit[fcaclr]);
   followUp(list, Then::Reprice | Then::Reword);
 }
@@ -151,7 +157,7 @@ void updatecacolor(Prompt& list) {
 }  // namespace
 
 bool isKeyedOnlyHandle(std::string_view colour) {
-  return sameAsOneOf(colour, {"BD", "BN"});
+  return codeIn(colour, "BD, BN");
 }
 
 const OptionControl lstflckclr{

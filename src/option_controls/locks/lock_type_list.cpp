@@ -51,7 +51,7 @@ bool isFor(const OpenOrder& order, const AccountList& dealers) {
 }
 
 bool hasUpperXvPackage(const Prompt& list) {
-  return isFor(list.order(), kXvPackageDealers) && sameAsOneOf(list.row()[fpackname], {"XV2", "XV3", "XV4"});
+  return isFor(list.order(), kXvPackageDealers) && codeIn(list.row()[fpackname], "XV2 XV3 XV4");
 }
 
 /// What decides the locks that a sash can have.
@@ -165,7 +165,7 @@ void updatelocktype(Prompt& list) {
   unit.set(flcktyp, type);
   if (!unit.isBlank(flcktyp1)) unit.set(flcktyp1, firstChars(type, 2) + charAt(unit[flcktyp1], 3));
   list.order().lastChosen().set("flcktyp", type);
-  if (!isOf(type, kAutoZinc) && !sameAsOneOf(unit[flckclr], {"CO", "BK"})) unit.set(flckclr, "CO");
+  if (!isOf(type, kAutoZinc) && !codeIn(unit[flckclr], "CO,BK")) unit.set(flckclr, "CO");
   list.page().init({"optFlckclr"});
   followUp(list, Then::Reprice | Then::Reword);
 }

@@ -65,7 +65,7 @@ Group groupOf(const Prompt& list) {
   if (beginsWith(modelClass, "DOUBLEH") || (slides && unit[fglass] == unit[foperate]))
     return Group::DoubleHung;
   if (slides && beginsWith(model, "4732")) return Group::HalfSlider;
-  if (sameAsOneOf(unit[fline], {"QARN1", "QARN3", "QARN6"}) && !occursIn(charsAt(model, 2, 1), "458"))
+  if (codeIn(unit[fline], "QARN1 QARN3 QARN6") && !occursIn(charsAt(model, 2, 1), "458"))
     return Group::Window;
   if (beginsWithOneOf(list.line()[fmodelno], {"34", "35"})) return Group::Casement;
 
