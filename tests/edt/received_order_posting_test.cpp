@@ -5,6 +5,7 @@
 
 #include "deferred_screens/screen_tracking.h"
 #include "edt/edt_text.h"
+#include "orders/edit_session.h"
 #include "orders/order_search.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -91,6 +92,48 @@ struct ReceivedOrderTest : ::testing::Test {
 
   int rowsOf(const TableDefinition& table) { return plant.session.open(table).rows().count(); }
 };
+
+/// Answers every question Yes, after doing what the test has set for that moment.
+class ActingUser : public RecordedPrompts {
+ public:
+  std::function<void()> act;
+
+  Answer show(const Message& message) override {
+    messages.push_back(message);
+    if (act) std::exchange(act, {})();
+    return Answer::Yes;
+  }
+};
+
+// Desk A presses F7 while desk B edits the held order, and tries again once B saved it.
+TEST_F(ReceivedOrderTest, APostingThatWaitedForTheLockPostsWhatTheOtherDeskSaved) {
+  const std::string number = receive();
+  const OrderTables held = OrderTables::held(plant.session);
+  OpenOrder order(held, held.header(number).value());
+
+  Workstation deskB = plant.another();
+  const OrderTables heldThere = OrderTables::held(deskB.session);
+  OpenOrder theirs(heldThere, heldThere.header(number).value());
+  ASSERT_EQ(beginEdit(theirs, EditingForm::Header), EditStart::Started);
+  ActingUser deskA;
+  deskA.act = [&] {
+    theirs.header().set(fpono, "PO 78");
+    theirs.lines().first()->set(flocation, "KITCHEN");
+    theirs.accessories().first()->set(fqty, 3);
+    ASSERT_TRUE(saveOrder(theirs, {}));
+  };
+  plant.prompts.screen = &deskA;
+  ASSERT_TRUE(comtransedtreject(order, false));
+  ASSERT_FALSE(deskA.messages.empty());
+  EXPECT_EQ(deskA.messages.front().title, "Record Lock");
+
+  const Row header = posted().first().value();
+  EXPECT_EQ(trim(header[fpono]), "PO 78");
+  const OrderTables plantOrders =
+      OrderTables::openIn(plant.session, OrderKind::WorkOrder, plant.session.gdatadir());
+  EXPECT_EQ(trim(plantOrders.linesOf(header).first().value()[flocation]), "KITCHEN");
+  EXPECT_EQ(plantOrders.accessoriesOf(header).first().value()[fqty], 3);
+}
 
 TEST_F(ReceivedOrderTest, TheReceivingHoldsTheOrderUnderItsStampAndStatus) {
   const std::string number = receive();
