@@ -150,6 +150,37 @@ TEST_F(ReceivedOrderTest, TheReceivingHoldsTheOrderUnderItsStampAndStatus) {
   EXPECT_EQ(receive("DEMO-ADMIN-_K3J9Q2XZ8"), std::to_string(std::stoi(number) + 1));
 }
 
+// The dealer corrects the order and exports it again: same order, same job, so the same file name.
+TEST_F(ReceivedOrderTest, ACorrectedFileOfTheSameNameIsHeldAnewAndTheAnswerSaysWhich) {
+  const std::filesystem::path first[] = {makeFolder(inbox / "first") / sentFile().filename()};
+  copyFile(sentFile(), first[0]);
+  const std::vector<sample::Receipt> received = sample::receiveEdtFiles(plant.session, first);
+  ASSERT_EQ(received.size(), 1U);
+  EXPECT_EQ(received[0].told(), "Held as EDT order " + received[0].holdNumber);
+  const std::string number = received[0].holdNumber;
+  EXPECT_EQ(sample::receiveEdtFiles(plant.session, first).at(0).told(),
+            "Already held as EDT order " + number + ", with the same rows");
+
+  const OpenOrder& order = dealer.openOrder(OrderKind::WorkOrder, dealerOrder);
+  order.lines().first()->set(flocation, "KITCHEN");
+  dealer.save(order);
+  const std::filesystem::path corrected[] = {sentFile()};
+  const sample::Receipt again = sample::receiveEdtFiles(plant.session, corrected).at(0);
+  EXPECT_EQ(again.holdNumber, std::to_string(std::stoi(number) + 1));
+  EXPECT_EQ(again.told(), "Held anew as EDT order " + again.holdNumber + ": its rows differ from EDT order " +
+                              number + ", received before under the same name");
+
+  const OrderTables held = OrderTables::held(plant.session);
+  const auto roomOf = [&](const std::string& hold) {
+    return trim(held.linesOf(held.header(hold).value()).first().value()[flocation]);
+  };
+  EXPECT_EQ(roomOf(number), "");
+  EXPECT_EQ(roomOf(again.holdNumber), "KITCHEN");
+  // Either one, received again, is found held.
+  EXPECT_EQ(sample::receiveEdtFiles(plant.session, corrected).at(0).holdNumber, again.holdNumber);
+  EXPECT_EQ(sample::receiveEdtFiles(plant.session, first).at(0).holdNumber, number);
+}
+
 TEST_F(ReceivedOrderTest, APostedOrderHasNewNumbersThePlantsTermsAndNoLongerWaits) {
   const std::string holdNumber = receive();
   ASSERT_TRUE(post(holdNumber));
