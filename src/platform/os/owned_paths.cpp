@@ -137,8 +137,9 @@ std::vector<unsigned char> accessListOf(const OwnedDescriptor& open, const fs::p
   return list;
 }
 
-/// Whom besides its owner the access list gives any of `rights`, as the mask lets them through ("uid 65534",
-/// "gid 100"); empty when nobody. Its owner's own group counts as the owner, as in `othersMayWrite`.
+/// Whom besides its owner and this user the access list gives any of `rights`, as the mask lets them through
+/// ("uid 65534", "gid 100"); empty when nobody. The user's own group counts as the user, as in
+/// `othersMayWrite`.
 std::string otherInAccessList(const OwnedDescriptor& open, const fs::path& path, const Status& status,
                               unsigned rights) {
   const std::vector<unsigned char> list = accessListOf(open, path);
@@ -162,7 +163,8 @@ std::string otherInAccessList(const OwnedDescriptor& open, const fs::path& path,
   }
   for (const Entry& entry : entries) {
     if ((entry.rights & mask & rights) == 0) continue;
-    if (entry.kind == kNamedUser && entry.id != status.st_uid) return fmt::format("uid {}", entry.id);
+    const bool isOwner = entry.id == status.st_uid || entry.id == geteuid();
+    if (entry.kind == kNamedUser && !isOwner) return fmt::format("uid {}", entry.id);
     if (entry.kind == kNamedGroup && !isOwnGroup(entry.id)) return fmt::format("gid {}", entry.id);
   }
   return {};
