@@ -224,6 +224,11 @@ void tellNotArrived(Prompts& prompts, bool empty) {
 
 }  // namespace
 
+/// An EDT file is a few kilobytes and an update of the program some tens of megabytes: a line that cannot
+/// move a kilobyte a second for a minute, or one file in an hour, has a server that does not mean to finish.
+constexpr NetLimits kEdtServerLimits{
+    .connectSeconds = 30, .totalSeconds = 3600, .stallSeconds = 60, .floorBytesPerSecond = 1024};
+
 Peer FtpLogin::peer() const {
   const std::string host = trim(server);
   const bool hasPort = contains(host, ":");
@@ -234,7 +239,7 @@ Peer FtpLogin::peer() const {
           .password = trim(password),
           .security = tls ? Security::StartTls : Security::None,
           .caFile = caFile,
-          .limits = {.connectSeconds = 30, .totalSeconds = 0, .stallSeconds = 60}};
+          .limits = kEdtServerLimits};
 }
 
 FtpLogin edtServerLogin(const Settings& settings, std::string server, std::string user,

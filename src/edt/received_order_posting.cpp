@@ -172,7 +172,13 @@ class Posting {
       }
     }
     const std::optional<Row> stored = headers.stored(held_.header());
-    if (stored && !stored->isDeleted()) return true;
+    if (stored && !stored->isDeleted()) {
+      // The posting reads what is stored: what another workstation saved while this one waited for the
+      // lock is part of the order, and the rows below the header are found afresh by the copy.
+      sent_ = *stored;
+      dealerOrder_ = dealerOrderNumber(sent_);
+      return true;
+    }
     session_.prompts().tell(
         std::string(kTitle),
         fmt::format("EDT Work Order {} is no longer in the EDT review file: it was posted "
@@ -490,13 +496,13 @@ class Posting {
 
   const OpenOrder& held_;
   Session& session_;
-  const Row sent_;
+  Row sent_;
   const DateTime now_;
   const OrderTables target_;
   Table webChanges_;
   Table priceChanges_;
   const std::string holdNumber_;
-  const std::string dealerOrder_;
+  std::string dealerOrder_;
   std::string number_;
   bool lockedHere_ = false;
 };

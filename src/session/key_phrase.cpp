@@ -1,5 +1,7 @@
 #include "session/key_phrase.h"
 
+#include <optional>
+
 #include "platform/base/encoding.h"
 #include "platform/base/prompts.h"
 #include "platform/crypto/random_text.h"
@@ -22,23 +24,30 @@ std::string phraseFileText(std::string_view phrase) {
          std::string(kCredentialKeyPhrase.key) + " = \"" + toUtf8(phrase) + "\"\n";
 }
 
+/// Two lines of comment and the phrase: a file far longer than that is none of this program's.
+constexpr std::size_t kMostPhraseFileBytes = 64 * 1024;
+
 /// Whether anything at all holds the name, a link that leads nowhere included.
-bool isTaken(const fs::path& path) {
-  return fs::exists(fs::symlink_status(path));
+bool isTaken(const std::optional<OwnFolder>& keys, const fs::path& file) {
+  return keys && keys->holds(file.filename());
+}
+
+/// The keys folder, reached from the configuration folder through folders that are all the user's own.
+std::optional<OwnFolder> keysFolderOf(const fs::path& configuration, const fs::path& file) {
+  return OwnFolder::open(configuration, file.parent_path());
 }
 
 /// The phrase of the file, once it and every folder from the configuration folder down are the user's own.
-std::string phraseIn(const fs::path& configuration, const fs::path& file) {
-  const fs::path keys = file.parent_path();
-  checkOwnFolders(configuration, keys);
-  if (!isTaken(file)) {
+std::string phraseIn(const std::optional<OwnFolder>& keys, const fs::path& file) {
+  if (!isTaken(keys, file)) {
     throw FileError(
         file,
         "is missing. It holds the key phrase of this installation's credentials: copy it there from "
         "a workstation where the program has started, for this user alone to read.");
   }
-  checkPrivateFolder(keys);
-  return IniFile::parse(readPrivateFile(file), file).text(kCredentialKeyPhrase.key);
+  keys->checkPrivate();
+  const std::string text = keys->readPrivateFile(file.filename(), kMostPhraseFileBytes);
+  return IniFile::parse(text, file).text(kCredentialKeyPhrase.key);
 }
 
 }  // namespace
@@ -66,16 +75,21 @@ void keepKeyPhrase(Settings& settings, std::string_view name, std::string_view p
   named.set(gcredentialkeyname.key, name);
   const fs::path file = keyPhraseFile(named, configuration);
   makeOwnFolders(configuration, file.parent_path());
+  // Written in the folder that was checked, wherever a link put in a folder's place since would lead.
+  const std::optional<OwnFolder> keys = keysFolderOf(configuration, file);
+  if (!keys) throw FileError(file.parent_path(), "is missing.");
+  keys->checkPrivate();
   // A file already there is read as any other, so that one that is not the user's own stops the write.
-  if (!isTaken(file) || phraseIn(configuration, file) != phrase)
-    writePrivateFile(file, phraseFileText(phrase));
+  if (!isTaken(keys, file) || phraseIn(keys, file) != phrase)
+    keys->writePrivateFile(file.filename(), phraseFileText(phrase));
   // Named only once the file is there, so that rvde.ini never names a phrase that no one has.
   if (settings[gcredentialkeyname] != name) settings.store(gcredentialkeyname.key, name);
 }
 
 void readKeyPhrase(Settings& settings, const fs::path& configuration) {
   const fs::path file = keyPhraseFile(settings, configuration);
-  if (!file.empty()) settings.set(kCredentialKeyPhrase.key, phraseIn(configuration, file));
+  if (!file.empty())
+    settings.set(kCredentialKeyPhrase.key, phraseIn(keysFolderOf(configuration, file), file));
 }
 
 void useKeyPhrase(Settings& settings, Prompts& prompts, const fs::path& configuration) {

@@ -5,6 +5,7 @@
 
 #include "deferred_screens/screen_tracking.h"
 #include "edt/edt_text.h"
+#include "orders/edit_session.h"
 #include "orders/order_search.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
@@ -92,6 +93,48 @@ struct ReceivedOrderTest : ::testing::Test {
   int rowsOf(const TableDefinition& table) { return plant.session.open(table).rows().count(); }
 };
 
+/// Answers every question Yes, after doing what the test has set for that moment.
+class ActingUser : public RecordedPrompts {
+ public:
+  std::function<void()> act;
+
+  Answer show(const Message& message) override {
+    messages.push_back(message);
+    if (act) std::exchange(act, {})();
+    return Answer::Yes;
+  }
+};
+
+// Desk A presses F7 while desk B edits the held order, and tries again once B saved it.
+TEST_F(ReceivedOrderTest, APostingThatWaitedForTheLockPostsWhatTheOtherDeskSaved) {
+  const std::string number = receive();
+  const OrderTables held = OrderTables::held(plant.session);
+  OpenOrder order(held, held.header(number).value());
+
+  Workstation deskB = plant.another();
+  const OrderTables heldThere = OrderTables::held(deskB.session);
+  OpenOrder theirs(heldThere, heldThere.header(number).value());
+  ASSERT_EQ(beginEdit(theirs, EditingForm::Header), EditStart::Started);
+  ActingUser deskA;
+  deskA.act = [&] {
+    theirs.header().set(fpono, "PO 78");
+    theirs.lines().first()->set(flocation, "KITCHEN");
+    theirs.accessories().first()->set(fqty, 3);
+    ASSERT_TRUE(saveOrder(theirs, {}));
+  };
+  plant.prompts.screen = &deskA;
+  ASSERT_TRUE(comtransedtreject(order, false));
+  ASSERT_FALSE(deskA.messages.empty());
+  EXPECT_EQ(deskA.messages.front().title, "Record Lock");
+
+  const Row header = posted().first().value();
+  EXPECT_EQ(trim(header[fpono]), "PO 78");
+  const OrderTables plantOrders =
+      OrderTables::openIn(plant.session, OrderKind::WorkOrder, plant.session.gdatadir());
+  EXPECT_EQ(trim(plantOrders.linesOf(header).first().value()[flocation]), "KITCHEN");
+  EXPECT_EQ(plantOrders.accessoriesOf(header).first().value()[fqty], 3);
+}
+
 TEST_F(ReceivedOrderTest, TheReceivingHoldsTheOrderUnderItsStampAndStatus) {
   const std::string number = receive();
   const OrderTables held = OrderTables::held(plant.session);
@@ -105,6 +148,37 @@ TEST_F(ReceivedOrderTest, TheReceivingHoldsTheOrderUnderItsStampAndStatus) {
   EXPECT_EQ(receive(), number);
   EXPECT_EQ(held.linesOf(held.header(number).value()).count(), 2);
   EXPECT_EQ(receive("DEMO-ADMIN-_K3J9Q2XZ8"), std::to_string(std::stoi(number) + 1));
+}
+
+// The dealer corrects the order and exports it again: same order, same job, so the same file name.
+TEST_F(ReceivedOrderTest, ACorrectedFileOfTheSameNameIsHeldAnewAndTheAnswerSaysWhich) {
+  const std::filesystem::path first[] = {makeFolder(inbox / "first") / sentFile().filename()};
+  copyFile(sentFile(), first[0]);
+  const std::vector<sample::Receipt> received = sample::receiveEdtFiles(plant.session, first);
+  ASSERT_EQ(received.size(), 1U);
+  EXPECT_EQ(received[0].told(), "Held as EDT order " + received[0].holdNumber);
+  const std::string number = received[0].holdNumber;
+  EXPECT_EQ(sample::receiveEdtFiles(plant.session, first).at(0).told(),
+            "Already held as EDT order " + number + ", with the same rows");
+
+  const OpenOrder& order = dealer.openOrder(OrderKind::WorkOrder, dealerOrder);
+  order.lines().first()->set(flocation, "KITCHEN");
+  dealer.save(order);
+  const std::filesystem::path corrected[] = {sentFile()};
+  const sample::Receipt again = sample::receiveEdtFiles(plant.session, corrected).at(0);
+  EXPECT_EQ(again.holdNumber, std::to_string(std::stoi(number) + 1));
+  EXPECT_EQ(again.told(), "Held anew as EDT order " + again.holdNumber + ": its rows differ from EDT order " +
+                              number + ", received before under the same name");
+
+  const OrderTables held = OrderTables::held(plant.session);
+  const auto roomOf = [&](const std::string& hold) {
+    return trim(held.linesOf(held.header(hold).value()).first().value()[flocation]);
+  };
+  EXPECT_EQ(roomOf(number), "");
+  EXPECT_EQ(roomOf(again.holdNumber), "KITCHEN");
+  // Either one, received again, is found held.
+  EXPECT_EQ(sample::receiveEdtFiles(plant.session, corrected).at(0).holdNumber, again.holdNumber);
+  EXPECT_EQ(sample::receiveEdtFiles(plant.session, first).at(0).holdNumber, number);
 }
 
 TEST_F(ReceivedOrderTest, APostedOrderHasNewNumbersThePlantsTermsAndNoLongerWaits) {

@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "orders/edit_session.h"
 #include "platform/odbc/odbc_connection.h"
@@ -37,6 +39,48 @@ std::string reportTable() {
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+// The server's own processes outlive the one that started them: a back end that is busy when the server is
+// stopped works on and could still answer its connection, and a test that stops the server counts on its
+// being gone.
+TEST(StoppedReportingDatabase, IsGoneWithAllItsProcessesOnceTheTestLetsItGo) {
+  ScratchFolder folder;
+  std::optional<PeerProcess> server;
+  server.emplace("postgres_server.py",
+                 std::vector<std::string>{folder.path().string(), "mirror", std::string(kPassword), "120"});
+  const OdbcServer reporting{.driver = std::string(kDriver),
+                             .host = "127.0.0.1",
+                             .port = server->port(),
+                             .database = "postgres",
+                             .user = "mirror",
+                             .password = std::string(kPassword),
+                             .loginSeconds = 5};
+  OdbcConnection open(reporting);
+  ASSERT_EQ(open.query("SELECT 1").rows.size(), 1u);
+  std::thread busy([&] {
+    try {
+      OdbcConnection counting(reporting);
+      counting.execute("SET statement_timeout = 20000");
+      static_cast<void>(counting.query("SELECT count(*) FROM generate_series(1, 2000000000)"));
+    } catch (const std::exception&) {
+      // Its server is gone, as it should be.
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const std::vector<pid_t> processes = processesUnder(server->pid());
+  ASSERT_FALSE(processes.empty());
+
+  server.reset();
+  for (const pid_t process : processes) {
+    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t nameEnd = text.rfind(')');
+    EXPECT_TRUE(nameEnd == std::string::npos || text.substr(nameEnd + 2, 1) == "Z")
+        << "process " << process << " of the cluster is still there: " << text;
+  }
+  EXPECT_THROW(open.query("SELECT 1"), std::exception);
+  busy.join();
 }
 
 TEST(StoppedReportingDatabase, TheSaveStoresTheOrderAndTheLogSaysTheMirrorFailed) {

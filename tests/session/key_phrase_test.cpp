@@ -1,21 +1,27 @@
 #include "session/key_phrase.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "platform/base/clock.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/os/files.h"
+#include "platform/os/owned_paths.h"
 #include "schema/accounts.h"
 #include "session/credentials.h"
 #include "session/installation.h"
 #include "session/key_code.h"
+#include "support/child_process.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -126,12 +132,17 @@ struct KeyFolders {
 
   /// What a copy of another phrase under the same name wrote; nothing when it was refused.
   bool overwrote(const fs::path& target) const {
-    const std::string before = readFile(target);
+    const auto stateOf = [&] {
+      struct stat status {};
+      lstat(target.c_str(), &status);
+      return std::tuple(status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+    };
+    const auto before = stateOf();
     Settings settings;
     try {
       keepKeyPhrase(settings, "site", "SOMEONE ELSES", configuration);
     } catch (const FileError&) {
-      return readFile(target) != before;
+      return stateOf() != before;
     }
     return true;
   }
@@ -184,6 +195,12 @@ TEST(KeyPhrase, IsTakenOnlyFromAFileAndFoldersThatNoOneElseCouldHaveWritten) {
        "may be written in by other users (mode 0777)"},
       {"a configuration folder that others may write in",
        chmodded(&KeyFolders::configuration, fs::perms(0757)), "may be written in by other users (mode 0757)"},
+      {"a file far longer than a phrase (6 GiB, sparse)",
+       [](const KeyFolders& folders) {
+         fs::resize_file(folders.file, std::uintmax_t{6} << 30);
+         return folders.file;
+       },
+       "holds 6442450944 bytes, more than the 65536 it can"},
       {"a link in the file's place",
        [&](const KeyFolders& folders) {
          fs::remove(folders.file);
@@ -214,6 +231,62 @@ TEST(KeyPhrase, IsTakenOnlyFromAFileAndFoldersThatNoOneElseCouldHaveWritten) {
     EXPECT_THAT(refusal->what(), HasSubstr(given.said)) << given.damage;
     EXPECT_FALSE(folders.overwrote(folders.file)) << given.damage;
   }
+}
+
+/// Swaps the rvde folder for a link to `elsewhere` and back again, as fast as it can, for `seconds`: in one
+/// step each time, so that the name always stands for one or the other.
+pid_t startSwapping(const KeyFolders& folders, const fs::path& elsewhere, double seconds) {
+  return startProcess([&] {
+    const fs::path link = folders.scratch / "rvde-link";
+    fs::create_directory_symlink(elsewhere, link);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      if (renameat2(AT_FDCWD, folders.rvde.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) != 0)
+        return false;
+    }
+    // Left as it was found.
+    return !fs::is_symlink(folders.rvde) ||
+           renameat2(AT_FDCWD, folders.rvde.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) == 0;
+  });
+}
+
+// The folders are checked, and the file is read and written, on the descriptors of the folders that were
+// checked: one swapped for a link in the meantime hands over nobody else's phrase, and takes none.
+TEST(KeyPhrase, AFolderSwappedForALinkBetweenItsCheckAndItsUseLeadsNowhereElse) {
+  const KeyFolders folders;
+  // Another phrase, in folders of the user's own kind, for the link to lead to.
+  const fs::path elsewhere =
+      makeOwnFolders(folders.scratch / "elsewhere", folders.scratch / "elsewhere" / "keys");
+  fs::permissions(folders.scratch / "elsewhere", fs::perms(0700));
+  Settings planting;
+  keepKeyPhrase(planting, "site", "PLANTED", folders.scratch / "decoy");
+  fs::rename(folders.scratch / "decoy" / "rvde" / "keys" / "site", elsewhere / "site");
+  const std::string planted = readFile(elsewhere / "site");
+
+  const pid_t swapper = startSwapping(folders, folders.scratch / "elsewhere", 3);
+  int real = 0;
+  int decoys = 0;
+  int refused = 0;
+  int written = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  for (int attempt = 0; std::chrono::steady_clock::now() < end; ++attempt) {
+    Settings reader;
+    reader.set(gcredentialkeyname.key, "site");
+    try {
+      readKeyPhrase(reader, folders.configuration);
+      (reader[kCredentialKeyPhrase] == "PLANTED" ? decoys : real) += 1;
+      Settings writer;
+      keepKeyPhrase(writer, "site", attempt % 2 == 0 ? "BAY WINDOW" : "BOW WINDOW", folders.configuration);
+      keepKeyPhrase(writer, "site", "BAY WINDOW", folders.configuration);
+      ++written;
+    } catch (const FileError&) {
+      ++refused;
+    }
+  }
+  EXPECT_EQ(statusOf(swapper), 0);
+  EXPECT_EQ(decoys, 0) << real << " real phrases read, " << refused << " refused, " << written << " written";
+  EXPECT_EQ(readFile(elsewhere / "site"), planted) << "a phrase was written through the link";
+  EXPECT_GT(real, 0);
 }
 
 TEST(KeyPhrase, IsNotTakenFromAnotherUsersFileOrFolder) {

@@ -8,8 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "support/project_folders.h"
 
@@ -66,10 +73,77 @@ PeerProcess::PeerProcess(const std::string& script, const std::vector<std::strin
   }
 }
 
+namespace {
+
+/// The parent and the state of a process ('Z' once it has died and waits to be reaped); nothing when there is
+/// no such process.
+std::optional<std::pair<pid_t, char>> parentAndState(pid_t process) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // "pid (name) state parent ...", where the name may hold blanks and parentheses of its own.
+  const std::size_t nameEnd = text.rfind(')');
+  if (nameEnd == std::string::npos) return std::nullopt;
+  std::istringstream rest(text.substr(nameEnd + 1));
+  char state = 0;
+  pid_t parent = 0;
+  if (!(rest >> state >> parent)) return std::nullopt;
+  return std::pair(parent, state);
+}
+
+bool isAlive(pid_t process) {
+  const auto found = parentAndState(process);
+  return found && found->second != 'Z';
+}
+
+bool portRefuses(int port) {
+  const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  const bool refused = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0;
+  close(probe);
+  return refused;
+}
+
+}  // namespace
+
+std::vector<pid_t> processesUnder(pid_t root) {
+  std::vector<std::pair<pid_t, pid_t>> parents;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t process = std::stoi(name);
+    if (const auto found = parentAndState(process)) parents.emplace_back(process, found->first);
+  }
+  std::vector<pid_t> under{root};
+  for (std::size_t at = 0; at < under.size(); ++at) {
+    for (const auto& [process, parent] : parents) {
+      if (parent == under[at]) under.push_back(process);
+    }
+  }
+  under.erase(under.begin());
+  return under;
+}
+
 PeerProcess::~PeerProcess() {
   if (pid_ <= 0) return;
+  // A database server's processes each go into a session of their own, out of reach of the group's signal,
+  // and one may still answer a connection that it holds: every one is ended, and waited for, before a test
+  // counts on the peer being gone. The group is held still meanwhile, so that none is started unseen.
+  kill(-pid_, SIGSTOP);
+  const std::vector<pid_t> under = processesUnder(pid_);
   kill(-pid_, SIGKILL);
+  for (const pid_t process : under) kill(process, SIGKILL);
   waitpid(pid_, nullptr, 0);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto gone = [&] {
+    for (const pid_t process : under) {
+      if (isAlive(process)) return false;
+    }
+    return portRefuses(port_);
+  };
+  while (!gone() && std::chrono::steady_clock::now() < end) usleep(10 * 1000);
   pid_ = 0;
 }
 

@@ -2,7 +2,8 @@
 
 // Real servers for the tests of what the program says to the world. Each is one of the small programs in
 // peers/, on 127.0.0.1 at a port that it picks itself; it ends by itself after a while, and is ended by its
-// pid as soon as the test lets go of it.
+// pid as soon as the test lets go of it, and waited for until none of its processes is left and its port
+// refuses.
 
 #include <sys/types.h>
 
@@ -46,6 +47,9 @@ TestAuthority makeTestAuthority(const std::filesystem::path& folder);
 /// the host, so that one folder can hold several.
 TestCertificate makeSignedCertificate(const TestAuthority& authority, const std::filesystem::path& folder,
                                       const std::string& host = "127.0.0.1");
+
+/// Every process that descends from `root` now, generation by generation.
+std::vector<pid_t> processesUnder(pid_t root);
 
 /// A port on 127.0.0.1 at which nobody listens.
 int unusedPort();

@@ -27,8 +27,8 @@ void protectPasswords() {
 /// As the plant's receiving does, for a plant that `rvde-sample plant DIR` made.
 int receiveOrders(const std::filesystem::path& root, const std::vector<std::filesystem::path>& files) {
   try {
-    for (const std::string& number : rvde::sample::receiveEdtOrders(root, files))
-      fmt::print("Held as EDT order {}\n", number);
+    for (const rvde::sample::Receipt& receipt : rvde::sample::receiveEdtFiles(root, files))
+      fmt::print("{}\n", receipt.told());
   } catch (const std::exception& fault) {
     fmt::print(stderr, "rvde-sample: {}\n", fault.what());
     return 1;

@@ -34,15 +34,55 @@ int lastHoldNumber(const OrderTables& held) {
   return last;
 }
 
-/// The order of this stamp and dealer that an earlier receipt of the same file held.
-std::optional<std::string> heldBefore(const OrderTables& held, const std::string& stamp,
-                                      const std::string& dealerNumber) {
+/// The rows of one order under its number, in the order they were added.
+std::vector<Row> rowsOf(const Table& table, std::string_view number) {
+  return table.rows().where([&](const Row& row) { return trim(row[fwkorderno]) == number; }).toVector();
+}
+
+std::vector<Row> rowsOf(const std::vector<Row>& rows, const std::string& number) {
+  std::vector<Row> found;
+  for (const Row& row : rows) {
+    if (row[fwkorderno] == number) found.push_back(row);
+  }
+  return found;
+}
+
+/// Whether every field that the receiving carries over is as the file has it. The number, and what the
+/// receiving sets itself, differ between any two holds.
+bool sameRows(const std::vector<Row>& held, const std::vector<Row>& sent, bool isHeader) {
+  if (held.size() != sent.size()) return false;
+  for (std::size_t at = 0; at < held.size(); ++at) {
+    for (const Field& field : held[at].layout().fields()) {
+      const bool setByReceiving =
+          field == fwkorderno ||
+          (isHeader && (field == fedtstamp || field == fedtstatus || field == fplantcode));
+      if (setByReceiving || !sent[at].has(field)) continue;
+      if (held[at].value(field) != sent[at].value(field)) return false;
+    }
+  }
+  return true;
+}
+
+/// Whether the hold `number` holds the order `sent` of the file as the file has it now.
+bool holdsTheSameRows(const OrderTables& held, const std::string& number, const ImportedRows& file,
+                      const Row& sent) {
+  const std::string sentNumber = sent[fwkorderno];
+  return sameRows(rowsOf(held.headers(), number), {sent}, true) &&
+         sameRows(rowsOf(held.lines(), number), rowsOf(file.lines, sentNumber), false) &&
+         sameRows(rowsOf(held.units(), number), rowsOf(file.units, sentNumber), false) &&
+         sameRows(rowsOf(held.accessories(), number), rowsOf(file.accessories, sentNumber), false);
+}
+
+/// The holds that earlier receipts of a file of the same name made of this dealer's order.
+std::vector<std::string> heldBefore(const OrderTables& held, const std::string& stamp,
+                                    const std::string& dealerNumber) {
   const std::string stored = trimRight(left(stamp, fedtstamp.width));
+  std::vector<std::string> numbers;
   for (const Row& header : held.headers().rows()) {
     if (trimRight(header[fedtstamp]) == stored && sameText(header[fdealerno], dealerNumber))
-      return trim(header[fwkorderno]);
+      numbers.push_back(trim(header[fwkorderno]));
   }
-  return std::nullopt;
+  return numbers;
 }
 
 bool isActiveDealer(const Session& session, std::string_view dealerNumber) {
@@ -64,12 +104,19 @@ void hold(const OrderTables& held, const ImportedRows& file, const Row& header,
   copyRows(file.accessories, held.accessories());
 }
 
-std::string receive(const Session& session, const OrderTables& held, const fs::path& file, const Row& sent,
-                    const ImportedRows& rows) {
+Receipt receive(const Session& session, const OrderTables& held, const fs::path& file, const Row& sent,
+                const ImportedRows& rows) {
   const std::string stamp = "(" + trim(sent[fwkorderno]) + ")-" + file.stem().string();
-  // A file received again, as after a receipt that was cut short, is held once.
-  if (const std::optional<std::string> number = heldBefore(held, stamp, sent[fdealerno])) return *number;
-  const std::string holdNumber = std::to_string(lastHoldNumber(held) + 1);
+  // A file received again, as after a receipt that was cut short, is held once. A dealer's corrected
+  // export of the same order has the same name, and is held anew: the posting's check for duplicates
+  // decides between the two.
+  const std::vector<std::string> earlier = heldBefore(held, stamp, sent[fdealerno]);
+  for (const std::string& number : earlier) {
+    if (holdsTheSameRows(held, number, rows, sent)) return {.holdNumber = number, .heldBefore = true};
+  }
+  Receipt receipt{.holdNumber = std::to_string(lastHoldNumber(held) + 1),
+                  .differsFrom = earlier.empty() ? std::string() : earlier.back()};
+  const std::string& holdNumber = receipt.holdNumber;
   hold(held, rows, sent, holdNumber);
   Row header = held.headers().append(sent);
   header.set(fwkorderno, holdNumber);
@@ -78,7 +125,7 @@ std::string receive(const Session& session, const OrderTables& held, const fs::p
   header.set(fedtstatus, isActiveDealer(session, sent[fdealerno]) ? status : "*IA*-" + status);
   // A dealer's database knows no plant, and the review lists only the orders of its own plant.
   if (isBlank(header[fplantcode])) header.set(fplantcode, session.database().gplantcode);
-  return holdNumber;
+  return receipt;
 }
 
 /// The orders of the files are held whole, with their lines, units and accessories, or not at all.
@@ -96,21 +143,27 @@ void store(const OrderTables& held) {
 
 }  // namespace
 
-std::vector<std::string> receiveEdtOrders(Session& session, std::span<const fs::path> files) {
+std::vector<Receipt> receiveEdtFiles(Session& session, std::span<const fs::path> files) {
   const OrderTables held = OrderTables::held(session);
-  std::vector<std::string> holdNumbers;
+  std::vector<Receipt> receipts;
   for (const fs::path& file : files) {
     const OrderTables scratch = OrderTables::scratch(session);
     const ImportedRows rows = importOrderText(scratch, file);
     if (!rows.damage.empty()) throw std::runtime_error(rows.damage);
     if (rows.headers.empty()) throw std::runtime_error(fmt::format("{} holds no order.", file.string()));
-    for (const Row& sent : rows.headers) holdNumbers.push_back(receive(session, held, file, sent, rows));
+    for (const Row& sent : rows.headers) receipts.push_back(receive(session, held, file, sent, rows));
   }
   store(held);
+  return receipts;
+}
+
+std::vector<std::string> receiveEdtOrders(Session& session, std::span<const fs::path> files) {
+  std::vector<std::string> holdNumbers;
+  for (const Receipt& receipt : receiveEdtFiles(session, files)) holdNumbers.push_back(receipt.holdNumber);
   return holdNumbers;
 }
 
-std::vector<std::string> receiveEdtOrders(const fs::path& root, std::span<const fs::path> files) {
+std::vector<Receipt> receiveEdtFiles(const fs::path& root, std::span<const fs::path> files) {
   UnattendedPrompts prompts(UnattendedPrompts::Answers::Presets);
   SystemClock clock;
   SystemPrograms programs;
@@ -119,7 +172,24 @@ std::vector<std::string> receiveEdtOrders(const fs::path& root, std::span<const 
   useDatabase(session, root / "KTR" / "DATA");
   // The plant's own code goes on every order that comes without one.
   readSystemSettings(session);
-  return receiveEdtOrders(session, files);
+  return receiveEdtFiles(session, files);
+}
+
+std::vector<std::string> receiveEdtOrders(const fs::path& root, std::span<const fs::path> files) {
+  std::vector<std::string> holdNumbers;
+  for (const Receipt& receipt : receiveEdtFiles(root, files)) holdNumbers.push_back(receipt.holdNumber);
+  return holdNumbers;
+}
+
+std::string Receipt::told() const {
+  if (heldBefore) return fmt::format("Already held as EDT order {}, with the same rows", holdNumber);
+  if (!differsFrom.empty()) {
+    return fmt::format(
+        "Held anew as EDT order {}: its rows differ from EDT order {}, received before under "
+        "the same name",
+        holdNumber, differsFrom);
+  }
+  return fmt::format("Held as EDT order {}", holdNumber);
 }
 
 }  // namespace rvde::sample

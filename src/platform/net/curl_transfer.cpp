@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace rvde {
@@ -61,6 +62,15 @@ std::string_view outcomeOf(CURLcode code) {
   }
 }
 
+int stallSecondsOf(const NetLimits& limits) {
+  return limits.stallSeconds > 0 ? limits.stallSeconds : limits.totalSeconds;
+}
+
+/// The library's words when the low-speed limit, rather than the whole request's time, ran out.
+bool isTooSlow(std::string_view detail) {
+  return detail.starts_with("Operation too slow");
+}
+
 }  // namespace
 
 CurlTransfer::CurlTransfer(std::string peerName, std::string address, NetLog log,
@@ -94,9 +104,9 @@ void CurlTransfer::reset(const std::filesystem::path& caFile, const NetLimits& l
   curl_easy_setopt(curl_, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectSeconds));
   curl_easy_setopt(curl_, CURLOPT_TIMEOUT, static_cast<long>(limits.totalSeconds));
   // A connection that has stopped moving is given up on sooner than the whole request.
-  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  const int stallSeconds = limits.stallSeconds > 0 ? limits.stallSeconds : limits.totalSeconds;
-  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stallSeconds));
+  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_LIMIT,
+                   static_cast<long>(std::max(limits.floorBytesPerSecond, 1)));
+  curl_easy_setopt(curl_, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stallSecondsOf(limits)));
   curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl_, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!caFile.empty()) curl_easy_setopt(curl_, CURLOPT_CAINFO, caFile.c_str());
@@ -168,7 +178,13 @@ void CurlTransfer::fail(CURLcode code, std::string_view step) {
       text = fmt::format("{} {} refused the login ({}).", peerName_, address_, detail);
       break;
     case NetError::Kind::TimedOut:
-      text = fmt::format("{} {} did not answer in time while {} ({}).", peerName_, address_, step, detail);
+      text = isTooSlow(detail) ? fmt::format(
+                                     "{} {} was too slow while {}: fewer than {} bytes a second came "
+                                     "in {} seconds, and it was given up.",
+                                     peerName_, address_, step, std::max(limits_.floorBytesPerSecond, 1),
+                                     stallSecondsOf(limits_))
+                               : fmt::format("{} {} did not answer in time while {} ({}).", peerName_,
+                                             address_, step, detail);
       break;
     default:
       text = fmt::format("{} {} failed while {} ({}{}).", peerName_, address_, step, outcomeOf(code), detail);

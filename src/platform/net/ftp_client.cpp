@@ -1,8 +1,13 @@
 #include "platform/net/ftp_client.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/net/curl_transfer.h"
 
@@ -62,11 +67,34 @@ struct PercentShown {
 /// Closes the file however the request ends.
 struct OpenFile {
   OpenFile(const std::filesystem::path& path, const char* mode) : file(std::fopen(path.c_str(), mode)) {}
+  explicit OpenFile(std::FILE* opened) : file(opened) {}
   ~OpenFile() {
     if (file) std::fclose(file);
   }
   std::FILE* file;
 };
+
+/// A new file at `partial`, made here and now, in a download folder that others may share. Whatever a
+/// download cut short left there goes first; a link there is someone else's doing, and is not followed, so
+/// that the file it leads to is not emptied. Nothing, with `why` told, when it cannot be made.
+std::FILE* newPartialFile(const std::filesystem::path& partial, std::string& why) {
+  struct stat status {};
+  if (lstat(partial.c_str(), &status) == 0) {
+    if (S_ISLNK(status.st_mode)) {
+      why = "a link stands at " + partial.string() + ", which may lead to another's file: it is not followed";
+      return nullptr;
+    }
+    unlink(partial.c_str());
+  }
+  constexpr mode_t kAnyoneMayWrite = 0666;
+  const int descriptor =
+      open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kAnyoneMayWrite);
+  std::FILE* file = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+  if (file) return file;
+  why = fmt::format("{} could not be made ({})", partial.string(), std::strerror(errno));
+  if (descriptor >= 0) close(descriptor);
+  return nullptr;
+}
 
 }  // namespace
 
@@ -223,11 +251,12 @@ std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path&
   partial += ".partial";
   curl_off_t received = 0;
   {
-    OpenFile file(partial, "wb");
+    std::string why;
+    OpenFile file(newPartialFile(partial, why));
     if (!file.file) {
       throw NetError(NetError::Kind::Failed,
-                     fmt::format("{} {}: \"{}\" could not be stored as {}.", kPeerName,
-                                 connection_->server.address(), name, local.string()),
+                     fmt::format("{} {}: \"{}\" could not be stored as {}: {}.", kPeerName,
+                                 connection_->server.address(), name, local.string(), why),
                      0);
     }
     CURL* curl = connection_->start(url);
@@ -248,6 +277,16 @@ std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path&
       throw;
     }
     curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    // The last bytes reach the disk only as the file closes: a disk that is full then leaves it short.
+    const bool whole = std::fclose(file.file) == 0;
+    file.file = nullptr;
+    if (!whole) {
+      std::filesystem::remove(partial);
+      throw NetError(NetError::Kind::Failed,
+                     fmt::format("{} {}: \"{}\" could not be stored as {}: {}.", kPeerName,
+                                 connection_->server.address(), name, local.string(), std::strerror(errno)),
+                     0);
+    }
   }
   std::filesystem::rename(partial, local);
   return received;

@@ -26,6 +26,10 @@ struct NetLimits {
 
   /// How long a request may go without a byte moving; `totalSeconds` when 0.
   int stallSeconds = 0;
+
+  /// A request that moves fewer bytes a second than this, over `stallSeconds`, is given up on: a peer that
+  /// lets a file trickle in a few bytes at a time holds the program for as long as it likes otherwise.
+  int floorBytesPerSecond = 1;
 };
 
 struct Peer {

@@ -90,11 +90,6 @@ class Replacement {
   /// Some shared drives know no permissions, which must not stop the write.
   void takePermissions(const Status& model) { fchmod(target_.number(), model.st_mode & kPermissionBits); }
 
-  /// Before a byte is written, since what others may read is the point.
-  void keepPrivate(mode_t mode) {
-    if (fchmod(target_.number(), mode) != 0) throw failed(file_, "written");
-  }
-
   void takeDate(const Status& model) {
     const timespec times[] = {model.st_atim, model.st_mtim};
     if (futimens(target_.number(), times) != 0) throw failed(file_, "dated");
@@ -241,10 +236,39 @@ fs::path makeTemporaryFolder(std::string_view prefix) {
 }
 
 void writePrivateFile(const fs::path& file, std::string_view bytes, bool runnable) {
-  Replacement replacement(file);
-  replacement.keepPrivate(runnable ? kOwnerOnly : kOwnerMayRead);
-  replacement.add(bytes);
-  replacement.swapIn();
+  const fs::path spelled = inAnyCase(file);
+  const OwnedDescriptor folder(
+      open((spelled.parent_path() / ".").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) throw failed(file, "written");
+  writePrivateFileAt(folder, spelled, bytes, runnable);
+}
+
+void writePrivateFileAt(const OwnedDescriptor& folder, const fs::path& file, std::string_view bytes,
+                        bool runnable) {
+  const mode_t mode = runnable ? kOwnerOnly : kOwnerMayRead;
+  const std::string aside = ".writing-" + std::to_string(std::random_device()());
+  // Made for the user alone, so that no one else can open it before it is closed to them; never through a
+  // link that someone put at the name.
+  const OwnedDescriptor target(
+      openat(folder.number(), aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+  if (!target) throw failed(file, "written");
+  struct Aside {
+    const OwnedDescriptor& folder;
+    const std::string& name;
+    bool swappedIn = false;
+    ~Aside() {
+      if (!swappedIn) unlinkat(folder.number(), name.c_str(), 0);
+    }
+  } kept{folder, aside};
+  // The umask may have taken the user's own right to run it.
+  if (fchmod(target.number(), mode) != 0) throw failed(file, "written");
+  writeAll(target, file, bytes);
+  const std::string name = file.filename().string();
+  if (fsync(target.number()) != 0 ||
+      renameat(folder.number(), aside.c_str(), folder.number(), name.c_str()) != 0)
+    throw failed(file, "written");
+  kept.swappedIn = true;
+  fsync(folder.number());
 }
 
 }  // namespace rvde

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/date.h"
+#include "platform/os/descriptor.h"
 
 namespace rvde {
 
@@ -70,7 +71,12 @@ std::filesystem::path makeFolder(const std::filesystem::path& folder);
 std::filesystem::path makeTemporaryFolder(std::string_view prefix);
 
 /// Replaces the file as `writeFile` does, readable by this user alone, and runnable by that user when
-/// `runnable`.
+/// `runnable`. Its bytes go into a new file that is the user's alone from the moment it is made, so nobody
+/// else can have it open as they go in.
 void writePrivateFile(const std::filesystem::path& file, std::string_view bytes, bool runnable = false);
+
+/// The same in the open folder `folder`, which `file` names in messages: only its name counts.
+void writePrivateFileAt(const OwnedDescriptor& folder, const std::filesystem::path& file,
+                        std::string_view bytes, bool runnable = false);
 
 }  // namespace rvde

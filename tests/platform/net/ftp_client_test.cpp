@@ -108,6 +108,60 @@ TEST_F(FtpServerFixture, AFailedStepNamesTheServerAndLeavesNoFileBehind) {
   EXPECT_THAT(allLogged(), Not(HasSubstr(kPassword)));
 }
 
+// A shared download folder: another user may have put a link at the name a download is first written under.
+TEST_F(FtpServerFixture, ADownloadNeverWritesThroughALinkAtItsPartialName) {
+  const std::string order = "H|1000|ASHMEDOW\r\nL|1|3121\r\n";
+  writeFile(root / "order.txt", order);
+  writeFile(local / "victim.txt", "the user's own file");
+  std::filesystem::create_symlink(local / "victim.txt", local / "order.txt.partial");
+  FtpSession ftp = session();
+  ftp.logIn();
+  try {
+    ftp.get("order.txt", local / "order.txt", TransferMode::Binary);
+    ADD_FAILURE() << "fetched through the link";
+  } catch (const NetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("The FTP server 127.0.0.1:" + std::to_string(server.port())));
+    EXPECT_THAT(error.what(), HasSubstr("a link stands at " + (local / "order.txt.partial").string()));
+  }
+  EXPECT_EQ(readFile(local / "victim.txt"), "the user's own file");
+  EXPECT_FALSE(std::filesystem::exists(local / "order.txt"));
+
+  // What a download cut short left there is no one else's, and gives way to the new one.
+  std::filesystem::remove(local / "order.txt.partial");
+  writeFile(local / "order.txt.partial", "H|1000|ASH");
+  EXPECT_EQ(ftp.get("order.txt", local / "order.txt", TransferMode::Binary), order.size());
+  EXPECT_EQ(readFile(local / "order.txt"), order);
+  EXPECT_FALSE(std::filesystem::exists(local / "order.txt.partial"));
+}
+
+TEST(FtpServer, AFileThatTricklesInIsGivenUpOnWithTheServerAndFileNamed) {
+  ScratchFolder root;
+  ScratchFolder local;
+  writeFile(root / "order.txt", std::string(400, 'L'));
+  PeerProcess trickling("ftp_server.py",
+                        {root.path().string(), "dealer", std::string(kPassword), "60", "--trickle", "4"});
+  FtpSession ftp(
+      {.host = "127.0.0.1",
+       .port = trickling.port(),
+       .user = "dealer",
+       .password = std::string(kPassword),
+       .security = Security::None,
+       .limits = {.connectSeconds = 5, .totalSeconds = 30, .stallSeconds = 2, .floorBytesPerSecond = 64}});
+  ftp.logIn();
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    const std::int64_t received = ftp.get("order.txt", local / "order.txt", TransferMode::Binary);
+    ADD_FAILURE() << received << " bytes";
+  } catch (const NetError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("The FTP server 127.0.0.1:" + std::to_string(trickling.port()) +
+                                        " was too slow while fetching \"order.txt\": fewer than 64 bytes a "
+                                        "second came in 2 seconds"));
+  }
+  // 4 bytes a second would take 100 seconds for the file.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_TRUE(std::filesystem::is_empty(local.path()));
+}
+
 TEST(FtpServer, AListingWithoutEndIsGivenUpOnWithTheServerNamed) {
   ScratchFolder root;
   PeerProcess endless("ftp_server.py",

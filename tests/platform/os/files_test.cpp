@@ -1,9 +1,17 @@
 #include "platform/os/files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 
 #include "platform/os/ini_file.h"
+#include "support/child_process.h"
 #include "support/project_folders.h"
 
 namespace rvde {
@@ -46,6 +54,54 @@ TEST(Files, ACopyKeepsTheDateAndAFailedOneKeepsTheOldFile) {
   EXPECT_EQ(readFile(folder / "b"), "new");
   EXPECT_EQ(fileDate(folder / "b"), fileDate(folder / "a"));
   EXPECT_THAT(filesIn(folder.path()), ElementsAre(folder / "a", folder / "b"));
+}
+
+/// Watches the folder as another user for `seconds`, opening each file the moment it appears there; answers
+/// how many it could open to read.
+pid_t startPrying(const std::filesystem::path& folder, double seconds, uid_t stranger) {
+  return startProcess([=] {
+    if (setgid(stranger) != 0 || setuid(stranger) != 0) return false;
+    const int watch = inotify_init1(IN_NONBLOCK);
+    if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_CREATE) < 0) return false;
+    const int inside = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int opened = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    alignas(inotify_event) char events[4096];
+    while (std::chrono::steady_clock::now() < end) {
+      const ssize_t size = read(watch, events, sizeof events);
+      for (ssize_t at = 0; at < size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        const int file = event->len > 0 ? openat(inside, event->name, O_RDONLY) : -1;
+        if (file >= 0) ++opened, close(file);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    std::fprintf(stderr, "opened %d new files\n", opened);
+    return opened == 0;
+  });
+}
+
+// Another process that opens the file while it is still new would read what is written into it after.
+TEST(Files, APrivateFileIsNeverOpenToAnotherUserWhileItIsWritten) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can watch a folder as another user";
+  constexpr uid_t kStranger = 65534;
+  const ScratchFolder folder;
+  // A folder that everyone may look into, as a shared drive is, under the usual umask.
+  std::filesystem::permissions(folder.path(), std::filesystem::perms(0777));
+  const mode_t kept = umask(022);
+  const pid_t stranger = startPrying(folder.path(), 2.5, kStranger);
+  usleep(300 * 1000);
+  int writes = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < end) {
+    writePrivateFile(folder / "site", "gcredentialkeyphrase = \"BAY WINDOW\"\n");
+    ++writes;
+  }
+  umask(kept);
+  EXPECT_EQ(statusOf(stranger), 0) << "in " << writes << " writes";
+  struct stat status {};
+  ASSERT_EQ(stat((folder / "site").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 TEST(IniFile, ReadsWhatPeopleWrite) {

@@ -3,7 +3,7 @@
 
 ftp_server.py ROOT USER PASSWORD SECONDS [--tls CERT KEY] [--read-only] [--write-only] [--drop-after N]
               [--disk-full N] [--endless-listing] [--endless-file NAME] [--refuse-first-fetch]
-              [--commands FILE]
+              [--commands FILE] [--trickle BYTES]
 It ends by itself after SECONDS. A read-only user may list and fetch, but not store or delete; a write-only
 user may store, but not fetch.
 --tls requires AUTH TLS before the login and protected data connections.
@@ -13,6 +13,7 @@ user may store, but not fetch.
 --refuse-first-fetch answers the first fetch of each file with 451, and serves it from then on.
 --endless-listing lists names without end until the client hangs up (a client that never does gets
 ENDLESS_CEILING bytes, so that it fails on its own rather than on the machine's memory).
+--trickle sends every file at BYTES a second, a few at a time.
 --endless-file serves the file NAME in any folder without end and without telling its size
 (ENDLESS_FILE_CEILING bytes at most, past which a client that never hangs up gets a whole file).
 """
@@ -23,7 +24,7 @@ import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 ENDLESS_CEILING = 64 * 1024 * 1024
@@ -187,6 +188,10 @@ if drop_after is not None:
     handler.dtp_handler = DroppingDTP
 if disk_full is not None:
     handler.abstracted_fs = FullFS
+trickle = option("--trickle")
+if trickle is not None:
+    # Its buffers shrink to the limit, so that the bytes come a few at a time rather than in one burst.
+    handler.dtp_handler = type("Trickling", (ThrottledDTPHandler,), {"write_limit": trickle})
 handler.authorizer = authorizer
 # A refused login is answered at once, not after the usual pause against guessing.
 handler.auth_failed_timeout = 0.1
