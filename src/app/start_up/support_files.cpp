@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "session/data_directory.h"
 #include "session/database.h"
 #include "session/file_utilities.h"
@@ -86,10 +87,11 @@ void updatesystemsupportfiles(Session& session) {
 
 void copyupdatedsystemfilestoclient(const Session& session) {
   const Installation& installation = session.installation();
+  const fs::path server = inAnyCase(installation.paths().beforeFirstData(session.gdatadir()));
   // Whole folders: a program folder below the server's is another installation, which needs the library.
-  if (installation.dataRoot == installation.gkesdir) return;
-  if (isNewerFile(installation.dataRoot / kFtpLibrary, installation.gkesdir / kFtpLibrary)) {
-    copied(session, installation.dataRoot / kFtpLibrary, installation.gkesdir);
+  if (server == installation.gkesdir) return;
+  if (isNewerFile(server / kFtpLibrary, installation.gkesdir / kFtpLibrary)) {
+    copied(session, server / kFtpLibrary, installation.gkesdir);
   }
 }
 
