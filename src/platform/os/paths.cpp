@@ -67,6 +67,16 @@ std::optional<fs::path> findInAnyCase(const fs::path& path) {
   return isThere(spelled) ? std::optional(std::move(spelled)) : std::nullopt;
 }
 
+bool liesIn(const fs::path& path, const fs::path& folder) {
+  const fs::path whole = tidied(path);
+  auto name = whole.begin();
+  for (const fs::path& above : tidied(folder)) {
+    if (name == whole.end() || !sameName(*name, above)) return false;
+    ++name;
+  }
+  return true;
+}
+
 bool isPlainFileName(std::string_view text) {
   const auto isBarred = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == ':'; };
   return text.find_first_not_of(". ") != std::string_view::npos &&

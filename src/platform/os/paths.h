@@ -22,6 +22,10 @@ std::filesystem::path inAnyCase(const std::filesystem::path& path);
 /// The file or folder as the disk spells it, or nothing when there is none.
 std::optional<std::filesystem::path> findInAnyCase(const std::filesystem::path& path);
 
+/// Whether `path` is `folder` or lies below it, folder by folder in any letter case: the text of the one,
+/// ending in a backslash, begins with that of the other.
+bool liesIn(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 /// Whether a text from outside, such as an order number, can name a file without leaving its folder.
 bool isPlainFileName(std::string_view text);
 
