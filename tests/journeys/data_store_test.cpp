@@ -183,8 +183,8 @@ TEST_F(DataStore, ConvertedDatabaseLetsItsUsersInAndGetsItsRegion) {
   EXPECT_TRUE(user.has("picture"));
   EXPECT_FALSE(first(kes::table)[kes::fconfig]);
   const Row transfer = first(rvedt::table);
-  EXPECT_EQ(transfer[rvedt::fftpuser], encryptdata(settings(), "region2"));
-  EXPECT_EQ(transfer[rvedt::fftpdiag], encryptdata(settings(), "c:\\ktr\\ftp.log"));
+  EXPECT_EQ(transfer[rvedt::fftpuser], "region2");
+  EXPECT_EQ(transfer[rvedt::fftpdiag], "c:\\ktr\\ftp.log");
 }
 
 TEST_F(DataStore, SavedLogoShowsAtTheNextStart) {
