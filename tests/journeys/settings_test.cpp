@@ -212,6 +212,26 @@ TEST_F(SettingsDialog, OnlyThoseWhoMayMaintainUsersAreAskedForTheKeyCode) {
   EXPECT_EQ(user.frontForm(), "Data Entry Settings");
 }
 
+TEST_F(SettingsDialog, TheLoginsCloseBoxLeavesWhatIsPendingForDoneOrCancel) {
+  const int logins = desk.session.table(rvaccount::table).rows().count();
+  for (const bool done : {false, true}) {
+    openAs("ADMIN");
+    openHidden("Account");
+    user.click("Create New Record");
+    user.clickCloseBox();
+    ASSERT_EQ(user.frontForm(), "Data Entry Settings");
+    EXPECT_EQ(desk.session.table(rvaccount::table).rows().count(), logins) << "nothing stored yet";
+    if (done) {
+      user.press(Key::F2);
+      ASSERT_TRUE(user.hasEnded());
+    } else {
+      user.press(Key::F12);
+      user.press(Key::Escape);
+    }
+    EXPECT_EQ(desk.session.table(rvaccount::table).rows().count(), logins + (done ? 1 : 0)) << done;
+  }
+}
+
 TEST_F(SettingsDialog, BrowsingTheLoginsProtectsEachRowThatIsLeft) {
   addPlainLogin("OLD", "VIEW", "Jamb").set(rvaccount::fbcemail, "files@harborview.example");
   openAs("ADMIN");

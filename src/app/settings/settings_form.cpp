@@ -176,8 +176,11 @@ class SettingsForm : public Form {
     close();
   }
 
+  /// Commits also what the login maintenance left pending in the shared opening.
   bool saveDefaults() const {
-    Table logins = session_.open(rvaccount::table, {.buffered = true});
+    std::optional<Table> own;
+    Table& logins =
+        tables_ ? tables_->rvaccount : own.emplace(session_.open(rvaccount::table, {.buffered = true}));
     std::optional<CredentialRow> user = currentLogin(session_, logins);
     if (!user) return true;
     const UserDefaults chosen = defaults_.chosen();
