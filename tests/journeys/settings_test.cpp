@@ -331,6 +331,21 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   EXPECT_EQ(configuration()[userkes::flptport], "Y");
 }
 
+TEST_F(SettingsDialog, AnEmptiedPathStaysEmptyAndAcceptTakesTheLocalDatabase) {
+  const std::filesystem::path shared = makeFolder(desk.files().root() / "Shared");
+  openAs("ADMIN");
+  user.press(Key::F6);
+  user.press(Key::F2);
+  user.choosePath(shared);
+  user.clickLabel("Actual Full Path Location:", Click::Double);
+  user.type("path", "");
+  user.clickLabel("Actual Full Path Location:", Click::Double);
+  EXPECT_EQ(user.text("path"), "");
+  user.press(Key::F4);
+  user.answer("System Restart");
+  EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA");
+}
+
 TEST_F(SettingsDialog, TheDatabaseDialogAndTheUpdateEndTheProgramEvenWhenNothingIsDone) {
   openAs("ADMIN");
   user.press(Key::F6);
