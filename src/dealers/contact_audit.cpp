@@ -8,6 +8,7 @@
 #include "platform/os/paths.h"
 #include "platform/tables/table.h"
 #include "schema/send_templates.h"
+#include "session/installation.h"
 #include "session/session.h"
 
 namespace rvde {
@@ -82,7 +83,8 @@ std::optional<fs::path> contempaudit(Session& session) {
   for (const PlantSource& source : kSources) {
     if (!readPlant(session, source, lines)) return std::nullopt;
   }
-  const fs::path folder = inAnyCase(cutAtData(session.gdatadir()) / "REPORTS" / "CustomerServiceReports");
+  const fs::path root = session.installation().paths().beforeFirstData(session.gdatadir());
+  const fs::path folder = inAnyCase(root / "REPORTS" / "CustomerServiceReports");
   if (!fs::is_directory(folder)) {
     session.prompts().clearNotice();
     refuse(session, "The report folder " + textOfPath(folder) + " does not exist.");

@@ -12,7 +12,7 @@ namespace rvde {
 namespace fs = std::filesystem;
 
 fs::path plantDataFolder(const Session& session, std::string_view plantCode) {
-  const fs::path root = session.installation().paths().cutAtKtr(session.gdatadir());
+  const fs::path root = session.installation().paths().beforeFirstBackslashKtr(session.gdatadir());
   return inAnyCase(root / (plantCode == "VLM" ? "KTR" : "ZIRUZ") / "Data");
 }
 

@@ -23,6 +23,7 @@ std::optional<Table> openIfThere(const Session& session, const TableDefinition& 
 SettingsTables::SettingsTables(Session& session)
     : kxdlr(session.open(kxdlr::table, {.buffered = true})),
       rvdeini(session.open(rvdeini::table, {.buffered = true})),
+      rvaccount(session.open(rvaccount::table, {.buffered = true})),
       contemp(openIfThere(session, contemp::table)),
       invtemp(openIfThere(session, invtemp::table)),
       rvroutes(openIfThere(session, rvroutes::table)),

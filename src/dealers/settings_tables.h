@@ -21,6 +21,7 @@ class SettingsTables {
 
   Table kxdlr;
   Table rvdeini;
+  Table rvaccount;
 
   /// Missing where the installation lacks them.
   std::optional<Table> contemp;

@@ -120,7 +120,7 @@ std::optional<fs::path> getdirectorystring(const OpenOrder& order) {
   const Session& session = order.session();
   const Installation& installation = session.installation();
   if (session.database().gplantdatabase && session.login().gauthority == "SUPER") {
-    return makeFolder(installation.paths().cutAtKtr(session.gdatadir()) / "Acknowledgements" /
+    return makeFolder(installation.paths().beforeFirstBackslashKtr(session.gdatadir()) / "Acknowledgements" /
                       pathOfText(comvalidatename(order.dealerNumber(), BlanksBecome::Hyphens)));
   }
   // The folder chooser has one caption line, so its title and its prompt share it.

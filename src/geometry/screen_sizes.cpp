@@ -104,7 +104,7 @@ class ScreenSizer {
       tbars = 1;
     }
     const bool tbarAbove =
-        (pairedFrame && place_.overUnder) || (place_.sideBySide && beginsWith(lineModel_, "3522T"));
+        (pairedFrame && place_.overUnder) || (place_.sideBySide && beginsWithAnyCase(lineModel_, "3522T"));
     return {width_ - fixedSide_ + tbars * tbar_.fixedSide,
             height_ - model_[kxwin::fscreenp] + (tbarAbove ? tbar_.screen : 0)};
   }

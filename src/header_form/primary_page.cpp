@@ -131,10 +131,13 @@ void PrimaryPage::bindProduction() {
   modelSubstitution.bind(header_, fusemodsub).enabled(false);
   manufacturingStatus.lines(3).readOnly().tabStop(false).named("Manufacturing Status");
   // The plant plans production, so only its dates carry a calendar beside them. A date picked there goes
-  // into the box as if typed, and is checked and stored as the box is left, like any typed date.
+  // into the box as if typed, and is checked and stored as the box is left, like any typed date; the two
+  // paint dates write theirs into the header at once.
   const bool atPlant = order_.session().database().gplantdatabase;
   for (DateBox* date : {&squarePaintDate, &linealPaintDate, &requiredDate, &deliveryDate})
     date->calendar(atPlant);
+  squarePaintDate.writePicksAtOnce();
+  linealPaintDate.writePicksAtOnce();
 }
 
 void PrimaryPage::bindScreens() {

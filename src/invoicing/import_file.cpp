@@ -113,10 +113,10 @@ std::set<std::pair<std::string, std::string>> recordsIn(const std::filesystem::p
 
 }  // namespace
 
-// Cut at the innermost installation folder, as every path is: F:\KTR\KTR\DATA\ keeps its import files in
-// F:\KTR\Invoices\, while the PDFs of the same batch go beside the outermost one.
+// F:\KTR\KTR\DATA\ keeps its import files in F:\KTR\Invoices\, while the PDFs of the same batch go to
+// F:\Invoices\.
 std::filesystem::path invoicesFolder(const Session& session) {
-  return session.installation().paths().cutAtKtr(session.gdatadir()) / "Invoices";
+  return session.installation().paths().beforeSecondKtr(session.gdatadir()) / "Invoices";
 }
 
 std::optional<ImportFile> ImportFile::create(const Session& session) {

@@ -82,7 +82,7 @@ InvoiceSettings invoiceSettingsOf(const Session& session) {
 }
 
 std::filesystem::path invoicePdfFolder(const Session& session) {
-  return session.installation().paths().cutAtFirstKtr(session.gdatadir()) / "Invoices";
+  return session.installation().paths().beforeFirstBackslashKtr(session.gdatadir()) / "Invoices";
 }
 
 std::filesystem::path invoicePdfOf(const Session& session, const Row& invoice) {

@@ -192,9 +192,7 @@ class DatabaseCopying {
 
   void finishNewDatabase() {
     startCounters();
-    // The installation is cut at the last whole "Data" folder, as every path of the program is, not inside a
-    // word such as "Database".
-    const fs::path installation = cutAtData(target_);
+    const fs::path installation = session_.installation().paths().beforeFirstData(target_);
     std::error_code ignored;
     for (const char* folder : {"EDT", "TEMP"}) fs::create_directories(installation / folder, ignored);
     const bool wantsProgram = session_.prompts().confirm(

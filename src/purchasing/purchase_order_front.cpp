@@ -44,7 +44,7 @@ std::filesystem::path purchaseOrderFolder(const Session& session, PurchaseKind k
   if (!archive) return glass ? installation.gigudir : installation.gscndir;
   const PathResolver paths = installation.paths();
   if (glass) return paths.resolve("\\KTRARCH\\PoArchive\\Glass");
-  return paths.resolve("KTRARCH\\PoArchive\\Screens", paths.cutAtKtr(session.gdatadir()));
+  return paths.resolve("KTRARCH\\PoArchive\\Screens", paths.beforeFirstBackslashKtr(session.gdatadir()));
 }
 
 ProcessCaption processCaption(bool byWorkOrder, bool reset, std::string_view workOrder, Date batchDate,

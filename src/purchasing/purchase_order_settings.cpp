@@ -16,7 +16,7 @@ std::filesystem::path paintOrderFolder(const Session& session) {
   const Installation& installation = session.installation();
   if (stored.empty()) return installation.gkesdir;
   const PathResolver paths = installation.paths();
-  return paths.resolve(stored, paths.cutAtKtr(session.gdatadir()));
+  return paths.resolve(stored, paths.beforeFirstBackslashKtr(session.gdatadir()));
 }
 
 }  // namespace rvde

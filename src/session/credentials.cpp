@@ -18,6 +18,13 @@ constexpr TextField kEdtCredentials[] = {rvedt::fnumber,  rvedt::fftpserver, rve
                                          rvedt::fftppass, rvedt::fftplocdir, rvedt::fftpserdir,
                                          rvedt::fftpdiag, rvedt::fdefport};
 
+/// Begins an EDT password that a plain row holds protected.
+constexpr char kProtectedMark = '\x01';
+
+bool isEdtPassword(const TextField& field) {
+  return FieldName(field) == rvedt::fftppass;
+}
+
 /// The tag joins account and name with nothing between, so AB with CDE and ABC with DE share a key.
 std::optional<Row> loginWithStoredName(const Table& logins, const std::string& account,
                                        const std::string& storedName) {
@@ -69,8 +76,21 @@ std::optional<CredentialRow> CredentialRow::findLogin(const Settings& settings, 
 
 std::string CredentialRow::operator[](const TextField& field) const {
   const std::string stored = trim(row_[field]);
+  if (plain_ && fields_.data() == kEdtCredentials && isEdtPassword(field) &&
+      stored.starts_with(kProtectedMark)) {
+    return decryptdata(*settings_, std::string_view(stored).substr(1));
+  }
   if (plain_ || (isLoginPassword(field) && isPasswordHash(stored))) return stored;
   return decryptdata(*settings_, stored);
+}
+
+void CredentialRow::setWithOnlyPasswordProtected(const TextField& field, std::string_view text) {
+  if ((*settings_)[guseftpservername].empty()) return set(field, text);
+  if (!plain_) {
+    for (const TextField& each : fields_) row_.set(each, openForm(each, (*this)[each]));
+    plain_ = true;
+  }
+  row_.set(field, openForm(field, text));
 }
 
 void CredentialRow::set(const TextField& field, std::string_view text) {
@@ -117,6 +137,12 @@ std::string CredentialRow::storedForm(const TextField& field, std::string_view t
   if (isLoginPassword(field) && holdsPasswordHash()) return hashPassword(value);
   // Cut before it is protected: a protected value that lost its end could not be read at all.
   return encryptdata(*settings_, left(value, row_.layout().field(field).width));
+}
+
+std::string CredentialRow::openForm(const TextField& field, std::string_view text) const {
+  const std::string value = trim(text);
+  if (value.empty() || !isEdtPassword(field)) return value;
+  return kProtectedMark + encryptdata(*settings_, left(value, row_.layout().field(field).width - 1));
 }
 
 bool passwordsRequired(const Settings& settings, const Table& accountSettings, std::string_view account) {

@@ -36,7 +36,8 @@ class CredentialRow {
   /// A login row is plain when its authority is one of the six words.
   static CredentialRow ofLogin(const Settings& settings, Row row);
 
-  /// An EDT settings row is plain when its server begins with `guseftpservername`.
+  /// An EDT settings row is plain when its server begins with `guseftpservername`. A plain row may still hold
+  /// its password protected, behind a mark that no typed password begins with.
   static CredentialRow ofEdt(const Settings& settings, Row row);
 
   /// The login of that account and user in `logins`: by the protected name, then by the name as typed.
@@ -54,6 +55,11 @@ class CredentialRow {
   /// Stores `text` protected, a login password as its hash. A plain row is first protected whole, so that no
   /// row is half plain.
   void set(const TextField& field, std::string_view text);
+
+  /// Stores `text` in an EDT row as the transfer settings keep it: the password protected, every other field
+  /// plain. A row protected whole is first opened up. Without a server name in the settings a plain row could
+  /// not be told from a protected one, so the row is then protected whole, as `set` does.
+  void setWithOnlyPasswordProtected(const TextField& field, std::string_view text);
 
   /// Protects every field, and hashes a login password that is no hash yet. A hash stays as it is.
   void protect();
@@ -76,6 +82,9 @@ class CredentialRow {
 
   /// What a field stores for `text`, which is trimmed.
   std::string storedForm(const TextField& field, std::string_view text) const;
+
+  /// What a field of a plain EDT row stores for `text`: the password marked and protected, others as given.
+  std::string openForm(const TextField& field, std::string_view text) const;
 
   const Settings* settings_;
   Row row_;

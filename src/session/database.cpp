@@ -57,9 +57,10 @@ void makePlantFolders(Installation& installation) {
 void useDatabase(Session& session, const std::filesystem::path& folder) {
   Installation& installation = session.installation();
   installation.gshipdir = makeFolder(folder / "Ship");
-  installation.dataRoot = cutAtData(folder);
+  const PathResolver paths = installation.paths();
+  installation.dataRoot = paths.beforeFirstBackslashData(folder);
   installation.greportdir = inAnyCase(installation.dataRoot / "Reports");
-  installation.gedtholddir = inAnyCase(installation.paths().cutAtKtr(folder) / "EDT" / "HOLD");
+  installation.gedtholddir = inAnyCase(paths.beforeFirstBackslashKtr(folder) / "EDT" / "HOLD");
   session.data().setFolder(folder);
 }
 

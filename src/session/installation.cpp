@@ -81,10 +81,10 @@ bool holdsProgramFiles(const fs::path& folder) {
 }
 
 DataConnection connectionOf(const Installation& installation) {
-  // The whole folder is compared: a configured folder above this DATA, or a part of its name, is not it.
-  if (installation.gsysdatadir == installation.gsyslocaldir) return DataConnection::LocalRoot;
-  return holdsProgramFiles(cutAtData(installation.gsysdatadir)) ? DataConnection::RemoteApp
-                                                                : DataConnection::RemoteDataOnly;
+  // The local DATA\ begins with the configured folder: a folder above it counts too.
+  if (liesIn(installation.gsyslocaldir, installation.gsysdatadir)) return DataConnection::LocalRoot;
+  const fs::path server = inAnyCase(installation.paths().withoutDataFolders(installation.gsysdatadir));
+  return holdsProgramFiles(server) ? DataConnection::RemoteApp : DataConnection::RemoteDataOnly;
 }
 
 bool wantsBothDatabases(Row& configuration) {

@@ -54,13 +54,19 @@ void hashClearPassCodes(const Session& session) {
   }
 }
 
-KeyCodeGate::KeyCodeGate(const Session& session, std::function<std::string()> askForCode)
-    : session_(session), askForCode_(std::move(askForCode)) {}
+void startCountingDoubleClicks(const Session& session) {
+  session.group<DoubleClicks>().gdclickcount = 0;
+}
+
+KeyCodeGate::KeyCodeGate(const Session& session, std::function<std::string()> askForCode, Count count)
+    : session_(session),
+      askForCode_(std::move(askForCode)),
+      gdclickcount_(count == Count::Shared ? &session.group<DoubleClicks>().gdclickcount : &ownCount_) {}
 
 bool KeyCodeGate::doubleClicked(AtPlant atPlant) {
   const bool asksAtOnce = atPlant == AtPlant::EveryDoubleClick && session_.database().gplantdatabase;
-  if (++gdclickcount_ < 3 && !asksAtOnce) return false;
-  gdclickcount_ = 0;
+  if (++*gdclickcount_ < 3 && !asksAtOnce) return false;
+  *gdclickcount_ = 0;
   return isMaintenancePassCode(session_, askForCode_());
 }
 

@@ -31,14 +31,27 @@ bool isPriceUnlockPassCode(const Session& session, std::string_view typed);
 /// Where the file cannot be written, the code still opens, and its next use tries again.
 void hashClearPassCodes(const Session& session);
 
-/// Counts the double-clicks of one screen, whose entries all share the count.
+/// The double-clicks that the hidden entries of the home screen and its dialogs count together, so that
+/// those made in one dialog count in the next. The home screen starts it afresh.
+struct DoubleClicks {
+  int gdclickcount = 0;
+};
+
+/// Sets the shared count to 0, as the home screen does when it starts.
+void startCountingDoubleClicks(const Session& session);
+
+/// Counts double-clicks towards the Key Code prompt.
 class KeyCodeGate {
  public:
   /// When an entry asks on a plant database. Elsewhere all ask at the third double-click.
   enum class AtPlant { EveryDoubleClick, ThirdDoubleClick };
 
+  /// Whose count it adds to: the one that the home screen and its dialogs share, or one of the gate's own,
+  /// which the login form keeps while it is open.
+  enum class Count { Shared, OwnCount };
+
   /// `askForCode` shows the Key Code prompt and answers what was typed.
-  KeyCodeGate(const Session& session, std::function<std::string()> askForCode);
+  KeyCodeGate(const Session& session, std::function<std::string()> askForCode, Count count = Count::Shared);
 
   /// Counts one double-click, and asks when it is time. True when the Key Code was given.
   bool doubleClicked(AtPlant atPlant = AtPlant::EveryDoubleClick);
@@ -46,7 +59,8 @@ class KeyCodeGate {
  private:
   const Session& session_;
   std::function<std::string()> askForCode_;
-  int gdclickcount_ = 0;
+  int ownCount_ = 0;
+  int* gdclickcount_;
 };
 
 }  // namespace rvde

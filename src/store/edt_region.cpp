@@ -37,8 +37,8 @@ std::string regionKeyOf(std::string_view zip) {
 struct EdtValue {
   TextField field;
   std::string text;
-  /// The account's name and password are the stored ones or not: a stored one that merely begins with the
-  /// wanted one belongs to another account, which the plant's server would refuse.
+  /// Mends: a stored account name or password that merely begins with the region's, such as region21 for
+  /// region2, would be kept and the orders sent under another account, which the plant's server refuses.
   bool comparedWhole = false;
 };
 
@@ -62,11 +62,12 @@ std::vector<EdtValue> transferValues(const Settings& settings, std::string logFi
   return values;
 }
 
-/// In one write, which leaves the whole row protected.
+/// In one write, which leaves only the password protected: the server name, folders, log, port and user name
+/// are no secrets, and a row protected whole by an earlier version is opened up.
 void writeValues(const Settings& settings, Table& table, Row& row, const std::vector<EdtValue>& values) {
   table.update(row, [&](Row& fresh) {
     CredentialRow transfer = CredentialRow::ofEdt(settings, fresh);
-    for (const EdtValue& value : values) transfer.set(value.field, value.text);
+    for (const EdtValue& value : values) transfer.setWithOnlyPasswordProtected(value.field, value.text);
   });
 }
 

@@ -8,10 +8,12 @@
 namespace rvde {
 
 OrderDateBox::OrderDateBox(const OpenOrder& order, DateField field, std::string nameInLog,
-                           forms::Action afterChange) {
+                           forms::Action afterChange)
+    : order_(order), field_(field) {
   bind([&order] { return std::optional(order.header()); }, field);
   onValidate([this, &order, field] {
-    before_ = order.header()[field];
+    before_ = beforePick_.value_or(order.header()[field]);
+    beforePick_.reset();
     return true;
   });
   onEntered([this, &order, nameInLog, afterChange] {
@@ -20,6 +22,15 @@ OrderDateBox::OrderDateBox(const OpenOrder& order, DateField field, std::string 
                    fmt::format("Modified {} value from {} to {}.", nameInLog, before_.text(), date().text()));
     if (afterChange) afterChange();
   });
+}
+
+OrderDateBox& OrderDateBox::writePicksAtOnce() {
+  onPicked([this] {
+    if (date().isBlank()) return;
+    if (!beforePick_) beforePick_ = order_.header()[field_];
+    order_.header().set(field_, date());
+  });
+  return *this;
 }
 
 }  // namespace rvde

@@ -4,6 +4,7 @@
 
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
+#include "platform/os/paths.h"
 #include "session/installation.h"
 #include "session/session.h"
 
@@ -86,7 +87,9 @@ class ButtonMessageBox : public Form {
  public:
   ButtonMessageBox(const Session& session, const ButtonMessage& message)
       : Form(session.caption(message.caption), Placement::OwnWindow), text_(message.text) {
-    icon_.file(inAnyCase(session.installation().dataRoot / "PicsandLogos" / pictureOfIcon(message.icon)));
+    const std::filesystem::path pictures =
+        session.installation().paths().beforeFirstDataBackslash(session.gdatadir()) / "PicsandLogos";
+    icon_.file(inAnyCase(pictures / pictureOfIcon(message.icon)));
     layOut(Column{
         Centred{Across{icon_.size(48, 48), Width{widthOfMessage(message.text), text_.wraps()}}},
         buttonRow(message.buttons, 0),

@@ -159,6 +159,19 @@ TEST_F(StartUp, AsksWhichDatabaseOnlyWhenBothAreWantedAndThere) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(StartUp, TheConnectionTypeGoesByTheConfiguredFolder) {
+  const fs::path server = addServer();
+  for (const char* file : {"rvde", "rvde_updt", "userkes.dbf"}) writeFile(server.parent_path() / file, "");
+  start();
+  EXPECT_EQ(installation.gdataconnectiontype, DataConnection::RemoteApp)
+      << "the program lies beside the data";
+
+  // A configured folder above the local DATA\ begins it, so the data is this installation's own.
+  configure(userkes::fdatadir, "C:\\KTR\\");
+  start();
+  EXPECT_EQ(installation.gdataconnectiontype, DataConnection::LocalRoot);
+}
+
 TEST_F(StartUp, FallsBackToTheLocalDatabaseAndEndsWithoutAny) {
   configure(userkes::fdatadir, "S:\\GONE\\DATA");
   start();

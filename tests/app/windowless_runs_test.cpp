@@ -50,7 +50,7 @@ TEST(ContactAuditRun, WritesTheReportIntoAFolderThatIsThereAndNamesIt) {
   EXPECT_EQ(refused.str(), "");
 
   const std::filesystem::path reports =
-      inAnyCase(cutAtData(desk.session.gdatadir()) / "REPORTS" / "CustomerServiceReports");
+      inAnyCase(desk.files().folder() / "REPORTS" / "CustomerServiceReports");
   std::filesystem::create_directories(reports);
   std::ostringstream out;
   EXPECT_EQ(runContactAudit(desk.files().folder(), out), 0);

@@ -32,7 +32,7 @@ struct ContactAudit : testing::Test {
   }
 
   std::filesystem::path reportFolder() const {
-    return inAnyCase(cutAtData(desk.session.gdatadir()) / "REPORTS" / "CustomerServiceReports");
+    return inAnyCase(desk.files().folder() / "REPORTS" / "CustomerServiceReports");
   }
 
   Workstation desk{sample::Kind::Plant};

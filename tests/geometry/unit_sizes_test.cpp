@@ -230,6 +230,7 @@ TEST_F(UnitSizes, Screens) {
             {"under 6131", kSlider, {30.5, 47.1875}, Parent{"6131", "O", 3, true}, byWidth},
             {"middle of 3433", kCasement, {71.75, 47.75}, Parent{"3433", "S", 2, true}, byFrame},
             {"in 3522T", kCasement, {71.625, 48.5}, Parent{"3522T", "S", 3, true}, byFrame},
+            {"in 3522t, in any case", kCasement, {71.625, 48.5}, Parent{"3522t", "S", 3, true}, byFrame},
         });
 }
 

@@ -183,8 +183,8 @@ TEST_F(DataStore, ConvertedDatabaseLetsItsUsersInAndGetsItsRegion) {
   EXPECT_TRUE(user.has("picture"));
   EXPECT_FALSE(first(kes::table)[kes::fconfig]);
   const Row transfer = first(rvedt::table);
-  EXPECT_EQ(transfer[rvedt::fftpuser], encryptdata(settings(), "region2"));
-  EXPECT_EQ(transfer[rvedt::fftpdiag], encryptdata(settings(), "c:\\ktr\\ftp.log"));
+  EXPECT_EQ(transfer[rvedt::fftpuser], "region2");
+  EXPECT_EQ(transfer[rvedt::fftpdiag], "c:\\ktr\\ftp.log");
 }
 
 TEST_F(DataStore, SavedLogoShowsAtTheNextStart) {
@@ -228,6 +228,14 @@ TEST_F(DataStore, PicturesAreNotStoredOnQuitOrWithAPathThatIsTooLong) {
   user.click("Browse");
   user.choosePath(std::nullopt);
   EXPECT_EQ(user.text("Home Screen Logo file"), "");
+  // Only the dialog's own default name, as it writes it, leaves the image without a file.
+  for (const auto& [name, kept] : {std::pair("Untitled.jpg", false), std::pair("untitled.jpg", true)}) {
+    fs::copy_file(logo, folder / "PicsandLogos" / name, fs::copy_options::overwrite_existing);
+    user.click("Browse");
+    user.choosePath(folder / "PicsandLogos" / name);
+    EXPECT_EQ(user.text("Home Screen Logo file"), kept ? textOfPath(folder / "PicsandLogos" / name) : "")
+        << name;
+  }
 
   user.type("Home Screen Logo file", std::string(250, 'x') + ".jpg");
   user.press(Key::F5);

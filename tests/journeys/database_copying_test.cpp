@@ -45,6 +45,7 @@ TEST_F(DatabaseCopying, ANewDatabaseIsMadeInThePickedFoldersKtrData) {
   user.clickLabel("Copy only Quote or Work Order records into a KTR Database at a Different Location");
   user.press(Key::F4);
   ASSERT_EQ(user.frontForm(), "Merge Order Records");
+  EXPECT_FALSE(user.seesCloseBox());
   user.click("  Everything");
   user.shot("order_merge");
   user.click("Merge");

@@ -515,6 +515,19 @@ TEST_F(PlantHeaderJourney, BothDatesScheduleAnOrderAndItsBalanceMovesOnce) {
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Assigned Tax Code: Alder Basin,  State: 0.065,  Local: 0.016"));
 }
 
+TEST_F(PlantHeaderJourney, APickedPaintDateIsInTheHeaderAtOnceAndLoggedAsTheBoxIsLeft) {
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F5);
+  user.pickDate("Lineal Paint", Date(2026, 3, 20));
+  user.pickDate("Lineal Paint", Date(2026, 3, 21));
+  EXPECT_EQ(order->header()[flpntdate], Date(2026, 3, 21));
+  EXPECT_THAT(order->header()[ftranlog], Not(HasSubstr("Lineal Paint Date")));
+  user.press(Key::Tab);
+  EXPECT_THAT(order->header()[ftranlog],
+              HasSubstr("Modified Lineal Paint Date value from   /  /     to 03/21/2026."));
+}
+
 TEST_F(PlantHeaderJourney, ACodeThatBeginsWithNoneLeavesTheRatesToBeTyped) {
   Row manual = desk.session.table(lqtaxcoderates::table).append();
   manual.set(lqtaxcoderates::flocation, "Bay Islands");

@@ -3,6 +3,7 @@
 #include "app/maintenance/database_upkeep.h"
 #include "app/settings/program_update.h"
 #include "journeys/shell_journey.h"
+#include "platform/base/text.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/crypto/signature.h"
 #include "platform/os/files.h"
@@ -90,6 +91,27 @@ TEST_F(SettingsDialog, OffersEachUserItsOwnButtons) {
   }
 }
 
+TEST_F(SettingsDialog, UsersAreListedInTheOrderOfTheirNamesAsStored) {
+  addPlainLogin("ZED", "VIEW", "Jamb");
+  addPlainLogin("AARON", "VIEW", "Jamb");
+  // The tag joins the account and the stored name; protected names sort as they are stored.
+  std::vector<std::pair<std::string, std::string>> stored;
+  for (const Row& row : desk.session.table(rvaccount::table).rows()) {
+    if (!beginsWith(row[rvaccount::facctname], "DEMO")) continue;
+    stored.emplace_back(trim(row[rvaccount::facctname]) + trim(row[rvaccount::fusername]),
+                        upper(CredentialRow::ofLogin(settings(), row)[rvaccount::fusername]));
+  }
+  std::ranges::sort(stored);
+  std::vector<std::string> expected;
+  for (const auto& [key, name] : stored) expected.push_back(name);
+
+  openAs("ADMIN");
+  user.press(Key::F4);
+  std::vector<std::string> listed;
+  for (const std::vector<std::string>& row : user.rows("users")) listed.push_back(row.at(0));
+  EXPECT_EQ(listed, expected);
+}
+
 TEST_F(SettingsDialog, AnAddedUserIsStoredProtectedAndLogsIn) {
   account().set(rvdeini::fupw, "");
   openAs("ADMIN");
@@ -131,7 +153,7 @@ TEST_F(SettingsDialog, AcceptKeepsItsEditsWhileARowIsLockedAndLeavesNoRowHalfPla
   user.pick("users", "VIEW");
   user.press(Key::F9);
   user.answer("Delete VIEW?", Answer::Yes);
-  EXPECT_EQ(user.text("users"), "OLD");
+  EXPECT_THAT(user.rows("users"), Not(testing::Contains(std::vector<std::string>{"VIEW"})));
 
   Table logins = desk.files().open(rvaccount::table);
   Row held = logins.row(old.number());
@@ -188,6 +210,26 @@ TEST_F(SettingsDialog, OnlyThoseWhoMayMaintainUsersAreAskedForTheKeyCode) {
   openAs("ADMIN");
   for (int click = 0; click < 3; ++click) user.clickLabel("Account", Click::Double);
   EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+}
+
+TEST_F(SettingsDialog, TheLoginsCloseBoxLeavesWhatIsPendingForDoneOrCancel) {
+  const int logins = desk.session.table(rvaccount::table).rows().count();
+  for (const bool done : {false, true}) {
+    openAs("ADMIN");
+    openHidden("Account");
+    user.click("Create New Record");
+    user.clickCloseBox();
+    ASSERT_EQ(user.frontForm(), "Data Entry Settings");
+    EXPECT_EQ(desk.session.table(rvaccount::table).rows().count(), logins) << "nothing stored yet";
+    if (done) {
+      user.press(Key::F2);
+      ASSERT_TRUE(user.hasEnded());
+    } else {
+      user.press(Key::F12);
+      user.press(Key::Escape);
+    }
+    EXPECT_EQ(desk.session.table(rvaccount::table).rows().count(), logins + (done ? 1 : 0)) << done;
+  }
 }
 
 TEST_F(SettingsDialog, BrowsingTheLoginsProtectsEachRowThatIsLeft) {
@@ -287,6 +329,21 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   EXPECT_EQ(configuration()[userkes::ffaxdir], "\\Shared\\DATA\\FAX");
   EXPECT_EQ(configuration()[userkes::fshipdir], "\\KTR\\TEMP");
   EXPECT_EQ(configuration()[userkes::flptport], "Y");
+}
+
+TEST_F(SettingsDialog, AnEmptiedPathStaysEmptyAndAcceptTakesTheLocalDatabase) {
+  const std::filesystem::path shared = makeFolder(desk.files().root() / "Shared");
+  openAs("ADMIN");
+  user.press(Key::F6);
+  user.press(Key::F2);
+  user.choosePath(shared);
+  user.clickLabel("Actual Full Path Location:", Click::Double);
+  user.type("path", "");
+  user.clickLabel("Actual Full Path Location:", Click::Double);
+  EXPECT_EQ(user.text("path"), "");
+  user.press(Key::F4);
+  user.answer("System Restart");
+  EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA");
 }
 
 TEST_F(SettingsDialog, TheDatabaseDialogAndTheUpdateEndTheProgramEvenWhenNothingIsDone) {

@@ -5,6 +5,7 @@
 
 #include "dealers/ui/dealer_items_form.h"
 #include "dealers/ui/parts_search.h"
+#include "platform/os/files.h"
 #include "schema/dealer_lists.h"
 #include "schema/kxitm.h"
 #include "schema/order_fields.h"
@@ -127,6 +128,20 @@ TEST_F(SmallDialogs, TheItemImportOffersCsvFilesByName) {
   user.answer(
       "Could not open the Import File. Make sure that it is not being used by another application and "
       "then try again.");
+}
+
+TEST_F(SmallDialogs, AfterAnImportTheItemsOfEveryAccountAreListed) {
+  desk.session.table(dealeritems::table).append().set(dealeritems::facctname, "DEMO2");
+  const std::filesystem::path file = desk.files().root() / "items.csv";
+  writeFile(file, "LABOR,L100,Install one retrofit window,185.00\r\n");
+  user.start([&] { editdealeritems(desk.session); });
+  EXPECT_EQ(user.rows("").size(), 3);
+  user.click("Import Items");
+  desk.prompts.chosenPath = file;
+  user.click("Browse");
+  user.click("Start the Import");
+  user.answer("Import action has been completed.");
+  EXPECT_EQ(user.rows("").size(), 5) << "the account's three, the imported one and DEMO2's";
 }
 
 TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {

@@ -78,6 +78,14 @@ TEST_F(DatabaseCreationTest, ANewEmptyDatabaseHasEveryTableNoOrdersAndFreshCount
   EXPECT_TRUE(fs::is_directory(elsewhere / "Branch" / "KTR" / "TEMP"));
 }
 
+TEST_F(DatabaseCreationTest, TheInstallationOfTheNewDatabaseEndsBeforeItsFirstDataInAnyWord) {
+  target = desk.files().root() / "Database" / "KTR" / "Data";
+  ASSERT_TRUE(createEmpty());
+  EXPECT_TRUE(fs::is_directory(desk.files().root() / "EDT"));
+  EXPECT_TRUE(fs::is_directory(desk.files().root() / "TEMP"));
+  EXPECT_FALSE(fs::exists(desk.files().root() / "Database" / "KTR" / "EDT"));
+}
+
 TEST_F(DatabaseCreationTest, ATargetThatHoldsAnythingOrIsTheSourceIsRefused) {
   fs::create_directories(target / "old");
   EXPECT_FALSE(comcreatenewdatabase(desk.session, DatabaseCopy::NewEmpty, source, target, true));

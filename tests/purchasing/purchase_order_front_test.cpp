@@ -50,7 +50,7 @@ TEST(PurchaseOrderFront, ArchivesLieBelowTheDriveRootAndBesideTheDataTreesKtr) {
   EXPECT_EQ(purchaseOrderFolder(desk.session, PurchaseKind::Glass, true),
             paths.driveRoot() / "KTRARCH" / "PoArchive" / "Glass");
   EXPECT_EQ(purchaseOrderFolder(desk.session, PurchaseKind::Screens, true),
-            paths.cutAtKtr(desk.session.gdatadir()) / "KTRARCH" / "PoArchive" / "Screens");
+            paths.beforeFirstBackslashKtr(desk.session.gdatadir()) / "KTRARCH" / "PoArchive" / "Screens");
 }
 
 }  // namespace

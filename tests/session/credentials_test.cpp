@@ -197,6 +197,29 @@ TEST(KeyCodeGate, AtAPlantMostEntriesAskAtOnce) {
   EXPECT_TRUE(gate.doubleClicked());
 }
 
+TEST(KeyCodeGate, DialogsShareTheCountWhichOnlyTheHomeScreenStartsAfresh) {
+  Workstation desk;
+  int asked = 0;
+  const auto ask = [&] { return ++asked, std::string(kSampleKeyCode); };
+  KeyCodeGate copying(desk.session, ask);
+  KeyCodeGate settings(desk.session, ask);
+  KeyCodeGate login(desk.session, ask, KeyCodeGate::Count::OwnCount);
+  EXPECT_FALSE(copying.doubleClicked());
+  EXPECT_FALSE(login.doubleClicked());
+  EXPECT_FALSE(settings.doubleClicked());
+  EXPECT_TRUE(copying.doubleClicked()) << "the third of the shared count, the login's aside";
+  EXPECT_FALSE(login.doubleClicked());
+  EXPECT_TRUE(login.doubleClicked());
+
+  EXPECT_FALSE(settings.doubleClicked());
+  EXPECT_FALSE(copying.doubleClicked());
+  startCountingDoubleClicks(desk.session);
+  EXPECT_FALSE(settings.doubleClicked());
+  EXPECT_FALSE(copying.doubleClicked());
+  EXPECT_TRUE(settings.doubleClicked());
+  EXPECT_EQ(asked, 3);
+}
+
 TEST(UserDefaults, OnlyTheirSectionCountsAndWhatItOmitsStays) {
   Workstation desk;
   userdefaults(desk.session, readUserDefaults("printpictures=F\r[editdefaults]\r\rNumericEntryMode = 16\r"

@@ -30,7 +30,9 @@ class StoredCredentials : public testing::Test {
     login.set(rvaccount::fauthority, authority);
     return login;
   }
-  std::string edt(const TextField& field) { return decryptdata(settings, first(rvedt::table)[field]); }
+  std::string edt(const TextField& field) {
+    return CredentialRow::ofEdt(settings, first(rvedt::table))[field];
+  }
   bool demoNeedsPasswords() { return passwordsRequired(settings, session.table(rvdeini::table), "DEMO"); }
 
   Workstation desk;
@@ -48,7 +50,7 @@ TEST_F(StoredCredentials, RegionFollowsTheZipPrefix) {
   EXPECT_EQ(ftpAccountOfZip(settings, "98402").password, "sample2");
 }
 
-TEST_F(StoredCredentials, LoginWritesOnlyWhatDiffersAndProtectsTheWholeRow) {
+TEST_F(StoredCredentials, LoginWritesOnlyWhatDiffersAndProtectsOnlyThePassword) {
   Row row = first(rvedt::table);
   row.set(rvedt::fedtmethod, "DWN");
   row.set(rvedt::fftpserver, settings[guseftpservername]);
@@ -69,6 +71,13 @@ TEST_F(StoredCredentials, LoginWritesOnlyWhatDiffersAndProtectsTheWholeRow) {
   setedtregion(session);
   EXPECT_EQ(edt(rvedt::fftpuser), "region2");
   EXPECT_EQ(edt(rvedt::fftppass), "sample2");
+  const Row stored = first(rvedt::table);
+  EXPECT_EQ(stored[rvedt::fftpserver], settings[guseftpservername]);
+  EXPECT_EQ(stored[rvedt::fftpuser], "region2");
+  EXPECT_EQ(stored[rvedt::fftpserdir], "/orders");
+  EXPECT_EQ(stored[rvedt::fftpdiag], "c:\\ktr\\ftp.log");
+  EXPECT_EQ(stored[rvedt::fdefport], "21");
+  EXPECT_THAT(stored[rvedt::fftppass], testing::Not(testing::HasSubstr("sample2")));
 
   const std::string before = readFile(session.gdatadir() / "rvedt.dbf");
   setedtregion(session);
@@ -85,6 +94,32 @@ TEST_F(StoredCredentials, LoginReplacesAnAccountThatOnlyBeginsLikeTheRegions) {
   session.login().gaccountname = "DEMO";
   setedtregion(session);
   EXPECT_EQ(edt(rvedt::fftpuser), "region2");
+  EXPECT_EQ(edt(rvedt::fftppass), "sample2");
+}
+
+TEST_F(StoredCredentials, RowsOfEitherEarlierFormStayReadableAndLoginOpensUpAProtectedOne) {
+  Row row = first(rvedt::table);
+  row.set(rvedt::fedtmethod, "FTP");
+  row.set(rvedt::fftpserver, settings[guseftpservername]);
+  row.set(rvedt::fftppass, "typed plain");
+  EXPECT_EQ(edt(rvedt::fftppass), "typed plain");
+
+  CredentialRow whole = CredentialRow::ofEdt(settings, row);
+  for (const auto& [field, text] :
+       {std::pair(rvedt::fftpuser, "region9"), std::pair(rvedt::fftppass, "sample2"),
+        std::pair(rvedt::fftplocdir, "c:\\ktr\\edt")}) {
+    whole.set(field, text);
+  }
+  ASSERT_NE(first(rvedt::table)[rvedt::fftpserver], settings[guseftpservername]);
+  EXPECT_EQ(edt(rvedt::fftpuser), "region9");
+  EXPECT_EQ(edt(rvedt::fftpserver), settings[guseftpservername]);
+
+  session.login().gaccountname = "DEMO";
+  setedtregion(session);
+  const Row opened = first(rvedt::table);
+  EXPECT_EQ(opened[rvedt::fftpserver], settings[guseftpservername]);
+  EXPECT_EQ(opened[rvedt::fftpuser], "region2");
+  EXPECT_EQ(opened[rvedt::fftplocdir], "c:\\ktr\\edt");
   EXPECT_EQ(edt(rvedt::fftppass), "sample2");
 }
 

@@ -292,6 +292,12 @@ void User::pick(std::string_view name, std::string_view text) {
                "\", only: " + join(offered, ", ") + ".");
 }
 
+void User::pickDate(std::string_view name, Date day) {
+  state_->expectNoMessage();
+  if (!control(name).hasFocus()) click(control(name));
+  the<DateBox>(name).userPicked(day);
+}
+
 void User::pickRow(std::string_view name, int row) {
   state_->expectNoMessage();
   if (dynamic_cast<RadioGroup*>(&control(name)))
@@ -333,6 +339,13 @@ void User::dragRow(std::string_view list, int from, int to) {
   const QPoint target = pointOf(to);
   QTest::mouseMove(window, target);
   QTest::mouseRelease(window, Qt::LeftButton, {}, target);
+  state_->program->resume();
+}
+
+void User::clickCloseBox() {
+  state_->expectNoMessage();
+  if (!seesCloseBox()) state_->fail("The front form shows no close box.");
+  form().requestClose();
   state_->program->resume();
 }
 

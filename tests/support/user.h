@@ -73,6 +73,9 @@ class User {
   /// Picks the row of a drop-down, list or grid that has a cell with that text, or a radio group's choice.
   /// Here and below, "" stands for the form's only list or grid, and a column goes by its heading.
   void pick(std::string_view control, std::string_view text);
+
+  /// Into a date box, as its calendar does with a day picked there. The focus stays in the box.
+  void pickDate(std::string_view control, Date day);
   void pickRow(std::string_view control, int row);
   void clickCell(std::string_view grid, int row, std::string_view column,
                  forms::Click click = forms::Click::Left);
@@ -81,6 +84,9 @@ class User {
 
   /// The close button of the main window.
   void closeWindow();
+
+  /// The close box on the front dialog's title band.
+  void clickCloseBox();
 
   // Messages and choosers.
 

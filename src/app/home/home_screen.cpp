@@ -52,6 +52,7 @@ class HomeScreen : public Form {
         },
         Buttons{quit_},
     });
+    startCountingDoubleClicks(session);
     setUpPictures();
     setUpButtons();
     setUpNotes();

@@ -22,7 +22,9 @@ bool checkPassword(const Session& session, std::string_view typed) {
 class LoginForm : public Form {
  public:
   LoginForm(Session& session, const OnlyLogin& only)
-      : Form(session.caption("System Login")), session_(session), maintenance_(session, *this) {
+      : Form(session.caption("System Login")),
+        session_(session),
+        maintenance_(session, *this, KeyCodeGate::Count::OwnCount) {
     setSize(400);
     withoutCloseBox();
     withMinimiseButton();

@@ -99,8 +99,9 @@ void comedittables(Session& session) {
   TableMaintenanceForm(session).run();
 }
 
-TableMaintenanceEntry::TableMaintenanceEntry(Session& session, Form& host)
-    : gate_(session, [&session] { return fastpass(session); }) {
+TableMaintenanceEntry::TableMaintenanceEntry(Session& session, Form& host, KeyCodeGate::Count count)
+    : gate_(
+          session, [&session] { return fastpass(session); }, count) {
   host.body().onDoubleClick([this, &session, &host] {
     if (gate_.doubleClicked()) whileHidden(host, [&] { comedittables(session); });
   });

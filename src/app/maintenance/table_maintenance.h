@@ -15,7 +15,8 @@ void comedittables(Session& session);
 /// The hidden way there: double-clicks on a form's background, and then the Key Code.
 class TableMaintenanceEntry {
  public:
-  TableMaintenanceEntry(Session& session, forms::Form& host);
+  TableMaintenanceEntry(Session& session, forms::Form& host,
+                        KeyCodeGate::Count count = KeyCodeGate::Count::Shared);
   TableMaintenanceEntry(const TableMaintenanceEntry&) = delete;
   TableMaintenanceEntry& operator=(const TableMaintenanceEntry&) = delete;
 

@@ -3,6 +3,7 @@
 #include "app/settings/record_editor.h"
 #include "app/settings/saving.h"
 #include "app/settings/user_maintenance.h"
+#include "dealers/settings_tables.h"
 #include "schema/accounts.h"
 #include "schema/settings_tables.h"
 #include "session/login.h"
@@ -17,8 +18,10 @@ class LoginEditor : public RecordEditor {
  public:
   explicit LoginEditor(Session& session)
       : RecordEditor(session, {"Password Encryption", rvaccount::table, rvaccount::PRIMARY,
-                               CredentialRow::ofLogin, Commits::AtEveryMove}),
-        accounts_(session.open(rvdeini::table, {.buffered = true})),
+                               CredentialRow::ofLogin, Commits::AtEveryMove, heldLogins(session)}),
+        own_(settingsTables(session) ? std::nullopt
+                                     : std::optional(session.open(rvdeini::table, {.buffered = true}))),
+        accounts_(own_ ? *own_ : settingsTables(session)->rvdeini),
         account_(accounts_.find(rvdeini::FDEALERNO, session.login().gaccountname)) {
     using namespace rvaccount;
     using enum InNewRow;
@@ -49,7 +52,18 @@ class LoginEditor : public RecordEditor {
     return saveOrTell(session_, accounts_) && RecordEditor::commit();
   }
 
-  Table accounts_;
+  void discard() override {
+    accounts_.revert();
+    RecordEditor::discard();
+  }
+
+  static Table* heldLogins(const Session& session) {
+    SettingsTables* held = settingsTables(session);
+    return held ? &held->rvaccount : nullptr;
+  }
+
+  std::optional<Table> own_;
+  Table& accounts_;
 
   /// The logged-in account's settings row. Without one, no other account's requirement is shown or set.
   std::optional<Row> account_;

@@ -26,10 +26,6 @@ using namespace forms;
 
 constexpr const char* kNotUsed = "PRIMARY DATABASE NOT USED";
 
-bool liesIn(const fs::path& path, const fs::path& folder) {
-  return std::ranges::mismatch(folder, path).in1 == folder.end();
-}
-
 [[noreturn]] void runMaintenance(Session& session) {
   const Message question{"Database Indexing",
                          "This routine will repair, backup-up and then re-index all of your\r"
@@ -167,7 +163,15 @@ class DatabaseLocationForm : public Form {
     if (path_.isReadOnly()) return;
     path_.readOnly();
     const std::string typed = trim(path_.text());
-    if (typed.empty() || typed == kNotUsed) return showPrimary(installation_.gsyslocaldir);
+    // An emptied box stays empty, and Accept takes the local database for it.
+    if (typed.empty()) {
+      primary_ = installation_.gsyslocaldir;
+      return;
+    }
+    // Mends: taken as a folder, the words would become "PRIMARY DATABASE NOT USED\DATA", which Accept would
+    // store as the primary database and which no later start finds; Accept itself takes them as the local
+    // one.
+    if (typed == kNotUsed) return showPrimary(installation_.gsyslocaldir);
     takeFolder(installation_.paths().resolve(typed));
   }
 

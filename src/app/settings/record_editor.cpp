@@ -14,7 +14,8 @@ RecordEditor::RecordEditor(Session& session, const Kind& kind)
     : Form(session.caption(kind.caption)),
       session_(session),
       commits_(kind.commits),
-      table_(session.open(kind.table, {.buffered = true})),
+      own_(kind.held ? std::nullopt : std::optional(session.open(kind.table, {.buffered = true}))),
+      table_(kind.held ? *kind.held : *own_),
       read_(kind.read) {
   for (const Row& row : (kind.order ? table_.rows(*kind.order) : table_.rows()).includingDeleted())
     rows_.push_back(read_(session.settings(), row));
@@ -31,9 +32,13 @@ RecordEditor::RecordEditor(Session& session, const Kind& kind)
     takeEntries();
     if (commit()) close();
   });
-  // The close box is Ignore and Exit: the openings are the dialog's own, so nothing left pending in them
-  // could wait for the settings dialog's Done.
-  ignore_.cancels().onRun([this] { close(); });
+  ignore_.cancels().onRun([this] {
+    discard();
+    close();
+  });
+  // The close box neither stores nor drops anything: the row in hand is lost, and what is pending in the
+  // settings dialog's openings waits for its Done or Cancel.
+  onCloseRequest([this] { close(); });
 }
 
 TextBox& RecordEditor::boxFor(const TextField& field, InNewRow inNewRow, Stored stored) {
@@ -67,6 +72,10 @@ bool RecordEditor::commit() {
   // A commit that fails is told, and the edits stay pending with the row in hand, so that none is lost
   // unseen.
   return saveOrTell(session_, table_);
+}
+
+void RecordEditor::discard() {
+  table_.revert();
 }
 
 std::optional<int> RecordEditor::rowBeside(int from, int step) const {

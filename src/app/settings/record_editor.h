@@ -29,6 +29,10 @@ class RecordEditor : public forms::Form {
     std::optional<Tag> order;
     CredentialRow (*read)(const Settings&, Row);
     Commits commits;
+
+    /// The opening of the settings dialog, when that is open: the editor then works on it, and leaves what
+    /// its close box did not store pending there for the settings dialog's Done or Cancel.
+    Table* held = nullptr;
   };
 
   RecordEditor(Session& session, const Kind& kind);
@@ -45,6 +49,9 @@ class RecordEditor : public forms::Form {
 
   /// Stores the edits. False, after a message, when that failed.
   virtual bool commit();
+
+  /// Drops what is pending, as Ignore and Exit does.
+  virtual void discard();
 
   Session& session_;
   forms::CheckBox hideDeleted_{"Do not show deleted records"};
@@ -79,7 +86,8 @@ class RecordEditor : public forms::Form {
   void showState();
 
   Commits commits_;
-  Table table_;
+  std::optional<Table> own_;
+  Table& table_;
 
   /// In their order at opening, which protecting a row's key must not upset.
   std::vector<CredentialRow> rows_;

@@ -170,14 +170,18 @@ class SettingsForm : public Form {
     // The EDT choice is stored first: it is written before the commits whichever way they end.
     storeEdtChoice(session_, openKes(session_), allowEdt_.choice());
     session_.database().gallowedt = allowEdt_.choice();
-    // What could not be stored is told and the dialog stays, rather than ending the program as though saved.
+    // Mends: ending the program as though saved would lose, unseen, the defaults and the password requirement
+    // that another workstation's lock kept from being stored; so this is told and the dialog stays.
     if (!saveDefaults() || !savePasswordRequirement()) return;
     result_ = AfterSettings::EndProgram;
     close();
   }
 
+  /// Commits also what the login maintenance left pending in the shared opening.
   bool saveDefaults() const {
-    Table logins = session_.open(rvaccount::table, {.buffered = true});
+    std::optional<Table> own;
+    Table& logins =
+        tables_ ? tables_->rvaccount : own.emplace(session_.open(rvaccount::table, {.buffered = true}));
     std::optional<CredentialRow> user = currentLogin(session_, logins);
     if (!user) return true;
     const UserDefaults chosen = defaults_.chosen();

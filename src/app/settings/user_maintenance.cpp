@@ -113,15 +113,12 @@ class UserMaintenance : public Form {
     cancel_.key(Key::F12).cancels().onRun([this] { close(); });
   }
 
-  /// The tag's order is that of the protected names, which tells the user nothing.
+  /// In the order of the tag, which is that of the names as stored.
   void readUsers() {
     for (const Row& row : logins_.rowsBeginning(PRIMARY, login_.gaccountname)) {
       if (beginsWith(row[facctname], login_.gaccountname))
         users_.push_back(CredentialRow::ofLogin(session_.settings(), row));
     }
-    std::ranges::stable_sort(users_, {}, [](const CredentialRow& user) {
-      return std::pair(user.row()[facctname], user[fusername]);
-    });
   }
 
   CredentialRow& userOf(const Row& row) {

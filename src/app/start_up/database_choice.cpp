@@ -41,9 +41,9 @@ void use(Session& session, WhichDatabase which) {
 void chooseDatabase(Session& session, const std::function<std::optional<WhichDatabase>()>& ask) {
   Installation& installation = session.installation();
   const bool hasPrimary = holdsDatabase(installation.gsysdatadir);
-  // Whole folders are compared, as for the connection type: a configured folder above this DATA is not it.
-  const bool hasOwnLocal =
-      installation.gsysdatadir != installation.gsyslocaldir && holdsDatabase(installation.gsyslocaldir);
+  // The configured folder differs unless it begins with the local DATA\: one below it is no other database.
+  const bool hasOwnLocal = !liesIn(installation.gsysdatadir, installation.gsyslocaldir) &&
+                           holdsDatabase(installation.gsyslocaldir);
   installation.gprimaryavailable = hasPrimary;
   installation.gdatadirsel.clear();
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "session/data_directory.h"
 #include "session/database.h"
 #include "session/file_utilities.h"
@@ -78,18 +79,19 @@ void updatesystemsupportfiles(Session& session) {
   if (fileExists(delivered / kFtpLibrary)) moved(session, delivered / kFtpLibrary, installation.gkesdir);
   // The library belongs in the program folder alone: one that could not go there waits in SysSupp.
   moveSupportFiles(session, delivered, installation.gsyslocaldir, kFtpLibrary);
-  // Whole folders: a data directory above this DATA is another database, which needs its files as well.
-  if (session.gdatadir() != installation.gsyslocaldir) {
+  // The local DATA\ differs unless it begins with the data directory in use.
+  if (!liesIn(installation.gsyslocaldir, session.gdatadir())) {
     moveSupportFiles(session, installation.dataRoot / "SysSupp", session.gdatadir());
   }
 }
 
 void copyupdatedsystemfilestoclient(const Session& session) {
   const Installation& installation = session.installation();
-  // Whole folders: a program folder below the server's is another installation, which needs the library.
-  if (installation.dataRoot == installation.gkesdir) return;
-  if (isNewerFile(installation.dataRoot / kFtpLibrary, installation.gkesdir / kFtpLibrary)) {
-    copied(session, installation.dataRoot / kFtpLibrary, installation.gkesdir);
+  const fs::path server = inAnyCase(installation.paths().beforeFirstData(session.gdatadir()));
+  // The data lives under this installation when the program folder begins with the server's.
+  if (liesIn(installation.gkesdir, server)) return;
+  if (isNewerFile(server / kFtpLibrary, installation.gkesdir / kFtpLibrary)) {
+    copied(session, server / kFtpLibrary, installation.gkesdir);
   }
 }
 

@@ -97,7 +97,8 @@ class DealerItemsForm : public Form {
   }
 
   Rows shown(const Rows& rows) const {
-    return accessory_ ? rows : rows.where([this](const Row& row) { return isOfAccount(session_, row); });
+    if (accessory_ || !ofAccountOnly_) return rows;
+    return rows.where([this](const Row& row) { return isOfAccount(session_, row); });
   }
 
   void list() {
@@ -164,7 +165,8 @@ class DealerItemsForm : public Form {
 
   void import() {
     importdealeritems(session_, [this] { dealeritemsimportfilehelp(session_); });
-    // The list keeps to the account's own items after an import too: another account's are not its to edit.
+    // The import opens the items afresh, in the order of type and code, and no longer for the account alone.
+    ofAccountOnly_ = false;
     order_ = item::CATCODE;
     grid_.setRows({});
     list();
@@ -185,6 +187,7 @@ class DealerItemsForm : public Form {
   Table items_;
   std::optional<Row> accessory_;
   Tag order_ = item::FCODE;
+  bool ofAccountOnly_ = true;
   TextBox search_;
   DataGrid grid_;
   Panel entries_;

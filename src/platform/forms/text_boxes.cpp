@@ -230,6 +230,11 @@ DateBox& DateBox::calendar(bool on) {
   return show(style_.attachment, on ? Attachment::Calendar : Attachment::None);
 }
 
+void DateBox::userPicked(Date day) {
+  userTyped(day.text());
+  fire(onPicked_);
+}
+
 void DateBox::load(const Value& value) {
   text_ = asText(asDate(value));
 }

@@ -132,10 +132,18 @@ class DateBox : public ChainedInput<DateBox, LineBox> {
 
   DateBox& calendar(bool on);
 
+  /// A day was picked from the calendar. It stands in the box as though typed, to be checked and stored as
+  /// the box is left; this runs once it is there.
+  DateBox& onPicked(Action handler) { return assign(onPicked_, std::move(handler)); }
+  void userPicked(Date day);
+
  protected:
   void load(const Value& value) override;
   std::optional<std::string> filtered(const std::string& typed) const override;
   std::optional<std::string> complaint() const override;
+
+ private:
+  Action onPicked_;
 };
 
 /// A logical, typed as Y or N.

@@ -67,15 +67,14 @@ std::optional<fs::path> findInAnyCase(const fs::path& path) {
   return isThere(spelled) ? std::optional(std::move(spelled)) : std::nullopt;
 }
 
-std::optional<fs::path> upToFolder(const fs::path& path, std::string_view folder) {
-  for (fs::path part = tidied(path); part.has_filename(); part = part.parent_path()) {
-    if (sameName(part.filename(), pathOfText(folder))) return part;
+bool liesIn(const fs::path& path, const fs::path& folder) {
+  const fs::path whole = tidied(path);
+  auto name = whole.begin();
+  for (const fs::path& above : tidied(folder)) {
+    if (name == whole.end() || !sameName(*name, above)) return false;
+    ++name;
   }
-  return std::nullopt;
-}
-
-fs::path cutAtData(const fs::path& dataDirectory) {
-  return upToFolder(dataDirectory, "Data").value_or(tidied(dataDirectory)).parent_path();
+  return true;
 }
 
 bool isPlainFileName(std::string_view text) {
@@ -111,20 +110,62 @@ std::optional<std::string> PathResolver::storedText(const fs::path& path, size_t
   return text;
 }
 
-fs::path PathResolver::cutAtKtr(const fs::path& path) const {
-  return upToFolder(path, "KTR").value_or(installation_).parent_path();
-}
-
-fs::path PathResolver::cutAtFirstKtr(const fs::path& path) const {
+PathResolver::PathText PathResolver::asText(const fs::path& path) const {
   const fs::path whole = tidied(path);
   const fs::path below = whole.lexically_relative(driveRoot_);
   const bool isOnDrive = !below.empty() && *below.begin() != "..";
-  fs::path above = isOnDrive ? driveRoot_ : fs::path();
-  for (const fs::path& name : isOnDrive ? below : whole) {
-    if (sameName(name, pathOfText("KTR"))) return above;
-    above /= name;
+  PathText result{.base = isOnDrive ? driveRoot_ : fs::path("/")};
+  for (const fs::path& name : isOnDrive ? below : whole.relative_path()) {
+    if (name != ".") result.text += "\\" + textOfPath(name);
   }
-  return installation_.parent_path();
+  return result;
+}
+
+fs::path PathResolver::PathText::folderOf(std::string_view folder) const {
+  if (folder.starts_with('\\')) folder.remove_prefix(1);
+  return tidied(base / pathOfText(folder));
+}
+
+std::optional<fs::path> PathResolver::before(const fs::path& path, std::string_view piece,
+                                             int occurrence) const {
+  const PathText stored = asText(path);
+  const std::string text = upper(stored.text + "\\");
+  const std::string sought = upper(piece);
+  size_t at = std::string::npos;
+  for (size_t from = 0; occurrence-- > 0; from = at + 1) {
+    at = text.find(sought, from);
+    if (at == std::string::npos) return std::nullopt;
+  }
+  return stored.folderOf(std::string_view(stored.text).substr(0, at));
+}
+
+fs::path PathResolver::beforeFirstBackslashData(const fs::path& path) const {
+  return before(path, "\\Data").value_or(tidied(path).parent_path());
+}
+
+fs::path PathResolver::beforeFirstData(const fs::path& path) const {
+  return before(path, "Data").value_or(tidied(path).parent_path());
+}
+
+fs::path PathResolver::beforeFirstDataBackslash(const fs::path& path) const {
+  return before(path, "DATA\\").value_or(tidied(path).parent_path());
+}
+
+fs::path PathResolver::beforeFirstBackslashKtr(const fs::path& path) const {
+  return before(path, "\\KTR").value_or(beforeFirstBackslashData(path).parent_path());
+}
+
+fs::path PathResolver::beforeSecondKtr(const fs::path& path) const {
+  return before(path, "KTR", 2).value_or(beforeFirstBackslashKtr(path));
+}
+
+fs::path PathResolver::withoutDataFolders(const fs::path& path) const {
+  const PathText stored = asText(path);
+  std::string text = stored.text + "\\";
+  for (size_t at = upper(text).find("DATA\\"); at != std::string::npos; at = upper(text).find("DATA\\", at)) {
+    text.erase(at, 5);
+  }
+  return stored.folderOf(text);
 }
 
 }  // namespace rvde

@@ -22,11 +22,9 @@ std::filesystem::path inAnyCase(const std::filesystem::path& path);
 /// The file or folder as the disk spells it, or nothing when there is none.
 std::optional<std::filesystem::path> findInAnyCase(const std::filesystem::path& path);
 
-/// The path up to and with its last whole folder of that name, in any letter case.
-std::optional<std::filesystem::path> upToFolder(const std::filesystem::path& path, std::string_view folder);
-
-/// The folder above the last "Data" of a data directory. Without one, the folder above the data directory.
-std::filesystem::path cutAtData(const std::filesystem::path& dataDirectory);
+/// Whether `path` is `folder` or lies below it, folder by folder in any letter case: the text of the one,
+/// ending in a backslash, begins with that of the other.
+bool liesIn(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 /// Whether a text from outside, such as an order number, can name a file without leaving its folder.
 bool isPlainFileName(std::string_view text);
@@ -50,14 +48,46 @@ class PathResolver {
   /// when it is longer than `width`, or when a character of the path cannot be stored.
   std::optional<std::string> storedText(const std::filesystem::path& path, size_t width) const;
 
-  /// The folder above the last "KTR" of `path`. Without one, the folder above the installation.
-  std::filesystem::path cutAtKtr(const std::filesystem::path& path) const;
+  // The cuts below read a path as its stored text would: below the drive root when it lies there, from the
+  // computer's own root otherwise. They look for a piece of text in any letter case, so a cut may fall inside
+  // a folder's name ("Data" inside "Database"); the folder then ends where the cut falls.
 
-  /// The folder above the first "KTR" of `path` below the drive root, for what is kept beside the outermost
-  /// installation folder. Without one, the folder above the installation.
-  std::filesystem::path cutAtFirstKtr(const std::filesystem::path& path) const;
+  /// The data root: the path before its first "\Data". Without one, the folder above the path.
+  std::filesystem::path beforeFirstBackslashData(const std::filesystem::path& path) const;
+
+  /// The path before its first "Data", also one inside a word: D:\Database\KTR\Data gives D:\. Without
+  /// one, the folder above the path.
+  std::filesystem::path beforeFirstData(const std::filesystem::path& path) const;
+
+  /// The path before its first "DATA\": a folder ending in DATA counts, one that only begins with it does
+  /// not. Without one, the folder above the path.
+  std::filesystem::path beforeFirstDataBackslash(const std::filesystem::path& path) const;
+
+  /// The path before its first "\KTR", also of a folder that only begins with KTR: F:\PLANT\KTR2\DATA gives
+  /// F:\PLANT. Without one, the folder beside the installation that holds the path, the one above its data
+  /// root: F:\ZIRUZ\DATA gives F:\, as the two plants' installations stand side by side there.
+  std::filesystem::path beforeFirstBackslashKtr(const std::filesystem::path& path) const;
+
+  /// The path before its second "KTR": F:\KTR\KTR2\DATA gives F:\KTR. With fewer, as
+  /// `beforeFirstBackslashKtr`, so that the folder is the same one that a single installation would have.
+  std::filesystem::path beforeSecondKtr(const std::filesystem::path& path) const;
+
+  /// The path with every "DATA\" in it taken out: F:\KTR\DATA gives F:\KTR.
+  std::filesystem::path withoutDataFolders(const std::filesystem::path& path) const;
 
  private:
+  /// A path as stored text below `base`, each folder after a backslash.
+  struct PathText {
+    std::filesystem::path base;
+    std::string text;
+    std::filesystem::path folderOf(std::string_view folder) const;
+  };
+  PathText asText(const std::filesystem::path& path) const;
+
+  /// The folder of the text before the `occurrence`th `piece`, in any letter case; nothing without one.
+  std::optional<std::filesystem::path> before(const std::filesystem::path& path, std::string_view piece,
+                                              int occurrence = 1) const;
+
   std::filesystem::path installation_;
   std::filesystem::path driveRoot_;
 };

@@ -47,6 +47,7 @@ class MergeForm : public Form {
   MergeForm(Session& session, Locations& locations)
       : Form(session.caption("Merge Order Records")), session_(session), locations_(locations) {
     setSize(620);
+    withoutCloseBox();
     layOut(Column{
         Fields{{"Copy records from:", from_}, {"and Merge those records to:", to_}},
         which_,

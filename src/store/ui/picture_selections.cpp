@@ -49,8 +49,7 @@ class FileEntry : public Panel {
                               .offersNone = true};
     // None and Cancel alike leave the image without a file.
     file_ = session_.prompts().chooseFile(request).value_or(fs::path());
-    // The file system knows no letter case, so neither does the test for the dialog's default name.
-    if (sameTextAnyCase(textOfPath(file_.stem()), "Untitled")) file_.clear();
+    if (sameText(textOfPath(file_.stem()), "Untitled")) file_.clear();
     name_.setText(textOfPath(file_));
     changed_();
     preview_.file(file_);

@@ -40,28 +40,48 @@ TEST(Paths, APathThatCannotBeStoredWholeIsRefused) {
   EXPECT_EQ(paths.storedText("/srv/\xE7\xAA\x93", 60), std::nullopt);
 }
 
-TEST(Paths, CutsAreMadeAtTheLastWholeFolder) {
-  const PathResolver paths("/opt/windows");
-  EXPECT_EQ(paths.cutAtKtr("/KTR/old/ktr/KTRARCH/Data"), "/KTR/old");
-  EXPECT_EQ(paths.cutAtKtr("/srv/KTRARCH"), "/opt");
-  EXPECT_EQ(cutAtData("/data/KTR/DATA/Database/"), "/data/KTR");
-  EXPECT_EQ(cutAtData("/srv/KTR/tables/"), "/srv/KTR");
-}
-
-TEST(Paths, ACutAtTheFirstKtrIsMadeBelowTheDriveRoot) {
+/// Each rule cuts the stored text where its own piece of text first stands, letters in any case.
+TEST(Paths, EachCutIsMadeWhereItsPieceOfTextStands) {
   const PathResolver paths("/drive/KTR", "/drive");
+  using Cut = fs::path (PathResolver::*)(const fs::path&) const;
+  const Cut dataRoot = &PathResolver::beforeFirstBackslashData;
+  const Cut data = &PathResolver::beforeFirstData;
+  const Cut dataFolder = &PathResolver::beforeFirstDataBackslash;
+  const Cut ktr = &PathResolver::beforeFirstBackslashKtr;
+  const Cut secondKtr = &PathResolver::beforeSecondKtr;
+  const Cut withoutData = &PathResolver::withoutDataFolders;
   const struct {
+    Cut cut;
     const char* stored;
     const char* expected;
   } cases[] = {
-      {"F:\\KTR\\KTR\\DATA\\", "/drive"},
-      {"f:\\ktr\\data", "/drive"},
-      {"\\Plant\\KTR\\old\\ktr\\Data", "/drive/Plant"},
-      {"F:\\KTRARCH\\DATA", "/drive"},
+      {dataRoot, "F:\\KTR\\DATA\\", "/drive/KTR"},
+      {dataRoot, "F:\\KTR\\Data\\Old\\data\\", "/drive/KTR"},
+      {dataRoot, "F:\\Plant\\Database\\KTR\\Data\\", "/drive/Plant"},
+      {dataRoot, "F:\\KTR\\Tables\\", "/drive/KTR"},
+      {data, "D:\\Database\\KTR\\Data\\", "/drive"},
+      {data, "D:\\KTR\\data\\", "/drive/KTR"},
+      {data, "D:\\New\\MyData\\", "/drive/New/My"},
+      {data, "D:\\New\\Tables\\", "/drive/New"},
+      {dataFolder, "F:\\KTR\\Database\\DATA\\", "/drive/KTR/Database"},
+      {dataFolder, "F:\\KTR\\OldData\\", "/drive/KTR/Old"},
+      {ktr, "F:\\PLANT\\KTR2\\DATA\\", "/drive/PLANT"},
+      {ktr, "F:\\KTR\\KTR\\DATA\\", "/drive"},
+      {ktr, "f:\\Plant\\ktr\\old\\KTR\\Data", "/drive/Plant"},
+      {ktr, "F:\\ZIRUZ\\DATA\\", "/drive"},
+      {ktr, "F:\\MYKTR\\DATA\\", "/drive"},
+      {secondKtr, "F:\\KTR\\KTR2\\DATA\\", "/drive/KTR"},
+      {secondKtr, "F:\\KTR\\KTR\\DATA\\", "/drive/KTR"},
+      {secondKtr, "F:\\PLANT\\KTR\\DATA\\", "/drive/PLANT"},
+      {secondKtr, "F:\\ZIRUZ\\DATA\\", "/drive"},
+      {withoutData, "F:\\KTR\\DATA\\", "/drive/KTR"},
+      {withoutData, "F:\\SRV\\DATA\\KTR\\data\\", "/drive/SRV/KTR"},
+      {withoutData, "F:\\KTR\\Database\\", "/drive/KTR/Database"},
   };
   for (const auto& each : cases)
-    EXPECT_EQ(paths.cutAtFirstKtr(paths.resolve(each.stored)), each.expected) << each.stored;
-  EXPECT_EQ(paths.cutAtFirstKtr("/KTR/srv/KTR/Data"), "/") << "off the drive, the whole path is searched";
+    EXPECT_EQ((paths.*each.cut)(paths.resolve(each.stored)), each.expected) << each.stored;
+  EXPECT_EQ(paths.beforeFirstBackslashKtr("/KTR/srv/KTR/Data"), "/")
+      << "off the drive, the whole path is searched";
 }
 
 TEST(Paths, APlainFileNameCannotLeaveItsFolder) {

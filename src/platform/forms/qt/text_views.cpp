@@ -160,7 +160,8 @@ class LineBoxView : public View {
     const Date date = static_cast<DateBox&>(box_).date();
     if (!date.isBlank()) calendar->setSelectedDate({date.year(), date.month(), date.day()});
     const auto take = [this, calendar](QDate day) {
-      report([this, day] { box_.userTyped(Date(day.year(), day.month(), day.day()).text()); });
+      report(
+          [this, day] { static_cast<DateBox&>(box_).userPicked(Date(day.year(), day.month(), day.day())); });
       calendar->close();
     };
     QObject::connect(calendar, &QCalendarWidget::clicked, take);
