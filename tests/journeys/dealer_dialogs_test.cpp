@@ -192,17 +192,16 @@ TEST_F(PlantDealerDialogs, AnExemptAddressWithoutAddressLinesIsGoneOnExit) {
       before);
 }
 
-TEST_F(PlantDealerDialogs, OnlyThoseWhoMaySaveTheAccountChangeItsAddresses) {
-  for (const auto& [authority, changes] :
-       std::vector<std::pair<std::string, bool>>{{"SUPER", true}, {"ADMIN", true}, {"STAFF", false}}) {
+TEST_F(PlantDealerDialogs, EveryUserOfThePlantChangesTheAddresses) {
+  for (const char* authority : {"SUPER", "ADMIN", "STAFF", "VIEW"}) {
     desk.session.login().gauthority = authority;
     Row copy = working();
     user.start([&] { editdeliverycharges(desk.session, copy); });
-    EXPECT_EQ(user.has("Add New Address"), changes) << authority;
-    EXPECT_EQ(user.has("Delete Highlighted Address"), changes) << authority;
+    EXPECT_TRUE(user.canUse("Add New Address")) << authority;
+    EXPECT_TRUE(user.canUse("Delete Highlighted Address")) << authority;
     auto& grid = user.the<forms::DataGrid>("exempt addresses");
     EXPECT_EQ(user.cell("exempt addresses", 0, "Location Name"), "WAREHOUSE") << authority;
-    for (int column = 0; column < 6; ++column) EXPECT_EQ(grid.column(column).editable, changes) << authority;
+    for (int column = 0; column < 6; ++column) EXPECT_TRUE(grid.column(column).editable) << authority;
     user.click("Exit   (All changes will be saved)");
     user.answer("Edit Delivery Charges");
     EXPECT_TRUE(user.hasEnded());
