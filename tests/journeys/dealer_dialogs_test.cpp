@@ -66,7 +66,7 @@ TEST_F(DealerDialogs, AnOverrideNotBelowTheDiscountIsResetAndAcceptWritesEveryRu
   user.press(Key::Down);
   EXPECT_EQ(user.answer("Discount Override"),
             "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "
-            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.\r");
+            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.");
   user.type("5");
   user.press(Key::Enter);
   user.press(Key::F5);
@@ -190,6 +190,21 @@ TEST_F(PlantDealerDialogs, AnExemptAddressWithoutAddressLinesIsGoneOnExit) {
   EXPECT_EQ(
       Table::open(desk.session.gdatadir() / "nodelivfee").rowsWith(nodelivfee::FDEALERNO, "DEMO").count(),
       before);
+}
+
+TEST_F(PlantDealerDialogs, TheOverridesOfARuleOfNothingAreToldAndCaptionedByThePlant) {
+  Table& accounts = desk.session.table(rvdeini::table);
+  Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
+  custom.set(rvdeini::finidata, "[PRICINGDISCOUNTS]\rqarn6=0~41*{}\rqarn3=12~32*{}\r[END]");
+  user.start([&] { discmod(desk.session, "CUSTOM"); });
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Override Model Level Discounts - Dealer # CUSTOM"));
+  EXPECT_NE(user.frontForm(), "Override Model Level Discounts - Dealer # CUSTOM")
+      << "the plant city comes first";
+  user.clickCell("overrides", 0, "Discount Override");
+  user.type("0");
+  user.press(Key::Down);
+  EXPECT_THAT(user.answer("Discount Override"), HasSubstr("will be reset to zero."));
+  user.press(Key::F12);
 }
 
 TEST_F(PlantDealerDialogs, EveryUserOfThePlantChangesTheAddresses) {
