@@ -95,6 +95,15 @@ TEST_F(PlantScreens, EditBatchesCancelsAllButTheInvoicedUnit) {
   EXPECT_EQ(floor.unit(bins[1])[kxwowd::frectype], "CANX");
 }
 
+TEST_F(PlantScreens, LeavingTheOrderNumberLooksItUpEvenUnchanged) {
+  user.start([this] { comeditbatch(desk.session, order.number()); });
+  user.click("Work Order Number");
+  user.press(Key::Tab);
+  EXPECT_TRUE(user.has("Cancel Work Order " + order.number() + " in its entirety"));
+  EXPECT_EQ(user.focused(), "Units");
+  user.press(Key::F5);
+}
+
 TEST_F(PlantScreens, DeliveryChargesAreSetByTheMile) {
   user.start([this] { comdeliverycharges(order); });
   EXPECT_FALSE(user.canUse("Miles"));
