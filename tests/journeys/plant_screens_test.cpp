@@ -106,6 +106,8 @@ TEST_F(PlantScreens, LeavingTheOrderNumberLooksItUpEvenUnchanged) {
 
 TEST_F(PlantScreens, DeliveryChargesAreSetByTheMile) {
   user.start([this] { comdeliverycharges(order); });
+  EXPECT_FALSE(user.titleBar().controlBox) << "the editor has no window controls";
+  EXPECT_FALSE(user.titleBar().closeBox);
   EXPECT_FALSE(user.canUse("Miles"));
   user.pick("Delivery Charge Type", "Mileage");
   user.fill("Amount Per Mile", "2");
