@@ -1,6 +1,8 @@
 // The walk of each unit's bill of material: which part each line names, how much of it one unit uses, and
 // what that costs.
 
+#include <fmt/core.h>
+
 #include <optional>
 
 #include "costing/cost_run.h"
@@ -321,11 +323,10 @@ Decimal CostRun::usageWithWaste() {
   NamedValues names = runState();
   names.set("lburnin", Value(cBurnIn));
   const std::optional<Decimal> usage = numberOf(cWasteAdd, names);
-  // A mistake in the costing's data is logged and never stops the run, a part's waste as much as a formula:
-  // the usage goes on without the waste.
   if (usage) return *usage;
-  writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi, cWasteAdd);
-  return cUsePer;
+  // Unlike a bill's formula, a part's waste has no error entry of its own: the run stops as any unexpected
+  // failure does, and the save that asked for it stores nothing.
+  throw ScriptError(fmt::format("The waste of part {} cannot be worked out: {}", trim(cPartNo), cWasteAdd));
 }
 
 Decimal CostRun::calcCosts(const Row& unit, const Row& line) {

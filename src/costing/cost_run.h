@@ -30,7 +30,8 @@ struct CostChoices {
   int quantityOverride = 0;
   /// "L" or "R": the tempered sash of an XOX slider.
   std::string xoxSash;
-  /// Whether the run may move stock and write the log. Pricing a loose lite does neither.
+  /// Whether the run may move stock. Pricing a loose lite moves none, though it logs what its scripts get
+  /// wrong.
   bool records = true;
 };
 

@@ -14,6 +14,7 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/production.h"
+#include "session/commit.h"
 #include "session/database.h"
 #include "session/open_order.h"
 #include "session/order_tables.h"
@@ -68,81 +69,9 @@ int sweepStartOf(std::string_view plantCode) {
 
 namespace {
 
-/// Whether the walk costed the line again: it does not once any of its units is complete.
-bool wasWalked(const Row& line) {
-  if (sameText(trim(line[fline]), "TEVR2")) return false;
-  const int units = line[fnumunits];
-  const Decimal whole = units <= 0 || line[ftbar] ? Decimal(line[fqty]) : Decimal(line[fqty]) * units;
-  return line[favailcomp] == whole;
-}
-
-/// What a walked unit's bill no longer holds is expired: its unused commitment goes back, in pieces by its
-/// own factor, and its usage and cost become 0. Every unit of the line is looked at, not only the last
-/// sub-unit walked: a part dropped from another unit's bill would otherwise stay committed for good.
-void expireUnvalidated(const OpenOrder& order, const std::string& runTag) {
-  Table& records = order.tables().materials();
-  Table& parts = order.tables().companion(kxitm::table);
-  for (const Row& line : order.lines()) {
-    if (!wasWalked(line)) continue;
-    std::vector<std::string> serials = {line[fserialno]};
-    for (const Row& unit : order.unitsOf(line)) serials.push_back(unit[fserialno]);
-    for (const std::string& serial : serials) {
-      for (Row record :
-           records.rowsWith(txn::WO_SERIAL, order.header().padded(fwkorderno) + padRight(serial, 10))) {
-        if (record[txn::fexpired] || trim(record[txn::fvalidated]) == trim(runTag)) continue;
-        const Decimal unused = record[txn::fusetot] - record[txn::fused];
-        if (unused <= 0) continue;
-        if (const std::optional<Row> part = parts.find(kxitm::FPARTNO, record.padded(txn::fpartno))) {
-          // Committed counts pieces, taken as usage over the row's factor. Giving the usage back at a factor
-          // of 1 would take back more than this row committed (twelve pieces for one 12-foot piece) and wipe
-          // out other orders' commitments, so it goes back through the row's own factor.
-          stockChangesOf(order).list.push_back(
-              {.part = part->number(), .committed = -piecesOf(unused, record[txn::fpicktouse]), .onHand = 0});
-        }
-        for (const NumberField& field : {txn::fuseper, txn::fusetot, txn::fcostper, txn::fcosttot})
-          record.set(field, 0);
-        record.set(txn::fvalidated, "");
-        record.set(txn::fexpired, true);
-      }
-    }
-  }
-}
-
-/// Tells the user, the first time in a run, which file could not be stored; the sweep goes on.
-bool reportOnce(const Session& session, const CommitResult& result, bool& told) {
-  if (result) return true;
-  if (!told) {
-    session.prompts().tell(
-        "On Demand Costing/Inventory Update",
-        "The update could not be stored:\r\r" + std::string(result.failures.front().error.what()),
-        Icon::Warning);
-  }
-  told = true;
-  return false;
-}
-
-CommitResult storeOrder(const OrderTables& orders) {
-  Transaction transaction;
-  for (Table* table : orders.openTables()) {
-    CommitResult staged = transaction.add(*table);
-    if (!staged) return staged;
-  }
-  return transaction.commit();
-}
-
-/// Each order is costed from its bills of material and stored whole, with its parts' committed pieces, or
-/// not at all: what could not be stored is dropped, so that the next order's commit does not carry it.
-bool recostOrder(const OrderTables& orders, const Row& header, bool expires, bool& toldFailure) {
-  const OpenOrder order(orders, header);
-  if (order.lines().empty()) return true;
-  CostRun run(order);
-  run.run(order.number(), "VALIDATE");
-  if (expires) expireUnvalidated(order, run.sessionTag());
-  const Session& session = orders.session();
-  const bool stored = postCommittedQuantities(order) && reportOnce(session, storeOrder(orders), toldFailure);
-  forgetStockChanges(order);
-  if (!stored) orders.revert();
-  return stored;
+/// The walk passes over this product line: no bill, no production and no expiry.
+bool isSkipped(const Row& line) {
+  return sameText(trim(line[fline]), "TEVR2");
 }
 
 bool recomputes(const std::string& action) {
@@ -187,7 +116,7 @@ std::optional<InventorySweep> InventorySweep::open(Session& session) {
   }
 }
 
-bool InventorySweep::recomputePass(bool expires) {
+bool InventorySweep::recomputePass(bool onDemand) {
   std::vector<Row> headers;
   for (const Row& header : headers_.rowsFrom(kxwom::FVALWKO, Decimal(start_))) headers.push_back(header);
   bool stored = true;
@@ -195,19 +124,86 @@ bool InventorySweep::recomputePass(bool expires) {
     if (skips(header)) continue;
     session_.prompts().notice("Updating committed & on hand values based on Order # " +
                               trim(header[fwkorderno]) + "....");
-    stored = recostOrder(orders_, header, expires, toldFailure_) && stored;
+    stored = recostOrder(header, onDemand) && stored;
   }
   return stored;
+}
+
+/// Each order is costed from its bills of material again, and under the on-demand sweep each of its lines
+/// then takes what the shop floor has made of it and gives back what its bill no longer holds. The order is
+/// stored whole with its parts' pieces, or not at all, so that the next order's commit does not carry it.
+bool InventorySweep::recostOrder(const Row& header, bool onDemand) {
+  const OpenOrder order(orders_, header);
+  if (order.lines().empty()) return true;
+  CostRun run(order);
+  run.run(order.number(), "VALIDATE");
+  const bool posted = postCommittedQuantities(order);
+  forgetStockChanges(order);
+  if (posted && onDemand) {
+    for (const Row& line : order.lines()) {
+      if (isSkipped(line)) continue;
+      cycleLine(line);
+      expireNonValidatedRecords(order, line, run.sessionTag());
+    }
+  }
+  const bool stored = posted && commitOrder();
+  if (!stored) orders_.revert();
+  return stored;
+}
+
+/// What the shop floor has made of the line: each sub-unit's, then the mull's own bill; or the single unit's.
+void InventorySweep::cycleLine(const Row& line) {
+  if (line[fnumunits] > 0) {
+    for (const Row& unit : units_.rowsWith(kxwow::FSERIALNO2, line[fserialno])) cycleWowd(line, &unit, false);
+    if (!line[ftbar]) cycleWowd(line, nullptr, true);
+  } else {
+    cycleWowd(line, nullptr, false);
+  }
+}
+
+/// Whether the walk costed the line again: it does not once any of its units is complete.
+bool InventorySweep::wasWalked(const Row& line) {
+  const int units = line[fnumunits];
+  const Decimal whole = units <= 0 || line[ftbar] ? Decimal(line[fqty]) : Decimal(line[fqty]) * units;
+  return line[favailcomp] == whole;
+}
+
+/// What a walked unit's bill no longer holds is expired: its unused commitment goes back, in pieces by its
+/// own factor, and its usage and cost become 0.
+void InventorySweep::expireNonValidatedRecords(const OpenOrder& order, const Row& line,
+                                               const std::string& runTag) {
+  // Mends: the expiry of a line that was not walked would zero the recorded figures of a line partly made,
+  // which keeps them, and give back stock that its made units still hold.
+  if (!wasWalked(line)) return;
+  // Mends: expiring only the last sub-unit walked would leave a part dropped from another unit's bill
+  // committed for good.
+  std::vector<std::string> serials = {line[fserialno]};
+  for (const Row& unit : order.unitsOf(line)) serials.push_back(unit[fserialno]);
+  for (const std::string& serial : serials) {
+    for (Row record :
+         transactions_.rowsWith(txn::WO_SERIAL, order.header().padded(fwkorderno) + padRight(serial, 10))) {
+      if (record[txn::fexpired] || trim(record[txn::fvalidated]) == trim(runTag)) continue;
+      const Decimal unused = record[txn::fusetot] - record[txn::fused];
+      if (unused <= 0) continue;
+      if (std::optional<Row> part = parts_.find(kxitm::FPARTNO, record.padded(txn::fpartno))) {
+        // Mends: committed counts pieces, the usage over the row's factor. Giving the usage back at a factor
+        // of 1 would take back more than this row committed (twelve pieces for one 12-foot piece) and wipe
+        // out other orders' commitments.
+        const Decimal pieces = piecesOf(unused, record[txn::fpicktouse]);
+        part->set(kxitm::fcommitted, max((*part)[kxitm::fcommitted] - pieces, 0));
+      }
+      for (const NumberField& field : {txn::fuseper, txn::fusetot, txn::fcostper, txn::fcosttot})
+        record.set(field, 0);
+      record.set(txn::fvalidated, "");
+      record.set(txn::fexpired, true);
+    }
+  }
 }
 
 bool InventorySweep::run(std::string_view action) {
   action_ = upper(trim(action));
   bool stored = true;
   if (recomputes(action_)) {
-    // Only this action brings the used quantities up to what the shop floor has scanned. It does so after
-    // every order is costed, not line by line before the expiry: the expiry meets only lines none of whose
-    // units is complete, whose production moves nothing.
-    if (action_ == "ON_DEMAND_UPDATE_VALIDATE") stored = productionPass() && stored;
     stored = orphanPass() && stored;
     stored = placeholderPass() && stored;
     session_.prompts().notice("Updating all tables...");
@@ -227,37 +223,15 @@ bool InventorySweep::skips(const Row& header) const {
   return skipBelow200000_ && val(header[fwkorderno]) < 200000;
 }
 
+/// The sweep's tables, stored with the patience of every commit of the program: a failure is tried again
+/// and then asked about, and the sweep goes on with the next order.
 bool InventorySweep::commitOrder() {
-  return reportOnce(session_, storeAll(), toldFailure_);
-}
-
-CommitResult InventorySweep::storeAll() {
-  Transaction transaction;
-  for (Table* table : {&lines_, &units_, &log_, &transactions_, &parts_}) {
-    CommitResult staged = transaction.add(*table);
-    if (!staged) return staged;
-  }
-  return transaction.commit();
-}
-
-bool InventorySweep::productionPass() {
-  bool stored = true;
-  for (const Row& header : headers_.rowsFrom(kxwom::FVALWKO, Decimal(start_))) {
-    if (skips(header)) continue;
-    session_.prompts().notice("Updating committed & on hand values based on Order # " +
-                              trim(header[fwkorderno]) + "....");
-    for (const Row& line : lines_.rowsWith(kxwot::FWKORDERNO, header[fwkorderno])) {
-      if (line[fnumunits] > 0) {
-        for (const Row& unit : units_.rowsWith(kxwow::FSERIALNO2, line[fserialno]))
-          cycleWowd(line, &unit, false);
-        if (!line[ftbar]) cycleWowd(line, nullptr, true);
-      } else {
-        cycleWowd(line, nullptr, false);
-      }
+  return committransaction(session_, [this](Transaction& transaction) {
+    for (Table* table : {&lines_, &units_, &log_, &transactions_, &parts_}) {
+      if (!stagebuffereddata(session_, transaction, *table)) return false;
     }
-    stored = commitOrder() && stored;
-  }
-  return stored;
+    return true;
+  });
 }
 
 /// How many of the line's, or the unit's, windows the shop floor has scanned complete, and so how many

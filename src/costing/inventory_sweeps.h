@@ -17,6 +17,7 @@
 
 namespace rvde {
 
+class OpenOrder;
 class Session;
 
 /// "KXWTXN_FULL_SWEEP", "SWEEP_AND_RESET_COMMITTED_VALUES", "ON_DEMAND_UPDATE_VALIDATE",
@@ -40,15 +41,15 @@ class InventorySweep {
   static std::optional<InventorySweep> open(Session& session);
 
   /// Costs each order from the start number on again over the held tables, and stores it with its parts'
-  /// committed pieces, one order at a time. With `expires`, what a walked unit's bill no longer holds is
-  /// expired. False when an order could not be stored; the orders stored before it stay.
-  bool recomputePass(bool expires);
+  /// committed pieces, one order at a time. `onDemand`, each line then takes what the shop floor has made of
+  /// it, and what a walked unit's bill no longer holds is expired. False when an order could not be stored;
+  /// the orders stored before it stay.
+  bool recomputePass(bool onDemand);
 
   /// Runs the passes of the action. False when a commit failed; the orders committed before it stay.
   bool run(std::string_view action);
 
   // The passes, for the sweeps and their tests.
-  bool productionPass();
   bool orphanPass();
   bool placeholderPass();
   bool resetCommittedValues();
@@ -67,11 +68,14 @@ class InventorySweep {
  private:
   explicit InventorySweep(Session& session);
 
+  bool recostOrder(const Row& header, bool onDemand);
+  void cycleLine(const Row& line);
+  static bool wasWalked(const Row& line);
+  void expireNonValidatedRecords(const OpenOrder& order, const Row& line, const std::string& runTag);
   void cycleWowd(const Row& line, const Row* unit, bool mullMaster);
   std::vector<Row> fromStartSerial() const;
   void removeOrphan(Row& record);
   bool commitOrder();
-  CommitResult storeAll();
   void logRepair(const Row& record, const std::string& text);
   bool skips(const Row& header) const;
 
@@ -88,7 +92,6 @@ class InventorySweep {
   std::string action_;
   int start_ = 100;
   bool skipBelow200000_ = false;
-  bool toldFailure_ = false;
 };
 
 }  // namespace rvde

@@ -167,7 +167,6 @@ void CostRun::deleteRecords(Rows records) {
 
 void CostRun::writeBomFormulaError(std::string_view model, std::string_view color, std::string_view altCode,
                                    std::string_view partNo, std::string_view bomUi, std::string_view text) {
-  if (!choices_.records) return;
   // A set that holds the log itself, as the sweeps' does, stores its rows with the order's; elsewhere they
   // are written at once.
   const Session& session = order_.session();

@@ -12,9 +12,10 @@
 namespace rvde {
 
 bool comscreenisstock(const Session& session, const DoorScreen& screen) {
+  // The code and colour go on as the caller passed them, so a shorter one finds every key that continues it.
   const std::string key =
-      fmt::format("{:20}{:15}{}{}{:1}{:2}", gscreenvendor, trim(left(screen.model, 4)),
-                  str(screen.width, 8, 4), str(screen.height, 8, 4), screen.screenCode, screen.colour);
+      fmt::format("{:20}{:15}{}{}{}{}", gscreenvendor, trim(left(screen.model, 4)), str(screen.width, 8, 4),
+                  str(screen.height, 8, 4), screen.screenCode, screen.colour);
   return session.reference(ztstkpds::table).findBeginning(ztstkpds::PRICING, key).has_value();
 }
 

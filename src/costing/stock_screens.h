@@ -19,8 +19,8 @@ struct DoorScreen {
   std::string_view colour;
 };
 
-/// Whether the screen vendor keeps it in stock. The screen code and the colour are read at their stored
-/// widths, so a blank colour asks for a blank colour and not for any colour.
+/// Whether the screen vendor keeps it in stock. The screen code and the colour are taken as passed: a
+/// colour of one letter finds any colour that begins with it, and no colour finds every colour.
 bool comscreenisstock(const Session& session, const DoorScreen& screen);
 
 /// A unit's screen as the stock-screen table lists it: the whole model, and the unit's count of windows,

@@ -38,6 +38,8 @@ std::string oneLine(std::string_view memo) {
 
 /// A value in double quotes, with a quotation mark inside it doubled.
 std::string inQuotes(std::string_view value) {
+  // Mends: an address with a quotation mark in it, such as "b"@y.com, would end its value early, and the
+  // spreadsheet that customer service opens the report in would read another address and shift the rest.
   return "\"" + replaceAll(value, "\"", "\"\"") + "\"";
 }
 

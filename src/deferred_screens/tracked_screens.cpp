@@ -136,7 +136,8 @@ bool TrackedScreens::load(std::string_view orderNumber, LoadCause cause) {
   if (cause == LoadCause::Opening) repairPieces();
   createtempcursor();
   setcontrolview(trim((*header_)[fspecscrn]), ViewCause::Opening);
-  datesRefreshed_ = trim((*header_)[fspecscrn]) == "D";
+  // The dates are settled after the view only as the form opens; an order entered later gets the view alone.
+  datesRefreshed_ = cause == LoadCause::Opening && trim((*header_)[fspecscrn]) == "D";
   return true;
 }
 
@@ -200,9 +201,12 @@ TrackingView TrackedScreens::view() const {
     view.createShown = true;
     return view;
   }
+  const bool boxedOrNone = code == "B" || code == "N";
   view.status = code == "B" ? "BOXED" : "NONE";
-  view.paintShown = code == "B" || code == "N";
-  view.gridShown = code == "B" || code == "N";
+  view.paintShown = boxedOrNone;
+  view.dateCaptionsKept = boxedOrNone;
+  view.gridShown = boxedOrNone;
+  if (linked) view.routeEnabled.reset();
   return view;
 }
 

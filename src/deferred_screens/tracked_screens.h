@@ -31,7 +31,10 @@ struct TrackingView {
   bool datesEnabled = false;
   bool paintShown = false;
   bool paintEnabled = false;
-  bool routeEnabled = false;
+  /// Boxed and no screens leave the captions of the paint and required dates as the last view left them.
+  bool dateCaptionsKept = false;
+  /// Empty where the view leaves the route list as it was.
+  std::optional<bool> routeEnabled = false;
   bool addressShown = false;
   bool addressEnabled = false;
   bool gridShown = true;

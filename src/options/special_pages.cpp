@@ -30,6 +30,13 @@ void protect(const PageBuild& build, Prompt& prompt, bool isList) {
   if (isList && !build.session.login().authorityIn("ADMIN DEALER SUPER STAFF")) prompt.readOnly = true;
 }
 
+/// The colour and handing lists are set after their own start: on any other order they follow the edit
+/// mode, so a window's screen shows an empty handing list that opens with the order's edit.
+void protectColourOrHanding(const PageBuild& build, Prompt& prompt) {
+  protect(build, prompt, true);
+  if (trim(build.order.header()[fordercat]) != "D") prompt.locked = false;
+}
+
 void addScreenPrompts(PageBuild& build, Row& screen) {
   OptionPage& page = build.page;
   page.add("lblDefScrn", labeloption,
@@ -58,7 +65,9 @@ void addScreenPrompts(PageBuild& build, Row& screen) {
   };
   for (const auto& list : lists) {
     page.addCaption(std::string("lbl") + (list.name + 3), list.caption);
-    protect(build, page.add(list.name, list.control, {.width = list.width}), true);
+    Prompt& prompt = page.add(list.name, list.control, {.width = list.width});
+    const bool colourOrHanding = &list.control == &lstfscreenclr || &list.control == &lstfscreenhnd;
+    colourOrHanding ? protectColourOrHanding(build, prompt) : protect(build, prompt, true);
   }
 }
 

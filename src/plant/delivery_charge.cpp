@@ -100,10 +100,9 @@ std::string whatFollows(DeliveryAlert alert) {
          "if the requested delivery is outside the delivery parameters.";
 }
 
-/// Whether each piece of an address begins with that of a place: a suite on the dealer's own street is the
-/// dealer's. A place with no address at all is nobody's, or every address would be at it.
-bool isAtPlace(const std::vector<std::string>& address, const std::vector<std::string>& place) {
-  if (std::ranges::all_of(place, &std::string::empty)) return false;
+/// Whether each piece of an address begins with that of an exempt place, as the order screens compare texts:
+/// a place that names no second line takes any second line.
+bool beginsAsPlace(const std::vector<std::string>& address, const std::vector<std::string>& place) {
   for (size_t piece = 0; piece < address.size(); ++piece) {
     if (!beginsWith(address[piece], place[piece])) return false;
   }
@@ -128,7 +127,8 @@ bool deliverychargerequired(const OpenOrder& order) {
     return std::vector{placeOf(row[fsaddr1]), placeOf(row[fsaddr2]), placeOf(row[fscity])};
   };
   const std::vector<std::string> shipTo = placeIn(header);
-  return !std::ranges::all_of(shipTo, &std::string::empty) && !isAtPlace(shipTo, placeIn(dealer));
+  // The dealer's own location is compared character for character and whole.
+  return !std::ranges::all_of(shipTo, &std::string::empty) && shipTo != placeIn(dealer);
 }
 
 std::optional<DeliveryAlert> validatedeliverycharges(const OpenOrder& order) {
@@ -182,7 +182,7 @@ void validateexemptdeliverychargeaddress(const OpenOrder& order) {
   const std::vector<std::string> shipTo{stripped(header[fsaddr1]), stripped(header[fsaddr2])};
   for (const Row& address : exemptAddressesOf(order)) {
     exempt =
-        isAtPlace(shipTo, {stripped(address[nodelivfee::faddr1]), stripped(address[nodelivfee::faddr2])});
+        beginsAsPlace(shipTo, {stripped(address[nodelivfee::faddr1]), stripped(address[nodelivfee::faddr2])});
     if (exempt) return clearDeliveryCharge(header);
   }
 }

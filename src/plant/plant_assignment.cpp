@@ -128,7 +128,8 @@ void assignPlant(const OrderTables& tables, std::vector<PlantAssignmentRow>& row
     }
     return transferred[key];
   };
-  // An order already copied to the other plant is made there: its rows stay as they are, even in a list.
+  // Settles: the change reaches every row of the list, but an order copied to the other plant keeps its
+  // assignment here while its transfer time is set; so a listed order that was transferred keeps its rows.
   for (PlantAssignmentRow& row : rows) {
     const bool chosen = everyOrder ? !passesOver(row.fwkorderno) : trim(row.fwkorderno) == trim(number);
     if (!chosen) continue;

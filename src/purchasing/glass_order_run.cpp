@@ -33,10 +33,6 @@ namespace {
 constexpr size_t kBatchKey = 11;
 constexpr size_t kBinKey = 14;
 
-// Where "V-Notch" and "H-Notch" stand in a row, which starts at "JobName".
-constexpr size_t kVerticalNotch = 28;
-constexpr size_t kHorizontalNotch = 29;
-
 /// The look-up tables of the rows, opened afresh for each run so that a grid code just edited is used.
 struct LookUps {
   explicit LookUps(const Session& session)
@@ -310,13 +306,16 @@ class GlassRun {
   void writeRow(const LineUnit& rows, LiteKind kind, int kindRow) {
     context_.sashLetter = kind == LiteKind::Sash ? (kindRow == 1 ? "L" : "R") : "";
     context_.glassCost = glassCost(rows, kind, kindRow == 1);
-    const GlassOrderRow& row =
-        rows_.emplace_back(glassOrderRow(context_, lookUps_.tables(), rows.unit, kind, kindRow));
+    rows_.emplace_back(glassOrderRow(context_, lookUps_.tables(), rows.unit, kind, kindRow));
     total_ += std::stoi(context_.quantityText);
-    // The line's memo tells the shop floor the notches that this row sent the vendor.
+    // The line's memo keeps the unit's notches, first row for fixed glass and second for a sash, also for a
+    // lite that has no bars and so sends the vendor none.
+    const size_t notchRow = kind == LiteKind::Fixed ? 0 : 1;
+    const GridNotches notches =
+        notchRow < context_.notches.size() ? context_.notches[notchRow] : GridNotches{};
     Row line = rows.line;
-    line.append(fgnotch, std::string(kind == LiteKind::Fixed ? "FIXED: " : "SASH: ") +
-                             row.at(kVerticalNotch) + "    " + row.at(kHorizontalNotch) + "\r");
+    line.append(fgnotch, std::string(kind == LiteKind::Fixed ? "FIXED: " : "SASH: ") + notches.vertical +
+                             "    " + notches.horizontal + "\r");
     context_.glassCost = Decimal(0);
   }
 

@@ -54,7 +54,7 @@ std::string unitedInches(const Row& unit) {
 bool isStockScreen(const Session& session, const Row& unit, const Row& line) {
   const std::string model = unit[fmodelno];
   const std::string code = unit.padded(fscreen);
-  const std::string colour = line[fcolor];
+  const std::string colour = line.padded(fcolor);
   return comscreenisstock(session, {model, unit[fhormfsize], unit[fvermfsize], code, colour});
 }
 

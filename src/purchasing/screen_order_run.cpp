@@ -221,7 +221,7 @@ class ScreenRun {
     if (code == "Z" || code == "N") return true;
     if (!mayBeStock(unit)) return false;
     const std::string model = unit[fmodelno];
-    const std::string colour = line[fcolor];
+    const std::string colour = line.padded(fcolor);
     return code.empty() || comscreenisstock(session_, {model, unit[fhormfsize], unit[fvermfsize],
                                                        unit.padded(fscreen), colour});
   }

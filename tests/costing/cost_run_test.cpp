@@ -6,6 +6,7 @@
 #include "costing/cost_sheet.h"
 #include "costing/order_costing.h"
 #include "platform/base/text.h"
+#include "platform/script/expression.h"
 #include "schema/error_logs.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
@@ -190,6 +191,14 @@ TEST_F(CostRunTest, AWasteExpressionReadsTheRunsStateByItsNames) {
   CostRun(order).run(order.number(), "VALIDATE");
   // (3 feet + 2 for the pick) x 2 windows on each line.
   EXPECT_THAT(records(), testing::ElementsAre(serial(first) + "|FR100|10", serial(second) + "|FR100|10"));
+}
+
+TEST_F(CostRunTest, AWasteThatCannotBeWorkedOutEndsTheRun) {
+  part("FRAME-EXT").set(kxitm::fwasteadd, "cUsePer + ");
+  billOf({{"FR100", "lhormfsize / 12"}});
+  EXPECT_THROW(comcalccost(order, CostAction::Validate), ScriptError);
+  part("FRAME-EXT").set(kxitm::fwasteadd, "\"four\"");  // a text is no usage
+  EXPECT_THROW(CostRun(order).run(order.number(), "VALIDATE"), ScriptError);
 }
 
 TEST_F(CostRunTest, WhileAnOrderIsEditedOnlySuperAndStaffUsersCostIt) {

@@ -4,6 +4,7 @@
 #include "costing/cost_sheet.h"
 #include "costing/part_cost.h"
 #include "platform/base/text.h"
+#include "schema/error_logs.h"
 #include "schema/glass_tables.h"
 #include "schema/kxitm.h"
 #include "schema/kxwin.h"
@@ -85,6 +86,17 @@ TEST_P(GlassCost, EveryLaterScriptSeesTheCostReachedSoFarAndTheTubesSeeTheVendor
   line.set(fhorgrid1, 1);
   // 70 + 2 for the tube, then one opening at the 72 a unit reached so far.
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(144));
+}
+
+TEST_P(GlassCost, AFailingScriptOfOneLitesCostIsLoggedAndTheCostGoesOn) {
+  giveScript(desk, "ADDFORNEAT", "lcost = ");
+  // The neat add-on counts as nothing: 4.00 x 7 square feet.
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(28));
+  const Table log = desk.session.open(bfelog::table);
+  std::vector<std::string> logged;
+  for (const Row& entry : log.rows())
+    logged.push_back(trim(entry[bfelog::fmodelno]) + "|" + entry[bfelog::fformula]);
+  EXPECT_THAT(logged, testing::ElementsAre("IGU|Dual Glaze IGU Neat Upcharge Formula Error:\r\rlcost ="));
 }
 
 TEST_P(GlassCost, AScriptReadsTheModelsFieldsAndTheRunsStateByTheirNames) {

@@ -94,6 +94,7 @@ TEST_F(InventorySweepsTest, TheOnDemandSweepTakesWhatWasMadeAndClearsWhatNoLineH
   for (Table* table : {&headers, &lines, &production, &records}) *table = Table::inMemory(txn::table);
   std::optional<InventorySweep> sweep = InventorySweep::open(desk.session);
   ASSERT_TRUE(sweep);
+  EXPECT_TRUE(sweep->recomputePass(true));
   EXPECT_TRUE(sweep->run("on_demand_update_validate"));
   sweep.reset();
   // 6 used at 200010; 190000 is below Velmora's 200000; the orphan and the placeholder are gone.
@@ -253,7 +254,50 @@ TEST(InventorySweepRun, TheOnDemandSweepExpiresWhatAWalkedUnitsBillNoLongerHolds
 namespace rvde {
 namespace {
 
-TEST(InventorySweepRun, AnOrderThatCannotBeStoredNamesTheFileAndMovesNoStock) {
+/// The shop floor's scans of a line are taken before the expiry: a line costed again, none of whose units is
+/// complete any more, gives back what it had used, and its dropped part then gives back all it committed.
+TEST(InventorySweepRun, ALineCostedAgainGivesBackItsUsedMaterialBeforeTheExpiry) {
+  Workstation desk{sample::Kind::Plant};
+  const auto [number, serial] = enterCamlockOrder(desk, [](Row& line) { line.set(favailcomp, 2); });
+  const auto crank = [&] { return desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CRANK-WH").value(); };
+  Decimal onHand;
+  {
+    Table records = desk.session.open(txn::table);
+    Row gone = records.append();
+    gone.set(txn::fwkorderno, number);
+    gone.set(txn::fserialno, serial);
+    gone.set(txn::fserialno2, serial);
+    gone.set(txn::fpartno, "CRANK-WH");
+    gone.set(txn::fuseper, 3);
+    gone.set(txn::fusetot, 6);
+    gone.set(txn::fused, 2);
+    gone.set(txn::fpicktouse, 2);
+    gone.set(txn::fvalidated, "_EARLIER");
+    Table production = desk.session.open(kxwowd::table);
+    for (int unit = 0; unit < 2; ++unit) {
+      Row detail = production.append();
+      detail.set(kxwowd::fwkorderno, number);
+      detail.set(kxwowd::fserialno, serial);
+      detail.set(kxwowd::fserialno2, serial);
+    }
+    Table parts = desk.session.open(kxitm::table);
+    Row part = parts.find(kxitm::FPARTNO, "CRANK-WH").value();
+    parts.update(part, [](Row& row) { row.set(kxitm::fcommitted, 10); });
+    onHand = crank()[kxitm::fonhand];
+  }
+  EXPECT_EQ(runInventorySweep(desk.session, "ON_DEMAND_UPDATE_VALIDATE"), SweepOutcome::Stored);
+  const Table records = desk.session.open(txn::table);
+  for (const Row& record : records.rowsWith(txn::FWKORDERNO, number)) {
+    if (trim(record[txn::fpartno]) != "CRANK-WH") continue;
+    EXPECT_TRUE(record[txn::fexpired]);
+    EXPECT_EQ(record[txn::fused], 0) << "no unit is complete";
+  }
+  // The 2 used come back at 2 a piece (10 + 1), then all 6 unused at 2 a piece go (11 - 3).
+  EXPECT_EQ(crank()[kxitm::fcommitted], 8);
+  EXPECT_EQ(crank()[kxitm::fonhand], onHand + 1);
+}
+
+TEST(InventorySweepRun, AnOrderThatCannotBeStoredIsAskedAboutAndMovesNoStock) {
   Workstation desk{sample::Kind::Plant};
   const std::string number = enterCamlockOrder(desk).number;
   forgetRecordedMaterial(desk);
@@ -263,11 +307,16 @@ TEST(InventorySweepRun, AnOrderThatCannotBeStoredNamesTheFileAndMovesNoStock) {
   const Decimal before = committed();
   {
     const FailingWrites failing({.file = "kxwtxn"});
+    // The order's commit fails all its attempts and is asked about; the user gives up, and the passes after
+    // it have nothing of it left to store.
+    desk.prompts.answers.assign(1, Answer::No);
     EXPECT_EQ(runInventorySweep(desk.session, "ON_DEMAND_UPDATE_VALIDATE"), SweepOutcome::PartlyStored);
   }
-  const auto named = std::find_if(desk.prompts.messages.begin(), desk.prompts.messages.end(),
-                                  [](const auto& message) { return contains(message.text, "kxwtxn"); });
-  EXPECT_NE(named, desk.prompts.messages.end());
+  const std::vector<std::string> titles = desk.prompts.titles();
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "Post Live Data"), 1) << testing::PrintToString(titles);
+  const auto named = std::find_if(desk.prompts.logLines.begin(), desk.prompts.logLines.end(),
+                                  [](const std::string& line) { return contains(line, "kxwtxn"); });
+  EXPECT_NE(named, desk.prompts.logLines.end()) << "the failure is logged with its file";
   EXPECT_TRUE(desk.session.open(txn::table).rowsWith(txn::FWKORDERNO, number).toVector().empty());
   EXPECT_EQ(committed(), before);
 }

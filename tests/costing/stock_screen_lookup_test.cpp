@@ -51,7 +51,7 @@ TEST(StockScreenLookup, TheWholeModelAndNoWindowsFindThePart) {
   }
 }
 
-TEST(StockScreenLookup, APatioDoorScreenIsFoundByItsFirstFourCharactersAndItsStoredColour) {
+TEST(StockScreenLookup, APatioDoorScreenIsFoundByItsFirstFourCharactersAndTheCodesAsPassed) {
   const StockList list;
   struct Case {
     const char* model;
@@ -62,9 +62,11 @@ TEST(StockScreenLookup, APatioDoorScreenIsFoundByItsFirstFourCharactersAndItsSto
   const Case cases[] = {
       {"3821", "H", "WH", true},
       {"3821X", "H", "WH", true},  // the first four characters are the key
-      {"3821", "H", "", false},    // a door without a colour is not the white one
-      {"3821", "H", "W", false},
-      {"3821", "", "WH", false},  // a blank screen code keeps the colour in its own place
+      {"3821", "H", "", true},     // no colour continues into every colour
+      {"3821", "H", "W", true},    // one letter finds the colours that begin with it
+      {"3821", "H", "B", false},
+      {"3821", "", "WH", false},  // no blank is added, so the colour stands where the code would
+      {"3821", "S", "WH", false},
   };
   for (const Case& c : cases) {
     const DoorScreen screen{c.model, Decimal(35.5), Decimal(77.75), c.screenCode, c.colour};

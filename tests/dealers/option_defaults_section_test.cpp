@@ -18,8 +18,8 @@ std::vector<std::string> entriesAsShown(std::string_view memo) {
 TEST(OptionDefaultsSection, ReadsEntriesInWords) {
   const std::vector<LoadedOptionDefault> rows = readOptionDefaults(
       "[SYSTEMDEFAULTS]\r\n[OPTIONDEFAULTS]\nFLOWE=270{qarn3}[41*](4121)\r\r{note}\rfvstop=t{}[]()\r"
-      "fglovride=3{all}[]()\rfwhatever=1{}[]()\rfscreen=1{qarn9}[]()\r[END]");
-  ASSERT_EQ(rows.size(), 5u);
+      "fglovride=3{all}[]()\rfwhatever=1{}[]()\rfscreen=1{qarn9}[]()\rflowe={qarn1}[]()\r[END]");
+  ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(rows[0].words, (OptionDefaultWords{"LowE", "LowE2 270", "3000 Series", "41*", "4121"}));
   EXPECT_EQ(rows[1].words.preset, "Vent Stop");
   EXPECT_EQ(rows[2].words, (OptionDefaultWords{"Glazing Upgrade", "Triple Glaze", "All", "", ""}));
@@ -27,6 +27,7 @@ TEST(OptionDefaultsSection, ReadsEntriesInWords) {
   EXPECT_EQ(rows[3].words.option, "");
   EXPECT_FALSE(rows[4].isKnown);
   EXPECT_EQ(rows[4].words.preset, "Regular/Half/Boxed");
+  EXPECT_EQ(rows[5].words, (OptionDefaultWords{"LowE", "", "1000 Series", "", ""})) << "no code shows blank";
 }
 
 TEST(OptionDefaultsSection, SavingPutsTheSectionFirstInTheEditorsForm) {

@@ -113,6 +113,10 @@ TEST(ScheduleOrderGrid, ADoubleClickOpensTheDeferredScreensAndTheHeadingAsksTheH
   EXPECT_EQ(user.answer("Table Error"),
             "Could not Identify Work Order # D200114. Please report this for resolution.");
   EXPECT_TRUE(user.hasEnded());
+  // An editable cell opens them as well.
+  user.start([&] { grid.userClickedCell(0, 6, forms::Click::Double); });
+  EXPECT_EQ(user.answer("Table Error"),
+            "Could not Identify Work Order # D200114. Please report this for resolution.");
   user.stop();
 }
 

@@ -211,6 +211,33 @@ TEST(OnHandAdjustmentJourney, AUnitCountBelowOneIsRefusedAndBecomesOne) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST(OnHandAdjustmentJourney, ATypedNetAdjustmentIsWhatARemovalAddsTo) {
+  Workstation desk(sample::Kind::Plant);
+  {
+    Table records = desk.session.open(kxwtxn::table);
+    Row record = records.append();
+    record.set(kxwtxn::fwkorderno, "200123");
+    record.set(kxwtxn::fitemno, 5);
+    record.set(kxwtxn::fpartno, "CAMLOCK-WH");
+    record.set(kxwtxn::fuseper, 3);
+    static_cast<void>(records.commit());
+  }
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { adjustOnHand(desk.session); });
+  user.type("WorkOrder # . Item #", "200123.5");
+  user.click("Search");
+  user.clickCell("parts", 0, "Net Adjustment");
+  user.type("10");
+  user.press(forms::Key::Enter);
+  user.clickCell("parts", 0, "\x95");
+  user.click("Remove from On Hand");
+  user.answer("On Hand Adjustments");
+  // The camlock is picked one to a piece: the 3 used come off what was typed.
+  EXPECT_EQ(trim(user.cell("parts", 0, "Net Adjustment")), "7.0000");
+  user.click("Quit");
+}
+
 TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
   Workstation desk(sample::Kind::Plant);
   User user;

@@ -66,7 +66,7 @@ TEST_F(DealerDialogs, AnOverrideNotBelowTheDiscountIsResetAndAcceptWritesEveryRu
   user.press(Key::Down);
   EXPECT_EQ(user.answer("Discount Override"),
             "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "
-            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.\r");
+            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.");
   user.type("5");
   user.press(Key::Enter);
   user.press(Key::F5);
@@ -192,17 +192,31 @@ TEST_F(PlantDealerDialogs, AnExemptAddressWithoutAddressLinesIsGoneOnExit) {
       before);
 }
 
-TEST_F(PlantDealerDialogs, OnlyThoseWhoMaySaveTheAccountChangeItsAddresses) {
-  for (const auto& [authority, changes] :
-       std::vector<std::pair<std::string, bool>>{{"SUPER", true}, {"ADMIN", true}, {"STAFF", false}}) {
+TEST_F(PlantDealerDialogs, TheOverridesOfARuleOfNothingAreToldAndCaptionedByThePlant) {
+  Table& accounts = desk.session.table(rvdeini::table);
+  Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
+  custom.set(rvdeini::finidata, "[PRICINGDISCOUNTS]\rqarn6=0~41*{}\rqarn3=12~32*{}\r[END]");
+  user.start([&] { discmod(desk.session, "CUSTOM"); });
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Override Model Level Discounts - Dealer # CUSTOM"));
+  EXPECT_NE(user.frontForm(), "Override Model Level Discounts - Dealer # CUSTOM")
+      << "the plant city comes first";
+  user.clickCell("overrides", 0, "Discount Override");
+  user.type("0");
+  user.press(Key::Down);
+  EXPECT_THAT(user.answer("Discount Override"), HasSubstr("will be reset to zero."));
+  user.press(Key::F12);
+}
+
+TEST_F(PlantDealerDialogs, EveryUserOfThePlantChangesTheAddresses) {
+  for (const char* authority : {"SUPER", "ADMIN", "STAFF", "VIEW"}) {
     desk.session.login().gauthority = authority;
     Row copy = working();
     user.start([&] { editdeliverycharges(desk.session, copy); });
-    EXPECT_EQ(user.has("Add New Address"), changes) << authority;
-    EXPECT_EQ(user.has("Delete Highlighted Address"), changes) << authority;
+    EXPECT_TRUE(user.canUse("Add New Address")) << authority;
+    EXPECT_TRUE(user.canUse("Delete Highlighted Address")) << authority;
     auto& grid = user.the<forms::DataGrid>("exempt addresses");
     EXPECT_EQ(user.cell("exempt addresses", 0, "Location Name"), "WAREHOUSE") << authority;
-    for (int column = 0; column < 6; ++column) EXPECT_EQ(grid.column(column).editable, changes) << authority;
+    for (int column = 0; column < 6; ++column) EXPECT_TRUE(grid.column(column).editable) << authority;
     user.click("Exit   (All changes will be saved)");
     user.answer("Edit Delivery Charges");
     EXPECT_TRUE(user.hasEnded());

@@ -310,6 +310,26 @@ TEST_F(DealerMaintenance, LeavingATickedCashInAdvanceBoxTellsSoAndGoesToThePlant
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(DealerMaintenance, ClearingCashInAdvanceTakesOnlyItsWordsFromTheTerms) {
+  {
+    Table dealers = Table::open(desk.session.gdatadir() / "kxdlr");
+    Row dealer = dealers.find(kxdlr::FDEALERNO, std::string("DEMO2")).value();
+    dealers.update(dealer, [](Row& row) {
+      row.set(kxdlr::fterms, "CASH IN ADVANCE - NET 30");
+      row.set(kxdlr::fwpsubacct, "Y1");
+    });
+  }
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.check("Cash In Advance", false);
+  EXPECT_EQ(user.text("fterms"), " - NET 30");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+}
+
 TEST_F(DealerMaintenance, AViewOnlyUserCanNeitherSaveNorIsAskedOnLeaving) {
   desk.session.login().gauthority = "VIEW";
   openSearch();
@@ -522,6 +542,26 @@ TEST_F(DealerChoice, TheOwnAccountsAddressAndTheWholesaleDiscountsWaitForTheirCo
   user.answer("Cancel and Exit", Answer::Yes);
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(DealerChoice, TheCodesOpenTheirFieldsWhateverTheUsersAuthority) {
+  desk.session.login().gauthority = "DEALER";
+  openSearch();
+  user.type("dealer number search", "DEMO");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  EXPECT_FALSE(user.canUse("fcompany"));
+  user.clickLabel("Dealer Billing Address:", forms::Click::Double);
+  user.type(std::to_string(comeditdealeraddresscode(desk.session).value()));
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.canUse("fcompany"));
+  for (int click = 0; click < 3; ++click) user.clickLabel("Discounts:", forms::Click::Double);
+  user.type(kSampleKeyCode);
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.canUse("6000 work orders"));
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::Escape);
 }
 
 TEST_F(DealerChoice, TheOptionDefaultsOfAnAccountAreSavedInTheSharedSettings) {

@@ -741,8 +741,13 @@ TEST_F(PlantHeaderJourney, TheExemptAddressesAreReachedFromTheKeys) {
   ASSERT_EQ(user.focused(), "Ship to Dealer");
   user.press(Key::Tab);
   EXPECT_EQ(user.focused(), "Exempt Addresses");
+  const std::string shipTo = user.text("Ship-to Address");
   user.press(Key::Enter);
   EXPECT_THAT(user.frontForm(), HasSubstr("Exempt Delivery Charge Addresses"));
+  user.press(Key::Enter);
+  EXPECT_THAT(user.frontForm(), HasSubstr("Exempt Delivery Charge Addresses")) << "only a double-click picks";
+  user.press(Key::Escape);
+  EXPECT_EQ(user.text("Ship-to Address"), shipTo) << "Escape picks nothing";
 }
 
 TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {

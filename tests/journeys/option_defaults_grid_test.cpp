@@ -18,7 +18,8 @@ TEST(OptionDefaultsGrid, TheDefaultsOfferedFollowOptionAndLine) {
   EXPECT_THAT(defaultChoices(desk.session, "option package", ""), ElementsAre("366/Neat", "270/Argon"));
   EXPECT_THAT(defaultChoices(desk.session, "LowE", "1000 Series"),
               ElementsAre(testing::StartsWith("Please")));
-  EXPECT_THAT(defaultChoices(desk.session, "Coastal Hardware", ""), ElementsAre());
+  EXPECT_THAT(defaultChoices(desk.session, "Coastal Hardware", ""), ElementsAre("Yes", "No"));
+  EXPECT_THAT(optionsWithDefaults(), testing::Not(testing::Contains("Coastal Hardware")));
 
   Row row(Table::inMemory(default_rows::table).layout());
   row.set(default_rows::option, "Screen");

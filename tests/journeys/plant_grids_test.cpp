@@ -161,22 +161,40 @@ TEST_F(TestHost, PaintGridsShowTheirFieldsInTheirOwnOrderAndUsageIsHeadedByDay) 
   EXPECT_EQ(headings.back(), "01/16");
 }
 
-TEST_F(TestHost, OnlyTheUsageGridHidesItsCurrentRowWhileAnotherControlHasTheFocus) {
+TEST_F(TestHost, OnlyTheNamedGridsKeepTheirCurrentRowMarkedWhileAnotherControlHasTheFocus) {
   Table rows = Table::inMemory({TextField{"fdesc", 40}, fwkorderno});
   rows.append().set(fwkorderno, "200114");
   rows.append().set(fwkorderno, "200115");
+  Table batches = tmlinopt::make();
   forms::TextBox other;
   form.layOut(forms::Column{grid, forms::Fields{{"Other", other}}});
   user.open(form);
-  for (const bool usage : {false, true}) {
-    usage ? pnttrcklineusage(grid, Date(2027, 1, 2)) : pnttrcklinesum(grid, {});
+  std::string gCurrentControl;
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* column;
+    bool marked;
+  } grids[] = {
+      {"pnttrcklinesum", [&] { pnttrcklinesum(grid, {}); }, "W/O #", true},
+      {"pnttrcklineusage", [&] { pnttrcklineusage(grid, Date(2027, 1, 2)); }, "Description", false},
+      {"optgrid",
+       [&] {
+         optgrid(grid, batches,
+                 {.setCurrentControl = [&](const std::string& name) { gCurrentControl = name; }});
+       },
+       "Batch No.", false},
+      {"bomkeywordsgrid", [&] { bomkeywordsgrid(grid, rows, {}); }, "", false},
+  };
+  for (const auto& each : grids) {
+    each.make();
     grid.setRows(rows, rows.rows());
-    grid.setIndex(0);
+    user.clickCell("", 0, each.column);
     user.click("Other");
-    const std::string column = usage ? "Description" : "W/O #";
-    const bool marked = user.backgroundOf("", 0, column) != user.backgroundOf("", 1, column);
-    EXPECT_EQ(marked, !usage) << column;
+    const bool marked = user.backgroundOf("", 0, each.column) != user.backgroundOf("", 1, each.column);
+    EXPECT_EQ(marked, each.marked) << each.name;
   }
+  EXPECT_EQ(gCurrentControl, "GRID") << "the batch list names itself as it takes the focus";
 }
 
 TEST_F(TestHost, AnInvoiceRowPrintsOnADoubleClickAnywhereAndItsDatesAreKeptInStep) {

@@ -95,8 +95,19 @@ TEST_F(PlantScreens, EditBatchesCancelsAllButTheInvoicedUnit) {
   EXPECT_EQ(floor.unit(bins[1])[kxwowd::frectype], "CANX");
 }
 
+TEST_F(PlantScreens, LeavingTheOrderNumberLooksItUpEvenUnchanged) {
+  user.start([this] { comeditbatch(desk.session, order.number()); });
+  user.click("Work Order Number");
+  user.press(Key::Tab);
+  EXPECT_TRUE(user.has("Cancel Work Order " + order.number() + " in its entirety"));
+  EXPECT_EQ(user.focused(), "Units");
+  user.press(Key::F5);
+}
+
 TEST_F(PlantScreens, DeliveryChargesAreSetByTheMile) {
   user.start([this] { comdeliverycharges(order); });
+  EXPECT_FALSE(user.titleBar().controlBox) << "the editor has no window controls";
+  EXPECT_FALSE(user.titleBar().closeBox);
   EXPECT_FALSE(user.canUse("Miles"));
   user.pick("Delivery Charge Type", "Mileage");
   user.fill("Amount Per Mile", "2");

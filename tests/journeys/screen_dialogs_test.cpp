@@ -81,6 +81,7 @@ TEST_F(ScreenDialogs, ManifestsAreListedAndExplainedWhenChosen) {
   user.start([&] { result = rvship2b(desk.session, 3, pick); });
   EXPECT_EQ(user.control("List Kind").look().tooltip, "Display only Shipping List's.");
   user.click("Manifest");
+  EXPECT_EQ(user.titleBar().caption, " Open Manifest ");
   EXPECT_EQ(user.control("List Kind").look().tooltip, "Display only Manifest's.");
   EXPECT_TRUE(user.sees("Manifest Number:"));
   ASSERT_EQ(user.rows("Route Number").size(), 1U);
@@ -89,6 +90,19 @@ TEST_F(ScreenDialogs, ManifestsAreListedAndExplainedWhenChosen) {
   EXPECT_EQ(user.text("Delivery  #: "), "001");
   user.press(Key::F5);
   EXPECT_EQ(result, "XYZ1220M-001");
+}
+
+TEST_F(ScreenDialogs, InModeOneTheDealerAndDateWaitForTheUserToPickRouteLists) {
+  shipList("XYZ0103S-004", "DEMO", Date(2026, 12, 30));
+  ShipListPick pick;
+  user.start([&] { rvship2b(desk.session, 1, pick); });
+  EXPECT_FALSE(user.canUse("Dealer Number"));
+  EXPECT_FALSE(user.canUse("Thru Reqrd Date"));
+  user.click("Route List");
+  EXPECT_TRUE(user.canUse("Dealer Number"));
+  EXPECT_TRUE(user.canUse("Thru Reqrd Date"));
+  EXPECT_EQ(user.titleBar().caption, " Open Route List ") << "no plant city before a picked kind";
+  user.press(Key::Escape);
 }
 
 TEST_F(ScreenDialogs, ADateAndAWayOfPostingAreAskedFor) {

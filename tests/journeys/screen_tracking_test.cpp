@@ -126,6 +126,26 @@ TEST_F(ScreenTracking, AnOrderNumberThatIsNotThereLeavesOnlyTheNumberToEnter) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(ScreenTracking, AnOrderEnteredByNumberGetsItsViewWithoutTheDatesBeingSettled) {
+  user.start([this] { processdeferredscreens(order.tables(), {order.number(), "", ""}); });
+  EXPECT_FALSE(user.canUse("Distrib:")) << "an order opened with the form has its dates settled";
+  user.press(Key::Escape);
+
+  user.start([this] { processdeferredscreens(order.tables(), {}); });
+  user.fill("Work Order #", order.number());
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("Status"), "DEFERRED");
+  EXPECT_TRUE(user.canUse("Distrib:")) << "the view of a deferred order opens its route";
+  EXPECT_FALSE(user.sees("Status")) << "the status box has no caption";
+
+  user.pick("Screen Handling Selection", "Box/Ship");
+  user.answer("Special Screen Handling", Answer::Yes);
+  EXPECT_TRUE(user.sees("Required Date")) << "boxed screens leave the required date's caption";
+  EXPECT_TRUE(user.sees("Required Paint"));
+  EXPECT_FALSE(user.sees("Est. Delivery Date"));
+  user.press(Key::Escape);
+}
+
 TEST_F(ScreenTracking, FromTheLinesTheScreenOrderIsOfferedOnlyOnceDeferralIsChosen) {
   user.start([this] { processdeferredscreens(order.tables(), {order.number(), "DEFORMSET", "OE-SCRN"}); });
   EXPECT_FALSE(user.has("Create Deferred Screen Order..."));

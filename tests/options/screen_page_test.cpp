@@ -29,8 +29,8 @@ TEST_F(ScreenPage, OffersTheScreensPromptsAndItsTypeRebuildsTheHanding) {
                            "optFscreenbar", "optFmeshtype"}) {
     EXPECT_TRUE(desk.prompt(name).isEnabled()) << name;
   }
-  EXPECT_TRUE(desk.captionsOf("optFscreenhnd").empty());
-  EXPECT_FALSE(desk.prompt("optFscreenhnd").isEnabled()) << "a window's screen has no handing";
+  EXPECT_TRUE(desk.captionsOf("optFscreenhnd").empty()) << "a window's screen has no handing";
+  EXPECT_TRUE(desk.prompt("optFscreenhnd").isEnabled()) << "the page opens the list with the order's edit";
 
   desk.pick("optFscreentyp", "600 Patio Door");
   EXPECT_EQ(screen[fscreentyp], "PD600");
@@ -41,6 +41,7 @@ TEST_F(ScreenPage, OffersTheScreensPromptsAndItsTypeRebuildsTheHanding) {
 
   desk.pick("optFscreentyp", "Casement");
   EXPECT_EQ(screen[fscreenhnd], "");
+  EXPECT_FALSE(desk.prompt("optFscreenhnd").isEnabled()) << "a window's type closes the handing";
   EXPECT_EQ(screen[fscreensiz], "H") << "a stored fit stays";
 
   desk.form.rebuildPages();

@@ -31,8 +31,8 @@ TEST(DeliveryChargeRule, ComparesShipToWithTheDealersLocationWithoutPunctuation)
            Case{true, true, "9 Mill Lane", "Lakeport", false},
            Case{false, true, "9 Mill Lane", "Lakeport", true},
            Case{false, false, "123 Main St.", "Lake port!", false},
-           // Each piece of the ship-to address need only begin with the dealer's.
-           Case{false, false, "123 Main St", "Lakeport West", false},
+           // Each piece is compared whole: a longer city is another place.
+           Case{false, false, "123 Main St", "Lakeport West", true},
            Case{false, false, "123 Main", "Lakeport", true},
        }) {
     dealer.set(kxdlr::fshiptodlr, each.dealerShipsToItself);
@@ -45,7 +45,7 @@ TEST(DeliveryChargeRule, ComparesShipToWithTheDealersLocationWithoutPunctuation)
   header.set(fsaddr1, "123 Main St");
   header.set(fscity, "Lakeport");
   header.set(fsaddr2, "Suite 5");
-  EXPECT_FALSE(deliverychargerequired(order)) << "a suite at the dealer's address";
+  EXPECT_TRUE(deliverychargerequired(order)) << "a second address line the dealer does not have";
   header.set(fsaddr2, "");
 
   dealer.set(kxdlr::fsaddr1, "OHare Rd");

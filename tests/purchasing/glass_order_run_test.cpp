@@ -180,6 +180,17 @@ TEST_F(GlassOrderRunTest, ANonIguModelHasItsNotchMemoRebuiltOneLineARow) {
   EXPECT_TRUE(contains(memo, "\rSASH: ")) << memo;
 }
 
+TEST_F(GlassOrderRunTest, TheNotchMemoKeepsTheUnitsNotchesAlsoForALiteWithoutBars) {
+  Row unit = desk.addLine(order, {"IGU", 30, 40});
+  unit.set(fsashgrid, "CM");
+  unit.set(fgnotch, "V=5.5;\rH=7.25;\r");
+  desk.save(order);
+  (void)runWorkOrder();
+  OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
+  const std::string memo = (*set.line(trim(unit[fserialno])))[fgnotch];
+  EXPECT_TRUE(contains(memo, "FIXED: V=5.5    H=7.25\r")) << memo;
+}
+
 TEST_F(GlassOrderRunTest, AMulledLineOrdersEachSubUnitAndMarksThemAlone) {
   Row mulled = desk.addLine(order, {"3020", 72, 48});
   Row left = desk.addUnit(order, mulled, {"3010", 36, 48});

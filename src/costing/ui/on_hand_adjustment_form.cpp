@@ -55,7 +55,7 @@ class AdjustmentForm : public Form {
                     .field = kUnits,
                     .editable = true,
                     .validate = [this](Row& row, const Value& value) { return acceptUnits(row, value); }},
-                   {.heading = "Net Adjustment", .field = kAdjusted}});
+                   {.heading = "Net Adjustment", .field = kAdjusted, .editable = true}});
     search_.accessKey('S').onRun([this] { search(); });
     add_.accessKey('A').onRun([this] { adjust(OnHandAdjustment::Direction::Add); });
     remove_.accessKey('R').onRun([this] { adjust(OnHandAdjustment::Direction::Remove); });
@@ -106,11 +106,17 @@ class AdjustmentForm : public Form {
     grid_.setRows(list_, list_.rows());
   }
 
-  /// The ticks of the screen go to the rule, and the amounts it made come back.
+  /// The ticks, counts and net adjustments of the screen go to the rule, typed ones too, and the amounts it
+  /// made come back.
   void adjust(OnHandAdjustment::Direction direction) {
     std::vector<AdjustmentRow>& rows = adjustment_.rows();
     int index = 0;
-    for (const Row& row : list_.rows()) rows.at(index++).ticked = row[kTicked];
+    for (const Row& row : list_.rows()) {
+      AdjustmentRow& each = rows.at(index++);
+      each.ticked = row[kTicked];
+      each.units = row[kUnits];
+      each.netAdjustment = row[kAdjusted];
+    }
     const OnHandAdjustment::Outcome outcome = adjustment_.adjust(direction);
     index = 0;
     for (Row row : list_.rows()) row.set(kAdjusted, rows.at(index++).netAdjustment);

@@ -319,9 +319,7 @@ class AccountEditor : public Form {
 
   void showWholesale(bool shown) {
     wholesaleLabel_.visible(shown);
-    // Unlocked, the fields still open only to a user who may save: what another typed there would be lost
-    // unseen at Done.
-    for (NumberBox* box : wholesale_) box->visible(shown).enabled(shown && maySave());
+    for (NumberBox* box : wholesale_) box->visible(shown).enabled(shown);
   }
 
   void showContactButtons() {
@@ -387,8 +385,8 @@ class AccountEditor : public Form {
     if (edit_.xWPsubacct) {
       addCashTerms();
     } else {
-      // What is left is trimmed, so that no blank is left leading the terms.
-      working().set(fterms, trim(replaceAll(working()[fterms], kCashInAdvanceTerms, "")));
+      // Only the words go: "CASH IN ADVANCE - NET 30" keeps " - NET 30" as it stands.
+      working().set(fterms, replaceAll(working()[fterms], kCashInAdvanceTerms, ""));
       terms_->setText(working()[fterms]);
     }
     showCashInAdvance();
@@ -443,8 +441,7 @@ class AccountEditor : public Form {
     if (!atPlant_) return;
     const std::string typed = trim(fastpass(session_));
     const std::string code = trim(session_.plantSwitches().gedtrestrictedlist);
-    // It stays closed to a user who may not save: a change typed there would be lost unseen at Done.
-    if (!typed.empty() && typed == code && maySave()) active_.readOnly(false);
+    if (!typed.empty() && typed == code) active_.readOnly(false);
   }
 
   void activeChanged() {
@@ -493,8 +490,7 @@ class AccountEditor : public Form {
     }
     const std::optional<Value> typed =
         comget1data({.title = "Enter Pass Code", .start = Decimal(0), .length = 0, .format = "999999999999"});
-    // A user who may not save gets no field opened by the code: nothing typed there could be stored.
-    if (!typed || !code || typed->number() != Decimal(*code) || !maySave()) return;
+    if (!typed || !code || typed->number() != Decimal(*code)) return;
     for (TextBox* box : billing_) box->enabled(true);
   }
 

@@ -24,8 +24,6 @@ class DeliveryChargesForm : public Form {
         session_(session),
         working_(working),
         atPlant_(session.database().gplantdatabase),
-        // Users who cannot save the account cannot change its addresses either.
-        mayEdit_(session.login().authorityIn("SUPER ADMIN")),
         number_(working[kxdlr::fdealerno]),
         addresses_(session.open(nodelivfee::table)) {
     setSize(1100, 640);
@@ -49,8 +47,8 @@ class DeliveryChargesForm : public Form {
     withoutCloseBox();
     dropEmptyAddresses();
     list();
-    const bool changesList = atPlant_ && mayEdit_;
-    for (Button* button : {&add_, &delete_}) button->visible(changesList).enabled(changesList);
+    // The exempt addresses are kept at the plant, by whoever opens the account there.
+    for (Button* button : {&add_, &delete_}) button->visible(atPlant_).enabled(atPlant_);
     enableCharges();
   }
 
@@ -88,8 +86,7 @@ class DeliveryChargesForm : public Form {
   void setUpGrid() {
     using namespace nodelivfee;
     const auto column = [this](std::string heading, const TextField& field) {
-      return DataColumn{
-          .heading = std::move(heading), .field = field, .editable = mayEdit_, .upperCase = true};
+      return DataColumn{.heading = std::move(heading), .field = field, .editable = true, .upperCase = true};
     };
     grid_.named("exempt addresses")
         .columns({column("Location Name", fcompany), column("Address - 1", faddr1),
@@ -151,7 +148,6 @@ class DeliveryChargesForm : public Form {
   Session& session_;
   Row& working_;
   const bool atPlant_;
-  const bool mayEdit_;
   const std::string number_;
   Table addresses_;
   CheckBox apply_;

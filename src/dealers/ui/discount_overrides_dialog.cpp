@@ -36,7 +36,7 @@ class DiscountOverridesDialog : public Form {
  public:
   DiscountOverridesDialog(Session& session, Table& settings, std::optional<Row> account,
                           std::string_view number)
-      : Form("Override Model Level Discounts - Dealer # " + trim(number)),
+      : Form(session.caption("Override Model Level Discounts - Dealer # " + trim(number))),
         session_(session),
         settings_(settings),
         account_(std::move(account)),
@@ -85,7 +85,7 @@ class DiscountOverridesDialog : public Form {
         "Discount Override",
         "The Quote Model Level Discount Override must be less than the assigned Work Order "
         "Model Level Discount.\r\rThe Quote Model Level Discount Override value will be "
-        "reset to zero.\r");
+        "reset to zero.");
     row.set(shown::discoverd, 0);
     grid_.refresh();
   }

@@ -122,6 +122,8 @@ class OptionDefaultsEditor : public Form {
 
   /// A row left as loaded that the words cannot say goes back as it was stored.
   std::string interpretChanges(const Row& row) const {
+    // Mends: a code or line the lists do not hold shows blank, and would be written back blank by a save
+    // that changed nothing in the row, losing the account's default.
     const auto found = loaded_.find(row.number());
     if (found != loaded_.end() && !found->second.isKnown && found->second.words == wordsOf(row)) {
       return found->second.stored;

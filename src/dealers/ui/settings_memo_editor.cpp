@@ -14,7 +14,10 @@ using namespace forms;
 class SettingsMemoEditor : public Form {
  public:
   SettingsMemoEditor(Session& session, Table& settings, Row& account)
-      : Form("Edit Rvdeini.Finidata"), session_(session), settings_(settings), account_(account) {
+      : Form(session.caption("Edit Rvdeini.Finidata")),
+        session_(session),
+        settings_(settings),
+        account_(account) {
     setSize(900, 640);
     layOut(Column{Grow{memo_}, Buttons{save_, cancel_, original_, empty_}});
     memo_.named("settings").upperCase().fixedPitch().setText(account[rvdeini::finidata]);

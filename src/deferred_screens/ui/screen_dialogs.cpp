@@ -38,6 +38,8 @@ class ShipListPicker : public Form {
     explainKind();
     kind_.enableChoice(2, mode_ == 3);
     kind_.onChange([this] { changeKind(); });
+    // Picking the kind already chosen is a pick too: in mode 1 it is what opens the dealer and date.
+    kind_.onClick([this] { changeKind(); });
     files_.named("Route Number").tooltip("Select the Shipping List or Manifiest you want to open.");
     files_.onChange([this] { decode(); });
     for (TextBox* shown : {&route_, &date_, &number_}) shown->readOnly(true);
@@ -72,9 +74,8 @@ class ShipListPicker : public Form {
   }
 
   void enableByMode() {
-    // In mode 1 the dealer and date are open from the start: the route list, its only kind, is already
-    // picked.
-    const bool askDealer = mode_ == 2 || (mode_ == 1 && pick_.kind == ShipListKind::RouteList);
+    // In mode 1 the dealer and date wait until the user picks "Route List" himself.
+    const bool askDealer = mode_ == 2 || (mode_ == 1 && routeListPicked_);
     dealers_.enabled(askDealer);
     through_.enabled(askDealer || mode_ == 4);
   }
@@ -111,7 +112,8 @@ class ShipListPicker : public Form {
     pick_.kind = kind_.choice() == 2 ? ShipListKind::Manifest : ShipListKind::RouteList;
     explainKind();
     const bool manifest = pick_.kind == ShipListKind::Manifest;
-    setCaption(session_.caption(manifest ? " Open Manifest " : " Open Route List "));
+    routeListPicked_ = !manifest;
+    setCaption(manifest ? " Open Manifest " : " Open Route List ");
     fileCaption_.setText(manifest ? "Manifest Number:" : "Route Number:");
     enableByMode();
     buildFileList();
@@ -137,6 +139,7 @@ class ShipListPicker : public Form {
   const int mode_;
   ShipListPick& pick_;
   std::string result_;
+  bool routeListPicked_ = false;
   RadioGroup kind_{"Route List", "Manifest"};
   Label fileCaption_{"Route Number:"};
   DropDown files_;

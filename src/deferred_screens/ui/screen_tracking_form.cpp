@@ -32,8 +32,8 @@ class ScreenTrackingForm : public Form {
         Heading{"Work Order Lookup"},
         Across{Fields{{"Work Order #", number_}, {"Dealer #", dealer_}},
                Fields{{"P.O. #", po_}, {"Job Name", job_}}},
-        Across{Fields{{"Screen Handling Selection", handling_}}, Fields{{"Status", status_}}},
-        Across{Fields{{requestedCaption_, requested_}, {paintCaption_, paint_}},
+        Across{Fields{{"Screen Handling Selection", handling_}}, Fields{{"", status_}}},
+        Across{Fields{{"", requested_}, {paintCaption_, paint_}},
                Fields{{requiredCaption_, required_}, {estimatedCaption_, estimated_}}},
         Across{Fields{{"Distrib:", route_}, {"Point of Contact:", contact_}},
                Fields{{"Delivery Address", address_}, {"City", city_}},
@@ -75,10 +75,11 @@ class ScreenTrackingForm : public Form {
   void setUpControls() {
     number_.maxLength(10).named("Work Order #").onValidate([this] { return enterNumber(); });
     for (TextBox* shown : {&dealer_, &po_, &job_, &status_}) shown->readOnly(true);
+    status_.named("Status");
     handling_.setRows(kHandlings).boundColumn(1).named("Screen Handling Selection");
     handling_.onChange([this] { changeHandling(); });
     const CurrentRow header = [this] { return tracked_.header(); };
-    requested_.bind(header, fsccustreq).onEntered([this] {
+    requested_.named("Requested").bind(header, fsccustreq).onEntered([this] {
       // Settling the dates applies no view: the screen order's action stays as it was.
       const bool createShown = create_.isVisible();
       tracked_.refreshdeferredscreencontrols();
@@ -186,19 +187,18 @@ class ScreenTrackingForm : public Form {
     status_.setText(view.status);
     handling_.enabled(view.handlingEnabled);
     requested_.visible(view.datesShown);
-    requestedCaption_.visible(view.datesShown);
     requested_.enabled(view.requestedEnabled);
-    // A caption goes with its box, so no date is captioned that cannot be seen.
-    for (Control* date :
-         std::initializer_list<Control*>{&required_, &estimated_, &requiredCaption_, &estimatedCaption_}) {
+    for (Control* date : std::initializer_list<Control*>{&required_, &estimated_, &estimatedCaption_}) {
       date->setVisible(view.datesShown);
       date->setEnabled(view.datesEnabled);
     }
     paint_.visible(view.paintShown);
-    // A caption goes with its box, so no date is captioned that cannot be seen.
-    paintCaption_.visible(view.paintShown);
     paint_.enabled(view.paintEnabled);
-    route_.enabled(view.routeEnabled);
+    if (!view.dateCaptionsKept) {
+      requiredCaption_.visible(view.datesShown);
+      paintCaption_.visible(view.paintShown);
+    }
+    if (view.routeEnabled) route_.enabled(*view.routeEnabled);
     for (Control* part : std::initializer_list<Control*>{&address_, &city_, &state_, &zip_, &contact_}) {
       part->setVisible(view.addressShown);
       part->setEnabled(view.addressEnabled);
@@ -220,7 +220,6 @@ class ScreenTrackingForm : public Form {
   TextBox job_;
   DropDown handling_;
   TextBox status_;
-  Label requestedCaption_{"Requested"};
   Label paintCaption_{"Required Paint"};
   Label requiredCaption_{"Required Date"};
   Label estimatedCaption_{"Est. Delivery Date"};

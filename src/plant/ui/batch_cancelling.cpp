@@ -21,7 +21,8 @@ class BatchCancellingForm : public Form {
   BatchCancellingForm(const Session& session, std::string_view orderNumber)
       : Form(session.caption("Edit Batches")), session_(session), cancelling_(session, orderNumber) {
     number_.maxLength(10).named("Work Order Number").setText(cancelling_.orderNumber());
-    number_.onEntered([this] { lookUp(); });
+    // Leaving the box looks the order up, typed again or not; the grid stands next in line for the focus.
+    number_.onValidate([this] { return lookUp(); });
     units_.named("Units").columns(columns()).rowColours([](const Row& unit) { return colours(unit); });
     units_.onCellChange([this] {
       if (const std::optional<Row> unit = units_.currentRow())
@@ -86,19 +87,19 @@ class BatchCancellingForm : public Form {
     units_.refresh();
   }
 
-  void lookUp() {
+  /// False keeps the focus in the box, for an order that has no batch rows.
+  bool lookUp() {
     const std::string number = trim(number_.text());
     cancelling_.setOrderNumber(number);
     if (cancelling_.hasBatchRows(number)) {
       whole_.setCaption(wholeCaption(number));
       whole_.enabled(true);
-      units_.focus();
-      return;
+      return true;
     }
     session_.prompts().tell("Search", "Cannot find Work Order " + number + ".");
     whole_.setCaption("");
     whole_.enabled(false);
-    number_.focus();
+    return false;
   }
 
   /// The form closes whether or not the commit was stored; its retry question has been asked.

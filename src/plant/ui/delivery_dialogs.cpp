@@ -66,7 +66,8 @@ class ExemptAddressPicker : public Form {
         column("Zip", nodelivfee::fzip, 10),
     });
     addresses_.setRows(exemptAddressesOf(order).toVector());
-    addresses_.onDoubleClick([this] { accept(); }).onActivate([this] { accept(); });
+    // Only a double-click picks; Enter moves in the grid as it does anywhere else.
+    addresses_.onDoubleClick([this] { accept(); });
     layOut(Column{Hint{"Highlight and Double-Click on a line to select the Delivery Charge Exempt Address"},
                   addresses_});
     setSize(960);
@@ -101,6 +102,8 @@ class DeliveryChargeEditor : public Form {
     const std::string kind = order.isQuote() ? "Quote" : "Work Order";
     save_.key(Key::F5).accessKey('S').primary().onRun([this] { save(); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
+    withoutControlBox();
+    withoutCloseBox();
     layOut(Column{
         "The default delivery charges are:",
         defaultLine_,

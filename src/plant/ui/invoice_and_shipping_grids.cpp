@@ -101,6 +101,7 @@ void invoicedetailgrid(DataGrid& grid, const InvoiceDetailHost& host) {
     const std::optional<Row> row = grid.currentRow();
     if (row && grid.currentColumn() == kNotesColumn && host.showNotes) host.showNotes(*row);
   });
+  grid.marksRowWithoutFocus(false);
 }
 
 void shippinggrid(DataGrid& grid, Table& shipFile, const OrderTables& workOrders,
@@ -166,6 +167,7 @@ void shippinggrid(DataGrid& grid, Table& shipFile, const OrderTables& workOrders
     if (host.deletecurrentrecord) host.deletecurrentrecord();
     return true;
   });
+  grid.marksRowWithoutFocus(false);
 }
 
 void allscreensgrid(DataGrid& grid) {

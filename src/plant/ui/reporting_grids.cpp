@@ -85,6 +85,10 @@ void optgrid(DataGrid& grid, Table& chosen, const OptGridHost& host) {
     if (const std::optional<Row> row = grid.currentRow()) remove(*row);
     return true;
   });
+  grid.onFocusGained([host] {
+    if (host.setCurrentControl) host.setCurrentControl("GRID");
+  });
+  grid.marksRowWithoutFocus(false);
   grid.setRows(batchesOf(chosen));
 }
 
@@ -127,6 +131,7 @@ void bomkeywordsgrid(DataGrid& grid, const Table& source, const KeywordsHost& ho
   grid.onDoubleClick([host] {
     if (host.exit) host.exit();
   });
+  grid.marksRowWithoutFocus(false);
 }
 
 // A caption of two lines ("Production" over "Usage") is written on one, since the grids' headings are one

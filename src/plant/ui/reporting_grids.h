@@ -35,6 +35,9 @@ struct OptGridHost {
 
   /// Gives the focus to `txtMonDay` and shows the screen again.
   std::function<void()> batchDeleted;
+
+  /// Sets the host's `gCurrentControl`: "GRID" as the grid takes the focus.
+  std::function<void(const std::string&)> setCurrentControl;
 };
 
 /// "Batch Date" and "Batch No.", one row a batch. Delete, or a tick in the leading mark, deletes every live

@@ -62,7 +62,7 @@ void showScheduleOrders(DataGrid& grid, Session& session, const ScheduleGridHost
                                       : host.createOrphanGrid;
     if (rebuild) rebuild("Fwkorderno", false);
   };
-  grid.columns({
+  std::vector<DataColumn> columns{
       {.heading = "#", .field = schedule_list::fscreenchk, .align = Align::Centre, .editable = true},
       {.heading = "Work Order #",
        .field = schedule_list::fwkorderno,
@@ -75,12 +75,14 @@ void showScheduleOrders(DataGrid& grid, Session& session, const ScheduleGridHost
       {.heading = "Route", .field = schedule_list::fclaimno, .editable = true},
       {.heading = "Estimated Delivery Date", .field = schedule_list::feshpdate, .editable = true},
       {.heading = "Status", .field = schedule_list::fscrnstat, .editable = true},
-  });
-  grid.onActivate([&grid, &session] {
-    const std::optional<Row> order = grid.currentRow();
-    if (!order) return;
-    processdeferredscreens(session, {trim((*order)[schedule_list::fdsorderno]), "RVDLRPROF", "OE-SCRN"});
-  });
+  };
+  // A double-click on any cell of a row, editable or not, opens the order's deferred screens.
+  for (DataColumn& column : columns) {
+    column.onDoubleClick = [&session](Row& order) {
+      processdeferredscreens(session, {trim(order[schedule_list::fdsorderno]), "RVDLRPROF", "OE-SCRN"});
+    };
+  }
+  grid.columns(std::move(columns));
 }
 
 }  // namespace rvde
