@@ -155,7 +155,7 @@ TEST(FtpServer, AFileThatTricklesInIsGivenUpOnWithTheServerAndFileNamed) {
   } catch (const NetError& error) {
     EXPECT_THAT(error.what(), HasSubstr("The FTP server 127.0.0.1:" + std::to_string(trickling.port()) +
                                         " was too slow while fetching \"order.txt\": fewer than 64 bytes a "
-                                        "second came in 2 seconds"));
+                                        "second went through in 2 seconds"));
   }
   // 4 bytes a second would take 100 seconds for the file.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
