@@ -132,6 +132,14 @@ TEST_F(FtpServerFixture, ADownloadNeverWritesThroughALinkAtItsPartialName) {
   EXPECT_EQ(ftp.get("order.txt", local / "order.txt", TransferMode::Binary), order.size());
   EXPECT_EQ(readFile(local / "order.txt"), order);
   EXPECT_FALSE(std::filesystem::exists(local / "order.txt.partial"));
+
+  // A folder at the file's own name cannot be replaced: the fetch fails as a transfer does, and leaves
+  // nothing behind.
+  std::filesystem::remove(local / "order.txt");
+  std::filesystem::create_directory(local / "order.txt");
+  writeFile(local / "order.txt" / "kept", "");
+  EXPECT_THROW(ftp.get("order.txt", local / "order.txt", TransferMode::Binary), NetError);
+  EXPECT_FALSE(std::filesystem::exists(local / "order.txt.partial"));
 }
 
 TEST(FtpServer, AFileThatTricklesInIsGivenUpOnWithTheServerAndFileNamed) {
