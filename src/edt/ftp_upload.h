@@ -32,8 +32,8 @@ struct FtpLogin {
   /// The certificates to trust; empty for the system's own.
   std::filesystem::path caFile;
 
-  /// In passive mode, plain FTP unless `tls`: 30 seconds to connect, and a step that moves no byte for 60
-  /// seconds is refused. A transfer that keeps moving may take as long as it needs.
+  /// In passive mode, plain FTP unless `tls`: 30 seconds to connect; a transfer that moves less than a
+  /// kilobyte a second for 60 seconds, or takes more than an hour, is given up.
   Peer peer() const;
 };
 

@@ -181,6 +181,22 @@ TEST_F(ReceivedOrderTest, ACorrectedFileOfTheSameNameIsHeldAnewAndTheAnswerSaysW
   EXPECT_EQ(sample::receiveEdtFiles(plant.session, first).at(0).holdNumber, number);
 }
 
+// The plant audits the held order, opening it in edit mode and saving it without a change; the dealer's
+// file, received again as it was, is still the file that was held.
+TEST_F(ReceivedOrderTest, TheSameFileReceivedAgainAfterTheAuditIsHeldOnce) {
+  const std::filesystem::path file[] = {sentFile()};
+  const std::string number = sample::receiveEdtFiles(plant.session, file).at(0).holdNumber;
+  {
+    const OrderTables held = OrderTables::held(plant.session);
+    OpenOrder order(held, held.header(number).value());
+    ASSERT_EQ(beginEdit(order, EditingForm::Header), EditStart::Started);
+    ASSERT_TRUE(saveOrder(order, {}));
+  }
+  const sample::Receipt again = sample::receiveEdtFiles(plant.session, file).at(0);
+  EXPECT_EQ(again.told(), "Already held as EDT order " + number + ", with the same rows");
+  EXPECT_EQ(OrderTables::held(plant.session).headers().rows().count(), 1) << "one hold of the one order";
+}
+
 TEST_F(ReceivedOrderTest, APostedOrderHasNewNumbersThePlantsTermsAndNoLongerWaits) {
   const std::string holdNumber = receive();
   ASSERT_TRUE(post(holdNumber));

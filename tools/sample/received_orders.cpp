@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "edt/order_text_import.h"
+#include "orders/acknowledgement_fields.h"
 #include "platform/base/clock.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -47,17 +48,27 @@ std::vector<Row> rowsOf(const std::vector<Row>& rows, const std::string& number)
   return found;
 }
 
+/// What the receiving sets on a hold's header itself, and what the audit's save stamps on it though nothing
+/// was changed; a hold differs from its file in these alone.
+bool isBookkeeping(const Field& field) {
+  return field == fedtstamp || field == fedtstatus || field == fplantcode || field == flastedit ||
+         field == fmachuser || field == ftranlog || field == fowner;
+}
+
+/// The save of an audit takes the blank lines out of the confirmation contacts.
+Value asSaved(const Row& row, const Field& field) {
+  const bool contacts = field == femailcon || field == ffaxcon;
+  return contacts ? Value(removeblanklines(row.value(field).text())) : row.value(field);
+}
+
 /// Whether every field that the receiving carries over is as the file has it. The number, and what the
-/// receiving sets itself, differ between any two holds.
+/// receiving and an audit set themselves, differ between any two holds.
 bool sameRows(const std::vector<Row>& held, const std::vector<Row>& sent, bool isHeader) {
   if (held.size() != sent.size()) return false;
   for (std::size_t at = 0; at < held.size(); ++at) {
     for (const Field& field : held[at].layout().fields()) {
-      const bool setByReceiving =
-          field == fwkorderno ||
-          (isHeader && (field == fedtstamp || field == fedtstatus || field == fplantcode));
-      if (setByReceiving || !sent[at].has(field)) continue;
-      if (held[at].value(field) != sent[at].value(field)) return false;
+      if (field == fwkorderno || (isHeader && isBookkeeping(field)) || !sent[at].has(field)) continue;
+      if (asSaved(held[at], field) != asSaved(sent[at], field)) return false;
     }
   }
   return true;

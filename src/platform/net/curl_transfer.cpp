@@ -179,8 +179,8 @@ void CurlTransfer::fail(CURLcode code, std::string_view step) {
       break;
     case NetError::Kind::TimedOut:
       text = isTooSlow(detail) ? fmt::format(
-                                     "{} {} was too slow while {}: fewer than {} bytes a second came "
-                                     "in {} seconds, and it was given up.",
+                                     "{} {} was too slow while {}: fewer than {} bytes a second went "
+                                     "through in {} seconds, and it was given up.",
                                      peerName_, address_, step, std::max(limits_.floorBytesPerSecond, 1),
                                      stallSecondsOf(limits_))
                                : fmt::format("{} {} did not answer in time while {} ({}).", peerName_,

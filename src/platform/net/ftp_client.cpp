@@ -288,7 +288,16 @@ std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path&
                      0);
     }
   }
-  std::filesystem::rename(partial, local);
+  std::error_code moved;
+  std::filesystem::rename(partial, local, moved);
+  if (moved) {
+    // Something that cannot be replaced, a folder say, stands at the file's own name.
+    std::filesystem::remove(partial);
+    throw NetError(NetError::Kind::Failed,
+                   fmt::format("{} {}: \"{}\" could not be stored as {}: {}.", kPeerName,
+                               connection_->server.address(), name, local.string(), moved.message()),
+                   0);
+  }
   return received;
 }
 

@@ -132,6 +132,14 @@ TEST_F(FtpServerFixture, ADownloadNeverWritesThroughALinkAtItsPartialName) {
   EXPECT_EQ(ftp.get("order.txt", local / "order.txt", TransferMode::Binary), order.size());
   EXPECT_EQ(readFile(local / "order.txt"), order);
   EXPECT_FALSE(std::filesystem::exists(local / "order.txt.partial"));
+
+  // A folder at the file's own name cannot be replaced: the fetch fails as a transfer does, and leaves
+  // nothing behind.
+  std::filesystem::remove(local / "order.txt");
+  std::filesystem::create_directory(local / "order.txt");
+  writeFile(local / "order.txt" / "kept", "");
+  EXPECT_THROW(ftp.get("order.txt", local / "order.txt", TransferMode::Binary), NetError);
+  EXPECT_FALSE(std::filesystem::exists(local / "order.txt.partial"));
 }
 
 TEST(FtpServer, AFileThatTricklesInIsGivenUpOnWithTheServerAndFileNamed) {
@@ -155,7 +163,7 @@ TEST(FtpServer, AFileThatTricklesInIsGivenUpOnWithTheServerAndFileNamed) {
   } catch (const NetError& error) {
     EXPECT_THAT(error.what(), HasSubstr("The FTP server 127.0.0.1:" + std::to_string(trickling.port()) +
                                         " was too slow while fetching \"order.txt\": fewer than 64 bytes a "
-                                        "second came in 2 seconds"));
+                                        "second went through in 2 seconds"));
   }
   // 4 bytes a second would take 100 seconds for the file.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
