@@ -94,21 +94,23 @@ TEST_F(SettingsDialog, OffersEachUserItsOwnButtons) {
 TEST_F(SettingsDialog, UsersAreListedInTheOrderOfTheirNamesAsStored) {
   addPlainLogin("ZED", "VIEW", "Jamb");
   addPlainLogin("AARON", "VIEW", "Jamb");
-  // The tag joins the account and the stored name; protected names sort as they are stored.
-  std::vector<std::pair<std::string, std::string>> stored;
-  for (const Row& row : desk.session.table(rvaccount::table).rows()) {
-    if (!beginsWith(row[rvaccount::facctname], "DEMO")) continue;
-    stored.emplace_back(trim(row[rvaccount::facctname]) + trim(row[rvaccount::fusername]),
-                        upper(CredentialRow::ofLogin(settings(), row)[rvaccount::fusername]));
-  }
-  std::ranges::sort(stored);
-  std::vector<std::string> expected;
-  for (const auto& [key, name] : stored) expected.push_back(name);
-
   openAs("ADMIN");
   user.press(Key::F4);
   std::vector<std::string> listed;
   for (const std::vector<std::string>& row : user.rows("users")) listed.push_back(row.at(0));
+
+  // The tag joins the account and the name as stored then, 24 characters of it: a protected name sorts by
+  // its stored bytes, and rows of one key keep the order they were added in.
+  std::vector<std::pair<std::string, std::string>> stored;
+  for (const Row& row : desk.session.table(rvaccount::table).rows()) {
+    if (!beginsWith(row[rvaccount::facctname], "DEMO")) continue;
+    const std::string key = trim(row[rvaccount::facctname]) + row.padded(rvaccount::fusername);
+    stored.emplace_back(padRight(key, 24).substr(0, 24),
+                        upper(CredentialRow::ofLogin(settings(), row)[rvaccount::fusername]));
+  }
+  std::ranges::stable_sort(stored, {}, [](const auto& each) { return each.first; });
+  std::vector<std::string> expected;
+  for (const auto& [key, name] : stored) expected.push_back(name);
   EXPECT_EQ(listed, expected);
 }
 
