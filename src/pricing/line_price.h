@@ -45,7 +45,8 @@ struct PricingOptions {
 /// zero-price reason, a line outside the priced families and a warranty order answer 0 and keep their price.
 ///
 /// `line` may also be an accessory. A screen's net price is stored in its `fnetaddon` and answered; any other
-/// accessory answers 0.
+/// accessory answers 0, and so does a screen while it, or the window line last in hand, has a zero-price
+/// reason.
 Decimal comcalcprice(const OpenOrder& order, Row line, const PricingOptions& options = {});
 
 }  // namespace rvde
