@@ -109,11 +109,13 @@ void setDiscount(PricingRun& run) {
   const bool bypass = run.line[fdiscount] == run.line[fdiscadj];
   const std::optional<Row> dealer =
       run.options.wholesaleDealer ? *run.options.wholesaleDealer : run.order.dealer();
-  comspecialoptiondiscount(
-      run.order, run.line,
-      {.bypassManualDiscount = bypass, .forceWholesale = !bypass && run.options.wholesaleDiscount}, dealer);
+  comspecialoptiondiscount(run.order, run.line,
+                           {.bypassManualDiscount = bypass,
+                            .forceWholesale = !bypass && run.options.wholesaleDiscount,
+                            .documentKind = run.options.documentKind},
+                           dealer);
   const Decimal byRule =
-      checkpricingdiscounts(run.order, run.line[fline], run.line[fmodelno], run.options.rulesOf);
+      checkpricingdiscounts(run.order, run.line[fline], run.line[fmodelno], run.options.documentKind);
   if (byRule > 0) run.post(run.line, fdiscount, byRule);
 }
 

@@ -33,8 +33,9 @@ struct PricingOptions {
   /// The change was made on a sub-unit's page, so the line keeps its own standard-size flag.
   bool fromSubUnit = false;
 
-  /// The kind of order whose pricing-discount rules count; the order's own when empty.
-  std::optional<OrderKind> rulesOf;
+  /// The kind of document in hand, `gdoctype`, by which the line's discount and the pricing-discount rules
+  /// go; the order's own when empty.
+  std::optional<OrderKind> documentKind;
 };
 
 /// Prices a line of `order` from the price books: sets its discount, stores the list price of one unit in
