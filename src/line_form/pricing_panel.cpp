@@ -132,7 +132,8 @@ void PricingPanel::setUpCosts() {
     button.width(46).onRun([this, source] {
       bool worked = false;
       run([&] { worked = workOutCosts(source); });
-      if (worked) comshowcosts(order(), workspace_.line(), source);
+      if (const std::optional<Row> window = costedLine(); worked && window)
+        comshowcosts(order(), *window, source);
     });
     button.onKey([this](KeyStroke stroke) {
       if (stroke == Key::Enter) form()->focusNext();
@@ -183,7 +184,7 @@ void PricingPanel::applyAccess() {
   materialCostLabel_.visible(supplementalCost_.isVisible()).link(atPlant());
   materialCost_.visible(supplementalCost_.isVisible());
   grossProfit_.visible(supplementalCost_.isVisible());
-  actualCosts_.visible(access_.costReports).enabled(hasLine() && !workspace_.onAccessory());
+  actualCosts_.visible(access_.costReports).enabled(hasLine());
   billOfMaterialsCosts_.visible(access_.costReports).enabled(actualCosts_.isEnabled());
 
   zeroPriceReason_.enabled(editing);
@@ -226,14 +227,23 @@ void PricingPanel::toggleFreeOfCharge() {
   if (netAddOn_.focus()) run([this] { toggleZeroPrice(order(), workspace_.line()); });
 }
 
+std::optional<Row> PricingPanel::costedLine() const {
+  if (!workspace_.onAccessory()) return workspace_.line();
+  const std::string& serial = order().currentLine().windowLineItem;
+  return serial.empty() ? std::nullopt : order().line(serial);
+}
+
 bool PricingPanel::workOutCosts(CostSource source) {
-  if (!atPlant() || workspace_.onAccessory()) return false;
+  if (!atPlant()) return false;
   const bool actual = source == CostSource::Actual;
   // The historical costs start again from nothing; the bill of materials leaves the figure standing when its
   // run is refused.
   if (actual) order().currentLine().gmat_cost = 0;
-  comcalccost(order(), actual ? CostAction::BuildCostArray : CostAction::UnrecordedCostArray,
-              workspace_.line()[fserialno]);
+  const std::optional<Row> window = costedLine();
+  if (window) {
+    comcalccost(order(), actual ? CostAction::BuildCostArray : CostAction::UnrecordedCostArray,
+                (*window)[fserialno]);
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "line_form/pricing_access.h"
@@ -61,6 +62,9 @@ class PricingPanel : public forms::Panel {
   /// Runs what the user has set off, if a line is in hand, and shows what came of it.
   void run(const forms::Action& event);
   void toggleFreeOfCharge();
+  /// The window line whose costs are worked out: the one in hand, or while an accessory is in hand the window
+  /// line that the line table stands on, if any.
+  std::optional<Row> costedLine() const;
   bool workOutCosts(CostSource source);
 
   const OpenOrder& order() const { return workspace_.order(); }

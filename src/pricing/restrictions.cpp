@@ -40,8 +40,8 @@ bool offerOnly(const Session& session, std::string_view codes, std::vector<Offer
 
 bool withhold(std::string_view codes, std::vector<OfferedPackage>& packages) {
   if (!canNarrow(packages, codes)) return false;
-  // A blank after a comma separates too: no package code holds a blank, so "TORVA, MR" withholds both.
-  for (const std::string& code : words(codes, ", ")) {
+  // Only commas separate: in "TORVA, MR" the second code is " MR", which no package code begins with.
+  for (const std::string& code : words(codes, ",")) {
     std::erase_if(packages,
                   [&](const OfferedPackage& package) { return beginsWithAnyCase(package.code, code); });
   }

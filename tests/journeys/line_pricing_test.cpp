@@ -151,6 +151,21 @@ TEST(PricingPanel, ARefusedBillOfMaterialsRunLeavesTheMaterialCost) {
   EXPECT_EQ(plant.order.currentLine().gmat_cost, 0);
 }
 
+// With an accessory in hand the costs are those of the window line that the line table stands on.
+TEST(PricingPanel, AnAccessoryInHandCostsTheWindowLineBeforeIt) {
+  PanelDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
+  User& user = plant.user;
+  plant.desk.session.login().gauthority = "PLANT";
+  plant.take(plant.line);
+  plant.take(plant.desk.addAccessory(plant.order, "LABOR", 100));
+  user.open(plant.form);
+  plant.order.currentLine().gmat_cost = 40;
+
+  user.click("Historical Costs Taken from Inventory Transaction File");
+  user.press(Key::Escape);
+  EXPECT_EQ(plant.order.currentLine().gmat_cost, 0);
+}
+
 TEST(AssignedDiscounts, ChangeTheQuoteOnlyWhenAccepted) {
   Workstation desk;
   const OpenOrder& quote = desk.newOrder();

@@ -133,6 +133,21 @@ TEST_F(OrderLookupJourney, ANumberOpensTheFirstOrderThatBeginsWithItOrElseTheSea
   EXPECT_EQ(opened.size(), 1);
 }
 
+TEST_F(OrderLookupJourney, RetrievingIsShownOnlyWhileTheHeaderTableStandsOnARow) {
+  addQuotes();
+  start();
+  const std::vector<std::string> retrieving = {"Retrieving Quote data . . ."};
+  user.press(Key::F2);
+  EXPECT_EQ(desk.prompts.notices, retrieving) << "the table opens on its first row";
+  user.press(Key::Escape);
+
+  // No number begins with 200, so the lookup leaves the table past its last row.
+  enter("200");
+  user.press(Key::Escape);
+  user.press(Key::F2);
+  EXPECT_EQ(desk.prompts.notices, retrieving);
+}
+
 TEST_F(OrderLookupJourney, TheSearchWindowSortsSeeksSummarisesAndSelects) {
   addQuotes();
   start();
@@ -306,16 +321,23 @@ TEST_F(PlantLookupJourney, TheOtherPlantIsShownOnlyItsOwnDealersOrder) {
   EXPECT_THAT(user.frontForm(), HasSubstr("QMT WIND Cash Account Work Orders"));
 }
 
-TEST_F(PlantLookupJourney, APlantUserWhoOnlyLooksSeesNewAndExportDisabled) {
+TEST_F(PlantLookupJourney, APlantUserWhoOnlyLooksFindsNewAndExportDoNothing) {
   for (const std::string_view name : {"PLANT", "STAFF"}) {
     desk.logIn("PLANT", name);
     start(OrderKind::WorkOrder);
     const bool creates = name != "PLANT";
-    EXPECT_EQ(user.canUse("New"), creates) << name;
-    EXPECT_EQ(user.canUse("Export / Import"), creates) << name;
+    EXPECT_TRUE(user.canUse("New")) << name;
+    EXPECT_TRUE(user.canUse("Export / Import")) << name;
     user.press(Key::F5);
     EXPECT_EQ(opened.size(), creates ? 1 : 0) << name;
     opened.clear();
+    if (!creates) {
+      user.click("New");
+      user.press(Key::F6);
+      user.click("Export / Import");
+      EXPECT_THAT(opened, IsEmpty());
+      EXPECT_THAT(desk.prompts.titles(), IsEmpty());
+    }
     user.press(Key::F12);
   }
 }
