@@ -27,6 +27,7 @@ using forms::Click;
 using forms::ctrl;
 using forms::Key;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -146,6 +147,36 @@ TEST_F(OrderLookupJourney, RetrievingIsShownOnlyWhileTheHeaderTableStandsOnARow)
   user.press(Key::Escape);
   user.press(Key::F2);
   EXPECT_EQ(desk.prompts.notices, retrieving);
+}
+
+TEST_F(OrderLookupJourney, TheSearchWindowsKeysKeepTheSortOfTheSearchBoxTheyAreMadeFrom) {
+  addQuotes();
+  start();
+  user.press(Key::F2);
+  const std::vector<std::string> byJobName = {"300", "121", "120", "95"};
+  for (const forms::KeyStroke key :
+       std::initializer_list<forms::KeyStroke>{Key::F2, Key::F5, Key::F8, Key::F10, ctrl('I')}) {
+    user.type("Job Name", "B");
+    EXPECT_EQ(current(), "121");
+    user.press(key);
+    if (key == ctrl('I')) user.press(Key::Escape);
+    EXPECT_THAT(listed(), ElementsAreArray(byJobName)) << key.name();
+  }
+
+  for (const forms::KeyStroke key :
+       std::initializer_list<forms::KeyStroke>{Key::F2, Key::F5, Key::F8, Key::F10, ctrl('I')}) {
+    user.type("Dealer Quote #", "12");
+    user.press(key);
+    if (key == ctrl('I')) user.press(Key::Escape);
+    EXPECT_THAT(listed(), ElementsAre("95", "120", "121", "300")) << key.name();
+  }
+
+  // A search past every key leaves the list at its end; F4 brings back the order found last.
+  user.type("Job Name", "SZ");
+  EXPECT_FALSE(user.the<forms::DataGrid>("orders").currentRow().has_value());
+  user.press(Key::F4);
+  EXPECT_THAT(listed(), ElementsAreArray(byJobName));
+  EXPECT_EQ(current(), "95") << "School, found by its S";
 }
 
 TEST_F(OrderLookupJourney, TheSearchWindowSortsSeeksSummarisesAndSelects) {
