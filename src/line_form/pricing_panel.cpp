@@ -90,9 +90,9 @@ void PricingPanel::setUpAmounts() {
 
   // No more digits than their fields hold.
   setUpEntry(listPrice_.digits(6), enterListPrice);
-  setUpEntry(listAddOn_.digits(6), enterListAddOn);
+  setUpEntry(listAddOn_.digits(6), enterListAddOn, refusesListAddOn);
   setUpEntry(discount_.digits(3), enterDiscount);
-  setUpEntry(netAddOn_.digits(6), enterNetAddOn);
+  setUpEntry(netAddOn_.digits(6), enterNetAddOn, refusesNetAddOn);
   setUpEntry(supplementalCost_.digits(6), enterSupplementalCost);
 
   listPrice_.onRightClick([this] {
@@ -101,9 +101,12 @@ void PricingPanel::setUpAmounts() {
   });
 }
 
-void PricingPanel::setUpEntry(NumberBox& box, Entry enter) {
-  box.grouped().width(kAmountWidth).onFocusLost([this, &box, enter] {
-    if (!box.isReadOnly()) run([&] { enter(order(), workspace_.line(), box.number()); });
+void PricingPanel::setUpEntry(NumberBox& box, Entry enter, Refusal refuses) {
+  box.grouped().width(kAmountWidth).onFocusLost([this, &box, enter, refuses] {
+    if (box.isReadOnly()) return;
+    const Decimal typed = box.number();
+    run([&] { enter(order(), workspace_.line(), typed); });
+    if (refuses && hasLine() && refuses(order(), typed)) box.setNumber(0);
   });
 }
 

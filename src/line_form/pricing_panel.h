@@ -48,11 +48,13 @@ class PricingPanel : public forms::Panel {
 
  private:
   using Entry = void (*)(const OpenOrder&, Row, Decimal);
+  using Refusal = bool (*)(const OpenOrder&, Decimal);
 
   void arrange();
   forms::Element netPriceRow();
   void setUpAmounts();
-  void setUpEntry(forms::NumberBox& box, Entry enter);
+  /// A refused amount is not stored, and the box shows 0.
+  void setUpEntry(forms::NumberBox& box, Entry enter, Refusal refuses = nullptr);
   void setUpZeroPrice();
   void setUpCosts();
 

@@ -68,7 +68,8 @@ TEST(PricingPanel, ADealerChangesTheNetPrice) {
 
   user.fill("List Add-on", "50");
   user.fill("List Add-on", "-5");
-  EXPECT_EQ(user.text("List Add-on"), "50.00");
+  EXPECT_EQ(user.text("List Add-on"), "0.00") << "refused: the box shows 0";
+  EXPECT_EQ(dealer.line[fupchgamt], 50) << "and the stored add-on stays";
   user.fill("Net Add-on", "10");
   EXPECT_EQ(user.text("Net Price"), "640.00");
   user.shot("pricing_panel_dealer");
