@@ -224,8 +224,9 @@ void PricingPanel::run(const Action& event) {
 
 void PricingPanel::toggleFreeOfCharge() {
   if (!atPlant() || !workspace_.session().login().authorityIn("SUPER")) return;
-  // Outside edit mode the order holds no lock, so a zeroed price could be stored over another workstation's
-  // save. Under a batch the Net Add-on box's leaving rule puts its amount back over the zeroed list price.
+  // Mends: outside edit mode the order holds no lock, so a zeroed price could be stored over another
+  // workstation's save; and under a batch the Net Add-on box's leaving rule would put its amount back over
+  // the zeroed list price, leaving the line half zeroed.
   if (!workspace_.isEditing() || workspace_.isBatched()) return;
   if (netAddOn_.focus()) run([this] { toggleZeroPrice(order(), workspace_.line()); });
 }

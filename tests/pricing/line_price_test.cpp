@@ -203,6 +203,9 @@ TEST(PriceBreakdown, TheMemoKeepsCommasBlanksAndSigns) {
   EXPECT_EQ(PriceBreakdown::fromMemo(memo).memo(), memo);
   EXPECT_EQ(PriceBreakdown::fromMemo("a,1,2\r\nb\n").memo(), "a,1,2.00\rb,0,0.00\r");
   EXPECT_EQ(PriceBreakdown::fromMemo("").rows(), std::vector<BreakdownRow>(1));
+
+  const std::string longRow = std::string(1100, 'x') + ",1,5.00\r";
+  EXPECT_EQ(PriceBreakdown::fromMemo(longRow).memo(), longRow) << "a long row stays one row";
 }
 
 }  // namespace

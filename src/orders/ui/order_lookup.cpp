@@ -149,8 +149,8 @@ class OrderLookup : public Form {
 
   void begin(LookupStart start) {
     std::string& handedOver = session_.work().gconvertedworkordernumber;
-    // Only as the form opens: taken again each time the form came back, the order asked for would open again
-    // as soon as its header form closed, and the user could never leave it.
+    // Mends: taken again each time the form came back, the order asked for would open again as soon as its
+    // header form closed, and the user could never leave it. So it is taken only as the form opens.
     const std::string shownForOtherPlant = trim(session_.startParameters().gautodisplaydocument);
     if (!shownForOtherPlant.empty()) handedOver = std::string(kGet) + shownForOtherPlant;
 
