@@ -204,6 +204,8 @@ class OrderLookup : public Form {
     headerOnRow_ = true;
     const std::string dealer = trim(header[fdealerno]);
     if (access_.dealer(dealer)) return edit(OpenOrder(tables_, header));
+    // Mends: a header that an entry left without a dealer would be refused at "Cannot locate Account Name:"
+    // for good; its entry goes on instead.
     if (dealer.empty()) return finishEntry(header);
     if (access_.hasViewAllRight()) return reportMissingDealer(session_.prompts(), dealer);
     session_.prompts().tell(" Sorry!", "Unable to view Account " + upper(dealer) + "\r", Icon::Stop);
