@@ -373,6 +373,19 @@ TEST_F(PlantLookupJourney, APlantUserWhoOnlyLooksFindsNewAndExportDoNothing) {
   }
 }
 
+TEST_F(PlantLookupJourney, DefScreensPastEveryKeyIsOpenedWithNoOrder) {
+  addOrder(desk.tables(OrderKind::WorkOrder), "200400", "DEMO", "Maple Court");
+  ASSERT_TRUE(desk.tables(OrderKind::WorkOrder).headers().commit());
+  start(OrderKind::WorkOrder);
+  user.press(Key::F2);
+  user.type("Job Name", "MZ");
+  EXPECT_FALSE(user.the<forms::DataGrid>("orders").currentRow().has_value());
+  user.press(Key::F1);
+  EXPECT_EQ(user.focused(), "Work Order #");
+  EXPECT_EQ(user.text("Work Order #"), "") << "three empty arguments";
+  user.press(Key::Escape);
+}
+
 TEST_F(PlantLookupJourney, EdtReviewListsThisPlantsOrdersAndGuardsThoseOnHold) {
   const OrderTables held = OrderTables::held(desk.session);
   addOrder(held, "1", "DEMO", "Maple Court");
