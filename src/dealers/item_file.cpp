@@ -25,16 +25,19 @@ std::vector<std::string> valuesOf(std::string_view line) {
   return values;
 }
 
+/// Without the quotes that enclose it. A quote written twice inside stays twice.
 std::string unquoted(std::string_view value) {
   const std::string_view bare = trimmedView(value);
   const bool isEnclosed = bare.size() >= 2 && bare.front() == '"' && bare.back() == '"';
-  return replaceAll(isEnclosed ? bare.substr(1, bare.size() - 2) : value, "\"\"", "\"");
+  return std::string(isEnclosed ? bare.substr(1, bare.size() - 2) : value);
 }
 
 DealerItemLine itemOf(std::string_view line) {
   std::vector<std::string> values = valuesOf(line);
   values.resize(4);
-  return {unquoted(values[0]), unquoted(values[1]), unquoted(values[2]), val(unquoted(values[3]))};
+  // Only the description loses its doubled quotes; the other values are stored as they stand.
+  return {unquoted(values[0]), unquoted(values[1]), replaceAll(unquoted(values[2]), "\"\"", "\""),
+          val(unquoted(values[3]))};
 }
 
 }  // namespace

@@ -33,14 +33,15 @@ void importDealerItemFile(const Session& session, const std::filesystem::path& f
   const std::string& account = session.login().gaccountname;
   Table items = session.open(dealeritems::table);
   std::vector<Row> imported;
-  // Only the lines just read lose their doubled quotes: a description stored before, another account's too,
-  // keeps the quotes it was given.
+  // Mends: undoubled again at every import, a description stored before, another account's too, would lose
+  // one quote of each pair that it was given each time anyone imports a file. Only the lines just read are.
   for (const DealerItemLine& line : itemLinesOf(file))
     imported.push_back(itemOf(line, items.layout(), account));
 
   for (Row& item : items.rows()) {
     const std::string owner = trim(item[dealeritems::facctname]);
-    // Whole names, as the item editor shows them: DEMO's fresh start must not remove the items of DEMO2.
+    // Settles: whole names, as the item editor shows them, for one account's items stay out of another's
+    // list; so DEMO's fresh start does not remove the items of DEMO2.
     if (owner == account && existing == ExistingItems::Remove) item.remove();
     if (owner.empty()) item.set(dealeritems::facctname, account);
   }

@@ -361,7 +361,7 @@ class Posting {
 
   void reprice(const OpenOrder& posted, Row& line, const SentPrice& sent) {
     const Decimal price = roundToCents(
-        comcalcprice(posted, line, {.quiet = true, .force = true, .rulesOf = OrderKind::WorkOrder}));
+        comcalcprice(posted, line, {.quiet = true, .force = true, .documentKind = OrderKind::WorkOrder}));
     if (price == sent.retail && line[fdiscount] == sent.discount) return;
     if (price != sent.retail) line.set(fretail, price);
     Row change = priceChanges_.append();

@@ -31,7 +31,8 @@ EdtSendMethod edtSendMethod(const Session& session) {
 }
 
 EdtDelays edtDelays(const Session& session) {
-  return {session.database().gvl_space, session.database().grv_space / 1000};
+  // The dialog offers whole seconds; a part of one counts in full.
+  return {ceiling(session.database().gvl_space).toInt(), session.database().grv_space / 1000};
 }
 
 bool storeEdtSendMethod(const Session& session, EdtSendMethod method, EdtDelays delays) {

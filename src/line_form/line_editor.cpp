@@ -105,6 +105,7 @@ void LineEditor::finish() {
   // The delivery charge is the header's to settle, and closing the lines changes nothing there.
   if (!isPriced() && newLine_ && *newLine_ == line()) removeLine(order(), line());
   order().currentLine().gcurrentlineitem.clear();
+  order().currentLine().windowLineItem.clear();
 }
 
 bool LineEditor::isPriced() const {

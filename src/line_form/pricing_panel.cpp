@@ -90,9 +90,9 @@ void PricingPanel::setUpAmounts() {
 
   // No more digits than their fields hold.
   setUpEntry(listPrice_.digits(6), enterListPrice);
-  setUpEntry(listAddOn_.digits(6), enterListAddOn);
+  setUpEntry(listAddOn_.digits(6), enterListAddOn, refusesListAddOn);
   setUpEntry(discount_.digits(3), enterDiscount);
-  setUpEntry(netAddOn_.digits(6), enterNetAddOn);
+  setUpEntry(netAddOn_.digits(6), enterNetAddOn, refusesNetAddOn);
   setUpEntry(supplementalCost_.digits(6), enterSupplementalCost);
 
   listPrice_.onRightClick([this] {
@@ -101,9 +101,12 @@ void PricingPanel::setUpAmounts() {
   });
 }
 
-void PricingPanel::setUpEntry(NumberBox& box, Entry enter) {
-  box.grouped().width(kAmountWidth).onFocusLost([this, &box, enter] {
-    if (!box.isReadOnly()) run([&] { enter(order(), workspace_.line(), box.number()); });
+void PricingPanel::setUpEntry(NumberBox& box, Entry enter, Refusal refuses) {
+  box.grouped().width(kAmountWidth).onFocusLost([this, &box, enter, refuses] {
+    if (box.isReadOnly()) return;
+    const Decimal typed = box.number();
+    run([&] { enter(order(), workspace_.line(), typed); });
+    if (refuses && hasLine() && refuses(order(), typed)) box.setNumber(0);
   });
 }
 
@@ -132,7 +135,8 @@ void PricingPanel::setUpCosts() {
     button.width(46).onRun([this, source] {
       bool worked = false;
       run([&] { worked = workOutCosts(source); });
-      if (worked) comshowcosts(order(), workspace_.line(), source);
+      if (const std::optional<Row> window = costedLine(); worked && window)
+        comshowcosts(order(), *window, source);
     });
     button.onKey([this](KeyStroke stroke) {
       if (stroke == Key::Enter) form()->focusNext();
@@ -183,7 +187,7 @@ void PricingPanel::applyAccess() {
   materialCostLabel_.visible(supplementalCost_.isVisible()).link(atPlant());
   materialCost_.visible(supplementalCost_.isVisible());
   grossProfit_.visible(supplementalCost_.isVisible());
-  actualCosts_.visible(access_.costReports).enabled(hasLine() && !workspace_.onAccessory());
+  actualCosts_.visible(access_.costReports).enabled(hasLine());
   billOfMaterialsCosts_.visible(access_.costReports).enabled(actualCosts_.isEnabled());
 
   zeroPriceReason_.enabled(editing);
@@ -220,20 +224,30 @@ void PricingPanel::run(const Action& event) {
 
 void PricingPanel::toggleFreeOfCharge() {
   if (!atPlant() || !workspace_.session().login().authorityIn("SUPER")) return;
-  // Outside edit mode the order holds no lock, so a zeroed price could be stored over another workstation's
-  // save. Under a batch the Net Add-on box's leaving rule puts its amount back over the zeroed list price.
+  // Mends: outside edit mode the order holds no lock, so a zeroed price could be stored over another
+  // workstation's save; and under a batch the Net Add-on box's leaving rule would put its amount back over
+  // the zeroed list price, leaving the line half zeroed.
   if (!workspace_.isEditing() || workspace_.isBatched()) return;
   if (netAddOn_.focus()) run([this] { toggleZeroPrice(order(), workspace_.line()); });
 }
 
+std::optional<Row> PricingPanel::costedLine() const {
+  if (!workspace_.onAccessory()) return workspace_.line();
+  const std::string& serial = order().currentLine().windowLineItem;
+  return serial.empty() ? std::nullopt : order().line(serial);
+}
+
 bool PricingPanel::workOutCosts(CostSource source) {
-  if (!atPlant() || workspace_.onAccessory()) return false;
+  if (!atPlant()) return false;
   const bool actual = source == CostSource::Actual;
   // The historical costs start again from nothing; the bill of materials leaves the figure standing when its
   // run is refused.
   if (actual) order().currentLine().gmat_cost = 0;
-  comcalccost(order(), actual ? CostAction::BuildCostArray : CostAction::UnrecordedCostArray,
-              workspace_.line()[fserialno]);
+  const std::optional<Row> window = costedLine();
+  if (window) {
+    comcalccost(order(), actual ? CostAction::BuildCostArray : CostAction::UnrecordedCostArray,
+                (*window)[fserialno]);
+  }
   return true;
 }
 

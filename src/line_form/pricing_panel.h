@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "line_form/pricing_access.h"
@@ -47,11 +48,13 @@ class PricingPanel : public forms::Panel {
 
  private:
   using Entry = void (*)(const OpenOrder&, Row, Decimal);
+  using Refusal = bool (*)(const OpenOrder&, Decimal);
 
   void arrange();
   forms::Element netPriceRow();
   void setUpAmounts();
-  void setUpEntry(forms::NumberBox& box, Entry enter);
+  /// A refused amount is not stored, and the box shows 0.
+  void setUpEntry(forms::NumberBox& box, Entry enter, Refusal refuses = nullptr);
   void setUpZeroPrice();
   void setUpCosts();
 
@@ -61,6 +64,9 @@ class PricingPanel : public forms::Panel {
   /// Runs what the user has set off, if a line is in hand, and shows what came of it.
   void run(const forms::Action& event);
   void toggleFreeOfCharge();
+  /// The window line whose costs are worked out: the one in hand, or while an accessory is in hand the window
+  /// line that the line table stands on, if any.
+  std::optional<Row> costedLine() const;
   bool workOutCosts(CostSource source);
 
   const OpenOrder& order() const { return workspace_.order(); }

@@ -42,6 +42,7 @@ bool LineWorkspace::onAccessory() const {
 
 void LineWorkspace::setLine(Row line) {
   order_.currentLine().gcurrentlineitem = line[fserialno];
+  if (line.has(fmodelno)) order_.currentLine().windowLineItem = line[fserialno];
   entries_->setLine(std::move(line));
   clearoptions();
 }

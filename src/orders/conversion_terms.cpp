@@ -96,8 +96,11 @@ void takeSeriesDiscount(Row& line, const Row& buyer) {
   if (beginsWith(productLine, series.productLine) && percent != 0) line.set(fdiscount, percent);
 }
 
+// The quote stays the document in hand while its work order's lines are priced.
+constexpr OrderKind kInHand = OrderKind::Quote;
+
 void applyDiscountRules(const OpenOrder& order, Row& line) {
-  comspecialoptiondiscount(order, line);
+  comspecialoptiondiscount(order, line, {.documentKind = kInHand});
   const Decimal byRule = checkpricingdiscounts(order, line[fline], line[fmodelno]);
   if (byRule != 0) line.set(fdiscadj, byRule);
   dropAddOns(line);
@@ -107,7 +110,7 @@ void reprice(const OpenOrder& order, Row& line, const ConversionTerms& terms) {
   settleQuotedAdjustments(order, line);
   if (takesBuyersDiscounts(order)) takeSeriesDiscount(line, terms.buyer);
   if (!isOutsideSale(order) && !isListed(order, kSkipDiscountRules)) applyDiscountRules(order, line);
-  line.set(fretail, comcalcprice(order, line, {.quiet = true, .force = true}));
+  line.set(fretail, comcalcprice(order, line, {.quiet = true, .force = true, .documentKind = kInHand}));
 }
 
 }  // namespace

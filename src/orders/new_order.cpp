@@ -139,12 +139,15 @@ class HeaderDefaults {
 
   /// A dealer who orders for a customer of its own buys at its own discounts.
   void discountsOfLoginAccount() {
-    const std::string& account = session_.login().gaccountname;
+    const std::string account = trim(session_.login().gaccountname);
     if (order_.isQuote() || beginsWithAnyCase(account, trim(dealer_[kxdlr::fdealerno]))) return;
     if (isPlantSubAccount(dealer_[kxdlr::fwpsubacct])) return;
-    if (isBlank(account)) return;
-    // The login account buys at its discounts whether or not it is an active dealer itself.
-    const std::optional<Row> buyer = session_.table(kxdlr::table).rowsWith(kxdlr::FDEALERNO, account).first();
+    if (account.empty()) return;
+    // Sought among the active dealers, the only rows that the lookup sees: an inactive account lends none.
+    const std::optional<Row> buyer = session_.table(kxdlr::table)
+                                         .rowsBeginning(kxdlr::FDEALERNO, account)
+                                         .where([](const Row& dealer) { return dealer[kxdlr::factive]; })
+                                         .first();
     if (!buyer) return;
     for (const Series& series : allSeries()) header_.set(series.discount, series.dealerValue(*buyer));
   }

@@ -38,9 +38,7 @@ std::optional<Row> OrderSearch::match(const SearchColumn& column, std::string_vi
 }
 
 std::optional<Row> OrderSearch::nearest(const SearchColumn& column, std::string_view text) const {
-  const std::optional<Row> next =
-      listed(tables_.headers().rowsFrom(column.seekTag, keyOf(column, text))).first();
-  return next ? next : sortedBy(column.sortTag).last();
+  return listed(tables_.headers().rowsFrom(column.seekTag, keyOf(column, text))).first();
 }
 
 Rows OrderSearch::listed(const Rows& headers) const {

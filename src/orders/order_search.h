@@ -52,7 +52,7 @@ class OrderSearch {
   /// The first order whose field begins with `text`, in any letter case.
   std::optional<Row> match(const SearchColumn& column, std::string_view text) const;
 
-  /// Where `text` would stand: at the first order after it, or else at the last.
+  /// Where `text` would stand: at the first order after it, or none past every key.
   std::optional<Row> nearest(const SearchColumn& column, std::string_view text) const;
 
  private:

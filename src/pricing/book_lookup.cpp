@@ -75,8 +75,8 @@ class RowSearch {
   BookEntry find(const std::string& bookName) {
     std::optional<BookEntry> entry = standardPicture();
     run_.doorScreenFlag = false;
-    // A unit at its standard tempered-picture size keeps that row: a door search after it could leave the
-    // unit on another book's row, or on none.
+    // Mends: a door search after a standard tempered-picture row would open another book over it, and close
+    // it again for a door of no stock make-up, leaving the unit priced from another book's row or from none.
     if (!entry && isPricedAsDoor(unit_, model_[kxwin::fmodelno]) && model_[kxwin::forientn] != "G") {
       entry = stockDoor();
     }
@@ -179,8 +179,8 @@ class RowSearch {
     };
 
     const auto [reached, column] = grid.byWidthThenHeight(entry.prices, size);
-    // A 6800 door takes no price from its row, so any row of the series will do; any other unit that ran
-    // past its own rows would be priced from a door's.
+    // Mends: a unit that ran past its own rows into those of a 6800 door would be priced at a patio door's
+    // row. A 6800 door takes no price from its row, so for one of them any row of the series will do.
     const bool any6800Row = is6800Door(number_) && reached && is6800Door((*reached)[pricebook::fmodelno]);
     if (any6800Row || grid.covers(reached, {column, size.height})) {
       return take(*reached, widthThenHeightText(*reached));

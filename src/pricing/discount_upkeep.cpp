@@ -54,7 +54,8 @@ void bringUpToDate(const Session& session, Row& account, const Row& primary) {
 void validatesubaccountdiscounts(Session& session, std::string_view primaryAccount) {
   if (session.database().isPlantOrSecondFirm()) return;
   const Table& dealers = session.table(kxdlr::table);
-  // Found whole: a primary account without a row of its own would otherwise lend DEMO2's values to everyone.
+  // Mends: sought as the beginning of a key, a primary account without a row of its own would fill every
+  // other account's empty discounts with those of the first account that extends it, DEMO2's for DEMO.
   const std::optional<Row> primary = dealers.find(kxdlr::FDEALERNO, trim(primaryAccount));
   if (!primary) return;
 

@@ -1,7 +1,6 @@
 #include "pricing/glass_adjustments.h"
 
 #include "geometry/glass_strength.h"
-#include "geometry/pane_specs.h"
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
 #include "pricing/option_codes.h"
@@ -35,7 +34,7 @@ bool paysForStrength(const Row& glass, Lite lite) {
   if (sameAsOneOf(type, {"CR", "GN", "AZ", "42", "RD", "RN"})) return false;
   if (lite == Lite::Fixed && sameAsOneOf(type, {"SG", "GL", "SR", "DF"})) return false;
   return glass[fglass] >= static_cast<int>(lite) && glass[fields.squareInches] > 0 &&
-         !contains(glass[fields.override], "TS");
+         !containsAnyCase(glass[fields.override], "TS");
 }
 
 /// Neat 270 is made in thick glass only, and pays for it as plain 270 would.
@@ -95,6 +94,19 @@ void adjustforglasssizeincrease(WorkingUnit& unit, const BookEntry& entry, const
   }
 }
 
+/// A pane's strength and type as its spec writes them: "T-30-CL" is strength 30 of type CL.
+struct WrittenPane {
+  std::string strength;
+  std::string type;
+};
+
+std::optional<WrittenPane> writtenPane(std::string_view spec) {
+  std::string_view rest = trimmedView(spec);
+  if (rest.empty()) return std::nullopt;
+  if (rest.starts_with("T-")) rest.remove_prefix(2);
+  return WrittenPane{trim(textBefore(rest, "-")), trim(textAfter(rest, "-"))};
+}
+
 /// A pane as the columns of the adjustment table name it.
 std::string paneClass(std::string type, bool hasLowe) {
   if (type.ends_with('N')) type.pop_back();
@@ -105,23 +117,23 @@ std::string paneClass(std::string type, bool hasLowe) {
 
 void adjustForPanes(WorkingUnit& unit, const Row& glass, Lite lite) {
   const LiteFields& fields = fieldsOf(lite);
-  const std::optional<PaneSpec> outer = PaneSpec::read(glass[fields.outerPane]);
-  const std::optional<PaneSpec> inner = PaneSpec::read(glass[fields.innerPane]);
+  const std::optional<WrittenPane> outer = writtenPane(glass[fields.outerPane]);
+  const std::optional<WrittenPane> inner = writtenPane(glass[fields.innerPane]);
   if (!outer || !inner) return;
 
   std::string strength =
       glass[fields.tempered] ? strengthOf(glass, lite) : annealedForm(strengthOf(glass, lite));
-  // A tempered inner pane keys at 31 even where its spec reads T-30: that is how it is made, and how the
-  // pane chooser writes it.
-  if (isValtisGlass(glass[fields.glassType])) strength = std::to_string(inner->strength);
+  // Valtis glass is keyed by the strength that its inner pane's spec writes: "T-30-CL" keys 30.
+  if (isValtisGlass(glass[fields.glassType])) strength = inner->strength;
   const std::optional<Row> rates =
       unit.run.session.reference(rvglassred::table)
           .find(rvglassred::COSTING, padRight(strength, 2) + temperingKey(glass, lite) + "N" + glass[fline]);
   if (!rates) return;
 
   const bool hasLowe = !beginsWith(glass[flowe], "NO") || !isBlank(glass[fields.lowE]);
-  const std::string outside = paneClass(outer->code, hasLowe);
-  const std::string inside = paneClass(inner->code, hasLowe);
+  if (isBlank(outer->type) || isBlank(inner->type)) return;
+  const std::string outside = paneClass(outer->type, hasLowe);
+  const std::string inside = paneClass(inner->type, hasLowe);
   std::string pair = outside + "_" + inside;
   if (!rates->has("F" + pair)) pair = inside + "_" + outside;
   if (!rates->has("F" + pair)) return;

@@ -30,10 +30,10 @@ std::string scriptOwner(const OpenOrder& order, const std::optional<Row>& dealer
 Decimal seriesDiscount(const OpenOrder& order, const std::optional<Row>& dealer, const Row& line,
                        const DiscountOptions& options) {
   const Series& series = seriesOf(line[fline], line[fmodelno]);
-  // The document kind is the order's own: a quote being converted prices its new work order's lines as a
-  // work order, by the dealer's values, which the conversion has put into that header where they are not 0.
-  const bool wholesale =
-      options.forceWholesale || (order.isWorkOrder() && !order.session().database().gplantdatabase);
+  const OrderKind inHand =
+      options.documentKind.value_or(order.isQuote() ? OrderKind::Quote : OrderKind::WorkOrder);
+  const bool wholesale = options.forceWholesale ||
+                         (inHand == OrderKind::WorkOrder && !order.session().database().gplantdatabase);
   if (!wholesale) return order.header()[series.discount];
   return dealer ? series.dealerValue(*dealer) : Decimal();
 }

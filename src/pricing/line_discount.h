@@ -20,6 +20,10 @@ struct DiscountOptions {
 
   /// Takes the dealer's values where the header's would apply.
   bool forceWholesale = false;
+
+  /// The kind of document in hand, `gdoctype`; the order's own when empty. A quote that is being converted
+  /// stays in hand while its work order's lines are priced.
+  std::optional<OrderKind> documentKind;
 };
 
 /// What `comspecialoptiondiscount` answers for a line that keeps its manual discount.

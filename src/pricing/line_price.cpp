@@ -50,8 +50,23 @@ bool isHeldAtEarlierPrices(const OpenOrder& order) {
   return true;
 }
 
+/// The window line that the line table stands on while an accessory is in hand, if any.
+std::optional<Row> windowLineInHand(const OpenOrder& order) {
+  const std::string& serial = order.currentLine().windowLineItem;
+  return serial.empty() ? std::nullopt : order.line(serial);
+}
+
+bool hasZeroPriceReason(const OpenOrder& order, const Row& line, bool isAccessory) {
+  if (!isAccessory) return !isBlank(line[fnocostrsn]);
+  const std::optional<Row> window = windowLineInHand(order);
+  return window && !isBlank((*window)[fnocostrsn]);
+}
+
 Decimal priceAccessory(const OpenOrder& order, Row& accessory) {
-  if (order.header()[fordercat] == "D" || trim(accessory[fpartno]) != "SCRN") return 0;
+  if (order.header()[fordercat] == "D" || !isBlank(accessory[fnocostrsn]) ||
+      trim(accessory[fpartno]) != "SCRN") {
+    return 0;
+  }
   const Decimal net = compscreenprice(accessory);
   accessory.set(fnetaddon, net);
   return net;
@@ -94,11 +109,13 @@ void setDiscount(PricingRun& run) {
   const bool bypass = run.line[fdiscount] == run.line[fdiscadj];
   const std::optional<Row> dealer =
       run.options.wholesaleDealer ? *run.options.wholesaleDealer : run.order.dealer();
-  comspecialoptiondiscount(
-      run.order, run.line,
-      {.bypassManualDiscount = bypass, .forceWholesale = !bypass && run.options.wholesaleDiscount}, dealer);
+  comspecialoptiondiscount(run.order, run.line,
+                           {.bypassManualDiscount = bypass,
+                            .forceWholesale = !bypass && run.options.wholesaleDiscount,
+                            .documentKind = run.options.documentKind},
+                           dealer);
   const Decimal byRule =
-      checkpricingdiscounts(run.order, run.line[fline], run.line[fmodelno], run.options.rulesOf);
+      checkpricingdiscounts(run.order, run.line[fline], run.line[fmodelno], run.options.documentKind);
   if (byRule > 0) run.post(run.line, fdiscount, byRule);
 }
 
@@ -137,8 +154,8 @@ Decimal priceLine(PricingRun& run) {
 Decimal comcalcprice(const OpenOrder& order, Row line, const PricingOptions& options) {
   const bool isAccessory = !line.has(fmodelno);
   if (!options.force && isHeldAtEarlierPrices(order)) return isAccessory ? line[fnetaddon] : line[fretail];
-  // An accessory is held at no cost by its own reason; the window line last shown has no say in it.
-  if (!isBlank(line[fnocostrsn])) return 0;
+  // The reason is read off the line table, which stays on its window line while an accessory is in hand.
+  if (hasZeroPriceReason(order, line, isAccessory)) return 0;
   if (isAccessory) return priceAccessory(order, line);
   if (!isPricedFamily(line)) return 0;
   if (!options.doNotPost && lacksASize(line)) {

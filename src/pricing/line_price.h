@@ -33,8 +33,9 @@ struct PricingOptions {
   /// The change was made on a sub-unit's page, so the line keeps its own standard-size flag.
   bool fromSubUnit = false;
 
-  /// The kind of order whose pricing-discount rules count; the order's own when empty.
-  std::optional<OrderKind> rulesOf;
+  /// The kind of document in hand, `gdoctype`, by which the line's discount and the pricing-discount rules
+  /// go; the order's own when empty.
+  std::optional<OrderKind> documentKind;
 };
 
 /// Prices a line of `order` from the price books: sets its discount, stores the list price of one unit in
@@ -45,7 +46,8 @@ struct PricingOptions {
 /// zero-price reason, a line outside the priced families and a warranty order answer 0 and keep their price.
 ///
 /// `line` may also be an accessory. A screen's net price is stored in its `fnetaddon` and answered; any other
-/// accessory answers 0.
+/// accessory answers 0, and so does a screen while it, or the window line last in hand, has a zero-price
+/// reason.
 Decimal comcalcprice(const OpenOrder& order, Row line, const PricingOptions& options = {});
 
 }  // namespace rvde

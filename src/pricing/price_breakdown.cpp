@@ -1,5 +1,7 @@
 #include "pricing/price_breakdown.h"
 
+#include <algorithm>
+
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 
@@ -15,12 +17,23 @@ Decimal takeLastNumber(std::string& text) {
   return number;
 }
 
+/// Split at each carriage return, line feed, or the two together, and never wrapped however long.
+std::vector<std::string> rowLines(std::string_view memo) {
+  std::vector<std::string> lines;
+  while (!memo.empty()) {
+    const size_t end = std::min(memo.find_first_of("\r\n"), memo.size());
+    lines.emplace_back(memo.substr(0, end));
+    const size_t separator = memo.substr(end).starts_with("\r\n") ? 2 : 1;
+    memo.remove_prefix(std::min(end + separator, memo.size()));
+  }
+  return lines;
+}
+
 }  // namespace
 
 PriceBreakdown PriceBreakdown::fromMemo(std::string_view memo) {
   PriceBreakdown breakdown;
-  // Read as every memo is: a line past 1024 characters would wrap, which no step's text comes near.
-  for (std::string& text : memoLines(memo)) {
+  for (std::string& text : rowLines(memo)) {
     const Decimal amount = takeLastNumber(text);
     const int quantity = takeLastNumber(text).toInt();
     breakdown.add({std::move(text), quantity, amount});

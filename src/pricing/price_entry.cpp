@@ -62,10 +62,16 @@ bool mayLowerNetPrice(const Session& session) {
 
 }  // namespace
 
+bool refusesListAddOn(const OpenOrder& order, Decimal amount) {
+  return !order.state().gsomearebatched && amount < 0 && order.session().login().authorityIn("ADMIN DEALER");
+}
+
+bool refusesNetAddOn(const OpenOrder& order, Decimal amount) {
+  return !order.state().gsomearebatched && amount <= 0 && !mayLowerNetPrice(order.session());
+}
+
 void enterListAddOn(const OpenOrder& order, Row line, Decimal amount) {
-  if (order.state().gsomearebatched) return;
-  // A refused amount leaves the box showing what the line still holds, rather than a 0 that is not stored.
-  if (amount < 0 && order.session().login().authorityIn("ADMIN DEALER")) return;
+  if (order.state().gsomearebatched || refusesListAddOn(order, amount)) return;
   if (line[fupchgamt] != amount) line.set(fupchgamt, amount);
   if (amount != 0 && hasPriceFloor(order, line)) lowpricecheck(order, line);
 }
@@ -80,9 +86,7 @@ void enterDiscount(const OpenOrder& order, Row line, Decimal percent) {
 }
 
 void enterNetAddOn(const OpenOrder& order, Row line, Decimal amount) {
-  if (order.state().gsomearebatched) return;
-  // Refused as the list add-on is: the box goes back to what the line holds.
-  if (amount <= 0 && !mayLowerNetPrice(order.session())) return;
+  if (order.state().gsomearebatched || refusesNetAddOn(order, amount)) return;
   if (line[fnetaddon] != amount) line.set(fnetaddon, amount);
 }
 
@@ -94,7 +98,8 @@ void enterListPrice(const OpenOrder& order, Row line, Decimal price) {
 }
 
 void enterSupplementalCost(const OpenOrder& order, Row line, Decimal cost) {
-  // An accessory row keeps no supplemental cost of its own, so its box only shows.
+  // Settles: the accessory table, laid out as the line form's tables are, has no `fsupp_cost` to store it
+  // in, so an accessory's box only shows.
   if (isAccessoryLine(line) || line[fsupp_cost] == cost) return;
   line.set(fsupp_cost, cost);
   order.currentLine().gsupp_cost = line[fsupp_cost];

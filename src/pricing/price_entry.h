@@ -14,14 +14,16 @@ class OpenOrder;
 
 // These three are refused once any line of the order is batched.
 
-/// A dealer's users cannot enter a negative one.
+/// A dealer's users cannot enter a negative one: `refusesListAddOn`, and the box then shows 0.
 void enterListAddOn(const OpenOrder& order, Row line, Decimal amount);
+bool refusesListAddOn(const OpenOrder& order, Decimal amount);
 
 /// Sets the manual discount. The line's system discount, or 0, takes it off again.
 void enterDiscount(const OpenOrder& order, Row line, Decimal percent);
 
-/// At a plant, staff can only enter one above 0.
+/// At a plant, staff can only enter one above 0: `refusesNetAddOn`, and the box then shows 0.
 void enterNetAddOn(const OpenOrder& order, Row line, Decimal amount);
+bool refusesNetAddOn(const OpenOrder& order, Decimal amount);
 
 /// For an accessory. A window's list price comes from the books alone.
 void enterListPrice(const OpenOrder& order, Row line, Decimal price);

@@ -15,8 +15,9 @@
 
 namespace rvde::pricing {
 
-/// Ends the pricing of a line that cannot be priced in full. The line then stores 0.00, which the check
-/// before a save reports; part of a price would be billed unnoticed. It never leaves `comcalcprice`.
+// Mends: a line priced without a part that its books lack would be billed low unnoticed; it stores 0.00
+// instead, which the check before a save reports.
+/// Ends the pricing of a line that cannot be priced in full. It never leaves `comcalcprice`.
 struct NoPrice {};
 
 /// One pricing of one line: what its steps read, and the price and the breakdown that they build up.

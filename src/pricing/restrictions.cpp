@@ -40,8 +40,8 @@ bool offerOnly(const Session& session, std::string_view codes, std::vector<Offer
 
 bool withhold(std::string_view codes, std::vector<OfferedPackage>& packages) {
   if (!canNarrow(packages, codes)) return false;
-  // A blank after a comma separates too: no package code holds a blank, so "TORVA, MR" withholds both.
-  for (const std::string& code : words(codes, ", ")) {
+  // Only commas separate: in "TORVA, MR" the second code is " MR", which no package code begins with.
+  for (const std::string& code : words(codes, ",")) {
     std::erase_if(packages,
                   [&](const OfferedPackage& package) { return beginsWithAnyCase(package.code, code); });
   }
@@ -98,8 +98,8 @@ bool compassesrestrictions(Session& session, std::string_view area, std::vector<
 }
 
 std::string postfriendlyname(const Session& session, std::string_view packageCode) {
-  // The code is sought whole, not as the start of a key: a listed code that the table lacks, even one that
-  // begins another package's code, shows with an empty name rather than that other package's.
+  // Settles: a code that the package table does not hold gives an empty name, the restriction rules' own
+  // failure rule, so it is sought whole and not as the start of another package's code.
   const std::optional<Row> package =
       session.reference(rvoptpack::table)
           .findBeginning(rvoptpack::FPACKCODE, rvoptpack::fpackcode.padded(packageCode));

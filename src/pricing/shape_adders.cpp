@@ -50,8 +50,8 @@ Decimal priceOfOneBar(const WorkingUnit& unit) {
   std::optional<Row> bar =
       bars.findNear(rvprtbar::FLENGTH, unit[unit[forientn] == "O" ? fhormfsize : fvermfsize]);
   if (!bar) bar = bars.rows(rvprtbar::FLENGTH).last();
-  // With no bar rows, as with no column for the colour, the line stays unpriced rather than cheap by its
-  // bars.
+  // Mends: with no bar rows, as with no column for the colour, the line would be billed without its bars
+  // unnoticed; unpriced, its 0.00 is reported by the check before a save.
   if (!bar) throw NoPrice();
 
   const Decimal price =

@@ -11,12 +11,16 @@ namespace rvde::pricing {
 namespace {
 
 struct Substitution {
-  /// Empty for a unit that qualifies but is a 4000 or 5000 already.
+  /// Empty for a unit that qualifies but is a 4000 or 5000 already. As the field holds it, trailing blanks
+  /// and all.
   std::string model;
 
   /// What stands between the two model numbers in the note.
   std::string reason;
   std::string productLine = "TEVR4";
+
+  /// Only Ashmeadow's note names the unit's model without the trailing blanks of its field.
+  bool namesTrimmedModel = false;
 };
 
 bool anyLoweCode(const WorkingUnit& unit, bool (*test)(std::string_view)) {
@@ -60,13 +64,13 @@ std::string asSolarModel(const std::string& model) {
 
 std::optional<Substitution> substitutionFor(const WorkingUnit& unit) {
   const PricingRun& run = unit.run;
-  const std::string model = trim(unit[fmodelno]);
+  const std::string model = unit.copy.padded(fmodelno);
   const std::string family = unit[fline];
   const std::string package = trim(unit[fpackname]);
   const bool premium = beginsWithOneOf(model, {"4", "5"});
 
   if (codeIn(run.terms.dealer, "ASHMEDOW") && contains(model, "2310")) {
-    return {{replaceAll(model, "2310", "2010"), "for Ashmeadow will convert and", family}};
+    return {{replaceAll(model, "2310", "2010"), "for Ashmeadow will convert and", family, true}};
   }
   if (!beginsWith(run.line[fmodelno], "6") && (codeIn(package, "R4,BEST") || hasValtisGlass(unit))) {
     if (premium) return Substitution();
@@ -111,9 +115,10 @@ void checkformodelsubstitution(WorkingUnit& unit) {
   run.lineBeforeSubstitution = substitution ? unit[fline] : "";
   if (!substitution || substitution->model.empty()) return;
 
-  // Both models are named without the trailing blanks of the field, so that the note reads as one sentence.
-  run.note(fmt::format("Model Substitution ( {} {} price as model {} )", trim(unit[fmodelno]),
-                       substitution->reason, substitution->model));
+  const std::string model = unit.copy.padded(fmodelno);
+  run.note(fmt::format("Model Substitution ( {} {} price as model {} )",
+                       substitution->namesTrimmedModel ? trim(model) : model, substitution->reason,
+                       substitution->model));
   unit.copy.set(fmodelno, substitution->model);
   unit.copy.set(fline, substitution->productLine);
 }

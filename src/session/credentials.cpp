@@ -1,5 +1,8 @@
 #include "session/credentials.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/base/text.h"
 #include "platform/crypto/cipher.h"
 #include "platform/crypto/password_hash.h"
@@ -50,9 +53,11 @@ CredentialRow::CredentialRow(const Settings& settings, Row row, std::span<const 
     : settings_(&settings), row_(std::move(row)), fields_(fields), plain_(plain) {}
 
 CredentialRow CredentialRow::ofLogin(const Settings& settings, Row row) {
-  // A row is plain when its authority stands anywhere in the list, in any letter case: a piece such as
-  // "ADM" too, which a protected authority of the same length never is. An empty one marks a protected row.
-  const bool plain = occursInAnyCase(trim(row[rvaccount::fauthority]), "SUPER,STAFF,PLANT,ADMIN,DEALER,VIEW");
+  // A row is plain when its trimmed authority is one of the six words as they are written; an empty one
+  // marks a protected row.
+  const std::string authority = trim(row[rvaccount::fauthority]);
+  const bool plain = std::ranges::any_of(std::array{"SUPER", "STAFF", "PLANT", "ADMIN", "DEALER", "VIEW"},
+                                         [&](std::string_view word) { return authority == word; });
   return {settings, std::move(row), kLoginCredentials, plain};
 }
 

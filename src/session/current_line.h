@@ -13,6 +13,10 @@ struct CurrentLine {
   /// Its serial number.
   std::string gcurrentlineitem;
 
+  /// The serial number of the window line last taken in hand. The line table stays on it while an accessory
+  /// is in hand, and a zero-price reason there holds the accessory's price too.
+  std::string windowLineItem;
+
   // Left by its last pricing.
 
   bool gpriced = false;

@@ -25,8 +25,7 @@ void correctSettings(Row& settings, DateTime programDate) {
 
 void takeSettings(Database& database, const Row& settings) {
   database.gallowedt = settings[kes::fuser];
-  // The wait is kept in whole seconds; a part of one is waited in full.
-  database.gvl_space = ceiling(val(settings[kes::fvl_space])).toInt();
+  database.gvl_space = val(settings[kes::fvl_space]);
   database.grv_space = (val(settings[kes::frv_space]) * 1000).toInt();
   database.gcompldate = settings[kes::fcompldate];
   database.gcompmeth = lower(trim(settings[kes::fcompmeth]));
@@ -71,15 +70,15 @@ void readSystemSettings(Session& session, DateTime programDate) {
     Row settings = kesRow(kes);
     correctSettings(settings, programDate);
     takeSettings(session.database(), settings);
-    takeKind(session.database(), settings);
     // The corrections hold for this run even when they cannot be stored.
     if (const CommitResult stored = kes.commit(); !stored)
       session.prompts().log(stored.failures[0].error.what());
+    takeKind(session.database(), settings);
+    if (session.database().gplantdatabase) {
+      applyconfigpro(session, "RVDE");
+      makePlantFolders(session.installation());
+    }
   }
-  if (!session.database().gplantdatabase) return;
-  // `kes` is let go first: other workstations take their order numbers from it while the switches are read.
-  applyconfigpro(session, "RVDE");
-  makePlantFolders(session.installation());
 }
 
 }  // namespace rvde

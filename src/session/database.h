@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/date.h"
+#include "platform/base/decimal.h"
 
 namespace rvde {
 
@@ -29,8 +30,8 @@ struct Database {
   /// 1 when EDT orders from sub-accounts are allowed, 2 when not.
   int gallowedt = 2;
 
-  /// The FTP wait in seconds, and its pacing in bytes a second.
-  int gvl_space = 1;
+  /// The FTP wait in seconds, parts of one included, and its pacing in bytes a second.
+  Decimal gvl_space = 1;
   int grv_space = 50000;
 
   /// How EDT orders are sent: "text", "email" or "manual".

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/base/decimal.h"
+
 namespace rvde {
 
 /// How this user likes to enter, see and print orders.
@@ -22,7 +24,7 @@ struct Preferences {
 
   /// The quantity above which a line is questioned: the installation's, and the user's own.
   static constexpr int gseemslikealotsystemsetting = 5;
-  int gseemslikealot = gseemslikealotsystemsetting;
+  Decimal gseemslikealot = gseemslikealotsystemsetting;
 
   /// Grids are called out as 1 bars or 2 boxes.
   int ggridcallout = 1;

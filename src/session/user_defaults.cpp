@@ -22,10 +22,9 @@ void readOneOrTwo(UserDefaults& defaults, const std::string& value) {
   defaults.*Choice = value.starts_with('2') ? 2 : 1;
 }
 
+/// Taken as its number, whatever it is.
 void readThreshold(UserDefaults& defaults, const std::string& value) {
-  // The settings' quantity box holds four digits, so a threshold stored past them is read as its largest.
-  constexpr int kLargestQuantity = 9999;
-  if (!value.empty()) defaults.seemslikealot = max(0, min(val(value), kLargestQuantity)).toInt();
+  if (!value.empty()) defaults.seemslikealot = val(value);
 }
 
 void readControlStyle(UserDefaults& defaults, const std::string& value) {
@@ -95,7 +94,7 @@ UserDefaults readUserDefaults(std::string_view memo) {
 std::string userDefaultsMemo(const UserDefaults& defaults) {
   std::string memo = "[EDITDEFAULTS]\r";
   memo += numberLine("numericentrymode", defaults.numericentrymode);
-  memo += defaults.seemslikealot ? numberLine("seemslikealot", defaults.seemslikealot) : "seemslikealot=\r";
+  memo += fmt::format("seemslikealot={}\r", defaults.seemslikealot ? defaults.seemslikealot->text() : "");
   memo += flagLine("autodrop", defaults.autodrop);
   memo += flagLine("printpictures", defaults.printpictures);
   memo += flagLine("printsubunits", defaults.printsubunits);

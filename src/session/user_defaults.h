@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/decimal.h"
+
 namespace rvde {
 
 class Session;
@@ -16,7 +18,7 @@ struct UserDefaults {
   std::optional<int> numericentrymode;
 
   /// Empty too for a line without a value.
-  std::optional<int> seemslikealot;
+  std::optional<Decimal> seemslikealot;
   std::optional<bool> autodrop;
   std::optional<bool> printpictures;
   std::optional<bool> printsubunits;

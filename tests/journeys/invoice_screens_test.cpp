@@ -169,6 +169,13 @@ TEST_F(InvoiceScreens, TheSearchHandsBackTheCurrentInvoiceUnlessLeftWithEscape) 
   user.type("invoice number", "502");
   user.press(Key::Escape);
   EXPECT_TRUE(picked.isNull());
+
+  // Past every number the list stands at its end: no invoice is current to hand back.
+  user.start([&] { picked = combrowinv(desk.session, 2); });
+  user.type("invoice number", "9999");
+  user.closeWindow();
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(picked.isNull());
 }
 
 TEST_F(InvoiceScreens, TheSearchShowsNoAmountForAnInvoiceNotYetWorkedOut) {

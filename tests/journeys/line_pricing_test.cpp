@@ -68,7 +68,8 @@ TEST(PricingPanel, ADealerChangesTheNetPrice) {
 
   user.fill("List Add-on", "50");
   user.fill("List Add-on", "-5");
-  EXPECT_EQ(user.text("List Add-on"), "50.00");
+  EXPECT_EQ(user.text("List Add-on"), "0.00") << "refused: the box shows 0";
+  EXPECT_EQ(dealer.line[fupchgamt], 50) << "and the stored add-on stays";
   user.fill("Net Add-on", "10");
   EXPECT_EQ(user.text("Net Price"), "640.00");
   user.shot("pricing_panel_dealer");
@@ -146,6 +147,21 @@ TEST(PricingPanel, ARefusedBillOfMaterialsRunLeavesTheMaterialCost) {
   EXPECT_EQ(plant.order.currentLine().gmat_cost, 40);
 
   // The historical costs clear the figure first: 40.00 becomes 0.00.
+  user.click("Historical Costs Taken from Inventory Transaction File");
+  user.press(Key::Escape);
+  EXPECT_EQ(plant.order.currentLine().gmat_cost, 0);
+}
+
+// With an accessory in hand the costs are those of the window line that the line table stands on.
+TEST(PricingPanel, AnAccessoryInHandCostsTheWindowLineBeforeIt) {
+  PanelDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
+  User& user = plant.user;
+  plant.desk.session.login().gauthority = "PLANT";
+  plant.take(plant.line);
+  plant.take(plant.desk.addAccessory(plant.order, "LABOR", 100));
+  user.open(plant.form);
+  plant.order.currentLine().gmat_cost = 40;
+
   user.click("Historical Costs Taken from Inventory Transaction File");
   user.press(Key::Escape);
   EXPECT_EQ(plant.order.currentLine().gmat_cost, 0);

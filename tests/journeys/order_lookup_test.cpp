@@ -27,6 +27,7 @@ using forms::Click;
 using forms::ctrl;
 using forms::Key;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -131,6 +132,51 @@ TEST_F(OrderLookupJourney, ANumberOpensTheFirstOrderThatBeginsWithItOrElseTheSea
   enter("300");
   EXPECT_EQ(desk.prompts.titles().back(), " Sorry!");
   EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(OrderLookupJourney, RetrievingIsShownOnlyWhileTheHeaderTableStandsOnARow) {
+  addQuotes();
+  start();
+  const std::vector<std::string> retrieving = {"Retrieving Quote data . . ."};
+  user.press(Key::F2);
+  EXPECT_EQ(desk.prompts.notices, retrieving) << "the table opens on its first row";
+  user.press(Key::Escape);
+
+  // No number begins with 200, so the lookup leaves the table past its last row.
+  enter("200");
+  user.press(Key::Escape);
+  user.press(Key::F2);
+  EXPECT_EQ(desk.prompts.notices, retrieving);
+}
+
+TEST_F(OrderLookupJourney, TheSearchWindowsKeysKeepTheSortOfTheSearchBoxTheyAreMadeFrom) {
+  addQuotes();
+  start();
+  user.press(Key::F2);
+  const std::vector<std::string> byJobName = {"300", "121", "120", "95"};
+  for (const forms::KeyStroke key :
+       std::initializer_list<forms::KeyStroke>{Key::F2, Key::F5, Key::F8, Key::F10, ctrl('I')}) {
+    user.type("Job Name", "B");
+    EXPECT_EQ(current(), "121");
+    user.press(key);
+    if (key == ctrl('I')) user.press(Key::Escape);
+    EXPECT_THAT(listed(), ElementsAreArray(byJobName)) << key.name();
+  }
+
+  for (const forms::KeyStroke key :
+       std::initializer_list<forms::KeyStroke>{Key::F2, Key::F5, Key::F8, Key::F10, ctrl('I')}) {
+    user.type("Dealer Quote #", "12");
+    user.press(key);
+    if (key == ctrl('I')) user.press(Key::Escape);
+    EXPECT_THAT(listed(), ElementsAre("95", "120", "121", "300")) << key.name();
+  }
+
+  // A search past every key leaves the list at its end; F4 brings back the order found last.
+  user.type("Job Name", "SZ");
+  EXPECT_FALSE(user.the<forms::DataGrid>("orders").currentRow().has_value());
+  user.press(Key::F4);
+  EXPECT_THAT(listed(), ElementsAreArray(byJobName));
+  EXPECT_EQ(current(), "95") << "School, found by its S";
 }
 
 TEST_F(OrderLookupJourney, TheSearchWindowSortsSeeksSummarisesAndSelects) {
@@ -306,18 +352,38 @@ TEST_F(PlantLookupJourney, TheOtherPlantIsShownOnlyItsOwnDealersOrder) {
   EXPECT_THAT(user.frontForm(), HasSubstr("QMT WIND Cash Account Work Orders"));
 }
 
-TEST_F(PlantLookupJourney, APlantUserWhoOnlyLooksSeesNewAndExportDisabled) {
+TEST_F(PlantLookupJourney, APlantUserWhoOnlyLooksFindsNewAndExportDoNothing) {
   for (const std::string_view name : {"PLANT", "STAFF"}) {
     desk.logIn("PLANT", name);
     start(OrderKind::WorkOrder);
     const bool creates = name != "PLANT";
-    EXPECT_EQ(user.canUse("New"), creates) << name;
-    EXPECT_EQ(user.canUse("Export / Import"), creates) << name;
+    EXPECT_TRUE(user.canUse("New")) << name;
+    EXPECT_TRUE(user.canUse("Export / Import")) << name;
     user.press(Key::F5);
     EXPECT_EQ(opened.size(), creates ? 1 : 0) << name;
     opened.clear();
+    if (!creates) {
+      user.click("New");
+      user.press(Key::F6);
+      user.click("Export / Import");
+      EXPECT_THAT(opened, IsEmpty());
+      EXPECT_THAT(desk.prompts.titles(), IsEmpty());
+    }
     user.press(Key::F12);
   }
+}
+
+TEST_F(PlantLookupJourney, DefScreensPastEveryKeyIsOpenedWithNoOrder) {
+  addOrder(desk.tables(OrderKind::WorkOrder), "200400", "DEMO", "Maple Court");
+  ASSERT_TRUE(desk.tables(OrderKind::WorkOrder).headers().commit());
+  start(OrderKind::WorkOrder);
+  user.press(Key::F2);
+  user.type("Job Name", "MZ");
+  EXPECT_FALSE(user.the<forms::DataGrid>("orders").currentRow().has_value());
+  user.press(Key::F1);
+  EXPECT_EQ(user.focused(), "Work Order #");
+  EXPECT_EQ(user.text("Work Order #"), "") << "three empty arguments";
+  user.press(Key::Escape);
 }
 
 TEST_F(PlantLookupJourney, EdtReviewListsThisPlantsOrdersAndGuardsThoseOnHold) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "schema/order_fields.h"
 #include "session/settings.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -22,6 +23,28 @@ TEST(OrderSummary, TheScreenChargeIsLabelledForAnAccountThatBeginsWithAnInternal
     user.press(forms::Key::Escape);
     EXPECT_TRUE(user.hasEnded());
   }
+}
+
+TEST(OrderSummary, ShowsItsBoxesInTheOrderOfTheirLabelsAndClosesByEscOnly) {
+  Workstation desk;
+  User user;
+  const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  order.header().set(fpono, "PO-17");
+  order.header().set(fjobname, "Maple Court");
+  user.start([&] { quickworkorderheaderdisplay(order.tables(), order.header()); });
+  const auto before = [&](std::string_view first, std::string_view second) {
+    const User::Area a = user.areaOf(first);
+    const User::Area b = user.areaOf(second);
+    return a.bottom <= b.top || (a.top < b.bottom && a.left < b.left);
+  };
+  EXPECT_TRUE(before("PO #", "Job Name & Address"));
+  EXPECT_TRUE(before("Screen Handling", "Email Address"));
+  EXPECT_TRUE(before("Dealer Account Notes & Remarks", "Screen Handling"));
+  EXPECT_EQ(user.text("PO #"), "PO-17");
+  EXPECT_FALSE(user.sees("Close"));
+  user.shot("order_summary_alone");
+  user.press(forms::Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 }  // namespace

@@ -80,8 +80,11 @@ TEST(NewOrder, AWorkOrderForACustomerIsBoughtAtTheLoginAccountsDiscountsWithoutA
   const Row resold = headerFor(desk, OrderKind::WorkOrder, customer);
   EXPECT_EQ(resold[ftevko4dis], 50);
   EXPECT_EQ(resold[fqarn68dis], -5);
+  // The account is sought as the first active number that begins with it, and DEMO2 begins with DEMO.
   own.set(kxdlr::factive, false);
-  EXPECT_EQ(headerFor(desk, OrderKind::WorkOrder, customer)[ftevko4dis], 50) << "an inactive login account";
+  dealerOf(desk, "DEMO2").set(kxdlr::factive, false);
+  EXPECT_EQ(headerFor(desk, OrderKind::WorkOrder, customer)[ftevko4dis], 12)
+      << "an inactive login account lends no discounts: the customer's own stand";
   own.set(kxdlr::factive, true);
 
   customer.set(kxdlr::fwpsubacct, "Y");

@@ -79,6 +79,22 @@ TEST(QuoteConversion, MakesARepricedWorkOrderAndLinksTheTwo) {
   EXPECT_FALSE(quote.header().isPending());
 }
 
+// The quote is still the document in hand while its lines are repriced, so a dealer's work order takes the
+// header's series discount here, which keeps the quote's where the dealer has none of its own.
+TEST(QuoteConversion, ADealersConvertedLinesTakeTheHeadersSeriesDiscount) {
+  Workstation desk;
+  Row dealer = *activeDealer(desk.session, "DEMO");
+  dealer.set(kxdlr::ftevko4dis, 0);
+  dealer.set(kxdlr::ftevko4who, 0);
+  OpenOrder& quote = savedQuote(desk);
+  quote.header().set(ftevko4dis, 45);
+  desk.save(quote);
+
+  const OpenOrder& order = desk.openOrder(OrderKind::WorkOrder, comconvertquote(quote));
+  EXPECT_EQ(order.header()[ftevko4dis], 45);
+  EXPECT_EQ((*order.lines().first())[fdiscount], 45);
+}
+
 TEST(QuoteConversion, AsksBeforeASecondOne) {
   Workstation desk;
   const OpenOrder& quote = savedQuote(desk);

@@ -145,7 +145,8 @@ TEST(ItemImport, ReplacesOnlyTheAccountsItemsAndUndoublesQuotesOnce) {
   EXPECT_THROW(importDealerItemFile(desk.session, file, ExistingItems::Remove), FileError);
   EXPECT_EQ(ownItems().size(), before);
 
-  const std::string lines = "Labor,l1,\"Sill, 4\"\" or \"\"\"\"\",12.5\r\nLABOR,L2,6\" stop,3\r\n\r\n";
+  const std::string lines =
+      "Labor,l1,\"Sill, 4\"\" or \"\"\"\"\",12.5\r\nLABOR,\"L\"\"2\",6\" stop,3\r\n\r\n";
   writeFile(file, lines);
   importDealerItemFile(desk.session, file, ExistingItems::Remove);
   EXPECT_EQ(readFile(file), "FCATEGORY,FCODE,FDESC,FPRICE\r" + lines);
@@ -153,6 +154,7 @@ TEST(ItemImport, ReplacesOnlyTheAccountsItemsAndUndoublesQuotesOnce) {
   EXPECT_EQ(ownItems()[0][dealeritems::fcode], "l1");
   EXPECT_EQ(ownItems()[0][dealeritems::fdesc], R"(Sill, 4" or "")");
   EXPECT_EQ(ownItems()[0][dealeritems::fprice], 12.5);
+  EXPECT_EQ(ownItems()[1][dealeritems::fcode], R"(L""2)") << "only the description loses its doubled quotes";
   EXPECT_EQ(ownItems()[1][dealeritems::fprice], 3);
 
   importDealerItemFile(desk.session, file, ExistingItems::Keep);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/text.h"
+#include "pricing/substitutions.h"
+#include "pricing/working_unit.h"
 #include "pricing_desk.h"
 #include "schema/kxwin.h"
 #include "schema/price_book.h"
@@ -195,34 +197,49 @@ TEST(BookLookup, OnlyTheClassSpecialInCapitalsPricesAShapeAsItsFirstFourCharacte
   EXPECT_EQ(desk.prompts.titles(), Texts{" Sorry!"});
 }
 
+TEST(BookLookup, AshmeadowsNoteNamesItsModelTrimmedAndTheNewOneAsTheFieldHoldsIt) {
+  PricingDesk desk;
+  desk.order.header().set(fdealerno, "ASHMEDOW");
+  const Row line = desk.line({}, {{fmodelno, "2310"}, {fline, "TEVR2"}});
+  pricing::PricingRun run(desk.order, line, {});
+  pricing::WorkingUnit unit(run, line);
+  pricing::checkformodelsubstitution(unit);
+  EXPECT_EQ(run.breakdown.rows().back().text,
+            "Model Substitution ( 2310 for Ashmeadow will convert and price as model 2010            )");
+  EXPECT_EQ(unit[fmodelno], "2010");
+}
+
+// The notes name both models as the 15-character field holds them.
 TEST(BookLookup, UpgradedUnitsPriceAsThe4000Series) {
   PricingDesk desk;
   const std::string noFoam = "No Foam Fill Price Reduction,1,-27.00";
-  expectPrices(desk, {{"low-E",
-                       {},
-                       {{flowe, "366N"}},
-                       {"Model Substitution ( 3121 with Low-e upgrade - will price as model 4121 ),0,0.00",
-                        "Low-E 366,1,30.00", noFoam},
-                       408},
-                      {"R4",
-                       {"3310"},
-                       {{fpackname, "R4"}, {ffoam, "M"}},
-                       {"Model Substitution ( 3310 with R4 package or Valtis glass will convert and price as "
-                        "model 4010 ),0,0.00"},
-                       405},
-                      {"solar",
-                       {},
-                       {{fpackname, "SS1"}, {fppackage, true}, {fscreen, "S"}},
-                       {"Model Substitution ( 3121 (SH or SL) with Solar package will convert and price as "
-                        "model 4722 ),0,0.00",
-                        noFoam, "Rudud Ivov Screen with Pull Rail ( ( 6.00 * .70 ) / 0.4000 ),1,10.50"},
-                       388.50},
-                      {"casements never", {"3411", 24, 36}, {{flowe, "366"}}, {"Low-E 366,1,30.00"}, 435},
-                      {"Valtis with 270 neither",
-                       {},
-                       {{fglassty1, "84"}},
-                       {"Valtis Glass - Fixed Only ( 80.00 / 2 ),1,40.00"},
-                       445}});
+  expectPrices(
+      desk, {{"low-E",
+              {},
+              {{flowe, "366N"}},
+              {"Model Substitution ( 3121            with Low-e upgrade - will price as model 4121           "
+               " ),0,0.00",
+               "Low-E 366,1,30.00", noFoam},
+              408},
+             {"R4",
+              {"3310"},
+              {{fpackname, "R4"}, {ffoam, "M"}},
+              {"Model Substitution ( 3310            with R4 package or Valtis glass will convert and price "
+               "as model 4010            ),0,0.00"},
+              405},
+             {"solar",
+              {},
+              {{fpackname, "SS1"}, {fppackage, true}, {fscreen, "S"}},
+              {"Model Substitution ( 3121            (SH or SL) with Solar package will convert and price "
+               "as model 4722            ),0,0.00",
+               noFoam, "Rudud Ivov Screen with Pull Rail ( ( 6.00 * .70 ) / 0.4000 ),1,10.50"},
+              388.50},
+             {"casements never", {"3411", 24, 36}, {{flowe, "366"}}, {"Low-E 366,1,30.00"}, 435},
+             {"Valtis with 270 neither",
+              {},
+              {{fglassty1, "84"}},
+              {"Valtis Glass - Fixed Only ( 80.00 / 2 ),1,40.00"},
+              445}});
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ TEST(LineDiscount, OnlyADealersWorkOrderIgnoresTheHeader) {
     order.header().set(ftevko4dis, 61);
     const Row line = desk.addLine(order);
     EXPECT_EQ(comspecialoptiondiscount(order, line), kind == sample::Kind::Plant ? 61 : 50);
+    // A quote being converted is still the document in hand: its work order's lines take the header's.
+    EXPECT_EQ(comspecialoptiondiscount(order, line, {.documentKind = OrderKind::Quote}), 61);
 
     dealerRow(desk, "DEMO").set(kxdlr::ftevko4who, 0);
     EXPECT_EQ(comspecialoptiondiscount(order, line, {.forceWholesale = true}), 40);

@@ -147,7 +147,6 @@ TEST(LinePrice, ScreensOrderedByThemselves) {
       {"SH", "Pet Mesh", 24, 36, false, 0},
   };
   PricingDesk desk;
-  desk.line({}, {{fnocostrsn, "Sample"}});
   Row screen = desk.addAccessory(desk.order, "SCRN", 0);
   for (const auto& [type, mesh, width, height, rollers, net] : cases) {
     setFields(screen, {{fscreentyp, type},
@@ -161,6 +160,26 @@ TEST(LinePrice, ScreensOrderedByThemselves) {
 
   setFields(screen, {{fmeshtype, "Reg Mesh"}, {fnetaddon, 3}});
   desk.order.header().set(fordercat, "D");
+  EXPECT_EQ(comcalcprice(desk.order, screen), 0);
+  EXPECT_EQ(screen[fnetaddon], 3);
+}
+
+TEST(LinePrice, AScreenIsHeldAtNoCostByTheWindowLineInHand) {
+  PricingDesk desk;
+  const Row window = desk.line({}, {{fnocostrsn, "Sample"}});
+  Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+  setFields(screen,
+            {{fscreentyp, "SH"}, {fmeshtype, "Reg Mesh"}, {fhorscrn, 23.2}, {fverscrn, 35}, {fnetaddon, 3}});
+
+  desk.order.currentLine().windowLineItem = window[fserialno];
+  EXPECT_EQ(comcalcprice(desk.order, screen), 0);
+  EXPECT_EQ(screen[fnetaddon], 3);
+
+  // Another window line in hand, one without a reason, lets the screen be priced; its own reason holds it.
+  desk.order.currentLine().windowLineItem = desk.line()[fserialno];
+  EXPECT_EQ(comcalcprice(desk.order, screen), 6.30);
+  screen.set(fnocostrsn, "Sample");
+  screen.set(fnetaddon, 3);
   EXPECT_EQ(comcalcprice(desk.order, screen), 0);
   EXPECT_EQ(screen[fnetaddon], 3);
 }
@@ -184,6 +203,9 @@ TEST(PriceBreakdown, TheMemoKeepsCommasBlanksAndSigns) {
   EXPECT_EQ(PriceBreakdown::fromMemo(memo).memo(), memo);
   EXPECT_EQ(PriceBreakdown::fromMemo("a,1,2\r\nb\n").memo(), "a,1,2.00\rb,0,0.00\r");
   EXPECT_EQ(PriceBreakdown::fromMemo("").rows(), std::vector<BreakdownRow>(1));
+
+  const std::string longRow = std::string(1100, 'x') + ",1,5.00\r";
+  EXPECT_EQ(PriceBreakdown::fromMemo(longRow).memo(), longRow) << "a long row stays one row";
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ TEST(Restrictions, NarrowThePackageList) {
               ElementsAre(FieldsAre("Standard", "SD"), FieldsAre("", "Q"), FieldsAre("270/Argon", "MR")));
   EXPECT_TRUE(compassesrestrictions(desk.session, "@PACKRESTR", packages));
   EXPECT_THAT(packages, ElementsAre(FieldsAre("Standard", "SD"), FieldsAre("", "Q")));
+
+  desk.session.login().gdealeraccessrestrictions = "@PACKALLOW{SD,Q,MR} @PACKRESTR{Q, MR}";
+  EXPECT_TRUE(compassesrestrictions(desk.session, "@PACKALLOW", packages));
+  EXPECT_TRUE(compassesrestrictions(desk.session, "@PACKRESTR", packages));
+  EXPECT_THAT(packages, ElementsAre(FieldsAre("Standard", "SD"), FieldsAre("270/Argon", "MR")))
+      << "only commas separate the codes, so \" MR\" with its blank refuses nothing";
 }
 
 TEST(Restrictions, ImposeMarkupFormulasOnTheAccount) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "geometry/glass_strength.h"
+#include "pricing/glass_adjustments.h"
+#include "pricing/working_unit.h"
 #include "pricing_desk.h"
 #include "schema/kxwin.h"
 #include "schema/option_tables.h"
@@ -202,6 +204,39 @@ TEST(UnitAdders, StrongerGlassAndOtherPanesAreChargedByTheSquareFoot) {
   desk.price(series6000);
   EXPECT_THAT(desk.adderRows(series6000),
               testing::Contains("Fixed Glass Adjustment - TINT_CL ( 1.50 x SF ),0,0.00"));
+}
+
+TEST(UnitAdders, SoundGlassInAnyCaseBuysNoStrength) {
+  PricingDesk desk;
+  const std::string standard = comgetdefaultglassstrength(desk.session, desk.line(kSlider));
+  setFields(desk.changeReference(rvglassadj::table).append(),
+            {{"fglstr", standard}, {"ftmprd", "N"}, {"f39", 3}});
+  const Row line =
+      desk.line(kSlider, {{fglsqinch1, 300}, {fglsqinch2, 100}, {fglstr, "39"}, {fglovride2, "ts"}});
+  desk.price(line);
+  EXPECT_EQ(desk.adderRows(line), Texts{"Fixed Glass Strength Increase - 39 ( 3.00 x 3.00 SF ),1,9.00"});
+}
+
+TEST(UnitAdders, ValtisGlassIsKeyedByTheStrengthThatItsInnerPaneWrites) {
+  PricingDesk desk;
+  for (const auto& [strength, rate] : {std::pair{"30", 1.5}, {"31", 2.5}}) {
+    setFields(
+        desk.changeReference(rvglassred::table).append(),
+        {{"fglstr", strength}, {"ftmprd", "Y"}, {"fneat", "N"}, {"fline", "QARN3"}, {"ftint_cl", rate}});
+  }
+  const Row line = desk.line(kSlider, {{fglassty1, "81"},
+                                       {fgltmprd1, true},
+                                       {flowe, "NO"},
+                                       {fglsqinch1, 300},
+                                       {fglselecta, "T-30-GR"},
+                                       {fglselect1, "T-30-CL"}});
+  pricing::PricingRun run(desk.order, line, {});
+  pricing::WorkingUnit unit(run, line);
+  const pricing::BookEntry entry{.model = desk.model("3121"), .book = nullptr, .prices = line};
+  pricing::adjustforglasschanges(unit, entry, line);
+  EXPECT_EQ(run.breakdown.rows(),
+            (std::vector<BreakdownRow>{{"Fixed Glass Adjustment - TINT_CL ( 1.50 x SF )", 0, 0},
+                                       {"Fixed Glass Adjustment Total ( 1.50 x 2.00 )", 1, 3}}));
 }
 
 TEST(UnitAdders, FrameOptionsAndShapes) {

@@ -102,14 +102,20 @@ TEST_F(Credentials, OnePasswordOfTwoUsersIsStoredTwiceDifferentAndOnlyTheLoginPa
   EXPECT_FALSE(CredentialRow::ofLogin(settings, plain).awaitsPasswordHash());
 }
 
-TEST_F(Credentials, AnAuthorityWithinTheListInAnyCaseMarksAPlainRow) {
+TEST_F(Credentials, OneOfTheSixAuthorityWordsAsWrittenMarksAPlainRow) {
   Row row = addPlainLogin("DEMO", "PAT").row();
-  for (const auto& [authority, plain] :
-       {std::pair{"Dealer", true}, {"ADM", true}, {"aff,p", true}, {"", false}, {"OWNER", false}}) {
+  for (const auto& [authority, plain] : {std::pair{"DEALER", true},
+                                         {" VIEW ", true},
+                                         {"SUPER", true},
+                                         {"Dealer", false},
+                                         {"ADM", false},
+                                         {"aff,p", false},
+                                         {"", false},
+                                         {"OWNER", false}}) {
     row.set(fauthority, authority);
     EXPECT_EQ(CredentialRow::ofLogin(settings, row).isPlain(), plain) << authority;
   }
-  row.set(fauthority, "Dealer");
+  row.set(fauthority, "DEALER");
   CredentialRow login = CredentialRow::ofLogin(settings, row);
   const std::string longestAddress = std::string(145, 'a') + "@dealer.example";
   login.set(fusername2, longestAddress);
@@ -236,6 +242,17 @@ TEST(UserDefaults, OnlyTheirSectionCountsAndWhatItOmitsStays) {
   EXPECT_EQ(preferences.ggridcallout, 1);
   EXPECT_EQ(preferences.gdefaultmeasuretype, "1 ");
   EXPECT_TRUE(desk.session.login().gquotesonly);
+}
+
+TEST(UserDefaults, TheQuantityThresholdIsTakenAsItsNumber) {
+  for (const auto& [stored, threshold] : {std::pair{"20000", Decimal(20000)}, {"-3", -3}, {"12.5", 12.5}}) {
+    Workstation desk;
+    const UserDefaults defaults = readUserDefaults(std::string("[EDITDEFAULTS]\rseemslikealot=") + stored);
+    userdefaults(desk.session, defaults);
+    EXPECT_EQ(desk.session.preferences().gseemslikealot, threshold) << stored;
+    EXPECT_EQ(userDefaultsMemo(defaults),
+              std::string("[EDITDEFAULTS]\rseemslikealot=") + stored + "\r[END]\r");
+  }
 }
 
 TEST(UserDefaults, AreWrittenAsTheyAreRead) {

@@ -41,13 +41,16 @@ TEST(SystemSettings, WhatIsOutOfRangeIsCorrectedAndStored) {
   struct Case {
     int user;
     const char *wait, *pacing, *method;
-    int gallowedt, gvl_space, grv_space;
+    int gallowedt;
+    Decimal gvl_space;
+    int grv_space;
     const char* gcompmeth;
   };
   const Case cases[] = {{1, "2", "75", "EMAIL", 1, 2, 75000, "email"},
                         {0, "0", "49", "fax", 2, 1, 50000, "text"},
                         {3, "4", "101", "mail", 2, 1, 50000, "mail"},
-                        {2, "", "", "", 2, 1, 50000, "text"}};
+                        {2, "", "", "", 2, 1, 50000, "text"},
+                        {2, "0.5", "50", "text", 2, 0.5, 50000, "text"}};
   Workstation desk;
   for (const Case& c : cases) {
     {

@@ -56,8 +56,8 @@ UserDefaultsPane::UserDefaultsPane(Session& session, const UserDefaults& stored)
   setUpThreshold(stored.seemslikealot);
 }
 
-void UserDefaultsPane::setUpThreshold(std::optional<int> stored) {
-  int& gseemslikealot = session_.preferences().gseemslikealot;
+void UserDefaultsPane::setUpThreshold(std::optional<Decimal> stored) {
+  Decimal& gseemslikealot = session_.preferences().gseemslikealot;
   gseemslikealot = stored.value_or(gseemslikealot);
   threshold_.named("threshold").digits(4).range(0, 9999).spinner().setNumber(gseemslikealot);
   threshold_.visible(stored && !session_.login().gquotesonly);
@@ -80,7 +80,7 @@ UserDefaults UserDefaultsPane::chosen() const {
       .defaultmeasuretype = measureType_.choice(),
       .quotesonly = session_.login().gquotesonly,
   };
-  if (questionsQuantity_.isChecked()) defaults.seemslikealot = threshold_.number().toInt();
+  if (questionsQuantity_.isChecked()) defaults.seemslikealot = threshold_.number();
   if (controlStyle_.choice() > 0) defaults.controlstyle = controlStyle_.choice() - 1;
   return defaults;
 }

@@ -19,7 +19,7 @@ class UserDefaultsPane : public forms::Panel {
     bool isYes() const { return choice() == 1; }
   };
 
-  void setUpThreshold(std::optional<int> stored);
+  void setUpThreshold(std::optional<Decimal> stored);
 
   Session& session_;
   forms::RadioGroup entryMode_{" Fractions  (ie, 1/4, 1/2, 9/16)", " 16ths  (ie. .04, .08, .09)",

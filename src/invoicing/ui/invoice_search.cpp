@@ -134,11 +134,8 @@ class InvoiceSearch : public Form {
   void seek(int which) {
     if (sort_ != which) sortBy(which);
     const std::optional<Row> found = invoices_.findNear(*kSorts[which], keyOf(which));
-    if (found) {
-      grid_.setCurrentRow(*found);
-    } else if (grid_.rowCount() > 0) {
-      grid_.setCurrentRow(grid_.rowAt(grid_.rowCount() - 1));
-    }
+    // Past the last, no invoice is current, and the close box then hands back nothing.
+    if (!found || !grid_.setCurrentRow(*found)) grid_.setIndex(kNoRow);
   }
 
   void pick() {

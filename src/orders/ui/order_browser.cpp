@@ -85,17 +85,31 @@ void OrderBrowser::setUpChoices() {
 }
 
 void OrderBrowser::setUpKeys() {
-  key(Key::F2, [this] { findText_.enter(); });
-  key(Key::F3, [this] {
-    if (!byEditDate_.isChecked()) boxes_[sort_.column].enter();
-  });
-  key(Key::F4, [this] { returnToGrid(); });
-  key(Key::F5, [this] { dealers_.isEnabled() ? dealers_.enter() : oneDealer_.enter(); });
-  key(Key::F8, [this] { find_.enter(); });
-  key(Key::F9, [this] { findNext_.enter(); });
-  key(Key::F10, [this] { goTop_.enter(); });
-  key(ctrl('I'), [this] { showSummary(); });
-  key(ctrl('D'), [this] { select(); });
+  // A search box has searched as it was typed, so these keys leave it as it stands; taking it in first would
+  // bring the focus back to it, and that re-entry would sort its column afresh.
+  const HalfTyped asItStands = HalfTyped::Ignore;
+  key(
+      Key::F2, [this] { findText_.enter(); }, asItStands);
+  key(
+      Key::F3,
+      [this] {
+        if (!byEditDate_.isChecked()) boxes_[sort_.column].enter();
+      },
+      asItStands);
+  key(
+      Key::F4, [this] { returnToGrid(); }, asItStands);
+  key(
+      Key::F5, [this] { dealers_.isEnabled() ? dealers_.enter() : oneDealer_.enter(); }, asItStands);
+  key(
+      Key::F8, [this] { find_.enter(); }, asItStands);
+  key(
+      Key::F9, [this] { findNext_.enter(); }, asItStands);
+  key(
+      Key::F10, [this] { goTop_.enter(); }, asItStands);
+  key(
+      ctrl('I'), [this] { showSummary(); }, asItStands);
+  key(
+      ctrl('D'), [this] { select(); }, asItStands);
   // The help line offers F12 to escape, so it leaves as Esc does.
   key(
       Key::F12, [this] { close(); }, HalfTyped::Ignore);
@@ -178,7 +192,8 @@ void OrderBrowser::seek(int column, std::string_view text) {
   } else {
     found = search_.nearest(kSearchColumns[column], text);
   }
-  if (found) grid_.setCurrentRow(*found);
+  // Past every key the list stands at its end, with no current order.
+  if (!found || !grid_.setCurrentRow(*found)) grid_.setIndex(kNoRow);
 }
 
 void OrderBrowser::findFrom(int firstRow) {

@@ -132,20 +132,25 @@ class OrderLookup : public Form {
 
   void setUpCommands() {
     newPanel_.visible(!tables_.isHeld());
-    // PLANT and VIEW users only look, so the two buttons that they cannot use look it.
-    new_.enabled(access_.mayCreateOrders());
-    transfer_.enabled(access_.mayCreateOrders());
-    new_.key(Key::F5).accessKey('N').onRun([this] { create(); });
+    // A PLANT or VIEW user's click on New only clears the number box, and on Export / Import does nothing;
+    // their F5 and F6 are swallowed.
+    key(Key::F5, [this] {
+      if (access_.mayCreateOrders() && !tables_.isHeld()) create();
+    });
+    key(Key::F6, [this] {
+      if (access_.mayCreateOrders()) exportOrImport();
+    });
+    new_.accessKey('N').onRun([this] { create(); });
     newLabel_.onDoubleClick([this] { create(); });
-    transfer_.key(Key::F6).accessKey('E').onRun([this] { exportOrImport(); });
+    transfer_.accessKey('E').onRun([this] { exportOrImport(); });
     transferLabel_.onDoubleClick([this] { exportOrImport(); });
     quit_.key(Key::F12).accessKey('Q').cancels().onRun([this] { close(); });
   }
 
   void begin(LookupStart start) {
     std::string& handedOver = session_.work().gconvertedworkordernumber;
-    // Only as the form opens: taken again each time the form came back, the order asked for would open again
-    // as soon as its header form closed, and the user could never leave it.
+    // Mends: taken again each time the form came back, the order asked for would open again as soon as its
+    // header form closed, and the user could never leave it. So it is taken only as the form opens.
     const std::string shownForOtherPlant = trim(session_.startParameters().gautodisplaydocument);
     if (!shownForOtherPlant.empty()) handedOver = std::string(kGet) + shownForOtherPlant;
 
@@ -164,6 +169,7 @@ class OrderLookup : public Form {
 
     const Rows beginning = tables_.headers().rowsBeginning(kxwom::FWKORDERNO, typed);
     const std::optional<Row> found = reviewable(beginning).first();
+    headerOnRow_ = found.has_value();
     if (found && isWrongOrderForOtherPlant(*found)) return refuseToOtherPlant(typed);
     const bool isTheOnlyOne =
         found && reviewable(tables_.headers().rowsWith(kxwom::FWKORDERNO, (*found)[fwkorderno])).count() == 1;
@@ -190,15 +196,16 @@ class OrderLookup : public Form {
   }
 
   void browse(const std::string& startValue) {
-    // Shown before every browse, empty table or not: it holds nothing up, and the browser clears it once
-    // listed.
-    session_.prompts().notice("Retrieving " + kind_ + " data . . .");
+    if (headerOnRow_) session_.prompts().notice("Retrieving " + kind_ + " data . . .");
     if (const std::optional<Row> header = combrowwom(tables_, startValue)) open(*header);
   }
 
   void open(const Row& header) {
+    headerOnRow_ = true;
     const std::string dealer = trim(header[fdealerno]);
     if (access_.dealer(dealer)) return edit(OpenOrder(tables_, header));
+    // Mends: a header that an entry left without a dealer would be refused at "Cannot locate Account Name:"
+    // for good; its entry goes on instead.
     if (dealer.empty()) return finishEntry(header);
     if (access_.hasViewAllRight()) return reportMissingDealer(session_.prompts(), dealer);
     session_.prompts().tell(" Sorry!", "Unable to view Account " + upper(dealer) + "\r", Icon::Stop);
@@ -246,6 +253,10 @@ class OrderLookup : public Form {
   const OrderAccess access_;
   const std::string kind_;
   const RunHeaderForm& runHeaderForm_;
+
+  /// The header table stands on a row: it opens on its first, a number looked up leaves it on the order
+  /// found or past the last, and an order opened leaves it there.
+  bool headerOnRow_ = !reviewable(tables_.headers().rows()).empty();
 
   Label heading_{"Find an existing " + kind_, TextStyle::Heading};
   Button search_{"[F2]  Search Window"};

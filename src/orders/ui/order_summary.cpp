@@ -74,26 +74,24 @@ class OrderSummary : public Form {
     const DealerTexts dealer = textsOf(OrderAccess(session_, tables.kind()).dealer(header[fdealerno]));
     setSize(960);
     withHalfHeightTitleBar();
+    closeOnEscape();
+    // The boxes stand in the order of their labels, row by row.
     layOut(Column{
         Matrix{3,
                {block("Dealer Billing Address", dealer.billingAddress),
                 block("Dealer Shipping Address",
                       addressOf(header, {{fcompany, fsaddr1, fsaddr2}, fscity, fsstate, fszip})),
-                block("Job Name & Address",
-                      addressOf(header, {{fjobname, fjobaddr1}, fjobcity, fjobstate, fjobzip}))}},
+                Column{Fields{{"PO #", box(header[fpono], 24)}},
+                       block("Job Name & Address",
+                             addressOf(header, {{fjobname, fjobaddr1}, fjobcity, fjobstate, fjobzip}), 2)}}},
         block("Dealer Account Notes & Remarks", dealer.notes, 3),
-        Across{Grow{Group{"", Fields{{"PO #", box(header[fpono])},
-                                     {"Email Address", box(dealer.email)},
-                                     {"Wood Corners:", box(header[fbox] ? "Yes" : "No")},
-                                     {"Screen Handling", box(screenHandlingOf(header))},
-                                     screenCharge()}}},
-               Column{discounts(),
+        Across{Grow{Group{"", Fields{{"Screen Handling", box(screenHandlingOf(header))},
+                                     screenCharge(),
+                                     {"Email Address", box(dealer.email)}}}},
+               Column{discounts(), Fields{{"Wood Corners:", box(header[fbox] ? "Yes" : "No", 7)}},
                       Group{"Order/EDT Status", Fields{{"Time/Transmit Stamp:", box(header[fedtstamp])},
                                                        {"Status:", box(header[fedtstatus])}}}}},
-        Buttons{close_},
     });
-    close_.cancels().onRun([this] { close(); });
-    onOpened([this] { close_.focus(); });
   }
 
  private:
@@ -129,8 +127,6 @@ class OrderSummary : public Form {
 
   const Session& session_;
   const Row header_;
-  // Esc and the close box are the way out; the button shows it to those who look for one.
-  Button close_{"[Esc]  Close"};
 };
 
 }  // namespace

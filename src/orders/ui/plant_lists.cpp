@@ -33,9 +33,10 @@ bool opensOrder(int column) {
   return column == kOrderDateColumn || column >= kOrderNumberColumn;
 }
 
-/// The listed order, once its dealer is found among the active accounts. A header that an entry left
-/// without a dealer, as a program ended during a new order's entry leaves it, goes on with that entry: the
-/// dealer check would stop it at "Cannot locate Account Name:" with nothing the user could do about it.
+// Mends: a header that an entry left without a dealer, as a program ended during a new order's entry leaves
+// it, would be stopped at "Cannot locate Account Name:" for good, with nothing the user could do about it;
+// it goes on with that entry instead.
+/// The listed order, once its dealer is found among the active accounts.
 std::optional<OpenOrder> listedOrder(const OrderTables& tables, const Row& row) {
   Session& session = tables.session();
   const std::optional<Row> header = tables.header(trim(row[fwkorderno]));
