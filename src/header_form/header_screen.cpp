@@ -45,17 +45,19 @@ void HeaderScreen::showOrder() {
 }
 
 void HeaderScreen::activate() {
+  // The stale ship-to address is told as the form comes to the front, also when it is about to leave
+  // because another workstation saved the order meanwhile.
+  refresh();
+  warnOfStaleShipTo(order);
   OrderState& state = order.state();
   if (state.gexittoupdatechanges && !isEditing()) return exitOrder(*this);
+  if (order.dealerNumber().empty()) takeOnlyDealer(*this);
   state.goverrideminimumrestrictions = header()[fsizerestr];
   if (!order.lines().empty()) weightednfrc(order);
   showOrder();
 
   const bool wasSent = header()[fedt] && beginsWith(header()[fedtstatus], "TRANSMITTED");
   additional.resetEdtStatus.visible(wasSent).enabled(wasSent && isEditing());
-  // Told once the form is settled, and not by a form that is leaving.
-  warnOfStaleShipTo(order);
-  if (order.dealerNumber().empty()) takeOnlyDealer(*this);
 }
 
 }  // namespace rvde::header_form

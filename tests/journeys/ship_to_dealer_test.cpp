@@ -5,6 +5,7 @@
 #include "header_form/header_form.h"
 #include "orders/new_order.h"
 #include "schema/order_fields.h"
+#include "session/order_state.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -54,6 +55,18 @@ TEST_F(ShipToDealerJourney, AYEnteredAgainTakesTheDealersAddressAsTheWarningAdvi
   user.press(Key::F5);
   EXPECT_FALSE(user.message()) << "the saved order ships to the dealer's own address";
   EXPECT_EQ(order->header()[fsaddr1], "1420 CANNERY ROAD");
+}
+
+TEST_F(ShipToDealerJourney, IsToldOnTheWayBackFromTheLinesBeforeAnotherDesksSaveClosesTheOrder) {
+  openStale();
+  user.answer("Ship To Dealer");
+  const std::string header = user.frontForm();
+  user.press(Key::F4);
+  ASSERT_NE(user.frontForm(), header);
+  order->state().gexittoupdatechanges = true;
+  user.press(Key::F12);
+  EXPECT_THAT(user.answer("Ship To Dealer"), testing::HasSubstr("Enter \"Y\" again in the Ship To Dealer"));
+  EXPECT_NE(user.frontForm(), header);
 }
 
 class PlantShipToDealerJourney : public ShipToDealerJourney {
