@@ -264,6 +264,29 @@ TEST_F(HeaderJourney, AnOrderMadeForSendingByHandOffersItsEdtReset) {
   EXPECT_FALSE(user.canUse("Reset EDT Status")) << "the header is not being edited";
 }
 
+TEST_F(HeaderJourney, AnInactiveDealerTypedAtADealersDeskOpensTheSearch) {
+  openNew(OrderKind::Quote);
+  user.fill("Dealer", "INACTIVE");
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::Escape);
+  EXPECT_EQ(order->dealerNumber(), "");
+}
+
+TEST_F(HeaderJourney, TheDealerLabelSearchesNearTheOrdersDealerAndOnlyInAnEdit) {
+  store(OrderKind::Quote);
+  desk.session.login().gdealerno = "DEMO";
+  open();
+  user.clickLabel("[F2]  Dealer:");
+  EXPECT_THAT(user.frontForm(), StartsWith("Dealer Profile")) << "nothing is searched outside an edit";
+  user.press(Key::F5);
+  user.type("Dealer", "EXEMPT");
+  user.clickLabel("[F2]  Dealer:");
+  ASSERT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  EXPECT_EQ(user.text("dealers"), "DEMO");
+  user.press(Key::Escape);
+  EXPECT_EQ(order->dealerNumber(), "DEMO");
+}
+
 TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   store(OrderKind::Quote);
   desk.logIn("DEMO", "VIEW");
