@@ -33,14 +33,15 @@ constexpr const char* kEdtTitle = " Electronic Data Transfer";
 
 void send(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  const std::string selected = order.header()[fedtstamp];
+  const std::string logBefore = order.header()[ftranlog];
   if (occursIn(lower(trim(order.session().database().gcompmeth)), "email,manual")) {
     calledtemailtransmit(order);
   } else {
     calledttransmit(order);
   }
-  // Whatever the outcome, once it is recorded the user may reset it, while editing.
-  if (order.header()[fedtstamp] != selected)
+  // Every outcome that is recorded logs its line, a manual send made again too, and the user may then reset
+  // it, while editing.
+  if (order.header()[ftranlog] != logBefore)
     screen.additional.resetEdtStatus.visible(true).enabled(screen.isEditing());
 }
 

@@ -114,7 +114,7 @@ void recalculate(HeaderScreen& screen) {
 }
 
 void convertOrderSeries(HeaderScreen& screen) {
-  if (refusesConversion(screen.order)) return;
+  // Unlike the line list's conversion, the header's asks without looking whether the order is batched.
   if (!screen.prompts().confirm("Product Series Conversion", seriesQuestion(screen.order))) return;
   if (!maySkipCode(screen.order) && !knowsConversionCode(screen)) return;
   // The converted lines are saved with the order, so the order is taken for editing first.

@@ -85,11 +85,14 @@ bool screenOrderCanBePosted(const OpenOrder& order) {
   return false;
 }
 
+void refreshOwner(const OpenOrder& order) {
+  if (!isAtPlant(order)) return;
+  if (const std::string owner = checkforownerexception(order); !owner.empty())
+    order.header().set(fowner, owner);
+}
+
 void settleHeader(const OpenOrder& order) {
   Row& header = order.header();
-  if (isAtPlant(order)) {
-    if (const std::string owner = checkforownerexception(order); !owner.empty()) header.set(fowner, owner);
-  }
   header.set(femailcon, removeblanklines(header[femailcon]));
   header.set(ffaxcon, removeblanklines(header[ffaxcon]));
   header.set(flastedit, order.session().clock().now());
@@ -290,7 +293,9 @@ EditStart beginEdit(const OpenOrder& order, EditingForm form) {
 }
 
 bool saveOrder(const OpenOrder& order, const SaveRequest& request) {
-  // Asked before anything of the save is done, the owner too, which the next save works out again.
+  // The owner is worked out first, also for a screen order that is then refused for want of its route or
+  // date.
+  refreshOwner(order);
   if (isPlantScreenOrder(order) && !screenOrderCanBePosted(order)) return false;
   BalanceMoves moves(order);
   const SaveAlso also{.closingLogLine = request.closingLogLine,

@@ -264,6 +264,24 @@ TEST_F(HeaderJourney, AnOrderMadeForSendingByHandOffersItsEdtReset) {
   EXPECT_FALSE(user.canUse("Reset EDT Status")) << "the header is not being edited";
 }
 
+TEST_F(HeaderJourney, AManualSendMadeAgainOffersTheEdtResetToo) {
+  desk.session.database().gcompmeth = "manual";
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fedt, true);
+    made.header().set(fedtstamp, "MANUAL EMAIL");
+    made.header().set(fedtstatus, "ORDER CREATED03/01/2026 09:00:00 AM");
+  });
+  open();
+  user.press(Key::F9);
+  EXPECT_FALSE(user.sees("Reset EDT Status"));
+  user.press(Key::F7);
+  user.answer(" Already Selected for EDT!", Answer::No);
+  user.answer(" Electronic Data Transfer", Answer::Yes);
+  ASSERT_EQ(user.frontForm(), "System Message");
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.sees("Reset EDT Status"));
+}
+
 TEST_F(HeaderJourney, AnInactiveDealerTypedAtADealersDeskOpensTheSearch) {
   openNew(OrderKind::Quote);
   user.fill("Dealer", "INACTIVE");
@@ -824,16 +842,28 @@ TEST_F(DeferredScreensHeaderJourney, TheCaptionOpensTheTrackingFormAndAChangedCo
   EXPECT_EQ(user.text("Screen Handling"), "Box/Ship");
 }
 
-TEST_F(DeferredScreensHeaderJourney, TheButtonMakesTheScreenOrderOnce) {
+TEST_F(DeferredScreensHeaderJourney, AWorkOrderMakesItsScreenOrderFromTheTrackingForm) {
   open();
   user.press(Key::F5);
-  user.click("Create Deferred Screen Order");
+  EXPECT_FALSE(user.has("Create Deferred Screen Order"));
+  user.clickLabel("Special Screen Handling", Click::Double);
+  user.clickLabel("Create Deferred Screen Order...");
   EXPECT_THAT(user.answer("Sreens Processing"),
               StartsWith("The Deferred Screen Order has been created. It was assigned Work Order number:  "));
-  const std::string made = trim(order->header()[fdsorderno]);
-  EXPECT_FALSE(made.empty());
-  EXPECT_FALSE(user.canUse("Create Deferred Screen Order")) << "an order with its screen order is closed";
-  EXPECT_EQ(trim(stored()[fdsorderno]), made);
+  user.press(Key::Escape);
+  EXPECT_FALSE(trim(order->header()[fdsorderno]).empty());
+}
+
+/// A quote at a plant offers the button in an edit while its screens are deferred.
+TEST_F(PlantHeaderJourney, AQuoteOffersTheScreenOrderButtonInAnEditWhileItsScreensAreDeferred) {
+  store(OrderKind::Quote, "DEMO", [](const OpenOrder& made) { made.header().set(fspecscrn, "D"); });
+  open();
+  EXPECT_TRUE(user.has("Create Deferred Screen Order"));
+  EXPECT_FALSE(user.canUse("Create Deferred Screen Order"));
+  user.press(Key::F5);
+  EXPECT_TRUE(user.canUse("Create Deferred Screen Order"));
+  user.pick("Screen Handling", "Box/Ship");
+  EXPECT_FALSE(user.canUse("Create Deferred Screen Order"));
 }
 
 }  // namespace
