@@ -162,14 +162,17 @@ void showLines(HeaderScreen& screen) {
 
 void openCalculator(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  // A user kept to quotes prices them without the calculator, whether by key or by button.
-  if ((order.isQuote() && screen.session.login().gquotesonly) || isLockedDown(order)) return;
+  if (isLockedDown(order)) return;
   const bool isWanted = screen.isEditing() ||
                         screen.prompts().confirm(
                             "Calculator",
                             "Please click the \"[F5] Edit\" button to enter Edit Mode before using the "
                             "Calculator\r\rDo you want to enter Edit Mode and open the Calclulator now?\r");
-  if (!isWanted || !saveIfEditing(screen) || !editOrSave(screen)) return;
+  if (!isWanted) return;
+  // Mends: after a refused [F5] the calculator would store its prices into an order whose lock another
+  // workstation holds for its own edit, and that edit's save would then write over them or they over it.
+  if (!saveIfEditing(screen) || !editOrSave(screen)) return;
+  if (!screen.session.login().authorityIn("SUPER STAFF ADMIN DEALER")) return;
   compricecalculator(order);
   endEdit(order);
   screen.showOrder();

@@ -61,10 +61,15 @@ void escape(HeaderScreen& screen) {
 
 bool isMet(Needs needs, HeaderScreen& screen);
 
-/// A quote of a user kept to quotes has no calculator, so nothing asks for its dealer first.
+/// The button asks every user; the key does nothing on a quote of a user kept to quotes, so nothing asks for
+/// its dealer first.
+void calculatorButton(HeaderScreen& screen) {
+  if (isMet(Needs::RightToChange, screen)) openCalculator(screen);
+}
+
 void calculatorKey(HeaderScreen& screen) {
   if (screen.order.isQuote() && screen.session.login().gquotesonly) return;
-  if (isMet(Needs::RightToChange, screen)) openCalculator(screen);
+  calculatorButton(screen);
 }
 
 void searchOrMarkUp(HeaderScreen& screen) {
@@ -85,7 +90,7 @@ const std::vector<Command>& commands() {
       {Key::F4, Needs::FinishedEntry, showLines, &Screen::detail, 'D'},
       {Key::F5, Needs::RightToChange, [](Screen& screen) { static_cast<void>(editOrSave(screen)); },
        &Screen::editSave},
-      {Key::F6, Needs::Nothing, calculatorKey, &Screen::calculator, '\0', hasCalculator},
+      {.key = Key::F6, .needs = Needs::Nothing, .run = calculatorKey, .takesKey = hasCalculator},
       {Key::F7, Needs::RightToChange, moveOrderOn, &Screen::moveOn},
       {Key::F8, Needs::FinishedEntry, printFromHeader, &Screen::print, 'P'},
       {Key::F9, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kAdditionalPage); }},
@@ -126,7 +131,7 @@ void connectKeys(HeaderScreen& screen) {
     if (!command.button) continue;
     (screen.*command.button).accessKey(command.accessKey).onRun([&] { carryOut(command, screen); });
   }
-  screen.calculator.tabStop(false);
+  screen.calculator.tabStop(false).onRun([&screen] { calculatorButton(screen); });
   screen.exit.skipsValidation();
 
   screen.onKey([&screen](KeyStroke stroke) {

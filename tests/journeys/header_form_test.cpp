@@ -336,6 +336,15 @@ TEST_F(HeaderJourney, TheCalculatorKeyAsksNoDealerForAQuoteOfAUserKeptToQuotes) 
   }
 }
 
+TEST_F(HeaderJourney, TheCalculatorButtonAsksAUserKeptToQuotesAsAnyOther) {
+  store(OrderKind::Quote);
+  desk.session.login().gquotesonly = true;
+  open();
+  user.click("Calculator");
+  EXPECT_THAT(user.answer("Calculator", Answer::No), HasSubstr("Do you want to enter Edit Mode"));
+  EXPECT_FALSE(order->state().geditmode);
+}
+
 TEST_F(HeaderJourney, AnotherAccountsOrderIsRefusedWithTwoLogLines) {
   store(OrderKind::Quote, "EXEMPT", [](const OpenOrder& made) { made.header().set(fackreq, true); });
   open();
