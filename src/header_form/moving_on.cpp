@@ -108,7 +108,7 @@ void convertQuote(HeaderScreen& screen) {
       " Convert Quote",
       fmt::format(
           "Quote number {0} has been successfully converted\rto a Work Order.\r\rThe new Primary Work Order "
-          "Number is:  {1}\r\rDo you want to open Work Order {1} now?\r\r",
+          "Number is:  {1}\r\rDo you want to open Work Order {1} now?\r",
           quote.number(), workOrder));
   if (!opensIt) return;
   handOver = "PUT" + workOrder;
@@ -168,7 +168,7 @@ void transferToPrimary(const OpenOrder& order) {
   if (number.empty()) return;
   prompts.tell(" Primary DBF Transfer",
                fmt::format("Work Order number {} has been successfully transfered\rto the Primary Data Entry "
-                           "Database.\r\rThe new Primary Work Order Number is:  {}\r\r",
+                           "Database.\r\rThe new Primary Work Order Number is:  {}\r",
                            order.number(), number),
                Icon::Warning);
 }
@@ -187,7 +187,8 @@ void releaseToProduction(HeaderScreen& screen) {
                                         "to \"999\" and it will no longer display in the Cash In Advance "
                                         "processing window.\r\rAre sure this is what "
                                         "you want to do?\r");
-  // The release is an edit like any other: under the lock, and stored by the save with its rules.
+  // Mends: a release saved without the order's lock would store this header over an edit of the order that
+  // another workstation holds, so it is taken under the lock, and stored by the save with its rules.
   if (!isWanted || beginEdit(screen.order, EditingForm::Header) != EditStart::Started) return;
 
   const DateTime now = screen.session.clock().now();
@@ -219,8 +220,10 @@ void takeNextStep(HeaderScreen& screen) {
   } else if (!isAtPlant(order)) {
     selectForEdt(screen);
   }
-  // The button says Release only where that is meant; elsewhere [F7] must not release the order.
-  if (awaitsRelease(screen)) releaseToProduction(screen);
+  // However the order was opened: the button's caption says Release only from the lists.
+  if (isAtPlant(order) && order.isWorkOrder() && screen.header()[fpriority] == priority::kCashInAdvance) {
+    releaseToProduction(screen);
+  }
 }
 
 }  // namespace

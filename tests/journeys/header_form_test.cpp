@@ -180,7 +180,12 @@ TEST_F(HeaderJourney, AConvertedQuoteLeadsThroughTheLookupToItsWorkOrder) {
   user.press(Key::Enter);
   user.press(Key::F7);
   user.answer("Convert Quote #", Answer::Yes);
-  user.answer("has been successfully converted", Answer::Yes);
+  const std::string converted = user.answer("has been successfully converted", Answer::Yes);
+  const std::string workOrder = trim(stored()[frefno]);
+  EXPECT_EQ(converted, "Quote number " + number +
+                           " has been successfully converted\rto a Work Order.\r\rThe new Primary Work Order "
+                           "Number is:  " +
+                           workOrder + "\r\rDo you want to open Work Order " + workOrder + " now?\r");
   EXPECT_THAT(user.frontForm(), HasSubstr("DEMO - Work Order  " + stored()[frefno]));
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Converted Quote to WO# "));
   user.shot("header_work_order");
@@ -631,12 +636,13 @@ TEST_F(PlantHeaderJourney, AFailedSaveKeepsTheEditAndStopsTheExit) {
   EXPECT_EQ(balance(), before + 30);
 }
 
-TEST_F(PlantHeaderJourney, ACashOrderIsReleasedOnlyFromItsListAndNeedsItsPoNumberForIt) {
+TEST_F(PlantHeaderJourney, ACashOrderNeedsItsPoNumberForItsRelease) {
   store(OrderKind::WorkOrder, "CASH-1");
   desk.logIn("PLANT", "STAFF");
   open();
   user.press(Key::F7);
-  EXPECT_THAT(user.frontForm(), HasSubstr(number));
+  EXPECT_EQ(user.answer("PO # Required"),
+            "Cash in Advance orders require a PO # be assigned before it can be released to Production.\r");
   user.press(Key::F12);
   ASSERT_TRUE(user.hasEnded());
   EXPECT_EQ(stored()[fpriority], 555);
@@ -661,6 +667,19 @@ TEST_F(PlantHeaderJourney, ACashOrderIsReleasedOnlyFromItsListAndNeedsItsPoNumbe
   user.answer("Cash in Advance Order Released");
   EXPECT_EQ(stored()[fpriority], 999);
   EXPECT_EQ(balance(), before + 30);
+}
+
+TEST_F(PlantHeaderJourney, ACashInAdvanceOrderIsReleasedHoweverItWasOpened) {
+  store(OrderKind::WorkOrder, "CASH-1", [](const OpenOrder& made) {
+    made.header().set(fpriority, 555);
+    made.header().set(fpono, "77");
+  });
+  desk.logIn("PLANT", "SUPER");
+  open();
+  user.press(Key::F7);
+  user.answer("Release Cash in Advance Order to Production", Answer::Yes);
+  user.answer("Cash in Advance Order Released");
+  EXPECT_EQ(stored()[fpriority], 999);
 }
 
 TEST_F(PlantHeaderJourney, TheCode9ListOffersTheReleaseOfACashAccountsScreenOrder) {
