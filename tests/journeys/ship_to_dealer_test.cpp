@@ -42,11 +42,15 @@ class ShipToDealerJourney : public testing::Test {
   OpenOrder* order = nullptr;
 };
 
-TEST_F(ShipToDealerJourney, AYEnteredAgainTakesTheDealersAddressAsTheWarningAdvises) {
+TEST_F(ShipToDealerJourney, ASwitchToNAndBackToYTakesTheDealersAddress) {
   openStale();
   EXPECT_THAT(user.answer("Ship To Dealer"), testing::HasSubstr("Enter \"Y\" again in the Ship To Dealer"));
   user.press(Key::F5);
   user.answer("Ship To Dealer");
+  user.fill("Ship to Dealer", "Y");
+  EXPECT_EQ(user.text("Ship-to Address"), "27 WEIR ROAD") << "a Y left as it was moves no address";
+  user.fill("Ship to Dealer", "N");
+  EXPECT_EQ(user.text("Ship-to Address"), "");
   user.fill("Ship to Dealer", "Y");
   EXPECT_EQ(user.text("Ship-to Company"), "HARBORVIEW WINDOW & DOOR");
   EXPECT_EQ(user.text("Ship-to Address"), "1420 CANNERY ROAD");
