@@ -4,6 +4,7 @@
 
 #include "app/maintenance/database_upkeep.h"
 #include "app/settings/saving.h"
+#include "dealers/settings_tables.h"
 #include "plant/reporting_mirror.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -43,7 +44,10 @@ bool liesIn(const fs::path& path, const fs::path& folder) {
                          "\"OK\" start the backup/reindex process.\r\r"
                          "When completed, the program will shut down.\r\r",
                          Icon::Information, Choices::OkCancel, Answer::Cancel};
-  if (session.prompts().show(question) == Answer::Ok) maintainDatabase(session);
+  if (session.prompts().show(question) == Answer::Ok) {
+    releaseSettingsTables(session);
+    maintainDatabase(session);
+  }
   session.endProgram();
 }
 

@@ -88,8 +88,9 @@ class Form {
   /// Runs once the event that closed it is over, so it may destroy the form.
   void onClosed(Action handler) { onClosed_ = std::move(handler); }
 
-  /// Its close box was clicked, or the desktop asked to close the main window while this form was in front.
-  /// Without a handler its cancel button is pressed. A dialog with neither has no close box.
+  /// Its close box was clicked, or the desktop asked to close the main window while this form was in front
+  /// and the application has no answer of its own. Without a handler its cancel button is pressed. A dialog
+  /// with neither has no close box.
   void onCloseRequest(Action handler);
 
   /// Lets Esc and the close box close it.
