@@ -130,7 +130,7 @@ void replicateQuote(HeaderScreen& screen) {
   if (!screen.acceptEntry() || !saveIfEditing(screen)) return;
   screen.pages.setIndex(kPrimaryPage);
 
-  const ReplicaChoice choice = combrowreplica(order);
+  const ReplicaChoice choice = combrowreplica(order, &screen.primary.orderNumber);
   turnTo(screen, choice.header);
   if (!choice.numbering || choice.header != order.header()) return;
   const std::optional<Row> replica = comreplica(order.tables(), choice.header, *choice.numbering);

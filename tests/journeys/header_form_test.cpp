@@ -528,7 +528,13 @@ TEST_F(HeaderJourney, DeletingInViewModeTakesTheLockOnlyForAsLongAsItAsks) {
 TEST_F(HeaderJourney, AReplicaTakesTheQuotesPlaceInEditMode) {
   store(OrderKind::Quote);
   open();
+  const User::Area box = user.areaOf("Order Number");
   user.press(Key::F10);
+  // The window opens just under the order-number box.
+  const User::Area window = user.frontFormArea();
+  EXPECT_GT(window.top, box.bottom);
+  EXPECT_LT(window.top, box.bottom + 12);
+  EXPECT_EQ(window.left, box.left);
   user.press(Key::F10);
   user.answer(number, Answer::Yes);
   EXPECT_EQ(user.text("Order Number"), number + "-A");

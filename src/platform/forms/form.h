@@ -107,6 +107,9 @@ class Form {
   /// A minimise button on its title bar. A dialog's takes the program's whole window down with it.
   void withMinimiseButton() { minimisable_ = true; }
 
+  /// A dialog whose card opens just under `control` of the form behind it, rather than in the middle.
+  void placeUnder(const Control& control) { anchor_ = ControlRef(&control); }
+
   /// A title bar half as high as a dialog's. Only a dialog draws one; a window of its own keeps the
   /// desktop's.
   void withHalfHeightTitleBar() { halfHeightTitle_ = true; }
