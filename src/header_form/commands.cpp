@@ -212,7 +212,9 @@ void exitOrder(HeaderScreen& screen) {
   if (order.dealerNumber().empty()) {
     discardChanges(order);
   } else if (order.state().gdirtydata || order.state().gdirtyindex) {
-    // After someone else's save a save from here would only meet theirs again: the stale changes go unasked.
+    // Mends: after another workstation's save, a Yes would run [F5] again, which meets that save once more
+    // and closes through this same question, so the user could leave only by No; the stale changes go
+    // unasked.
     const Answer answer = order.state().gexittoupdatechanges ? Answer::No : askToSave(order);
     if (answer == Answer::Cancel || (answer == Answer::Yes && !saveOnExit(screen))) return;
     if (answer == Answer::No) discardChanges(order);

@@ -66,7 +66,8 @@ void withdrawOrSend(HeaderScreen& screen) {
                  " Already Selected for EDT!",
                  "This Work Order has already been selected for Electronic Data Transfer processing.\r\r"
                  "Do you want to remove this Work Order's Electronic Data Transfer status?\r")) {
-    // Taken back under the lock, so that an edit elsewhere is not overwritten.
+    // Mends: stored without the order's lock, the header would be written over an edit of the order that
+    // another workstation holds, and that edit's changes lost; so it is taken back under the lock.
     if (beginEdit(order, EditingForm::Header) != EditStart::Started) return;
     checkandpurgeedtdupes(order.session(), order.number());
     clearEdtStatus(header);

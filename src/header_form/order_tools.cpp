@@ -125,7 +125,7 @@ void convertOrderSeries(HeaderScreen& screen) {
 
 void replicateQuote(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  // A replica is a new quote stored at once, so the links may not make one for a user who may only look.
+  // Mends: a replica is a new quote stored at once, which the links would let a user who may only look store.
   if (!order.isQuote() || order.dealerNumber().empty() || !mayEdit(order)) return;
   if (!screen.acceptEntry() || !saveIfEditing(screen)) return;
   screen.pages.setIndex(kPrimaryPage);

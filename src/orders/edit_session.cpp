@@ -119,8 +119,8 @@ void passDeliveryToScreens(const OpenOrder& order) {
 bool commitOrder(const OpenOrder& order, const SaveAlso& also) {
   if (!isPlantScreenOrder(order)) return postupdates(order, also);
   if (postupdates_ds(order, also)) return true;
-  // A screen order without its window order or dealer is dropped, not stored, and its commit has no retries
-  // or question of its own: the failure is told here rather than passing for a save.
+  // Mends: a screen order without its window order or dealer is dropped, not stored, and its commit has no
+  // retries or question of its own, so without this message the failure would pass for a save.
   order.session().prompts().tell(
       "Deferred Screens", fmt::format("Work Order {} could not be saved.", order.number()), Icon::Stop);
   return false;
@@ -264,7 +264,8 @@ bool wasSavedElsewhere(const OpenOrder& order) {
   const DateTime saved = (*stored)[flastedit];
   const std::string savedBy = trim((*stored)[fmachuser]);
   if (saved.isBlank() || savedBy.empty()) return false;
-  // Whole names: a save by PC12 would otherwise pass for this PC1's own, and this save would undo it.
+  // Mends: whole names, for a save by the user BOBBY at this workstation begins with this user BOB's
+  // identity, and would pass for this workstation's own save, which this save would then undo.
   if (savedBy == trim(fmachuser.padded(workstationIdentity()))) return false;
 
   if (const std::optional<DateTime>& seen = order.group<StampAtOpening>().flastedit) return saved != *seen;
@@ -302,7 +303,8 @@ bool saveOrder(const OpenOrder& order, const SaveRequest& request) {
                       .prepare = [&] { return moves.prepare(); },
                       .undo = [&] { moves.undo(); },
                       .done = [&] { moves.done(); }};
-  // A save that failed keeps the edit and its lock, so that nothing typed is lost and it can be tried again.
+  // Mends: a save that failed would otherwise end the edit and give up the lock as though it were stored, and
+  // what was typed would go at the exit; the edit and its lock stay, so that it can be tried again.
   if (!prepareAndCommit(order, request, also)) return false;
   order.group<StampAtOpening>().flastedit = order.header()[flastedit];
   bringAccountsIntoLine(order, request.form);
