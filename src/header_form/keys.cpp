@@ -21,8 +21,9 @@ enum class Needs {
   Dealer,
   /// A half-typed box is validated and stored.
   FinishedEntry,
-  /// The order is not the other plant's, and the user is neither VIEW nor PLANT. [F5] and [F6] are held to
-  /// this too, as both take the order into edit mode, which a user who may only look must not reach.
+  /// The order is not the other plant's. [F5] and [F6] ask no more: their actions ask for the right to edit.
+  OwnPlantsOrder,
+  /// Nor is the user VIEW or PLANT.
   RightToChange,
 };
 
@@ -64,7 +65,7 @@ bool isMet(Needs needs, HeaderScreen& screen);
 /// The button asks every user; the key does nothing on a quote of a user kept to quotes, so nothing asks for
 /// its dealer first.
 void calculatorButton(HeaderScreen& screen) {
-  if (isMet(Needs::RightToChange, screen)) openCalculator(screen);
+  if (isMet(Needs::OwnPlantsOrder, screen)) openCalculator(screen);
 }
 
 void calculatorKey(HeaderScreen& screen) {
@@ -88,7 +89,7 @@ const std::vector<Command>& commands() {
       {.key = Key::F2, .needs = Needs::Nothing, .run = searchOrMarkUp, .takesKey = mayMarkUp},
       {Key::F3, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kPrimaryPage); }},
       {Key::F4, Needs::FinishedEntry, showLines, &Screen::detail, 'D'},
-      {Key::F5, Needs::RightToChange, [](Screen& screen) { static_cast<void>(editOrSave(screen)); },
+      {Key::F5, Needs::OwnPlantsOrder, [](Screen& screen) { static_cast<void>(editOrSave(screen)); },
        &Screen::editSave},
       {.key = Key::F6, .needs = Needs::Nothing, .run = calculatorKey, .takesKey = hasCalculator},
       {Key::F7, Needs::RightToChange, moveOrderOn, &Screen::moveOn},
@@ -109,9 +110,8 @@ const std::vector<Command>& commands() {
 }
 
 bool isMet(Needs needs, HeaderScreen& screen) {
-  const bool mayChange =
-      !screen.order.state().ginterplantlockheader && !screen.session.login().authorityIn("PLANT VIEW");
-  if (needs >= Needs::RightToChange && !mayChange) return false;
+  if (needs >= Needs::OwnPlantsOrder && screen.order.state().ginterplantlockheader) return false;
+  if (needs >= Needs::RightToChange && screen.session.login().authorityIn("PLANT VIEW")) return false;
   if (needs >= Needs::Dealer && isBlank(screen.primary.dealerNumber.text())) {
     screen.primary.dealerNumber.focus();
     return acceptDealer(screen);

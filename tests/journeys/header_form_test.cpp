@@ -314,7 +314,11 @@ TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   store(OrderKind::Quote);
   desk.logIn("DEMO", "VIEW");
   open();
-  for (const Key key : {Key::F5, Key::F6, Key::F7, Key::F10, Key::F11}) user.press(key);
+  for (const Key key : {Key::F5, Key::F6, Key::F7, Key::F10, Key::F11}) {
+    user.press(key);
+    // The calculator asks, as for anyone; its edit is then refused by the right to edit.
+    if (key == Key::F6) user.answer("Calculator", Answer::Yes);
+  }
   EXPECT_FALSE(order->state().geditmode);
   EXPECT_FALSE(user.has("Edit"));
   user.press(Key::F12);
