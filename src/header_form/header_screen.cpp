@@ -9,7 +9,9 @@
 
 namespace rvde::header_form {
 
-// A screen in the main window draws no close box of its own; closing the main window goes through Exit.
+// Mends: a modeless window in the middle would leave the home screen around it open to clicks, and one could
+// open a second order lookup over the order tables that this order holds in its buffers; so it fills the main
+// window, as a screen that draws no close box of its own, and is run.
 HeaderScreen::HeaderScreen(OpenOrder& order, OpenedFrom origin)
     : Form(" Dealer Profile", Placement::Screen),
       order(order),
