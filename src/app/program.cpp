@@ -4,6 +4,7 @@
 #include "app/login/database_selection.h"
 #include "app/login/login_form.h"
 #include "app/start_up/start_up.h"
+#include "platform/base/on_leaving.h"
 #include "platform/forms/application.h"
 #include "platform/os/paths.h"
 #include "session/session.h"
@@ -33,6 +34,10 @@ void runRvde(forms::Application& application, Clock& clock, Programs& programs,
   Session session(application.prompts(), clock, programs);
   session.startParameters() = parameters;
   session.onEndProgram([&] { application.quit(); });
+  // A request from outside to end the program, the desktop's close or the end of the session, ends it
+  // whatever form is in front.
+  application.onCloseRequest([&session] { session.endProgram(); });
+  const OnLeaving forget([&application] { application.onCloseRequest({}); });
   Screens screens(session);
   runProgram(session, programFolder, screens);
 }

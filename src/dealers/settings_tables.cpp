@@ -11,6 +11,7 @@ namespace {
 
 struct HeldSettingsTables {
   SettingsTables* tables = nullptr;
+  std::function<void()> release;
 };
 
 std::optional<Table> openIfThere(const Session& session, const TableDefinition& definition) {
@@ -20,7 +21,7 @@ std::optional<Table> openIfThere(const Session& session, const TableDefinition& 
 
 }  // namespace
 
-SettingsTables::SettingsTables(Session& session)
+SettingsTables::SettingsTables(Session& session, std::function<void()> release)
     : kxdlr(session.open(kxdlr::table, {.buffered = true})),
       rvdeini(session.open(rvdeini::table, {.buffered = true})),
       rvaccount(session.open(rvaccount::table, {.buffered = true})),
@@ -28,15 +29,21 @@ SettingsTables::SettingsTables(Session& session)
       invtemp(openIfThere(session, invtemp::table)),
       rvroutes(openIfThere(session, rvroutes::table)),
       session_(session) {
-  session.group<HeldSettingsTables>().tables = this;
+  session.group<HeldSettingsTables>() = {this, std::move(release)};
 }
 
 SettingsTables::~SettingsTables() {
-  session_.group<HeldSettingsTables>().tables = nullptr;
+  session_.group<HeldSettingsTables>() = {};
 }
 
 SettingsTables* settingsTables(const Session& session) {
   return session.group<HeldSettingsTables>().tables;
+}
+
+void releaseSettingsTables(const Session& session) {
+  // A copy: the release destroys the tables, and with them what the session holds of them.
+  const std::function<void()> release = session.group<HeldSettingsTables>().release;
+  if (release) release();
 }
 
 }  // namespace rvde

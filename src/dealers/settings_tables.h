@@ -3,6 +3,7 @@
 // The tables that "Data Entry Settings" holds open, buffered, while it and the dialogs it opens run. Those
 // dialogs edit these very openings, so that what one leaves pending the next one sees, and Done commits it.
 
+#include <functional>
 #include <optional>
 
 #include "platform/tables/table.h"
@@ -13,8 +14,9 @@ class Session;
 
 class SettingsTables {
  public:
-  /// Opens the tables, and hands them out through `settingsTables` for as long as it lives.
-  explicit SettingsTables(Session& session);
+  /// Opens the tables, and hands them out through `settingsTables` for as long as it lives. `release` closes
+  /// them, as `releaseSettingsTables` asks.
+  explicit SettingsTables(Session& session, std::function<void()> release = {});
   ~SettingsTables();
   SettingsTables(const SettingsTables&) = delete;
   SettingsTables& operator=(const SettingsTables&) = delete;
@@ -34,5 +36,9 @@ class SettingsTables {
 
 /// The tables of the open "Data Entry Settings"; nothing while it is closed.
 SettingsTables* settingsTables(const Session& session);
+
+/// Closes the tables of the open "Data Entry Settings", and what is pending in them goes, for upkeep that
+/// needs the files to itself. Nothing happens while it is closed.
+void releaseSettingsTables(const Session& session);
 
 }  // namespace rvde

@@ -78,12 +78,13 @@ std::string mailOutcome(const OpenOrder& order, bool sent) {
     return fmt::format("{} for Dealer {} was successfully emailed to:\r\r{}{}", document,
                        upper(order.dealerNumber()), mail.gsessionemailaddress, copies);
   }
-  // A line break parts the copy lists from the advice, which would otherwise run on after the last address.
-  if (!copies.empty()) copies += "\r";
+  std::string copyLines;
+  if (!isBlank(mail.gsessioncc)) copyLines += "Cc: " + mail.gsessioncc + "\r";
+  if (!isBlank(mail.gsessionbc)) copyLines += "Bc: " + mail.gsessionbc + "\r";
   return fmt::format(
       "Attempt to Email {} was unsuccessful.\r\r{}\r\r{}"
-      "Please try again later. If the problem continues please contact your Email Administrator.\r",
-      document, mail.gsessionemailaddress, copies);
+      "Please try again later. If the problem continues please contact your Email Administrator.",
+      document, mail.gsessionemailaddress, copyLines);
 }
 
 void mailPdf(const OpenOrder& order, const fs::path& pdf) {
@@ -95,7 +96,7 @@ void mailPdf(const OpenOrder& order, const fs::path& pdf) {
                                                 .subject = mail.gsublinetxt,
                                                 .body = mail.gemailbody,
                                                 .attachments = {pdf}});
-    order.session().prompts().tell("Email Results", mailOutcome(order, sent), Icon::None);
+    order.session().prompts().tell("Email Results", mailOutcome(order, sent));
   }
   // Not left in the temporary folder when there was no address to send it to.
   deletefile(pdf);

@@ -238,8 +238,11 @@ std::vector<Decimal> notchPositions(std::string_view notches) {
 }
 
 GridNotches customNotchesOf(const Row& unit) {
-  // A short memo is read like any other: "V=12" is one bar at 12 inches, not an empty entry.
+  // Mends: each row's positions start empty, where a row's memo without its "V=" or "H=" line would keep
+  // what the row drawn before it held, and be drawn with that other unit's bars.
   GridNotches notches{static_cast<int>(Lite::Fixed)};
+  // A memo of four characters or fewer holds no position.
+  if (trim(unit[fgnotch]).size() <= 4) return notches;
   for (const std::string& line : memoLines(unit[fgnotch])) {
     if (line.starts_with("V=")) notches.vertical = line;
     if (line.starts_with("H=")) notches.horizontal = line;

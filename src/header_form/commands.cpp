@@ -162,14 +162,17 @@ void showLines(HeaderScreen& screen) {
 
 void openCalculator(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  // A user kept to quotes prices them without the calculator, whether by key or by button.
-  if ((order.isQuote() && screen.session.login().gquotesonly) || isLockedDown(order)) return;
+  if (isLockedDown(order)) return;
   const bool isWanted = screen.isEditing() ||
                         screen.prompts().confirm(
                             "Calculator",
                             "Please click the \"[F5] Edit\" button to enter Edit Mode before using the "
                             "Calculator\r\rDo you want to enter Edit Mode and open the Calclulator now?\r");
-  if (!isWanted || !saveIfEditing(screen) || !editOrSave(screen)) return;
+  if (!isWanted) return;
+  // Mends: after a refused [F5] the calculator would store its prices into an order whose lock another
+  // workstation holds for its own edit, and that edit's save would then write over them or they over it.
+  if (!saveIfEditing(screen) || !editOrSave(screen)) return;
+  if (!screen.session.login().authorityIn("SUPER STAFF ADMIN DEALER")) return;
   compricecalculator(order);
   endEdit(order);
   screen.showOrder();
@@ -209,7 +212,9 @@ void exitOrder(HeaderScreen& screen) {
   if (order.dealerNumber().empty()) {
     discardChanges(order);
   } else if (order.state().gdirtydata || order.state().gdirtyindex) {
-    // After someone else's save a save from here would only meet theirs again: the stale changes go unasked.
+    // Mends: after another workstation's save, a Yes would run [F5] again, which meets that save once more
+    // and closes through this same question, so the user could leave only by No; the stale changes go
+    // unasked.
     const Answer answer = order.state().gexittoupdatechanges ? Answer::No : askToSave(order);
     if (answer == Answer::Cancel || (answer == Answer::Yes && !saveOnExit(screen))) return;
     if (answer == Answer::No) discardChanges(order);

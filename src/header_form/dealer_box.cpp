@@ -8,6 +8,7 @@
 #include "plant/plant_codes.h"
 #include "platform/base/text.h"
 #include "schema/kxdlr.h"
+#include "session/login.h"
 
 namespace rvde::header_form {
 namespace {
@@ -22,10 +23,11 @@ std::optional<Row> search(const OpenOrder& order, std::string_view near) {
                      [&order](const Row& dealer) { return isOfferedAsDealer(order, dealer); });
 }
 
-/// An inactive dealer is refused without a search, so that a plant can say why.
+/// A dealer's desk finds only the dealers it is offered, so an inactive one typed there opens the search; a
+/// plant finds every dealer, and refuses an inactive one without a search.
 std::optional<Row> findOrSearch(const OpenOrder& order, std::string_view number) {
   const std::optional<Row> dealer = order.session().table(kxdlr::table).find(kxdlr::FDEALERNO, number);
-  if (dealer && (!(*dealer)[kxdlr::factive] || isOfferedAsDealer(order, *dealer))) return dealer;
+  if (dealer && isOfferedAsDealer(order, *dealer)) return dealer;
   return search(order, number);
 }
 
@@ -85,11 +87,15 @@ bool acceptDealer(HeaderScreen& screen) {
 }
 
 void browseDealers(HeaderScreen& screen) {
-  const TextBox& box = screen.primary.dealerNumber;
-  // The search may not change what typing may not: a locked box, or an invoiced or shipped order. The label's
-  // click leaves no focus in the box to take the dealer's rules on leaving, so they are taken here.
-  if (!box.isEnabled() || !mayChangeDealer(screen.order)) return;
-  if (updatewom(screen, search(screen.order, trim(box.text())))) applyDealersRules(screen);
+  // Mends: outside edit mode the refill would be stored by the closing's store of the header, without the
+  // order's lock, giving a stored order another dealer although nobody is editing it.
+  if (!screen.isEditing()) return;
+  // Mends: an order invoiced or shipped in part would leave its invoices and ship files with the dealer
+  // that a typed number is refused for.
+  if (!mayChangeDealer(screen.order)) return;
+  // The search opens near the order's dealer, not near what is half typed in the box. The label's click
+  // leaves no focus in the box to take the dealer's rules on leaving, so they are taken here.
+  if (updatewom(screen, search(screen.order, screen.session.login().gdealerno))) applyDealersRules(screen);
 }
 
 void takeOnlyDealer(HeaderScreen& screen) {

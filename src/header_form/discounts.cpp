@@ -70,9 +70,11 @@ void connectDiscounts(HeaderScreen& screen) {
   AdditionalPage& page = screen.additional;
   for (DiscountBox& discount : page.discounts) {
     discount.box.onValidate([&] {
+      // The header still holds what the box showed when it got the focus; a box left as it was is let be.
       const Decimal typed = discount.box.number();
-      const Decimal accepted =
-          acceptedDiscount(screen.order, typed, screen.header()[discount.series.discount]);
+      const Decimal before = screen.header()[discount.series.discount];
+      if (typed == before) return true;
+      const Decimal accepted = acceptedDiscount(screen.order, typed, before);
       if (accepted != typed) discount.box.setNumber(accepted);
       return true;
     });

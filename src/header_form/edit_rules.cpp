@@ -142,8 +142,10 @@ class EditRules {
         {{&one.screenChargeCaption}, hiddenIf(!plant), untouched},
         {{&one.screenCharge}, hiddenIf(!plant), open},
         {{&one.screenChargeUntaxed}, hiddenIf(!plant), open && deferred && level1},
-        // Screen orders are made from window work orders; once made, the button closes with the group.
-        {{&one.createScreenOrder}, hiddenIf(!plantWorkOrder || screenOrder), open && deferred},
+        // A plant's work orders make their screen orders from the tracking form; the button is a quote's.
+        {{&one.createScreenOrder},
+         hiddenIf(!plant || !quote),
+         when(plant, edit && !acknowledged && deferred)},
     };
   }
 

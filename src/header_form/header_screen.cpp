@@ -9,7 +9,9 @@
 
 namespace rvde::header_form {
 
-// A screen in the main window draws no close box of its own; closing the main window goes through Exit.
+// Mends: a modeless window in the middle would leave the home screen around it open to clicks, and one could
+// open a second order lookup over the order tables that this order holds in its buffers; so it fills the main
+// window, as a screen that draws no close box of its own, and is run.
 HeaderScreen::HeaderScreen(OpenOrder& order, OpenedFrom origin)
     : Form(" Dealer Profile", Placement::Screen),
       order(order),
@@ -45,17 +47,19 @@ void HeaderScreen::showOrder() {
 }
 
 void HeaderScreen::activate() {
+  // The stale ship-to address is told as the form comes to the front, also when it is about to leave
+  // because another workstation saved the order meanwhile.
+  refresh();
+  warnOfStaleShipTo(order);
   OrderState& state = order.state();
   if (state.gexittoupdatechanges && !isEditing()) return exitOrder(*this);
+  if (order.dealerNumber().empty()) takeOnlyDealer(*this);
   state.goverrideminimumrestrictions = header()[fsizerestr];
   if (!order.lines().empty()) weightednfrc(order);
   showOrder();
 
   const bool wasSent = header()[fedt] && beginsWith(header()[fedtstatus], "TRANSMITTED");
   additional.resetEdtStatus.visible(wasSent).enabled(wasSent && isEditing());
-  // Told once the form is settled, and not by a form that is leaving.
-  warnOfStaleShipTo(order);
-  if (order.dealerNumber().empty()) takeOnlyDealer(*this);
 }
 
 }  // namespace rvde::header_form

@@ -57,10 +57,21 @@ void fitToOrder(HeaderScreen& screen);
 /// The advisories and checks of an order that has just come into view.
 void greet(HeaderScreen& screen);
 void setformcaption(HeaderScreen& screen);
-/// Whether [F7] releases a cash-in-advance order to production: only from the cash-in-advance list, for the
-/// plant's staff, on an order of such an account at priority 555.
+/// Whether the [F7] button is named for the release of a cash-in-advance order to production: only from the
+/// cash-in-advance list, for the plant's staff, on an order of such an account at priority 555.
 bool awaitsRelease(const HeaderScreen& screen);
 void warnOfStaleShipTo(const OpenOrder& order);
+
+/// Runs `rule` as the user leaves `box`, and only when its value differs from the one it held when it got
+/// the focus: a box left as it was changes nothing.
+template <class Box>
+void onRealChange(Box& box, std::function<void()> rule) {
+  const auto onArrival = std::make_shared<Value>();
+  box.onFocusGained([&box, onArrival] { *onArrival = box.value(); })
+      .onFocusLost([&box, onArrival, rule = std::move(rule)] {
+        if (!(box.value() == *onArrival)) rule();
+      });
+}
 
 // edit_rules.cpp
 

@@ -86,7 +86,7 @@ void connectAdditionalPage(HeaderScreen& screen) {
   AdditionalPage& page = screen.additional;
   const OpenOrder& order = screen.order;
   page.poNumber.onValidate([&] { return acceptPoNumber(order, page.poNumber.text()); });
-  page.jobState.onFocusLost([&] { deriveSalesAccount(screen); });
+  onRealChange(page.jobState, [&] { deriveSalesAccount(screen); });
   connectContacts(screen.prompts(), page.emailContacts, ContactKind::Email);
   connectContacts(screen.prompts(), page.faxContacts, ContactKind::Fax);
 

@@ -21,8 +21,9 @@ enum class Needs {
   Dealer,
   /// A half-typed box is validated and stored.
   FinishedEntry,
-  /// The order is not the other plant's, and the user is neither VIEW nor PLANT. [F5] and [F6] are held to
-  /// this too, as both take the order into edit mode, which a user who may only look must not reach.
+  /// The order is not the other plant's. [F5] and [F6] ask no more: their actions ask for the right to edit.
+  OwnPlantsOrder,
+  /// Nor is the user VIEW or PLANT.
   RightToChange,
 };
 
@@ -61,10 +62,15 @@ void escape(HeaderScreen& screen) {
 
 bool isMet(Needs needs, HeaderScreen& screen);
 
-/// A quote of a user kept to quotes has no calculator, so nothing asks for its dealer first.
+/// The button asks every user; the key does nothing on a quote of a user kept to quotes, so nothing asks for
+/// its dealer first.
+void calculatorButton(HeaderScreen& screen) {
+  if (isMet(Needs::OwnPlantsOrder, screen)) openCalculator(screen);
+}
+
 void calculatorKey(HeaderScreen& screen) {
   if (screen.order.isQuote() && screen.session.login().gquotesonly) return;
-  if (isMet(Needs::RightToChange, screen)) openCalculator(screen);
+  calculatorButton(screen);
 }
 
 void searchOrMarkUp(HeaderScreen& screen) {
@@ -83,9 +89,9 @@ const std::vector<Command>& commands() {
       {.key = Key::F2, .needs = Needs::Nothing, .run = searchOrMarkUp, .takesKey = mayMarkUp},
       {Key::F3, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kPrimaryPage); }},
       {Key::F4, Needs::FinishedEntry, showLines, &Screen::detail, 'D'},
-      {Key::F5, Needs::RightToChange, [](Screen& screen) { static_cast<void>(editOrSave(screen)); },
+      {Key::F5, Needs::OwnPlantsOrder, [](Screen& screen) { static_cast<void>(editOrSave(screen)); },
        &Screen::editSave},
-      {Key::F6, Needs::Nothing, calculatorKey, &Screen::calculator, '\0', hasCalculator},
+      {.key = Key::F6, .needs = Needs::Nothing, .run = calculatorKey, .takesKey = hasCalculator},
       {Key::F7, Needs::RightToChange, moveOrderOn, &Screen::moveOn},
       {Key::F8, Needs::FinishedEntry, printFromHeader, &Screen::print, 'P'},
       {Key::F9, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kAdditionalPage); }},
@@ -104,9 +110,8 @@ const std::vector<Command>& commands() {
 }
 
 bool isMet(Needs needs, HeaderScreen& screen) {
-  const bool mayChange =
-      !screen.order.state().ginterplantlockheader && !screen.session.login().authorityIn("PLANT VIEW");
-  if (needs >= Needs::RightToChange && !mayChange) return false;
+  if (needs >= Needs::OwnPlantsOrder && screen.order.state().ginterplantlockheader) return false;
+  if (needs >= Needs::RightToChange && screen.session.login().authorityIn("PLANT VIEW")) return false;
   if (needs >= Needs::Dealer && isBlank(screen.primary.dealerNumber.text())) {
     screen.primary.dealerNumber.focus();
     return acceptDealer(screen);
@@ -126,7 +131,7 @@ void connectKeys(HeaderScreen& screen) {
     if (!command.button) continue;
     (screen.*command.button).accessKey(command.accessKey).onRun([&] { carryOut(command, screen); });
   }
-  screen.calculator.tabStop(false);
+  screen.calculator.tabStop(false).onRun([&screen] { calculatorButton(screen); });
   screen.exit.skipsValidation();
 
   screen.onKey([&screen](KeyStroke stroke) {

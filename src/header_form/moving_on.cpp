@@ -33,14 +33,15 @@ constexpr const char* kEdtTitle = " Electronic Data Transfer";
 
 void send(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  const std::string selected = order.header()[fedtstamp];
+  const std::string logBefore = order.header()[ftranlog];
   if (occursIn(lower(trim(order.session().database().gcompmeth)), "email,manual")) {
     calledtemailtransmit(order);
   } else {
     calledttransmit(order);
   }
-  // Whatever the outcome, once it is recorded the user may reset it, while editing.
-  if (order.header()[fedtstamp] != selected)
+  // Every outcome that is recorded logs its line, a manual send made again too, and the user may then reset
+  // it, while editing.
+  if (order.header()[ftranlog] != logBefore)
     screen.additional.resetEdtStatus.visible(true).enabled(screen.isEditing());
 }
 
@@ -65,7 +66,8 @@ void withdrawOrSend(HeaderScreen& screen) {
                  " Already Selected for EDT!",
                  "This Work Order has already been selected for Electronic Data Transfer processing.\r\r"
                  "Do you want to remove this Work Order's Electronic Data Transfer status?\r")) {
-    // Taken back under the lock, so that an edit elsewhere is not overwritten.
+    // Mends: stored without the order's lock, the header would be written over an edit of the order that
+    // another workstation holds, and that edit's changes lost; so it is taken back under the lock.
     if (beginEdit(order, EditingForm::Header) != EditStart::Started) return;
     checkandpurgeedtdupes(order.session(), order.number());
     clearEdtStatus(header);
@@ -107,7 +109,7 @@ void convertQuote(HeaderScreen& screen) {
       " Convert Quote",
       fmt::format(
           "Quote number {0} has been successfully converted\rto a Work Order.\r\rThe new Primary Work Order "
-          "Number is:  {1}\r\rDo you want to open Work Order {1} now?\r\r",
+          "Number is:  {1}\r\rDo you want to open Work Order {1} now?\r",
           quote.number(), workOrder));
   if (!opensIt) return;
   handOver = "PUT" + workOrder;
@@ -167,7 +169,7 @@ void transferToPrimary(const OpenOrder& order) {
   if (number.empty()) return;
   prompts.tell(" Primary DBF Transfer",
                fmt::format("Work Order number {} has been successfully transfered\rto the Primary Data Entry "
-                           "Database.\r\rThe new Primary Work Order Number is:  {}\r\r",
+                           "Database.\r\rThe new Primary Work Order Number is:  {}\r",
                            order.number(), number),
                Icon::Warning);
 }
@@ -186,7 +188,8 @@ void releaseToProduction(HeaderScreen& screen) {
                                         "to \"999\" and it will no longer display in the Cash In Advance "
                                         "processing window.\r\rAre sure this is what "
                                         "you want to do?\r");
-  // The release is an edit like any other: under the lock, and stored by the save with its rules.
+  // Mends: a release saved without the order's lock would store this header over an edit of the order that
+  // another workstation holds, so it is taken under the lock, and stored by the save with its rules.
   if (!isWanted || beginEdit(screen.order, EditingForm::Header) != EditStart::Started) return;
 
   const DateTime now = screen.session.clock().now();
@@ -218,8 +221,10 @@ void takeNextStep(HeaderScreen& screen) {
   } else if (!isAtPlant(order)) {
     selectForEdt(screen);
   }
-  // The button says Release only where that is meant; elsewhere [F7] must not release the order.
-  if (awaitsRelease(screen)) releaseToProduction(screen);
+  // However the order was opened: the button's caption says Release only from the lists.
+  if (isAtPlant(order) && order.isWorkOrder() && screen.header()[fpriority] == priority::kCashInAdvance) {
+    releaseToProduction(screen);
+  }
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ void recalculate(HeaderScreen& screen) {
 }
 
 void convertOrderSeries(HeaderScreen& screen) {
-  if (refusesConversion(screen.order)) return;
+  // Unlike the line list's conversion, the header's asks without looking whether the order is batched.
   if (!screen.prompts().confirm("Product Series Conversion", seriesQuestion(screen.order))) return;
   if (!maySkipCode(screen.order) && !knowsConversionCode(screen)) return;
   // The converted lines are saved with the order, so the order is taken for editing first.
@@ -125,12 +125,12 @@ void convertOrderSeries(HeaderScreen& screen) {
 
 void replicateQuote(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  // A replica is a new quote stored at once, so the links may not make one for a user who may only look.
+  // Mends: a replica is a new quote stored at once, which the links would let a user who may only look store.
   if (!order.isQuote() || order.dealerNumber().empty() || !mayEdit(order)) return;
   if (!screen.acceptEntry() || !saveIfEditing(screen)) return;
   screen.pages.setIndex(kPrimaryPage);
 
-  const ReplicaChoice choice = combrowreplica(order);
+  const ReplicaChoice choice = combrowreplica(order, &screen.primary.orderNumber);
   turnTo(screen, choice.header);
   if (!choice.numbering || choice.header != order.header()) return;
   const std::optional<Row> replica = comreplica(order.tables(), choice.header, *choice.numbering);

@@ -90,7 +90,7 @@ void PrimaryPage::bindOrder() {
   replicateNote.bind(header_, frepnotes).maxLength(35).named("Replicate Note");
   priority.bind(header_, fpriority);
   screenPriority.bind(header_, fdspri).readOnly().tabStop(false).named("Screen Priority");
-  service.setRows({{"None", "N"}, {"Standard Service Order", "S"}}).boundColumn(1).bind(header_, fservorder);
+  service.setRows({{"N", "None"}, {"S", "Standard Service Order"}}).shownColumns(2).bind(header_, fservorder);
   terms.bind(header_, fterms);
   cashInAdvance.bind(header_, fterms).readOnly().colour(kAlertColour).named("Cash in Advance");
   shipper.bind(header_, fshipper);

@@ -26,8 +26,8 @@ void passRouteToScreens(HeaderScreen& screen) {
   screen.primary.screenRoute.refresh();
 }
 
-// Only a plant's SUPER may type a priority at all, so the edit rule is this check's plant and user test.
 void checkHold(HeaderScreen& screen) {
+  if (!isAtPlant(screen.order) || !screen.session.login().authorityIn("SUPER STAFF")) return;
   const int wanted = screen.header()[fpriority];
   if (wanted != priority::kOnHold && wanted != priority::kNew) return;
   const auto isInBatch = [&](const Row& line) { return hasBatchRow(screen.session, line[fserialno]); };
@@ -88,7 +88,7 @@ void connectProduction(HeaderScreen& screen) {
                        fmt::format("Distribution Route set to {}.", screen.header().padded(fdistrib)));
       })
       .onFocusLost([&] { passRouteToScreens(screen); });
-  page.priority.onFocusLost([&] { checkHold(screen); });
+  onRealChange(page.priority, [&] { checkHold(screen); });
 
   markServiceOrder(screen);
   page.service.onChange([&] { changeService(screen); });

@@ -4,7 +4,6 @@
 #include "plant/ui/delivery_dialogs.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
-#include "session/plant_side.h"
 
 namespace rvde::header_form {
 namespace {
@@ -36,12 +35,9 @@ void connectSwitch(HeaderScreen& screen) {
         return true;
       })
       .onFocusLost([&screen, before] {
-        // At a dealer's, a Y entered again takes the dealer's address anew, as the warning about a stale one
-        // advises: the boxes are closed to typing while it is Y, so nothing else could put it right. A plant
-        // asks the dealer instead, and keeps the address that came with the order.
-        const bool shipsToDealer = screen.header()[fshiptodlr];
-        const bool refreshes = shipsToDealer && !isAtPlant(screen.order);
-        if (shipsToDealer != *before || refreshes) followSwitch(screen);
+        // Only a switch from one to the other moves the address; a stale one is put right by N and then Y.
+        // The delivery charge is checked on every leaving, the switch unchanged too.
+        if (screen.header()[fshiptodlr] != *before) followSwitch(screen);
         checkDeliveryCharge(screen);
       });
 }

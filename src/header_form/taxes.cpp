@@ -43,7 +43,8 @@ class TaxCodeList {
   void leave() {
     if (first_ == First::Code) show(First::Location);
     const std::optional<Row> place = std::exchange(chosen_, std::nullopt);
-    // Whole codes: a code that only lengthens the one on arrival is still a new rate, and goes in the log.
+    // Mends: whole codes, for every code begins with the empty one, so the first code given to an order, or
+    // one that lengthens the code on arrival, would put its new rates on the order without a log line.
     if (!place || screen_.header()[ftaxcode] == codeOnArrival_) return;
     postwomtranlog(screen_.order, fmt::format("Assigned Tax Code: {},  State: {},  Local: {}",
                                               trim((*place)[lqtaxcoderates::flocation]),
@@ -120,7 +121,7 @@ void deriveSalesAccount(HeaderScreen& screen) {
 
 void connectTaxes(HeaderScreen& screen) {
   for (NumberBox* rate : screen.primary.taxRates()) {
-    rate->onFocusLost([&screen, rate] { checkRate(screen, *rate); });
+    onRealChange(*rate, [&screen, rate] { checkRate(screen, *rate); });
   }
   screen.primary.taxCaption.onClick([&] { startSecondPlantsProgram(screen.session); });
   if (isAtPlant(screen.order) || screen.session.database().gsalesdatabase) connectTaxCodes(screen);

@@ -5,12 +5,32 @@
 #include "session/order_tables.h"
 
 namespace rvde {
+namespace {
 
-// The lines are read as every memo is: a lone line feed ends a line too, and a line past the memo width wraps
-// at its last blank, so no address is cut in the middle of a word.
+/// A line longer than this counts as several, broken at this width.
+constexpr size_t kLineWidth = 1024;
+
+/// The lines of a contact list: a carriage return ends one, with or without a line feed after it. A lone line
+/// feed stays inside its line.
+std::vector<std::string_view> contactLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\r'), text.size());
+    for (std::string_view line = text.substr(0, end); !line.empty();) {
+      lines.push_back(line.substr(0, kLineWidth));
+      line.remove_prefix(std::min(line.size(), kLineWidth));
+    }
+    if (end == text.size()) break;
+    text.remove_prefix(text.substr(end).starts_with("\r\n") ? end + 2 : end + 1);
+  }
+  return lines;
+}
+
+}  // namespace
+
 std::string removeblanklines(std::string_view text) {
   std::vector<std::string> kept;
-  for (const std::string& line : memoLines(text)) {
+  for (const std::string_view line : contactLines(text)) {
     if (!isBlank(line)) kept.push_back(trim(line));
   }
   return join(kept, "\r");

@@ -110,7 +110,7 @@ void reprice(const OpenOrder& order, Row& line, const ConversionTerms& terms) {
   settleQuotedAdjustments(order, line);
   if (takesBuyersDiscounts(order)) takeSeriesDiscount(line, terms.buyer);
   if (!isOutsideSale(order) && !isListed(order, kSkipDiscountRules)) applyDiscountRules(order, line);
-  line.set(fretail, comcalcprice(order, line, {.quiet = true, .force = true, .documentKind = kInHand}));
+  line.set(fretail, comcalcprice(order, line, {.quiet = true, .documentKind = kInHand}));
 }
 
 }  // namespace

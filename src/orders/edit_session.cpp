@@ -85,11 +85,14 @@ bool screenOrderCanBePosted(const OpenOrder& order) {
   return false;
 }
 
+void refreshOwner(const OpenOrder& order) {
+  if (!isAtPlant(order)) return;
+  if (const std::string owner = checkforownerexception(order); !owner.empty())
+    order.header().set(fowner, owner);
+}
+
 void settleHeader(const OpenOrder& order) {
   Row& header = order.header();
-  if (isAtPlant(order)) {
-    if (const std::string owner = checkforownerexception(order); !owner.empty()) header.set(fowner, owner);
-  }
   header.set(femailcon, removeblanklines(header[femailcon]));
   header.set(ffaxcon, removeblanklines(header[ffaxcon]));
   header.set(flastedit, order.session().clock().now());
@@ -116,8 +119,8 @@ void passDeliveryToScreens(const OpenOrder& order) {
 bool commitOrder(const OpenOrder& order, const SaveAlso& also) {
   if (!isPlantScreenOrder(order)) return postupdates(order, also);
   if (postupdates_ds(order, also)) return true;
-  // A screen order without its window order or dealer is dropped, not stored, and its commit has no retries
-  // or question of its own: the failure is told here rather than passing for a save.
+  // Mends: a screen order without its window order or dealer is dropped, not stored, and its commit has no
+  // retries or question of its own, so without this message the failure would pass for a save.
   order.session().prompts().tell(
       "Deferred Screens", fmt::format("Work Order {} could not be saved.", order.number()), Icon::Stop);
   return false;
@@ -261,7 +264,8 @@ bool wasSavedElsewhere(const OpenOrder& order) {
   const DateTime saved = (*stored)[flastedit];
   const std::string savedBy = trim((*stored)[fmachuser]);
   if (saved.isBlank() || savedBy.empty()) return false;
-  // Whole names: a save by PC12 would otherwise pass for this PC1's own, and this save would undo it.
+  // Mends: whole names, for a save by the user BOBBY at this workstation begins with this user BOB's
+  // identity, and would pass for this workstation's own save, which this save would then undo.
   if (savedBy == trim(fmachuser.padded(workstationIdentity()))) return false;
 
   if (const std::optional<DateTime>& seen = order.group<StampAtOpening>().flastedit) return saved != *seen;
@@ -290,14 +294,17 @@ EditStart beginEdit(const OpenOrder& order, EditingForm form) {
 }
 
 bool saveOrder(const OpenOrder& order, const SaveRequest& request) {
-  // Asked before anything of the save is done, the owner too, which the next save works out again.
+  // The owner is worked out first, also for a screen order that is then refused for want of its route or
+  // date.
+  refreshOwner(order);
   if (isPlantScreenOrder(order) && !screenOrderCanBePosted(order)) return false;
   BalanceMoves moves(order);
   const SaveAlso also{.closingLogLine = request.closingLogLine,
                       .prepare = [&] { return moves.prepare(); },
                       .undo = [&] { moves.undo(); },
                       .done = [&] { moves.done(); }};
-  // A save that failed keeps the edit and its lock, so that nothing typed is lost and it can be tried again.
+  // Mends: a save that failed would otherwise end the edit and give up the lock as though it were stored, and
+  // what was typed would go at the exit; the edit and its lock stay, so that it can be tried again.
   if (!prepareAndCommit(order, request, also)) return false;
   order.group<StampAtOpening>().flastedit = order.header()[flastedit];
   bringAccountsIntoLine(order, request.form);

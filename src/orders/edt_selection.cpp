@@ -31,7 +31,7 @@ void adviseOfWithdrawal(Prompts& prompts) {
                "Electronic Data Transfer status will\rbe removed.\r\r"
                "This will prevent the Work Order, prior to\rany changes, from being sent.\r\r"
                "Simply re-select this Work Order for\rElectronic Data Transfer to ensure\r"
-               "the most recent version is being\rtransfered.",
+               "the most recent version is being\rtransfered.\r\r",
                Icon::Warning);
 }
 

@@ -48,9 +48,11 @@ bool comsdllockcheck(const OpenOrder& order) {
   if (items.empty()) return stored;
 
   logLockChange(order, items);
-  if (!stored || !tables.headers().commit(order.header())) return false;
+  // Mends: a header stored with this log line while its lines could not be would record on the order a
+  // change of locks that it does not hold; the line stays pending with the lines, for the save to store.
+  if (stored) stored = static_cast<bool>(tables.headers().commit(order.header()));
   tellOfLockChange(order, items);
-  return true;
+  return stored;
 }
 
 }  // namespace rvde

@@ -88,12 +88,10 @@ void stageOrder(const OpenOrder& order, StagingRun& stage) {
   for (Table* details : {&tables.lines(), &tables.units(), &tables.accessories()}) stage.table(*details);
   if (atPlant) {
     for (const TableDefinition* companion :
-         {&kxwds::table, &hrwds::table, &kxwowd::table, &kxbacklog::table}) {
+         {&kxwds::table, &hrwds::table, &kxwowd::table, &kxbacklog::table, &kxclm::table}) {
       stage.companionIfOpen(*companion);
     }
   }
-  // Warranty claims are stored on every database, not only at a plant.
-  stage.companionIfOpen(kxclm::table);
   stage.companionIfOpen(kxwowt::table);
   stage.companionIfOpen(kxdlr::table);
 }

@@ -31,9 +31,6 @@ void readControlStyle(UserDefaults& defaults, const std::string& value) {
   defaults.controlstyle = between(val(value), 0, 2) ? val(value).toInt() : UserDefaults::kUnknownStyle;
 }
 
-// The settings dialog reads a memo as the login does, so a later line of a key that holds an unknown mode
-// gives Fractions, and one with an empty threshold keeps an earlier line's, rather than leaving or clearing
-// the choice as it stood: one reading serves both, and memos hold each key once.
 void readEntryMode(UserDefaults& defaults, const std::string& value) {
   defaults.numericentrymode = value == "10" ? 10 : value == "16" ? 16 : 1;
 }

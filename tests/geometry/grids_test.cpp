@@ -91,6 +91,9 @@ TEST(GridNotches, CustomOnesAreReadFromTheMemo) {
   const GridNotches notches = customNotchesOf(lineWith({{fgnotch, "V=4.5000;12.;\rH=\r"}}));
   EXPECT_EQ(notchPositions(notches.vertical), (Sizes{4.5, 12}));
   EXPECT_EQ(notchPositions(notches.horizontal), Sizes{});
+  // Four characters or fewer hold no position.
+  EXPECT_EQ(customNotchesOf(lineWith({{fgnotch, " V=12 "}})).vertical, "");
+  EXPECT_EQ(notchPositions(customNotchesOf(lineWith({{fgnotch, "V=12."}})).vertical), Sizes{12});
 }
 
 }  // namespace

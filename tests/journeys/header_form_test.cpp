@@ -180,7 +180,12 @@ TEST_F(HeaderJourney, AConvertedQuoteLeadsThroughTheLookupToItsWorkOrder) {
   user.press(Key::Enter);
   user.press(Key::F7);
   user.answer("Convert Quote #", Answer::Yes);
-  user.answer("has been successfully converted", Answer::Yes);
+  const std::string converted = user.answer("has been successfully converted", Answer::Yes);
+  const std::string workOrder = trim(stored()[frefno]);
+  EXPECT_EQ(converted, "Quote number " + number +
+                           " has been successfully converted\rto a Work Order.\r\rThe new Primary Work Order "
+                           "Number is:  " +
+                           workOrder + "\r\rDo you want to open Work Order " + workOrder + " now?\r");
   EXPECT_THAT(user.frontForm(), HasSubstr("DEMO - Work Order  " + stored()[frefno]));
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Converted Quote to WO# "));
   user.shot("header_work_order");
@@ -264,11 +269,56 @@ TEST_F(HeaderJourney, AnOrderMadeForSendingByHandOffersItsEdtReset) {
   EXPECT_FALSE(user.canUse("Reset EDT Status")) << "the header is not being edited";
 }
 
+TEST_F(HeaderJourney, AManualSendMadeAgainOffersTheEdtResetToo) {
+  desk.session.database().gcompmeth = "manual";
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fedt, true);
+    made.header().set(fedtstamp, "MANUAL EMAIL");
+    made.header().set(fedtstatus, "ORDER CREATED03/01/2026 09:00:00 AM");
+  });
+  open();
+  user.press(Key::F9);
+  EXPECT_FALSE(user.sees("Reset EDT Status"));
+  user.press(Key::F7);
+  user.answer(" Already Selected for EDT!", Answer::No);
+  user.answer(" Electronic Data Transfer", Answer::Yes);
+  ASSERT_EQ(user.frontForm(), "System Message");
+  user.press(Key::Enter);
+  EXPECT_TRUE(user.sees("Reset EDT Status"));
+}
+
+TEST_F(HeaderJourney, AnInactiveDealerTypedAtADealersDeskOpensTheSearch) {
+  openNew(OrderKind::Quote);
+  user.fill("Dealer", "INACTIVE");
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  user.press(Key::Escape);
+  EXPECT_EQ(order->dealerNumber(), "");
+}
+
+TEST_F(HeaderJourney, TheDealerLabelSearchesNearTheOrdersDealerAndOnlyInAnEdit) {
+  store(OrderKind::Quote);
+  desk.session.login().gdealerno = "DEMO";
+  open();
+  user.clickLabel("[F2]  Dealer:");
+  EXPECT_THAT(user.frontForm(), StartsWith("Dealer Profile")) << "nothing is searched outside an edit";
+  user.press(Key::F5);
+  user.type("Dealer", "EXEMPT");
+  user.clickLabel("[F2]  Dealer:");
+  ASSERT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
+  EXPECT_EQ(user.text("dealers"), "DEMO");
+  user.press(Key::Escape);
+  EXPECT_EQ(order->dealerNumber(), "DEMO");
+}
+
 TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   store(OrderKind::Quote);
   desk.logIn("DEMO", "VIEW");
   open();
-  for (const Key key : {Key::F5, Key::F6, Key::F7, Key::F10, Key::F11}) user.press(key);
+  for (const Key key : {Key::F5, Key::F6, Key::F7, Key::F10, Key::F11}) {
+    user.press(key);
+    // The calculator asks, as for anyone; its edit is then refused by the right to edit.
+    if (key == Key::F6) user.answer("Calculator", Answer::Yes);
+  }
   EXPECT_FALSE(order->state().geditmode);
   EXPECT_FALSE(user.has("Edit"));
   user.press(Key::F12);
@@ -293,6 +343,15 @@ TEST_F(HeaderJourney, TheCalculatorKeyAsksNoDealerForAQuoteOfAUserKeptToQuotes) 
     user.press(Key::F12);
     EXPECT_TRUE(user.hasEnded());
   }
+}
+
+TEST_F(HeaderJourney, TheCalculatorButtonAsksAUserKeptToQuotesAsAnyOther) {
+  store(OrderKind::Quote);
+  desk.session.login().gquotesonly = true;
+  open();
+  user.click("Calculator");
+  EXPECT_THAT(user.answer("Calculator", Answer::No), HasSubstr("Do you want to enter Edit Mode"));
+  EXPECT_FALSE(order->state().geditmode);
 }
 
 TEST_F(HeaderJourney, AnotherAccountsOrderIsRefusedWithTwoLogLines) {
@@ -473,7 +532,13 @@ TEST_F(HeaderJourney, DeletingInViewModeTakesTheLockOnlyForAsLongAsItAsks) {
 TEST_F(HeaderJourney, AReplicaTakesTheQuotesPlaceInEditMode) {
   store(OrderKind::Quote);
   open();
+  const User::Area box = user.areaOf("Order Number");
   user.press(Key::F10);
+  // The window opens just under the order-number box.
+  const User::Area window = user.frontFormArea();
+  EXPECT_GT(window.top, box.bottom);
+  EXPECT_LT(window.top, box.bottom + 12);
+  EXPECT_EQ(window.left, box.left);
   user.press(Key::F10);
   user.answer(number, Answer::Yes);
   EXPECT_EQ(user.text("Order Number"), number + "-A");
@@ -594,12 +659,13 @@ TEST_F(PlantHeaderJourney, AFailedSaveKeepsTheEditAndStopsTheExit) {
   EXPECT_EQ(balance(), before + 30);
 }
 
-TEST_F(PlantHeaderJourney, ACashOrderIsReleasedOnlyFromItsListAndNeedsItsPoNumberForIt) {
+TEST_F(PlantHeaderJourney, ACashOrderNeedsItsPoNumberForItsRelease) {
   store(OrderKind::WorkOrder, "CASH-1");
   desk.logIn("PLANT", "STAFF");
   open();
   user.press(Key::F7);
-  EXPECT_THAT(user.frontForm(), HasSubstr(number));
+  EXPECT_EQ(user.answer("PO # Required"),
+            "Cash in Advance orders require a PO # be assigned before it can be released to Production.\r");
   user.press(Key::F12);
   ASSERT_TRUE(user.hasEnded());
   EXPECT_EQ(stored()[fpriority], 555);
@@ -624,6 +690,19 @@ TEST_F(PlantHeaderJourney, ACashOrderIsReleasedOnlyFromItsListAndNeedsItsPoNumbe
   user.answer("Cash in Advance Order Released");
   EXPECT_EQ(stored()[fpriority], 999);
   EXPECT_EQ(balance(), before + 30);
+}
+
+TEST_F(PlantHeaderJourney, ACashInAdvanceOrderIsReleasedHoweverItWasOpened) {
+  store(OrderKind::WorkOrder, "CASH-1", [](const OpenOrder& made) {
+    made.header().set(fpriority, 555);
+    made.header().set(fpono, "77");
+  });
+  desk.logIn("PLANT", "SUPER");
+  open();
+  user.press(Key::F7);
+  user.answer("Release Cash in Advance Order to Production", Answer::Yes);
+  user.answer("Cash in Advance Order Released");
+  EXPECT_EQ(stored()[fpriority], 999);
 }
 
 TEST_F(PlantHeaderJourney, TheCode9ListOffersTheReleaseOfACashAccountsScreenOrder) {
@@ -819,16 +898,28 @@ TEST_F(DeferredScreensHeaderJourney, TheCaptionOpensTheTrackingFormAndAChangedCo
   EXPECT_EQ(user.text("Screen Handling"), "Box/Ship");
 }
 
-TEST_F(DeferredScreensHeaderJourney, TheButtonMakesTheScreenOrderOnce) {
+TEST_F(DeferredScreensHeaderJourney, AWorkOrderMakesItsScreenOrderFromTheTrackingForm) {
   open();
   user.press(Key::F5);
-  user.click("Create Deferred Screen Order");
+  EXPECT_FALSE(user.has("Create Deferred Screen Order"));
+  user.clickLabel("Special Screen Handling", Click::Double);
+  user.clickLabel("Create Deferred Screen Order...");
   EXPECT_THAT(user.answer("Sreens Processing"),
               StartsWith("The Deferred Screen Order has been created. It was assigned Work Order number:  "));
-  const std::string made = trim(order->header()[fdsorderno]);
-  EXPECT_FALSE(made.empty());
-  EXPECT_FALSE(user.canUse("Create Deferred Screen Order")) << "an order with its screen order is closed";
-  EXPECT_EQ(trim(stored()[fdsorderno]), made);
+  user.press(Key::Escape);
+  EXPECT_FALSE(trim(order->header()[fdsorderno]).empty());
+}
+
+/// A quote at a plant offers the button in an edit while its screens are deferred.
+TEST_F(PlantHeaderJourney, AQuoteOffersTheScreenOrderButtonInAnEditWhileItsScreensAreDeferred) {
+  store(OrderKind::Quote, "DEMO", [](const OpenOrder& made) { made.header().set(fspecscrn, "D"); });
+  open();
+  EXPECT_TRUE(user.has("Create Deferred Screen Order"));
+  EXPECT_FALSE(user.canUse("Create Deferred Screen Order"));
+  user.press(Key::F5);
+  EXPECT_TRUE(user.canUse("Create Deferred Screen Order"));
+  user.pick("Screen Handling", "Box/Ship");
+  EXPECT_FALSE(user.canUse("Create Deferred Screen Order"));
 }
 
 }  // namespace

@@ -135,9 +135,11 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
   void deferScreens(const std::string& number) {
     user.type(number + "\n");
     user.press(Key::F5);
-    user.click("Create Deferred Screen Order");
+    user.clickLabel("Special Screen Handling", forms::Click::Double);
+    user.clickLabel("Create Deferred Screen Order...");
     EXPECT_THAT(user.answer("Sreens Processing"), HasSubstr("assigned Work Order number:  200001"));
     user.shot("invoice_road_screen_order");
+    user.press(Key::Escape);
     user.press(Key::F5);
     user.press(Key::F12);
     // A screen for each window that opens and has its size: the slider's vent, the mull's casement and the

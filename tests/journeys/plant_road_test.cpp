@@ -232,11 +232,12 @@ class DealerToPlant : public testing::Test {
     user.press(Key::F7);
     user.answer("Convert Quote #", Answer::Yes);
     user.answer("has been successfully converted", Answer::Yes);
-    // The work order is the dealer's own, and still names the customer's yard. The dealer does what the
-    // warning says, and the order ships to the dealer.
+    // The work order is the dealer's own, and still names the customer's yard. The dealer switches the
+    // option off and on again, and the order ships to the dealer.
     user.answer("Ship To Dealer");
     user.press(Key::F5);
     user.answer("Ship To Dealer");
+    user.fill("Ship to Dealer", "N");
     user.fill("Ship to Dealer", "Y");
     EXPECT_EQ(user.text("Ship-to Company"), "HARBORVIEW WINDOW & DOOR");
     user.shot("plant_road_work_order");

@@ -279,8 +279,8 @@ TEST_F(PrintJourney, AMailThatDidNotGoSaysToWhomAndLeavesNoPdf) {
               ::testing::HasSubstr("Could not connect to the Email Server."));
   EXPECT_EQ(
       user.answer("Email Results"),
-      "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\r\rCc: office@harbor.example\r"
-      "Please try again later. If the problem continues please contact your Email Administrator.\r");
+      "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\rCc: office@harbor.example\r"
+      "Please try again later. If the problem continues please contact your Email Administrator.");
   EXPECT_TRUE(user.hasEnded());
   EXPECT_TRUE(tempIsEmpty());
 }

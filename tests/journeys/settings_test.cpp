@@ -2,12 +2,15 @@
 
 #include "app/maintenance/database_upkeep.h"
 #include "app/settings/program_update.h"
+#include "app/settings/settings_form.h"
+#include "dealers/settings_tables.h"
 #include "journeys/shell_journey.h"
 #include "platform/base/text.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/crypto/signature.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
+#include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
@@ -42,8 +45,8 @@ TEST_F(SettingsDialog, DoneStoresTheUsersDefaultsAndEndsTheProgram) {
   openAs("ADMIN");
   user.shot("settings");
   EXPECT_EQ(user.text("threshold"), "12");
-  // What the memo leaves unsaid shows as printing goes by it: without sub-units.
-  EXPECT_EQ(user.text("Print Sub-Unit Information on Mulls and T-Bar Windows"), " No");
+  // What the memo leaves unsaid shows the dialog's own choice, and Done stores it: with sub-units.
+  EXPECT_EQ(user.text("Print Sub-Unit Information on Mulls and T-Bar Windows"), " Yes");
   user.pick("Numeric Entry Mode", "16ths  (ie. .04, .08, .09)");
   user.pick("Default Window Measure Type", "Rough Opening");
   user.pick("Require Passwords When First Entering the Program", "Yes");
@@ -59,9 +62,39 @@ TEST_F(SettingsDialog, DoneStoresTheUsersDefaultsAndEndsTheProgram) {
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(login("ADMIN")->row()[rvaccount::fdefaults],
             "[EDITDEFAULTS]\rnumericentrymode=16\rseemslikealot=20\rautodrop=F\rprintpictures=T\r"
-            "printsubunits=F\rprinttotalonly=F\rprintavenfrc=F\rnetaddoninmarkup=T\rgridcallout=1\r"
+            "printsubunits=T\rprinttotalonly=F\rprintavenfrc=F\rnetaddoninmarkup=T\rgridcallout=1\r"
             "quotesonly=F\rdefaultmeasuretype=1 \r[END]\r");
   EXPECT_EQ(account()[rvdeini::fupw], "");
+}
+
+TEST_F(SettingsDialog, EachLineOfTheMemoSetsItsControlInTurn) {
+  login("ADMIN")->row().set(rvaccount::fdefaults,
+                            "[EDITDEFAULTS]\rnumericentrymode=16\rnumericentrymode=7\rseemslikealot=12\r"
+                            "seemslikealot=\r");
+  openAs("ADMIN");
+  EXPECT_EQ(user.text("Numeric Entry Mode"), " 16ths  (ie. .04, .08, .09)");
+  EXPECT_EQ(user.text("Prompt to Confirm Order Quantities Greater Than"), "N");
+  EXPECT_FALSE(user.sees("threshold"));
+  EXPECT_EQ(user.text("Auto-Drop List Boxes When Entering Window Options"), " Yes");
+}
+
+TEST(SettingsTables, ACancelledDatabaseDialogLeavesThemHeldAndDoneStoresWhatIsPending) {
+  Workstation desk;
+  User user;
+  desk.prompts.screen = &user.prompts();
+  AfterSettings after = AfterSettings::GoOn;
+  user.start([&] { after = comdesetup(desk.session); });
+  user.press(Key::F6);
+  user.press(Key::Escape);
+  ASSERT_EQ(user.frontForm(), "Data Entry Settings");
+  SettingsTables* held = settingsTables(desk.session);
+  ASSERT_TRUE(held);
+  held->rvdeini.find(rvdeini::FDEALERNO, "DEMO")->set(rvdeini::fwomudesc, "KEPT");
+  user.press(Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(after, AfterSettings::EndProgram);
+  EXPECT_EQ(desk.files().open(rvdeini::table).find(rvdeini::FDEALERNO, "DEMO")->value(rvdeini::fwomudesc),
+            Value("KEPT"));
 }
 
 TEST_F(SettingsDialog, OffersEachUserItsOwnButtons) {

@@ -115,6 +115,14 @@ TEST_F(DealerShell, LeadsFromTheHomeScreenToAStoredQuote) {
   EXPECT_THAT(user.frontForm(), HasSubstr(quote.header()[fwkorderno]));
 }
 
+TEST_F(DealerShell, TheDesktopsRequestToEndTheProgramEndsItFromAnyScreen) {
+  startAs("ADMIN");
+  user.press(Key::F4);
+  ASSERT_NE(user.frontForm(), kDealerHome);
+  user.closeWindow();
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(PlantShell, OneAccountsFreedomFromPasswordsDoesNotCarryOverToAnother) {
   start();
   user.fill("Account", "nowhere");

@@ -5,6 +5,7 @@
 #include "header_form/header_form.h"
 #include "orders/new_order.h"
 #include "schema/order_fields.h"
+#include "session/order_state.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -41,11 +42,15 @@ class ShipToDealerJourney : public testing::Test {
   OpenOrder* order = nullptr;
 };
 
-TEST_F(ShipToDealerJourney, AYEnteredAgainTakesTheDealersAddressAsTheWarningAdvises) {
+TEST_F(ShipToDealerJourney, ASwitchToNAndBackToYTakesTheDealersAddress) {
   openStale();
   EXPECT_THAT(user.answer("Ship To Dealer"), testing::HasSubstr("Enter \"Y\" again in the Ship To Dealer"));
   user.press(Key::F5);
   user.answer("Ship To Dealer");
+  user.fill("Ship to Dealer", "Y");
+  EXPECT_EQ(user.text("Ship-to Address"), "27 WEIR ROAD") << "a Y left as it was moves no address";
+  user.fill("Ship to Dealer", "N");
+  EXPECT_EQ(user.text("Ship-to Address"), "");
   user.fill("Ship to Dealer", "Y");
   EXPECT_EQ(user.text("Ship-to Company"), "HARBORVIEW WINDOW & DOOR");
   EXPECT_EQ(user.text("Ship-to Address"), "1420 CANNERY ROAD");
@@ -54,6 +59,18 @@ TEST_F(ShipToDealerJourney, AYEnteredAgainTakesTheDealersAddressAsTheWarningAdvi
   user.press(Key::F5);
   EXPECT_FALSE(user.message()) << "the saved order ships to the dealer's own address";
   EXPECT_EQ(order->header()[fsaddr1], "1420 CANNERY ROAD");
+}
+
+TEST_F(ShipToDealerJourney, IsToldOnTheWayBackFromTheLinesBeforeAnotherDesksSaveClosesTheOrder) {
+  openStale();
+  user.answer("Ship To Dealer");
+  const std::string header = user.frontForm();
+  user.press(Key::F4);
+  ASSERT_NE(user.frontForm(), header);
+  order->state().gexittoupdatechanges = true;
+  user.press(Key::F12);
+  EXPECT_THAT(user.answer("Ship To Dealer"), testing::HasSubstr("Enter \"Y\" again in the Ship To Dealer"));
+  EXPECT_NE(user.frontForm(), header);
 }
 
 class PlantShipToDealerJourney : public ShipToDealerJourney {

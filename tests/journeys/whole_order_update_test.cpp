@@ -7,6 +7,7 @@
 #include "journeys/line_form_journey.h"
 #include "schema/kxdlr.h"
 #include "session/installation.h"
+#include "session/order_state.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -105,6 +106,15 @@ TEST_F(SeriesJourney, TheRoutineDealersOrderIsConvertedAfterOneQuestion) {
   EXPECT_THAT(models(), testing::ElementsAre("3010", "N010", "3010", "3020"));
   EXPECT_EQ(order->lines().first()->value(fretail), Value(Decimal(400)));
   EXPECT_TRUE(order->state().geditmode);  // so that the converted lines are saved with the order
+}
+
+TEST_F(SeriesJourney, ABatchedOrderIsAskedAboutWithoutARefusalFirst) {
+  open("ASHMEDOW");
+  order->state().gsomearebatched = true;
+  user.clickLabel("[F2]  Dealer:", Click::Right);
+  EXPECT_THAT(user.answer("Product Series Conversion", Answer::No),
+              testing::StartsWith("Convert this Work Order"));
+  EXPECT_FALSE(user.message());
 }
 
 TEST_F(SeriesJourney, AnotherDealersOrderNeedsTheCodeAndAWrongOneDoesNothing) {

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "dealers/warranty_claims.h"
 #include "orders/edt_selection.h"
 #include "orders/grid_lock_check.h"
 #include "orders/new_order.h"
 #include "platform/base/text.h"
 #include "schema/kxitm.h"
 #include "schema/option_tables.h"
+#include "schema/order_extras.h"
 #include "schema/order_layouts.h"
 #include "support/failing_writes.h"
 #include "support/workstation.h"
@@ -82,12 +84,29 @@ TEST(OrderCommit, WithdrawsAnEdtSelectionAndItsCopies) {
       "This Work Order has been selected for\rElectronic Data Transfer.\r\rSince you are saving this Work "
       "Order,\rand possibly making changes, the\rElectronic Data Transfer status will\rbe removed.\r\rThis "
       "will prevent the Work Order, prior to\rany changes, from being sent.\r\rSimply re-select this Work "
-      "Order for\rElectronic Data Transfer to ensure\rthe most recent version is being\rtransfered.");
+      "Order for\rElectronic Data Transfer to ensure\rthe most recent version is being\rtransfered.\r\r");
   EXPECT_EQ(desk.prompts.messages.at(0).icon, Icon::Warning);
   EXPECT_FALSE(order.header()[fedt]);
   EXPECT_EQ(order.header()[fedtstatus], "");
   EXPECT_EQ(desk.session.open(edtwom::table).rows().count(), 1);
   EXPECT_EQ(desk.session.open(edtwow::table).rows().count(), 0);
+}
+
+TEST(OrderCommit, StoresWarrantyClaimsOnlyAtAPlant) {
+  for (const sample::Kind kind : {sample::Kind::Plant, sample::Kind::Dealer}) {
+    Workstation desk(kind);
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    order.header().set(fpriority, kWarrantyPriority);
+    Row line = desk.addLine(order);
+    WarrantyClaim claim = readClaim(order, line[fserialno]);
+    claim.ticked[1][0] = true;  // "Cracked M/F"
+    writeClaim(order, line, claim);
+    ASSERT_TRUE(postupdates(order));
+
+    const Table stored = Table::open(desk.session.gdatadir() / "kxclm");
+    EXPECT_EQ(stored.rowsWith(kxclm::FORG_CLMNO, line[fserialno]).count(),
+              kind == sample::Kind::Plant ? 1 : 0);
+  }
 }
 
 TEST(OrderCommit, ASupervisorsSaveDropsScreenRowsThatNothingNeeds) {
@@ -171,9 +190,14 @@ TEST(GridLockCheck, MendsGridsAndLocksAndStoresThemAtOnce) {
   ASSERT_EQ(desk.prompts.messages.size(), 1);
   EXPECT_TRUE(desk.prompts.messages[0].text.ends_with("\r\r3, 3"));
 
+  // Sub-units that cannot be stored are still told of, and their log line waits for the save.
   right.set(flcktyp, "AT1");
   const FailingWrites failing({.file = "kxqtw"});
   EXPECT_FALSE(comsdllockcheck(quote));
+  EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>(2, "SDL Lock Type Check"));
+  EXPECT_TRUE(desk.prompts.messages[1].text.ends_with("\r\r3"));
+  EXPECT_TRUE(quote.header().isPending());
+  EXPECT_TRUE(quote.header()[ftranlog].ends_with("SysGen-auto to cam locks-SDL Grids-3\r"));
 }
 
 }  // namespace

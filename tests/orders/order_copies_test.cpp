@@ -146,6 +146,17 @@ TEST(QuoteConversion, AnOutsideSaleAtAPlantKeepsItsTermsAndItsCharges) {
   EXPECT_EQ(order.accessories().count(), 2);
 }
 
+TEST(QuoteConversion, AtAPlantAQuoteUnderItsPriceLockKeepsItsPrices) {
+  for (const bool locked : {true, false}) {
+    Workstation desk(sample::Kind::Plant);
+    OpenOrder& quote = savedQuote(desk);
+    quote.header().set(fackreq, locked);
+    desk.save(quote);
+    const OpenOrder& order = desk.openOrder(OrderKind::WorkOrder, comconvertquote(quote));
+    EXPECT_EQ((*order.lines().first())[fretail] == 1, locked);
+  }
+}
+
 TEST(QuoteConversion, ThatCannotBeStoredLeavesNoWorkOrderAndTheQuoteAsItWas) {
   for (const char* table : {"kxwot", "kxwac", "kxwom", "kxqtm"}) {
     SCOPED_TRACE(table);

@@ -71,6 +71,11 @@ TEST(WaitingOrders, AreListedOldestFirstWithTheHoursSinceTheirAcknowledgement) {
 TEST(Contacts, LoseTheirBlankLines) {
   EXPECT_EQ(removeblanklines(" a@x.example \r\r\n   \rb@x.example\r\n"), "a@x.example\rb@x.example");
   EXPECT_EQ(removeblanklines(" \r "), "");
+  // Only a carriage return breaks a line; a line feed of its own stays inside it.
+  EXPECT_EQ(removeblanklines("a@x.example\nb@x.example\r\n\r\nc"), "a@x.example\nb@x.example\rc");
+  // A long line counts as lines of 1,024 characters, each trimmed.
+  const std::string longLine = std::string(1023, 'a') + "  b";
+  EXPECT_EQ(removeblanklines(longLine), std::string(1023, 'a') + "\rb");
 }
 
 TEST(ModelFilter, HidesThePlantsOwnModelsAndTheRestrictedLines) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "orders/edit_session.h"
+#include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
@@ -58,6 +59,25 @@ TEST_F(EditedOrder, ARowLockedElsewhereStoresNothingAndKeepsTheEdit) {
   EXPECT_TRUE(saveOrder(order, {.closingLogLine = "Closed"}));
   EXPECT_FALSE(order.state().geditmode);
   EXPECT_EQ(storedBalance(), balance + 50 + 30);
+}
+
+TEST_F(EditedOrder, AScreenOrderWithoutItsRouteTakesItsOwnerBeforeItIsRefused) {
+  order.header().set(fordercat, "D");
+  order.header().set(fdistrib, "");
+  order.header().set(fowner, "OTTO");
+  order.header().set(fscity, "Fort Elm");
+  order.header().set(fsstate, "ID");
+  Table overrides = desk.session.open(ownover::table);
+  Row store = overrides.append();
+  store.set(ownover::fcity, "FORTELM");
+  store.set(ownover::fstate, "ID");
+  store.set(ownover::fowner, "Rae");
+  store.set(ownover::feffective, desk.clock.today());
+
+  EXPECT_FALSE(saveOrder(order, {}));
+  EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>{"Deferred Screens"});
+  EXPECT_EQ(order.header()[fowner], "RAE");
+  EXPECT_TRUE(order.state().geditmode);
 }
 
 // Scheduling from the line form an order that needs a PO number and has none: its dates go, it waits as

@@ -4,6 +4,7 @@
 
 #include "app/maintenance/database_upkeep.h"
 #include "app/settings/saving.h"
+#include "dealers/settings_tables.h"
 #include "plant/reporting_mirror.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -39,7 +40,10 @@ constexpr const char* kNotUsed = "PRIMARY DATABASE NOT USED";
                          "\"OK\" start the backup/reindex process.\r\r"
                          "When completed, the program will shut down.\r\r",
                          Icon::Information, Choices::OkCancel, Answer::Cancel};
-  if (session.prompts().show(question) == Answer::Ok) maintainDatabase(session);
+  if (session.prompts().show(question) == Answer::Ok) {
+    releaseSettingsTables(session);
+    maintainDatabase(session);
+  }
   session.endProgram();
 }
 

@@ -34,9 +34,52 @@ using namespace forms;
 constexpr int kYes = 1;
 constexpr int kNo = 2;
 
+template <class Value>
+void takeIfSaid(std::optional<Value>& shown, const std::optional<Value>& said) {
+  if (said) shown = said;
+}
+
+/// One line of the memo, read as the login reads it, over what the lines before it showed.
+void showLine(UserDefaults& shown, const std::string& line) {
+  const UserDefaults said = readUserDefaults("[EDITDEFAULTS]\r" + line);
+  if (containsAnyCase(line, "SEEMSLIKEALOT")) {
+    shown.seemslikealot = said.seemslikealot;
+    return;
+  }
+  if (said.numericentrymode) {
+    if (sameAsOneOf(upper(trim(textAfter(line, "="))), {"1", "16", "10"})) {
+      shown.numericentrymode = said.numericentrymode;
+    }
+    return;
+  }
+  takeIfSaid(shown.autodrop, said.autodrop);
+  takeIfSaid(shown.printpictures, said.printpictures);
+  takeIfSaid(shown.printsubunits, said.printsubunits);
+  takeIfSaid(shown.printtotalonly, said.printtotalonly);
+  takeIfSaid(shown.printavenfrc, said.printavenfrc);
+  takeIfSaid(shown.netaddoninmarkup, said.netaddoninmarkup);
+  takeIfSaid(shown.controlstyle, said.controlstyle);
+  takeIfSaid(shown.gridcallout, said.gridcallout);
+  takeIfSaid(shown.defaultmeasuretype, said.defaultmeasuretype);
+}
+
+/// The memo as the dialog shows it: each line sets its control in turn, so a later line with an unknown entry
+/// mode leaves the mode of an earlier one, and a later empty threshold clears an earlier one.
 UserDefaults storedDefaults(const Session& session) {
   const std::optional<CredentialRow> user = currentLogin(session, session.table(rvaccount::table));
-  return user ? readUserDefaults(user->row()[rvaccount::fdefaults]) : UserDefaults();
+  if (!user) return {};
+  UserDefaults shown;
+  bool inSection = false;
+  for (const std::string& line : memoLines(user->row()[rvaccount::fdefaults])) {
+    if (containsAnyCase(line, "EDITDEFAULTS")) {
+      inSection = true;
+    } else if (trimmedView(line).starts_with('[')) {
+      inSection = false;
+    } else if (inSection) {
+      showLine(shown, line);
+    }
+  }
+  return shown;
 }
 
 /// A row that another workstation has locked stays as it is: this choice is only shown.
@@ -90,10 +133,11 @@ class SettingsForm : public Form {
     updates_.key(Key::F3).accessKey('p').onRun([this] { askForUpdate(); });
     users_.key(Key::F4).accessKey('U').onRun([this] { comeditusers(session_); });
     selections_.key(Key::F5).accessKey('f').onRun([this] { comselectdefaults(session_); });
+    // The tables stay held while the database dialog runs: cancelled, it leaves this dialog going on, and
+    // Done still stores what is pending. Its upkeep, which needs the files to itself, has them released
+    // first.
     database_.key(Key::F6).accessKey('a').onRun([this] {
       result_ = AfterSettings::EndProgram;
-      // Upkeep needs the tables to itself.
-      tables_.reset();
       compdbpath(session_);
     });
     dealers_.key(Key::F8).accessKey('e').onRun(
@@ -241,7 +285,8 @@ AfterSettings comdesetup(Session& session) {
   session.work().gsysedit = true;
   const OnLeaving endMaintenance([&] { session.work().gsysedit = false; });
   // Cancel closes them, which drops whatever the dialogs left pending.
-  std::optional<SettingsTables> tables(std::in_place, session);
+  std::optional<SettingsTables> tables;
+  tables.emplace(session, [&tables] { tables.reset(); });
   SettingsForm form(session, tables);
   form.run();
   if (form.wantsUpdate()) runProgramUpdate(session);

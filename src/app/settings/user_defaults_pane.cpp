@@ -26,14 +26,14 @@ UserDefaultsPane::YesOrNo::YesOrNo(bool yes) : RadioGroup{" Yes", " No"} {
 }
 
 UserDefaultsPane::UserDefaultsPane(Session& session, const UserDefaults& stored)
-    // What the memo leaves unsaid shows as the program goes by it, so that Done changes nothing unasked.
+    // What the memo leaves unsaid shows the dialog's own choices, and Done stores them.
     : session_(session),
-      autoDrop_(stored.autodrop.value_or(session.preferences().gautodrop)),
-      pictures_(stored.printpictures.value_or(session.preferences().gprintpictures)),
-      subUnits_(stored.printsubunits.value_or(session.preferences().gprintsubunits)),
-      totalOnly_(stored.printtotalonly.value_or(session.preferences().gprinttotalonly)),
-      averages_(stored.printavenfrc.value_or(session.preferences().gprintavenfrc)),
-      netAddOn_(stored.netaddoninmarkup.value_or(session.preferences().gincludenetaddoninmarkup)) {
+      autoDrop_(stored.autodrop.value_or(true)),
+      pictures_(stored.printpictures.value_or(true)),
+      subUnits_(stored.printsubunits.value_or(true)),
+      totalOnly_(stored.printtotalonly.value_or(false)),
+      averages_(stored.printavenfrc.value_or(false)),
+      netAddOn_(stored.netaddoninmarkup.value_or(true)) {
   layOut(Across{
       Group{"Entering Orders", Column{Fields{{"Numeric Entry Mode:", entryMode_},
                                              {"Default Window Measure Type", measureType_},

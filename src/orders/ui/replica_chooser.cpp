@@ -56,10 +56,11 @@ class ReplicaChooser : public Form {
 
 }  // namespace
 
-ReplicaChoice combrowreplica(const OpenOrder& quote) {
+ReplicaChoice combrowreplica(const OpenOrder& quote, const forms::Control* below) {
   std::vector<Row> family = quoteFamily(quote.tables(), quote.number());
   if (family.empty()) return {quote.header()};
   ReplicaChooser chooser(quote, std::move(family));
+  if (below != nullptr) chooser.placeUnder(*below);
   chooser.run();
   return chooser.choice();
 }

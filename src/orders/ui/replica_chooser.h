@@ -6,6 +6,10 @@
 
 namespace rvde {
 
+namespace forms {
+class Control;
+}
+
 class OpenOrder;
 
 struct ReplicaChoice {
@@ -16,7 +20,8 @@ struct ReplicaChoice {
   std::optional<ReplicaNumber> numbering;
 };
 
-/// Runs the window "Quote Replication" on the quote's family. Without a family it answers the quote itself.
-ReplicaChoice combrowreplica(const OpenOrder& quote);
+/// Runs the window "Quote Replication" on the quote's family, opened just under `below` where there is one.
+/// Without a family it answers the quote itself.
+ReplicaChoice combrowreplica(const OpenOrder& quote, const forms::Control* below = nullptr);
 
 }  // namespace rvde

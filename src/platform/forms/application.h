@@ -50,7 +50,8 @@ class Application {
   void setTitle(std::string title);
   void bringForward();
 
-  /// The desktop asks to close the main window, and the form in front has no answer to that.
+  /// The desktop asks to close the main window: the handler answers, whatever form is in front. Without one,
+  /// the form in front answers as to its close box.
   void onCloseRequest(Action handler);
 
   /// Runs when the program next waits for input, but not while a message box is up.

@@ -253,9 +253,13 @@ void Desktop::pressOutside(Form* form) {
 }
 
 void Desktop::requestClose() {
+  // The program's own answer to a request to end it comes before that of any form in front.
+  if (onCloseRequest) {
+    if (!isInterrupted()) Action{onCloseRequest}();
+    return;
+  }
   Form* form = front();
-  if (form && form->canBeClosed()) return form->requestClose();
-  if (onCloseRequest && !isInterrupted()) Action{onCloseRequest}();
+  if (form && form->canBeClosed()) form->requestClose();
 }
 
 void Desktop::setOpenList(Control* dropDown) {

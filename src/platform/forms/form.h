@@ -88,8 +88,9 @@ class Form {
   /// Runs once the event that closed it is over, so it may destroy the form.
   void onClosed(Action handler) { onClosed_ = std::move(handler); }
 
-  /// Its close box was clicked, or the desktop asked to close the main window while this form was in front.
-  /// Without a handler its cancel button is pressed. A dialog with neither has no close box.
+  /// Its close box was clicked, or the desktop asked to close the main window while this form was in front
+  /// and the application has no answer of its own. Without a handler its cancel button is pressed. A dialog
+  /// with neither has no close box.
   void onCloseRequest(Action handler);
 
   /// Lets Esc and the close box close it.
@@ -105,6 +106,9 @@ class Form {
 
   /// A minimise button on its title bar. A dialog's takes the program's whole window down with it.
   void withMinimiseButton() { minimisable_ = true; }
+
+  /// A dialog whose card opens just under `control` of the form behind it, rather than in the middle.
+  void placeUnder(const Control& control) { anchor_ = ControlRef(&control); }
 
   /// A title bar half as high as a dialog's. Only a dialog draws one; a window of its own keeps the
   /// desktop's.

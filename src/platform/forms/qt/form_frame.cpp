@@ -318,7 +318,8 @@ void FormFrame::hide() {
 
 QPoint FormFrame::cornerWithin(const QRect& room, const QSize& size) const {
   Control* anchor = form_.anchor_.get();
-  if (form_.placement_ == Placement::UnderFocus && anchor != nullptr) {
+  const bool anchored = form_.placement_ == Placement::UnderFocus || form_.placement_ == Placement::Dialog;
+  if (anchored && anchor != nullptr) {
     const QWidget& under = anchor->view().widget();
     const QPoint below = under.mapTo(outermost_->parentWidget(), QPoint(0, under.height() + 2));
     return {std::clamp(below.x(), 0, std::max(0, room.width() - size.width())),

@@ -1,0 +1,100 @@
+// The boxes of the header whose rules follow a change: left as they were, they do nothing.
+
+#include <gmock/gmock.h>
+
+#include "header_form/header_form.h"
+#include "orders/new_order.h"
+#include "schema/kxdlr.h"
+#include "schema/order_fields.h"
+#include "schema/production.h"
+#include "session/login.h"
+#include "support/user.h"
+#include "support/workstation.h"
+
+namespace rvde {
+namespace {
+
+using forms::Key;
+
+class HeaderFields : public testing::Test {
+ protected:
+  HeaderFields() : desk(sample::Kind::Plant) { desk.prompts.screen = &user.prompts(); }
+  ~HeaderFields() override { user.stop(); }
+
+  /// Opens a stored order of one priced window, in edit mode.
+  void edit(OrderKind kind, std::string_view dealer, const std::function<void(const OpenOrder&)>& change) {
+    OpenOrder& made = desk.newOrder(kind, dealer);
+    comnewwom(made, *made.dealer());
+    made.header().set(ftaxcode, "2717");
+    desk.addLine(made).set(fretail, 400);
+    change(made);
+    desk.save(made);
+    order = &desk.openOrder(kind, made.number());
+    user.start([this] { rvdlrprof(*order); });
+    while (user.message()) user.answer(user.message()->title);
+    user.press(Key::F5);
+    while (user.message()) user.answer(user.message()->title);
+  }
+
+  /// Into the box and out again, changing nothing.
+  void passThrough(std::string_view box) {
+    user.click(box);
+    user.press(Key::Tab);
+  }
+
+  User user;
+  Workstation desk;
+  OpenOrder* order = nullptr;
+};
+
+TEST_F(HeaderFields, AHeldOrderWithABatchedLineKeepsItsPriorityUntilItIsChanged) {
+  desk.logIn("PLANT", "SUPER");
+  edit(OrderKind::WorkOrder, "DEMO", [&](const OpenOrder& made) {
+    made.header().set(fpriority, 99);
+    desk.session.open(kxbat::table).append().set(kxbat::fserialno, (*made.lines().first())[fserialno]);
+  });
+  passThrough("Priority");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(order->header()[fpriority], 99);
+
+  user.fill("Priority", "999");
+  EXPECT_THAT(user.answer(" Sorry!"), testing::StartsWith("This Work Order has one or more items that have"));
+  EXPECT_EQ(order->header()[fpriority], 2);
+}
+
+TEST_F(HeaderFields, AnExemptDealersRateIsRefusedOnlyWhenItIsTyped) {
+  edit(OrderKind::WorkOrder, "EXEMPT", [](const OpenOrder& made) { made.header().set(ftaxrate2, 1.5); });
+  passThrough("City Tax");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(order->header()[ftaxrate2], 1.5);
+
+  user.fill("City Tax", "2");
+  EXPECT_THAT(user.answer("Tax Rates"), testing::StartsWith("This dealer is Tax Exempt."));
+  EXPECT_EQ(order->header()[ftaxrate2], 0);
+}
+
+TEST_F(HeaderFields, ASecondFirmsDiscountAboveItsLimitIsCappedOnlyWhenItIsTyped) {
+  Row rarev = desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO")->copy();
+  rarev.set(kxdlr::fdealerno, "RAREV");
+  desk.session.table(kxdlr::table).append(rarev);
+  edit(OrderKind::Quote, "RAREV", [](const OpenOrder& made) { made.header().set(fqarn5dis, 68); });
+  user.press(Key::F9);
+  passThrough("5000");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(order->header()[fqarn5dis], 68);
+
+  user.fill("5000", "68.5");
+  EXPECT_EQ(user.answer("Invalid Discount"), "The discount cannot be greater than 67.00.");
+  EXPECT_EQ(order->header()[fqarn5dis], 67);
+}
+
+TEST_F(HeaderFields, TheServiceListShowsItsCodesFirst) {
+  edit(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fservorder, "N"); });
+  EXPECT_EQ(user.text("Service"), "N");
+  user.pick("Service", "Standard Service Order");
+  EXPECT_EQ(order->header()[fservorder], "S");
+  EXPECT_EQ(user.text("Service"), "S");
+}
+
+}  // namespace
+}  // namespace rvde
