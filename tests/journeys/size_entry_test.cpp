@@ -49,7 +49,7 @@ TEST_F(SizeEntry, SizeIsTakenWhenBothBoxesAreLeft) {
   EXPECT_EQ(line[fversize], 48);
 }
 
-TEST_F(SizeEntry, LettersAreRefusedAndTheBoxKeepsItsSizeAndTheCursor) {
+TEST_F(SizeEntry, LettersAreRefusedAndTheBoxKeepsItsSizeWhileTheCursorMovesOn) {
   open();
   const Row line = enterWindow("3121", "36", "48 1/2");
   const Decimal price = line[fretail];
@@ -59,17 +59,15 @@ TEST_F(SizeEntry, LettersAreRefusedAndTheBoxKeepsItsSizeAndTheCursor) {
     user.type(kWidth, typed);
     user.press(Key::Tab);
     user.answer("Invalid dimension!");
-    EXPECT_EQ(user.focused(), kWidth);
+    EXPECT_EQ(user.focused(), kHeight);
     EXPECT_EQ(user.text(kWidth), "36");
     EXPECT_EQ(line[fhorsize], 36);
     EXPECT_EQ(line[fretail], price);
   }
   user.shot("size-letters-refused");
 
-  user.type("40");
-  user.press(Key::Tab);
-  EXPECT_EQ(user.focused(), kHeight);
   EXPECT_EQ(user.text(kHeight), "48 1/2");
+  user.fill(kWidth, "40");
   user.press(Key::Tab);
   EXPECT_EQ(line[fhorsize], 40);
 }

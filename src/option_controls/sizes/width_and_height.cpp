@@ -90,9 +90,8 @@ void readBox(Prompt& box) {
     showSize(*form.entries().find(entry::kWidth), typed.callOut->width);
     showSize(*form.entries().find(entry::kHeight), typed.callOut->height);
   } else if (!typed.size || *typed.size < 0) {
-    // The size goes back to the one stored, and the user tries again where the slip was made.
+    // The refused text goes and the stored size stays; the focus moves on as the user asked.
     showEnteredSize(box);
-    box.keepFocus();
   }
 }
 
@@ -180,8 +179,7 @@ void zeroUnits(LineWorkspace& form) {
     comsashsizes(form.session(), {line, unit});
     comglassizes(form.session(), {line, unit});
   }
-  // A transom over casements too: each box reads its unit's own axis.
-  refreshallmullsizevalues(form);
+  refreshMullSizesAfterNewSize(form);
 }
 
 void demandLargerVent(LineWorkspace& form) {
