@@ -120,6 +120,12 @@ void offerUsualOpenings(Prompt& list) {
   }
 }
 
+bool offersUsualOpenings(Prompt& list, bool isRestricted) {
+  const Row& row = list.row();
+  if (choosesDoorHeight(row)) return false;
+  return !isRestricted || (!isTallSingleHung(list) && !isWideSlider(row));
+}
+
 void offerOpenings(Prompt& list) {
   const Row& row = list.row();
   const bool isRestricted = !list.order().state().goverrideminimumrestrictions;
@@ -132,9 +138,8 @@ void offerOpenings(Prompt& list) {
   } else {
     offerUsualOpenings(list);
   }
-  // Whichever list was built, the size entry follows the opening now stored, which another prompt may have
-  // changed since the page was laid out.
-  speciallite(list);
+  // Any other window brings its size entry only for a special opening, and never takes it away here.
+  if (!offersUsualOpenings(list, isRestricted) || row[fopening] == "S") speciallite(list);
   if (containsAnyCase(row[fmodelno], "-V")) list.locked = true;
 }
 
