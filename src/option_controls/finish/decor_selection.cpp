@@ -20,9 +20,10 @@ namespace {
 
 constexpr const char* kNoPaint = "NO";
 
-// An older row's no-decor marker opens as "None" with no word of a discontinued paint: it never was one.
+/// A blank code is no paint. An older row's marker "--", "NN" or "NE" is offered by no row, so it is told as a
+/// discontinued paint before the dialog starts from "None".
 std::string paintOrNone(std::string_view code) {
-  return sameAsOneOf(code, {"", "--", "NN", "NE"}) ? kNoPaint : std::string(code);
+  return isBlank(code) ? kNoPaint : std::string(code);
 }
 
 bool isBlack(std::string_view paint) {
