@@ -169,7 +169,7 @@ TEST_F(SizeCheck, SearchThatCannotSucceedDemandsNothing) {
   EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(SizeCheck, RoughOpeningIsAskedForAndStoredHalfAnInchLarger) {
+TEST_F(SizeCheck, RoughOpeningIsAskedForByItsProposedSizeAndTakenHalfAnInchLess) {
   Row casement = window({"3411", 12, 30});
   casement.set(fmeasurety, "1");
   checkSingleWindow(order, casement, alert);
@@ -179,11 +179,12 @@ TEST_F(SizeCheck, RoughOpeningIsAskedForAndStoredHalfAnInchLarger) {
               HasSubstr("The Width must be adjusted to the default minimum size requirement of 16.0000"));
 
   const SizeQuestion question(asked.back());
-  EXPECT_EQ(question.prompt(), "Enter 16.5000 or greater:");
-  EXPECT_EQ(question.refusal(), "Please enter 16.5000 x 30.5000 or greater.");
-  EXPECT_EQ(question.answer("16.5", ""), (FrameSize{16, 30}));
+  EXPECT_EQ(question.prompt(), "Enter 16.0000 or greater:");
+  EXPECT_EQ(question.refusal(), "Please enter 16.0000 x 30.0000 or greater.");
+  EXPECT_EQ(question.answer("16", ""), (FrameSize{15.5, 30}));
+  EXPECT_EQ(question.answer("24", ""), (FrameSize{23.5, 30}));
   EXPECT_EQ(question.answer("", ""), (FrameSize{0, 30}));
-  EXPECT_FALSE(question.answer("16", ""));
+  EXPECT_FALSE(question.answer("15.9375", ""));
   EXPECT_FALSE(question.answer("-20", ""));
 }
 
