@@ -283,7 +283,9 @@ TEST_F(SizeCheck, NarrowUnitTakesFromItsNeighbour) {
   EXPECT_EQ(SizeQuestion(asked.back()).prompt(), "");
 }
 
-TEST_F(SizeCheck, UnitsAddUpToALargerSizeThanWasProposed) {
+// The line takes the size accepted in the alert, and each unit the one proposed for it: the units are not
+// split again, nor is the surplus spread over units of a fixed size.
+TEST_F(SizeCheck, ALargerAcceptedSizeGoesToTheLineAndTheUnitsKeepTheirProposedSizes) {
   for (const char* second : {"3010", "3411"}) {
     Row line = sideBySide({"NMULL", 20, 40}, {"3411", second});
     line.set(fmeasurety, "1");
@@ -291,8 +293,14 @@ TEST_F(SizeCheck, UnitsAddUpToALargerSizeThanWasProposed) {
     checkMulledUnits(order, line, alert);
     EXPECT_THAT(explanation(), HasSubstr("The overall window width is not within"));
     EXPECT_THAT(explanation(), HasSubstr("Unit Number 1 & 2 will be resized"));
+    EXPECT_EQ(line[fhormfsize], 50);
     EXPECT_EQ(line[fhorsize], 50.08);
-    EXPECT_EQ(unitsTogether(line), 50) << second;
+    const SizeProposal& proposal = asked.back();
+    ASSERT_EQ(proposal.units.size(), 2u);
+    for (std::size_t index = 0; index < 2; ++index) {
+      EXPECT_EQ(unitsOf(line)[index][fhormfsize], proposal.units[index].proposed.width) << second;
+    }
+    EXPECT_LT(unitsTogether(line), 50) << second;
   }
   EXPECT_TRUE(desk.prompts.messages.empty());
 }
