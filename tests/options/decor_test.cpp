@@ -33,20 +33,12 @@ TEST_F(Decor, ANewLineTakesOnlyTheRememberedPaintThatItsModelCanHave) {
   }
 }
 
-TEST_F(Decor, APaintThatIsGoneAndAnOlderNoDecorMarkerAreCalledDiscontinuedButABlankIsNot) {
+TEST_F(Decor, OnlyAPaintThatIsGoneIsCalledDiscontinued) {
   Row line = add("3121");
-  EXPECT_EQ(DecorSelection(desk.order, line, "  ", "  ").outside(), "NO");
-  EXPECT_THAT(desk.prompts.messages, IsEmpty());
-  for (const char* marker : {"--", "NN", "NE"}) {
-    desk.prompts.messages.clear();
-    EXPECT_EQ(DecorSelection(desk.order, line, marker, marker).outside(), "NO") << marker;
-    ASSERT_EQ(desk.prompts.messages.size(), 1u) << marker;
-    EXPECT_EQ(desk.prompts.messages.back().title, "Discontinued Paint Color");
-    EXPECT_EQ(desk.prompts.messages.back().text,
-              "The color unknown is no longer a standard color.  Please use CUSTOM or select another paint "
-              "color.");
+  for (const char* none : {"--", "NN", "NE", "  "}) {
+    EXPECT_EQ(DecorSelection(desk.order, line, none, none).outside(), "NO");
   }
-  desk.prompts.messages.clear();
+  EXPECT_THAT(desk.prompts.messages, IsEmpty());
   EXPECT_EQ(DecorSelection(desk.order, line, "QQ", "QQ").inside(), "NO");
   EXPECT_THAT(desk.prompts.titles(), ElementsAre("Discontinued Paint Color"));
 }
