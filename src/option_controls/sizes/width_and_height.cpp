@@ -187,8 +187,6 @@ void demandLargerVent(LineWorkspace& form) {
   // A batched line keeps its sizes, so its opening must not be reset for them either.
   if (opening == nullptr || form.isBatched() || checkminimumsashrestrictions(*opening)) return;
   for (const Measure& measure : kMeasures) boxOf(form, measure).text = "0";
-  // Held in the pair: the next field would show the refused size again before it could be entered anew.
-  form.focusOn(boxOf(form, kMeasures[0]));
 }
 
 void switchRestrictions(Prompt& label) {
@@ -231,7 +229,8 @@ void leaveWidthHeight(LineWorkspace& form) {
   checkforblindsizerestrictions(form);
   if (enteredSizeOf(form.line()) == FrameSize{} && form.line()[fnumunits] > 0) zeroUnits(form);
   form.displaycadheadertext();
-  // The hinge follows the net width: with the width unchanged, a hinge set on this line stays as it is.
+  // Mends: passing through the boxes without a change would give the line the hardware last chosen on
+  // another line in place of the hardware chosen for it, since the egress rule resets any width but 29.50.
   if (netSizeOf(form.line()) != netBefore) checkforcasementegresshinge(form);
   demandLargerVent(form);
   if (outcome == DoorSizeOutcome::PickStockSize) form.offerStockDoorSizes();
