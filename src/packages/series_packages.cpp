@@ -72,12 +72,12 @@ void takeAccountCoating(PostedRow& posted, std::string_view fallback) {
   }
 }
 
-/// The coating last chosen in the order, blank included: a Valtis code gives its base coating.
+/// The coating last chosen in the order: a Valtis code gives its base coating.
 void takeRememberedCoating(PostedRow& posted, std::string_view valtisCodes) {
   const std::string chosen = posted.lastChosen("flowe");
   if (occursInAnyCase(chosen, valtisCodes)) {
     posted.takeValtis("270N");
-  } else {
+  } else if (!chosen.empty()) {
     posted.row.set(flowe, chosen);
   }
 }
@@ -158,6 +158,9 @@ void postMr(PostedRow& posted) {
   } else if (posted.isFirst) {
     takeAccountCoating(posted, "270N");
   } else {
+    // Mends: a later posting with no coating chosen in the order would strip the coating of a line glazed
+    // from the account's default; a new twin-unit line, posted again as its units are made, would then go
+    // without a coating until it is saved, so the line keeps its own.
     takeRememberedCoating(posted, "81N,84N,85N,87N");
   }
   finishMr(posted, posted.takesScreen() && posted.lastChosen("fscreen").empty());
