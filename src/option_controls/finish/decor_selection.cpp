@@ -20,10 +20,11 @@ namespace {
 
 constexpr const char* kNoPaint = "NO";
 
-/// A blank code is no paint. An older row's marker "--", "NN" or "NE" is offered by no row, so it is told as a
-/// discontinued paint before the dialog starts from "None".
+// Mends: the decor prompt itself writes "--" for each side of a line without paint, so telling the older
+// no-decor markers as a discontinued paint would greet every unpainted line's first decor dialog with "The
+// color unknown is no longer a standard color"; they open as "None", as a blank does.
 std::string paintOrNone(std::string_view code) {
-  return isBlank(code) ? kNoPaint : std::string(code);
+  return sameAsOneOf(code, {"", "--", "NN", "NE"}) ? kNoPaint : std::string(code);
 }
 
 bool isBlack(std::string_view paint) {
