@@ -14,7 +14,8 @@ namespace {
 
 using SizeCheck = SizeCheckReport (*)(const OpenOrder&, Row&, const SizeAlert&);
 
-/// After a check, the box of each unit with a size of its own shows that size; the others are left as they are.
+/// After a check, the box of each unit with a size of its own shows that size; the others are left as they
+/// are.
 void showCustomUnitSizes(LineWorkspace& form) {
   for (const Row& unit : form.order().unitsOf(form.line())) {
     if (hasCustomSize(unit)) form.linePage().init({"optMullSize" + std::to_string(unit[funitno])});

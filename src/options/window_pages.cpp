@@ -603,8 +603,11 @@ constexpr PageStep kShapes[] = {{do_fhorshelf_specshapes}, {do_fvershelf_specsha
 
 template <OptionHandler PrefillLocks>
 constexpr PageStep kXvHardware[] = {
-    {do_fopening, takesOpening},       {do_fventopn, takesVentSide}, {do_fhardware},
-    {PrefillLocks, takesPackageSashHardware}, {run<kLocksAndScreen>},
+    {do_fopening, takesOpening},
+    {do_fventopn, takesVentSide},
+    {do_fhardware},
+    {PrefillLocks, takesPackageSashHardware},
+    {run<kLocksAndScreen>},
 };
 
 constexpr PageStep kXvGlassPrompts[] = {

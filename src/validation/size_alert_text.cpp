@@ -163,8 +163,8 @@ std::optional<FrameSize> SizeQuestion::answer(std::string_view width, std::strin
 }
 
 std::string SizeQuestion::refusal() const {
-  return "Please enter " + (isSingleWindow_ ? proposed_.text() : sizeText(proposed_, asksWidth_, asksHeight_)) +
-         " or greater.";
+  return "Please enter " +
+         (isSingleWindow_ ? proposed_.text() : sizeText(proposed_, asksWidth_, asksHeight_)) + " or greater.";
 }
 
 }  // namespace rvde

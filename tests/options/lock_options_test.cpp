@@ -96,7 +96,8 @@ TEST_F(Locks, OnAPackagePageEveryLineThatBeginsAsTheNarrowMullLeavesSashLocksAnd
     const char* package;
     const char* mull;
     bool locked;
-  } cases[] = {{"MR", "NMULL", true}, {"MR", "SMULL2", false}, {"R4", "NMULL", true}, {"R4", "SMULL2", false}};
+  } cases[] = {
+      {"MR", "NMULL", true}, {"MR", "SMULL2", false}, {"R4", "NMULL", true}, {"R4", "SMULL2", false}};
   for (const auto& [package, mull, locked] : cases) {
     OptionDesk unitDesk;
     Row line = unitDesk.addLine(unitDesk.order, {"NMULL", 30, 48});

@@ -108,8 +108,10 @@ void offerWideSliderOpenings(Prompt& list) {
   comcalcscreen(list.session(), list.lineUnit());
 }
 
-/// On a mulled line the first row stands for an even split, and the second for a special one. A single window
-/// shows the opening it holds, so a stored third shows as 1/3 even where 1/2 is offered first.
+/// On a mulled line the first row stands for an even split, and the second for a special one. Any other
+/// record shows the opening it holds.
+// Mends: a patio door of two lites that holds a third would be shown the first row, 1/2, for the 1/3 that it
+// is made with.
 void offerUsualOpenings(Prompt& list) {
   const Row& row = list.row();
   list.choices = isThreeLiteDoor(row) ? ChoiceList{kThird, kSpecial} : ChoiceList{kHalf, kThird, kSpecial};
