@@ -164,11 +164,13 @@ TEST_F(SizeEntry, VentTooSmallForTheNewSizeAsksForTheSizeAgain) {
   EXPECT_THAT(user.answer("Size Restrictions"), HasSubstr("The vent sash width of "));
   EXPECT_EQ(user.text(kWidth), "0");
   EXPECT_EQ(user.text(kHeight), "0");
-  EXPECT_EQ(user.focused(), "cmbFmeasurety") << "the focus goes on where the user sent it";
+  EXPECT_EQ(user.focused(), kWidth) << "the measure type would show the size that was refused";
   EXPECT_EQ(slider[fopening], "2");
   user.shot("size-vent-too-small");
 
-  user.fill(kWidth, "30");
+  user.type("30");
+  EXPECT_EQ(user.text(kWidth), "30");
+  user.press(Key::Tab);
   user.fill(kHeight, "36");
   EXPECT_FALSE(user.message());
   EXPECT_EQ(slider[fhorsize], 30);

@@ -187,6 +187,9 @@ void demandLargerVent(LineWorkspace& form) {
   // A batched line keeps its sizes, so its opening must not be reset for them either.
   if (opening == nullptr || form.isBatched() || checkminimumsashrestrictions(*opening)) return;
   for (const Measure& measure : kMeasures) boxOf(form, measure).text = "0";
+  // Mends: with the focus gone on, the next field would show the line again, and with it the refused size in
+  // place of the 0 that asks for the size anew; so the focus is held in the pair.
+  form.focusOn(boxOf(form, kMeasures[0]));
 }
 
 void switchRestrictions(Prompt& label) {
