@@ -33,7 +33,8 @@ class ListView : public PromptView {
   ListView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(list_);
-    list_.arrowsMoveFocus().shownColumns(this->prompt().control().showsCodes ? 2 : 1);
+    list_.arrowsMoveFocus(this->prompt().control().arrowsMoveFocus)
+        .shownColumns(this->prompt().control().showsCodes ? 2 : 1);
     list_.opensOnFocus(this->prompt().control().dropsOnFocus &&
                        this->prompt().session().preferences().gautodrop);
     list_.onPick([this] { run(&Prompt::change); });

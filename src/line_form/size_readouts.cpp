@@ -52,10 +52,6 @@ void addCaptions(SizeReadouts& sizes, const LineUnit& shown) {
   }
 }
 
-bool isAddedMull(const Row& line) {
-  return contains(line[fmodelno], "ADDMULL");
-}
-
 }  // namespace
 
 SizeReadouts sizeReadouts(const Session& session, const LineUnit& shown) {
@@ -69,14 +65,15 @@ SizeReadouts sizeReadouts(const Session& session, const LineUnit& shown) {
   } else {
     show(sizes.frame, unit[fhormfsize], unit[fvermfsize]);
   }
-  // An added mull has no glass. Its page keeps the item numbers being typed where a window has its sizes.
-  const bool hasGlass = !isAddedMull(line);
-  if (hasGlass && !isVent) {
+  if (!isVent) {
     show(sizes.lite1, line[fshelf] ? line[fhorshelf] : unit[fhorgl1],
          line[fshelf] ? line[fvershelf] : unit[fvergl1]);
     show(sizes.screen, unit[fhorscrn], unit[fverscrn]);
   }
-  if (hasGlass && (!isVent || containsAnyCase(line[fmodelno], "-VC"))) {
+  // Mends: an added mull's item spinners keep the item numbers being chosen in the fields of glass lite 2,
+  // which would be shown as a glass size of the line.
+  const bool holdsItemNumbers = contains(line[fmodelno], "ADDMULL");
+  if ((!isVent || containsAnyCase(line[fmodelno], "-VC")) && !holdsItemNumbers) {
     show(sizes.lite2, unit[fhorgl2], unit[fvergl2]);
   }
   addCaptions(sizes, shown);

@@ -129,6 +129,9 @@ struct OptionControl {
 
   /// Whether a list opens on getting the focus, for users who like that.
   bool dropsOnFocus = true;
+
+  /// Whether the arrows of a closed list move to the next prompt; otherwise they choose the next row.
+  bool arrowsMoveFocus = true;
   bool worksInViewMode = false;
 };
 

@@ -1,5 +1,6 @@
 #include "option_controls/size_checks.h"
 
+#include "geometry/split_axis.h"
 #include "option_controls/line_workspace.h"
 #include "option_controls/sizes/width_and_height.h"
 #include "schema/kxwin.h"
@@ -12,6 +13,14 @@ namespace rvde {
 namespace {
 
 using SizeCheck = SizeCheckReport (*)(const OpenOrder&, Row&, const SizeAlert&);
+
+/// After a check, the box of each unit with a size of its own shows that size; the others are left as they
+/// are.
+void showCustomUnitSizes(LineWorkspace& form) {
+  for (const Row& unit : form.order().unitsOf(form.line())) {
+    if (hasCustomSize(unit)) form.linePage().init({"optMullSize" + std::to_string(unit[funitno])});
+  }
+}
 
 void showChangedVent(LineWorkspace& form, int unitNumber) {
   if (OptionPage* page = form.findPage(unitNumber + 1)) page->init({"optFopening"});
@@ -26,7 +35,7 @@ SizeCheckReport runCheck(LineWorkspace& form, SizeCheck check) {
 
   if (report.lineResized) showWidthAndHeight(form);
   for (const int unitNumber : report.changedVents) showChangedVent(form, unitNumber);
-  refreshallmullsizevalues(form);
+  showCustomUnitSizes(form);
   // The checks know no screen, so the new price is shown once a check and its message are done.
   if (report.overMaximum) form.refreshPricing();
   form.refreshmfsizesonly();

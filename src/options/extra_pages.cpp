@@ -36,14 +36,12 @@ void addHeading(PageBuild& build, const char* name, const char* text) {
   build.page.add(name, labeloption, {.place = Place::FullWidth, .caption = text});
 }
 
-// The note ends with its sentence, and no blank lines follow it: the page's layout puts the prompts that
-// follow below it.
 void do_addmullpretext(PageBuild& build, Row&) {
   build.page
       .add("edtAddMullPreText", plainNote, {.place = Place::FullWidth, .colour = kPromptBlue, .italic = true})
       .text =
       "Line Item Numbers and the Mulled Orientation is assumed to be stated from \"Outside Looking In\", and "
-      "\"Top to Bottom\" or \"Left to Right\".";
+      "\"Top to Bottom\" or \"Left to Right\".\r\r";
 }
 
 void do_add_mull(PageBuild& build, Row& line) {

@@ -102,6 +102,11 @@ bool takesPlungeLock(const PageBuild& build) {
   return style(build) == '8' || beginsWith(model(build), "SMULL");
 }
 
+bool takesPackagePlungeLock(const PageBuild& build) {
+  if (onLinePage(build)) return isOneUnit(build) && !beginsWith(lineModel(build), "68");
+  return style(build) == '8' || beginsWith(model(build), "SMULL");
+}
+
 bool takesVentilator(const PageBuild& build) {
   return style(build) != '5';
 }
@@ -120,6 +125,12 @@ bool takesSashHardware(const PageBuild& build) {
   if (onLinePage(build)) return build.row[fwindows] == 1;
   if (isBayOrBow(build.line)) return true;
   return isMulled(build.line) && lineModel(build) != "SMULL" && style(build) != '8';
+}
+
+bool takesPackageSashHardware(const PageBuild& build) {
+  if (onLinePage(build)) return build.row[fwindows] == 1;
+  if (isBayOrBow(build.line)) return true;
+  return isMulled(build.line) && !beginsWith(lineModel(build), "SMULL") && style(build) != '8';
 }
 
 bool takesDoorLock(const PageBuild& build) {

@@ -29,10 +29,15 @@ bool takesAccessories(const PageBuild& build);
 bool takesFoam(const PageBuild& build);
 bool takesVentStops(const PageBuild& build);
 bool takesPlungeLock(const PageBuild& build);
+
+/// A package page reads its narrow-mull lines by a model that begins with SMULL, where the standard page
+/// asks for SMULL itself.
+bool takesPackagePlungeLock(const PageBuild& build);
 bool takesVentilator(const PageBuild& build);
 bool takesOpening(const PageBuild& build);
 bool takesVentSide(const PageBuild& build);
 bool takesSashHardware(const PageBuild& build);
+bool takesPackageSashHardware(const PageBuild& build);
 bool takesDoorLock(const PageBuild& build);
 bool takesScreenRollers(const PageBuild& build);
 bool takesBlinds(const PageBuild& build);

@@ -59,17 +59,20 @@ constexpr PageStep kMakeUp[] = {
     {do_mulls, mulled, kLine},      {do_bay_unitsize, onUnitPage}, {do_fsflange, onLinePage, kLine},
 };
 
-constexpr PageStep kHardwareAndScreen[] = {
+template <bool (*SashHardware)(const PageBuild&)>
+constexpr PageStep kHardwareAndScreenBy[] = {
     {do_fopening, takesOpening},
     {do_fventopn, takesVentSide},
     {do_fhardware},
-    {do_flcktyp_flckclr, takesSashHardware},
-    {do_fcatyp_fcaclr, takesSashHardware},
+    {do_flcktyp_flckclr, SashHardware},
+    {do_fcatyp_fcaclr, SashHardware},
     {do_flock_fkeylock, takesDoorLock},
     {do_fscreen_fscreensiz},
     {do_fuscrnroll, takesScreenRollers},
     {do_filt, onLinePage, kLine},
 };
+constexpr const auto& kHardwareAndScreen = kHardwareAndScreenBy<takesSashHardware>;
+constexpr const auto& kPackageHardwareAndScreen = kHardwareAndScreenBy<takesPackageSashHardware>;
 
 constexpr PageStep kLiteDefaults[] = {
     {do_fgltmprd_default, hasGlass},
@@ -115,7 +118,7 @@ constexpr PageStep kVentsAndShapes[] = {
     {do_fmfstiff},
     {do_fvntl, takesVentilator, kLine},
     {do_fvstop, takesVentStops},
-    {do_fplunglock, takesPlungeLock},
+    {do_fplunglock, takesPackagePlungeLock},
     {do_fhorshelf_specshapes},
     {do_fvershelf_specshapes},
 };
@@ -162,11 +165,11 @@ constexpr PageStep kQmPage[] = {
     {do_ffoam, takesFoam, kLine},
     {do_fmfstiff},
     {do_fvstop, takesVentStops},
-    {do_fplunglock, takesPlungeLock},
+    {do_fplunglock, takesPackagePlungeLock},
     {do_fvntl, takesVentilator, kLine},
     {do_fhorshelf_specshapes},
     {do_fvershelf_specshapes},
-    {run<kHardwareAndScreen>},
+    {run<kPackageHardwareAndScreen>},
     {run<kPackageGlass>},
     {run<kSpacerAndFilm>},
     {run<kGas>},
@@ -181,7 +184,7 @@ constexpr PageStep kMrPage[] = {
     {do_fflattrim, takesBentTrim},
     {do_ffoam, takesFoam, kLine},
     {run<kVentsAndShapes>},
-    {run<kHardwareAndScreen>},
+    {run<kPackageHardwareAndScreen>},
     {run<kPackageGlass>},
     {run<kGas>},
     {run<kSpacerAndFilm>},
@@ -229,7 +232,7 @@ constexpr PageStep kPackagePage[] = {
     {do_frfin, onLinePage, kLine},
     {do_ffoam, takesFoam, kLine},
     {run<kVentsAndShapes>},
-    {run<kHardwareAndScreen>},
+    {run<kPackageHardwareAndScreen>},
     {run<kPackageGlass>},
     {run<kGas>},
     {run<kSpacerAndFilm>},
@@ -246,7 +249,7 @@ constexpr PageStep k27Page[] = {
     {do_fflattrim, takesBentTrim},
     {do_ffoam, takesFoam, kLine},
     {run<kVentsAndShapes>},
-    {run<kHardwareAndScreen>},
+    {run<kPackageHardwareAndScreen>},
     {run<kPackageGlass>},
     {run<kGas>},
     {run<kClosing>},
@@ -257,7 +260,7 @@ constexpr PageStep kNpPage[] = {
     {do_decor, onLinePage, kLine}, {do_forient_mulls, mulled, kLine},
     {do_mulls, mulled, kLine},     {do_fsflange, onLinePage, kLine},
     {do_frfin, onLinePage, kLine}, {do_ffoam, takesFoam, kLine},
-    {run<kVentsAndShapes>},        {run<kHardwareAndScreen>},
+    {run<kVentsAndShapes>},        {run<kPackageHardwareAndScreen>},
     {run<kPackageGlass>},          {run<kGas>},
     {run<kSpacerAndFilm>},         {run<kClosing>},
 };
@@ -371,8 +374,8 @@ constexpr PageStep kFixedGlassEnd[] = {
 };
 
 constexpr PageStep kLocksAndScreen[] = {
-    {do_flcktyp_flckclr, takesSashHardware},
-    {do_fcatyp_fcaclr, takesSashHardware},
+    {do_flcktyp_flckclr, takesPackageSashHardware},
+    {do_fcatyp_fcaclr, takesPackageSashHardware},
     {do_flock_fkeylock, takesDoorLock},
 };
 
@@ -390,7 +393,7 @@ constexpr PageStep kMullUnits[] = {
 
 /// P1N and SS1 put the ventilator and shapes before the frame.
 constexpr PageStep kTripleVents[] = {
-    {do_fvntl, takesVentilator, kLine}, {do_fplunglock, takesPlungeLock}, {do_fhorshelf_specshapes},
+    {do_fvntl, takesVentilator, kLine}, {do_fplunglock, takesPackagePlungeLock}, {do_fhorshelf_specshapes},
     {do_fvershelf_specshapes},          {do_fsflange, onLinePage, kLine},
 };
 
@@ -458,7 +461,7 @@ constexpr PageStep kR4Page[] = {
     {do_forient_mulls, mulled, kLine},
     {do_mulls, mulled, kLine},
     {do_bay_unitsize, onUnitPage},
-    {do_fplunglock, takesPlungeLock},
+    {do_fplunglock, takesPackagePlungeLock},
     {do_fhorshelf_specshapes},
     {do_fvershelf_specshapes},
     {do_frfin, onLinePage, kLine},
@@ -468,7 +471,7 @@ constexpr PageStep kR4Page[] = {
     {do_fvstop, takesVentStops},
     {run<kFixedGlassHardware>},
     {fixedGlass<kR4>},
-    {do_ffrost, takesSashHardware},
+    {do_ffrost, takesPackageSashHardware},
     {do_fglstr_object, onLinePage, kLine},
     {run<kGas>},
     {run<kSpacerAndFilm>},
@@ -492,10 +495,10 @@ constexpr PageStep kNorthluxPage[] = {
     {do_fmfstiff},
     {do_fvntl, takesVentilator, kLine},
     {do_fvstop, takesVentStops},
-    {do_fplunglock, takesPlungeLock},
+    {do_fplunglock, takesPackagePlungeLock},
     {run<kFixedGlassHardware>},
     {fixedGlass<Package>},
-    {do_ffrost, takesSashHardware},
+    {do_ffrost, takesPackageSashHardware},
     {do_fglstr_object, onLinePage, kLine},
     {do_flowe_object, onLinePage},
     {do_fglovride_default, onLinePage},
@@ -593,15 +596,18 @@ constexpr PageStep kXvVents[] = {
     {do_fmfstiff},
     {do_fvntl, takesVentilator, kLine},
     {do_fvstop, takesVentStops},
-    {do_fplunglock, takesPlungeLock},
+    {do_fplunglock, takesPackagePlungeLock},
 };
 
 constexpr PageStep kShapes[] = {{do_fhorshelf_specshapes}, {do_fvershelf_specshapes}};
 
 template <OptionHandler PrefillLocks>
 constexpr PageStep kXvHardware[] = {
-    {do_fopening, takesOpening},       {do_fventopn, takesVentSide}, {do_fhardware},
-    {PrefillLocks, takesSashHardware}, {run<kLocksAndScreen>},
+    {do_fopening, takesOpening},
+    {do_fventopn, takesVentSide},
+    {do_fhardware},
+    {PrefillLocks, takesPackageSashHardware},
+    {run<kLocksAndScreen>},
 };
 
 constexpr PageStep kXvGlassPrompts[] = {

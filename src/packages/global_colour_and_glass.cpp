@@ -141,9 +141,9 @@ bool qualifiesForCoating(Run& run, const Row& line) {
         run.session.reference(rvoptpack::table)
             .findBeginning(rvoptpack::FPACKCODE, rvoptpack::fpackcode.padded(package));
     const std::string lines = row ? trim((*row)[rvoptpack::flines]) : "";
-    // The package table defines a blank list of lines as every line, and the package list and the package
-    // case of this update read it so. The Low-E screening would turn every line of such a package away;
-    // the table's own meaning is kept here, so the coating goes wherever the package itself may go.
+    // Mends: screening out every line of a package whose list of lines is blank would refuse the coating to
+    // every line of QM, MR and each other package that the table gives to all lines, and count them all as
+    // restricted; the table's blank list means every line, as the package list and the package case read it.
     qualifies = row && (lines.empty() || occursInAnyCase(trim(line[fline]), lines) ||
                         occursInAnyCase(trim(line[fmodelno]), lines));
   }

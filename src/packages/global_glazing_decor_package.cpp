@@ -47,21 +47,18 @@ void glazeSound(Row& record, Place place) {
 
 void glaze(Run& run, LineUnit rows, Place place, Glazing glazing) {
   Row& record = rows.unit;
-  if (glazing == Glazing::Sound) {
-    glazeSound(record, place);
-  } else {
-    record.setBlank(fglovride1);
-    record.set(fig_lites, glazing == Glazing::Triple ? kTriplePanes : 0);
-    setSecondLite(record, "");
-  }
+  // Sound glass writes the glazing fields alone: the coating stays as it is.
+  if (glazing == Glazing::Sound) return glazeSound(record, place);
+
+  record.setBlank(fglovride1);
+  record.set(fig_lites, glazing == Glazing::Triple ? kTriplePanes : 0);
+  setSecondLite(record, "");
   if (place == Place::Line) return;
-  // Sound glass is dual glazed, so its coating goes back to two panes as the regular glass's does.
   Row& line = rows.line;
   if (glazing == Glazing::Triple) {
     ChangeDualGlazeToTripleGlaze(run.order, line, line[flowe], line[fig_lites]);
   } else {
-    ChangeTripleGlazeToDualGlaze(run.order, line, line[flowe],
-                                 glazing == Glazing::Sound ? 0 : line[fig_lites]);
+    ChangeTripleGlazeToDualGlaze(run.order, line, line[flowe], line[fig_lites]);
   }
 }
 

@@ -72,20 +72,21 @@ void takeAccountCoating(PostedRow& posted, std::string_view fallback) {
   }
 }
 
-/// False when no coating has been chosen in the order. The row then keeps its own coating, so that a later
-/// posting does not strip the glass of a line that was glazed from the account's default.
-bool takeChosenCoating(PostedRow& posted) {
+/// The coating last chosen in the order: a Valtis code gives its base coating.
+void takeRememberedCoating(PostedRow& posted, std::string_view valtisCodes) {
   const std::string chosen = posted.lastChosen("flowe");
-  if (occursInAnyCase(chosen, "81N 84N 85N 87N")) {
+  if (occursInAnyCase(chosen, valtisCodes)) {
     posted.takeValtis("270N");
   } else if (!chosen.empty()) {
     posted.row.set(flowe, chosen);
   }
-  return !chosen.empty();
 }
 
+/// On a first posting, the coating last chosen, or the account's when none was chosen in the order.
 void takeFirstCoating(PostedRow& posted, std::string_view fallback) {
-  if (posted.isFirst && !takeChosenCoating(posted)) takeAccountCoating(posted, fallback);
+  if (!posted.isFirst) return;
+  if (posted.lastChosen("flowe").empty()) return takeAccountCoating(posted, fallback);
+  takeRememberedCoating(posted, "81N 84N 85N 87N");
 }
 
 std::string mrAccountScreen(const PostedRow& posted) {
@@ -157,7 +158,10 @@ void postMr(PostedRow& posted) {
   } else if (posted.isFirst) {
     takeAccountCoating(posted, "270N");
   } else {
-    takeChosenCoating(posted);
+    // Mends: a later posting with no coating chosen in the order would strip the coating of a line glazed
+    // from the account's default; a new twin-unit line, posted again as its units are made, would then go
+    // without a coating until it is saved, so the line keeps its own.
+    takeRememberedCoating(posted, "81N,84N,85N,87N");
   }
   finishMr(posted, posted.takesScreen() && posted.lastChosen("fscreen").empty());
 }

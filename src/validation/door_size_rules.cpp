@@ -193,9 +193,9 @@ class DoorRules {
     tell(text);
   }
 
-  // The net size that the line holds may still be that of the size entered before, which would advise on, or
-  // let through, a size no longer entered; so it is worked out from the entered size and the line's measure
-  // type, the one that the window shows.
+  // Mends: the net size that the line holds may still be that of the size entered before, so a door typed
+  // over its largest size would be let through and one brought back within it cut; the net size is worked
+  // out from the entered size and the line's measure type, the one that the window shows.
   FrameSize net() const { return netSizeAsEntered(order_.session(), line_); }
 
   void tell(const std::string& text) const {

@@ -9,7 +9,7 @@ namespace {
 
 bool isHingedRight(const Row& line, const Row& unit) {
   const int number = unit[funitno];
-  if (line[forientn] != "S" || isBlank(unit[fmodelno]) || number <= 0) return false;
+  if (!sameTextAnyCase(trim(line[forientn]), "S") || isBlank(unit[fmodelno]) || number <= 0) return false;
 
   const std::string model = upper(line[fmodelno]);
   if (beginsWithOneOf(model, {"3421T", "3422T"})) return trim(unit[fmodelno]) == "3411" && number != 2;

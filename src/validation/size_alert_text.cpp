@@ -143,15 +143,18 @@ SizeQuestion::SizeQuestion(const SizeProposal& proposal)
 
 std::string SizeQuestion::prompt() const {
   if (!asksWidth_ && !asksHeight_) return "";
-  return "Enter " + sizeText(leastEntry(), asksWidth_, asksHeight_) + " or greater:";
+  return "Enter " + sizeText(proposed_, asksWidth_, asksHeight_) + " or greater:";
 }
 
 std::optional<FrameSize> SizeQuestion::answer(std::string_view width, std::string_view height) const {
   FrameSize size = proposed_;
-  const auto take = [this](std::string_view text, Decimal& net) {
+  const auto take = [this](std::string_view text, Decimal& result) {
     const Decimal entry = min(val(text), kLargestEntry);
-    if (entry != 0 && entry < net + allowance_) return false;
-    net = entry == 0 ? 0 : entry - allowance_;
+    // Mends: a negative entry would be taken as it stands and stored as a negative width or height.
+    if (entry < 0) return false;
+    if (entry > 0 && entry < result) return false;
+    // A rough opening is typed as the proposed size and stands half an inch over the frame it makes.
+    result = entry > 0 ? entry - allowance_ : entry;
     return true;
   };
   if (asksWidth_ && !take(width, size.width)) return std::nullopt;
@@ -160,13 +163,8 @@ std::optional<FrameSize> SizeQuestion::answer(std::string_view width, std::strin
 }
 
 std::string SizeQuestion::refusal() const {
-  const FrameSize least = leastEntry();
-  return "Please enter " + (isSingleWindow_ ? least.text() : sizeText(least, asksWidth_, asksHeight_)) +
-         " or greater.";
-}
-
-FrameSize SizeQuestion::leastEntry() const {
-  return {proposed_.width + allowance_, proposed_.height + allowance_};
+  return "Please enter " +
+         (isSingleWindow_ ? proposed_.text() : sizeText(proposed_, asksWidth_, asksHeight_)) + " or greater.";
 }
 
 }  // namespace rvde

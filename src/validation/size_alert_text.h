@@ -14,8 +14,8 @@ namespace rvde {
 /// What is wrong and what will be changed, in paragraphs. It names net sizes.
 std::string explanationOf(const SizeProposal& proposal, SizeNotation notation);
 
-/// The overall sizes that the user must type. They are typed as the line is measured, so those of a rough
-/// opening are half an inch more than the net sizes.
+/// The overall sizes that the user must type: the proposed sizes or more. The entry of a rough opening stands
+/// for a net size half an inch less.
 class SizeQuestion {
  public:
   explicit SizeQuestion(const SizeProposal& proposal);
@@ -23,7 +23,7 @@ class SizeQuestion {
   bool asksWidth() const { return asksWidth_; }
   bool asksHeight() const { return asksHeight_; }
 
-  /// "Enter 18.5000 or greater:". Empty when nothing is asked.
+  /// "Enter 18.0000 or greater:". Empty when nothing is asked.
   std::string prompt() const;
 
   /// The net size that the entries stand for, in which an empty entry is 0. Nothing when one is too small.
@@ -33,8 +33,6 @@ class SizeQuestion {
   std::string refusal() const;
 
  private:
-  FrameSize leastEntry() const;
-
   FrameSize proposed_;
   Decimal allowance_;
   bool asksWidth_;

@@ -16,8 +16,9 @@ bool writeLineSize(const OpenOrder& order, Row& line, const FrameSize& size) {
   if (size == netSizeOf(line)) return false;
   order.alerts().armSizeAlerts();
 
-  // Every kind of line keeps a rough opening half an inch over its frame; the bare frame size stored as the
-  // opening would shrink the line the next time its size is typed through.
+  // Mends: a mulled or T-bar rough opening stored with its bare frame size as its entered size would lose the
+  // measure type's deduction again at its next size change, which works the frame out of the entered size,
+  // so it keeps the half inch that a single window keeps.
   const Decimal allowance = isRoughOpening(order.session(), line) ? kRoughOpeningAllowance : 0;
   const auto write = [&](const NumberField& net, const NumberField& entered, Decimal inches) {
     if (inches == line[net]) return;

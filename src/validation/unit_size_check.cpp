@@ -51,11 +51,11 @@ class UnitSizeCheck {
     const FrameSize accepted = someRaised || proposal_.changes.any() ? alert(proposal_) : proposal_.proposed;
 
     if (accepted.width == 0 || accepted.height == 0) refuseUnitSizes();
-    if (accepted.isGiven() && allUnitsAreFixed()) shareOut(accepted.*along_ - proposal_.proposed.*along_);
+    // Each unit takes its own proposed size, and the line the size that the user accepted.
     for (std::size_t index = 0; index < units_.size(); ++index)
       writeUnit(units_[index], proposal_.units[index]);
     report_.lineResized = writeLineSize(order_, line_, accepted);
-    if (joint_ == Joint::Tbar || unitsMiss(accepted)) splitLineByModel(order_.tables(), line_);
+    if (joint_ == Joint::Tbar) splitLineByModel(order_.tables(), line_);
     sizeParts();
     return report_;
   }
@@ -141,26 +141,6 @@ class UnitSizeCheck {
   bool becomesCustom(const UnitProposal& unit) const {
     return unit.atMinimum && unit.proposed.*along_ != unit.current.*along_ &&
            sameAsOneOf(line_[forient], {"S", "O"});
-  }
-
-  bool allUnitsAreFixed() const {
-    for (std::size_t index = 0; index < units_.size(); ++index) {
-      if (units_[index][fbasecal] != "C" && !becomesCustom(proposal_.units[index])) return false;
-    }
-    return true;
-  }
-
-  /// For a line in which the split would find no unit to give a surplus to.
-  void shareOut(Decimal surplus) {
-    for (std::size_t turn = 0; surplus >= kSizeStep; ++turn, surplus -= kSizeStep) {
-      proposal_.units[turn % units_.size()].proposed.*along_ += kSizeStep;
-    }
-  }
-
-  /// Whether the line has taken a size that the units were not fitted to.
-  bool unitsMiss(const FrameSize& accepted) const {
-    return accepted.isGiven() &&
-           (accepted.*along_ > proposal_.proposed.*along_ || accepted.*across_ != proposal_.current.*across_);
   }
 
   void writeUnit(Row& row, const UnitProposal& unit) {

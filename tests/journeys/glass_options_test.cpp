@@ -51,6 +51,10 @@ TEST_F(GlassJourney, AnIguCannotBeLeftWithoutItsThickness) {
   EXPECT_EQ(user.focused(), kThickness);
 
   user.pick(kThickness, "7/8");
+  user.press(Key::Down);
+  EXPECT_EQ(user.focused(), kThickness) << "the closed list takes the arrows for its rows";
+  EXPECT_NE(user.text(kThickness), "7/8");
+  user.pick(kThickness, "7/8");
   user.press(Key::Tab);
   user.pick(kCoating, "340N");
   user.pickRow("Lines", 0);

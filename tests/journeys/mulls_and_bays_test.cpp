@@ -227,6 +227,31 @@ TEST_F(UnitsJourney, AnotherCountMakesTheUnitsAnewUnlessTheOrderIsBatched) {
   EXPECT_THAT(log(), HasSubstr("Attempted to change Number of Windows"));
 }
 
+TEST_F(UnitsJourney, ANewSizeShowsTheMullBoxesAfreshExceptUnderATransom) {
+  // A unit made custom behind the boxes' back shows whether they are shown again.
+  const auto makeCustomWidth = [&](const Row& line, int number, Decimal width) {
+    Row unit = unitNumbered(order, line, number).value();
+    unit.set(fhormfsize, width);
+    unit.set(fhorsize, kes1b(width));
+    unit.set(fbasecal, "C");
+  };
+  open();
+  const Row mull = enterUnits("NMULL", "72", "48");
+  makeCustomWidth(mull, 1, 30);
+  EXPECT_EQ(user.text("optMullsize1"), "");
+  user.fill("txtFhorsize", "72");
+  user.fill("txtFversize", "50");
+  EXPECT_EQ(user.text("optMullsize1"), "30");
+
+  // Under a transom the check shows the units with a size of their own, and the others keep their boxes.
+  const Row transom = enterUnits("3421T", "56", "66");
+  user.fill("optMullsize2", "24");
+  unitNumbered(order, transom, 2).value().set(fbasecal, "");
+  user.fill("txtFhorsize", "60");
+  user.fill("txtFversize", "66");
+  EXPECT_EQ(user.text("optMullsize2"), "24");
+}
+
 TEST_F(UnitsJourney, TbarLinesBringTheirUnitsAndTheLowerOnesFlip) {
   open();
   const Row twin = enterWindow("6020", "60", "40");

@@ -296,6 +296,9 @@ TEST_F(DealerShell, TheSwitchChecksThePasswordAgainstTheOtherDatabasesHash) {
   EXPECT_EQ(user.text("database"), "Primary Database");
 
   login("ADMIN")->set(rvaccount::fpassword, "Sill9");
+  user.click("database");
+  user.press(Key::Space);
+  EXPECT_EQ(user.text("database"), "Primary Database") << "only a double-click switches";
   user.click("database", Click::Double);
   EXPECT_EQ(user.text("database"), "Local Database");
 }

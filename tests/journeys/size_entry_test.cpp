@@ -49,7 +49,7 @@ TEST_F(SizeEntry, SizeIsTakenWhenBothBoxesAreLeft) {
   EXPECT_EQ(line[fversize], 48);
 }
 
-TEST_F(SizeEntry, LettersAreRefusedAndTheBoxKeepsItsSizeAndTheCursor) {
+TEST_F(SizeEntry, LettersAreRefusedAndTheBoxKeepsItsSizeWhileTheCursorMovesOn) {
   open();
   const Row line = enterWindow("3121", "36", "48 1/2");
   const Decimal price = line[fretail];
@@ -59,17 +59,15 @@ TEST_F(SizeEntry, LettersAreRefusedAndTheBoxKeepsItsSizeAndTheCursor) {
     user.type(kWidth, typed);
     user.press(Key::Tab);
     user.answer("Invalid dimension!");
-    EXPECT_EQ(user.focused(), kWidth);
+    EXPECT_EQ(user.focused(), kHeight);
     EXPECT_EQ(user.text(kWidth), "36");
     EXPECT_EQ(line[fhorsize], 36);
     EXPECT_EQ(line[fretail], price);
   }
   user.shot("size-letters-refused");
 
-  user.type("40");
-  user.press(Key::Tab);
-  EXPECT_EQ(user.focused(), kHeight);
   EXPECT_EQ(user.text(kHeight), "48 1/2");
+  user.fill(kWidth, "40");
   user.press(Key::Tab);
   EXPECT_EQ(line[fhorsize], 40);
 }
@@ -107,17 +105,25 @@ TEST_F(SizeEntry, SmallWindowIsRaisedOrZeroedAndALargeOneRefused) {
   enterSize("12", "15");
   ASSERT_EQ(user.frontForm(), kAlert);
   user.press(Key::Escape);
-  EXPECT_EQ(user.text("Prompt"), "Enter 16.5000 x 22.0000 or greater:");
-  user.type("16");
+  EXPECT_EQ(user.text("Prompt"), "Enter 16.0000 x 21.5000 or greater:");
+  user.type("15");
   user.press(Key::Enter);
   user.type("22");
   user.shot("size-alert");
   user.click("Accept");
-  user.answer("Size Adjustment");
+  EXPECT_EQ(user.answer("Size Adjustment"), "Please enter 16.0000 x 21.5000 or greater.");
   EXPECT_EQ(user.focused(), "Width");
+  user.fill("Width", "16");
+  user.click("Accept");
+  EXPECT_EQ(line[fhormfsize], 15.5);
+  EXPECT_EQ(line[fvermfsize], 21.5);
+  // The net width half an inch under its minimum is checked once more as the new size is worked through.
+  ASSERT_EQ(user.frontForm(), kAlert);
+  EXPECT_EQ(user.text("Prompt"), "Enter 16.0000 or greater:");
   user.fill("Width", "16.5");
   user.click("Accept");
   EXPECT_EQ(user.text(kWidth), "16 1/2");
+  EXPECT_EQ(line[fhormfsize], 16);
   EXPECT_EQ(line[fvermfsize], 21.5);
   EXPECT_GT(line[fretail], 0);
 

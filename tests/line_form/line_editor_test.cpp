@@ -520,12 +520,19 @@ TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {
   sizes = sizeReadouts(desk.session, line);
   EXPECT_EQ(sizes.frame.width + " x " + sizes.frame.height, "20 1/2 x 36 1/4");
 
-  // The page of an added mull keeps the item numbers being typed where a window keeps its glass.
+  // An added mull shows its stored glass lite 1 and screen like any line, but not the item numbers that its
+  // page keeps where a window keeps the glass of lite 2.
   Row mull = desk.addLine(desk.order, {"ADDMULL", 0, 0});
+  mull.set(fhorgl1, 10);
+  mull.set(fvergl1, 20);
+  mull.set(fhorscrn, 11);
+  mull.set(fverscrn, 21);
   mull.set(fhorgl2, 1);
   mull.set(fvergl2, 2);
   sizes = sizeReadouts(desk.session, mull);
-  EXPECT_EQ(sizes.lite2.width + sizes.lite2.height + sizes.lite1.caption + sizes.screen.caption, "");
+  EXPECT_EQ(sizes.lite1.caption + sizes.lite1.width + " x " + sizes.lite1.height, "Glass Size:10 x 20");
+  EXPECT_EQ(sizes.screen.caption + sizes.screen.width + " x " + sizes.screen.height, "Screen Size:11 x 21");
+  EXPECT_EQ(sizes.lite2.width + sizes.lite2.height, "");
 }
 
 TEST(LiteCoatings, ALiteGetsACoatingOfItsOwnOnlyWhereItsGlassNeedsOne) {

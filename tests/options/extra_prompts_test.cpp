@@ -72,7 +72,10 @@ TEST_F(ExtraPrompts, TheNotesOfAnAddedMullStandOutInBoldItalic) {
 
   // How the joined lines are read: in italics and blue, but not bold.
   const Prompt& reading = desk.prompt("edtAddMullPreText");
-  EXPECT_THAT(reading.text, testing::StartsWith("Line Item Numbers and the Mulled Orientation"));
+  EXPECT_EQ(
+      reading.text,
+      "Line Item Numbers and the Mulled Orientation is assumed to be stated from \"Outside Looking In\", "
+      "and \"Top to Bottom\" or \"Left to Right\".\r\r");
   EXPECT_TRUE(reading.look.italic);
   EXPECT_FALSE(reading.look.bold);
   EXPECT_EQ(reading.look.colour, kPromptBlue);

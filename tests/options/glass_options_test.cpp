@@ -3,6 +3,7 @@
 #include "geometry/size_chain.h"
 #include "option_controls/glass/glass_controls.h"
 #include "schema/glass_tables.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "support/option_desk.h"
@@ -112,6 +113,25 @@ TEST_F(GlassOptions, TheCoatingsOfferedFollowModelAndPackage) {
   EXPECT_THAT(codesOf(kCoating), Not(Contains(testing::AnyOf("NO", "180N"))));
   enter({"IGU", 24, 36}, "");
   EXPECT_THAT(desk.captionsOf(kCoating), Contains("(R4) i89/LoE3-366N"));
+}
+
+TEST_F(GlassOptions, ALiteOfOtherThanClearGlassHasNoCoatingsToOffer) {
+  Table& models = desk.changeReference(kxwin::table);
+  Row model = models.find(kxwin::FMODELNO, "3121")->copy();
+  model.set(kxwin::fmodelno, "LITE");
+  models.append(model);
+  Row lite = sized({"LITE", 24, 36}, "");
+  lite.set(fglassty1, "OB");
+  desk.form.setLine(lite);
+  desk.form.linePage().add(std::string(kCoating), lstflowe);
+  EXPECT_TRUE(desk.prompt(kCoating).choices.empty());
+  EXPECT_EQ(lite[flowe], "NO");
+  EXPECT_FALSE(desk.prompt(kCoating).isEnabled());
+
+  lite.set(fglassty1, "CL");
+  desk.prompt(kCoating).init();
+  EXPECT_THAT(codesOf(kCoating), Contains("NO"));
+  EXPECT_TRUE(desk.prompt(kCoating).isEnabled());
 }
 
 TEST_F(GlassOptions, TheStockGlassPictureFrameOffersTheGlassWhoseCodeHoldsCl) {

@@ -160,12 +160,13 @@ TEST_F(GridOptions, ThePlacementIsTheCodeOfTheEntrysNumberForTheUnitsLites) {
     const char* entry;
     const char* code;
   };
-  // A garden model is offered the list of three lites side by side whatever its lites are. Where the entry
-  // gives no code, the blank is then filled with the layout's own default, all lites.
+  // A garden model is offered the list of three lites side by side whatever its lites are, and its entries
+  // give the codes of three lites before those of a four-panel door. Where the entry gives no code, the
+  // blank is then filled with the layout's own default, all lites.
   const Case cases[] = {
       {"G3121", 3, "S", "Center Only", "CP"},    {"G3121", 3, "O", "Left Sash Only", "LS"},
       {"G3121", 3, "O", "Center Only", "CS"},    {"G3121", 4, "O", "Center Only", "SA"},
-      {"G3121", 4, "O", "Sash Ends Only", "PE"}, {"G3121", 4, "O", "All", "SP"},
+      {"G3121", 4, "O", "Sash Ends Only", "SE"}, {"G3121", 4, "O", "All", "CS"},
       {"G3121", 3, "O", "Sash Ends Only", "SE"}, {"3121", 2, "O", "Both", "TB"},
   };
   Table& models = desk.changeReference(kxwin::table);
@@ -229,9 +230,18 @@ TEST_F(GridOptions, AValanceHigherThanHalfTheTallerGlassComesDownToIt) {
             "The maximum valance grid height will be reset to 20\". You can change this to a lessor value if "
             "needed.");
 
+  // Cut back again to the maximum it already holds, the height is a change and the line is priced.
+  line.set(fretail, 1);
+  desk.type("optFgridhght", "30");
+  EXPECT_EQ(line[fgridhght], 20);
+  EXPECT_EQ(desk.prompts.messages.size(), 2u);
+  EXPECT_NE(line[fretail], 1);
+
+  line.set(fretail, 1);
   desk.type("optFgridhght", "20");
   EXPECT_EQ(line[fgridhght], 20);
-  EXPECT_EQ(desk.prompts.messages.size(), 1u);
+  EXPECT_EQ(desk.prompts.messages.size(), 2u);
+  EXPECT_EQ(line[fretail], 1);
 }
 
 TEST_F(GridOptions, NotchBoxesFollowTheBarCounts) {

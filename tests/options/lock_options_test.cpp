@@ -90,6 +90,34 @@ TEST_F(Locks, AUnitOfAMullHasSashLocksUnlessTheLineIsTheNarrowMull) {
   }
 }
 
+// A package page reads the narrow mull by the start of the line's model, so SMULL2 leaves them off too.
+TEST_F(Locks, OnAPackagePageEveryLineThatBeginsAsTheNarrowMullLeavesSashLocksAndFrostOff) {
+  const struct {
+    const char* package;
+    const char* mull;
+    bool locked;
+  } cases[] = {
+      {"MR", "NMULL", true}, {"MR", "SMULL2", false}, {"R4", "NMULL", true}, {"R4", "SMULL2", false}};
+  for (const auto& [package, mull, locked] : cases) {
+    OptionDesk unitDesk;
+    Row line = unitDesk.addLine(unitDesk.order, {"NMULL", 30, 48});
+    unitDesk.addUnit(unitDesk.order, line, {"3221", 30, 48});
+    line.set(fmodelno, mull);
+    line.set(fnumunits, 1);
+    for (Row& row : std::vector<Row>{line, unitNumbered(unitDesk.order, line, 1).value()}) {
+      row.set(fpackname, package);
+      row.set(fppackage, true);
+    }
+    unitDesk.show(line);
+    unitDesk.form.showPage(2);
+    const OptionPage& page = unitDesk.form.activePage();
+    EXPECT_EQ(page.has("optFlcktyp"), locked) << package << " " << mull;
+    if (std::string_view(package) == "R4") {
+      EXPECT_EQ(page.has("optFfrost"), locked) << mull;
+    }
+  }
+}
+
 TEST_F(Locks, AWideHungWindowKeepsTheChosenTypeBesideTheRequiredOne) {
   const Row line = enter({"3221", 40, 48});
   EXPECT_EQ(line[flcktyp], "CM1");

@@ -61,6 +61,36 @@ TEST_F(Opening, SpecialBringsABoxWhoseDefaultIsTheHalf) {
   EXPECT_EQ(slider[fopening], "3");
 }
 
+TEST_F(Opening, SetUpAgainAWindowBringsItsSizeEntryOnlyForASpecialOpening) {
+  Row slider = enter({"3121", 60, 36}, "S", 20);
+  ASSERT_TRUE(hasSizeBox());
+  slider.set(fopening, "2");
+  desk.form.linePage().init({"optFopening"});
+  EXPECT_EQ(desk.prompt("optFopening").value(), "2");
+  EXPECT_TRUE(hasSizeBox()) << "only a special opening sets the size entry up";
+
+  desk.form.linePage().remove({"optFspcsize"});
+  slider.set(fopening, "S");
+  desk.form.linePage().init({"optFopening"});
+  EXPECT_TRUE(hasSizeBox());
+}
+
+TEST_F(Opening, ASpecialSizeLeavesTheGlassOfAModelHoldingSOAnywhere) {
+  Table& models = desk.changeReference(kxwin::table);
+  Row model = models.find(kxwin::FMODELNO, "3121")->copy();
+  model.set(kxwin::fmodelno, "3121SO");
+  models.append(model);
+  Row slider = enter({"3121", 60, 36}, "S", 20);
+  slider.set(fmodelno, "3121SO");
+  desk.order.state().goverrideminimumrestrictions = true;
+  slider.set(fhorgl1, 11);
+  slider.set(fglstr, "99");
+  EXPECT_TRUE(desk.type("optFspcsize", "24"));
+  EXPECT_EQ(slider[fspcsize], 24);
+  EXPECT_EQ(slider[fhorgl1], 11);
+  EXPECT_EQ(slider[fglstr], "99");
+}
+
 TEST_F(Opening, LargeWindowsAreNotOfferedAHalf) {
   EXPECT_EQ(enter({"3121", 80, 36})[fopening], "3");
   EXPECT_THAT(desk.captionsOf("optFopening"), ElementsAre("1/3", "Special"));

@@ -4,6 +4,8 @@
 
 #include "geometry/size_chain.h"
 #include "option_controls/screens/screen_details.h"
+#include "option_controls/vents/vent_lists.h"
+#include "options/option_workspace.h"
 #include "platform/base/date.h"
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
@@ -230,6 +232,26 @@ TEST(VentOptions, TheVentSideIsCaptionedByWhatItIsAndFallsBackByOrientation) {
     EXPECT_EQ(desk.prompt("lblFventopn").look.caption, caption) << model;
     EXPECT_EQ(line[fventopn], side) << model;
   }
+}
+
+TEST(VentOptions, AChangedVentSideIsDrawnBeforeItsOptionTextIsRebuilt) {
+  struct Recording : OptionWorkspace {
+    using OptionWorkspace::OptionWorkspace;
+    void drawWindow() override { steps.emplace_back("draw"); }
+    void showoptiontext() override { steps.emplace_back("text"); }
+    std::vector<std::string> steps;
+  };
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"3121", 36, 48});
+  line.set(fventopn, "L");
+  Recording form(desk.order);
+  form.setLine(line);
+  Prompt& side = form.linePage().add("optFventopn", lstfventopn);
+  side.init();
+  side.selectAt(1);
+  side.change();
+  EXPECT_EQ(line[fventopn], "R");
+  EXPECT_THAT(form.steps, testing::ElementsAre("draw", "text"));
 }
 
 TEST(VentOptions, AShortLegIsRaisedToItsMinimum) {

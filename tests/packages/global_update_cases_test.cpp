@@ -57,6 +57,21 @@ TEST_F(GlobalCases, ValuesAreLoggedByTheirKind) {
   EXPECT_THAT(log(), HasSubstr("Breather Tubes  -  New Value = True."));
 }
 
+TEST_F(GlobalCases, SoundGlassWritesOnlyTheGlazingAndADualLineKeepsItsCoating) {
+  model("3121").set(kxwin::ftdgl.emsk, "PROMPT");
+  Row source = line();
+  source.set(fglovride1, "TS");
+  Row dual = line();
+  dual.set(flowe, "340N");
+  dual.set(fig_lites, 0);
+  EXPECT_TRUE(comglobalupdate(order, source, "FGLOVRIDE").done);
+  EXPECT_EQ(dual[fglovride1], "TS");
+  EXPECT_EQ(dual[fglovride2], "TS");
+  EXPECT_EQ(dual[fig_lites], 0);
+  EXPECT_EQ(dual[fglstr], "39");
+  EXPECT_EQ(dual[flowe], "340N");
+}
+
 TEST_F(GlobalCases, GasIsNotFilledIntoALineWithBreatherTubes) {
   Row source = line();
   source.set(fargon, true);

@@ -96,9 +96,15 @@ TEST_F(Packages, ARegularHalfScreenStaysAWindowScreen) {
   EXPECT_EQ(postNew("4722", "MR")[fscreen], "R");
 }
 
-TEST_F(Packages, ALaterPostingKeepsTheCoatingAndTripleGlazing) {
-  EXPECT_EQ(post(desk.addLine(order, {"6121"}), "MR", false)[flowe], "270N");
+TEST_F(Packages, ALaterPostingOfMrTakesTheLinesCoatingFromTheLastChosenAndKeepsItsOwnWithoutOne) {
+  Row line = desk.addLine(order, {"6121"});
+  line.set(flowe, "270N");
+  EXPECT_EQ(post(line, "MR", false)[flowe], "270N");
+  order.lastChosen().set("flowe", "340N");
+  EXPECT_EQ(post(line, "MR", false)[flowe], "340N");
+}
 
+TEST_F(Packages, ALaterPostingKeepsTripleGlazing) {
   Row line = desk.addLine(order, {"3121"});
   line.set(fig_lites, 3);
   line.set(fglovride1, "TG");

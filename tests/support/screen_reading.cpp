@@ -152,6 +152,15 @@ std::vector<std::string> layoutFaults(Form& form) {
   return faults;
 }
 
+std::array<int, 4> marginsInCard(Control& control) {
+  const QWidget& widget = control.view().widget();
+  const QWidget* card = widget.parentWidget();
+  while (card != nullptr && dynamic_cast<const Surface*>(card) == nullptr) card = card->parentWidget();
+  if (card == nullptr) return {-1, -1, -1, -1};
+  const QPoint at = widget.mapTo(card, QPoint(0, 0));
+  return {at.x(), at.y(), card->width() - at.x() - widget.width(), card->height() - at.y() - widget.height()};
+}
+
 int widthShortfall(Control& control) {
   const QWidget& widget = control.view().widget();
   return std::max(0, widget.sizeHint().width() - widget.width());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // How the driver finds and reads what is on a form.
 
 #include "platform/forms/forms.h"
@@ -31,5 +33,8 @@ std::vector<std::string> layoutFaults(forms::Form& form);
 
 /// How many pixels narrower than it asks to be a control is shown; 0 when it has its width or more.
 int widthShortfall(forms::Control& control);
+
+/// How far the card around the control lies beyond it: left, top, right and bottom, in pixels.
+std::array<int, 4> marginsInCard(forms::Control& control);
 
 }  // namespace rvde

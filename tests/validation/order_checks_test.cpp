@@ -126,14 +126,17 @@ TEST_F(OrderChecks, OnlyTheDualGlazeQuestionStopsAndTheAdviceFollowsInOrder) {
 }
 
 TEST_F(OrderChecks, CasementsAreHingedAwayFromEachOther) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"3421T", "RLR"}, {"3422", "LRR"}, {"3532", "LLR"}, {"NMULL", "LLL"}};
-  for (const auto& [model, expected] : cases) {
-    Row line = priced("NMULL", {{fmodelno, model}, {forientn, "S"}});
+  // The orientation is read trimmed and in either letter case.
+  const struct {
+    const char *model, *orientation, *expected;
+  } cases[] = {{"3421T", "S", "RLR"}, {"3422", "S", "LRR"}, {"3532", "S", "LLR"}, {"NMULL", "S", "LLL"},
+               {"3422", "s", "LRR"},  {"3532", "s", "LLR"}, {"3422", "O", "LLL"}};
+  for (const auto& [model, orientation, expected] : cases) {
+    Row line = priced("NMULL", {{fmodelno, model}, {forientn, orientation}});
     std::string sides;
     for (int unit = 0; unit < 3; ++unit)
       sides += comsetmulticasementhingeside(line, desk.addUnit(order, line, {"3411"}));
-    EXPECT_EQ(sides, expected) << model;
+    EXPECT_EQ(sides, expected) << model << " " << orientation;
   }
 }
 

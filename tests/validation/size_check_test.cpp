@@ -169,7 +169,7 @@ TEST_F(SizeCheck, SearchThatCannotSucceedDemandsNothing) {
   EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(SizeCheck, RoughOpeningIsAskedForAndStoredHalfAnInchLarger) {
+TEST_F(SizeCheck, RoughOpeningIsAskedForByItsProposedSizeAndTakenHalfAnInchLess) {
   Row casement = window({"3411", 12, 30});
   casement.set(fmeasurety, "1");
   checkSingleWindow(order, casement, alert);
@@ -179,11 +179,12 @@ TEST_F(SizeCheck, RoughOpeningIsAskedForAndStoredHalfAnInchLarger) {
               HasSubstr("The Width must be adjusted to the default minimum size requirement of 16.0000"));
 
   const SizeQuestion question(asked.back());
-  EXPECT_EQ(question.prompt(), "Enter 16.5000 or greater:");
-  EXPECT_EQ(question.refusal(), "Please enter 16.5000 x 30.5000 or greater.");
-  EXPECT_EQ(question.answer("16.5", ""), (FrameSize{16, 30}));
+  EXPECT_EQ(question.prompt(), "Enter 16.0000 or greater:");
+  EXPECT_EQ(question.refusal(), "Please enter 16.0000 x 30.0000 or greater.");
+  EXPECT_EQ(question.answer("16", ""), (FrameSize{15.5, 30}));
+  EXPECT_EQ(question.answer("24", ""), (FrameSize{23.5, 30}));
   EXPECT_EQ(question.answer("", ""), (FrameSize{0, 30}));
-  EXPECT_FALSE(question.answer("16", ""));
+  EXPECT_FALSE(question.answer("15.9375", ""));
   EXPECT_FALSE(question.answer("-20", ""));
 }
 
@@ -282,7 +283,9 @@ TEST_F(SizeCheck, NarrowUnitTakesFromItsNeighbour) {
   EXPECT_EQ(SizeQuestion(asked.back()).prompt(), "");
 }
 
-TEST_F(SizeCheck, UnitsAddUpToALargerSizeThanWasProposed) {
+// The line takes the size accepted in the alert, and each unit the one proposed for it: the units are not
+// split again, nor is the surplus spread over units of a fixed size.
+TEST_F(SizeCheck, ALargerAcceptedSizeGoesToTheLineAndTheUnitsKeepTheirProposedSizes) {
   for (const char* second : {"3010", "3411"}) {
     Row line = sideBySide({"NMULL", 20, 40}, {"3411", second});
     line.set(fmeasurety, "1");
@@ -290,8 +293,14 @@ TEST_F(SizeCheck, UnitsAddUpToALargerSizeThanWasProposed) {
     checkMulledUnits(order, line, alert);
     EXPECT_THAT(explanation(), HasSubstr("The overall window width is not within"));
     EXPECT_THAT(explanation(), HasSubstr("Unit Number 1 & 2 will be resized"));
+    EXPECT_EQ(line[fhormfsize], 50);
     EXPECT_EQ(line[fhorsize], 50.08);
-    EXPECT_EQ(unitsTogether(line), 50) << second;
+    const SizeProposal& proposal = asked.back();
+    ASSERT_EQ(proposal.units.size(), 2u);
+    for (std::size_t index = 0; index < 2; ++index) {
+      EXPECT_EQ(unitsOf(line)[index][fhormfsize], proposal.units[index].proposed.width) << second;
+    }
+    EXPECT_LT(unitsTogether(line), 50) << second;
   }
   EXPECT_TRUE(desk.prompts.messages.empty());
 }

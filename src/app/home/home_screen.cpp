@@ -95,10 +95,7 @@ class HomeScreen : public Form {
     const std::string& selection = session_.installation().gdatadirsel;
     database_.named("database").readOnly().align(Align::Centre).visible(!selection.empty());
     database_.tooltip("Double-click to change to the other database").setText(selection);
-    database_.onDoubleClick([this] { switchDatabases(); }).onKey([this](KeyStroke stroke) {
-      if (stroke == Key::Space) switchDatabases();
-      return stroke == Key::Space;
-    });
+    database_.onDoubleClick([this] { switchDatabases(); });
 
     version_.named("version").align(Align::Centre).onMiddleClick([this] { unlockRestrictions(session_); });
     updateNote_.setText(session_.group<UpdateNews>().glatestupdatetext);

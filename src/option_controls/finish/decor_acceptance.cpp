@@ -162,7 +162,8 @@ class Painter {
 };
 
 /// A door's coloured screen, and that of a four-panel door, comes only in the frames without a pull rail.
-/// Doors only: on a window "R" and "Y" are its own screens, and "E" or "W" would name a door's frame.
+// Mends: on a window "R" and "Y" are its own screens without a pull rail, and turning them into "E" or "W"
+// would give the window a door's extruded screen frame; so only doors are changed.
 void dropPullRail(Row& line) {
   const std::string model = line[fmodelno];
   if (charAt(model, 2) != '8' && !beginsWith(model, "SMULL")) return;

@@ -20,7 +20,9 @@ namespace {
 
 constexpr const char* kNoPaint = "NO";
 
-// An older row's no-decor marker opens as "None" with no word of a discontinued paint: it never was one.
+// Mends: the decor prompt itself writes "--" for each side of a line without paint, so telling the older
+// no-decor markers as a discontinued paint would greet every unpainted line's first decor dialog with "The
+// color unknown is no longer a standard color"; they open as "None", as a blank does.
 std::string paintOrNone(std::string_view code) {
   return sameAsOneOf(code, {"", "--", "NN", "NE"}) ? kNoPaint : std::string(code);
 }

@@ -229,9 +229,8 @@ void initCoatings(Prompt& list) {
   list.locked = isDoorLite(line) && line[fglassty1] != "CL";
   if (list.locked) {
     line.set(flowe, "NO");
-    // A closed list shows its value through an entry, so it keeps the one it may show.
-    list.choices = {{"None", "NO"}};
-    list.selectAt(0);
+    list.choices.clear();
+    list.setValue("NO");
   } else if (isGardenLine(line)) {
     offerGardenCoatings(list);
   } else if (isTripleGlazed(line)) {

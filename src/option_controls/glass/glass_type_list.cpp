@@ -214,7 +214,8 @@ void fitTempering(const Prompt& list, bool laminated) {
 void fitStrengthAndCoatings(const Prompt& list) {
   if (Prompt* strength = list.page().find(kStrength)) fitStrengthToGlass(*strength);
   Prompt* coatings = list.page().find(kCoating);
-  // A garden window keeps its own two coatings, whatever the glass.
+  // Mends: rebuilt as a dual-glazed list, a garden window's coating list would offer the coatings of other
+  // windows in place of its own two.
   if (coatings == nullptr || isGardenLine(list.line())) return;
   (list.line()[fig_lites] == kTriplePanes ? offerTripleCoatings : offerDualCoatings)(*coatings);
 }

@@ -159,6 +159,7 @@ const OptionControl lstfgloa{
     .change = [](Prompt&) {},
     .leave = leaveThickness,
     .dropsOnFocus = false,
+    .arrowsMoveFocus = false,
 };
 
 const OptionControl txtfgloa{

@@ -69,8 +69,8 @@ void showStrength(Prompt& list) {
   const Row& line = list.line();
   std::string strength = line[fglstr];
   if (line[fig_lites] == kTriplePanes) {
-    // A first lite without a strength of its own has the line's. Showing 2.2 for it would have the next
-    // change of glass type store 2.2 over a line of 3.0.
+    // Mends: a first lite without a strength of its own has the line's; showing 2.2 for it would have the
+    // next change of glass type, which posts the list's value, store 2.2 over a line of 3.0.
     strength = strengthOf(line, Lite::Fixed);
   } else if (isBlank(strength)) {
     strength = list.order().lastChosen().text(rememberedAs(line));

@@ -100,8 +100,8 @@ void updatetempered(Prompt& list) {
   Row& row = list.row();
   const std::string code = list.value();
   row.set(flagOf(list), code != "N");
-  // Only lite 2's list writes the side code: clearing it on a change of lite 1 would lose which sash of a
-  // still tempered lite 2 the plant tempers.
+  // Mends: lite 1's list writing the side code would clear it on any change of lite 1, and lose which sash of
+  // a lite 2 that is still tempered on one sash the plant is to temper.
   if (liteOf(list) == Lite::Vent) row.set(fsashtmprd, sameAsOneOf(code, {"Y", "N"}) ? "" : code);
 
   repostPackage(list);
@@ -153,8 +153,8 @@ void updateilt(Prompt& list) {
 
 }  // namespace
 
-// Refused on a batched order, the list shows the stored side code again rather than "Both", which would
-// misstate a lite with one tempered sash.
+// Mends: a refused change on a batched order showing "Both" for any tempered lite 2 would show a lite that is
+// tempered on one sash only as tempered on both, so the list shows the stored side code again.
 const OptionControl lstftempered{
     .choices = temperingChoices,
     .show = showTempering,

@@ -145,15 +145,16 @@ void updatefgridhght(Prompt& box) {
   const Decimal before = unit[fgridhght];
   const Decimal limit = tallestGlass(unit) / 2;
   const std::optional<Decimal> typed = typedHeight(box);
+  // A height cut back to the maximum counts as a change even where the maximum was stored already.
+  const bool isCutBack = typed && *typed > limit;
   if (typed) unit.set(fgridhght, std::min(*typed, limit));
-  if (typed && *typed > unit[fgridhght] && *typed > limit)
-    tellOfValanceLimit(box.session().prompts(), tallestGlass(unit));
+  if (isCutBack) tellOfValanceLimit(box.session().prompts(), tallestGlass(unit));
   showValanceHeight(box);
 
   followUp(box, Then::CountBars | Then::Redraw);
   box.page().init({"optDownAcross1", "optDownAcross2"});
-  // A height cut back to the one already stored changes nothing, so the line is not priced again.
-  followUp(box, unit[fgridhght] == before ? Then::Reword : Then::Reprice | Then::Reword);
+  const bool changed = isCutBack || unit[fgridhght] != before;
+  followUp(box, changed ? Then::Reprice | Then::Reword : Then::Reword);
 }
 
 }  // namespace

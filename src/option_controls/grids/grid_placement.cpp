@@ -130,12 +130,11 @@ std::string_view placementOfEntry(const Row& unit, int entry) {
       if (sideBySide) return "LR";
       if (threeSideBySide) return "CP";
       return fourPanelDoor ? "SA" : "";
-    // Entries 4 and 5 of a four-panel door give its own codes, also on a garden model: its bar sets are
-    // captioned only for those codes.
+    // A garden model is read as three lites before it is read as a four-panel door.
     case 4:
-      return fourPanelDoor ? "PE" : "SE";
+      return fourPanelDoor && !threeOrGarden ? "PE" : "SE";
     case 5:
-      return fourPanelDoor ? "SP" : "CS";
+      return fourPanelDoor && !threeOrGarden ? "SP" : "CS";
     default:
       return "";
   }

@@ -41,8 +41,7 @@ void splitOrCheck(LineWorkspace& form) {
 
 void sizeMulledLine(LineWorkspace& form) {
   checkLineSize(form);
-  // Each box reads its unit's own axis, so a transom over casements is shown afresh like any mull.
-  refreshallmullsizevalues(form);
+  refreshMullSizesAfterNewSize(form);
   for (int number = 1; number <= form.pageCount(); ++number) {
     OptionPage& page = *form.findPage(number);
     page.init({"optFopening", "optFlcktyp"});
@@ -106,6 +105,11 @@ void reviewVentilators(LineWorkspace& form) {
 }
 
 }  // namespace
+
+void refreshMullSizesAfterNewSize(LineWorkspace& form) {
+  if (beginsWithOneOf(form.line()[fmodelno], {"3421T", "3422T", "3521T", "3522T"})) return;
+  refreshallmullsizevalues(form);
+}
 
 void followEnteredSize(LineWorkspace& form) {
   Row& line = form.line();

@@ -108,8 +108,10 @@ void offerWideSliderOpenings(Prompt& list) {
   comcalcscreen(list.session(), list.lineUnit());
 }
 
-/// On a mulled line the first row stands for an even split, and the second for a special one. A single window
-/// shows the opening it holds, so a stored third shows as 1/3 even where 1/2 is offered first.
+/// On a mulled line the first row stands for an even split, and the second for a special one. Any other
+/// record shows the opening it holds.
+// Mends: a patio door of two lites that holds a third would be shown the first row, 1/2, for the 1/3 that it
+// is made with.
 void offerUsualOpenings(Prompt& list) {
   const Row& row = list.row();
   list.choices = isThreeLiteDoor(row) ? ChoiceList{kThird, kSpecial} : ChoiceList{kHalf, kThird, kSpecial};
@@ -118,6 +120,12 @@ void offerUsualOpenings(Prompt& list) {
   } else if (!list.select(row[fopening])) {
     list.selectAt(0);
   }
+}
+
+bool offersUsualOpenings(Prompt& list, bool isRestricted) {
+  const Row& row = list.row();
+  if (choosesDoorHeight(row)) return false;
+  return !isRestricted || (!isTallSingleHung(list) && !isWideSlider(row));
 }
 
 void offerOpenings(Prompt& list) {
@@ -132,9 +140,8 @@ void offerOpenings(Prompt& list) {
   } else {
     offerUsualOpenings(list);
   }
-  // Whichever list was built, the size entry follows the opening now stored, which another prompt may have
-  // changed since the page was laid out.
-  speciallite(list);
+  // Any other window brings its size entry only for a special opening, and never takes it away here.
+  if (!offersUsualOpenings(list, isRestricted) || row[fopening] == "S") speciallite(list);
   if (containsAnyCase(row[fmodelno], "-V")) list.locked = true;
 }
 

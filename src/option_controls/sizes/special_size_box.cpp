@@ -1,3 +1,5 @@
+#include "geometry/sash_sizes.h"
+#include "geometry/screen_sizes.h"
 #include "option_controls/line_workspace.h"
 #include "option_controls/size_box.h"
 #include "option_controls/size_checks.h"
@@ -67,7 +69,13 @@ void followNewSize(Prompt& box) {
   LineWorkspace& form = box.form();
   if (Prompt* list = box.page().find("optFopening")) checkminimumsashrestrictions(*list);
   checkLineSize(form);
-  sizeParts(box.page());
+  // Any model that holds "SO" keeps its glass sizes and strength here, not only a special shape.
+  if (contains(box.row()[fmodelno], "SO")) {
+    comsashsizes(box.session(), box.page().lineUnit());
+    comcalcscreen(box.session(), box.page().lineUnit());
+  } else {
+    sizeParts(box.page());
+  }
   form.reprice();
   form.refreshmfsizesonly();
 }

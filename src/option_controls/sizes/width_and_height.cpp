@@ -90,9 +90,8 @@ void readBox(Prompt& box) {
     showSize(*form.entries().find(entry::kWidth), typed.callOut->width);
     showSize(*form.entries().find(entry::kHeight), typed.callOut->height);
   } else if (!typed.size || *typed.size < 0) {
-    // The size goes back to the one stored, and the user tries again where the slip was made.
+    // The refused text goes and the stored size stays; the focus moves on as the user asked.
     showEnteredSize(box);
-    box.keepFocus();
   }
 }
 
@@ -180,8 +179,7 @@ void zeroUnits(LineWorkspace& form) {
     comsashsizes(form.session(), {line, unit});
     comglassizes(form.session(), {line, unit});
   }
-  // A transom over casements too: each box reads its unit's own axis.
-  refreshallmullsizevalues(form);
+  refreshMullSizesAfterNewSize(form);
 }
 
 void demandLargerVent(LineWorkspace& form) {
@@ -189,7 +187,8 @@ void demandLargerVent(LineWorkspace& form) {
   // A batched line keeps its sizes, so its opening must not be reset for them either.
   if (opening == nullptr || form.isBatched() || checkminimumsashrestrictions(*opening)) return;
   for (const Measure& measure : kMeasures) boxOf(form, measure).text = "0";
-  // Held in the pair: the next field would show the refused size again before it could be entered anew.
+  // Mends: with the focus gone on, the next field would show the line again, and with it the refused size in
+  // place of the 0 that asks for the size anew; so the focus is held in the pair.
   form.focusOn(boxOf(form, kMeasures[0]));
 }
 
@@ -233,7 +232,8 @@ void leaveWidthHeight(LineWorkspace& form) {
   checkforblindsizerestrictions(form);
   if (enteredSizeOf(form.line()) == FrameSize{} && form.line()[fnumunits] > 0) zeroUnits(form);
   form.displaycadheadertext();
-  // The hinge follows the net width: with the width unchanged, a hinge set on this line stays as it is.
+  // Mends: passing through the boxes without a change would give the line the hardware last chosen on
+  // another line in place of the hardware chosen for it, since the egress rule resets any width but 29.50.
   if (netSizeOf(form.line()) != netBefore) checkforcasementegresshinge(form);
   demandLargerVent(form);
   if (outcome == DoorSizeOutcome::PickStockSize) form.offerStockDoorSizes();

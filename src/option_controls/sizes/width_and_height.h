@@ -16,4 +16,8 @@ void refreshdata(LineWorkspace& form);
 /// The second half of that, for an entered size that is on the line already.
 void followEnteredSize(LineWorkspace& form);
 
+/// Shows the mull size boxes of page 1 afresh after a new size, except on a transom over casements (3421T,
+/// 3422T, 3521T, 3522T), whose boxes keep what they show.
+void refreshMullSizesAfterNewSize(LineWorkspace& form);
+
 }  // namespace rvde

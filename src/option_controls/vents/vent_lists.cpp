@@ -88,12 +88,11 @@ const OptionControl lstfvntl{
 };
 
 // The side of the vent changes no grid caption or count, so the redraw is all that the grid prompts need.
-// The option text is rebuilt before the redraw; neither reads what the other shows.
 const OptionControl lstfventopn{
     .field = fventopn,
     .choices = sideChoices,
     .whenBatched = WhenBatched::ShowAsAtFocus,
-    .then = Then::Reword | Then::Redraw,
+    .then = Then::Redraw | Then::Reword,
     .show = showSide,
     .dropsOnFocus = false,
 };

@@ -24,7 +24,7 @@ struct Element {
   // clang-format off
   enum class Kind {
     Control, Column, Across, Fields, Captioned, Matrix, Group, Buttons, Banner,
-    Scroll, Splitter, Layers, Centred, Grow, Width, Space,
+    Scroll, Splitter, Layers, Centred, Grow, Width, Space, Frame,
   };
   // clang-format on
 
@@ -110,6 +110,11 @@ struct Grow : Element {
 /// Exactly so many pixels wide.
 struct Width : Element {
   Width(int pixels, Element content) : Element(Kind::Width, std::vector{std::move(content)}, pixels) {}
+};
+
+/// A white card that lies so many pixels beyond what it holds on every side, and grows only as that does.
+struct Frame : Element {
+  Frame(int pixels, Element content) : Element(Kind::Frame, std::vector{std::move(content)}, pixels) {}
 };
 
 /// Empty room: so many pixels, or all that is spare.

@@ -54,6 +54,10 @@ class Question : public Interruption {
 /// One or two bars, each in a sunken frame, with a message area above it and a tag line over the bar; an area
 /// that was given no text at the start is left out, and the window is only as high as what it holds.
 class ProgressWindow final : public Progress {
+  /// Each message and bar lies in a white frame this far beyond it on every side.
+  static constexpr int kFrameMargin = 6;
+  static constexpr int kMessageWidth = 460;
+
  public:
   ProgressWindow(Desktop& desktop, std::string_view title, const ProgressLayout& layout)
       : desktop_(desktop), form_(std::string(title)), twoBars_(layout.bars == 2) {
@@ -94,15 +98,16 @@ class ProgressWindow final : public Progress {
   void place(std::vector<Element>& parts, int at, const std::string& message, const std::string& tag) {
     hasMessage_[at] = !message.empty();
     hasTag_[at] = !tag.empty();
+    const std::string number = std::to_string(at + 1);
     if (hasMessage_[at]) {
-      messages_[at].setText(message);
-      parts.push_back(Group{"", messages_[at]});
+      messages_[at].named("message" + number).setText(message);
+      parts.push_back(Frame{kFrameMargin, Width{kMessageWidth, messages_[at]}});
     }
     if (hasTag_[at]) {
       tags_[at].setText(tag);
       parts.push_back(tags_[at]);
     }
-    parts.push_back(Group{"", bars_[at]});
+    parts.push_back(Frame{kFrameMargin, bars_[at].named("bar" + number)});
   }
 
   bool hasBar(int bar) const { return bar == 1 || (bar == 2 && twoBars_); }

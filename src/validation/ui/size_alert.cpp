@@ -76,7 +76,8 @@ class SizeAlertForm : public Form {
 }  // namespace
 
 FrameSize minsizealert(const OpenOrder& order, const SizeProposal& proposal) {
-  // An Enter typed ahead would accept the empty boxes, and with them a size of 0.
+  // Mends: an Enter typed before the alert opened would accept its empty boxes, and with them a width or
+  // height of 0, without the user having seen the alert.
   order.session().prompts().discardTypeAhead();
   return SizeAlertForm(order, proposal).ask();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/os/files.h"
 #include "support/project_folders.h"
+#include "support/screen_reading.h"
 #include "support/user.h"
 
 namespace rvde {
@@ -175,6 +176,10 @@ TEST_F(Program, ProgressWindowComesAndGoes) {
         prompts.startProgress("Database Backup", {1, "Backing up current data...", "File progress..."});
     progress->show("Backing up current data...  ( kxmprigosf.dbf )", 3, 12);
   });
+  // Each frame lies 6 pixels beyond what it frames on every side.
+  for (const char* framed : {"message1", "bar1"}) {
+    EXPECT_THAT(marginsInCard(user.control(framed)), testing::ElementsAre(6, 6, 6, 6)) << framed;
+  }
   user.shot("progress");
   progress.reset();
   EXPECT_EQ(user.frontForm(), "Home");

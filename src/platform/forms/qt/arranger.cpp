@@ -155,6 +155,8 @@ Arranger::Built Arranger::build(const Element& element) {
       return matrix(element);
     case Kind::Group:
       return group(element);
+    case Kind::Frame:
+      return frame(element);
     case Kind::Buttons:
       return buttons(element);
     case Kind::Scroll:
@@ -303,6 +305,17 @@ Arranger::Built Arranger::group(const Element& element) {
   card->setLayout(inside.layout);
   inside.layout->setContentsMargins(kMargin, kMargin - 2, kMargin, kMargin);
   return {.widget = card, .growth = {Sideways::Grows, inside.growth.tall}};
+}
+
+Arranger::Built Arranger::frame(const Element& element) {
+  Built inside = build(element.elements.front());
+  auto* box = bare(new QVBoxLayout, 0);
+  inside.addTo(*box, -1);
+  const int margin = element.amount;
+  box->setContentsMargins(margin, margin, margin, margin);
+  auto* card = new Surface(Surface::Kind::Card);
+  card->setLayout(box);
+  return {.widget = card, .growth = inside.growth};
 }
 
 Arranger::Built Arranger::buttons(const Element& element) {

@@ -35,6 +35,7 @@ class Arranger {
   Built captioned(const Element& element);
   Built matrix(const Element& element);
   Built group(const Element& element);
+  Built frame(const Element& element);
   Built buttons(const Element& element);
   Built scroll(const Element& element);
   Built splitter(const Element& element);
