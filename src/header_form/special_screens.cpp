@@ -51,7 +51,7 @@ bool confirmEndOfDeferral(const OpenOrder& order) {
 void updatedeferredscreenprompt(HeaderScreen& screen) {
   if (!isPlantWorkOrder(screen.order)) return;
   const Row& header = screen.header();
-  const bool isSpecial = header[fspecscrn] == "D" || header[fspecscrn] == "B";
+  const bool isSpecial = codeIn(header[fspecscrn], "D,B");
   const std::string screenOrder = isSpecial && !header[fdsorderno].empty() ? " - " + header[fdsorderno] : "";
   screen.primary.screensCaption.link(isSpecial).setText("Special Screen Handling" + screenOrder);
 }

@@ -898,6 +898,13 @@ TEST_F(DeferredScreensHeaderJourney, TheCaptionOpensTheTrackingFormAndAChangedCo
   EXPECT_EQ(user.text("Screen Handling"), "Box/Ship");
 }
 
+TEST_F(PlantHeaderJourney, AScreenCodeInSmallLettersIsSpecialHandlingToo) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fspecscrn, "b"); });
+  open();
+  user.clickLabel("Special Screen Handling", Click::Double);
+  EXPECT_EQ(user.frontForm(), "VELMORA Deferred Screen Tracking") << "the caption is a link for b as for B";
+}
+
 TEST_F(DeferredScreensHeaderJourney, AWorkOrderMakesItsScreenOrderFromTheTrackingForm) {
   open();
   user.press(Key::F5);
