@@ -225,8 +225,9 @@ void PricingPanel::run(const Action& event) {
 void PricingPanel::toggleFreeOfCharge() {
   if (!atPlant() || !workspace_.session().login().authorityIn("SUPER")) return;
   // Mends: outside edit mode the order holds no lock, so a zeroed price could be stored over another
-  // workstation's save; and under a batch the Net Add-on box's leaving rule would put its amount back over
-  // the zeroed list price, leaving the line half zeroed.
+  // workstation's save.
+  // Settles: a plant order that production has batched takes no change of its prices, by the lock-down rule
+  // that every edit of it follows.
   if (!workspace_.isEditing() || workspace_.isBatched()) return;
   if (netAddOn_.focus()) run([this] { toggleZeroPrice(order(), workspace_.line()); });
 }

@@ -42,6 +42,8 @@ std::optional<Row> OrderSearch::nearest(const SearchColumn& column, std::string_
 }
 
 Rows OrderSearch::listed(const Rows& headers) const {
+  // Mends: listing every header would show a dealer's user, or a viewer without the right to see them all,
+  // the orders and prices of every other account.
   // Without a filter the list comes from the tag alone, and no row is read until it is in view.
   if (!tables_.isHeld() && !access_.isLimitedToAccount() && dealer_.empty()) return headers;
   return headers.where([this](const Row& header) {

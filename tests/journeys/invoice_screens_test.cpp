@@ -178,6 +178,18 @@ TEST_F(InvoiceScreens, TheSearchHandsBackTheCurrentInvoiceUnlessLeftWithEscape) 
   EXPECT_TRUE(picked.isNull());
 }
 
+TEST_F(InvoiceScreens, OnlyADoubleClickOnTheSearchListSelects) {
+  twoInvoices();
+  Value picked;
+  user.start([&] { picked = combrowinv(desk.session, 2); });
+  user.clickCell("invoices", 1, "Inv #");
+  user.press(Key::Enter);
+  ASSERT_FALSE(user.hasEnded()) << "Enter on a cell is no selection";
+  user.clickCell("invoices", 1, "Inv #", forms::Click::Double);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(picked.text(), "502");
+}
+
 TEST_F(InvoiceScreens, TheSearchShowsNoAmountForAnInvoiceNotYetWorkedOut) {
   const std::string order = twoInvoices();
   Table invoices = desk.session.open(kxinv::table);

@@ -142,11 +142,24 @@ TEST_F(OrderLookupJourney, RetrievingIsShownOnlyWhileTheHeaderTableStandsOnARow)
   EXPECT_EQ(desk.prompts.notices, retrieving) << "the table opens on its first row";
   user.press(Key::Escape);
 
-  // No number begins with 200, so the lookup leaves the table past its last row.
-  enter("200");
-  user.press(Key::Escape);
-  user.press(Key::F2);
-  EXPECT_EQ(desk.prompts.notices, retrieving);
+  // Whether the search window came up over the wait message.
+  const auto retrievingShown = [&](const std::function<void()>& search) {
+    const size_t before = desk.prompts.notices.size();
+    search();
+    EXPECT_EQ(user.frontForm(), "Quote Search Display - Primary Quote Number");
+    user.press(Key::Escape);
+    return desk.prompts.notices.size() > before;
+  };
+  EXPECT_TRUE(retrievingShown([&] { enter("200"); })) << "not found: placed near, on 300";
+  EXPECT_TRUE(retrievingShown([&] { user.press(Key::F2); })) << "an empty box goes to the first row";
+  EXPECT_FALSE(retrievingShown([&] { enter("99"); })) << "nothing sorts after 99: past the end";
+
+  enter("12");
+  ASSERT_THAT(opened, ElementsAre("120 ADMIN"));
+  EXPECT_FALSE(retrievingShown([&] {
+    user.type("999");
+    user.press(Key::F2);
+  })) << "[F2] seeks 999 without placing near it, and finds nothing";
 }
 
 TEST_F(OrderLookupJourney, TheSearchWindowsKeysKeepTheSortOfTheSearchBoxTheyAreMadeFrom) {

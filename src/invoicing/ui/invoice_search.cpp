@@ -63,7 +63,7 @@ class InvoiceSearch : public Form {
     watch(purchaseOrder_, kPurchaseOrder);
     watch(job_, kJob);
     watch(amount_, kAmount);
-    grid_.onActivate([this] { pick(); });
+    grid_.onDoubleClick([this] { pick(); });
     key(Key::Escape, [this] { close(); });
     onCloseRequest([this] { pick(); });
     sortBy(kNumber);

@@ -50,7 +50,8 @@ std::string captionOf(const OrderTables& tables, int startColumn) {
 TextRows dealerList(const Session& session, const OrderAccess& access) {
   TextRows rows;
   for (const Row& dealer : session.table(kxdlr::table).rows().includingDeleted()) {
-    // A dealer's user is offered only the accounts whose orders it may see, as the list itself shows.
+    // Mends: every dealer row would show a dealer's user the names of every other account; it is offered
+    // only the accounts whose orders it may see, as the list itself shows.
     if (!access.maySee(dealer[kxdlr::fdealerno])) continue;
     const char* status = dealer.isDeleted() ? "Deleted" : dealer[kxdlr::factive] ? "Active" : "Inactive";
     rows.push_back({dealer[kxdlr::fdealerno], dealer[kxdlr::fcompany], status});

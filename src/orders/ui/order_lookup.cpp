@@ -114,7 +114,7 @@ class OrderLookup : public Form {
   }
 
   void setUpFinding() {
-    const Action search = [this] { browse(trim(number_.text())); };
+    const Action search = [this] { searchWindow(); };
     search_.key(Key::F2).accessKey('S').onRun(search);
     open_.key(Key::F3).accessKey('O').primary().onRun([this] { openTypedNumber(); });
     number_.upperCase()
@@ -155,7 +155,7 @@ class OrderLookup : public Form {
     if (!shownForOtherPlant.empty()) handedOver = std::string(kGet) + shownForOtherPlant;
 
     if (start == LookupStart::SearchWindow) {
-      browse("");
+      searchWindow();
     } else if (handedOver.starts_with(kGet)) {
       number_.setText(trim(std::exchange(handedOver, "").substr(kGet.size())));
       openTypedNumber();
@@ -169,11 +169,23 @@ class OrderLookup : public Form {
 
     const Rows beginning = tables_.headers().rowsBeginning(kxwom::FWKORDERNO, typed);
     const std::optional<Row> found = reviewable(beginning).first();
-    headerOnRow_ = found.has_value();
     if (found && isWrongOrderForOtherPlant(*found)) return refuseToOtherPlant(typed);
     const bool isTheOnlyOne =
         found && reviewable(tables_.headers().rowsWith(kxwom::FWKORDERNO, (*found)[fwkorderno])).count() == 1;
-    isTheOnlyOne ? open(*found) : browse(typed);
+    if (isTheOnlyOne) return open(*found);
+    // Placed near, the table stands on the first number at or after the one typed, or past its end.
+    headerOnRow_ = reviewable(tables_.headers().rowsFrom(kxwom::FWKORDERNO, typed)).first().has_value();
+    browse(typed);
+  }
+
+  /// [F2]: a number in the box is sought as it is, and the table stands past its end when none begins with
+  /// it; an empty box starts from the first row.
+  void searchWindow() {
+    const std::string typed = trim(number_.text());
+    const Rows from =
+        typed.empty() ? tables_.headers().rows() : tables_.headers().rowsBeginning(kxwom::FWKORDERNO, typed);
+    headerOnRow_ = reviewable(from).first().has_value();
+    browse(typed);
   }
 
   Rows reviewable(const Rows& headers) const {
