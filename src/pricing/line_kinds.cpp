@@ -141,7 +141,8 @@ void referBowToPlant(PricingRun& run) {
                     "Please contact the Quellmont Window Company for\r"
                     "pricing information on Bow Window windows with\r"
                     "the U-Brace, Solar Package, R4 or Decor Options.\r")) {
-    // The whole line is then 0.00, its paint and surcharges too, as the notice leaves it to the plant.
+    // Settles: the notice's own edge case prices the whole line at 0.00, its paint and surcharges too, where
+    // the common tail of the price would add the paint again.
     throw NoPrice();
   }
 }

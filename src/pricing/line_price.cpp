@@ -33,13 +33,14 @@ bool isDevelopmentMachine(const Session& session) {
 }
 
 /// The books hold today's prices only, so an order from before the last increase keeps what it was sold at.
-bool isHeldAtEarlierPrices(const OpenOrder& order) {
+bool isHeldAtEarlierPrices(const OpenOrder& order, bool quiet) {
   if (!isAtPlant(order) || !order.isWorkOrder()) return false;
   const Date ordered = order.header()[forddate];
   const Date increase = Date::fromDigits(glastpriceincreasedate);
   if (ordered >= increase || isDevelopmentMachine(order.session())) return false;
 
-  if (std::exchange(order.alerts().gfirstpriceincreaseadvisory, false)) {
+  // A quiet pricing shows no message of this routine: the advisory waits for the next one that may.
+  if (!quiet && std::exchange(order.alerts().gfirstpriceincreaseadvisory, false)) {
     order.session().prompts().tell(
         "Order Adjustments",
         fmt::format("This order was submitted on {} which is prior to the last price increase dated {}.\r\r"
@@ -153,7 +154,8 @@ Decimal priceLine(PricingRun& run) {
 
 Decimal comcalcprice(const OpenOrder& order, Row line, const PricingOptions& options) {
   const bool isAccessory = !line.has(fmodelno);
-  if (!options.force && isHeldAtEarlierPrices(order)) return isAccessory ? line[fnetaddon] : line[fretail];
+  if (!options.force && isHeldAtEarlierPrices(order, options.quiet))
+    return isAccessory ? line[fnetaddon] : line[fretail];
   // The reason is read off the line table, which stays on its window line while an accessory is in hand.
   if (hasZeroPriceReason(order, line, isAccessory)) return 0;
   if (isAccessory) return priceAccessory(order, line);

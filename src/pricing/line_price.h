@@ -12,7 +12,7 @@ namespace rvde {
 class OpenOrder;
 
 struct PricingOptions {
-  /// No messages, but for "Order Adjustments" and "Non-Stock Patio Door".
+  /// No messages, but for "Non-Stock Patio Door".
   bool quiet = false;
 
   /// Prices a plant's order although it is acknowledged, or older than the last price increase.

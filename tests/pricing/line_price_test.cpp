@@ -113,6 +113,15 @@ TEST(LinePrice, APlantOrderFromBeforeTheIncreaseKeepsItsPriceUnlessForced) {
   EXPECT_EQ(plant.price(plant.line()), 405);
 }
 
+TEST(LinePrice, AQuietPricingOfAnOrderFromBeforeTheIncreaseKeepsItsPriceWithoutAMessage) {
+  PricingDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
+  plant.order.header().set(forddate, Date(2022, 4, 24));
+  const Row line = plant.line({}, {{fretail, 77}});
+  EXPECT_EQ(comcalcprice(plant.order, line, {.quiet = true}), 77);
+  EXPECT_EQ(line[fretail], 77);
+  EXPECT_TRUE(plant.prompts.titles().empty()) << "a quiet pricing shows no message box";
+}
+
 TEST(LinePrice, AcknowledgedAndEarliestOrdersAnswerWhatIsStored) {
   PricingDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
   const Row line = plant.line({}, {{fretail, 77}, {fpricebd, "June 1, 2021,2,-77.00\r"}});
