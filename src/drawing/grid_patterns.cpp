@@ -247,8 +247,7 @@ struct Pattern {
 constexpr Pattern kPatterns[] = {
     {"SD", &GridDrawer::standard, Sections::Usual, &GridDrawer::standardVerticals,
      &GridDrawer::standardLevels},
-    {"VA", &GridDrawer::valance, Sections::Usual, &GridDrawer::valanceLevels,
-     &GridDrawer::valanceVerticals},
+    {"VA", &GridDrawer::valance, Sections::Usual, &GridDrawer::valanceLevels, &GridDrawer::valanceVerticals},
     {"DV", &GridDrawer::doubleValance, Sections::Usual, &GridDrawer::doubleValanceLevels,
      &GridDrawer::doubleValanceVerticals},
     {"2V", &GridDrawer::halfValance, Sections::OfHalfValance},
@@ -270,8 +269,7 @@ void grids(Sketch& sketch, const Session& session, const LineUnit& rows, const P
   const std::vector<GlassArea> areas = glassAreas(sketch, rows, placed, pattern->sections);
   for (size_t at = 0; at < areas.size(); ++at) {
     const bool sashPair = pattern->firstPass && at + 1 < areas.size() &&
-                          areas[at].kind == GlassKind::DoorSash &&
-                          areas[at + 1].kind == GlassKind::DoorSash;
+                          areas[at].kind == GlassKind::DoorSash && areas[at + 1].kind == GlassKind::DoorSash;
     if (!sashPair) {
       (drawer.*pattern->draw)(areas[at]);
       continue;

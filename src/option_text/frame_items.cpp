@@ -147,13 +147,15 @@ void onSiteGlazing(Description& text) {
 }
 
 bool isBoxable(const Row& line) {
-  return !occursInAnyCase(line[frfin], "TS") && line[fwindows] != 0 && !sameAsOneOf(line[forientn], {"", "G"});
+  return !occursInAnyCase(line[frfin], "TS") && line[fwindows] != 0 &&
+         !sameAsOneOf(line[forientn], {"", "G"});
 }
 
 void woodCorners(Description& text) {
   const Row& line = text.line;
   if (!text.order.header()[fbox] || !isBoxable(line) || !hasNailingFin(line)) return;
-  // The summary looks the layout up in its list "G", blind to case; the others take a small "g" as another code.
+  // The summary looks the layout up in its list "G", blind to case; the others take a small "g" as another
+  // code.
   if (text.is(Wording::Summary) && sameTextAnyCase(line[forientn], "G")) return;
   // Bays and bows are crated.
   if (!containsAnyCase(line[fmodelno], "B")) text.add(kWoodCorners);
