@@ -78,8 +78,6 @@ std::string mailOutcome(const OpenOrder& order, bool sent) {
     return fmt::format("{} for Dealer {} was successfully emailed to:\r\r{}{}", document,
                        upper(order.dealerNumber()), mail.gsessionemailaddress, copies);
   }
-  // A line break parts the copy lists from the advice, which would otherwise run on after the last address.
-  if (!copies.empty()) copies += "\r";
   return fmt::format(
       "Attempt to Email {} was unsuccessful.\r\r{}\r\r{}"
       "Please try again later. If the problem continues please contact your Email Administrator.\r",

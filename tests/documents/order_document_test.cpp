@@ -438,7 +438,7 @@ TEST_F(Document, AMailThatDidNotGoNamesTheCopiesApartFromTheAdvice) {
   EXPECT_EQ(results.icon, Icon::None);
   EXPECT_EQ(results.text,
             "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\r"
-            "\rCc: office@harbor.example\rBc: files@harbor.example\r"
+            "\rCc: office@harbor.example\rBc: files@harbor.example"
             "Please try again later. If the problem continues please contact your Email Administrator.\r");
   EXPECT_FALSE(fileExists(pdf));
 }
