@@ -10,6 +10,7 @@
 #include "schema/acknowledgement_tables.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
+#include "session/login.h"
 #include "session/work_in_hand.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -169,10 +170,15 @@ TEST_F(AcknowledgementRunJourney, ItClosesAtOnceWhileReceivedOrdersAreOnShow) {
 
 TEST_F(AcknowledgementRunJourney, APendingListHeldExclusivelyElsewhereIsNotOpened) {
   const Table held = Table::open(desk.session.gdatadir() / "pendconf", {.exclusive = true});
+  desk.session.work().gactiveworkordernumber = "OLDORDER";
+  desk.session.login().mail.gsmtp = "mail.dealer.example";
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_THAT(user.answer("Process Acknowledgements"),
               HasSubstr("currently openned in an \"Exclusive\" state which prevent any others"));
   EXPECT_TRUE(user.hasEnded());
+  // The settings were cleared before the list was tried.
+  EXPECT_EQ(desk.session.work().gactiveworkordernumber, "");
+  EXPECT_EQ(desk.session.login().mail.gsmtp, "");
 }
 
 }  // namespace

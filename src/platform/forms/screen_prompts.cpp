@@ -155,8 +155,10 @@ MessageBox::MessageBox(const Message& message) : Interruption(message.title), me
   std::vector<Element> buttons;
   Button* presetButton = nullptr;
   for (const Answer answer : set.answers) {
-    Button& button = body().make<Button>(captionOf(answer)).onRun([this, answer] { finish(answer); });
-    if (answer != Answer::Ok && answer != Answer::Cancel) button.accessKey(captionOf(answer).front());
+    const bool renamed = answer == Answer::Ok && !message.okCaption.empty();
+    const std::string caption = renamed ? message.okCaption : captionOf(answer);
+    Button& button = body().make<Button>(caption).onRun([this, answer] { finish(answer); });
+    if (renamed || (answer != Answer::Ok && answer != Answer::Cancel)) button.accessKey(caption.front());
     if (answer == set.escape) button.cancels();
     if (answer == preset) presetButton = &button.byDefault();
     buttons.push_back(button);
