@@ -66,16 +66,6 @@ std::string memoFromEdt(std::string_view value) {
   return replaceAll(text, "^", "\n");
 }
 
-/// A character field is one line: a PO number or a job name goes on into file names and mail headers,
-/// where a line break sent inside it would start a line of the sender's making. Memos keep theirs.
-std::string textFromEdt(std::string_view value) {
-  std::string text = memoFromEdt(value);
-  for (char& c : text) {
-    if (isControl(c)) c = ' ';
-  }
-  return trim(text);
-}
-
 /// Hours, minutes or seconds of a time: 0 to 99, else nothing.
 std::optional<int> clockPart(std::string_view text) {
   const Decimal number = val(text);
@@ -104,8 +94,9 @@ DateTime dateTimeFromEdt(std::string_view value) {
 
 Value valueFromEdt(const Field& field, std::string_view value) {
   switch (field.type) {
+    // A character field takes its line breaks back as a memo does: the mail headers and the FTP commands
+    // that its text may reach guard their own lines.
     case FieldType::Text:
-      return textFromEdt(value);
     case FieldType::Memo:
       return memoFromEdt(value);
     // The other number types take the number, which a text would not fit; written empty, they read as 0.

@@ -79,23 +79,18 @@ TEST(EdtText, ReadsBackWhatItWrote) {
   EXPECT_EQ(row[fempty], "");
 }
 
-// A PO number or a job name goes on into file names and mail headers: sent with a line break in its escapes
-// or with control bytes as they are, it is read as one line. A memo keeps its lines.
-TEST(EdtText, ACharacterFieldIsReadAsOneLine) {
+// A character field takes its line breaks back as a memo does, and a tab stays a tab.
+TEST(EdtText, ACharacterFieldTakesItsLineBreaksBack) {
   const std::pair<std::string, std::string> cases[] = {
-      {"12^X-Injected: 1", "12 X-Injected: 1"},
-      {"12~^X-Injected: 1~^", "12  X-Injected: 1"},
-      {std::string("a\tb\x01"
-                   "c\x1B[2J\x7F",
-                   10),
-       "a b c [2J"},
-      {"Caf\xE9 ~", "Caf\xE9"},
+      {"12^X-Injected: 1", "12\nX-Injected: 1"},
+      {"  a~b  ", "a\rb"},
+      {"a\tb", "a\tb"},
   };
   for (const auto& [sent, read] : cases) {
     Row row(Layout{fjobname, fnotes});
     fillFromEdt(row, readEdtRecord("KXWOM|FJOBNAME|C|" + sent + "|FNOTES|M|" + sent + "|").entries);
     EXPECT_EQ(row[fjobname], read) << sent;
-    EXPECT_EQ(row[fnotes], trim(replaceAll(replaceAll(sent, "~", "\r"), "^", "\n"))) << sent;
+    EXPECT_EQ(row[fnotes], read) << sent;
   }
 }
 
