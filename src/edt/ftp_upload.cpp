@@ -66,7 +66,8 @@ class UploadProgress {
  public:
   UploadProgress(const Session& session, const FtpUpload& upload) : session_(session) {
     if (!upload.silent)
-      window_ = session.prompts().startProgress("Order File Transfer", uploadLayout(upload.multiple));
+      window_ = session.prompts().startProgress(session.caption("Order File Transfer"),
+                                                uploadLayout(upload.multiple));
   }
 
   /// Bar 1 with message 1, then the pause.

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "edt/edt_file.h"
 #include "edt/order_text_import.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
 #include "session/order_tables.h"
+#include "support/failing_writes.h"
+#include "support/project_folders.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -92,6 +95,22 @@ TEST(EdtText, ACharacterFieldTakesItsLineBreaksBack) {
     EXPECT_EQ(row[fjobname], read) << sent;
     EXPECT_EQ(row[fnotes], read) << sent;
   }
+}
+
+// A text file is tried again at once after a failure: one failed write does not end the send.
+TEST(EdtText, AFileThatFailsOnceIsWrittenAtTheNextAttempt) {
+  const ScratchFolder folder;
+  const std::filesystem::path file = folder / "DEMO-ADMIN-_A1.txt";
+  {
+    const FailingWrites hiccup({.file = "DEMO-ADMIN-_A1", .fault = FailingWrites::Fault::Hiccup});
+    ASSERT_TRUE(writeTextFileRetried(file, "KXWOM|FWKORDERNO|C|1000|\r\n"));
+  }
+  EXPECT_EQ(readFile(file), "KXWOM|FWKORDERNO|C|1000|\r\n");
+  {
+    const FailingWrites full({.file = "DEMO-ADMIN-_A2"});
+    EXPECT_FALSE(writeTextFileRetried(folder / "DEMO-ADMIN-_A2.txt", "KXWOM|\r\n"));
+  }
+  EXPECT_FALSE(fileExists(folder / "DEMO-ADMIN-_A2.txt"));
 }
 
 TEST(EdtText, DateTimesAndBlankDatesRoundTrip) {

@@ -8,6 +8,7 @@
 #include "edt/plant_ftp_login.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "session/database.h"
 #include "session/installation.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
@@ -89,7 +90,9 @@ TEST_F(FtpUploadTest, AnInteractiveUploadShowsEachStepAndFile) {
   FtpUpload request = upload("*.txt", "/");
   request.silent = false;
   request.multiple = true;
+  desk.session.database().gplantcity = "VELMORA  ";
   ASSERT_TRUE(comftp(desk.session, request));
+  EXPECT_EQ(desk.prompts.progressTitles, std::vector<std::string>{"VELMORA  Order File Transfer"});
   const std::vector<std::string>& steps = desk.prompts.progressSteps;
   for (const std::string step :
        {"Setting Transfer Mode...", "Setting Server Directory...", "Uploading Order files.",

@@ -107,12 +107,8 @@ class ProgressWindow final : public Progress {
 
   bool hasBar(int bar) const { return bar == 1 || (bar == 2 && twoBars_); }
 
-  /// Work that reports thousands of steps a second is not to be slowed by painting each.
-  void repaint() {
-    if (desktop_.now() - paintedAt_ < 40) return;
-    desktop_.repaint();
-    paintedAt_ = desktop_.now();
-  }
+  /// The caller's loop does not yield to the events, so each change is painted as it is asked for.
+  void repaint() { desktop_.repaint(); }
 
   Desktop& desktop_;
   Interruption form_;
@@ -122,7 +118,6 @@ class ProgressWindow final : public Progress {
   std::array<ProgressBar, 2> bars_;
   std::array<bool, 2> hasMessage_{};
   std::array<bool, 2> hasTag_{};
-  long long paintedAt_ = 0;
 };
 
 /// What a window of no bars is: it never shows.
