@@ -51,6 +51,10 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   user.shot("acknowledgement_run");
   EXPECT_EQ(user.cell("grdPendingConfirmations", 0, "Route"), "SND0107123");
   EXPECT_TRUE(user.showsWhole("grdPendingConfirmations", 0, "Route"));
+  std::vector<std::string> headings;
+  for (const auto& heading : user.the<forms::DataGrid>("grdPendingConfirmations").headings())
+    headings.push_back(heading.text);
+  EXPECT_THAT(headings, testing::IsSupersetOf({"Required\rDate", "Est. Ship\rDate"})) << "on two lines";
 
   // What the form tells and asks here comes in plain boxes; only a table it cannot open gets an icon.
   const auto plainBox = [&] { return user.message().value().icon == Icon::None; };
