@@ -78,6 +78,8 @@ std::string mailOutcome(const OpenOrder& order, bool sent) {
     return fmt::format("{} for Dealer {} was successfully emailed to:\r\r{}{}", document,
                        upper(order.dealerNumber()), mail.gsessionemailaddress, copies);
   }
+  // Settles: the two descriptions of this message differ; the order form's, whose [F8] sends it, holds: the
+  // address, one empty line, a line for each copy and the advice on a line of its own.
   std::string copyLines;
   if (!isBlank(mail.gsessioncc)) copyLines += "Cc: " + mail.gsessioncc + "\r";
   if (!isBlank(mail.gsessionbc)) copyLines += "Bc: " + mail.gsessionbc + "\r";

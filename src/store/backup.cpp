@@ -37,7 +37,8 @@ void backUpSet(const Session& session, const FileSet& files, const fs::path& fol
 std::vector<std::string> backUpFiles(const Session& session, Manner manner, Progress* window) {
   std::unique_ptr<Progress> ownWindow;
   if (window == nullptr) {
-    ownWindow = session.prompts().startProgress("Database Backup", {1, kBackingUp, "File progress..."});
+    ownWindow = session.prompts().startProgress(session.caption("Database Backup"),
+                                                {1, kBackingUp, "File progress..."});
     window = ownWindow.get();
     window->show(kBackingUp, 0, 1);
   }

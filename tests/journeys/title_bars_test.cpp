@@ -245,7 +245,10 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
       {"mail instructions",
        [this] { openoutlook(desk.session, "Work Order", "/tmp/W1000.pdf"); },
        {.closeBox = false},
-       escapeMessage},
+       [this] {
+         EXPECT_EQ(user.message()->okCaption, "Done");
+         user.pressInMessage(forms::alt('D'));
+       }},
       {"confirmation log",
        [this] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); },
        {.caption = city + "Work Order Acknowledgement/Confirmation Log",

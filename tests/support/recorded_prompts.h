@@ -18,6 +18,8 @@ class RecordedPrompts : public Prompts {
   std::string shownNotice;
   std::vector<std::string> noticesBehindMessages;
   std::vector<std::string> progressSteps;
+  /// The caption of each progress window opened.
+  std::vector<std::string> progressTitles;
 
   /// Each bar set in a progress window, with the value it was given.
   std::vector<std::pair<int, Decimal>> progressBars;

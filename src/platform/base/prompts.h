@@ -31,6 +31,9 @@ struct Message {
   /// Left through its buttons alone: its title bar has no close box. Esc still gives the answer it gives in
   /// any box of these choices (OK of a lone OK).
   bool withoutCloseBox = false;
+
+  /// In place of "OK" on the button of a lone OK, underlined at its first letter.
+  std::string okCaption;
 };
 
 /// A request for a file, to open or to write.

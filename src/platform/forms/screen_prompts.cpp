@@ -112,12 +112,8 @@ class ProgressWindow final : public Progress {
 
   bool hasBar(int bar) const { return bar == 1 || (bar == 2 && twoBars_); }
 
-  /// Work that reports thousands of steps a second is not to be slowed by painting each.
-  void repaint() {
-    if (desktop_.now() - paintedAt_ < 40) return;
-    desktop_.repaint();
-    paintedAt_ = desktop_.now();
-  }
+  /// The caller's loop does not yield to the events, so each change is painted as it is asked for.
+  void repaint() { desktop_.repaint(); }
 
   Desktop& desktop_;
   Interruption form_;
@@ -127,7 +123,6 @@ class ProgressWindow final : public Progress {
   std::array<ProgressBar, 2> bars_;
   std::array<bool, 2> hasMessage_{};
   std::array<bool, 2> hasTag_{};
-  long long paintedAt_ = 0;
 };
 
 /// What a window of no bars is: it never shows.
@@ -160,8 +155,10 @@ MessageBox::MessageBox(const Message& message) : Interruption(message.title), me
   std::vector<Element> buttons;
   Button* presetButton = nullptr;
   for (const Answer answer : set.answers) {
-    Button& button = body().make<Button>(captionOf(answer)).onRun([this, answer] { finish(answer); });
-    if (answer != Answer::Ok && answer != Answer::Cancel) button.accessKey(captionOf(answer).front());
+    const bool renamed = answer == Answer::Ok && !message.okCaption.empty();
+    const std::string caption = renamed ? message.okCaption : captionOf(answer);
+    Button& button = body().make<Button>(caption).onRun([this, answer] { finish(answer); });
+    if (renamed || (answer != Answer::Ok && answer != Answer::Cancel)) button.accessKey(caption.front());
     if (answer == set.escape) button.cancels();
     if (answer == preset) presetButton = &button.byDefault();
     buttons.push_back(button);

@@ -134,8 +134,7 @@ class CostsForm : public Form {
     ignoreBuyOut_.named("Ignore Buy Out").enabled(bom).onChange([this] { recost(); });
     total_.named("Total Costs").mask("9,999,999.99").readOnly().tabStop(false);
     print_.key(Key::F6).accessKey('P').onRun([this] { print(); });
-    // Its button is captioned [F7], so that key presses it too.
-    excel_.key(Key::F7).accessKey('S').onRun([this] { sendToExcel(); });
+    excel_.accessKey('S').onRun([this] { sendToExcel(); });
     desktop_.onRun([this] { showdesktopcalculator(order_.session()); });
     done_.key(Key::F2).accessKey('D').cancels().primary().onRun([this] { close(); });
   }

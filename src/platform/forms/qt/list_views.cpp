@@ -15,6 +15,7 @@ namespace {
 using namespace theme;
 
 constexpr int kHeadingHeight = 28;
+constexpr int kHeadingLine = 16;
 constexpr int kCellPadding = 6;
 constexpr int kGripWidth = 16;
 constexpr int kFrame = 2;
@@ -38,6 +39,9 @@ class RowsWidget : public QAbstractScrollArea {
   void follow() {
     headings_ = rows_.headings();
     hasHeadings_ = std::ranges::any_of(headings_, [](const auto& heading) { return !heading.text.empty(); });
+    headingLines_ = 1;
+    for (const auto& heading : headings_)
+      headingLines_ = std::max(headingLines_, 1 + static_cast<int>(std::ranges::count(heading.text, '\r')));
     fit();
   }
 
@@ -121,7 +125,8 @@ class RowsWidget : public QAbstractScrollArea {
  private:
   using Heading = RowBrowser::Heading;
 
-  int headingHeight() const { return hasHeadings_ ? kHeadingHeight : 0; }
+  /// A heading of two lines, written with a carriage return between them, makes the row of headings taller.
+  int headingHeight() const { return hasHeadings_ ? kHeadingHeight + (headingLines_ - 1) * kHeadingLine : 0; }
 
   int frozen() const {
     return std::clamp(rows_.frozenColumns(), 0, static_cast<int>(std::ssize(edges_)) - 1);
@@ -148,7 +153,10 @@ class RowsWidget : public QAbstractScrollArea {
   int heightOf(int lines) const { return headingHeight() + lines * kRowHeight + 2 * kFrame; }
 
   static int leastWidth(const Heading& heading) {
-    const int ofHeading = textWidth(qt(heading.text), theme::font(true, 12)) + (heading.sorted ? 14 : 0) + 1;
+    int widest = 0;
+    for (const QString& line : qt(heading.text).split('\n'))
+      widest = std::max(widest, textWidth(line, theme::font(true, 12)));
+    const int ofHeading = widest + (heading.sorted ? 14 : 0) + 1;
     return heading.visible ? std::max(ofHeading, std::max(heading.width, 2) * 13 / 2) + 2 * kCellPadding : 0;
   }
 
@@ -199,19 +207,20 @@ class RowsWidget : public QAbstractScrollArea {
   }
 
   void paintHeadings(QPainter& painter) const {
-    painter.fillRect(0, 0, width(), kHeadingHeight, kBand);
+    const int height = headingHeight();
+    painter.fillRect(0, 0, width(), height, kBand);
     painter.setFont(theme::font(true, 12));
     for (const int column : paintingOrder()) {
-      if (column == 0) coverUnderFrozen(painter, 0, kHeadingHeight, kBand);
+      if (column == 0) coverUnderFrozen(painter, 0, height, kBand);
       const Heading& heading = headings_[column];
       if (!heading.visible) continue;
       QRect area = cellArea(kNoRow, column).adjusted(kCellPadding, 0, -kCellPadding, 0);
       if (heading.sorted) {
-        drawChevron(painter, {area.right() - 9, 0, 10, kHeadingHeight}, heading.sorted < 0, kAccent);
+        drawChevron(painter, {area.right() - 9, 0, 10, height}, heading.sorted < 0, kAccent);
         area.adjust(0, 0, -14, 0);
       }
       painter.setPen(heading.sorted ? kAccent : kCaption);
-      painter.drawText(area, qt(heading.align) | Qt::TextSingleLine, qt(heading.text));
+      painter.drawText(area, qt(heading.align), qt(heading.text));
     }
   }
 
@@ -267,6 +276,7 @@ class RowsWidget : public QAbstractScrollArea {
   std::vector<Heading> headings_;
   std::vector<int> edges_{0};
   bool hasHeadings_ = false;
+  int headingLines_ = 1;
 };
 
 class RowsView : public View {
