@@ -17,6 +17,10 @@ namespace rvde::forms {
 struct DataColumn {
   std::string heading;
 
+  /// A picture drawn in the heading in place of its text. The text then only names the column, and shows
+  /// where the picture cannot be read.
+  std::filesystem::path headingPicture;
+
   /// What is shown: a field, or a computed value. With both, `value` is shown and `field` is edited.
   std::optional<Field> field;
   std::function<Value(const Row&)> value;

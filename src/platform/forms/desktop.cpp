@@ -212,6 +212,17 @@ void Desktop::raise(Form& form) {
   forms_.push_back(&form);
 }
 
+void Desktop::keepOnTopInFront() {
+  const auto isShownOnTop = [](const Form* form) { return form->visible_ && form->onTop_; };
+  if (std::none_of(forms_.begin(), forms_.end(), isShownOnTop)) return;
+  // A modal form waits for its answer, so it comes in front of one that stays on top, as it would of any.
+  for (const bool modal : {false, true}) {
+    for (Form* form : forms_) {
+      if (form->visible_ && form->modal_ == modal && (modal || form->onTop_)) form->frame_->raiseOnly();
+    }
+  }
+}
+
 void Desktop::remove(Form& form) {
   setOpenList(nullptr);
   std::erase(forms_, &form);
@@ -230,6 +241,7 @@ bool Desktop::admitClick(Form& form) {
   raise(form);
   // A screen stays behind the modeless dialogs that float over it.
   if (form.placement_ != Placement::Screen) form.frame_->show();
+  keepOnTopInFront();
   return true;
 }
 

@@ -70,6 +70,9 @@ class Desktop {
 
   Form* front() const;
   void raise(Form& form);
+
+  /// Puts the forms that stay on top in front of the others, and what runs modal in front of them.
+  void keepOnTopInFront();
   void remove(Form& form);
   bool isBlocked(const Form& form) const;
 

@@ -43,6 +43,12 @@ bool Form::run() {
   return self && accepted_;
 }
 
+void Form::runBeside() {
+  const ControlRef self(&body_);
+  show();
+  Desktop::current().waitUntil([&] { return !self || !open_; });
+}
+
 void Form::show() {
   const bool opening = !open_;
   display();
@@ -63,6 +69,7 @@ void Form::display() {
   visible_ = true;
   Desktop::current().raise(*this);
   frame_->show();
+  Desktop::current().keepOnTopInFront();
 }
 
 void Form::hide() {

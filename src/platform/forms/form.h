@@ -59,6 +59,9 @@ class Form {
   /// True when it was closed by `accept`.
   bool run();
 
+  /// Shows the form and waits until it is closed, while the forms behind it go on taking input.
+  void runBeside();
+
   /// Shows the form in front, and returns at once. It also brings a hidden form back.
   void show();
 
@@ -115,6 +118,15 @@ class Form {
     drawsTitleBar_ = false;
     drawsControlBox_ = false;
   }
+
+  /// Stays in front of the forms and windows that do not, while it is open, even while the user works in
+  /// one of them. What it opens in its turn, such as a message, comes in front of it.
+  void staysOnTop() { onTop_ = true; }
+  bool isOnTop() const { return onTop_; }
+
+  /// A window of its own opens in the middle of the screen rather than where the desktop puts it.
+  void centredOnScreen() { centredOnScreen_ = true; }
+  bool isCentredOnScreen() const { return centredOnScreen_; }
 
   /// All its controls lie in this, and clicks on the background are its clicks.
   Panel& body() { return body_; }
@@ -183,6 +195,8 @@ class Form {
   bool minimisable_ = false;
   bool drawsTitleBar_ = true;
   bool halfHeightTitle_ = false;
+  bool onTop_ = false;
+  bool centredOnScreen_ = false;
   ControlRef focused_;
   ControlRef lastFocusParent_;
 

@@ -1,8 +1,11 @@
+#include <map>
 #include <string>
 
 #include <QAbstractScrollArea>
+#include <QFile>
 #include <QFont>
 #include <QHelpEvent>
+#include <QImage>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -37,7 +40,8 @@ class RowsWidget : public QAbstractScrollArea {
 
   void follow() {
     headings_ = rows_.headings();
-    hasHeadings_ = std::ranges::any_of(headings_, [](const auto& heading) { return !heading.text.empty(); });
+    hasHeadings_ = std::ranges::any_of(
+        headings_, [](const auto& heading) { return !heading.text.empty() || !heading.picture.empty(); });
     fit();
   }
 
@@ -148,7 +152,9 @@ class RowsWidget : public QAbstractScrollArea {
   int heightOf(int lines) const { return headingHeight() + lines * kRowHeight + 2 * kFrame; }
 
   static int leastWidth(const Heading& heading) {
-    const int ofHeading = textWidth(qt(heading.text), theme::font(true, 12)) + (heading.sorted ? 14 : 0) + 1;
+    const int ofWords = heading.picture.empty() ? textWidth(qt(heading.text), theme::font(true, 12)) : 0;
+    const int ofPicture = heading.picture.empty() ? 0 : kHeadingHeight - 8;
+    const int ofHeading = std::max(ofWords, ofPicture) + (heading.sorted ? 14 : 0) + 1;
     return heading.visible ? std::max(ofHeading, std::max(heading.width, 2) * 13 / 2) + 2 * kCellPadding : 0;
   }
 
@@ -210,9 +216,35 @@ class RowsWidget : public QAbstractScrollArea {
         drawChevron(painter, {area.right() - 9, 0, 10, kHeadingHeight}, heading.sorted < 0, kAccent);
         area.adjust(0, 0, -14, 0);
       }
+      if (const QImage& picture = headingPicture(heading.picture); !picture.isNull()) {
+        drawHeadingPicture(painter, area, picture);
+        continue;
+      }
       painter.setPen(heading.sorted ? kAccent : kCaption);
       painter.drawText(area, qt(heading.align) | Qt::TextSingleLine, qt(heading.text));
     }
+  }
+
+  /// Read once for each file, for as long as the grid lives.
+  const QImage& headingPicture(const std::filesystem::path& file) const {
+    static const QImage kNone;
+    if (file.empty()) return kNone;
+    auto found = pictures_.find(file);
+    if (found == pictures_.end())
+      found = pictures_.emplace(file, QImage(QFile::decodeName(file.c_str()))).first;
+    return found->second;
+  }
+
+  /// As large as the band allows and no larger than it is drawn, so that a small sign stays sharp.
+  static void drawHeadingPicture(QPainter& painter, const QRect& area, const QImage& picture) {
+    const int side = std::min(kHeadingHeight - 8, area.width());
+    QSize size = picture.size();
+    if (size.height() > side || size.width() > area.width())
+      size.scale(area.width(), side, Qt::KeepAspectRatio);
+    QRect place({}, size);
+    place.moveCenter(area.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, picture);
   }
 
   std::vector<RowBrowser::Cell> cellsOf(int row) const {
@@ -267,6 +299,7 @@ class RowsWidget : public QAbstractScrollArea {
   std::vector<Heading> headings_;
   std::vector<int> edges_{0};
   bool hasHeadings_ = false;
+  mutable std::map<std::filesystem::path, QImage> pictures_;
 };
 
 class RowsView : public View {
