@@ -4,13 +4,15 @@
 
 namespace rvde {
 
-std::vector<forms::DataColumn> gridkxwds(std::function<void()> tickAll) {
+std::vector<forms::DataColumn> gridkxwds(const std::filesystem::path& tickHeading,
+                                         std::function<void()> tickAll) {
   using forms::Align;
   using forms::Click;
   namespace w = kxwds;
   return {
-      // A word heads the tick column, as the grid shows no picture in a heading.
+      // The picture alone shows; the word names the column, and stands in for a picture that cannot be read.
       {.heading = "Sel",
+       .headingPicture = tickHeading,
        .field = w::fcheckbox,
        .align = Align::Centre,
        .editable = true,
