@@ -64,7 +64,7 @@ void AdditionalPage::bindStatus(const CurrentRow& header) {
   resetEdtStatus.link().visible(false);
   overrideSizes.bind(header, fsizerestr).visible(false).enabled(false);
   transactionLog.named("Transaction Log")
-      .picture(order.session().installation().programPicture("images\\tranlog.png"));
+      .picture(order_.session().installation().programPicture("images\\tranlog.png"));
   transactionLog.visible(false).enabled(false);
   costReport.accessKey('C');
 }

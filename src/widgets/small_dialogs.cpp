@@ -28,6 +28,8 @@ const char* pictureOfIcon(std::string_view icon) {
 
 /// The folder of the message signs: the data directory up to its first "Data" folder, in any case, and its
 /// "PicsandLogos". A data directory without one keeps its own folder.
+// Mends: cut wherever the letters "DATA\" first stand, a data directory such as C:\MYDATA\KTR\DATA\ would
+// look for the signs in C:\MYPicsandLogos\ and show none; only a whole folder named Data counts.
 std::filesystem::path signsFolder(const std::filesystem::path& dataDirectory) {
   std::filesystem::path upToData;
   for (const std::filesystem::path& part : dataDirectory) {

@@ -12,11 +12,11 @@ std::vector<forms::DataColumn> gridkxwds(const std::filesystem::path& tickHeadin
   return {
       // The picture alone shows; the word names the column, and stands in for a picture that cannot be read.
       {.heading = "Sel",
-       .headingPicture = tickHeading,
        .field = w::fcheckbox,
        .align = Align::Centre,
        .editable = true,
-       .onHeadingClick = [tickAll](Click) { tickAll(); }},
+       .onHeadingClick = [tickAll](Click) { tickAll(); },
+       .headingPicture = tickHeading},
       {.heading = "Item", .field = w::fitemno, .width = 6},
       {.heading = "Model #", .field = w::fmodelunit, .width = 16},
       {.heading = "Win Qty", .field = w::fqty, .width = 7},

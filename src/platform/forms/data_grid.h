@@ -17,10 +17,6 @@ namespace rvde::forms {
 struct DataColumn {
   std::string heading;
 
-  /// A picture drawn in the heading in place of its text. The text then only names the column, and shows
-  /// where the picture cannot be read.
-  std::filesystem::path headingPicture;
-
   /// What is shown: a field, or a computed value. With both, `value` is shown and `field` is edited.
   std::optional<Field> field;
   std::function<Value(const Row&)> value;
@@ -70,6 +66,10 @@ struct DataColumn {
   /// In place of what a double click does to the cell.
   std::function<void(Row&)> onDoubleClick;
   std::function<void(Click)> onHeadingClick;
+
+  /// A picture drawn in the heading in place of its text. The text then only names the column, and shows
+  /// where the picture cannot be read.
+  std::filesystem::path headingPicture;
 };
 
 /// Rows of a table, of which it reads only those in view.

@@ -213,13 +213,17 @@ void Desktop::raise(Form& form) {
 }
 
 void Desktop::keepOnTopInFront() {
-  const auto isShownOnTop = [](const Form* form) { return form->visible_ && form->onTop_; };
-  if (std::none_of(forms_.begin(), forms_.end(), isShownOnTop)) return;
-  // A modal form waits for its answer, so it comes in front of one that stays on top, as it would of any.
-  for (const bool modal : {false, true}) {
-    for (Form* form : forms_) {
-      if (form->visible_ && form->modal_ == modal && (modal || form->onTop_)) form->frame_->raiseOnly();
-    }
+  std::optional<long long> firstOnTop;
+  for (Form* form : forms_) {
+    if (!form->visible_ || !form->onTop_) continue;
+    form->frame_->raiseOnly();
+    firstOnTop = std::min(firstOnTop.value_or(form->openedAs_), form->openedAs_);
+  }
+  if (!firstOnTop) return;
+  // A modal form that one on top opened, such as its message, waits for its answer in front of it; the
+  // screen that was there before it stays behind.
+  for (Form* form : forms_) {
+    if (form->visible_ && form->modal_ && form->openedAs_ > *firstOnTop) form->frame_->raiseOnly();
   }
 }
 

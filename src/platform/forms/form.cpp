@@ -43,6 +43,10 @@ bool Form::run() {
   return self && accepted_;
 }
 
+bool Form::liesOver(const Form& other) const {
+  return frame_->liesOver(*other.frame_);
+}
+
 void Form::runBeside() {
   const ControlRef self(&body_);
   show();
@@ -65,6 +69,7 @@ void Form::display() {
     const Form* below = Desktop::current().front();
     anchor_ = ControlRef(below == this || below == nullptr ? nullptr : below->focused());
   }
+  if (!open_) openedAs_ = Desktop::current().nextOpening();
   open_ = true;
   visible_ = true;
   Desktop::current().raise(*this);

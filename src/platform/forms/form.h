@@ -144,6 +144,9 @@ class Form {
   /// For the layer itself and its test driver.
   Placement placement() const { return placement_; }
   FormFrame& frame() { return *frame_; }
+
+  /// Whether it is drawn in front of the other where the two overlap.
+  bool liesOver(const Form& other) const;
   bool canBeClosed();
   void requestClose();
 
@@ -197,6 +200,9 @@ class Form {
   bool halfHeightTitle_ = false;
   bool onTop_ = false;
   bool centredOnScreen_ = false;
+
+  /// Counts the openings of all forms, so that what opened later is known.
+  long long openedAs_ = 0;
   ControlRef focused_;
   ControlRef lastFocusParent_;
 

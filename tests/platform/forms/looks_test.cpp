@@ -32,7 +32,7 @@ TEST(Looks, APictureButtonAndAPictureHeadingShowTheirPicturesInPlaceOfWords) {
   Table pieces = Table::inMemory({kTicked, kModel});
   for (const char* model : {"3110", "3120"}) pieces.append().set(kModel, model);
   grid.named("pieces").lines(3).columns(
-      {{.heading = "Sel", .headingPicture = shippedImage("ok.png"), .field = kTicked, .editable = true},
+      {{.heading = "Sel", .field = kTicked, .editable = true, .headingPicture = shippedImage("ok.png")},
        {.heading = "Model #", .field = kModel}});
   grid.setRows(pieces, pieces.rows());
   form.layOut(Column{Across{flip, log, note, Space{}}, grid});
@@ -72,26 +72,27 @@ TEST(Looks, AFolderChooserShowsItsInstructionUnderItsTitle) {
   EXPECT_EQ(chosen, std::nullopt);
 }
 
-/// A modeless form that stays on top, a plain one opened after it, and a message over both.
-TEST(Looks, AFormThatStaysOnTopStaysInFrontOfThoseOpenedAfterItButNotOfAMessage) {
+/// A modeless list that stays on top, a modeless lookup opened after it, and a message that the lookup shows.
+TEST(Looks, AFormThatStaysOnTopStaysInFrontOfThoseOpenedAfterItButNotOfTheirMessages) {
   User user;
   Form list("Code 999 Work Orders");
   Form lookup("Display or Create a Work Order");
-  Button ask("Ask");
   list.staysOnTop();
   list.layOut(Column{"Double-Click on a Grid Line"});
-  lookup.layOut(Column{"Order number", Buttons{ask}});
-  ask.onRun([] { Application::current().prompts().tell("Sorry!", "Cannot locate Account Name:"); });
+  lookup.layOut(Column{"Order number"});
+  lookup.key(Key::F5, [] { Application::current().prompts().tell("Sorry!", "Cannot locate Account Name:"); });
   user.start([&] {
     list.show();
-    lookup.run();
+    lookup.runBeside();
   });
   EXPECT_EQ(user.frontForm(), "Display or Create a Work Order") << "the later form has the keys";
-  EXPECT_TRUE(list.frame().liesOver(lookup.frame()));
-  EXPECT_FALSE(lookup.frame().liesOver(list.frame()));
-  user.click("Ask");
-  EXPECT_TRUE(user.form().frame().liesOver(list.frame())) << "a message is answered in front of all";
+  EXPECT_TRUE(list.liesOver(lookup));
+  EXPECT_FALSE(lookup.liesOver(list));
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), "Sorry!");
+  EXPECT_TRUE(user.form().liesOver(list)) << "a message is answered in front of all";
   user.answer("Sorry!");
+  EXPECT_TRUE(list.liesOver(lookup));
   lookup.close();
   list.close();
   user.stop();
