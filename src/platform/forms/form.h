@@ -124,6 +124,10 @@ class Form {
   void staysOnTop() { onTop_ = true; }
   bool isOnTop() const { return onTop_; }
 
+  /// A window of its own that never takes the keyboard from the window behind it, as one that only tells the
+  /// user to wait.
+  void withoutKeyboard() { takesKeyboard_ = false; }
+
   /// A window of its own opens in the middle of the screen rather than where the desktop puts it.
   void centredOnScreen() { centredOnScreen_ = true; }
   bool isCentredOnScreen() const { return centredOnScreen_; }
@@ -200,6 +204,7 @@ class Form {
   bool halfHeightTitle_ = false;
   bool onTop_ = false;
   bool centredOnScreen_ = false;
+  bool takesKeyboard_ = true;
 
   /// Counts the openings of all forms, so that what opened later is known.
   long long openedAs_ = 0;

@@ -208,6 +208,7 @@ void ScreenPrompts::notice(std::string_view text) {
 
 WaitWindow::WaitWindow(std::string_view text) : Interruption(std::string(text), Placement::OwnWindow) {
   withoutTitleBar();
+  withoutKeyboard();
   staysOnTop();
   centredOnScreen();
   text_.setText(std::string(text));

@@ -189,6 +189,8 @@ class FormFrame::Card : public QWidget {
     flags.setFlag(Qt::WindowCloseButtonHint, bar_.closeBox);
     flags.setFlag(Qt::WindowMinimizeButtonHint, bar_.minimise);
     flags.setFlag(Qt::WindowStaysOnTopHint, form.onTop_);
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, !form.takesKeyboard_);
+    setAttribute(Qt::WA_ShowWithoutActivating, !form.takesKeyboard_);
     setWindowFlags(flags);
     const int edge = isFrameless() ? 1 : 0;
     layout()->setContentsMargins(edge, edge, edge, edge);
@@ -305,6 +307,7 @@ void FormFrame::show() {
   arrange();
   outermost_->show();
   outermost_->raise();
+  if (!form_.takesKeyboard_) return;
   if (!outermost_->window()->isActiveWindow()) outermost_->window()->activateWindow();
 }
 
