@@ -111,6 +111,13 @@ void handToMailClient(const OpenOrder& order, const fs::path& pdf) {
   if (beginsWith(client, "THUNDER")) openthunder(order.session(), order.output().gsublinetxt, pdf);
 }
 
+/// The folder for a PDF, from the user's own PDF folder on.
+std::optional<fs::path> chooseFileLocation(const Session& session) {
+  return session.prompts().chooseFolder({.title = "File Location",
+                                         .instruction = "Select Directory",
+                                         .start = session.installation().gdefaultpdfdirectory});
+}
+
 }  // namespace
 
 fs::path freePdfIn(const fs::path& folder, const std::string& stem) {
@@ -126,9 +133,7 @@ std::optional<fs::path> getdirectorystring(const OpenOrder& order) {
     return makeFolder(installation.paths().beforeFirstBackslashKtr(session.gdatadir()) / "Acknowledgements" /
                       pathOfText(comvalidatename(order.dealerNumber(), BlanksBecome::Hyphens)));
   }
-  // The folder chooser has one caption line, so its title and its prompt share it.
-  return session.prompts().chooseFolder("File Location - Select Directory",
-                                        installation.gdefaultpdfdirectory);
+  return chooseFileLocation(session);
 }
 
 std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports::Report& report) {
@@ -141,8 +146,7 @@ std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports
 
 std::optional<DocumentResult> saveInChosenFolder(const OpenOrder& order, const reports::Report& report) {
   return save(order, report, Marker::PrintPdf, [&order]() -> std::optional<fs::path> {
-    const std::optional<fs::path> folder = order.session().prompts().chooseFolder(
-        "File Location - Select Directory", order.session().installation().gdefaultpdfdirectory);
+    const std::optional<fs::path> folder = chooseFileLocation(order.session());
     if (!folder) return std::nullopt;
     return freePdfIn(*folder, chosenStem(order));
   });

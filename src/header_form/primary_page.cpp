@@ -7,6 +7,7 @@
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
+#include "session/installation.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
 #include "session/session.h"
@@ -45,6 +46,8 @@ PrimaryPage::PrimaryPage(const OpenOrder& order)
       deliveryDate(order, feshpdate, "Est. Ship Date"),
       order_(order),
       header_([&order] { return std::optional(order.header()); }) {
+  exemptAddresses.named("Exempt Addresses")
+      .picture(order.session().installation().programPicture("images\\magnify.png"));
   bindAddresses();
   bindOrder();
   bindCharges();

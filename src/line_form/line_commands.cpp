@@ -149,7 +149,7 @@ void exitLineForm(LineEditor& editor) {
   if (editor.isEditing() && lacksGlassThickness(editor, "exiting")) return;
   if (!editor.isPriced()) return;
   if (editor.isEditing() || editor.order().state().gnotaudited) {
-    const PleaseWait wait(editor.session().prompts());
+    const PleaseWait wait(editor.session().prompts(), PleaseWait::InWindow{});
     pushOptionsDown(editor);
   }
   editor.requests().close = true;

@@ -128,7 +128,7 @@ bool commitOrder(const OpenOrder& order, const SaveAlso& also) {
 
 bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request, const SaveAlso& also) {
   const Session& session = order.session();
-  const PleaseWait wait(session.prompts());
+  const PleaseWait wait(session.prompts(), PleaseWait::InWindow{});
   settleHeader(order);
   // Owner, priority rules, then costing: the order in which every save of an order does them.
   if (isAtPlant(order)) applySchedulingRules(order, request.form);

@@ -460,6 +460,8 @@ TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {
   addLine({}, 100);
   const reports::Report report = rvlongorder(written());
   EXPECT_FALSE(saveDocument(order, report)) << "the folder choice was cancelled";
+  EXPECT_EQ(desk.prompts.folderRequest.title, "File Location");
+  EXPECT_EQ(desk.prompts.folderRequest.instruction, "Select Directory");
 
   const ScratchFolder folder;
   desk.prompts.chosenPath = folder.path();

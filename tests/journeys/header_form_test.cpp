@@ -261,7 +261,7 @@ TEST_F(HeaderJourney, AnOrderMadeForSendingByHandOffersItsEdtReset) {
   EXPECT_FALSE(user.sees("Reset EDT Status"));
   user.press(Key::F7);
   user.answer("has been selected for Electronic Data Transfer", Answer::Yes);
-  ASSERT_EQ(user.frontForm(), "System Message");
+  ASSERT_EQ(user.frontForm(), trim(desk.session.caption("System Message")));
   user.press(Key::Enter);
   EXPECT_EQ(stored()[fedtstamp], "MANUAL EMAIL");
   user.press(Key::F9);

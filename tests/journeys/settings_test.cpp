@@ -355,6 +355,8 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA");
 
   user.press(Key::F2);
+  EXPECT_THAT(user.chooserTexts(), testing::IsSupersetOf({"Primary Database Location",
+                                                          "Select a Location for the Primary Database."}));
   user.choosePath(shared);
   user.check("Use Both the Primary and Local Database if Available.");
   user.press(Key::F4);

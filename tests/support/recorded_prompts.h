@@ -41,6 +41,7 @@ class RecordedPrompts : public Prompts {
 
   /// What the file chooser was last asked for.
   FileRequest fileRequest;
+  FolderRequest folderRequest;
 
   /// What a chooser of several files gives; when empty, `chosenPath` alone.
   std::vector<std::filesystem::path> chosenPaths;
@@ -73,7 +74,9 @@ class RecordedPrompts : public Prompts {
     if (!chosenPaths.empty()) return chosenPaths;
     return Prompts::chooseFiles(request);
   }
-  std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
+  using Prompts::chooseFolder;
+  std::optional<std::filesystem::path> chooseFolder(const FolderRequest& request) override {
+    folderRequest = request;
     return chosenPath;
   }
   std::optional<int> chooseColour(int) override { return chosenColour; }

@@ -56,6 +56,15 @@ struct FileRequest {
   bool offersNone = false;
 };
 
+/// A request for a folder.
+struct FolderRequest {
+  std::string title;
+
+  /// What to choose, shown in the chooser above its folders; none when empty.
+  std::string instruction;
+  std::filesystem::path start;
+};
+
 /// What a progress window holds: one or two bars, each with a message area above it and a tag line just
 /// over the bar. An empty text leaves its area out; fewer than one bar shows nothing at all.
 struct ProgressLayout {
@@ -107,6 +116,11 @@ class Prompts {
   virtual void notice(std::string_view text) = 0;
   virtual void clearNotice() = 0;
 
+  /// A window of its own over all others, centred on the screen, that shows a text while the program works
+  /// on, until `closeWaitWindow`. Where there is no screen it is a notice.
+  virtual void openWaitWindow(std::string_view text) { notice(text); }
+  virtual void closeWaitWindow() { clearNotice(); }
+
   /// Shows a notice and waits for a key, a click or, when they are above 0, that many seconds.
   virtual void waitWithNotice(std::string_view text, Decimal seconds) = 0;
 
@@ -126,8 +140,11 @@ class Prompts {
     const std::optional<std::filesystem::path> file = chooseFile(request);
     return file ? std::vector{*file} : std::vector<std::filesystem::path>{};
   }
-  virtual std::optional<std::filesystem::path> chooseFolder(std::string_view title,
-                                                            const std::filesystem::path& start) = 0;
+  virtual std::optional<std::filesystem::path> chooseFolder(const FolderRequest& request) = 0;
+  std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                    const std::filesystem::path& start) {
+    return chooseFolder(FolderRequest{.title = std::string(title), .start = start});
+  }
 
   /// Colours are red + 256 * green + 65536 * blue, as the tables store them.
   virtual std::optional<int> chooseColour(int preset) = 0;

@@ -178,8 +178,8 @@ std::vector<RowBrowser::Heading> DataGrid::headings() const {
   std::vector<Heading> headings;
   for (const DataColumn& column : columns_) {
     const int sorted = std::ssize(headings) != sortedColumn_ ? 0 : sorted_ == Sorted::Ascending ? 1 : -1;
-    headings.push_back(
-        {column.heading, widthOf(column), alignOf(column), column.tooltip, column.visible, sorted});
+    headings.push_back({column.heading, widthOf(column), alignOf(column), column.tooltip, column.visible,
+                        sorted, column.headingPicture});
   }
   return headings;
 }

@@ -66,6 +66,10 @@ struct DataColumn {
   /// In place of what a double click does to the cell.
   std::function<void(Row&)> onDoubleClick;
   std::function<void(Click)> onHeadingClick;
+
+  /// A picture drawn in the heading in place of its text. The text then only names the column, and shows
+  /// where the picture cannot be read.
+  std::filesystem::path headingPicture;
 };
 
 /// Rows of a table, of which it reads only those in view.

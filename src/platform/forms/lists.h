@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/forms/input.h"
 
 namespace rvde::forms {
@@ -42,6 +44,9 @@ class RowBrowser : public Control {
 
     /// 1 for an ascending sort mark, -1 for a descending one.
     int sorted = 0;
+
+    /// Drawn in the middle of the heading in place of its text; one that cannot be read leaves the text.
+    std::filesystem::path picture;
   };
   struct Cell {
     std::string text;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <utility>
 
 #include "platform/base/clock.h"
 #include "platform/base/encoding.h"
@@ -185,7 +186,12 @@ void MessageBox::finish(Answer answer) {
 }
 
 Answer ScreenPrompts::show(const Message& message) {
-  return MessageBox(message).ask();
+  // The wait window stays on top of all, so it steps aside while a message waits for its answer.
+  const bool waiting = waitWindow_ && waitWindow_->isVisible();
+  if (waiting) waitWindow_->hide();
+  const Answer answer = MessageBox(message).ask();
+  if (waiting && waitWindow_) waitWindow_->show();
+  return answer;
 }
 
 std::optional<std::string> ScreenPrompts::askText(std::string_view title, std::string_view prompt,
@@ -200,6 +206,29 @@ void ScreenPrompts::notice(std::string_view text) {
   if (desktop_.onNotice) desktop_.onNotice(text);
   desktop_.windows().showNotice(text);
   desktop_.windows().pump();
+}
+
+WaitWindow::WaitWindow(std::string_view text) : Interruption(std::string(text), Placement::OwnWindow) {
+  withoutTitleBar();
+  withoutKeyboard();
+  staysOnTop();
+  centredOnScreen();
+  text_.setText(std::string(text));
+  text_.bold().align(Align::Centre);
+  setSize(420, 96);
+  layOut(Centred{text_});
+}
+
+void ScreenPrompts::openWaitWindow(std::string_view text) {
+  if (desktop_.onNotice) desktop_.onNotice(text);
+  closeWaitWindow();
+  waitWindow_ = std::make_unique<WaitWindow>(text);
+  waitWindow_->show();
+  desktop_.repaint();
+}
+
+void ScreenPrompts::closeWaitWindow() {
+  if (waitWindow_) std::exchange(waitWindow_, nullptr)->close();
 }
 
 void ScreenPrompts::clearNotice() {
@@ -229,9 +258,8 @@ std::vector<std::filesystem::path> ScreenPrompts::chooseFiles(const FileRequest&
   return runFilesChooser(request);
 }
 
-std::optional<std::filesystem::path> ScreenPrompts::chooseFolder(std::string_view title,
-                                                                 const std::filesystem::path& start) {
-  return runFolderChooser(title, start);
+std::optional<std::filesystem::path> ScreenPrompts::chooseFolder(const FolderRequest& request) {
+  return runFolderChooser(request);
 }
 
 std::optional<int> ScreenPrompts::chooseColour(int preset) {

@@ -31,6 +31,7 @@ class PriceBreakdownForm : public Form {
   PriceBreakdownForm(const Session& session, Row line)
       : Form(session.caption("Price Breakdown")), session_(session), line_(std::move(line)) {
     setSize(1180, 620);
+    staysOnTop();
     layOut(Column{Grow{text_}, full_});
     text_.named("Breakdown").fixedPitch().readOnly();
     full_.named("Full Details").onChange([this] { showText(); });
@@ -86,6 +87,7 @@ class CostsForm : public Form {
     view_.source = source;
     salesPrice_ = order.currentLine().gextendedprice;
     setSize(1000, 640);
+    staysOnTop();
     layOut(Column{
         priceLabel_,
         Grow{list_},

@@ -155,15 +155,20 @@ class CopyForm : public Form {
     copyAllLabel_.enabled(true);
   }
 
-  // The folder dialog shows a title and no prompt line, so the title says which location is being set.
   void chooseSource() {
-    const auto chosen = session_.prompts().chooseFolder("Existing Database Location", session_.gdatadir());
+    const auto chosen =
+        session_.prompts().chooseFolder({.title = "Existing Database Location",
+                                         .instruction = "Set the Location for the \"Existing\" Database.",
+                                         .start = session_.gdatadir()});
     locations_.gExistingLocation = chosen ? textOfPath(*chosen) : std::string();
     source_.setText(locations_.gExistingLocation);
   }
 
   void chooseTarget() {
-    const auto chosen = session_.prompts().chooseFolder("New Database Location", session_.gdatadir());
+    const auto chosen =
+        session_.prompts().chooseFolder({.title = "New Database Location",
+                                         .instruction = "Set the Location for the \"New\" Database.",
+                                         .start = session_.gdatadir()});
     locations_.gNewLocation = chosen ? targetText(textOfPath(*chosen)) : std::string();
     target_.setText(locations_.gNewLocation);
   }

@@ -1,8 +1,11 @@
+#include <map>
 #include <string>
 
 #include <QAbstractScrollArea>
+#include <QFile>
 #include <QFont>
 #include <QHelpEvent>
+#include <QImage>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -38,7 +41,8 @@ class RowsWidget : public QAbstractScrollArea {
 
   void follow() {
     headings_ = rows_.headings();
-    hasHeadings_ = std::ranges::any_of(headings_, [](const auto& heading) { return !heading.text.empty(); });
+    hasHeadings_ = std::ranges::any_of(
+        headings_, [](const auto& heading) { return !heading.text.empty() || !heading.picture.empty(); });
     headingLines_ = 1;
     for (const auto& heading : headings_)
       headingLines_ = std::max(headingLines_, 1 + static_cast<int>(std::ranges::count(heading.text, '\r')));
@@ -153,10 +157,13 @@ class RowsWidget : public QAbstractScrollArea {
   int heightOf(int lines) const { return headingHeight() + lines * kRowHeight + 2 * kFrame; }
 
   static int leastWidth(const Heading& heading) {
-    int widest = 0;
-    for (const QString& line : qt(heading.text).split('\n'))
-      widest = std::max(widest, textWidth(line, theme::font(true, 12)));
-    const int ofHeading = widest + (heading.sorted ? 14 : 0) + 1;
+    int ofWords = 0;
+    if (heading.picture.empty()) {
+      for (const QString& line : qt(heading.text).split('\n'))
+        ofWords = std::max(ofWords, textWidth(line, theme::font(true, 12)));
+    }
+    const int ofPicture = heading.picture.empty() ? 0 : kHeadingHeight - 8;
+    const int ofHeading = std::max(ofWords, ofPicture) + (heading.sorted ? 14 : 0) + 1;
     return heading.visible ? std::max(ofHeading, std::max(heading.width, 2) * 13 / 2) + 2 * kCellPadding : 0;
   }
 
@@ -219,9 +226,35 @@ class RowsWidget : public QAbstractScrollArea {
         drawChevron(painter, {area.right() - 9, 0, 10, height}, heading.sorted < 0, kAccent);
         area.adjust(0, 0, -14, 0);
       }
+      if (const QImage& picture = headingPicture(heading.picture); !picture.isNull()) {
+        drawHeadingPicture(painter, area, picture);
+        continue;
+      }
       painter.setPen(heading.sorted ? kAccent : kCaption);
       painter.drawText(area, qt(heading.align), qt(heading.text));
     }
+  }
+
+  /// Read once for each file, for as long as the grid lives.
+  const QImage& headingPicture(const std::filesystem::path& file) const {
+    static const QImage kNone;
+    if (file.empty()) return kNone;
+    auto found = pictures_.find(file);
+    if (found == pictures_.end())
+      found = pictures_.emplace(file, QImage(QFile::decodeName(file.c_str()))).first;
+    return found->second;
+  }
+
+  /// As large as the band allows and no larger than it is drawn, so that a small sign stays sharp.
+  static void drawHeadingPicture(QPainter& painter, const QRect& area, const QImage& picture) {
+    const int side = std::min(kHeadingHeight - 8, area.width());
+    QSize size = picture.size();
+    if (size.height() > side || size.width() > area.width())
+      size.scale(area.width(), side, Qt::KeepAspectRatio);
+    QRect place({}, size);
+    place.moveCenter(area.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, picture);
   }
 
   std::vector<RowBrowser::Cell> cellsOf(int row) const {
@@ -277,6 +310,7 @@ class RowsWidget : public QAbstractScrollArea {
   std::vector<int> edges_{0};
   bool hasHeadings_ = false;
   int headingLines_ = 1;
+  mutable std::map<std::filesystem::path, QImage> pictures_;
 };
 
 class RowsView : public View {
