@@ -200,7 +200,8 @@ class LineForm : public Form {
     editSave_.primary(editing).enabled(free && (editing || !editor_.isReadOnlyOrder()));
     calculator_.enabled(onLine);
     print_.enabled(!editor_.isStartingLine());
-    for (Button* button : {&next_, &dupe_, &delete_}) button->enabled(editing && onLine);
+    for (Button* button : {&next_, &dupe_, &delete_})
+      button->visible(editing && !editor_.isOnlooker()).enabled(editing && onLine);
     if (std::exchange(shownEditing_, editing) != editing) tabThroughCommands(editing);
   }
 
@@ -388,8 +389,7 @@ class LineForm : public Form {
 
   Button showPricing_{"[F4]   Show Detail"};
   Button editSave_{"[F5]  Edit"};
-  // Named in words: the installation holds no picture of a calculator for the button.
-  Button calculator_{"[F6]  Calculator"};
+  Button calculator_{"[F6] "};
   Button next_{"[F7]  Next"};
   Button print_{"[F8]    Print"};
   Button dupe_{"[F9]  Dupe"};

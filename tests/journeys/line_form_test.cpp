@@ -227,6 +227,19 @@ TEST_F(LineEntry, AViewUserCannotReachEditModeByAnyKey) {
   EXPECT_FALSE(user.has("Extended Net"));
 }
 
+TEST_F(LineEntry, NextDupeAndDelAreOnTheBarOnlyInEditMode) {
+  desk.addLine(order);
+  desk.save(order);
+  order.state().geditmode = false;
+  order.state().ginputaction = {};
+  open();
+  EXPECT_EQ(user.the<forms::Button>("[F6] ").caption(), "[F6] ");
+  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"}) EXPECT_FALSE(user.has(button)) << button;
+
+  user.press(Key::F5);
+  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"}) EXPECT_TRUE(user.canUse(button)) << button;
+}
+
 class PlantLineEntry : public LineEntry {
  protected:
   PlantLineEntry() : LineEntry(sample::Kind::Plant, OrderKind::WorkOrder) {}
