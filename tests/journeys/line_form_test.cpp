@@ -30,6 +30,8 @@ TEST_F(LineEntry, ADealerEntersAWindowSavesItAndFindsItTheSame) {
   EXPECT_EQ(user.frontForm(),
             "Detail - " + properCase(order.header()[fmcompany]) + " - Primary Quote # " + order.number());
   EXPECT_EQ(user.focused(), entry::kModel);
+  ASSERT_EQ(user.rows("Lines").size(), 1u);
+  EXPECT_EQ(user.rows("Lines")[0][0], "0");
   user.shot("line_form_empty");
 
   const Row line = enterWindow("3121", "48", "36", "kitchen");
