@@ -11,6 +11,7 @@
 #include "line_form/quantity_field.h"
 #include "line_form/size_readouts.h"
 #include "option_controls/entry_controls.h"
+#include "platform/base/text.h"
 #include "orders/line_changes.h"
 #include "orders/order_habits.h"
 #include "orders/recalculation.h"
@@ -113,6 +114,7 @@ bool LineEditor::isPriced() const {
 
 void LineEditor::makeCurrent(Row line, PackageStep packageStep) {
   setLine(line);
+  if (onWindow()) lineTableRow_ = line;
   newLine_.reset();
   order().state().ginputaction = InputAction::View;
   CurrentLine& current = order().currentLine();
@@ -136,6 +138,7 @@ void LineEditor::takeNewLine(const Row& line) {
   // A line that replaces a finished one leaves the commands open, so it must not vanish on closing.
   const bool replacesFinishedLine = hasLine() && isPriced();
   setLine(line);
+  if (onWindow()) lineTableRow_ = line;
   newLine_ = line;
   order().state().ginputaction = InputAction::View;
   CurrentLine& current = order().currentLine();
@@ -267,10 +270,14 @@ void LineEditor::rvwindetailreadedit() {
   refreshmainwindow();
 }
 
-// An accessory in hand gives its own serial number: the window line shown before it has no part in the edit.
+std::string lineTableSerialOf(const LineEditor& editor) {
+  const Row& row = editor.lineTableRow();
+  return isAccessoryLine(row) ? std::string() : std::string(row[fserialno]);
+}
+
 std::string LineEditor::endOfEditLine() const {
   return fmt::format("End Window Detail editing session. Edit Mode is now Off. Serial # {}.",
-                     line()[fserialno]);
+                     trim(lineTableSerialOf(*this)));
 }
 
 bool LineEditor::hidesPricing() const {

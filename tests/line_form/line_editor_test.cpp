@@ -313,6 +313,48 @@ TEST(LineSaving, AnAcknowledgedOrderOpensAndStaysInViewMode) {
   EXPECT_TRUE(desk.editor.hasLine());
 }
 
+TEST(CurrentLine, AnAccessoryInHandKeepsTheWindowsLocationAndLogsTheWindowsSerialNumber) {
+  EditorDesk desk;
+  Row window = desk.addLine(desk.order);
+  window.set(flocation, "KITCHEN");
+  desk.addAccessory(desk.order, "LABOR", 40);
+  desk.save(desk.order);
+  desk.order.state().geditmode = false;
+  desk.editor.open();
+  desk.editor.selectRow(1);
+  ASSERT_TRUE(desk.editor.onAccessory());
+  EXPECT_EQ(trim(desk.editor.field(entry::kLocation).text), "KITCHEN");
+  EXPECT_TRUE(desk.editor.field(entry::kLocation).locked);
+
+  editOrSave(desk.editor);
+  ASSERT_TRUE(desk.editor.isEditing());
+  EXPECT_THAT(desk.log(), HasSubstr("Begin Window Detail editing session. Edit Mode is now on. Serial # " +
+                                    trim(window[fserialno]) + "."));
+  editOrSave(desk.editor);
+  EXPECT_THAT(desk.log(), HasSubstr("End Window Detail editing session. Edit Mode is now Off. Serial # " +
+                                    trim(window[fserialno]) + "."));
+}
+
+TEST(CurrentLine, ALineBeingStartedIsShownByTheRulesOfTheLineLeft) {
+  struct Case {
+    const char* left;
+    bool colourShown;
+    const char* quantity;
+    bool quantityLocked;
+  };
+  for (const Case& c : {Case{"BX/HOLD", false, "1", true}, Case{"3121", true, "0", false}}) {
+    SCOPED_TRACE(c.left);
+    EditorDesk desk;
+    desk.addLine(desk.order, {c.left, c.left == std::string("3121") ? 48 : 0, c.left == std::string("3121") ? 36 : 0});
+    desk.editor.open();
+    desk.editor.dropLine();
+    ASSERT_TRUE(desk.editor.isStartingLine());
+    EXPECT_EQ(desk.editor.field(entry::kColour).visible, c.colourShown);
+    EXPECT_EQ(desk.editor.field(entry::kQuantity).text, c.quantity);
+    EXPECT_EQ(desk.editor.field(entry::kQuantity).locked, c.quantityLocked);
+  }
+}
+
 TEST(EntryFields, AQuantityReachesTheUnitsAndAnAccessorysAmount) {
   EditorDesk desk;
   const Row mull = addMull(desk);
