@@ -15,7 +15,7 @@ namespace rvde {
 namespace {
 
 bool mayEnterEditMode(const LineEditor& editor) {
-  return !editor.isOnlooker() && !editor.isReadOnlyOrder() && mayEdit(editor.order());
+  return !editor.isOnlooker() && !editor.isReadOnlyOrder();
 }
 
 bool save(LineEditor& editor) {

@@ -313,6 +313,22 @@ TEST(LineSaving, AnAcknowledgedOrderOpensAndStaysInViewMode) {
   EXPECT_TRUE(desk.editor.hasLine());
 }
 
+TEST(LineSaving, AStaffUserIsKeptToViewModeOnlyOnAWorkOrderAtPriorityTwoOrLess) {
+  for (const auto& [priority, editable] : {std::pair{2, false}, std::pair{0, false}, std::pair{5, true},
+                                           std::pair{3, true}, std::pair{555, true}}) {
+    SCOPED_TRACE(priority);
+    PlantDesk desk;
+    desk.addLine(desk.order);
+    desk.order.header().set(fpriority, priority);
+    desk.save(desk.order);
+    desk.logIn("PLANT", "STAFF");
+    desk.order.state().geditmode = false;
+    desk.editor.open();
+    editOrSave(desk.editor);
+    EXPECT_EQ(desk.order.state().geditmode, editable);
+  }
+}
+
 TEST(CurrentLine, AnAccessoryInHandKeepsTheWindowsLocationAndLogsTheWindowsSerialNumber) {
   EditorDesk desk;
   Row window = desk.addLine(desk.order);
