@@ -113,6 +113,22 @@ TEST(LineList, AScreensSizeOrColourLeavesTheItemNumbersAsTheyAre) {
   EXPECT_EQ(later[fitemno], 3);
 }
 
+TEST(LineList, AViewersPickOfAScreenRowShowsTheAccessoryPage) {
+  for (const char* user : {"VIEW", "ADMIN"}) {
+    SCOPED_TRACE(user);
+    EditorDesk desk;
+    desk.addLine(desk.order);
+    desk.addAccessory(desk.order, "SCRN", 0);
+    desk.save(desk.order);
+    desk.logIn("DEMO", user);
+    desk.order.state().geditmode = false;
+    desk.editor.open();
+    desk.editor.selectRow(1);
+    ASSERT_TRUE(desk.editor.onAccessory());
+    EXPECT_EQ(desk.editor.linePage().has("optFhorscrn"), user == std::string("ADMIN"));
+  }
+}
+
 TEST(LineCommands, ACopyHasItsOwnUnitsAndNothingOfItIsInProduction) {
   PlantDesk desk;
   Row mull = addMull(desk);
