@@ -121,10 +121,9 @@ void duplicateLineInHand(LineEditor& editor) {
   if (!editor.isEditing() || !editor.hasLine() || refusesScreenOrder(editor, kNoNewLines)) return;
   if (editor.onAccessory() && !isScreen(editor)) return;
   if (checklockdownstatus(editor.order(), editor.line())) return;
-  // An unpriced line has no sizes or price yet, so there is nothing whole to copy.
-  if (lacksGlassThickness(editor, "duplicating") || !editor.isPriced()) return;
+  if (lacksGlassThickness(editor, "duplicating")) return;
 
-  pushOptionsDown(editor);
+  if (editor.isPriced()) pushOptionsDown(editor);
   editor.order().alerts().gpatiodoorpricingalert = true;
   // The copy's figures are taken up as a click on the list takes them, so a copied screen's price shows
   // with its net add-on, as the original's did, and not with 0.

@@ -129,6 +129,18 @@ TEST(LineList, AViewersPickOfAScreenRowShowsTheAccessoryPage) {
   }
 }
 
+TEST(LineCommands, ALineNotYetPricedIsCopiedToo) {
+  EditorDesk desk;
+  desk.editor.open();
+  ASSERT_TRUE(desk.startLine("3121"));
+  ASSERT_FALSE(desk.editor.isPriced());
+  const Row original = desk.editor.line();
+  duplicateLineInHand(desk.editor);
+  EXPECT_EQ(desk.order.lines().count(), 2);
+  EXPECT_NE(desk.editor.line(), original);
+  EXPECT_EQ(desk.editor.line()[fmodelno], original[fmodelno]);
+}
+
 TEST(LineCommands, ACopyHasItsOwnUnitsAndNothingOfItIsInProduction) {
   PlantDesk desk;
   Row mull = addMull(desk);
