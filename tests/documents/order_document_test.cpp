@@ -435,7 +435,7 @@ TEST_F(Document, AMailThatDidNotGoNamesTheCopiesApartFromTheAdvice) {
 
   const Message& results = desk.prompts.messages.back();
   EXPECT_EQ(results.title, "Email Results");
-  EXPECT_EQ(results.icon, Icon::None);
+  EXPECT_EQ(results.icon, Icon::Information);
   EXPECT_EQ(results.text,
             "Attempt to Email Quote 1000 was unsuccessful.\r\rbuyer@lake.example\r\r"
             "\rCc: office@harbor.example\rBc: files@harbor.example\r"

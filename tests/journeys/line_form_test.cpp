@@ -2,6 +2,7 @@
 #include "option_controls/line_workspace.h"
 #include "orders/edit_session.h"
 #include "platform/base/text.h"
+#include "session/current_line.h"
 #include "session/preferences.h"
 
 namespace rvde {
@@ -240,6 +241,16 @@ TEST_F(LineEntry, NextDupeAndDelAreOnTheBarOnlyInEditMode) {
 
   user.press(Key::F5);
   for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"}) EXPECT_TRUE(user.canUse(button)) << button;
+}
+
+TEST_F(LineEntry, TheCalculatorOpensOnALineNotYetPriced) {
+  open();
+  enterModel("3121");
+  ASSERT_FALSE(order.currentLine().gpriced);
+  user.press(Key::F6);
+  // The save that the calculator makes first finds the line without a price.
+  user.answer("Pricing Check");
+  EXPECT_TRUE(user.has("grdCalculator"));
 }
 
 class PlantLineEntry : public LineEntry {
