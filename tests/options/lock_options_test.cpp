@@ -1,3 +1,4 @@
+#include "options/page_conditions.h"
 #include <gmock/gmock.h>
 
 #include "geometry/size_chain.h"
@@ -87,6 +88,20 @@ TEST_F(Locks, AUnitOfAMullHasSashLocksUnlessTheLineIsTheNarrowMull) {
     unitDesk.show(line);
     unitDesk.form.showPage(2);
     EXPECT_EQ(unitDesk.form.activePage().has("optFlcktyp"), locked) << mull;
+  }
+}
+
+TEST_F(Locks, AUnitGetsThePlungeLockAsAPatioDoorOrAsTheWholeModelSmull) {
+  for (const auto& [model, plunge] : {std::pair{"SMULL", true}, {"SMULL2", false}, {"3821", true}, {"3221", false}}) {
+    OptionDesk unitDesk;
+    Row line = unitDesk.addLine(unitDesk.order, {"NMULL", 30, 48});
+    Row unit = unitDesk.addUnit(unitDesk.order, line, {"3221", 30, 48});
+    unit.set(fmodelno, model);
+    line.set(fnumunits, 1);
+    unitDesk.show(line);
+    unitDesk.form.showPage(2);
+    const PageBuild build(unitDesk.form.activePage());
+    EXPECT_EQ(when::takesPlungeLock(build), plunge) << model;
   }
 }
 
