@@ -5,7 +5,9 @@
 #include "option_controls/frame/trim_lists.h"
 #include "option_controls/remarks/accessory_terms.h"
 #include "option_controls/remarks/help_controls.h"
+#include "platform/base/text.h"
 #include "schema/finish_codes.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "support/option_desk.h"
@@ -223,6 +225,38 @@ TEST_F(FlangeAndTrim, OnlyATransomWithSideBySideUnitsBelowIsToldOfTheFlipButton)
     EXPECT_THAT(text, testing::StartsWith("Entering values in the \"Custom Sizes:\" fields"));
     EXPECT_EQ(text.ends_with("click the Flip Button."), flips) << model;
   }
+}
+
+/// The captions that start the lines of the door page, empty lines as "".
+std::vector<std::string> doorPageLines(OptionDesk& desk) {
+  std::vector<std::string> lines;
+  for (const auto& prompt : desk.form.activePage().prompts()) {
+    if (prompt->look.place == Place::Caption) lines.push_back(prompt->look.caption);
+  }
+  return lines;
+}
+
+TEST(DoorPage, ALiteNotPromptedAndTheSoModelsKeepTheirEmptyLines) {
+  OptionDesk desk;
+  Table& models = desk.changeReference(kxwin::table);
+  Row door = *models.find(kxwin::FMODELNO, padRight("7910", 15));
+  models.append(door).set(kxwin::fmodelno, "7910SO");
+  ASSERT_GT(door[kxwin::flccl.pamt], 0);
+  door.set(kxwin::flccl.emsk, "NONE");
+
+  desk.enter({"7910", 36, 80});
+  const std::vector<std::string> plain = doorPageLines(desk);
+  const auto hinge = std::ranges::find(plain, "Hinge Side: ");
+  ASSERT_NE(hinge, plain.end());
+  EXPECT_EQ(*(hinge - 1), "");
+
+  desk.enter({"7910SO", 36, 80});
+  const std::vector<std::string> so = doorPageLines(desk);
+  const auto comment = std::ranges::find(so, "Comments: ");
+  ASSERT_GE(comment - so.begin(), 2);
+  EXPECT_EQ(*(comment - 1), "");
+  EXPECT_EQ(*(comment - 2), "");
+  EXPECT_EQ(std::ranges::count(plain, ""), 1);
 }
 
 }  // namespace
