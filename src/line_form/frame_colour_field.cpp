@@ -14,6 +14,7 @@
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
+#include "option_controls/grids/grid_list.h"
 
 namespace rvde {
 namespace {
@@ -76,8 +77,8 @@ void recolourLine(LineWorkspace& form, const std::string& colour) {
     dropScreenColourUnlessPainted(line);
   }
   page.init({"optDecor", "optFscreen"});
-  if (page.has("optFgrid")) matchGrids(form.order(), line);
-  page.init({"optFgrid"});
+  if (page.has(gridListName(page))) matchGrids(form.order(), line);
+  page.init({gridListName(page)});
   colourList(form).log(fmt::format("Changed color for Model # {} Serial # {} from {} to {}.", line[fmodelno],
                                    line[fserialno], before, colour));
   page.init({"optFcaclr", "optFvntl", "optFaccy", "optFsflange"});
@@ -102,7 +103,7 @@ void recolourUnit(LineWorkspace& form, Row& unit) {
     dropScreenColourUnlessPainted(unit);
   }
   matchGrids(form.order(), unit);
-  if (page != nullptr) page->init({"optFgrid", "optFvntl"});
+  if (page != nullptr) page->init({gridListName(*page), "optFvntl"});
 }
 
 /// Takes the special option discount and the dealer's pricing rules again, whatever was adjusted by hand.

@@ -7,6 +7,7 @@
 #include "packages/global_update.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
+#include "option_controls/grids/grid_list.h"
 
 namespace rvde {
 namespace {
@@ -119,7 +120,7 @@ void showWholeOrderUpdate(LineWorkspace& form, const GlobalUpdate& update) {
     const std::string serial = page->row()[fserialno];
     const bool regridded =
         std::ranges::any_of(update.regridded, [&](const Row& row) { return row[fserialno] == serial; });
-    if (regridded) page->init({"optFgrid"});
+    if (regridded) page->init({gridListName(*page)});
   }
 }
 

@@ -285,7 +285,7 @@ TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
 TEST_F(PlantLineEntry, ThePricingComesAndGoesWithoutTakingThePromptInUse) {
   open();
   enterWindow("3121", "60", "48");
-  user.pick("optFgrid", "5/8\" Flat White");
+  user.pick("optFgridPage1", "5/8\" Flat White");
   const std::string inUse = user.focused();
   ASSERT_NE(inUse, "");
   for (const char* panel : {"Gross Profit", "Line Items"}) {

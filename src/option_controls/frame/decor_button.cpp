@@ -16,6 +16,7 @@
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "session/session.h"
+#include "option_controls/grids/grid_list.h"
 
 namespace rvde {
 namespace {
@@ -85,7 +86,7 @@ void matchOptionsToPaint(LineWorkspace& form) {
     OptionPage& page = *form.findPage(number);
     page.init({"optFlcktyp", "optFlckclr", "optFlock", "optFcaclr", "optFscreen"});
     if (page.isLinePage()) page.init({"optFpreserve"});
-    page.init({"optFblind", "optFgrid"});
+    page.init({"optFblind", gridListName(page)});
   }
 }
 
@@ -93,13 +94,13 @@ void convertGrid(LineWorkspace& form, Row& row, int pageNumber) {
   if (!sameAsOneOf(row[fgrid], {"N", ""}) && !isBlank(row[fgridclr])) {
     comgridcolorcodeconversion(form.order(), row);
   }
-  if (OptionPage* page = form.findPage(pageNumber)) page->init({"optFgrid"});
+  if (OptionPage* page = form.findPage(pageNumber)) page->init({gridListName(*page)});
 }
 
 void matchGridsToPaint(LineWorkspace& form) {
   Row& line = form.line();
   for (Row& unit : form.order().unitsOf(line)) convertGrid(form, unit, unit[funitno] + 1);
-  if (line[fnumunits] == 0 && form.linePage().has("optFgrid")) convertGrid(form, line, 1);
+  if (line[fnumunits] == 0 && form.linePage().has(gridListName(form.linePage()))) convertGrid(form, line, 1);
 }
 
 void chooseDecor(Prompt& button) {

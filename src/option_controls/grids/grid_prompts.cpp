@@ -10,6 +10,7 @@
 #include "platform/base/text.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
+#include "option_controls/grids/grid_list.h"
 
 namespace rvde {
 namespace {
@@ -42,7 +43,7 @@ void keepGridPrompts(OptionPage& page) {
   Row& unit = page.row();
   fillPlacement(unit);
 
-  PromptRun run(page, "optFgrid");
+  PromptRun run(page, gridListName(page));
   const bool counted = unit[fgrid] != kUncountedType;
   if (counted) {
     run.keep("optFgridpattn", lstfgridpattn, {.place = Place::NewLine});
