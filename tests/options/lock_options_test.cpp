@@ -1,8 +1,8 @@
-#include "options/page_conditions.h"
 #include <gmock/gmock.h>
 
 #include "geometry/size_chain.h"
 #include "option_controls/locks/lock_controls.h"
+#include "options/page_conditions.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
