@@ -141,7 +141,7 @@ TEST_F(Locks, ASingleHungTakesTheAdaLockOnlyInOneWhiteAutoZinc) {
   EXPECT_EQ(line[flckclr], "CO");
 }
 
-TEST_F(Locks, ABronzeHandleComesKeyedAndGoesToNoWindow) {
+TEST_F(Locks, ABronzeHandleComesKeyedAndIsTakenByAWindowWithoutALockColour) {
   const Row door = enter({"3821", 71.5, 79.5});
   desk.pick("optFlckclr", "Bronze");
   EXPECT_EQ(desk.prompts.messages.back().title, "Option Update");
@@ -152,7 +152,7 @@ TEST_F(Locks, ABronzeHandleComesKeyedAndGoesToNoWindow) {
   Row window = enter({"3121", 48, 36});
   window.set(flckclr, "");
   desk.prompt("optFlckclr").init();
-  EXPECT_EQ(window[flckclr], "CO");
+  EXPECT_EQ(window[flckclr], "BD");
 }
 
 TEST_F(Locks, ListedDealersStartKeyedAndTheChoiceIsLogged) {
