@@ -72,6 +72,9 @@ struct PromptLook {
   /// Of a caption or a note.
   bool italic = false;
 
+  /// In pixels, of a line's caption and controls from the page's columns. Set on the line's caption.
+  int indent = 0;
+
   /// 1 or 2 for the left or right one of a pair of columns in the page's data column, whose lines stand
   /// beside each other; the tab order runs down the first, then the second. 0 for the page's own lines.
   int column = 0;
