@@ -1,4 +1,5 @@
 #include "line_form/editor_desk.h"
+#include "option_controls/entry_controls.h"
 #include "line_form/line_saving.h"
 #include "line_form/size_readouts.h"
 #include "orders/order_commit.h"
@@ -561,6 +562,21 @@ TEST(EntryFields, AFirstLineWhoseModelIsNoLongerMadeIsEntitledButOfferedNoPackag
   EXPECT_TRUE(desk.editor.field(entry::kPackage).choices.empty());
   EXPECT_EQ(line[fpackname], "QM");
   EXPECT_TRUE(line[fppackage]);
+}
+
+TEST(EntryFields, ADoorHeldToItsBlindShowsTheLimitInItsHeightBox) {
+  EditorDesk desk;
+  desk.addLine(desk.order, {"6821", 71.5, 86});
+  desk.editor.open();
+  Row& line = desk.editor.line();
+  line.set(fglassty1, "CL");
+  line.set(flowe, "270");
+  line.set(fblind, "W");
+  ASSERT_GT(line[fvermfsize], 82);
+  checkforblindsizerestrictions(desk.editor);
+  EXPECT_EQ(line[fvermfsize], 82);
+  EXPECT_EQ(desk.editor.field(entry::kHeight).text, "82.0000");
+  EXPECT_EQ(desk.prompts.messages.back().title, "Interior Blinds");
 }
 
 TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {
