@@ -274,7 +274,9 @@ TEST_F(GridOptions, ABatchedOrderKeepsItsGridAndScreenButTakesAComment) {
   EXPECT_EQ(desk.prompt("optFgridPage1").value(), "110");
   EXPECT_FALSE(desk.prompt("optSDLgrids").ticked);
   EXPECT_EQ(line[fvergrid1], bars);
-  EXPECT_THAT(log(), HasSubstr("Modified Plant Comments from ... to Rush job."));
+  // Only the carriage return is taken out: the line feed stays.
+  EXPECT_EQ(trim(line[fcomment]), "Rush\n job");
+  EXPECT_THAT(log(), HasSubstr("Modified Plant Comments from ... to Rush\n job."));
 }
 
 }  // namespace
