@@ -89,7 +89,7 @@ void LineWorkspace::showPage(int number) {
 
 void LineWorkspace::followEditMode() {
   for (const std::shared_ptr<OptionPage>& page : pages_) {
-    for (const std::shared_ptr<Prompt>& prompt : page->prompts()) prompt->suspended = false;
+    for (const std::shared_ptr<Prompt>& prompt : page->prompts()) prompt->suspended = prompt->heldOpen = false;
   }
 }
 

@@ -150,6 +150,9 @@ class Prompt {
   /// Disabled until the edit mode next changes.
   bool suspended = false;
 
+  /// Enabled in either mode until the edit mode next changes; from then on it follows the mode.
+  bool heldOpen = false;
+
   /// Takes the focus, but no entry.
   bool readOnly = false;
 
