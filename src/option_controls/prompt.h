@@ -153,6 +153,9 @@ class Prompt {
   /// Enabled in either mode until the edit mode next changes; from then on it follows the mode.
   bool heldOpen = false;
 
+  /// Follows the mode for now, and becomes locked when the edit mode next changes.
+  bool locksOnModeSwitch = false;
+
   /// Takes the focus, but no entry.
   bool readOnly = false;
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "option_controls/frame/accessory_list.h"
 #include "option_controls/frame/flange_and_fin.h"
 #include "option_controls/frame/foam_and_stiffener.h"
 #include "option_controls/frame/trim_lists.h"
@@ -125,6 +126,30 @@ TEST_F(FlangeAndTrim, ALongCountOfJambPiecesSurvivesItsBox) {
   EXPECT_EQ(line[fvcbqty], 12);
   box.control().key(box, PromptKey::F2);
   EXPECT_EQ(line[fvcbqty], 0);
+
+  // The reset is not a change left to a batched order's refusal.
+  line.set(fvcb, "WH");
+  desk.order.state().gsomearebatched = true;
+  box.control().key(box, PromptKey::F2);
+  EXPECT_GT(line[fvcbqty], 0);
+}
+
+TEST_F(FlangeAndTrim, ANoneOnlyAccessoryListIsEnabledOnANewPageUntilTheModeSwitches) {
+  Row line = desk.enter();
+  line.set(fline, "ZZZZZ");
+  Prompt& list = place("optFaccyNone", lstfaccessories);
+  EXPECT_EQ(list.value(), "NONE");
+  EXPECT_TRUE(list.isEnabled());
+
+  desk.form.followEditMode();
+  EXPECT_FALSE(list.isEnabled());
+  desk.order.state().geditmode = false;
+  desk.form.followEditMode();
+  desk.order.state().geditmode = true;
+  desk.form.followEditMode();
+  EXPECT_FALSE(list.isEnabled());
+  list.init();
+  EXPECT_FALSE(list.isEnabled());
 }
 
 TEST_F(FlangeAndTrim, TheJambPiecesBoxTakesADigitAndNothingElse) {
