@@ -44,8 +44,7 @@ std::string captionOf(Session& session, const Row& row) {
   const std::string outside = paintName(session, codes.outside);
   const std::string inside = paintName(session, codes.inside);
   if (outside.empty()) return inside.empty() ? kUnpainted : inside + " (Int&r)";
-  // With both sides named only the first "r" is the access key: two would leave Alt+R to guess.
-  return outside + " (Ext&r)" + (inside.empty() ? "" : " / " + inside + " (Intr)");
+  return outside + " (Ext&r)" + (inside.empty() ? "" : " / " + inside + " (Int&r)");
 }
 
 void initDecor(Prompt& button) {
