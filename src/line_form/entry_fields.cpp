@@ -68,8 +68,8 @@ void showSizes(LineEditor& editor, const Row& shownBy, bool hasSize) {
   show(entry::kHeight, fversize);
 }
 
-/// A trim's colour, like every entry, waits for edit mode: in view mode the order is not locked against
-/// another workstation's save.
+// Mends: a trim's colour changed in view mode is made without the order's lock, and another workstation's
+// save would overwrite it or be overwritten by it; so it waits for edit mode like every entry.
 void showColourAndPackage(LineEditor& editor, const Row& shownBy) {
   const Row& line = editor.line();
   const bool isGlass = contains(shownBy[fline], "IG");
@@ -120,9 +120,9 @@ void showAccessory(LineEditor& editor, bool ofScreens) {
   }
   // The location box keeps what it showed, for the accessory has none of its own.
   editor.field(entry::kLocation).locked = true;
-  // Each screen is a line of its own. A new one is finished by passing its quantity. Another accessory's
-  // quantity waits for edit mode like every entry: in view mode the order is not locked against another
-  // workstation's save.
+  // Each screen is a line of its own. A new one is finished by passing its quantity.
+  // Mends: another accessory's quantity changed in view mode is made without the order's lock, and another
+  // workstation's save would overwrite it or be overwritten by it; so it waits for edit mode like every entry.
   const bool isScreen = editor.line()[fpartno] == "SCRN" && editor.isPriced();
   editor.field(entry::kQuantity).locked = ofScreens || isScreen;
 }
