@@ -74,8 +74,7 @@ void showColourAndPackage(LineEditor& editor, const Row& shownBy) {
   const Row& line = editor.line();
   const bool isGlass = contains(shownBy[fline], "IG");
   const bool isColourless = editor.hasLine() && isBlank(line[fcolor]);
-  present(editor.field(entry::kColour),
-          !isGlass && !isScreenBox(shownBy) && shownBy[fmodelno] != "ADDMULL");
+  present(editor.field(entry::kColour), !isGlass && !isScreenBox(shownBy) && shownBy[fmodelno] != "ADDMULL");
   present(editor.field(entry::kPackage), !isGlass && !isColourless && !isSizeless(shownBy));
   editor.field(entry::kColour).select(line[fcolor]);
   editor.field(entry::kPackage).select(line[fpackname]);
@@ -122,7 +121,8 @@ void showAccessory(LineEditor& editor, bool ofScreens) {
   editor.field(entry::kLocation).locked = true;
   // Each screen is a line of its own. A new one is finished by passing its quantity.
   // Mends: another accessory's quantity changed in view mode is made without the order's lock, and another
-  // workstation's save would overwrite it or be overwritten by it; so it waits for edit mode like every entry.
+  // workstation's save would overwrite it or be overwritten by it; so it waits for edit mode like every
+  // entry.
   const bool isScreen = editor.line()[fpartno] == "SCRN" && editor.isPriced();
   editor.field(entry::kQuantity).locked = ofScreens || isScreen;
 }

@@ -4,6 +4,7 @@
 
 #include "line_form/entry_fields.h"
 #include "option_controls/entry_controls.h"
+#include "option_controls/grids/grid_list.h"
 #include "option_controls/line_workspace.h"
 #include "orders/new_line.h"
 #include "packages/grid_colour_conversion.h"
@@ -14,7 +15,6 @@
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
-#include "option_controls/grids/grid_list.h"
 
 namespace rvde {
 namespace {

@@ -50,7 +50,8 @@ void LineListView::show() {
   }
   // An order without lines lists its one empty row, numbered 0, which the first line entered takes.
   listsNoLine_ = shown.empty();
-  if (listsNoLine_) shown.push_back({"0", std::string(10, ' '), "  ", std::string(35, ' '), std::string(10, ' '), "   "});
+  if (listsNoLine_)
+    shown.push_back({"0", std::string(10, ' '), "  ", std::string(35, ' '), std::string(10, ' '), "   "});
   if (shown != rows()) setRows(std::move(shown));
   const int current = editor_.hasLine() ? editor_.currentRow().value_or(kNoRow) : kNoRow;
   if (current != index()) setIndex(current);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "option_controls/grids/grid_list.h"
 #include "option_controls/line_workspace.h"
 #include "option_controls/size_checks.h"
 #include "packages/global_update.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
-#include "option_controls/grids/grid_list.h"
 
 namespace rvde {
 namespace {

@@ -1,6 +1,6 @@
 #include "journeys/line_form_journey.h"
-#include "session/last_chosen.h"
 #include "option_controls/glass/glass_controls.h"
+#include "session/last_chosen.h"
 
 namespace rvde {
 namespace {

@@ -237,10 +237,12 @@ TEST_F(LineEntry, NextDupeAndDelAreOnTheBarOnlyInEditMode) {
   order.state().ginputaction = {};
   open();
   EXPECT_EQ(user.the<forms::Button>("[F6] ").caption(), "[F6] ");
-  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"}) EXPECT_FALSE(user.has(button)) << button;
+  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"})
+    EXPECT_FALSE(user.has(button)) << button;
 
   user.press(Key::F5);
-  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"}) EXPECT_TRUE(user.canUse(button)) << button;
+  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"})
+    EXPECT_TRUE(user.canUse(button)) << button;
 }
 
 TEST_F(LineEntry, TheCalculatorOpensOnALineNotYetPriced) {

@@ -1,7 +1,7 @@
 #include "line_form/editor_desk.h"
-#include "option_controls/entry_controls.h"
 #include "line_form/line_saving.h"
 #include "line_form/size_readouts.h"
+#include "option_controls/entry_controls.h"
 #include "orders/order_commit.h"
 #include "packages/lite_coatings.h"
 #include "schema/glass_tables.h"
@@ -390,7 +390,8 @@ TEST(CurrentLine, ALineBeingStartedIsShownByTheRulesOfTheLineLeft) {
   for (const Case& c : {Case{"BX/HOLD", false, "1", true}, Case{"3121", true, "0", false}}) {
     SCOPED_TRACE(c.left);
     EditorDesk desk;
-    desk.addLine(desk.order, {c.left, c.left == std::string("3121") ? 48 : 0, c.left == std::string("3121") ? 36 : 0});
+    desk.addLine(desk.order,
+                 {c.left, c.left == std::string("3121") ? 48 : 0, c.left == std::string("3121") ? 36 : 0});
     desk.editor.open();
     desk.editor.dropLine();
     ASSERT_TRUE(desk.editor.isStartingLine());

@@ -92,7 +92,8 @@ TEST_F(Locks, AUnitOfAMullHasSashLocksUnlessTheLineIsTheNarrowMull) {
 }
 
 TEST_F(Locks, AUnitGetsThePlungeLockAsAPatioDoorOrAsTheWholeModelSmull) {
-  for (const auto& [model, plunge] : {std::pair{"SMULL", true}, {"SMULL2", false}, {"3821", true}, {"3221", false}}) {
+  for (const auto& [model, plunge] :
+       {std::pair{"SMULL", true}, {"SMULL2", false}, {"3821", true}, {"3221", false}}) {
     OptionDesk unitDesk;
     Row line = unitDesk.addLine(unitDesk.order, {"NMULL", 30, 48});
     Row unit = unitDesk.addUnit(unitDesk.order, line, {"3221", 30, 48});

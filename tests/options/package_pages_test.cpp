@@ -116,8 +116,9 @@ TEST_F(PackagePages, AGlassUnitHasItsOwnPageWhateverItsPackage) {
   const Prompt& note = *desk.form.activePage().prompts().front();
   EXPECT_EQ(note.name(), "edtAddMullText");
   EXPECT_EQ(note.text, "All IGU's should be measured Tip-to-Tip\rSelect the IGU Overall (OA Thickness)");
-  EXPECT_THAT(inPageOrder({"optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"}),
-              ElementsAre("optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"));
+  EXPECT_THAT(
+      inPageOrder({"optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"}),
+      ElementsAre("optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"));
 
   // Its second lite gets a glass type but no prompt, and no package thickness is posted.
   EXPECT_EQ(line[fglassty2], "CL");
@@ -264,8 +265,8 @@ TEST_F(PackagePages, ADoorLiteOffersOnlyItsGlassStrengthAndComments) {
   lite.set(flowe, "");
   desk.show(lite);
   EXPECT_EQ(lite[flowe], "");
-  EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglstr", "optFlowe", "optFcomment", "optFgridPage1",
-                           "optFscreen"}),
+  EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglstr", "optFlowe", "optFcomment",
+                           "optFgridPage1", "optFscreen"}),
               ElementsAre("optFglassty1", "optFgltmprd1", "optFglstr", "optFcomment"));
   EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
 }

@@ -32,8 +32,8 @@ void setfilter(Prompt& list) {
   if (!list.offers("NONE")) list.choices.insert(list.choices.begin(), {"None", "NONE"});
 
   if (!list.select(FinishCodes::of(line).accessory)) list.select("NONE");
-  // A list with nothing to choose is locked against the edit mode's switches, but on a new page it follows the
-  // mode it was built in until the next switch.
+  // A list with nothing to choose is locked against the edit mode's switches, but on a new page it follows
+  // the mode it was built in until the next switch.
   const bool noneOnly = list.value() == "NONE" && onOffer <= 1;
   list.locked = noneOnly && !isNew;
   list.locksOnModeSwitch = noneOnly && isNew;

@@ -5,6 +5,7 @@
 #include "option_controls/button_keys.h"
 #include "option_controls/finish/decor_dialog.h"
 #include "option_controls/frame/foam_and_stiffener.h"
+#include "option_controls/grids/grid_list.h"
 #include "option_controls/line_workspace.h"
 #include "packages/grid_colour_conversion.h"
 #include "platform/base/prompts.h"
@@ -16,7 +17,6 @@
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "session/session.h"
-#include "option_controls/grids/grid_list.h"
 
 namespace rvde {
 namespace {

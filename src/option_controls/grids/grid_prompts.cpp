@@ -4,13 +4,13 @@
 #include "option_controls/captions.h"
 #include "option_controls/grids/bar_counts.h"
 #include "option_controls/grids/custom_notches.h"
+#include "option_controls/grids/grid_list.h"
 #include "option_controls/grids/grid_pattern.h"
 #include "option_controls/grids/grid_placement.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/text.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
-#include "option_controls/grids/grid_list.h"
 
 namespace rvde {
 namespace {
