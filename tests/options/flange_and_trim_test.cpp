@@ -50,6 +50,14 @@ TEST_F(FlangeAndTrim, FlangesGoByModelAndColour) {
     EXPECT_EQ(desk.captionsOf("optFsflange"), given.rows) << given.model;
     EXPECT_EQ(line[fsflange], given.singleWallBecomes) << given.model;
   }
+  // The mulls are named whole: a model that only begins like one is any other model.
+  for (const auto& [mull, rows] :
+       {std::pair{"SMULL", std::vector<std::string>{"None", "Dual-Wall Flush Fin"}},
+        {"SMULL2", std::vector<std::string>{"None"}}}) {
+    Row line = desk.enter({"3121", 36, 48});
+    line.set(fmodelno, mull);
+    EXPECT_EQ((place("optFsflange", lstfsflange), desk.captionsOf("optFsflange")), rows) << mull;
+  }
 }
 
 TEST_F(FlangeAndTrim, ALargeSliderOrHungWindowMustHaveAStiffener) {
