@@ -98,7 +98,7 @@ void mailPdf(const OpenOrder& order, const fs::path& pdf) {
                                                 .subject = mail.gsublinetxt,
                                                 .body = mail.gemailbody,
                                                 .attachments = {pdf}});
-    order.session().prompts().tell("Email Results", mailOutcome(order, sent));
+    order.session().prompts().tell("Email Results", mailOutcome(order, sent), Icon::Information);
   }
   // Not left in the temporary folder when there was no address to send it to.
   deletefile(pdf);

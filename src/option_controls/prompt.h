@@ -80,6 +80,9 @@ struct PromptLook {
   std::filesystem::path picture;
   std::filesystem::path pressedPicture;
 
+  /// In pixels, of a line's caption and controls from the page's columns. Set on the line's caption.
+  int indent = 0;
+
   /// 1 or 2 for the left or right one of a pair of columns in the page's data column, whose lines stand
   /// beside each other; the tab order runs down the first, then the second. 0 for the page's own lines.
   int column = 0;
@@ -154,6 +157,12 @@ class Prompt {
 
   /// Disabled until the edit mode next changes.
   bool suspended = false;
+
+  /// Enabled in either mode until the edit mode next changes; from then on it follows the mode.
+  bool heldOpen = false;
+
+  /// Follows the mode for now, and becomes locked when the edit mode next changes.
+  bool locksOnModeSwitch = false;
 
   /// Takes the focus, but no entry.
   bool readOnly = false;

@@ -274,7 +274,10 @@ bool wasSavedElsewhere(const OpenOrder& order) {
 }
 
 EditStart beginEdit(const OpenOrder& order, EditingForm form) {
-  if (!mayEdit(order)) return EditStart::NoRight;
+  // The line form has settled its own rights by then: a plant's order past scheduling is still the lines'
+  // to edit, unless the order opened read-only.
+  const bool mayStart = form == EditingForm::Lines ? !order.state().ginterplantlockheader : mayEdit(order);
+  if (!mayStart) return EditStart::NoRight;
   if (!passedrecordlock(order)) {
     tellLocked(order, wordingOf(form));
     return EditStart::Locked;

@@ -93,6 +93,13 @@ TEST_F(ExtraPrompts, OnlyAWarrantyOrderHasTheWarrantyButton) {
   desk.order.state().geditmode = false;
   desk.enter();
   EXPECT_TRUE(desk.prompt("optWarranty").isEnabled());
+
+  // Built enabled in view mode, it follows the mode once the mode switches.
+  for (const bool editing : {true, false}) {
+    desk.order.state().geditmode = editing;
+    desk.form.followEditMode();
+    EXPECT_EQ(desk.prompt("optWarranty").isEnabled(), editing);
+  }
 }
 
 TEST_F(ExtraPrompts, DoorLitesAreListedByNameAndAnUnknownOneStays) {
