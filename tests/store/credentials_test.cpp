@@ -191,5 +191,13 @@ TEST_F(StoredCredentials, ConversionStoresAnEarlierLoginPlainButForItsPasswords)
   EXPECT_TRUE(login->hasPassword("secret"));
 }
 
+// The marker is stored as it stands, so that every installation on the same tables reads it alike.
+TEST_F(StoredCredentials, AnAccountThatNeedsNoPasswordsHoldsTheMarkerItself) {
+  addLogin("DEMO", "ZOE", "VIEW");
+  askForConversion();
+  removecrypt(session);
+  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], "!Nsplwsce");
+}
+
 }  // namespace
 }  // namespace rvde
