@@ -10,6 +10,7 @@
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "session/installation.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
 
@@ -84,6 +85,14 @@ TEST_F(DatabaseCreationTest, TheInstallationOfTheNewDatabaseEndsBeforeItsFirstDa
   EXPECT_TRUE(fs::is_directory(desk.files().root() / "EDT"));
   EXPECT_TRUE(fs::is_directory(desk.files().root() / "TEMP"));
   EXPECT_FALSE(fs::exists(desk.files().root() / "Database" / "KTR" / "EDT"));
+}
+
+TEST_F(DatabaseCreationTest, YesCopiesTheProgramFileFromTheProgramFolder) {
+  const fs::path program = desk.session.installation().gkesdir / "rvde.exe";
+  writeFile(program, "the program");
+  desk.prompts.answers = {Answer::Yes};
+  ASSERT_TRUE(comcreatenewdatabase(desk.session, DatabaseCopy::NewEmpty, source, target, true));
+  EXPECT_EQ(readFile(elsewhere / "Branch" / "KTR" / "rvde.exe"), "the program");
 }
 
 TEST_F(DatabaseCreationTest, ATargetThatHoldsAnythingOrIsTheSourceIsRefused) {

@@ -159,6 +159,13 @@ TEST_F(InterplantTransfer, TheHeadersPlantSendsEveryLineAndAnOrderWithoutLinesSt
   EXPECT_EQ(receivingPlantOf(bare.tables(), bare.header()), "VLM");
 }
 
+// The log line names the header's own manufacturing plant, which stays this one when only lines go away.
+TEST_F(InterplantTransfer, TheLogLineNamesTheHeadersManufacturingPlant) {
+  transfer();
+  EXPECT_THAT(std::string(storedHeader()[ftranlog]), HasSubstr("Imported from Plant VLM to VLM"));
+  EXPECT_THAT(std::string(copyIn(corvane()).value()[ftranlog]), HasSubstr("Imported from Plant VLM to VLM"));
+}
+
 TEST(FolderPlantCode, OnlyCorvaneHasASuffix) {
   EXPECT_EQ(GetFolderPlantCode("CRV"), "AZ");
   EXPECT_EQ(GetFolderPlantCode("VLM"), "");

@@ -137,5 +137,21 @@ TEST_F(Upkeep, HeaderThatSomeoneIsStillFillingInStays) {
   EXPECT_EQ(checkfororphans(session).emptyHeaders, 0);
 }
 
+// Removing marks the rows deleted and does nothing more, whoever else has the order open.
+TEST_F(Upkeep, OrphansAreMarkedDeletedEvenWhenLockedAndNoCopyIsKept) {
+  addRow(kxwom::table, {{fwkorderno, "1"}, {fdealerno, "DEMO"}});
+  addRow(kxwac::table, {{fwkorderno, "9"}});
+  Table other = desk.files().open(kxwom::table);
+  Row header = other.rows().first().value();
+  ASSERT_TRUE(other.lock(header));
+  const std::vector<fs::path> folders = foldersIn(data);
+
+  const OrphanCounts counts = checkfororphans(session);
+  EXPECT_EQ(counts.emptyHeaders, 1);
+  EXPECT_EQ(counts.orphans, 1);
+  EXPECT_EQ(rowsOf(kxwom::table), 0);
+  EXPECT_EQ(foldersIn(data), folders);
+}
+
 }  // namespace
 }  // namespace rvde
