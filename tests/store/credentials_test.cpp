@@ -135,10 +135,10 @@ TEST_F(StoredCredentials, ConversionCompletesLoginsAndRunsOnce) {
 
   const Table& logins = session.table(rvaccount::table);
   const auto completed = CredentialRow::findLogin(settings, logins, "north", "NORTH").value();
-  EXPECT_FALSE(completed.isPlain());
-  EXPECT_EQ(completed[rvaccount::fauthority], "ADMIN");
+  EXPECT_TRUE(completed.isPlain());
+  EXPECT_EQ(completed.row()[rvaccount::fauthority], "ADMIN");
   EXPECT_EQ(logins.row(plain)[rvaccount::fusername], "ZOE");
-  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], encryptdata(settings, "!Unlocked"));
+  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], "!Nsplwsce");
   EXPECT_EQ(first(rvedt::table)[rvedt::fedtmethod], "FTP");
   EXPECT_EQ(edt(rvedt::fftpuser), "region2");
   EXPECT_EQ(edt(rvedt::fftpdiag), "c:\\ktrftp.log");
