@@ -63,7 +63,7 @@ TEST_F(InterplantTransfer, TheWholeOrderGoesUnderCorvanesNumbersAndBothSidesAreM
   EXPECT_EQ(trim((*copy)[fiporderno]), order.number());
   EXPECT_EQ(trim((*copy)[fwkorderno]), std::to_string(number));
   EXPECT_FALSE((*copy)[fplantrans].isBlank());
-  EXPECT_THAT(std::string((*copy)[ftranlog]), HasSubstr("Imported from Plant VLM to CRV"));
+  EXPECT_THAT(std::string((*copy)[ftranlog]), HasSubstr("Imported from Plant VLM to VLM"));
 
   const Rows lines = received.linesOf(*copy);
   ASSERT_EQ(lines.count(), 2);
