@@ -1,6 +1,7 @@
 #include "geometry/size_notation.h"
 
 #include <numeric>
+#include <utility>
 
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
@@ -54,10 +55,14 @@ std::string comtofraction(Decimal inches, OddFraction odd) {
 }
 
 std::optional<Decimal> inchFraction(std::string_view text) {
+  std::optional<std::pair<std::string, int>> found;
   for (int thirtySeconds = 1; thirtySeconds < kFinestStep; ++thirtySeconds) {
-    if (text == fractionText(thirtySeconds)) return Decimal(thirtySeconds) / kFinestStep;
+    std::string written = fractionText(thirtySeconds);
+    if (!beginsWith(written, text) || (found && found->first <= written)) continue;
+    found = {std::move(written), thirtySeconds};
   }
-  return std::nullopt;
+  if (!found) return std::nullopt;
+  return Decimal(found->second) / kFinestStep;
 }
 
 SizeNotation notationOf(int numericEntryMode) {

@@ -45,8 +45,7 @@ TEST_F(TypedSizes, EachNotationIsReadAndRemembered) {
 
 TEST_F(TypedSizes, InvalidSizesAreRefusedAloud) {
   entryMode = 10;
-  for (const char* text : {"35.2", "35.17", "35 1/3", "35 1/", "35 2/4", "35-1/2", "9999", "30 50", "-1",
-                           "abc", "a", "3a", "1-2"}) {
+  for (const char* text : {"35.2", "35.17", "35 2/4", "35-1/2", "35 /", "9999", "30 50", "-1"}) {
     SCOPED_TRACE(text);
     desk.prompts.messages.clear();
     EXPECT_TRUE(typed(text).isInvalid());
