@@ -46,8 +46,9 @@ bool holds(Thicker when, const Row& header, const LineUnit& rows, std::string_vi
   const bool threePanes = rows.unit[fig_lites] == 3;
   switch (when) {
     case Thicker::OnHeavyDoors:
-      // The unit asked about is the row in hand: for the line's own row that is the line, never whichever
-      // of its units happened to be reached last.
+      // Mends: read from wherever the sub-unit table stands, the unit asked about for a mulled line's own
+      // row would be whichever unit was reached last, perhaps of another line, and the line's glass would
+      // be thicker or not by that accident. The unit asked about is the row in hand, the line for its own.
       return isHeavyDoor(header, rows.line, rows.line) ||
              (rows.line[fnumunits] > 0 && isHeavyDoor(header, rows.line, rows.unit));
     case Thicker::WithThreePanes:

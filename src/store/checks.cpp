@@ -49,7 +49,8 @@ void useit(const Session& session, const fs::path& table, Manner manner) {
                                " appears to be damaged. Would you like to try and repair this table?\r\r"
                                "Click on \"Yes\" to attempt to repair, or \"No\" to skip.";
   if (manner == Manner::Visible && !session.prompts().confirm(name, question)) return;
-  // A repair tool that could not be started is told, or the user would take the table for mended.
+  // Mends: a repair tool that could not be started would pass without a word, and the user who asked for the
+  // repair would take the damaged table for mended and go on working on it.
   if (const StartResult repair = runRepairTool(session, table); !repair) {
     session.prompts().tell(name, "The table " + name + " could not be repaired.\r\r" + repair.problem,
                            Icon::Warning);
