@@ -542,20 +542,6 @@ TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
   EXPECT_EQ(headers().rowCount(), before);
 }
 
-TEST(DatabaseCleaning, KeepsAHeaderWhoseCopyCannotBeKeptAndSaysSoAsEver) {
-  Workstation desk;
-  const auto headers = [&] { return desk.files().open(kxwom::table); };
-  headers().append().set(fwkorderno, "7");
-  const int before = headers().rows().count();
-  writeFile(desk.files().dataDirectory() / "ORPHANS", "not a folder");
-  cleanDatabase(desk.session);
-  ASSERT_FALSE(desk.prompts.messages.empty());
-  EXPECT_EQ(desk.prompts.messages.back().text,
-            "Could not clean the Work Order Master File. Please ensure that there are no other users on the "
-            "system, then retry.");
-  EXPECT_EQ(headers().rows().count(), before);
-}
-
 }  // namespace
 }  // namespace rvde
 

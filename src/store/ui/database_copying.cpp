@@ -92,7 +92,7 @@ class CopyForm : public Form {
   explicit CopyForm(Session& session)
       : Form(session.caption("Copy, Create or Merge KTR Database")),
         session_(session),
-        // The double-clicks are counted by this dialog alone: no run-wide count is kept for a hidden entry.
+        // The double-clicks add to the count that the dialogs share, which the home screen starts at 0.
         gate_(session, [&session] { return fastpass(session); }) {
     setSize(1100);
     layOut(Column{
