@@ -86,20 +86,33 @@ TEST(Contacts, KeepALineThatHoldsMoreThanBlanks) {
   EXPECT_EQ(removeblanklines("a@x.example\r \t \r\rb@x.example"), "a@x.example\r\t\rb@x.example");
 }
 
-TEST(InvoiceRefresh, TriesTheInvoicesOnceAndTellsNothingWhenTheyCannotBeStored) {
-  Workstation desk(sample::Kind::Plant);
-  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
-  desk.save(order);
-  Row invoice = desk.session.table(kxinv::table).append();
-  invoice.set(fwkorderno, order.number());
-  invoice.set(kxinv::finvamttx, 1000);
-  order.header().set(ftaxrate1, 8.123);
-  desk.prompts.answers = {Answer::No};
-  {
-    const FailingWrites failing({.file = "kxinv"});
-    comcheckinvoicetaxamounts(order);
+/// A refresh that cannot be stored is tried again and asked about, for the invoice as stored still bills the
+/// old tax; one that goes through on a later attempt asks nothing.
+TEST(InvoiceRefresh, IsTriedAgainAndAskedAboutWhenTheInvoicesCannotBeStored) {
+  struct Case {
+    FailingWrites::Fault fault;
+    std::vector<std::string> asked;
+    Decimal rate, tax;
+  };
+  for (const Case& given : {Case{FailingWrites::Fault::Hiccup, {}, Decimal(8.123), 81},
+                            Case{FailingWrites::Fault::DiskFull, {"Post Live Data"}, 0, 0}}) {
+    Workstation desk(sample::Kind::Plant);
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    desk.save(order);
+    Row invoice = desk.session.table(kxinv::table).append();
+    invoice.set(fwkorderno, order.number());
+    invoice.set(kxinv::finvamttx, 1000);
+    order.header().set(ftaxrate1, 8.123);
+    desk.prompts.answers = {Answer::No};
+    {
+      const FailingWrites failing({.file = "kxinv", .fault = given.fault});
+      comcheckinvoicetaxamounts(order);
+    }
+    EXPECT_EQ(desk.prompts.titles(), given.asked);
+    desk.session.table(kxinv::table).refresh(invoice);
+    EXPECT_EQ(invoice[ftaxrate1], given.rate);
+    EXPECT_EQ(invoice[kxinv::ftaxamt1], given.tax);
   }
-  EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>{});
 }
 
 TEST(ModelFilter, HidesThePlantsOwnModelsAndTheRestrictedLines) {
