@@ -336,6 +336,9 @@ void endEdit(const OpenOrder& order) {
 
 BookedAmount bookedAmountOf(const OpenOrder& order) {
   if (!isAtPlant(order)) return {};
+  // Mends: during an edit the uninvoiced amount holds changes that never reached the balance, so lowering
+  // by it would take off more or less than was booked, and from a dealer chosen since; what the balance
+  // holds is the amount at the start of the edit, on the dealer of then.
   const std::optional<std::string>& dealer = order.group<DealerAtStart>().number;
   if (order.state().geditmode && dealer) return {*dealer, order.state().gstartbal};
   return {order.dealerNumber(), compullorderamounts(order, Invoiced::No)};

@@ -10,6 +10,10 @@ bool isAddMull(const Row& unit) {
   return occursInAnyCase(firstChars(unit[fmodelno], 4), "ADDMULL");
 }
 
+bool isAddMullInCapitals(const Row& unit) {
+  return occursIn(firstChars(unit[fmodelno], 4), "ADDMULL");
+}
+
 bool isBatched(const Row& unit, const BatchTest& test) {
   if (!test.countsAddMulls && isAddMull(unit)) return false;
 
