@@ -48,6 +48,8 @@ class ScreenTrackingForm : public Form {
     closeOnEscape();
     onCloseRequest([this] { close(); });
     setSize(1400, 760);
+    staysOnTop();
+    centredOnScreen();
   }
 
   void start() {

@@ -48,6 +48,7 @@ class MergeForm : public Form {
       : Form(session.caption("Merge Order Records")), session_(session), locations_(locations) {
     setSize(620);
     withoutCloseBox();
+    staysOnTop();
     layOut(Column{
         Fields{{"Copy records from:", from_}, {"and Merge those records to:", to_}},
         which_,
@@ -95,6 +96,7 @@ class CopyForm : public Form {
         // The double-clicks add to the count that the dialogs share, which the home screen starts at 0.
         gate_(session, [&session] { return fastpass(session); }) {
     setSize(1100);
+    staysOnTop();
     layOut(Column{
         Group{"Notes:", notes_},
         Group{"Job", Column{copyAllLabel_, createLabel_, mergeLabel_, job_}},
@@ -224,6 +226,7 @@ class DatabaseHelp : public Form {
  public:
   DatabaseHelp() : Form(" Database Definitions") {
     setSize(560);
+    staysOnTop();
     layOut(Column{
         Heading{"PRIMARY DATABASE:"},
         Hint{"A database on a network, shared by more than one computer."},
