@@ -924,3 +924,31 @@ TEST_F(PlantHeaderJourney, AQuoteOffersTheScreenOrderButtonInAnEditWhileItsScree
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+/// The caption is built as the form opens, on a replication and by the service-order list; taking a dealer
+/// into a new order leaves it as it was.
+TEST_F(HeaderJourney, TheCaptionOfANewQuoteKeepsItsEmptyDealerWhenADealerIsTaken) {
+  openNew(OrderKind::Quote);
+  user.press(Key::F9);
+  user.answer("Dealer Code");
+  EXPECT_EQ(user.frontForm(), "Dealer Profile -  - Quote  " + number);
+  user.fill("Dealer", "demo");
+  EXPECT_EQ(user.frontForm(), "Dealer Profile -  - Quote  " + number);
+}
+
+/// A plant's work order shows the service-order list to a VIEW user too, and the list's creation builds the
+/// caption.
+TEST_F(PlantHeaderJourney, AViewUsersWorkOrderIsNamedByTheServiceOrderList) {
+  store(OrderKind::WorkOrder);
+  desk.session.login().gauthority = "VIEW";
+  desk.session.login().gaccountname = "DEMO";
+  open();
+  ASSERT_FALSE(user.hasEnded());
+  EXPECT_EQ(user.frontForm(), "VELMORA Dealer Profile - DEMO - Work Order  " + number);
+}
+
+}  // namespace
+}  // namespace rvde
