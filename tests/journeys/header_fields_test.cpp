@@ -62,6 +62,19 @@ TEST_F(HeaderFields, AHeldOrderWithABatchedLineKeepsItsPriorityUntilItIsChanged)
   EXPECT_EQ(order->header()[fpriority], 2);
 }
 
+/// The refusal of a hold closes with one empty line.
+TEST_F(HeaderFields, TheRefusedHoldEndsWithOneEmptyLine) {
+  desk.logIn("PLANT", "SUPER");
+  edit(OrderKind::WorkOrder, "DEMO", [&](const OpenOrder& made) {
+    desk.session.open(kxbat::table).append().set(kxbat::fserialno, (*made.lines().first())[fserialno]);
+  });
+  user.fill("Priority", "99");
+  EXPECT_EQ(user.answer(" Sorry!"),
+            "This Work Order has one or more items that have\rbeen batched.\r\rAll batched items must be "
+            "unbatched before you can\rplace this Work Order on hold.\r");
+  EXPECT_EQ(order->header()[fpriority], 2);
+}
+
 TEST_F(HeaderFields, AnExemptDealersRateIsRefusedOnlyWhenItIsTyped) {
   edit(OrderKind::WorkOrder, "EXEMPT", [](const OpenOrder& made) { made.header().set(ftaxrate2, 1.5); });
   passThrough("City Tax");
