@@ -11,6 +11,7 @@
 #include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "schema/settings_tables.h"
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
@@ -948,6 +949,21 @@ TEST_F(PlantHeaderJourney, AViewUsersWorkOrderIsNamedByTheServiceOrderList) {
   open();
   ASSERT_FALSE(user.hasEnded());
   EXPECT_EQ(user.frontForm(), "VELMORA Dealer Profile - DEMO - Work Order  " + number);
+}
+
+/// The log behind "Subtotal:" answers to the maintenance key code of the key/value settings.
+TEST_F(PlantHeaderJourney, TheLogBehindSubtotalAnswersToTheKeyCodeOfTheKeyValueSettings) {
+  Row setting = desk.session.table(configpro::table).append();
+  setting.set(configpro::keyword, "gMaintenanceKeyCode");
+  setting.set(configpro::setting2, "framejamb4");
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F9);
+  user.clickLabel("Subtotal:", Click::Double);
+  ASSERT_EQ(user.frontForm(), "VELMORA Key Code");
+  user.type("FrameJamb4");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.frontForm(), "VELMORA Transaction Log - " + number);
 }
 
 }  // namespace
