@@ -91,9 +91,9 @@ TEST_F(HeaderFields, TheCreditAlertOnLeavingEndsWithOneEmptyLine) {
   while (user.message() && user.message()->title != "Over Credit Limit") user.answer(user.message()->title);
   const std::string alert = user.answer("Over Credit Limit");
   EXPECT_THAT(alert, testing::StartsWith("ALERT! EXEMPT is currently $"));
-  EXPECT_THAT(alert, testing::EndsWith(
-                         " over their Credit Limit.\r\rContact the Accounting Department for advice on "
-                         "processing this Order.\r"));
+  EXPECT_THAT(
+      alert, testing::EndsWith(" over their Credit Limit.\r\rContact the Accounting Department for advice on "
+                               "processing this Order.\r"));
 }
 
 TEST_F(HeaderFields, AnExemptDealersRateIsRefusedOnlyWhenItIsTyped) {
