@@ -11,6 +11,7 @@
 #include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "schema/settings_tables.h"
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
@@ -927,6 +928,49 @@ TEST_F(PlantHeaderJourney, AQuoteOffersTheScreenOrderButtonInAnEditWhileItsScree
   EXPECT_TRUE(user.canUse("Create Deferred Screen Order"));
   user.pick("Screen Handling", "Box/Ship");
   EXPECT_FALSE(user.canUse("Create Deferred Screen Order"));
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+/// The caption is built as the form opens, on a replication and by the service-order list; taking a dealer
+/// into a new order leaves it as it was.
+TEST_F(HeaderJourney, TheCaptionOfANewQuoteKeepsItsEmptyDealerWhenADealerIsTaken) {
+  openNew(OrderKind::Quote);
+  user.press(Key::F9);
+  user.answer("Dealer Code");
+  EXPECT_EQ(user.frontForm(), "Dealer Profile -  - Quote  " + number);
+  user.fill("Dealer", "demo");
+  EXPECT_EQ(user.frontForm(), "Dealer Profile -  - Quote  " + number);
+}
+
+/// A plant's work order shows the service-order list to a VIEW user too, and the list's creation builds the
+/// caption.
+TEST_F(PlantHeaderJourney, AViewUsersWorkOrderIsNamedByTheServiceOrderList) {
+  store(OrderKind::WorkOrder);
+  desk.session.login().gauthority = "VIEW";
+  desk.session.login().gaccountname = "DEMO";
+  open();
+  ASSERT_FALSE(user.hasEnded());
+  EXPECT_EQ(user.frontForm(), "VELMORA Dealer Profile - DEMO - Work Order  " + number);
+}
+
+/// The log behind "Subtotal:" answers to the maintenance key code of the key/value settings.
+TEST_F(PlantHeaderJourney, TheLogBehindSubtotalAnswersToTheKeyCodeOfTheKeyValueSettings) {
+  Row setting = desk.session.table(configpro::table).append();
+  setting.set(configpro::keyword, "gMaintenanceKeyCode");
+  setting.set(configpro::setting2, "framejamb4");
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F9);
+  user.clickLabel("Subtotal:", Click::Double);
+  ASSERT_EQ(user.frontForm(), "VELMORA Key Code");
+  user.type("FrameJamb4");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.frontForm(), "VELMORA Transaction Log - " + number);
 }
 
 }  // namespace
