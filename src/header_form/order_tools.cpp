@@ -103,6 +103,16 @@ void lockOrUnlock(HeaderScreen& screen) {
   screen.primary.lockCaption.setText(locks ? "LOCKED" : "");
 }
 
+/// Makes the replica of the chosen quote the open one. False when the user wanted none or it was not made.
+bool replicateChosen(HeaderScreen& screen, const ReplicaChoice& choice) {
+  const OpenOrder& order = screen.order;
+  if (!choice.numbering || choice.header != order.header()) return false;
+  const std::optional<Row> replica = comreplica(order.tables(), choice.header, *choice.numbering);
+  if (!replica) return false;
+  turnTo(screen, *replica);
+  return true;
+}
+
 }  // namespace
 
 void recalculate(HeaderScreen& screen) {
@@ -132,11 +142,9 @@ void replicateQuote(HeaderScreen& screen) {
 
   const ReplicaChoice choice = combrowreplica(order, &screen.primary.orderNumber);
   turnTo(screen, choice.header);
-  if (!choice.numbering || choice.header != order.header()) return;
-  const std::optional<Row> replica = comreplica(order.tables(), choice.header, *choice.numbering);
-  if (!replica) return;
-  turnTo(screen, *replica);
-  if (editOrSave(screen)) screen.primary.replicateNote.focus();
+  const bool replicated = replicateChosen(screen, choice);
+  setformcaption(screen);
+  if (replicated && editOrSave(screen)) screen.primary.replicateNote.focus();
 }
 
 void connectOrderTools(HeaderScreen& screen) {

@@ -35,7 +35,7 @@ void checkHold(HeaderScreen& screen) {
   screen.prompts().tell(
       " Sorry!",
       "This Work Order has one or more items that have\rbeen batched.\r\rAll batched items must be "
-      "unbatched before you can\rplace this Work Order on hold.\r\r",
+      "unbatched before you can\rplace this Work Order on hold.\r",
       Icon::Warning);
   screen.primary.priority.setNumber(priority::kScheduled);
 }
@@ -91,6 +91,7 @@ void connectProduction(HeaderScreen& screen) {
   onRealChange(page.priority, [&] { checkHold(screen); });
 
   markServiceOrder(screen);
+  if (offersServiceOrders(screen.order)) setformcaption(screen);
   page.service.onChange([&] { changeService(screen); });
   page.noPreserve.onChange([&] { switchPreserve(screen); });
   page.fieldInstall.onChange([&] { recalculate(screen); });
