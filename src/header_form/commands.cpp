@@ -102,7 +102,7 @@ bool saveOnExit(HeaderScreen& screen) {
   if (!editIfViewing(screen) || !editOrSave(screen)) return false;
   postwomtranlog(order, "Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off.");
   // The save has seen to the balance of a work order of windows.
-  if (order.isQuote() || isScreenOrder(order.header())) postDealerBalance(order, EditingForm::Lines);
+  if (order.isQuote() || isScreenOrder(order.header())) postDealerBalance(order);
   postAcknowledgementIfDue(order);
   return true;
 }

@@ -91,10 +91,15 @@ void refreshOwner(const OpenOrder& order) {
     order.header().set(fowner, owner);
 }
 
-void settleHeader(const OpenOrder& order) {
+void dropBlankContactLines(const OpenOrder& order) {
   Row& header = order.header();
   header.set(femailcon, removeblanklines(header[femailcon]));
   header.set(ffaxcon, removeblanklines(header[ffaxcon]));
+}
+
+/// What tells another workstation that this one has saved the order since it opened it.
+void stampSave(const OpenOrder& order) {
+  Row& header = order.header();
   header.set(flastedit, order.session().clock().now());
   header.set(fmachuser, workstationIdentity());
 }
@@ -126,17 +131,41 @@ bool commitOrder(const OpenOrder& order, const SaveAlso& also) {
   return false;
 }
 
-bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request, const SaveAlso& also) {
-  const Session& session = order.session();
-  const PleaseWait wait(session.prompts());
-  settleHeader(order);
-  // Owner, priority rules, then costing: the order in which every save of an order does them.
-  if (isAtPlant(order)) applySchedulingRules(order, request.form);
+void costIfDue(const OpenOrder& order) {
+  if (isAtPlant(order) && order.session().plantSwitches().gdocostinginorderentry)
+    comcalccost(order, CostAction::Validate);
+}
+
+/// The header form's save: the quote is recalculated before the stamp, and the priority rules come last,
+/// after the costing and the copy to the screen rows.
+void prepareHeaderSave(const OpenOrder& order) {
+  dropBlankContactLines(order);
+  repriceQuoteIfDue(order, EditingForm::Header);
+  stampSave(order);
+  costIfDue(order);
+  if (!isAtPlant(order)) return;
+  passDeliveryToScreens(order);
+  applySchedulingRules(order, EditingForm::Header);
+}
+
+/// The line form's save: stamp, priority rules and the current line first, then costing, the quote's
+/// recalculation and the copy to the screen rows.
+void prepareLineSave(const OpenOrder& order, const SaveRequest& request) {
+  stampSave(order);
+  dropBlankContactLines(order);
+  if (isAtPlant(order)) applySchedulingRules(order, EditingForm::Lines);
   if (request.finishLine) request.finishLine();
-  repriceQuoteIfDue(order, request.form);
-  if (isAtPlant(order)) {
-    if (session.plantSwitches().gdocostinginorderentry) comcalccost(order, CostAction::Validate);
-    passDeliveryToScreens(order);
+  costIfDue(order);
+  repriceQuoteIfDue(order, EditingForm::Lines);
+  if (isAtPlant(order)) passDeliveryToScreens(order);
+}
+
+bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request, const SaveAlso& also) {
+  const PleaseWait wait(order.session().prompts());
+  if (request.form == EditingForm::Header) {
+    prepareHeaderSave(order);
+  } else {
+    prepareLineSave(order, request);
   }
   return commitOrder(order, also);
 }
@@ -224,20 +253,20 @@ class BalanceMoves {
   std::vector<Move> moves_;
 };
 
-void tellIfOverCreditLimit(const OpenOrder& order, EditingForm form) {
+/// `ending` closes the text: each place that tells it words it its own way.
+void tellIfOverCreditLimit(const OpenOrder& order, std::string_view ending) {
   const Decimal excess = comcheckbalance(order.session(), order.dealerNumber());
   if (excess <= 0) return;
   order.session().prompts().tell(
-      "Over Credit Limit",
-      fmt::format("ALERT! {} is currently ${} over their Credit Limit.\r\rContact the "
-                  "Accounting Department for advice on processing this Order.{}",
-                  upper(trim(order.dealerNumber())), excess.text(2), wordingOf(form).creditAlertEnd));
+      "Over Credit Limit", fmt::format("ALERT! {} is currently ${} over their Credit Limit.\r\rContact the "
+                                       "Accounting Department for advice on processing this Order.{}",
+                                       upper(trim(order.dealerNumber())), excess.text(2), ending));
 }
 
 /// The balance was moved with the order; the credit message and the invoices follow.
 void bringAccountsIntoLine(const OpenOrder& order, EditingForm form) {
   if (!isPlantWorkOrder(order) || isPlantScreenOrder(order)) return;
-  if (movesBalance(order)) tellIfOverCreditLimit(order, form);
+  if (movesBalance(order)) tellIfOverCreditLimit(order, wordingOf(form).creditAlertEnd);
   comcheckinvoicetaxamounts(order);
   if (form == EditingForm::Header) updatekxinvdeliverycharge(order);
 }
@@ -338,7 +367,7 @@ BookedAmount bookedAmountOf(const OpenOrder& order) {
   return {order.dealerNumber(), compullorderamounts(order, Invoiced::No)};
 }
 
-void postDealerBalance(const OpenOrder& order, EditingForm form) {
+void postDealerBalance(const OpenOrder& order) {
   if (!isAtPlant(order) || !order.dealer()) return;
   const Session& session = order.session();
   OrderState& state = order.state();
@@ -347,7 +376,7 @@ void postDealerBalance(const OpenOrder& order, EditingForm form) {
   if (moveDealerBalance(session, order.dealerNumber(), state.gstopbal - state.gstartbal)) {
     state.gstartbal = state.gstopbal;
   }
-  tellIfOverCreditLimit(order, form);
+  tellIfOverCreditLimit(order, "\r");
 }
 
 }  // namespace rvde
