@@ -19,6 +19,7 @@
 #include "session/order_state.h"
 #include "session/work_in_hand.h"
 #include "support/failing_writes.h"
+#include "support/sample_installation.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -830,7 +831,11 @@ TEST_F(PlantHeaderJourney, TheExemptAddressesAreReachedFromTheKeys) {
   EXPECT_EQ(user.text("Ship-to Address"), shipTo) << "Escape picks nothing";
 }
 
+/// The Key Code of the settings file is not the one: the key/value settings hold this code.
 TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
+  Row setting = desk.session.table(configpro::table).append();
+  setting.set(configpro::keyword, "gMaintenanceKeyCode");
+  setting.set(configpro::setting2, "sashlock7\r\n");
   store(OrderKind::WorkOrder);
   open();
   user.press(Key::F9);
@@ -845,6 +850,19 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
   user.type(" SashLock7 ");
   user.press(Key::Enter);
   EXPECT_EQ(user.frontForm(), "VELMORA Transaction Log - " + number);
+}
+
+TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensForNoCodeWhileTheKeyValueSettingsHoldNone) {
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F9);
+  for (const std::string_view code : {kSampleKeyCode, std::string_view()}) {
+    user.clickLabel("Subtotal:", Click::Double);
+    ASSERT_EQ(user.frontForm(), "VELMORA Key Code");
+    user.type(std::string(code));
+    user.press(Key::Enter);
+    EXPECT_THAT(user.frontForm(), Not(HasSubstr("Transaction Log"))) << code;
+  }
 }
 
 }  // namespace
