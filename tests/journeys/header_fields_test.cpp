@@ -96,6 +96,25 @@ TEST_F(HeaderFields, TheCreditAlertOnLeavingEndsWithOneEmptyLine) {
                                "processing this Order.\r"));
 }
 
+/// The screens' required date follows the box at each change, before it is left; a picked date goes into the
+/// header at once. Deferred screens keep none.
+TEST_F(HeaderFields, TheScreensRequiredDateFollowsTheRequiredDateAsItIsTypedOrPicked) {
+  desk.logIn("PLANT", "SUPER");
+  edit(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fspecscrn, "B"); });
+  user.type("Reqrd Date", "05/01/2024");
+  EXPECT_EQ(order->header()[fsccompl], Date(2024, 5, 1));
+  user.type("Reqrd Date", "05/0");
+  EXPECT_EQ(order->header()[fsccompl], Date()) << "a half-typed date is none";
+  user.pickDate("Reqrd Date", Date(2024, 6, 3));
+  EXPECT_EQ(order->header()[fcompldate], Date(2024, 6, 3));
+  EXPECT_EQ(order->header()[fsccompl], Date(2024, 6, 3));
+
+  order->header().set(fspecscrn, "D");
+  user.type("Reqrd Date", "07/04/2024");
+  EXPECT_EQ(order->header()[fsccompl], Date()) << "deferred screens keep a date of their own";
+  user.press(Key::Tab);
+}
+
 TEST_F(HeaderFields, AnExemptDealersRateIsRefusedOnlyWhenItIsTyped) {
   edit(OrderKind::WorkOrder, "EXEMPT", [](const OpenOrder& made) { made.header().set(ftaxrate2, 1.5); });
   passThrough("City Tax");
