@@ -62,7 +62,8 @@ void reprice(HeaderScreen& screen) {
     screen.prompts().notice(fmt::format("Calclulating price on item {}", line[fitemno]));
     comcalcprice(order, line, {.quiet = true, .force = true});
   }
-  // Outside edit mode the new prices would be dropped unasked at the exit.
+  // Mends: outside edit mode the new prices would be dropped unasked at the exit, after the notice that the
+  // order was repriced.
   if (mayEdit(order) && order.tables().lines().hasPendingChanges()) order.state().gdirtydata = true;
   screen.prompts().waitWithNotice("Recalc completed on pricing only....", 0);
 }
@@ -127,7 +128,8 @@ void convertOrderSeries(HeaderScreen& screen) {
   // Unlike the line list's conversion, the header's asks without looking whether the order is batched.
   if (!screen.prompts().confirm("Product Series Conversion", seriesQuestion(screen.order))) return;
   if (!maySkipCode(screen.order) && !knowsConversionCode(screen)) return;
-  // The converted lines are saved with the order, so the order is taken for editing first.
+  // Mends: converted outside an edit, the lines would stay pending with no save to store them, and be dropped
+  // at the exit; so the order is taken for editing first, under its lock.
   if (!editIfViewing(screen)) return;
   convertashmeadowto3000(screen.order);
   screen.showOrder();

@@ -67,7 +67,8 @@ void orderPaint(HeaderScreen& screen) {
 
 void listRoutes(HeaderScreen& screen) {
   if (screen.session.login().isDealerSide()) {
-    // Routes are the plant's business: its own orders keep theirs, whoever looks at them.
+    // Mends: the empty list empties the order's route, so a dealer's user who opened and saved one of the
+    // plant's own orders would take it off the route and the deferred screens' route the plant gave it.
     if (!isAtPlant(screen.order)) {
       screen.header().set(fdistrib, "");
       screen.header().set(fscdistrib, "");

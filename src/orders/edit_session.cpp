@@ -170,6 +170,8 @@ bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request, const 
   return commitOrder(order, also);
 }
 
+// Mends: an order given to another dealer would leave its whole amount in the former dealer's open-order
+// balance and add only the change to the new one's; the former dealer is relieved of what it booked.
 void relieveFormerDealer(const OpenOrder& order) {
   std::optional<std::string>& former = order.group<DealerAtStart>().number;
   if (!former || *former == order.dealerNumber()) return;
@@ -194,6 +196,7 @@ class BalanceMoves {
     OrderState& state = order_.state();
     const std::optional<std::string>& former = order_.group<DealerAtStart>().number;
     Decimal booked = state.gstartbal;
+    // Mends: as relieveFormerDealer, the former dealer gives back what it booked.
     if (former && *former != order_.dealerNumber()) {
       if (!add(*former, -booked)) return false;
       booked = 0;
@@ -297,12 +300,17 @@ bool wasSavedElsewhere(const OpenOrder& order) {
   // identity, and would pass for this workstation's own save, which this save would then undo.
   if (savedBy == trim(fmachuser.padded(workstationIdentity()))) return false;
 
+  // Mends: the stamp is another workstation's clock; compared with this one's opening time, a save by a
+  // workstation whose clock is behind would pass unseen, and this save would undo it. So the stamp is
+  // compared with the one the order carried at its opening, or at this workstation's last save.
   if (const std::optional<DateTime>& seen = order.group<StampAtOpening>().flastedit) return saved != *seen;
   const DateTime opened = order.state().gopenstartdatetime;
   return !opened.isBlank() && saved > opened;
 }
 
 EditStart beginEdit(const OpenOrder& order, EditingForm form) {
+  // Settles: guards stand in the actions, which keys and other commands reach without a button: nothing
+  // enters edit mode without the right to edit.
   if (!mayEdit(order)) return EditStart::NoRight;
   if (!passedrecordlock(order)) {
     tellLocked(order, wordingOf(form));
