@@ -89,18 +89,17 @@ std::string mailOutcome(const OpenOrder& order, bool sent) {
       document, mail.gsessionemailaddress, copyLines);
 }
 
+/// Without a To address nothing is sent and nothing said, and the document stays where it was written.
 void mailPdf(const OpenOrder& order, const fs::path& pdf) {
   const OrderOutput& mail = order.output();
-  if (!isBlank(mail.gsessionemailaddress)) {
-    const bool sent = mailssl(order.session(), {.to = mail.gsessionemailaddress,
-                                                .cc = mail.gsessioncc,
-                                                .bcc = mail.gsessionbc,
-                                                .subject = mail.gsublinetxt,
-                                                .body = mail.gemailbody,
-                                                .attachments = {pdf}});
-    order.session().prompts().tell("Email Results", mailOutcome(order, sent), Icon::Information);
-  }
-  // Not left in the temporary folder when there was no address to send it to.
+  if (isBlank(mail.gsessionemailaddress)) return;
+  const bool sent = mailssl(order.session(), {.to = mail.gsessionemailaddress,
+                                              .cc = mail.gsessioncc,
+                                              .bcc = mail.gsessionbc,
+                                              .subject = mail.gsublinetxt,
+                                              .body = mail.gemailbody,
+                                              .attachments = {pdf}});
+  order.session().prompts().tell("Email Results", mailOutcome(order, sent), Icon::Information);
   deletefile(pdf);
 }
 
