@@ -5,6 +5,7 @@
 #include "platform/os/paths.h"
 #include "schema/kxdlr.h"
 #include "schema/send_templates.h"
+#include "session/installation.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -42,7 +43,8 @@ const bench::Figure kAudit("dealers.audit_ms", 500, [] {
     }
   }
   std::filesystem::create_directories(
-      inAnyCase(cutAtData(desk.session.gdatadir()) / "REPORTS" / "CustomerServiceReports"));
+      inAnyCase(desk.session.installation().paths().beforeFirstData(desk.session.gdatadir()) / "REPORTS" /
+                "CustomerServiceReports"));
   return bench::timeRuns(5, [&] { (void)contempaudit(desk.session); }).median();
 });
 
