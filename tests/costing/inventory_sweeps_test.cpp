@@ -214,22 +214,26 @@ TEST(InventorySweepRun, CostsEveryOrderAgainBeforeItsPasses) {
 namespace rvde {
 namespace {
 
+/// A part that the bill held when the order was first costed: 6 committed, 2 of them used, 2 a piece.
+void recordDroppedCrank(Table& records, const std::string& number, const std::string& serial) {
+  Row gone = records.append();
+  gone.set(txn::fwkorderno, number);
+  gone.set(txn::fserialno, serial);
+  gone.set(txn::fserialno2, serial);
+  gone.set(txn::fpartno, "CRANK-WH");
+  gone.set(txn::fuseper, 3);
+  gone.set(txn::fusetot, 6);
+  gone.set(txn::fused, 2);
+  gone.set(txn::fpicktouse, 2);
+  gone.set(txn::fvalidated, "_EARLIER");
+}
+
 TEST(InventorySweepRun, TheOnDemandSweepExpiresWhatAWalkedUnitsBillNoLongerHolds) {
   Workstation desk{sample::Kind::Plant};
   const auto [number, serial] = enterCamlockOrder(desk, [](Row& line) { line.set(favailcomp, 2); });
   {
-    // A part that the bill held when the order was first costed: 6 committed, 2 of them used, 2 a piece.
     Table records = desk.session.open(txn::table);
-    Row gone = records.append();
-    gone.set(txn::fwkorderno, number);
-    gone.set(txn::fserialno, serial);
-    gone.set(txn::fserialno2, serial);
-    gone.set(txn::fpartno, "CRANK-WH");
-    gone.set(txn::fuseper, 3);
-    gone.set(txn::fusetot, 6);
-    gone.set(txn::fused, 2);
-    gone.set(txn::fpicktouse, 2);
-    gone.set(txn::fvalidated, "_EARLIER");
+    recordDroppedCrank(records, number, serial);
     Table parts = desk.session.open(kxitm::table);
     Row crank = parts.find(kxitm::FPARTNO, "CRANK-WH").value();
     parts.update(crank, [](Row& row) { row.set(kxitm::fcommitted, 10); });
@@ -263,16 +267,7 @@ TEST(InventorySweepRun, ALineCostedAgainGivesBackItsUsedMaterialBeforeTheExpiry)
   Decimal onHand;
   {
     Table records = desk.session.open(txn::table);
-    Row gone = records.append();
-    gone.set(txn::fwkorderno, number);
-    gone.set(txn::fserialno, serial);
-    gone.set(txn::fserialno2, serial);
-    gone.set(txn::fpartno, "CRANK-WH");
-    gone.set(txn::fuseper, 3);
-    gone.set(txn::fusetot, 6);
-    gone.set(txn::fused, 2);
-    gone.set(txn::fpicktouse, 2);
-    gone.set(txn::fvalidated, "_EARLIER");
+    recordDroppedCrank(records, number, serial);
     Table production = desk.session.open(kxwowd::table);
     for (int unit = 0; unit < 2; ++unit) {
       Row detail = production.append();

@@ -183,9 +183,10 @@ TEST(InventoryJourney, ASupervisorAdjustsALinesPartsFromTheSettings) {
 namespace rvde {
 namespace {
 
-TEST(OnHandAdjustmentJourney, AUnitCountBelowOneIsRefusedAndBecomesOne) {
-  Workstation desk(sample::Kind::Plant);
-  {
+/// The on-hand adjustment of a plant, searched for the line 200123.5, which uses 3 cam locks.
+class OnHandAdjustmentJourney : public testing::Test {
+ protected:
+  OnHandAdjustmentJourney() {
     Table records = desk.session.open(kxwtxn::table);
     Row record = records.append();
     record.set(kxwtxn::fwkorderno, "200123");
@@ -193,12 +194,17 @@ TEST(OnHandAdjustmentJourney, AUnitCountBelowOneIsRefusedAndBecomesOne) {
     record.set(kxwtxn::fpartno, "CAMLOCK-WH");
     record.set(kxwtxn::fuseper, 3);
     static_cast<void>(records.commit());
+    desk.prompts.screen = &user.prompts();
+    user.start([&] { adjustOnHand(desk.session); });
+    user.type("WorkOrder # . Item #", "200123.5");
+    user.click("Search");
   }
+
+  Workstation desk{sample::Kind::Plant};
   User user;
-  desk.prompts.screen = &user.prompts();
-  user.start([&] { adjustOnHand(desk.session); });
-  user.type("WorkOrder # . Item #", "200123.5");
-  user.click("Search");
+};
+
+TEST_F(OnHandAdjustmentJourney, AUnitCountBelowOneIsRefusedAndBecomesOne) {
   ASSERT_EQ(user.rows("parts").size(), 1u);
   user.clickCell("parts", 0, "Units");
   user.type("0");
@@ -211,22 +217,7 @@ TEST(OnHandAdjustmentJourney, AUnitCountBelowOneIsRefusedAndBecomesOne) {
   EXPECT_TRUE(user.hasEnded());
 }
 
-TEST(OnHandAdjustmentJourney, ATypedNetAdjustmentIsWhatARemovalAddsTo) {
-  Workstation desk(sample::Kind::Plant);
-  {
-    Table records = desk.session.open(kxwtxn::table);
-    Row record = records.append();
-    record.set(kxwtxn::fwkorderno, "200123");
-    record.set(kxwtxn::fitemno, 5);
-    record.set(kxwtxn::fpartno, "CAMLOCK-WH");
-    record.set(kxwtxn::fuseper, 3);
-    static_cast<void>(records.commit());
-  }
-  User user;
-  desk.prompts.screen = &user.prompts();
-  user.start([&] { adjustOnHand(desk.session); });
-  user.type("WorkOrder # . Item #", "200123.5");
-  user.click("Search");
+TEST_F(OnHandAdjustmentJourney, ATypedNetAdjustmentIsWhatARemovalAddsTo) {
   user.clickCell("parts", 0, "Net Adjustment");
   user.type("10");
   user.press(forms::Key::Enter);

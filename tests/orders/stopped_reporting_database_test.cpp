@@ -41,6 +41,17 @@ std::string reportTable() {
   return text.str();
 }
 
+/// The reporting database of a test server at `port`.
+OdbcServer mirrorAt(int port) {
+  return {.driver = std::string(kDriver),
+          .host = "127.0.0.1",
+          .port = port,
+          .database = "postgres",
+          .user = "mirror",
+          .password = std::string(kPassword),
+          .loginSeconds = 5};
+}
+
 // The server's own processes outlive the one that started them: a back end that is busy when the server is
 // stopped works on and could still answer its connection, and a test that stops the server counts on its
 // being gone.
@@ -49,13 +60,7 @@ TEST(StoppedReportingDatabase, IsGoneWithAllItsProcessesOnceTheTestLetsItGo) {
   std::optional<PeerProcess> server;
   server.emplace("postgres_server.py",
                  std::vector<std::string>{folder.path().string(), "mirror", std::string(kPassword), "120"});
-  const OdbcServer reporting{.driver = std::string(kDriver),
-                             .host = "127.0.0.1",
-                             .port = server->port(),
-                             .database = "postgres",
-                             .user = "mirror",
-                             .password = std::string(kPassword),
-                             .loginSeconds = 5};
+  const OdbcServer reporting = mirrorAt(server->port());
   OdbcConnection open(reporting);
   ASSERT_EQ(open.query("SELECT 1").rows.size(), 1u);
   std::thread busy([&] {
@@ -88,13 +93,7 @@ TEST(StoppedReportingDatabase, TheSaveStoresTheOrderAndTheLogSaysTheMirrorFailed
   std::optional<PeerProcess> server;
   server.emplace("postgres_server.py",
                  std::vector<std::string>{folder.path().string(), "mirror", std::string(kPassword), "120"});
-  const OdbcServer reporting{.driver = std::string(kDriver),
-                             .host = "127.0.0.1",
-                             .port = server->port(),
-                             .database = "postgres",
-                             .user = "mirror",
-                             .password = std::string(kPassword),
-                             .loginSeconds = 5};
+  const OdbcServer reporting = mirrorAt(server->port());
   OdbcConnection(reporting).execute(reportTable());
 
   Workstation desk{sample::Kind::Plant};
