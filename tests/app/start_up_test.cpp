@@ -258,6 +258,20 @@ TEST_F(StartUp, ABlankDataFolderIsARemoteDatabaseThatCannotBeFound) {
       "The Remote Database cannot be located. The local database, on this computer, will be used instead.");
 }
 
+TEST_F(StartUp, AConfiguredFolderWithoutADatabaseBelowTheLocalOneFallsBackToIt) {
+  // C:\KTR\DATA\OLD\ begins with the local DATA\ folder, so it does not differ from it: the start warns that
+  // the designated database cannot be found and goes on with the local one.
+  configure(userkes::fdatadir, "C:\\KTR\\DATA\\OLD\\");
+  start();
+  EXPECT_EQ(session.gdatadir(), files.dataDirectory());
+  EXPECT_FALSE(installation.gprimaryavailable);
+  ASSERT_THAT(prompts.titles(), ElementsAre(" Setup Database Location"));
+  EXPECT_EQ(
+      prompts.messages[0].text,
+      "Cannot locate the designated Data Entry Database!\r\rAn Attempt will be made to access the Local "
+      "Data Entry Database that resides on this computer.");
+}
+
 TEST_F(StartUp, ATableInUseElsewhereIsReplacedOnlyAtALaterStart) {
   fs::create_directory(folder / "SysSupp");
   Table::create(folder / "SysSupp" / "kxdlr", kxdlr::table.layout(), kxdlr::table.tags);
