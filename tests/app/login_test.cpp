@@ -5,6 +5,7 @@
 #include "app/login/sign_in.h"
 #include "schema/accounts.h"
 #include "session/credentials.h"
+#include "session/key_code.h"
 #include "session/preferences.h"
 #include "support/workstation.h"
 
@@ -58,6 +59,14 @@ TEST(Login, TakesTheMailClientFolderInCapitalsAndTheDrawingColourAsItsNumber) {
             CredentialRow::findLogin(session.settings(), logins, "DEMO", "ADMIN")->row()[rvaccount::fthemes]),
         c.stored);
   }
+}
+
+TEST(Login, ACodeThatBeginsWithTheMaintenancePassCodeOpensTheTableMaintenance) {
+  // The typed code, trimmed and in lower case, begins with the pass code: further characters do not matter.
+  Workstation desk;
+  EXPECT_TRUE(isMaintenancePassCode(desk.session, "  SASHLOCK7  "));
+  EXPECT_TRUE(isMaintenancePassCode(desk.session, std::string(kSampleKeyCode) + "99"));
+  EXPECT_FALSE(isMaintenancePassCode(desk.session, "sashlock"));
 }
 
 }  // namespace
