@@ -528,6 +528,29 @@ TEST_F(SchemaUpgrade, MakesTheOwnPriceBooksEmptyWhereTheyAreMissing) {
   EXPECT_EQ(open("rvcstscrpt").rowCount(), scripts);
 }
 
+TEST_F(SchemaUpgrade, ARunThatGoesOnPastAStepItCouldNotOpenRecordsItsVersion) {
+  // The dealer table's tag step reopens its table alone without arming; a workstation that has it open makes
+  // that step change nothing, and the run goes on to its closing steps, which record the version.
+  Table::open(data / "kxdlr", {.exclusive = true}).removeTag(kxdlr::FCOMPANY);
+  {
+    const Table elsewhere = open("kxdlr");
+    upgrade();
+  }
+  EXPECT_FALSE(open("kxdlr").hasTag(kxdlr::FCOMPANY));
+  EXPECT_EQ(recorded(), "1.5.200\r\n");
+}
+
+TEST_F(SchemaUpgrade, ALocalConfigurationInUseIsReportedAndThenEndsTheProgram) {
+  // The open of userkes is not tested: its error is reported while not armed, and then the added field
+  // fails under the armed failure routine.
+  {
+    const Table elsewhere = Table::open(desk.session.installation().guserkes, {.exclusive = true});
+    EXPECT_THROW(upgrade(), ProgramEnded);
+  }
+  ASSERT_EQ(desk.prompts.titles().size(), 2U);
+  EXPECT_EQ(desk.prompts.titles().back(), "Table Modification");
+}
+
 TEST(SchemaUpgradeAtAPlant, NeverHappens) {
   Workstation plant(sample::Kind::Plant);
   updatetables(plant.session, UpgradeScope::AllTables);
