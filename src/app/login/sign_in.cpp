@@ -68,10 +68,8 @@ bool takeDealer(const Session& session) {
 }
 
 void settheme(const Session& session, Row& user) {
-  constexpr int kWhite = 0xFFFFFF;
   const Decimal colour = val(user[rvaccount::fthemes]);
-  // The drawing can only paint a colour from black to white, so a number past either is taken as that end.
-  session.preferences().gcadbackgroundcolor = max(0, min(colour, kWhite)).toInt();
+  session.preferences().gcadbackgroundcolor = colour.toInt();
   if (colour <= 0 && user[rvaccount::fthemes] != "0") user.set(rvaccount::fthemes, "0");
 }
 
