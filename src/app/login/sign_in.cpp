@@ -164,8 +164,8 @@ MailSettings mailSettingsOf(const CredentialRow& user) {
           .gusessl = user.row()[fusessl],
           .gproxyport = user[fproxyport],
           .gemclient = upper(trim(user.row()[femclient])),
-          // A path keeps its letter case.
-          .gclientdir = trim(user.row()[fclientdir])};
+          // Capitals name the same folder: the program is looked for in any letter case.
+          .gclientdir = upper(trim(user.row()[fclientdir]))};
 }
 
 void takeMailAndRights(Login& login, const CredentialRow& user) {
