@@ -22,7 +22,7 @@ TEST(Login, AnAccountIsKnownByItsWholeName) {
   std::vector<Row> logins = session.table(rvaccount::table).rows().toVector();
   for (Row& login : logins) login.set(rvaccount::facctname, "acme ");
   EXPECT_EQ(checkforsingleaccount(session).account, "ACME");
-  logins.back().set(rvaccount::facctname, "ACMEWEST");
+  logins.front().set(rvaccount::facctname, "ACMEWEST");
   EXPECT_EQ(checkforsingleaccount(session).account, "");
 }
 

@@ -110,9 +110,10 @@ OnlyLogin checkforsingleaccount(const Session& session) {
   const std::vector<Row> logins = session.table(rvaccount::table).rows().toVector();
   if (logins.empty()) return {};
   const std::string account = upper(trim(logins[0][rvaccount::facctname]));
-  // Whole names: ACMEWEST is an account of its own, though its name begins with ACME.
+  // A row "has" the first row's name when its own begins with it. This only offers the name: the account and
+  // user checks still take whole names, so a user of ACMEWEST cannot sign in under ACME.
   for (const Row& login : logins) {
-    if (upper(trim(login[rvaccount::facctname])) != account) return {};
+    if (!upper(trim(login[rvaccount::facctname])).starts_with(account)) return {};
   }
   if (logins.size() > 1) return {account, ""};
   return {account, CredentialRow::ofLogin(session.settings(), logins[0])[rvaccount::fusername]};
