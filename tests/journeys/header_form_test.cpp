@@ -829,11 +829,11 @@ TEST_F(PlantHeaderJourney, TheExemptAddressesAreReachedFromTheKeys) {
   EXPECT_EQ(user.text("Ship-to Address"), shipTo) << "Escape picks nothing";
 }
 
-TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
+TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensForACodeThatBeginsWithTheKeyCode) {
   store(OrderKind::WorkOrder);
   open();
   user.press(Key::F9);
-  for (const char* code : {"sashlock7x", "sashlock", ""}) {
+  for (const char* code : {"sashlock", "sashloc7", ""}) {
     user.clickLabel("Subtotal:", Click::Double);
     ASSERT_EQ(user.frontForm(), "VELMORA Key Code");
     user.type(code);
@@ -841,7 +841,7 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
     EXPECT_THAT(user.frontForm(), Not(HasSubstr("Transaction Log"))) << code;
   }
   user.clickLabel("Subtotal:", Click::Double);
-  user.type(" SashLock7 ");
+  user.type(" SashLock7x ");
   user.press(Key::Enter);
   EXPECT_EQ(user.frontForm(), "VELMORA Transaction Log - " + number);
 }
