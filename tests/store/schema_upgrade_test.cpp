@@ -33,6 +33,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 std::string shapeOf(const Field& field) {
@@ -423,7 +424,7 @@ TEST_F(SchemaUpgrade, AFaultAtAnyWriteLosesNoRowAndNoFill) {
   }
 }
 
-TEST_F(SchemaUpgrade, AStepLeftOutHoldsTheVersionBackButAMissingTableDoesNot) {
+TEST_F(SchemaUpgrade, AStepLeftOutIsToldOnceAndTheLaterStepsStillRun) {
   Table::erase(data / "edtwot");
   Table::open(data / "kxdlr", {.exclusive = true}).removeTag(kxdlr::FCOMPANY);
   leaveOut(rvdeini::table, {rvdeini::fwomu2});
@@ -432,11 +433,9 @@ TEST_F(SchemaUpgrade, AStepLeftOutHoldsTheVersionBackButAMissingTableDoesNot) {
     upgrade();
   }
   EXPECT_THAT(desk.prompts.titles(), ElementsAre("Table Update"));
+  // The version is recorded, so the step is not tried again: the message promises no later try.
+  EXPECT_THAT(desk.prompts.messages[0].text, Not(HasSubstr("tried again")));
   EXPECT_TRUE(open("rvdeini").layout().has(rvdeini::fwomu2));
-  EXPECT_EQ(recorded(), "none");
-
-  upgrade();
-  EXPECT_TRUE(open("kxdlr").hasTag(kxdlr::FCOMPANY));
   EXPECT_EQ(recorded(), "1.5.200\r\n");
 }
 
