@@ -147,6 +147,8 @@ bool CredentialRow::holdsPasswordHash() const {
 std::string CredentialRow::storedForm(const TextField& field, std::string_view text) const {
   const std::string value = trim(text);
   if (value.empty()) return "";
+  // Mends: a login password protected the reversible way can be read back by anyone with the key phrase,
+  // which every workstation keeps beside the tables; a one-way hash still lets the login check it.
   if (isLoginPassword(field) && holdsPasswordHash()) return hashPassword(value);
   // Cut before it is protected: a protected value that lost its end could not be read at all.
   return encryptdata(*settings_, left(value, row_.layout().field(field).width));
@@ -155,6 +157,7 @@ std::string CredentialRow::storedForm(const TextField& field, std::string_view t
 std::string CredentialRow::openForm(const TextField& field, std::string_view text) const {
   const std::string value = trim(text);
   if (value.empty() || !isPassword(field)) return value;
+  // Mends: a login password in the open form would be the secret itself in the table.
   if (isLoginPassword(field) && holdsPasswordHash()) return hashPassword(value);
   return kProtectedMark + encryptdata(*settings_, left(value, row_.layout().field(field).width - 1));
 }

@@ -97,6 +97,8 @@ bool wantsBothDatabases(Row& configuration) {
 
 void useInstallation(Session& session, const fs::path& programFolder) {
   Installation& installation = session.installation();
+  // Mends: a first folder shortened to its first six letters and "~1" names no folder on this system's disks,
+  // so the program would find none of its own files.
   installation.gkesdir = PathResolver(programFolder).installation();
   session.settings() = Settings::read(installation.gkesdir / "configktr" / "rvde.ini");
   useKeyPhrase(session.settings(), session.prompts());
@@ -118,9 +120,10 @@ void readLocalConfiguration(Session& session) {
   const std::optional<Row> first = table.rows().first();
   Row configuration = first ? *first : table.append();
 
-  const fs::path configured = installation.paths().resolve(configuration[userkes::fdatadir]);
-  // A blank folder is this installation's own DATA, and not the root of its drive.
-  installation.gsysdatadir = configured.empty() ? installation.gsyslocaldir : configured;
+  // A blank folder is a backslash alone, the root of the drive, which holds no database: the start then
+  // says that the remote database cannot be located and goes on with the local one.
+  const std::string configured = trim(configuration[userkes::fdatadir]);
+  installation.gsysdatadir = installation.paths().resolve(configured.empty() ? "\\" : configured);
   installation.gdataconnectiontype = connectionOf(installation);
   installation.gdefaultpdfdirectory = installation.paths().resolve(configuration[userkes::fshipdir]);
   installation.gusebothdatabases = wantsBothDatabases(configuration);

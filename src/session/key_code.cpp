@@ -1,5 +1,10 @@
 #include "session/key_code.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
 #include "platform/base/text.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/os/files.h"
@@ -10,11 +15,18 @@
 namespace rvde {
 namespace {
 
+/// The Key Code opens when the typed code begins with it; the price-unlock code only as a whole.
+enum class Match { Beginning, Whole };
+
+Match matchOf(const TextSetting& setting) {
+  return setting.key == gmaintenancepasscode.key ? Match::Beginning : Match::Whole;
+}
+
 /// The clear code leaves the file that every user reads. Where the file cannot be written, the code still
 /// opens, and the next use tries again.
 void hashStoredCode(const Session& session, const TextSetting& setting, const std::string& code) {
   try {
-    session.settings().store(setting.key, hashPassword(code));
+    session.settings().store(setting.key, hashPassCode(code));
   } catch (const FileError& fault) {
     session.prompts().log(fault.what());
   }
@@ -25,19 +37,51 @@ std::string codeAsTyped(const TextSetting& setting, const std::string& stored) {
   return setting.key == gmaintenancepasscode.key ? lower(stored) : stored;
 }
 
-/// The stored code becomes its hash, and a hash matches only the whole code: a typed code that merely begins
-/// with it no longer opens.
+/// A stored hash with the length of its code before it: "9:" and the hash. A hash stored without it is one
+/// of the whole code.
+struct StoredHash {
+  std::optional<size_t> length;
+  std::string_view hash;
+};
+
+std::optional<StoredHash> storedHash(std::string_view stored) {
+  if (isPasswordHash(stored)) return StoredHash{std::nullopt, stored};
+  const size_t colon = stored.find(':');
+  if (colon == 0 || colon == std::string_view::npos) return std::nullopt;
+  const std::string_view length = stored.substr(0, colon);
+  if (!std::ranges::all_of(length, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  const std::string_view hash = stored.substr(colon + 1);
+  if (!isPasswordHash(hash)) return std::nullopt;
+  return StoredHash{std::stoul(std::string(length)), hash};
+}
+
+bool matchesHash(const StoredHash& stored, std::string_view code, Match match) {
+  const size_t length = stored.length.value_or(code.size());
+  if (code.size() < length || (match == Match::Whole && code.size() != length)) return false;
+  return passwordMatches(stored.hash, code.substr(0, length));
+}
+
 bool matchesStoredCode(const Session& session, const TextSetting& setting, const std::string& code) {
   const std::string stored = trim(session.settings()[setting]);
   if (stored.empty() || code.empty()) return false;
-  if (isPasswordHash(stored)) return passwordMatches(stored, code);
+  if (const auto hash = storedHash(stored)) return matchesHash(*hash, code, matchOf(setting));
 
   const std::string storedCode = codeAsTyped(setting, stored);
   hashStoredCode(session, setting, storedCode);
-  return code == storedCode;
+  return matchOf(setting) == Match::Beginning ? code.starts_with(storedCode) : code == storedCode;
 }
 
 }  // namespace
+
+std::string hashPassCode(std::string_view code, HashCost cost) {
+  return fmt::format("{}:{}", code.size(), hashPassword(code, cost));
+}
+
+bool passCodeMatches(std::string_view stored, std::string_view code) {
+  const std::string trimmed = trim(stored);
+  const auto hash = storedHash(trimmed);
+  return hash && matchesHash(*hash, code, Match::Whole);
+}
 
 bool isMaintenancePassCode(const Session& session, std::string_view typed) {
   return matchesStoredCode(session, gmaintenancepasscode, lower(trim(typed)));
@@ -55,7 +99,7 @@ bool isPriceUnlockPassCode(const Session& session, std::string_view typed) {
 void hashClearPassCodes(const Session& session) {
   for (const TextSetting& setting : {gmaintenancepasscode, gpriceunlockpasscode}) {
     const std::string stored = trim(session.settings()[setting]);
-    if (!stored.empty() && !isPasswordHash(stored))
+    if (!stored.empty() && !storedHash(stored))
       hashStoredCode(session, setting, codeAsTyped(setting, stored));
   }
 }

@@ -7,17 +7,26 @@
 #include <string>
 #include <string_view>
 
+#include "platform/crypto/password_hash.h"
 #include "session/settings.h"
 
 namespace rvde {
 
 class Session;
 
-/// A hash of the Key Code, which every user of a workstation can read. A value that is no hash is the code
-/// itself, as older installations kept it: it is hashed and written back at the start.
+/// A hash of the Key Code, which every user of a workstation can read, after the number of its characters
+/// ("9:" and the hash). A value that is no hash is the code itself, as older installations kept it: it is
+/// hashed and written back at the start.
 inline constexpr TextSetting gmaintenancepasscode{"gmaintenancepasscode"};
 
-/// Whether `typed`, trimmed and in lower case, is the whole Key Code. An empty setting admits nobody.
+/// How a pass code is stored: the number of its characters, a colon, and a one-way hash of it. The number
+/// lets a typed code that goes on past the pass code be checked by its beginning.
+std::string hashPassCode(std::string_view code, HashCost cost = HashCost::Interactive);
+
+/// Whether a stored pass code (as `hashPassCode` gives it, or a hash alone) is one of exactly `code`.
+bool passCodeMatches(std::string_view stored, std::string_view code);
+
+/// Whether `typed`, trimmed and in lower case, begins with the Key Code. An empty setting admits nobody.
 bool isMaintenancePassCode(const Session& session, std::string_view typed);
 
 /// Whether `typed`, trimmed, is the whole maintenance key code "gMaintenanceKeyCode" of the key/value

@@ -59,9 +59,10 @@ void upgradeLocalConfiguration(const Session& session, UpgradeRun& run) {
     std::optional<Table> configuration;
     try {
       configuration = run.openAlone(session.installation().guserkes);
-    } catch (const TableError&) {
-      // Without the table there is no knowing that it has the field. The failure routine tells of the fault,
-      // so it is not reported once before.
+    } catch (const TableError& fault) {
+      // Without the table there is no knowing that it has the field: its fault is told as it is, and adding
+      // the field then fails under the failure routine, which ends the program.
+      run.report(fault.what());
       run.arm();
       throw;
     }
@@ -106,6 +107,9 @@ void updatetables(Session& session, UpgradeScope scope, const fs::path& location
   const OnLeaving clearNotice([&] { session.prompts().clearNotice(); });
 
   UpgradeRun run(session, !location.empty() && folderExists(location) ? location : session.gdatadir());
+  // A step that could not open its table before anything was changed makes no change, and the run goes on
+  // to record its version.
+  run.recordsPastLeftOutSteps();
   run.take(upgrade::settingsStep());
   deletefile(session.installation().gkesdir / kLeftoverCompressionModule);
   upgradeLocalConfiguration(session, run);
@@ -115,7 +119,7 @@ void updatetables(Session& session, UpgradeScope scope, const fs::path& location
 
   for (const upgrade::Step& step : upgrade::tableSteps(version)) run.take(step);
   run.disarm();
-  if (run.isComplete()) recordVersion(session, run, version);
+  recordVersion(session, run, version);
 }
 
 void failTableModification(const Session& session, const TableError& fault, int step) {

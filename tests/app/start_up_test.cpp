@@ -230,6 +230,48 @@ TEST_F(StartUp, MovesSupportFilesAndTakesTheServersNewerLibrary) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(StartUp, TakesNoLibraryFromAServerFolderThatTheProgramFolderBeginsWith) {
+  // The server program folder of C:\KDATA\ is the text before its first "Data", C:\K; the program folder
+  // C:\KTR\ begins with that text, so the data counts as living under this installation.
+  const fs::path data = files.root() / "KDATA";
+  fs::create_directories(data);
+  fs::copy(files.dataDirectory(), data);
+  configure(userkes::fdatadir, "C:\\KDATA\\");
+  const std::string own = readFile(addFile(folder / "fce32.dll", 6));
+  addFile(files.root() / "K" / "fce32.dll", -2);
+  start();
+  EXPECT_EQ(session.gdatadir(), data);
+  EXPECT_EQ(readFile(folder / "fce32.dll"), own);
+}
+
+TEST_F(StartUp, ABlankDataFolderIsARemoteDatabaseThatCannotBeFound) {
+  // A blank fdatadir is a backslash alone, a folder without kes.dbf, so the local database is used after
+  // the message.
+  configure(userkes::fdatadir, "");
+  start();
+  EXPECT_EQ(session.gdatadir(), files.dataDirectory());
+  EXPECT_FALSE(installation.gprimaryavailable);
+  EXPECT_FALSE(installation.gprimarydbf);
+  ASSERT_THAT(prompts.titles(), ElementsAre("Database Selection"));
+  EXPECT_EQ(
+      prompts.messages[0].text,
+      "The Remote Database cannot be located. The local database, on this computer, will be used instead.");
+}
+
+TEST_F(StartUp, AConfiguredFolderWithoutADatabaseBelowTheLocalOneFallsBackToIt) {
+  // C:\KTR\DATA\OLD\ begins with the local DATA\ folder, so it does not differ from it: the start warns that
+  // the designated database cannot be found and goes on with the local one.
+  configure(userkes::fdatadir, "C:\\KTR\\DATA\\OLD\\");
+  start();
+  EXPECT_EQ(session.gdatadir(), files.dataDirectory());
+  EXPECT_FALSE(installation.gprimaryavailable);
+  ASSERT_THAT(prompts.titles(), ElementsAre(" Setup Database Location"));
+  EXPECT_EQ(
+      prompts.messages[0].text,
+      "Cannot locate the designated Data Entry Database!\r\rAn Attempt will be made to access the Local "
+      "Data Entry Database that resides on this computer.");
+}
+
 TEST_F(StartUp, ATableInUseElsewhereIsReplacedOnlyAtALaterStart) {
   fs::create_directory(folder / "SysSupp");
   Table::create(folder / "SysSupp" / "kxdlr", kxdlr::table.layout(), kxdlr::table.tags);

@@ -145,7 +145,7 @@ TEST(Sample, DrawsItsOwnSecretsAndShowsThemOnce) {
   EXPECT_NE(first.phrase, second.phrase);
   EXPECT_NE(first.code, second.code);
   EXPECT_NE(first.settings[gcredentialkeyname], second.settings[gcredentialkeyname]);
-  EXPECT_TRUE(passwordMatches(first.settings[gmaintenancepasscode], first.code));
+  EXPECT_TRUE(passCodeMatches(first.settings[gmaintenancepasscode], first.code));
 
   // Its user's file gives the phrase, and the regions' passwords read as they do under the phrase of the file
   // that the sample copies.

@@ -164,9 +164,9 @@ TEST_F(Credentials, OnlyTheMarkerLiftsThePasswordRequirement) {
   EXPECT_TRUE(passwordsRequired(settings, accounts, "DEMO"));
 }
 
-TEST(KeyCodeGate, AsksAtEveryThirdDoubleClickAndWantsTheWholeCode) {
+TEST(KeyCodeGate, AsksAtEveryThirdDoubleClickAndWantsACodeThatBeginsWithTheKeyCode) {
   Workstation desk;
-  desk.session.settings().set(gmaintenancepasscode.key, hashPassword("opensash1", HashCost::Lowest));
+  desk.session.settings().set(gmaintenancepasscode.key, hashPassCode("opensash1", HashCost::Lowest));
   std::string typed;
   int asked = 0;
   KeyCodeGate gate(desk.session, [&] { return ++asked, typed; });
@@ -177,7 +177,7 @@ TEST(KeyCodeGate, AsksAtEveryThirdDoubleClickAndWantsTheWholeCode) {
     return gate.doubleClicked();
   };
   EXPECT_TRUE(admits(" OpenSash1 "));
-  EXPECT_FALSE(admits("opensash1xyz"));
+  EXPECT_TRUE(admits("opensash1xyz"));
   EXPECT_FALSE(admits("opensash"));
   desk.session.settings().set(gmaintenancepasscode.key, "");
   EXPECT_FALSE(admits(""));
@@ -191,7 +191,8 @@ TEST(KeyCodeGate, ACodeKeptInClearIsHashedAndWrittenBack) {
   for (const char* typed : {"opensash", "opensash1", "OPENSASH1"}) {
     EXPECT_EQ(isMaintenancePassCode(desk.session, typed), std::string_view(typed) != "opensash") << typed;
     const std::string stored = Settings::read(file)[gmaintenancepasscode];
-    EXPECT_TRUE(passwordMatches(stored, "opensash1")) << stored;
+    EXPECT_TRUE(passCodeMatches(stored, "opensash1")) << stored;
+    EXPECT_TRUE(stored.starts_with("9:$argon2")) << stored;
     EXPECT_EQ(desk.session.settings()[gmaintenancepasscode], stored);
   }
 }

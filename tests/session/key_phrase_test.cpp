@@ -329,8 +329,8 @@ TEST(PassCodes, CodesKeptInClearAreHashedAtTheStart) {
   EXPECT_THAT(text, testing::Not(HasSubstr("Open-42")));
   stored = Settings::read(file);
   // The Key Code is typed in any letter case, the price-unlock code as it stands.
-  EXPECT_TRUE(passwordMatches(stored[gmaintenancepasscode], "opensash1"));
-  EXPECT_TRUE(passwordMatches(stored[gpriceunlockpasscode], "Open-42"));
+  EXPECT_TRUE(passCodeMatches(stored[gmaintenancepasscode], "opensash1"));
+  EXPECT_TRUE(passCodeMatches(stored[gpriceunlockpasscode], "Open-42"));
   EXPECT_TRUE(isMaintenancePassCode(start.session, "OPENSASH1"));
   EXPECT_TRUE(isPriceUnlockPassCode(start.session, "Open-42"));
   EXPECT_FALSE(isPriceUnlockPassCode(start.session, "open-42"));

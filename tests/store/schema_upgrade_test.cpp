@@ -33,6 +33,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 std::string shapeOf(const Field& field) {
@@ -423,7 +424,7 @@ TEST_F(SchemaUpgrade, AFaultAtAnyWriteLosesNoRowAndNoFill) {
   }
 }
 
-TEST_F(SchemaUpgrade, AStepLeftOutHoldsTheVersionBackButAMissingTableDoesNot) {
+TEST_F(SchemaUpgrade, AStepLeftOutIsToldOnceAndTheLaterStepsStillRun) {
   Table::erase(data / "edtwot");
   Table::open(data / "kxdlr", {.exclusive = true}).removeTag(kxdlr::FCOMPANY);
   leaveOut(rvdeini::table, {rvdeini::fwomu2});
@@ -432,11 +433,9 @@ TEST_F(SchemaUpgrade, AStepLeftOutHoldsTheVersionBackButAMissingTableDoesNot) {
     upgrade();
   }
   EXPECT_THAT(desk.prompts.titles(), ElementsAre("Table Update"));
+  // The version is recorded, so the step is not tried again: the message promises no later try.
+  EXPECT_THAT(desk.prompts.messages[0].text, Not(HasSubstr("tried again")));
   EXPECT_TRUE(open("rvdeini").layout().has(rvdeini::fwomu2));
-  EXPECT_EQ(recorded(), "none");
-
-  upgrade();
-  EXPECT_TRUE(open("kxdlr").hasTag(kxdlr::FCOMPANY));
   EXPECT_EQ(recorded(), "1.5.200\r\n");
 }
 
@@ -526,6 +525,29 @@ TEST_F(SchemaUpgrade, MakesTheOwnPriceBooksEmptyWhereTheyAreMissing) {
   EXPECT_EQ(tagsOf("kxmprigosf"), "pricing");
   EXPECT_EQ(addedTo("rvcstscrpt15140", {}), addedTo("rvcstscrpt", {}));
   EXPECT_EQ(open("rvcstscrpt").rowCount(), scripts);
+}
+
+TEST_F(SchemaUpgrade, ARunThatGoesOnPastAStepItCouldNotOpenRecordsItsVersion) {
+  // The dealer table's tag step reopens its table alone without arming; a workstation that has it open makes
+  // that step change nothing, and the run goes on to its closing steps, which record the version.
+  Table::open(data / "kxdlr", {.exclusive = true}).removeTag(kxdlr::FCOMPANY);
+  {
+    const Table elsewhere = open("kxdlr");
+    upgrade();
+  }
+  EXPECT_FALSE(open("kxdlr").hasTag(kxdlr::FCOMPANY));
+  EXPECT_EQ(recorded(), "1.5.200\r\n");
+}
+
+TEST_F(SchemaUpgrade, ALocalConfigurationInUseIsReportedAndThenEndsTheProgram) {
+  // The open of userkes is not tested: its error is reported while not armed, and then the added field
+  // fails under the armed failure routine.
+  {
+    const Table elsewhere = Table::open(desk.session.installation().guserkes, {.exclusive = true});
+    EXPECT_THROW(upgrade(), ProgramEnded);
+  }
+  ASSERT_EQ(desk.prompts.titles().size(), 2U);
+  EXPECT_EQ(desk.prompts.titles().back(), "Table Modification");
 }
 
 TEST(SchemaUpgradeAtAPlant, NeverHappens) {

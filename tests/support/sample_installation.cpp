@@ -71,7 +71,7 @@ void giveKnownKeyCode(const fs::path& root) {
     const fs::path file = site / "configktr" / "rvde.ini";
     if (!fs::exists(file)) continue;
     Settings settings = Settings::read(file);
-    settings.store(gmaintenancepasscode.key, hashPassword(kSampleKeyCode, HashCost::Lowest));
+    settings.store(gmaintenancepasscode.key, hashPassCode(kSampleKeyCode, HashCost::Lowest));
   }
 }
 

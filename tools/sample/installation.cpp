@@ -58,7 +58,7 @@ Settings ownSettings(const fs::path& file, const Secrets& secrets, const Places&
   settings.store(kCredentialKeyPhrase.key, "");
   keepKeyPhrase(settings, secrets.keyName, secrets.keyPhrase, places.configuration);
   settings.set(kCredentialKeyPhrase.key, secrets.keyPhrase);
-  settings.store(gmaintenancepasscode.key, hashPassword(secrets.keyCode));
+  settings.store(gmaintenancepasscode.key, hashPassCode(secrets.keyCode));
   if (!places.repairTool.empty()) settings.store("grepairtool", places.repairTool.string());
   return settings;
 }

@@ -21,6 +21,7 @@ std::optional<WhichDatabase> databaseselection(const Session& session) {
     form.close();
   };
   form.setSize(560);
+  form.staysOnTop();
   form.layOut(Column{primary.large(), local.large()});
   primary.named("primary").onRun([&] { choose(WhichDatabase::Primary); });
   local.named("local").onRun([&] { choose(WhichDatabase::Local); });

@@ -68,10 +68,8 @@ bool takeDealer(const Session& session) {
 }
 
 void settheme(const Session& session, Row& user) {
-  constexpr int kWhite = 0xFFFFFF;
   const Decimal colour = val(user[rvaccount::fthemes]);
-  // The drawing can only paint a colour from black to white, so a number past either is taken as that end.
-  session.preferences().gcadbackgroundcolor = max(0, min(colour, kWhite)).toInt();
+  session.preferences().gcadbackgroundcolor = colour.toInt();
   if (colour <= 0 && user[rvaccount::fthemes] != "0") user.set(rvaccount::fthemes, "0");
 }
 
@@ -112,9 +110,10 @@ OnlyLogin checkforsingleaccount(const Session& session) {
   const std::vector<Row> logins = session.table(rvaccount::table).rows().toVector();
   if (logins.empty()) return {};
   const std::string account = upper(trim(logins[0][rvaccount::facctname]));
-  // Whole names: ACMEWEST is an account of its own, though its name begins with ACME.
+  // A row "has" the first row's name when its own begins with it. This only offers the name: the account and
+  // user checks still take whole names, so a user of ACMEWEST cannot sign in under ACME.
   for (const Row& login : logins) {
-    if (upper(trim(login[rvaccount::facctname])) != account) return {};
+    if (!upper(trim(login[rvaccount::facctname])).starts_with(account)) return {};
   }
   if (logins.size() > 1) return {account, ""};
   return {account, CredentialRow::ofLogin(session.settings(), logins[0])[rvaccount::fusername]};
@@ -166,8 +165,8 @@ MailSettings mailSettingsOf(const CredentialRow& user) {
           .gusessl = user.row()[fusessl],
           .gproxyport = user[fproxyport],
           .gemclient = upper(trim(user.row()[femclient])),
-          // A path keeps its letter case.
-          .gclientdir = trim(user.row()[fclientdir])};
+          // Capitals name the same folder: the program is looked for in any letter case.
+          .gclientdir = upper(trim(user.row()[fclientdir]))};
 }
 
 void takeMailAndRights(Login& login, const CredentialRow& user) {

@@ -21,13 +21,15 @@ void use(Session& session, WhichDatabase which) {
   installation.gprimarydbf = isPrimary;
 }
 
-[[noreturn]] void endWithoutDatabase(const Session& session) {
+/// The configured folder is the local one, or lies below it, and holds no database.
+void useLocalInstead(Session& session, bool hasLocal) {
   session.prompts().tell(
       kLocationTitle,
       "Cannot locate the designated Data Entry Database!\r\r"
       "An Attempt will be made to access the Local Data Entry Database that resides on this "
       "computer.",
       Icon::Warning);
+  if (hasLocal) return use(session, WhichDatabase::Local);
   session.prompts().tell(
       kLocationTitle,
       "A Data Entry Database could not be located. Please contact the Quellmont Window Company "
@@ -41,25 +43,25 @@ void use(Session& session, WhichDatabase which) {
 void chooseDatabase(Session& session, const std::function<std::optional<WhichDatabase>()>& ask) {
   Installation& installation = session.installation();
   const bool hasPrimary = holdsDatabase(installation.gsysdatadir);
+  const bool hasLocal = holdsDatabase(installation.gsyslocaldir);
   // The configured folder differs unless it begins with the local DATA\: one below it is no other database.
-  const bool hasOwnLocal = !liesIn(installation.gsysdatadir, installation.gsyslocaldir) &&
-                           holdsDatabase(installation.gsyslocaldir);
+  const bool differs = !liesIn(installation.gsysdatadir, installation.gsyslocaldir);
   installation.gprimaryavailable = hasPrimary;
   installation.gdatadirsel.clear();
 
-  if (hasPrimary && hasOwnLocal && installation.gusebothdatabases) {
+  if (hasPrimary && differs && hasLocal && installation.gusebothdatabases) {
     const std::optional<WhichDatabase> chosen = ask();
     if (!chosen) session.endProgram();
     switchDatabase(session, *chosen);
-  } else if (hasPrimary) {
-    use(session, WhichDatabase::Primary);
-  } else if (hasOwnLocal) {
+  } else if (!hasPrimary && differs && hasLocal) {
     use(session, WhichDatabase::Local);
     session.prompts().tell(
         "Database Selection",
         "The Remote Database cannot be located. The local database, on this computer, will be used instead.");
+  } else if (hasPrimary) {
+    use(session, WhichDatabase::Primary);
   } else {
-    endWithoutDatabase(session);
+    useLocalInstead(session, hasLocal);
   }
 }
 

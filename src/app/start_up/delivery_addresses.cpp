@@ -31,7 +31,8 @@ void rebuildExemptions(Session& session) {
   // for nobody but the eye.
   for (const Row& dealer : dealers.rows()) {
     const std::string number = trim(dealer[kxdlr::fdealerno]);
-    // Whole numbers: a sub-account such as ACME2 begins with the account ACME, and would lose its addresses.
+    // Mends: a sub-account such as ACME2 begins with the account ACME; skipped here as the account, and not
+    // taken as the account's own above, where numbers are equal whole, it would lose all its addresses.
     if (number == account) continue;
     for (const Row& address : addresses) {
       if (trim(address[nodelivfee::fdealerno]) == number) exemptions.append(address);

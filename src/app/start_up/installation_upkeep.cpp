@@ -57,7 +57,8 @@ void restoreConfiguration(const Installation& installation) {
   const fs::path amongData = installation.gsyslocaldir / kConfigurationFile;
   if (!fileExists(installation.guserkes)) {
     const fs::path& spare = fileExists(backup) ? backup : amongData;
-    // A spare that could not be copied may be the only one there is.
+    // Mends: with the copy failed, deleting the spares would leave the installation without its configuration
+    // table and nothing to restore it from at the next start.
     if (fileExists(spare) && !copiedIfPossible(spare, installation.guserkes)) return;
   }
   for (const fs::path& spare : {amongData, backup, installation.gtempdir / kConfigurationFile})

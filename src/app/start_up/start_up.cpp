@@ -30,9 +30,13 @@ void upgradeDatabase(Session& session, const std::filesystem::path& folder) {
 
 void bringDataUpToDate(Session& session) {
   const Installation& installation = session.installation();
-  // A laptop away from the office has no primary database to upgrade.
+  // Mends: a primary folder that holds no database (a laptop away from the office, a blank folder that is the
+  // drive's root) would get the tables that the upgrade makes where missing, and a version file, and pass
+  // for a half-made database.
   if (installation.gprimaryavailable) upgradeDatabase(session, installation.gsysdatadir);
-  if (installation.gdataconnectiontype != DataConnection::LocalRoot) {
+  // Mends: a blank folder lies above the local DATA\ and holds no database; the local database, then in use,
+  // would go on without its upgrade.
+  if (installation.gdataconnectiontype != DataConnection::LocalRoot || !installation.gprimaryavailable) {
     upgradeDatabase(session, installation.gsyslocaldir);
   }
   if (!installation.gdatadirsel.empty()) synclocaltoprimary(session);

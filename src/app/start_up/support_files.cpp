@@ -28,6 +28,11 @@ bool copied(const Session& session, const fs::path& file, const fs::path& folder
   }
 }
 
+/// Paths compared as texts in any letter case, not folder by folder.
+bool textBeginsWith(const fs::path& path, const fs::path& start) {
+  return beginsWithAnyCase(textOfPath(path), textOfPath(start));
+}
+
 bool moved(const Session& session, const fs::path& file, const fs::path& folder) {
   if (!copied(session, file, folder)) return false;
   deletefile(file);
@@ -37,7 +42,8 @@ bool moved(const Session& session, const fs::path& file, const fs::path& folder)
 /// The files of one table go together: `files` all have one stem.
 bool movedTogether(const Session& session, const FileSet& files, const fs::path& folder) {
   try {
-    // A workstation that had the table open would go on writing to the replaced file, and lose all it wrote.
+    // Mends: a workstation that had the table open would go on writing to the replaced file, and lose all it
+    // wrote; the files wait in SysSupp for a start at which nobody has it open.
     const std::optional<Table> claim =
         claimTable(folder / files.front().stem(), {.exclusive = true, .clock = &session.clock()});
     bool movedAll = true;
@@ -79,8 +85,8 @@ void updatesystemsupportfiles(Session& session) {
   if (fileExists(delivered / kFtpLibrary)) moved(session, delivered / kFtpLibrary, installation.gkesdir);
   // The library belongs in the program folder alone: one that could not go there waits in SysSupp.
   moveSupportFiles(session, delivered, installation.gsyslocaldir, kFtpLibrary);
-  // The local DATA\ differs unless it begins with the data directory in use.
-  if (!liesIn(installation.gsyslocaldir, session.gdatadir())) {
+  // The local DATA\ differs unless its text begins with the data directory in use.
+  if (!textBeginsWith(installation.gsyslocaldir, session.gdatadir())) {
     moveSupportFiles(session, installation.dataRoot / "SysSupp", session.gdatadir());
   }
 }
@@ -88,8 +94,9 @@ void updatesystemsupportfiles(Session& session) {
 void copyupdatedsystemfilestoclient(const Session& session) {
   const Installation& installation = session.installation();
   const fs::path server = inAnyCase(installation.paths().beforeFirstData(session.gdatadir()));
-  // The data lives under this installation when the program folder begins with the server's.
-  if (liesIn(installation.gkesdir, server)) return;
+  // The data lives under this installation when the program folder's text begins with the server's: C:\KTR
+  // begins with C:\K, the server folder of C:\KDATA.
+  if (textBeginsWith(installation.gkesdir, server)) return;
   if (isNewerFile(server / kFtpLibrary, installation.gkesdir / kFtpLibrary)) {
     copied(session, server / kFtpLibrary, installation.gkesdir);
   }

@@ -95,7 +95,8 @@ Steps accessorySteps(OrderSet set) {
   // clang-format off
   Changes screens{fscreenclr, fscreentyp, fscreenhnd, fuscrnroll, fscreensiz, fmeshtype, fscreenbar, fhorscrn,
                   fverscrn, fbatchdate, fbatchno, fbinnostr, fwinmod, fnocostrsn};
-  // The item-master flag goes by the name that model entry writes and the accessory page and print read.
+  // Settles: the accessory line's layout names its item-master flag ffromkxitm, and model entry writes it and
+  // the accessory page and print read it by that name.
   Changes parts{plantCodes(), fdiscadj, ftaxable, retype(fcomment, UnlessSameWidth), fqcomment,
                 fincorder.orNull(), retype(fpartno, UnlessSameTypeAndWidth),
                 retype(fdescript, UnlessSameTypeAndWidth), ffromkxitm};

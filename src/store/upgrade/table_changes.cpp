@@ -8,8 +8,9 @@
 namespace rvde::upgrade {
 namespace {
 
-/// A field is filled under this name and gets its own only then. Otherwise the start after an interruption
-/// would find it present and leave the fill half done.
+/// Mends: a field filled under its own name and interrupted half way (a power cut, a closed program) would be
+/// found present at the next start and its fill left half done; it is filled under this name and renamed
+/// then.
 constexpr FieldName kWorkingName = "upgrading";
 
 bool hasType(const Layout& layout, FieldName name, FieldType type) {
@@ -68,6 +69,16 @@ void addAndFill(const Field& field, const Fill& fill, Table& table, Prompts& pro
   if (!fill.notice.empty()) prompts.clearNotice();
 }
 
+/// A change is complete once made, and the fields that one change adds together (judged by one of them) go
+/// in at once: a change half made would be judged done by the next start.
+void addMissing(const std::vector<Field>& fields, Table& table) {
+  std::vector<Field> missing;
+  for (const Field& field : fields) {
+    if (!table.layout().has(field)) missing.push_back(field);
+  }
+  if (!missing.empty()) table.addFields(missing);
+}
+
 void renameFormer(const Change& change, Table& table) {
   const Field& wanted = change.fields.front();
   if (table.layout().has(wanted)) return table.retypeField(wanted);
@@ -76,27 +87,6 @@ void renameFormer(const Change& change, Table& table) {
   table.renameField(*change.formerName, wanted);
 }
 
-/// Each change of structure rewrites the table, so fields that follow one another are added in one go.
-class Additions {
- public:
-  explicit Additions(Table& table) : table_(table) {}
-
-  void include(const std::vector<Field>& fields) {
-    for (const Field& field : fields) {
-      if (!table_.layout().has(field)) fields_.push_back(field);
-    }
-  }
-
-  void make() {
-    if (!fields_.empty()) table_.addFields(fields_);
-    fields_.clear();
-  }
-
- private:
-  Table& table_;
-  std::vector<Field> fields_;
-};
-
 }  // namespace
 
 bool anyIsDue(const Changes& changes, const Table& table) {
@@ -104,15 +94,11 @@ bool anyIsDue(const Changes& changes, const Table& table) {
 }
 
 void makeChanges(const Changes& changes, Table& table, Prompts& prompts) {
-  Additions additions(table);
   for (const Change& change : changes) {
     if (!isDue(change, table)) continue;
     if (change.kind == Change::Kind::AddFields && !change.fill.run) {
-      additions.include(change.fields);
-      continue;
-    }
-    additions.make();
-    if (change.kind == Change::Kind::AddFields) {
+      addMissing(change.fields, table);
+    } else if (change.kind == Change::Kind::AddFields) {
       addAndFill(change.fields.front(), change.fill, table, prompts);
     } else if (change.kind == Change::Kind::AddTag) {
       table.addTag(change.tag);
@@ -122,7 +108,6 @@ void makeChanges(const Changes& changes, Table& table, Prompts& prompts) {
       table.retypeField(change.fields.front());
     }
   }
-  additions.make();
 }
 
 }  // namespace rvde::upgrade

@@ -52,8 +52,8 @@ Table UpgradeRun::openAlone(const fs::path& file) const {
 void UpgradeRun::report(const std::string& fault) {
   if (!reported_.insert(fault).second) return;
   session_.prompts().log(fault);
-  session_.prompts().tell("Table Update", fault + "\r\rThis update will be tried again at the next start.",
-                          Icon::Warning);
+  const std::string_view again = triesAgain_ ? "\r\rThis update will be tried again at the next start." : "";
+  session_.prompts().tell("Table Update", fault + std::string(again), Icon::Warning);
 }
 
 void UpgradeRun::createIfWanted(const Step& step, const fs::path& file) const {

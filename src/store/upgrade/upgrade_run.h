@@ -45,6 +45,10 @@ class UpgradeRun {
   /// False once a step was left out, unless only for want of its table.
   bool isComplete() const { return complete_; }
 
+  /// The run records its version also past a step that it left out, so that step is not tried again at the
+  /// next start, and the report of its fault does not say that it will be.
+  void recordsPastLeftOutSteps() { triesAgain_ = false; }
+
  private:
   void createIfWanted(const Step& step, const std::filesystem::path& file) const;
   void change(const Step& step, const std::filesystem::path& file);
@@ -56,6 +60,7 @@ class UpgradeRun {
   FailureRoutine fail_;
   bool armed_ = false;
   bool complete_ = true;
+  bool triesAgain_ = true;
   int stepNumber_ = 0;
   std::set<std::string> reported_;
 };
