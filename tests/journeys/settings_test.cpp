@@ -289,6 +289,20 @@ TEST_F(SettingsDialog, BrowsingTheLoginsProtectsEachRowThatIsLeft) {
   EXPECT_TRUE(isPasswordHash(login("OLD")->row()[rvaccount::fpassword]));
 }
 
+TEST_F(SettingsDialog, ALoginHeldByAnotherWorkstationDoesNotStopTheMoveInTheLogins) {
+  openAs("ADMIN");
+  openHidden("Account");
+  const std::string shown = user.text("User Logon Name");
+  Table& logins = desk.session.table(rvaccount::table);
+  Row held = logins.rows(rvaccount::PRIMARY).first().value();
+  ASSERT_TRUE(logins.lock(held));
+  user.click("Next Record");
+  // The commit is forced and its result goes unexamined: no message, and the next row is shown.
+  EXPECT_EQ(user.frontForm(), "Password Encryption");
+  EXPECT_NE(user.text("User Logon Name"), shown);
+  logins.unlockAll();
+}
+
 TEST_F(SettingsDialog, APasswordTypedInTheLoginsIsStoredAsItsHashAndAnEmptyBoxKeepsIt) {
   Row old = addPlainLogin("OLD", "VIEW", "Jamb");
   old.set(rvaccount::fpassword2, "Mail 1");
