@@ -160,5 +160,15 @@ TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {
   EXPECT_EQ(labour[famount], 0);
 }
 
+TEST_F(SmallDialogs, ItemsWhoseTypeBeginsWithTheAccessorysPartAreOffered) {
+  // The lookup compares as far as the part number reaches: LABOR items serve the part LAB.
+  const OpenOrder& order = desk.newOrder();
+  const Row accessory = desk.addAccessory(order, "LAB", 9);
+  user.start([&] { pickDealerItem(desk.session, accessory); });
+  ASSERT_FALSE(user.hasEnded());
+  EXPECT_EQ(user.text(""), "LABOR");
+  user.press(Key::Escape);
+}
+
 }  // namespace
 }  // namespace rvde
