@@ -118,6 +118,16 @@ TEST_F(SmallDialogs, DealerItemsAreEditedAtOnceAndEmptyOnesDropped) {
   EXPECT_EQ(added[dealeritems::fprice], 42.5);
 }
 
+TEST_F(SmallDialogs, LeavingTheItemSearchEmptyStillListsTheItemsByTypeAndCode) {
+  user.start([&] { editdealeritems(desk.session); });
+  ASSERT_EQ(user.cell("", 1, "Code"), "HAUL") << "in code order at first";
+  user.fill("search", "");
+  // By type and code: INSTALL DOOR, INSTALL RETRO, LABOR HAUL.
+  EXPECT_EQ(user.cell("", 1, "Code"), "RETRO");
+  EXPECT_EQ(user.cell("", 2, "Code"), "HAUL");
+  user.press(Key::Escape);
+}
+
 TEST_F(SmallDialogs, TheItemImportOffersCsvFilesByName) {
   user.start([&] { editdealeritems(desk.session); });
   user.click("Import Items");
