@@ -207,6 +207,16 @@ TEST_F(SettingsDialog, AcceptKeepsItsEditsWhileARowIsLockedAndLeavesNoRowHalfPla
   EXPECT_FALSE(login("VIEW"));
 }
 
+TEST_F(SettingsDialog, TheAccountsOwnUserIsOfferedOnlyTheDealerSidesAuthorities) {
+  addPlainLogin("DEMO", "SUPER", "");
+  openAs("ADMIN");
+  user.press(Key::F4);
+  user.pick("users", "DEMO");
+  const forms::TextRows dealerSide{{"ADMIN"}, {"DEALER"}, {"VIEW"}};
+  EXPECT_EQ(user.rows("Change Authority"), dealerSide);
+  user.press(Key::Escape, 2);
+}
+
 TEST_F(SettingsDialog, GuardsTheAccountsOwnUserAndTheAdministrator) {
   addPlainLogin("DEMO", "ADMIN", "");
   addPlainLogin("SYSADMIN", "ADMIN", "Mullion");
