@@ -390,6 +390,15 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   EXPECT_EQ(configuration()[userkes::flptport], "Y");
 }
 
+TEST_F(SettingsDialog, OpeningTheDatabaseLocationEndsTheStoredFolderWithABackslash) {
+  ASSERT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA");
+  openAs("ADMIN");
+  user.press(Key::F6);
+  user.press(Key::Escape);
+  EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA\\") << "written at once, kept after Cancel";
+  user.press(Key::Escape);
+}
+
 TEST_F(SettingsDialog, AnEmptiedPathStaysEmptyAndAcceptTakesTheLocalDatabase) {
   const std::filesystem::path shared = makeFolder(desk.files().root() / "Shared");
   openAs("ADMIN");
