@@ -257,6 +257,21 @@ TEST_F(SettingsDialog, OnlyThoseWhoMayMaintainUsersAreAskedForTheKeyCode) {
   EXPECT_EQ(user.frontForm(), "Data Entry Settings");
 }
 
+TEST_F(SettingsDialog, EachOpeningCountsItsDoubleClicksFromNone) {
+  openAs("ADMIN");
+  for (int click = 0; click < 2; ++click) user.clickLabel("Account", Click::Double);
+  ASSERT_EQ(user.frontForm(), "Data Entry Settings");
+  user.press(Key::Escape);
+  user.press(Key::F2);
+  user.clickLabel("Account", Click::Double);
+  ASSERT_EQ(user.frontForm(), "Data Entry Settings") << "the first double-click of this opening";
+  user.clickLabel("Name:", Click::Double);
+  EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+  user.clickLabel("Name:", Click::Double);
+  giveKeyCode();
+  EXPECT_EQ(user.frontForm(), "FTP Encyption");
+}
+
 TEST_F(SettingsDialog, TheLoginsCloseBoxLeavesWhatIsPendingForDoneOrCancel) {
   const int logins = desk.session.table(rvaccount::table).rows().count();
   for (const bool done : {false, true}) {
