@@ -185,7 +185,9 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        [] { comshowformulahelp("Help"); },
        {.caption = " Help with Formula Strings", .closeBox = true}},
       {"one-value prompt",
-       [] { comget1data({"Enter Dealer Code", std::string(12, ' '), 12, "!"}); },
+       [] {
+         comget1data({"Enter Dealer Code", std::string(12, ' '), 12, "!"});
+       },
        {.caption = city + "Enter Dealer Code", .closeBox = false},
        escape},
       {"date prompt",
