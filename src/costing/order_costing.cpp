@@ -55,8 +55,8 @@ bool lockPatiently(const Session& session, Table& parts, Row& part) {
 bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lineSerial) {
   const Session& session = order.session();
   if (!session.database().gplantdatabase) return true;
-  // An order in the EDT review is not the plant's yet: its hold number is given again once it is posted,
-  // and posting takes none of its material along. It is costed once posted, under its own number.
+  // Mends: an order still in the EDT review would commit its parts under a hold number that is given
+  // again once it is posted, and posting takes none of that material along; it is costed once posted.
   if (order.tables().isHeld() && recordsMaterial(action)) return true;
   if (order.state().geditmode && !session.login().authorityIn("SUPER STAFF")) return false;
   const bool whole = action == CostAction::Validate || action == CostAction::DeleteOrder;

@@ -55,8 +55,8 @@ void ensureLowEDefault(const OpenOrder& order) {
   bool changed = false;
   for (Row& settings : settingsToCheck(order)) {
     if (containsAnyCase(settings[rvdeini::finidata], kEntry)) continue;
-    // The entry joins the account's settings rather than replacing them: its discounts and products would be
-    // lost.
+    // Mends: replacing the whole memo by the skeleton would erase the account's other settings, its
+    // discounts, products and price adjustments; the entry joins them instead.
     settings.set(rvdeini::finidata, withLowEDefault(settings[rvdeini::finidata]));
     changed = true;
   }

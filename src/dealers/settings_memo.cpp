@@ -130,10 +130,13 @@ std::vector<size_t> sectionLineNumbers(const std::vector<std::string>& lines, st
   bool inSection = false;
   for (size_t number = 0; number < lines.size(); ++number) {
     const std::string line = trim(lines[number]);
-    if (inSection && !line.starts_with('[')) {
-      numbers.push_back(number);
-    } else {
+    if (!inSection) {
       inSection = containsAnyCase(line, heading);
+    } else if (line.starts_with('[')) {
+      // The line that closes a section is passed over: a heading written on it opens nothing.
+      inSection = false;
+    } else {
+      numbers.push_back(number);
     }
   }
   return numbers;
@@ -156,14 +159,7 @@ SettingsMemo::SettingsMemo(std::string_view text) {
 
 std::vector<std::string> SettingsMemo::entries(std::string_view section) const {
   std::vector<std::string> found;
-  bool inSection = false;
-  for (const std::string& line : lines_) {
-    if (inSection && !line.starts_with('[')) {
-      found.push_back(line);
-    } else {
-      inSection = containsAnyCase(line, section);
-    }
-  }
+  for (const size_t number : sectionLineNumbers(lines_, section)) found.push_back(lines_[number]);
   return found;
 }
 

@@ -209,8 +209,8 @@ int AcknowledgementRun::posttoemailtemp(const Row& row) {
         g.cc = cc;
         g.bc = bc;
       });
-  // A fax or text order joins only a group of its own channel: without numbers it would otherwise ride
-  // along in the dealer's e-mail group, and its PDF go out twice by e-mail and never by fax.
+  // Mends: a fax or text order joins only a group of its own channel: without numbers it would otherwise
+  // ride along in the dealer's e-mail group, and its PDF go out twice by e-mail and never by fax.
   post(
       channel::kFax, [&](const MessageGroup& g) { return trim(g.faxNumbers) == faxes; },
       [&](MessageGroup& g) { g.faxNumbers = faxes; });

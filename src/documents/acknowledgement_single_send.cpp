@@ -78,15 +78,8 @@ class SingleSend {
   }
   bool sendThroughComponent(const OutgoingMail& mail) {
     const MailSettings& account = session_.login().mail;
-    std::string problem;
-    const bool sent =
-        mailsslcomponent(session_, account.gsmtp, account.gusername2, account.gpassword2, mail, &problem);
-    noteProblem(problem);
-    return sent;
-  }
-  void noteProblem(const std::string& problem) {
-    if (!problem.empty() && std::find(problems_.begin(), problems_.end(), problem) == problems_.end())
-      problems_.push_back(problem);
+    // The transport logs what the mail server answered; the user is told the outcome alone.
+    return mailsslcomponent(session_, account.gsmtp, account.gusername2, account.gpassword2, mail);
   }
   void succeeded(const LogicalField& flag, std::string_view action);
   void failed(std::string_view channelName, std::string_view action);
@@ -104,7 +97,6 @@ class SingleSend {
   std::vector<std::string> failedChannels_;
 
   /// What the mail server answered to the sends that failed, so that the user is told more than that.
-  std::vector<std::string> problems_;
 };
 
 void SingleSend::run(int code, const std::optional<Row>& dealerTemplate) {
@@ -166,9 +158,7 @@ void SingleSend::sendTexts(const std::vector<std::string>& addresses) {
   bool anySent = false;
   for (const std::string& address : addresses) {
     session_.prompts().notice("Delivering Text Message Acknowlegement...");
-    std::string problem;
-    const bool sent = mailssl(session_, mailTo(address, order_.output().gemailbody), true, &problem);
-    noteProblem(problem);
+    const bool sent = mailssl(session_, mailTo(address, order_.output().gemailbody), true);
     session_.clock().pause(kPauseAfterSend);
     if (sent) {
       anySent = true;
@@ -233,7 +223,6 @@ void SingleSend::tellOutcome() const {
   } else {
     text = fmt::format("The acknowledgement was successfully sent.\r\r{}", kWhereToCheck);
   }
-  if (!problems_.empty()) text += "\r\r" + join(problems_, "\r");
   session_.prompts().tell("Send Acknowledgement Session Completed", text);
 }
 

@@ -78,6 +78,8 @@ std::string mailOutcome(const OpenOrder& order, bool sent) {
     return fmt::format("{} for Dealer {} was successfully emailed to:\r\r{}{}", document,
                        upper(order.dealerNumber()), mail.gsessionemailaddress, copies);
   }
+  // Settles: the two descriptions of this message differ; the order form's, whose [F8] sends it, holds: the
+  // address, one empty line, a line for each copy and the advice on a line of its own.
   std::string copyLines;
   if (!isBlank(mail.gsessioncc)) copyLines += "Cc: " + mail.gsessioncc + "\r";
   if (!isBlank(mail.gsessionbc)) copyLines += "Bc: " + mail.gsessionbc + "\r";
@@ -87,18 +89,17 @@ std::string mailOutcome(const OpenOrder& order, bool sent) {
       document, mail.gsessionemailaddress, copyLines);
 }
 
+/// Without a To address nothing is sent and nothing said, and the document stays where it was written.
 void mailPdf(const OpenOrder& order, const fs::path& pdf) {
   const OrderOutput& mail = order.output();
-  if (!isBlank(mail.gsessionemailaddress)) {
-    const bool sent = mailssl(order.session(), {.to = mail.gsessionemailaddress,
-                                                .cc = mail.gsessioncc,
-                                                .bcc = mail.gsessionbc,
-                                                .subject = mail.gsublinetxt,
-                                                .body = mail.gemailbody,
-                                                .attachments = {pdf}});
-    order.session().prompts().tell("Email Results", mailOutcome(order, sent));
-  }
-  // Not left in the temporary folder when there was no address to send it to.
+  if (isBlank(mail.gsessionemailaddress)) return;
+  const bool sent = mailssl(order.session(), {.to = mail.gsessionemailaddress,
+                                              .cc = mail.gsessioncc,
+                                              .bcc = mail.gsessionbc,
+                                              .subject = mail.gsublinetxt,
+                                              .body = mail.gemailbody,
+                                              .attachments = {pdf}});
+  order.session().prompts().tell("Email Results", mailOutcome(order, sent), Icon::Information);
   deletefile(pdf);
 }
 
@@ -107,6 +108,13 @@ void handToMailClient(const OpenOrder& order, const fs::path& pdf) {
   const std::string& client = order.session().login().mail.gemclient;
   if (beginsWith(client, "OUTLOOK")) openoutlook(order.session(), order.output().gsublinetxt, pdf);
   if (beginsWith(client, "THUNDER")) openthunder(order.session(), order.output().gsublinetxt, pdf);
+}
+
+/// The folder for a PDF, from the user's own PDF folder on.
+std::optional<fs::path> chooseFileLocation(const Session& session) {
+  return session.prompts().chooseFolder({.title = "File Location",
+                                         .instruction = "Select Directory",
+                                         .start = session.installation().gdefaultpdfdirectory});
 }
 
 }  // namespace
@@ -124,9 +132,7 @@ std::optional<fs::path> getdirectorystring(const OpenOrder& order) {
     return makeFolder(installation.paths().beforeFirstBackslashKtr(session.gdatadir()) / "Acknowledgements" /
                       pathOfText(comvalidatename(order.dealerNumber(), BlanksBecome::Hyphens)));
   }
-  // The folder chooser has one caption line, so its title and its prompt share it.
-  return session.prompts().chooseFolder("File Location - Select Directory",
-                                        installation.gdefaultpdfdirectory);
+  return chooseFileLocation(session);
 }
 
 std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports::Report& report) {
@@ -139,8 +145,7 @@ std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports
 
 std::optional<DocumentResult> saveInChosenFolder(const OpenOrder& order, const reports::Report& report) {
   return save(order, report, Marker::PrintPdf, [&order]() -> std::optional<fs::path> {
-    const std::optional<fs::path> folder = order.session().prompts().chooseFolder(
-        "File Location - Select Directory", order.session().installation().gdefaultpdfdirectory);
+    const std::optional<fs::path> folder = chooseFileLocation(order.session());
     if (!folder) return std::nullopt;
     return freePdfIn(*folder, chosenStem(order));
   });

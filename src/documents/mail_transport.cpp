@@ -139,8 +139,9 @@ void showSendByHand(const Session& session, const fs::path& attachment) {
       "(Using Outloook can automate this process.\r"
       "Contact The Quellmont Window Company for more information.)",
       session.settings()[kOrderMailbox], file.empty() ? "" : "  " + file);
-  // A message box without a close box: its OK, and Esc, close it as the instructions window's Done would.
-  session.prompts().show({.title = "Email Instructions", .text = text, .withoutCloseBox = true});
+  // Done, its access key D and Esc close it; it has no close box.
+  session.prompts().show(
+      {.title = "Email Instructions", .text = text, .withoutCloseBox = true, .okCaption = "Done"});
 }
 
 }  // namespace
@@ -171,18 +172,24 @@ bool mailssl(const Session& session, const OutgoingMail& mail, bool silent, std:
   const MailSettings& account = session.login().mail;
   const Peer server =
       mailServer(session, account.gsmtp, portOf(account.gsmtpport), account.gusername2, account.gpassword2);
+  // The status texts show on every send, a silent one too.
+  const auto closeService = [&prompts] {
+    prompts.notice("Closing Email Service...");
+    prompts.clearNotice();
+  };
   try {
-    // A silent send leaves the caller's own status text ("Delivering ...") standing.
-    if (!silent) prompts.notice("Sending email...");
+    prompts.notice("Sending email...");
     sendMail(server, messageOf(account.gusername2, mail, contentTypeOf), sessionLog(session));
-    if (!silent) prompts.notice("Closing Email Service...");
-    if (!silent) prompts.clearNotice();
+    prompts.clearNotice();
+    closeService();
     return true;
   } catch (const NetError& error) {
-    if (!silent) prompts.clearNotice();
+    prompts.clearNotice();
     prompts.log(error.what());
     if (problem) *problem = error.what();
     if (!silent) tellFailure(prompts, error);
+    // A session that never reached the sending is closed without the closing text.
+    if (failureLine(error.kind()) == "Could not connect to the Email Server.") closeService();
     return false;
   }
 }
@@ -200,14 +207,18 @@ bool mailsslcomponent(const Session& session, std::string_view host, std::string
     return false;
   }
   const Peer server = mailServer(session, host, portOf(session.settings()[kGatewayMailPort]), user, password);
-  try {
-    sendMail(server, messageOf(user, mail, [](const fs::path&) { return "application/pdf"; }));
+  const auto closeServer = [&prompts] {
     prompts.notice("Closing the Email Server...");
     prompts.clearNotice();
+  };
+  try {
+    sendMail(server, messageOf(user, mail, [](const fs::path&) { return "application/pdf"; }));
+    closeServer();
     return true;
   } catch (const NetError& error) {
     prompts.log(error.what());
     if (problem) *problem = error.what();
+    closeServer();
     return false;
   }
 }

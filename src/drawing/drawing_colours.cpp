@@ -47,6 +47,8 @@ Colour drawingBackground(const Session& session) {
 void setDrawingBackground(const Session& session, Colour colour) {
   session.preferences().gcadbackgroundcolor = colour.number();
 
+  // Mends: the first row of that user name alone can be another account's login that shares the name,
+  // whose background the choice would change while this user's own row kept the old one.
   const Login& login = session.login();
   std::optional<CredentialRow> user = CredentialRow::findLogin(
       session.settings(), session.table(rvaccount::table), login.gaccountname, login.gusername);

@@ -58,7 +58,7 @@ bool isInsulatedGlass(const Row& row) {
 }
 
 double framePenOf(const DrawingStyle& style, const Row& row) {
-  const bool isFlush = occursIn(row[fsflange], "TS") || row[fjchannel];
+  const bool isFlush = occursInAnyCase(row[fsflange], "TS") || row[fjchannel];
   return isFlush ? style.flushFramePen : style.framePen;
 }
 

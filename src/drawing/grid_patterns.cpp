@@ -79,10 +79,18 @@ class GridDrawer {
   }
 
   void standard(const GlassArea& area) {
+    standardVerticals(area);
+    standardLevels(area);
+  }
+
+  void standardVerticals(const GlassArea& area) {
     for (int bar = 1; bar <= area.verticalBars; ++bar) {
       const double even = divide(area.left, area.right, bar, area.verticalBars + 1);
       vertical(area, customX(area, bar, area.left.inner).value_or(even));
     }
+  }
+
+  void standardLevels(const GlassArea& area) {
     for (int bar = 1; bar <= area.horizontalBars; ++bar) {
       const double even = divide(area.bottom, area.top, bar, area.horizontalBars + 1);
       horizontal(area, customY(area, bar).value_or(even));
@@ -91,6 +99,10 @@ class GridDrawer {
 
   void valance(const GlassArea& area) { drawValance(area, Valance::Single); }
   void doubleValance(const GlassArea& area) { drawValance(area, Valance::Double); }
+  void valanceLevels(const GlassArea& area) { drawValanceLevels(area, Valance::Single); }
+  void valanceVerticals(const GlassArea& area) { drawValanceVerticals(area, Valance::Single); }
+  void doubleValanceLevels(const GlassArea& area) { drawValanceLevels(area, Valance::Double); }
+  void doubleValanceVerticals(const GlassArea& area) { drawValanceVerticals(area, Valance::Double); }
 
   // Lines stored before these two became the double and the single valance still carry their codes.
   void halfValance(const GlassArea& area) { drawQuarters(area, 2); }
@@ -104,8 +116,23 @@ class GridDrawer {
   enum class Along { EveryEdge, FrameOnly };
 
   void drawValance(const GlassArea& area, Valance valance) {
+    drawValanceLevels(area, valance);
+    drawValanceVerticals(area, valance);
+  }
+
+  void drawValanceLevels(const GlassArea& area, Valance valance) {
     if (area.kind == GlassKind::BottomSash) return;
-    const double foot = valanceBars(area, valance);
+    const double height = sketch_.scaled(valanceHeight());
+    if (height <= 0) return;
+
+    const double head = valanceHead(area);
+    horizontal(area, head - height);
+    if (valance == Valance::Double) horizontal(area, customY(area, 2).value_or(head - height / 2));
+  }
+
+  void drawValanceVerticals(const GlassArea& area, Valance valance) {
+    if (area.kind == GlassKind::BottomSash) return;
+    const double foot = valanceFoot(area, valance);
     const int bars = area.verticalBars;
     const int parts = area.kind == GlassKind::DoorSash ? partsOf(bars, unit_[fhorgl2]) : bars + 1;
     for (int bar = 1; bar <= bars; ++bar) {
@@ -114,19 +141,16 @@ class GridDrawer {
     }
   }
 
-  /// Draws the level bars, and answers how far down the vertical ones come.
-  double valanceBars(const GlassArea& area, Valance valance) {
+  // The pen's width in pixels is taken off as it stands, as a length.
+  double valanceHead(const GlassArea& area) const { return area.top.centre - sketch_.style().framePen; }
+
+  /// How far down the vertical bars come: to the valance bar, or to a second bar the user placed.
+  double valanceFoot(const GlassArea& area, Valance valance) const {
     const double height = sketch_.scaled(valanceHeight());
     if (height <= 0) return area.bottom.centre;
-
-    // The pen's width in pixels is taken off as it stands, as a length.
-    const double head = area.top.centre - sketch_.style().framePen;
-    horizontal(area, head - height);
-    if (valance == Valance::Single) return head - height;
-
-    const std::optional<double> second = customY(area, 2);
-    horizontal(area, second.value_or(head - height / 2));
-    return second.value_or(head - height);
+    const double foot = valanceHead(area) - height;
+    if (valance == Valance::Single) return foot;
+    return customY(area, 2).value_or(foot);
   }
 
   Decimal valanceHeight() const {
@@ -207,17 +231,25 @@ class GridDrawer {
   CustomPositions fromTop_;
 };
 
+using DrawArea = void (GridDrawer::*)(const GlassArea&);
+
+/// The two operating sashes of a four-lite door are drawn side by side in each pass: first both sashes'
+/// `firstPass`, then both sashes' `secondPass`. A pattern without passes draws one sash after the other.
 struct Pattern {
   std::string_view code;
-  void (GridDrawer::*draw)(const GlassArea&);
+  DrawArea draw;
   Sections sections = Sections::Usual;
+  DrawArea firstPass = nullptr;
+  DrawArea secondPass = nullptr;
 };
 
 /// A double queen anne or perimeter differs from the single one only in its counts.
 constexpr Pattern kPatterns[] = {
-    {"SD", &GridDrawer::standard},
-    {"VA", &GridDrawer::valance},
-    {"DV", &GridDrawer::doubleValance},
+    {"SD", &GridDrawer::standard, Sections::Usual, &GridDrawer::standardVerticals,
+     &GridDrawer::standardLevels},
+    {"VA", &GridDrawer::valance, Sections::Usual, &GridDrawer::valanceLevels, &GridDrawer::valanceVerticals},
+    {"DV", &GridDrawer::doubleValance, Sections::Usual, &GridDrawer::doubleValanceLevels,
+     &GridDrawer::doubleValanceVerticals},
     {"2V", &GridDrawer::halfValance, Sections::OfHalfValance},
     {"4V", &GridDrawer::quarterValance, Sections::OfHalfValance},
     {"QA", &GridDrawer::queenAnne},
@@ -234,8 +266,20 @@ void grids(Sketch& sketch, const Session& session, const LineUnit& rows, const P
   if (!hasGrids(rows.unit) || isDiamond || pattern == std::end(kPatterns)) return;
 
   GridDrawer drawer(sketch, session, rows);
-  for (const GlassArea& area : glassAreas(sketch, rows, placed, pattern->sections))
-    (drawer.*pattern->draw)(area);
+  const std::vector<GlassArea> areas = glassAreas(sketch, rows, placed, pattern->sections);
+  for (size_t at = 0; at < areas.size(); ++at) {
+    const bool sashPair = pattern->firstPass && at + 1 < areas.size() &&
+                          areas[at].kind == GlassKind::DoorSash && areas[at + 1].kind == GlassKind::DoorSash;
+    if (!sashPair) {
+      (drawer.*pattern->draw)(areas[at]);
+      continue;
+    }
+    for (const DrawArea pass : {pattern->firstPass, pattern->secondPass}) {
+      (drawer.*pass)(areas[at]);
+      (drawer.*pass)(areas[at + 1]);
+    }
+    ++at;
+  }
 }
 
 }  // namespace rvde::drawing

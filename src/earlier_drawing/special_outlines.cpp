@@ -348,10 +348,10 @@ class SpecialShape {
     Point corner{outline_.centre().x / 3, outline_.centre().y};
     if (const auto* base = std::get_if<shapes::Line>(&pieces.front()))
       corner = {base->from.x + 30, base->from.y + 250};
-    // The surface knows one face, so the note keeps only the bold weight and the size of its own font.
+    // In a font of its own, Arial or its metric twin, whatever the text font of the drawing.
     const double size = state_.lSpecialShapesGridTextSize;
-    const Handle note = state_.surface.add(
-        shapes::Text{.at = {corner.x, corner.y - size}, .text = "GRIDS", .height = size, .bold = true});
+    const Handle note = state_.surface.add(shapes::Text{
+        .at = {corner.x, corner.y - size}, .text = "GRIDS", .height = size, .bold = true, .face = "Arial"});
     state_.surface.setPenColour(note, state_.textColour());
   }
 

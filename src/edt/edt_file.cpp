@@ -43,6 +43,27 @@ bool confirmsSession(Prompts& prompts, const std::string& sessionName) {
   return true;
 }
 
+}  // namespace
+
+bool writeTextFileRetried(const std::filesystem::path& path, std::string_view text) {
+  for (int attempt = 1; attempt <= kTextFileAttempts; ++attempt) {
+    try {
+      if (path.has_parent_path()) makeFolder(path.parent_path());
+      writeFile(path, text);
+      return true;
+    } catch (const FileError&) {
+      // Tried again at once: a file held for a moment by another program is often free at the next try.
+    }
+  }
+  try {
+    eraseFile(path);
+  } catch (const FileError&) {
+  }
+  return false;
+}
+
+namespace {
+
 /// The server in force replaces a stored one that differs, and is stored back.
 FtpLogin edtAccount(const Session& session) {
   Table settings = session.open(rvedt::table);
@@ -82,20 +103,14 @@ struct Send {
     }
   }
 
-  /// One attempt: a file that cannot be made in our own new folder is not made by trying again.
   bool write(const std::string& text) {
     PleaseWait wait(session.prompts(), "Building the EDT transfer file...");
-    try {
-      makeFolder(folder);
-      writeFile(folder / fileName, text);
-      return true;
-    } catch (const FileError&) {
-      wait.close();
-      session.prompts().tell("EDT File Initialization",
-                             "Could not initialize and open the EDT Text file.\r\r" + std::string(kPersists),
-                             Icon::None);
-      return false;
-    }
+    if (writeTextFileRetried(folder / fileName, text)) return true;
+    wait.close();
+    session.prompts().tell("EDT File Initialization",
+                           "Could not initialize and open the EDT Text file.\r\r" + std::string(kPersists),
+                           Icon::None);
+    return false;
   }
 
   /// Nothing, after telling the user why, where the settings of the EDT server are refused.
@@ -204,14 +219,7 @@ bool WriteTransferDataToTextFile(const std::filesystem::path& path, const std::v
   writing.reference = std::string(reference);
   std::string text;
   for (const EdtOrderRows& order : orders) text += edtOrderText(order, writing);
-  try {
-    if (path.has_parent_path()) makeFolder(path.parent_path());
-    writeFile(path, text);
-    return true;
-  } catch (const FileError&) {
-    eraseFile(path);
-    return false;
-  }
+  return writeTextFileRetried(path, text);
 }
 
 bool WriteTransferDataToTextFile(const std::filesystem::path& path, const OpenOrder& order) {

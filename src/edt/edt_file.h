@@ -15,6 +15,13 @@ class OpenOrder;
 class OrderTables;
 class Session;
 
+/// How often a text file is tried before its writing counts as failed.
+inline constexpr int kTextFileAttempts = 1000;
+
+/// Writes `text` to `path`, trying again at once after a failure, up to `kTextFileAttempts` times. True at
+/// the first attempt that succeeds; false, with no file, when none does.
+bool writeTextFileRetried(const std::filesystem::path& path, std::string_view text);
+
 /// ACCOUNT-USER-STAMP: the login's account and user trimmed, inner blanks made "_", in capitals. Without a
 /// user it is ACCOUNT-STAMP.
 std::string edtSessionName(std::string_view account, std::string_view user, std::string_view stamp);

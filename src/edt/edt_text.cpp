@@ -66,16 +66,6 @@ std::string memoFromEdt(std::string_view value) {
   return replaceAll(text, "^", "\n");
 }
 
-/// A character field is one line: a PO number or a job name goes on into file names and mail headers,
-/// where a line break sent inside it would start a line of the sender's making. Memos keep theirs.
-std::string textFromEdt(std::string_view value) {
-  std::string text = memoFromEdt(value);
-  for (char& c : text) {
-    if (isControl(c)) c = ' ';
-  }
-  return trim(text);
-}
-
 /// Hours, minutes or seconds of a time: 0 to 99, else nothing.
 std::optional<int> clockPart(std::string_view text) {
   const Decimal number = val(text);
@@ -104,8 +94,9 @@ DateTime dateTimeFromEdt(std::string_view value) {
 
 Value valueFromEdt(const Field& field, std::string_view value) {
   switch (field.type) {
+    // A character field takes its line breaks back as a memo does: the mail headers and the FTP commands
+    // that its text may reach guard their own lines.
     case FieldType::Text:
-      return textFromEdt(value);
     case FieldType::Memo:
       return memoFromEdt(value);
     // The other number types take the number, which a text would not fit; written empty, they read as 0.
@@ -194,8 +185,8 @@ EdtRecord readEdtRecord(std::string_view line) {
   EdtRecord record{edtTargetOf(parts.empty() ? std::string() : parts[0]), {}};
   for (size_t at = 1; at < parts.size() && !parts[at].empty(); at += 3) {
     EdtEntry entry{parts[at], at + 1 < parts.size() ? parts[at + 1] : "", ""};
-    // The value counts only where its closing "|" is there: a line cut short in transit would otherwise give
-    // the field the part of its value that arrived.
+    // Mends: the value counts only where its closing "|" is there: a line cut short in transit would
+    // otherwise give the field the part of its value that arrived.
     if (at + 3 < parts.size()) entry.value = parts[at + 2];
     record.entries.push_back(std::move(entry));
   }

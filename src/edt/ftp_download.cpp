@@ -45,7 +45,8 @@ class DownloadProgress {
   DownloadProgress(const Session& session, bool silent) : session_(session) {
     if (!silent) {
       window_ = session.prompts().startProgress(
-          "Remote File Download", {1, "Connecting to the Remote Server...", "File progress...", "", ""});
+          session.caption("Remote File Download"),
+          {1, "Connecting to the Remote Server...", "File progress...", "", ""});
     }
   }
 

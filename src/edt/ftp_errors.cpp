@@ -55,10 +55,12 @@ bool runFtpStep(const Session& session, const std::function<void()>& step) {
       step();
       return true;
     } catch (const NetError& error) {
-      // The box says in the failure's own words which server, folder or file it was, as the code alone can't.
-      if (!askToRetryFtpStep(session, fceCodeOf(error), error.what())) return false;
+      // The box gives the code and its text; which server, folder or file it was goes to the log.
+      session.prompts().log(error.what());
+      if (!askToRetryFtpStep(session, fceCodeOf(error), "")) return false;
     } catch (const FtpLocalError& error) {
-      if (!askToRetryFtpStep(session, error.code(), error.what())) return false;
+      session.prompts().log(error.what());
+      if (!askToRetryFtpStep(session, error.code(), "")) return false;
     }
   }
 }

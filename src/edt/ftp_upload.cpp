@@ -66,7 +66,8 @@ class UploadProgress {
  public:
   UploadProgress(const Session& session, const FtpUpload& upload) : session_(session) {
     if (!upload.silent)
-      window_ = session.prompts().startProgress("Order File Transfer", uploadLayout(upload.multiple));
+      window_ = session.prompts().startProgress(session.caption("Order File Transfer"),
+                                                uploadLayout(upload.multiple));
   }
 
   /// Bar 1 with message 1, then the pause.
@@ -111,16 +112,16 @@ void checkFolder(const std::filesystem::path& folder) {
   throw FtpLocalError(FceCode::LocalFileMissing, "The folder " + folder.string() + " could not be found.");
 }
 
-void send(FtpSession& ftp, const std::filesystem::path& file, const std::string& name,
+void send(FtpSession& ftp, const std::filesystem::path& file, const std::string& name, TransferMode mode,
           const FtpSession::Percent& progress) {
   if (!fileExists(file)) {
     throw FtpLocalError(FceCode::LocalFileMissing, "The file " + file.string() + " could not be found.");
   }
   const auto size = static_cast<std::int64_t>(std::filesystem::file_size(file));
-  const std::int64_t sent = ftp.put(file, name, modeFor(name), progress);
+  const std::int64_t sent = ftp.put(file, name, mode, progress);
   // A text-mode send counts line ends as the server stores them, so only a binary one is held to its size.
   // The plant would take what arrived of an order file for the whole of it.
-  if (modeFor(name) == TransferMode::Binary && sent != size) {
+  if (mode == TransferMode::Binary && sent != size) {
     ftp.removeWhatWasKept(name);
     throw FtpLocalError(FceCode::TransferFailed, "Only part of " + name + " reached the server.");
   }
@@ -161,7 +162,7 @@ struct Upload {
   bool sendOne(const std::string& name) {
     progress.step("Uploading file " + name + " ...", 0, 1);
     const FtpSession::Percent shown = progress.follower(1);
-    return runFtpStep(session, [&] { send(*ftp, request.localFolder / name, name, shown); });
+    return runFtpStep(session, [&] { send(*ftp, request.localFolder / name, name, mode(), shown); });
   }
 
   bool sendAll() {
@@ -180,10 +181,13 @@ struct Upload {
                           " files . . .");
       progress.tag(2, name);
       const FtpSession::Percent shown = progress.follower(2);
-      if (!runFtpStep(session, [&] { send(*ftp, files[at], name, shown); })) return false;
+      if (!runFtpStep(session, [&] { send(*ftp, files[at], name, mode(), shown); })) return false;
     }
     return true;
   }
+
+  /// One mode for the whole upload, set by the name asked for: "*.txt" sends every file it matches as text.
+  TransferMode mode() const { return modeFor(request.fileName); }
 
   bool run() {
     if (!openSession() || !connect()) return false;

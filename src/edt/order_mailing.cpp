@@ -30,7 +30,8 @@ void record(const OpenOrder& order, std::string_view stamp, const std::string& s
   postwomtranlog(order, log);
   const Session& session = order.session();
   const bool stored = postbuffereddata(session, order.tables().headers());
-  // A mailed order whose record does not say so could be sent to the plant a second time.
+  // Mends: a mailed order whose EDT state could not be stored would show as not yet sent, and be sent to the
+  // plant a second time; the user is told.
   if (!stored && sent == Sent::ToPlant) {
     session.prompts().tell("EDT Session",
                            "The EDT state of this Work Order could not be stored. Please check it before "
@@ -46,6 +47,8 @@ std::string mailbox(const Session& session) {
 }  // namespace
 
 std::string edtFileStem(const Row& header) {
+  // Mends: a purchase-order number or job name holding a slash or a colon would lead the file out of its
+  // folder, or give it a name that cannot be written; those characters become "-".
   return fmt::format("{}-{}-{}-{}", trim(header[fdealerno]), trim(header[fwkorderno]),
                      fileNamePart(trim(header[fpono])), fileNamePart(trim(header[fjobname])));
 }
@@ -55,7 +58,8 @@ void emailOrderToPlant(const OpenOrder& order) {
   const std::string stem = edtFileStem(order.header());
   const std::filesystem::path file = session.installation().gtempdir / (stem + ".txt");
   if (!WriteTransferDataToTextFile(file, order)) {
-    // Mailing without the file would record as e-mailed an order that the plant never gets.
+    // Mends: mailing without the file would record as e-mailed an order that the plant never gets; the user
+    // is told as the manual way tells it.
     session.prompts().tell(
         "Email order submission",
         "Unable to create an export text file for the order submission via email.\r\rTry it "

@@ -48,8 +48,9 @@ std::vector<Row>& rowsFor(ImportedRows& rows, EdtTarget target) {
 }
 
 /// A record as the writer makes it: the tag, then name, one type letter and value for each field, each
-/// closed by "|". A file with any other record is read not at all: one cut off in transit would otherwise
-/// be taken for whole orders missing part of their fields.
+/// closed by "|".
+// Mends: a file with any other record is read not at all: one cut off in transit would otherwise be taken
+// for whole orders missing part of their fields.
 bool isWhole(std::string_view line) {
   const std::vector<std::string> parts = split(withoutChars(line, "\r\n"), '|');
   if (parts.size() < 2 || !parts.back().empty() || (parts.size() - 2) % 3 != 0) return false;

@@ -136,14 +136,14 @@ class Posting {
     for (const Row& accessory : posted.accessories()) noteNewSerial(accessory);
     markPosted(posted);
 
+    say("Deleting Dealer Work Order from Reject Database . . .");
     say("Confirming Updates . . .");
     if (!store(copy)) return refuseUnstored();
     copy.keep();
     // Queued once the order is stored, so that a posting that fails leaves no acknowledgement of an order
     // that is not there.
     const std::string unacknowledged = notePendingAcknowledgement(posted);
-    // The held rows go only once the posted order is stored, so this step follows "Confirming Updates".
-    say("Deleting Dealer Work Order from Reject Database . . .");
+    // The held rows are taken out only once the posted order is stored.
     const bool released = releaseHeldOrder();
     say("Closing KTR Database . . .");
     // No costing and no second pricing pass at posting: each line was priced above, a second pass would
@@ -244,8 +244,11 @@ class Posting {
 
   /// An earlier posting with the same dealer order number, PO and job name is recorded as a suspected
   /// duplicate; one of the same dealer as well stops the posting.
-  /// Every header with the dealer's order number is looked at, not only the first: dealers' numbers repeat,
-  /// and another dealer's order under the same number must not let a repeated posting through.
+  // Mends: every header with the dealer's order number is looked at, not only the first: dealers' numbers
+  // repeat, and another dealer's order under the same number, standing first, would let a repeated posting
+  // of this dealer's order through to be made twice.
+  // Mends: the numbers are taken when equal, not when the stored one begins with the received one: order
+  // 51 would otherwise be stopped as a duplicate of an earlier order 512 of the same PO and job.
   bool isDuplicate(const Terms& terms) const {
     const Rows earlier = target_.headers().rowsWith(kxwom::FDLORDERNO, dealerOrder_);
     const Rows alike = earlier.where([this](const Row& header) {
@@ -478,13 +481,13 @@ class Posting {
     return released;
   }
 
-  /// Both numbers are shown trimmed: at their field width they would leave gaps inside the sentence.
+  /// The dealer's order number stands at its full width of 10.
   void tellPosted(bool released) const {
     session_.prompts().tell(std::string(kTitle),
                             fmt::format("EDT Transfered Work Order {}/{} has successfully\r"
                                         "posted to KTR Database.\r\r"
                                         "The new KTR Work Order Number is:   {}\r\r",
-                                        holdNumber_, trim(dealerOrder_), number_),
+                                        holdNumber_, dealerOrder_, number_),
                             Icon::Warning);
     if (released) return;
     session_.prompts().tell(std::string(kTitle),

@@ -41,9 +41,10 @@ std::optional<fs::path> startingFolder(const fs::path& previous) {
 
 /// What the chooser gave, or the starting folder where it gave nothing usable.
 fs::path chosenLocation(Prompts& prompts, const std::optional<fs::path>& start) {
-  // The folder chooser has a caption and no line of instruction of its own.
   const std::optional<fs::path> chosen =
-      prompts.chooseFolder("Select Location of Transfer File", start.value_or(fs::path()));
+      prompts.chooseFolder({.title = "Select Location of Transfer File",
+                            .instruction = "Select the Transfer Files Drive and folder.",
+                            .start = start.value_or(fs::path())});
   const std::string text = chosen ? trim(textOfPath(*chosen)) : std::string();
   if (!isBlank(text) && !containsAnyCase(text, "UNTITLED")) return withSeparator(pathOfText(text));
   return start.value_or(fs::path());

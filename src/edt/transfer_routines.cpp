@@ -82,6 +82,11 @@ std::string archiveNameOf(std::string_view name) {
   return archive;
 }
 
+/// A folder or archive as passed, without the blanks that a padded field leaves around it.
+fs::path trimmedPath(const fs::path& path) {
+  return fs::path(trim(path.string()));
+}
+
 bool addMatching(ZipWriter& archive, const fs::path& folder, std::string_view pattern) {
   std::string wanted = trim(pattern);
   while (!wanted.empty() && (wanted.front() == '\\' || wanted.front() == '/')) wanted.erase(0, 1);
@@ -250,9 +255,10 @@ bool zipcomquick(const Session& session, std::string_view mode, const fs::path& 
                  std::string_view pattern, std::string_view archiveName, const fs::path& archiveFolder) {
   Prompts& prompts = session.prompts();
   prompts.notice("Compressing files before transfer...");
-  // The archive's name is put in capitals, but not the folders: on this platform that would be another path.
+  // Settles: a path is never upper-cased inside the program, so the folders are trimmed alone; the
+  // archive's name is put in capitals.
   const std::string selection = upper(trim(mode));
-  const fs::path archive = archiveFolder / archiveNameOf(archiveName);
+  const fs::path archive = trimmedPath(archiveFolder) / archiveNameOf(archiveName);
   bool outcome = false;
   try {
     ZipWriter writer(archive);
@@ -262,7 +268,7 @@ bool zipcomquick(const Session& session, std::string_view mode, const fs::path& 
           {.title = "Locate the file to Zip", .prompt = "Select File", .takeCaption = "Select"});
       if (chosen) outcome = writer.add(*chosen);
     } else if (selection == "SKELETON") {
-      outcome = addMatching(writer, fileFolder, pattern);
+      outcome = addMatching(writer, trimmedPath(fileFolder), pattern);
     }
     outcome = writer.close() && outcome;
   } catch (const ArchiveError& fault) {
@@ -285,9 +291,9 @@ bool unzipcomquick(const Session& session, std::string_view mode, const fs::path
                                                                .extensions = {"zip"},
                                                                .prompt = "Select File",
                                                                .takeCaption = "Select"});
-    if (chosen) outcome = extractZip(*chosen, folder, how);
+    if (chosen) outcome = extractZip(*chosen, trimmedPath(folder), how);
   } else {
-    outcome = extractZip(archive, folder, how);
+    outcome = extractZip(trimmedPath(archive), trimmedPath(folder), how);
   }
   prompts.clearNotice();
   return outcome;

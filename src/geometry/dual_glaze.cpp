@@ -39,7 +39,9 @@ std::optional<Row> cellFor(const Table& grid, const Row& unit) {
   return near && near->padded(pricebook::fmodelno) == model ? near : std::nullopt;
 }
 
-// The package grid is asked even in the midst of a pricing from another book: only it marks dual-only sizes.
+// Mends: asked of whichever book a pricing has open, a line priced from a book that marks no dual-only sizes
+// (the standard, special and dealer books) would never need dual glazing, and a unit too large for three
+// panes would go through as triple glazed. The package grid is asked in every case: only it marks them.
 bool windowRequiresDualGlaze(Session& session, const Row& unit) {
   const std::optional<Row> cell = cellFor(session.reference(pricebook::p1mprmcn), unit);
   return cell && (*cell)[pricebook::fdualonly];

@@ -97,8 +97,10 @@ std::string firstOnOffer(const Row& offer, const std::string& startColumn, int t
   const Layout& layout = offer.layout();
   const std::span<const Field> columns = layout.fields();
   const int end = static_cast<int>(columns.size()) - 1;
-  // A strength with no column of its own starts the walk at f22, the first strength column. The eleventh
-  // column, kept for a grid without f22, is f3039 here: a cost of two strengths, whose name would read as 39.
+  // Mends: the eleventh column of this grid is f3039, the cost of a unit of two strengths, whose name reads
+  // as strength 39: a lite whose strength has no column of its own would be given 39, or the break and
+  // percentage columns after it, for its default. The walk starts at f22, the first strength column, and
+  // at the eleventh column only in a grid without f22.
   const int first =
       layout.columnOf(startColumn).value_or(layout.columnOf(igagrid::f22).value_or(kEleventhColumn));
 

@@ -42,18 +42,19 @@ bool isHeavyDoor(const Row& header, const Row& line, const Row& door) {
   return beginsWith(model, "48") && (sameAsOneOf(line[fsflange], {"T", "S"}) || door[fig_lites] == 3);
 }
 
-bool holds(Thicker when, const Row& header, const LineUnit& rows, Lite lite) {
+bool holds(Thicker when, const Row& header, const LineUnit& rows, std::string_view override) {
   const bool threePanes = rows.unit[fig_lites] == 3;
   switch (when) {
     case Thicker::OnHeavyDoors:
-      // The unit asked about is the row in hand: for the line's own row that is the line, never whichever
-      // of its units happened to be reached last.
+      // Mends: read from wherever the sub-unit table stands, the unit asked about for a mulled line's own
+      // row would be whichever unit was reached last, perhaps of another line, and the line's glass would
+      // be thicker or not by that accident. The unit asked about is the row in hand, the line for its own.
       return isHeavyDoor(header, rows.line, rows.line) ||
              (rows.line[fnumunits] > 0 && isHeavyDoor(header, rows.line, rows.unit));
     case Thicker::WithThreePanes:
       return threePanes;
     case Thicker::WithTripleOverride:
-      return threePanes && sameAsOneOf(rows.unit[fieldsOf(lite).override], {"TG", "3S"});
+      return threePanes && sameAsOneOf(override, {"TG", "3S"});
     case Thicker::Never:
       break;
   }
@@ -62,8 +63,10 @@ bool holds(Thicker when, const Row& header, const LineUnit& rows, Lite lite) {
 
 }  // namespace
 
-std::optional<Decimal> comiguoa(const Row& header, const LineUnit& rows, Lite lite) {
+std::optional<Decimal> comiguoa(const Row& header, const LineUnit& rows, Lite lite,
+                                std::optional<std::string_view> override) {
   const Row& unit = rows.unit;
+  const std::string stored = trim(unit[fieldsOf(lite).override]);
   const std::string model = trim(unit[fmodelno]);
   if (model.empty() || containsAnyCase(model, "IG")) return std::nullopt;
 
@@ -73,7 +76,7 @@ std::optional<Decimal> comiguoa(const Row& header, const LineUnit& rows, Lite li
 
   for (const ThicknessRule& rule : kThicknesses) {
     if (rule.series == model[0] && (rule.kinds.empty() || occursIn(charsAt(model, 2, 1), rule.kinds))) {
-      return holds(rule.when, header, rows, lite) ? rule.thicker : rule.thickness;
+      return holds(rule.when, header, rows, override.value_or(stored)) ? rule.thicker : rule.thickness;
     }
   }
   return 0;

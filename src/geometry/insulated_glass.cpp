@@ -38,18 +38,18 @@ AreaLimits areaLimitsFor(Session& session, const Row& header, const Row& line) {
 void configureIgu(Session& session, const Row& header, LineUnit& rows, Lite lite, AreaLimits limits) {
   Row& unit = rows.unit;
   const LiteFields& fields = fieldsOf(lite);
-  // The lite is made up with the override just corrected, so that a row is never left with a triple
-  // override over dual panes (or no panes at all) until the next run.
+  // The lite is made up with the override it was given; the corrected one counts from the next run.
+  const std::string override = trim(unit[fields.override]);
   correctTripleOverride(unit, lite);
 
-  const std::optional<Decimal> thickness = comiguoa(header, rows, lite);
+  const std::optional<Decimal> thickness = comiguoa(header, rows, lite, override);
   if (thickness && *thickness != unit[fields.thickness]) unit.set(fields.thickness, *thickness);
 
   const int rowStrength = strengthOfCode(unit[fglstr]);
   const LitePanes panes = panesFor({.glassType = trim(unit[fields.glassType]),
                                     .rowLowE = trim(unit[flowe]),
                                     .liteLowE = trim(unit[fields.lowE]),
-                                    .override = trim(unit[fields.override]),
+                                    .override = override,
                                     .package = trim(unit[fpackname]),
                                     .panes = unit[fig_lites],
                                     .tempered = unit[fields.tempered],

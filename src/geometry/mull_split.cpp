@@ -207,7 +207,8 @@ std::optional<SplitAllowances> comcalcmullsizes(const OrderTables& tables, Row& 
   if (std::ssize(shares) != line[fnumunits]) return SplitAllowances{};
 
   const std::optional<SplitFrame> frame = frameOf(tables.session(), line);
-  // A line of no units has nothing to share, and no last unit to take a shortfall: it is not split.
+  // Mends: split among no units, the closing step would give the whole shortfall to a last unit that does
+  // not exist, and warn that the custom sizes miss the line's size. A line of no units is not split.
   if (frame && !shares.empty()) {
     Splitter(tables.session().prompts(), std::move(shares), *frame).splitAmongUnitsOf(line);
   }

@@ -1,6 +1,7 @@
 #include "geometry/size_notation.h"
 
 #include <numeric>
+#include <utility>
 
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
@@ -44,7 +45,8 @@ std::string comtofraction(Decimal inches, OddFraction odd) {
   if (inches < 0) return "-" + trim(comtofraction(-inches, odd));
 
   const bool asFraction = odd == OddFraction::NextLower || isOnInchGrid(inches);
-  // The whole size is rounded, not its fraction alone, so that 35.9996 reads 36.000 and not 351.000.
+  // Mends: a fraction written alone with three decimals after its whole inches turns 35.9996 into "35"
+  // and "1.000", shown as 351.000 inches. The whole size is rounded, and reads 36.000.
   const Decimal size = asFraction ? kes1j(inches, 1, InchStep::ThirtySecond) : round(inches, 3);
   if (!asFraction) return size < 1 ? size.text(3).substr(1) : size.text(3);
   if (fraction(size) == 0) return size.text();
@@ -54,10 +56,14 @@ std::string comtofraction(Decimal inches, OddFraction odd) {
 }
 
 std::optional<Decimal> inchFraction(std::string_view text) {
+  std::optional<std::pair<std::string, int>> found;
   for (int thirtySeconds = 1; thirtySeconds < kFinestStep; ++thirtySeconds) {
-    if (text == fractionText(thirtySeconds)) return Decimal(thirtySeconds) / kFinestStep;
+    std::string written = fractionText(thirtySeconds);
+    if (!beginsWith(written, text) || (found && found->first <= written)) continue;
+    found = {std::move(written), thirtySeconds};
   }
-  return std::nullopt;
+  if (!found) return std::nullopt;
+  return Decimal(found->second) / kFinestStep;
 }
 
 SizeNotation notationOf(int numericEntryMode) {

@@ -31,7 +31,8 @@ enum class OddFraction { AsDecimals, NextLower };
 /// "36", "35 1/2", " 1/2" with its blank, and "35.300" or "35 9/32". A negative size gives "-1/2".
 std::string comtofraction(Decimal inches, OddFraction odd = OddFraction::AsDecimals);
 
-/// The value of a reduced fraction of an inch down to 1/32, such as "3/16". Any other text gives nothing.
+/// The value of the first reduced fraction of an inch down to 1/32, in the order of their texts, that begins
+/// with `text`: "3/16" for "3/", "1/32" for "1/3". A text that begins none gives nothing.
 std::optional<Decimal> inchFraction(std::string_view text);
 
 /// Whether the size is a whole number of thirty-seconds.

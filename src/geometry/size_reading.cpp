@@ -1,6 +1,5 @@
 #include "geometry/size_reading.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/base/number_text.h"
@@ -23,15 +22,6 @@ std::optional<SizeReading> readWithPoint(std::string_view text) {
   return std::nullopt;
 }
 
-/// Whole inches are digits alone, or a minus and digits, which the caller refuses as it will. A letter is
-/// no size at all: read as 0 it would wipe the size without a word, so it is refused like any slip.
-bool areWholeInches(std::string_view text) {
-  const std::string digits = withoutChars(text, " ");
-  const std::string_view number = std::string_view(digits).substr(digits.starts_with('-') ? 1 : 0);
-  return std::all_of(number.begin(), number.end(), isDigit);
-}
-
-// The fraction must be typed whole: a half-typed "1/3" would otherwise be taken for the 1/32 it begins.
 std::optional<SizeReading> readFraction(std::string_view text) {
   const bool hasWhole = contains(text, " ");
   const std::optional<Decimal> part = inchFraction(hasWhole ? trim(textAfter(text, " ")) : text);
@@ -51,7 +41,8 @@ Decimal SizeReading::in(SizeForm form) const {
 std::optional<SizeReading> readSize(std::string_view typed) {
   if (contains(typed, ".")) return readWithPoint(typed);
   if (contains(typed, "/")) return readFraction(typed);
-  if (mayBeCallOut(typed) || !areWholeInches(typed)) return std::nullopt;
+  if (mayBeCallOut(typed)) return std::nullopt;
+  // A whole size is its leading number: "3a" is 3, and a text with none is 0.
   return SizeReading{val(typed)};
 }
 

@@ -19,7 +19,8 @@ struct SizeReading {
   Decimal in(SizeForm form) const;
 };
 
-/// Reads a trimmed text as a fraction, decimal inches, sixteenths or whole inches; nothing for any other.
+/// Reads a trimmed text as a fraction, decimal inches, sixteenths or whole inches (its leading number);
+/// nothing for a point or stroke that gives no size.
 std::optional<SizeReading> readSize(std::string_view typed);
 
 /// Whether a trimmed text is long enough to be a call-out code, and has no point or stroke.

@@ -27,7 +27,8 @@ TypedSize comconvertnumbers(Session& session, const Row& line, std::string_view 
 }
 
 std::optional<CallOutSize> convertCallOut(Session& session, const Row& line, std::string_view code) {
-  if (contains(line[fmodelno], "IGU")) return std::nullopt;
+  // A screen line is an accessory's row, which has no model to be glass alone.
+  if (line.has(fmodelno) && contains(line[fmodelno], "IGU")) return std::nullopt;
   const std::optional<Row> callOut =
       session.reference(rvcallout::table).findBeginning(rvcallout::FCALLOUT, code);
   if (!callOut) return std::nullopt;

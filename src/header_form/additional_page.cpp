@@ -5,7 +5,9 @@
 #include "pricing/series.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "session/installation.h"
 #include "session/open_order.h"
+#include "session/session.h"
 
 namespace rvde::header_form {
 
@@ -61,6 +63,8 @@ void AdditionalPage::bindStatus(const CurrentRow& header) {
   edtStatus.bind(header, fedtstatus).readOnly().tabStop(false);
   resetEdtStatus.link().visible(false);
   overrideSizes.bind(header, fsizerestr).visible(false).enabled(false);
+  transactionLog.named("Transaction Log")
+      .picture(order_.session().installation().programPicture("images\\tranlog.png"));
   transactionLog.visible(false).enabled(false);
   costReport.accessKey('C');
 }

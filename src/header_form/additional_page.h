@@ -60,7 +60,8 @@ struct AdditionalPage {
   TextBox edtStatus;
   Label resetEdtStatus{"Reset EDT Status"};
   CheckBox overrideSizes{"Override Size Restrictions"};
-  Button transactionLog{"Transaction Log"};
+  /// A picture of a log, without words.
+  Button transactionLog;
   Button costReport{"Create Excel Cost Report"};
 
  private:

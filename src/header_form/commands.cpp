@@ -102,7 +102,7 @@ bool saveOnExit(HeaderScreen& screen) {
   if (!editIfViewing(screen) || !editOrSave(screen)) return false;
   postwomtranlog(order, "Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off.");
   // The save has seen to the balance of a work order of windows.
-  if (order.isQuote() || isScreenOrder(order.header())) postDealerBalance(order, EditingForm::Lines);
+  if (order.isQuote() || isScreenOrder(order.header())) postDealerBalance(order);
   postAcknowledgementIfDue(order);
   return true;
 }
@@ -126,7 +126,8 @@ void comeBackToDetail(HeaderScreen& screen) {
 
 bool editOrSave(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  // A function key or another command reaches this without the button, so the right to edit is asked here.
+  // Settles: every guard a button needs stands in its action, for a function key or another command reaches
+  // it without the button; so the right to edit is asked here.
   if (order.number().empty() || (!screen.isEditing() && !mayEdit(order))) return false;
   if (!qa_check(order)) return false;
   return screen.isEditing() ? save(screen) : edit(screen);

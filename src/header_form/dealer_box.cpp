@@ -13,7 +13,8 @@
 namespace rvde::header_form {
 namespace {
 
-/// Whole numbers: DEMO2 begins with DEMO, yet choosing it for an order of DEMO changes the order's dealer.
+// Mends: whole numbers, for DEMO2 begins with DEMO, and choosing it for an order of DEMO would otherwise
+// leave the order with DEMO although the search shows DEMO2 chosen.
 bool isOrdersDealer(const OpenOrder& order, std::string_view number) {
   return sameTextAnyCase(trim(number), trim(order.dealerNumber()));
 }
@@ -93,8 +94,10 @@ void browseDealers(HeaderScreen& screen) {
   // Mends: an order invoiced or shipped in part would leave its invoices and ship files with the dealer
   // that a typed number is refused for.
   if (!mayChangeDealer(screen.order)) return;
-  // The search opens near the order's dealer, not near what is half typed in the box. The label's click
-  // leaves no focus in the box to take the dealer's rules on leaving, so they are taken here.
+  // The search opens near the order's dealer, not near what is half typed in the box.
+  // Mends: the label's click leaves no focus in the dealer box, whose leaving takes the new dealer's rules;
+  // without them here the line form would offer the former dealer's models, and the sales account and the
+  // low-E default would stay the former dealer's.
   if (updatewom(screen, search(screen.order, screen.session.login().gdealerno))) applyDealersRules(screen);
 }
 

@@ -39,7 +39,6 @@ bool HeaderScreen::isEditing() const {
 }
 
 void HeaderScreen::showOrder() {
-  setformcaption(*this);
   readedit(*this);
   refresh();
   additional.edtStamp.tooltip(header()[fedtstamp]);

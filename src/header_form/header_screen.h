@@ -23,7 +23,7 @@ class HeaderScreen : public Form {
   Prompts& prompts() const { return session.prompts(); }
   bool isEditing() const;
 
-  /// Shows the order as it is now: its caption, its values, and what the user may touch.
+  /// Shows the order as it is now: its values, and what the user may touch.
   void showOrder();
 
   /// All that is due when the user arrives, at first and back from the line form.
@@ -56,7 +56,12 @@ class HeaderScreen : public Form {
 void fitToOrder(HeaderScreen& screen);
 /// The advisories and checks of an order that has just come into view.
 void greet(HeaderScreen& screen);
+/// Names the order in the title. Only the opening, a replication and the service-order list do so: the
+/// title stays as it was while the user edits the order.
 void setformcaption(HeaderScreen& screen);
+/// Whether the service-order list is there for this order and user: a work order of a plant or a sales
+/// office, not a deferred-screen order, and not for the plant's own PLANT users.
+bool offersServiceOrders(const OpenOrder& order);
 /// Whether the [F7] button is named for the release of a cash-in-advance order to production: only from the
 /// cash-in-advance list, for the plant's staff, on an order of such an account at priority 555.
 bool awaitsRelease(const HeaderScreen& screen);

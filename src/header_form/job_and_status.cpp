@@ -77,7 +77,8 @@ void resetEdtStatus(HeaderScreen& screen) {
 }
 
 void showLogBehindSubtotal(HeaderScreen& screen) {
-  if (screen.keyCodeGate.doubleClicked()) LogViewer(screen.order).run();
+  const std::optional<std::string> typed = screen.keyCodeGate.askWhenDue();
+  if (typed && isMaintenanceKeyCode(screen.session, *typed)) LogViewer(screen.order).run();
 }
 
 }  // namespace

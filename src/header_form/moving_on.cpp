@@ -66,8 +66,9 @@ void withdrawOrSend(HeaderScreen& screen) {
                  " Already Selected for EDT!",
                  "This Work Order has already been selected for Electronic Data Transfer processing.\r\r"
                  "Do you want to remove this Work Order's Electronic Data Transfer status?\r")) {
-    // Mends: stored without the order's lock, the header would be written over an edit of the order that
-    // another workstation holds, and that edit's changes lost; so it is taken back under the lock.
+    // Mends: stored without the order's lock, the header as this workstation read it would be written over
+    // an edit another workstation has saved, and that save's changes lost; so it is taken back under the
+    // lock.
     if (beginEdit(order, EditingForm::Header) != EditStart::Started) return;
     checkandpurgeedtdupes(order.session(), order.number());
     clearEdtStatus(header);
@@ -141,6 +142,8 @@ void selectForEdt(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
   if (!comedtmark(order)) return;
   postwomtranlog(order, "Selected for EDT Transmission.");
+  // Mends: a forced write would store this header over an edit another workstation has saved; it is stored
+  // as storeHeaderUnlocked says.
   storeHeaderUnlocked(order);
   screen.showOrder();
 
@@ -188,8 +191,8 @@ void releaseToProduction(HeaderScreen& screen) {
                                         "to \"999\" and it will no longer display in the Cash In Advance "
                                         "processing window.\r\rAre sure this is what "
                                         "you want to do?\r");
-  // Mends: a release saved without the order's lock would store this header over an edit of the order that
-  // another workstation holds, so it is taken under the lock, and stored by the save with its rules.
+  // Mends: a release saved without the order's lock would store this header over an edit another
+  // workstation has saved, so it is taken under the lock, and stored by the save with its rules.
   if (!isWanted || beginEdit(screen.order, EditingForm::Header) != EditStart::Started) return;
 
   const DateTime now = screen.session.clock().now();
@@ -230,6 +233,8 @@ void takeNextStep(HeaderScreen& screen) {
 }  // namespace
 
 void moveOrderOn(HeaderScreen& screen) {
+  // Mends: the key runs the hidden button's action, so a user limited to quotes would convert a quote into a
+  // work order by [F7].
   if (screen.order.isQuote() && screen.session.login().gquotesonly) return;
   if (!saveIfEditing(screen)) return;
   takeNextStep(screen);

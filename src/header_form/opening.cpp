@@ -49,7 +49,7 @@ void fitPrimaryPage(const OpenOrder& order, PrimaryPage& page) {
   const std::string reference = referenceCaptionOf(order);
   page.referenceCaption.visible(!reference.empty()).setText(reference);
   page.referenceNumber.visible(!reference.empty());
-  page.service.visible(order.isWorkOrder() && (isAtPlant(order) || session.database().gsalesdatabase));
+  page.service.visible(offersServiceOrders(order));
   page.screenOrderBanner.colour(kAlertColour).visible(isPlantScreenOrder(order));
   page.screenPriority.visible(isPlantScreenOrder(order));
   page.priority.visible(!isPlantScreenOrder(order));
@@ -76,6 +76,13 @@ void fitAdditionalPage(const OpenOrder& order, AdditionalPage& page) {
 }
 
 }  // namespace
+
+bool offersServiceOrders(const OpenOrder& order) {
+  const Session& session = order.session();
+  const bool sellsOrMakes = isAtPlant(order) || session.database().gsalesdatabase;
+  return order.isWorkOrder() && sellsOrMakes && !isPlantScreenOrder(order) &&
+         session.login().gauthority != "PLANT";
+}
 
 bool awaitsRelease(const HeaderScreen& screen) {
   // The Code 9 list hands its deferred-screen orders over as the cash-in-advance list hands its own.
@@ -171,6 +178,7 @@ void fitToOrder(HeaderScreen& screen) {
   fitPrimaryPage(screen.order, screen.primary);
   fitAdditionalPage(screen.order, screen.additional);
   fitButtons(screen);
+  if (!onlyLooks(screen.session)) setformcaption(screen);
   screen.showOrder();
   showhidediscounts(screen, DiscountView::AsAllowed);
   focusFirstEntry(screen);
@@ -192,8 +200,6 @@ void greet(HeaderScreen& screen) {
 
 void setformcaption(HeaderScreen& screen) {
   const Session& session = screen.session;
-  // Those who only look keep the plain caption that the form opened with, whatever changes after.
-  if (onlyLooks(session)) return;
   const OpenOrder& order = screen.order;
   const std::string version = isAtPlant(order) ? trim(screen.header()[foever]) : "";
   const char* kind = order.isQuote()                   ? "Quote"

@@ -62,7 +62,8 @@ void reprice(HeaderScreen& screen) {
     screen.prompts().notice(fmt::format("Calclulating price on item {}", line[fitemno]));
     comcalcprice(order, line, {.quiet = true, .force = true});
   }
-  // Outside edit mode the new prices would be dropped unasked at the exit.
+  // Mends: outside edit mode the new prices would be dropped unasked at the exit, after the notice that the
+  // order was repriced.
   if (mayEdit(order) && order.tables().lines().hasPendingChanges()) order.state().gdirtydata = true;
   screen.prompts().waitWithNotice("Recalc completed on pricing only....", 0);
 }
@@ -103,6 +104,16 @@ void lockOrUnlock(HeaderScreen& screen) {
   screen.primary.lockCaption.setText(locks ? "LOCKED" : "");
 }
 
+/// Makes the replica of the chosen quote the open one. False when the user wanted none or it was not made.
+bool replicateChosen(HeaderScreen& screen, const ReplicaChoice& choice) {
+  const OpenOrder& order = screen.order;
+  if (!choice.numbering || choice.header != order.header()) return false;
+  const std::optional<Row> replica = comreplica(order.tables(), choice.header, *choice.numbering);
+  if (!replica) return false;
+  turnTo(screen, *replica);
+  return true;
+}
+
 }  // namespace
 
 void recalculate(HeaderScreen& screen) {
@@ -117,7 +128,8 @@ void convertOrderSeries(HeaderScreen& screen) {
   // Unlike the line list's conversion, the header's asks without looking whether the order is batched.
   if (!screen.prompts().confirm("Product Series Conversion", seriesQuestion(screen.order))) return;
   if (!maySkipCode(screen.order) && !knowsConversionCode(screen)) return;
-  // The converted lines are saved with the order, so the order is taken for editing first.
+  // Mends: converted outside an edit, the lines would stay pending with no save to store them, and be dropped
+  // at the exit; so the order is taken for editing first, under its lock.
   if (!editIfViewing(screen)) return;
   convertashmeadowto3000(screen.order);
   screen.showOrder();
@@ -132,11 +144,9 @@ void replicateQuote(HeaderScreen& screen) {
 
   const ReplicaChoice choice = combrowreplica(order, &screen.primary.orderNumber);
   turnTo(screen, choice.header);
-  if (!choice.numbering || choice.header != order.header()) return;
-  const std::optional<Row> replica = comreplica(order.tables(), choice.header, *choice.numbering);
-  if (!replica) return;
-  turnTo(screen, *replica);
-  if (editOrSave(screen)) screen.primary.replicateNote.focus();
+  const bool replicated = replicateChosen(screen, choice);
+  setformcaption(screen);
+  if (replicated && editOrSave(screen)) screen.primary.replicateNote.focus();
 }
 
 void connectOrderTools(HeaderScreen& screen) {

@@ -7,6 +7,7 @@
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
+#include "session/installation.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
 #include "session/session.h"
@@ -14,11 +15,17 @@
 namespace rvde::header_form {
 namespace {
 
-/// Screens that are not deferred are due with their windows, and the web portal follows its own orders.
-/// The screens' date follows the date once it is entered, not at each key: a half-typed date is no date.
-void passOnRequiredDate(const OpenOrder& order) {
+/// Screens that are not deferred are due with their windows: their date follows the box at each change,
+/// typed or picked, and is empty while the box holds no whole date. Deferred screens have a date of their
+/// own.
+void passToScreens(const OpenOrder& order, Date required) {
   Row& header = order.header();
-  header.set(fsccompl, header[fspecscrn] == "D" ? Date() : header[fcompldate]);
+  header.set(fsccompl, header[fspecscrn] == "D" ? Date() : required);
+}
+
+/// The web portal follows the required date of its own orders.
+void passOnRequiredDate(const OpenOrder& order) {
+  const Row& header = order.header();
   if (header[fid] <= 0) return;
   Row change(kxwebsync::table.layout());
   change.set(kxwebsync::fid, header[fid]);
@@ -45,6 +52,8 @@ PrimaryPage::PrimaryPage(const OpenOrder& order)
       deliveryDate(order, feshpdate, "Est. Ship Date"),
       order_(order),
       header_([&order] { return std::optional(order.header()); }) {
+  exemptAddresses.named("Exempt Addresses")
+      .picture(order.session().installation().programPicture("images\\magnify.png"));
   bindAddresses();
   bindOrder();
   bindCharges();
@@ -131,13 +140,13 @@ void PrimaryPage::bindProduction() {
   modelSubstitution.bind(header_, fusemodsub).enabled(false);
   manufacturingStatus.lines(3).readOnly().tabStop(false).named("Manufacturing Status");
   // The plant plans production, so only its dates carry a calendar beside them. A date picked there goes
-  // into the box as if typed, and is checked and stored as the box is left, like any typed date; the two
-  // paint dates write theirs into the header at once.
+  // into the box and into the header at once; the log still names the change as the box is left.
   const bool atPlant = order_.session().database().gplantdatabase;
-  for (DateBox* date : {&squarePaintDate, &linealPaintDate, &requiredDate, &deliveryDate})
+  for (OrderDateBox* date : {&squarePaintDate, &linealPaintDate, &requiredDate, &deliveryDate}) {
     date->calendar(atPlant);
-  squarePaintDate.writePicksAtOnce();
-  linealPaintDate.writePicksAtOnce();
+    date->writePicksAtOnce();
+  }
+  requiredDate.onChange([this] { passToScreens(order_, requiredDate.date()); });
 }
 
 void PrimaryPage::bindScreens() {

@@ -36,7 +36,8 @@ struct PrimaryPage {
   YesNoBox shipToDealer;
   AddressBoxes shipTo;
   DropDown shipToState;
-  Button exemptAddresses{"Exempt Addresses"};
+  /// A magnifying glass, without words.
+  Button exemptAddresses;
 
   CheckBox deliveryCharged{"Delivery Chg"};
   NumberBox deliveryAmount;

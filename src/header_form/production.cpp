@@ -35,7 +35,7 @@ void checkHold(HeaderScreen& screen) {
   screen.prompts().tell(
       " Sorry!",
       "This Work Order has one or more items that have\rbeen batched.\r\rAll batched items must be "
-      "unbatched before you can\rplace this Work Order on hold.\r\r",
+      "unbatched before you can\rplace this Work Order on hold.\r",
       Icon::Warning);
   screen.primary.priority.setNumber(priority::kScheduled);
 }
@@ -67,7 +67,8 @@ void orderPaint(HeaderScreen& screen) {
 
 void listRoutes(HeaderScreen& screen) {
   if (screen.session.login().isDealerSide()) {
-    // Routes are the plant's business: its own orders keep theirs, whoever looks at them.
+    // Mends: the empty list empties the order's route, so a dealer's user who opened and saved one of the
+    // plant's own orders would take it off the route and the deferred screens' route the plant gave it.
     if (!isAtPlant(screen.order)) {
       screen.header().set(fdistrib, "");
       screen.header().set(fscdistrib, "");
@@ -91,6 +92,7 @@ void connectProduction(HeaderScreen& screen) {
   onRealChange(page.priority, [&] { checkHold(screen); });
 
   markServiceOrder(screen);
+  if (offersServiceOrders(screen.order)) setformcaption(screen);
   page.service.onChange([&] { changeService(screen); });
   page.noPreserve.onChange([&] { switchPreserve(screen); });
   page.fieldInstall.onChange([&] { recalculate(screen); });

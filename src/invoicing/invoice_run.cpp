@@ -162,12 +162,12 @@ bool InvoiceRun::setbatchprintflag(Table& invoices, const std::vector<RowNumber>
 
 void InvoiceRun::flagFailed(const Row& invoice) {
   session_.prompts().clearNotice();
-  // The batch stops at the invoice that could not be flagged, so the message names it and no completion
-  // follows.
+  // The batch stops at the invoice that could not be flagged, and no completion follows; the log names it.
+  session_.prompts().log("The print flag of invoice " + trim(invoice[kxinv::finvno]) +
+                         " could not be stored.");
   session_.prompts().show({.title = "Print Flag Error!",
-                           .text = "An error occured setting the Print Flags.\nPlease verify all printed "
-                                   "invoices before mailing.\n" +
-                                   trim(invoice[kxinv::finvno]),
+                           .text = "An error occured setting the Print Flags.\rPlease verify all printed "
+                                   "invoices before mailing.",
                            .icon = Icon::Information});
   // The documents that failed before it are still to be reported.
   reportErrors();

@@ -13,8 +13,8 @@ namespace {
 
 using namespace forms;
 
-/// Larger than a 163-pixel square, in which grid bars and hinge marks run together on today's screens.
-constexpr int kDrawingPixels = 260;
+/// The side of the drawing, which also sets how far the grid bars keep off the frame and sash lines.
+constexpr int kDrawingPixels = 163;
 
 constexpr Colour kCaptionColour{0, 0, 255};
 constexpr Colour kInvalidGlassColour{255, 0, 128};

@@ -56,26 +56,26 @@ void present(Prompt& field, bool visible) {
   field.locked = !visible;
 }
 
-void showSizes(LineEditor& editor, bool hasSize) {
+void showSizes(LineEditor& editor, const Row& shownBy, bool hasSize) {
   const auto show = [&](std::string_view name, const NumberField& size) {
     Prompt& box = editor.field(name);
     box.text = hasSize && editor.hasLine()
                    ? shownPackedSize(editor.line()[size], entryNotation(editor.session()))
                    : "";
-    box.locked = !hasSize || editor.line()[fmodelno] == kEgressModel;
+    box.locked = !hasSize || shownBy[fmodelno] == kEgressModel;
   };
   show(entry::kWidth, fhorsize);
   show(entry::kHeight, fversize);
 }
 
-/// A trim's colour, like every entry, waits for edit mode: in view mode the order is not locked against
-/// another workstation's save.
-void showColourAndPackage(LineEditor& editor) {
+// Mends: a trim's colour changed in view mode is made without the order's lock, and another workstation's
+// save would overwrite it or be overwritten by it; so it waits for edit mode like every entry.
+void showColourAndPackage(LineEditor& editor, const Row& shownBy) {
   const Row& line = editor.line();
-  const bool isGlass = contains(line[fline], "IG");
+  const bool isGlass = contains(shownBy[fline], "IG");
   const bool isColourless = editor.hasLine() && isBlank(line[fcolor]);
-  present(editor.field(entry::kColour), !isGlass && !isScreenBox(line) && line[fmodelno] != "ADDMULL");
-  present(editor.field(entry::kPackage), !isGlass && !isColourless && !isSizeless(line));
+  present(editor.field(entry::kColour), !isGlass && !isScreenBox(shownBy) && shownBy[fmodelno] != "ADDMULL");
+  present(editor.field(entry::kPackage), !isGlass && !isColourless && !isSizeless(shownBy));
   editor.field(entry::kColour).select(line[fcolor]);
   editor.field(entry::kPackage).select(line[fpackname]);
 }
@@ -88,17 +88,21 @@ void showUnits(LineEditor& editor) {
   units.init();
 }
 
+/// While a line is being started its fields are blank, but the rules go by the window line last in hand,
+/// which is still the line table's own: after a screen box the new line too hides its colour and holds its
+/// quantity at 1.
 void showWindow(LineEditor& editor) {
   const Row& line = editor.line();
+  const Row& shownBy = editor.hasLine() ? line : editor.lineTableRow();
   const std::string model = line[fmodelno];
-  showColourAndPackage(editor);
-  showSizes(editor, !isSizeless(line));
+  showColourAndPackage(editor, shownBy);
+  showSizes(editor, shownBy, !isSizeless(shownBy));
   showMeasureType(editor);
   showUnits(editor);
   present(editor.field(kStockSizesName), isDoorModel(model) || model == "3310T");
 
   Prompt& quantity = editor.field(entry::kQuantity);
-  quantity.locked = isScreenBox(line);
+  quantity.locked = isScreenBox(shownBy);
   if (quantity.locked) quantity.text = "1";
   editor.field(entry::kLocation).text = line[flocation];
   editor.field(entry::kLocation).locked = false;
@@ -109,13 +113,16 @@ void showAccessory(LineEditor& editor, bool ofScreens) {
        {entry::kPackage, entry::kColour, entry::kUnits, std::string_view(kStockSizesName)}) {
     present(editor.field(name), false);
   }
-  for (const std::string_view name : {entry::kWidth, entry::kHeight, entry::kMeasureType, entry::kLocation}) {
+  for (const std::string_view name : {entry::kWidth, entry::kHeight, entry::kMeasureType}) {
     editor.field(name).setValue("");
     editor.field(name).locked = true;
   }
-  // Each screen is a line of its own. A new one is finished by passing its quantity. Another accessory's
-  // quantity waits for edit mode like every entry: in view mode the order is not locked against another
-  // workstation's save.
+  // The location box keeps what it showed, for the accessory has none of its own.
+  editor.field(entry::kLocation).locked = true;
+  // Each screen is a line of its own. A new one is finished by passing its quantity.
+  // Mends: another accessory's quantity changed in view mode is made without the order's lock, and another
+  // workstation's save would overwrite it or be overwritten by it; so it waits for edit mode like every
+  // entry.
   const bool isScreen = editor.line()[fpartno] == "SCRN" && editor.isPriced();
   editor.field(entry::kQuantity).locked = ofScreens || isScreen;
 }
@@ -153,8 +160,8 @@ void addEntryFields(OptionPage& entries) {
   add(entry::kUnits, lstfnumunits, {.width = 3});
 }
 
-// A line being started is shown blank, and not by the model, product line or colour of the line left. The
-// opening of the form needs no rules of its own for these fields: this display runs for its first line too.
+// The opening of the form needs no rules of its own for these fields: this display runs for its first line
+// too.
 void showEntryFields(LineEditor& editor) {
   const bool ofScreens = isScreenOrder(editor.order().header());
   editor.field(entry::kModel).text = modelOrPart(editor.line());

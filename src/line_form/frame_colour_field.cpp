@@ -4,6 +4,7 @@
 
 #include "line_form/entry_fields.h"
 #include "option_controls/entry_controls.h"
+#include "option_controls/grids/grid_list.h"
 #include "option_controls/line_workspace.h"
 #include "orders/new_line.h"
 #include "packages/grid_colour_conversion.h"
@@ -76,8 +77,8 @@ void recolourLine(LineWorkspace& form, const std::string& colour) {
     dropScreenColourUnlessPainted(line);
   }
   page.init({"optDecor", "optFscreen"});
-  if (page.has("optFgrid")) matchGrids(form.order(), line);
-  page.init({"optFgrid"});
+  if (page.has(gridListName(page))) matchGrids(form.order(), line);
+  page.init({gridListName(page)});
   colourList(form).log(fmt::format("Changed color for Model # {} Serial # {} from {} to {}.", line[fmodelno],
                                    line[fserialno], before, colour));
   page.init({"optFcaclr", "optFvntl", "optFaccy", "optFsflange"});
@@ -102,7 +103,7 @@ void recolourUnit(LineWorkspace& form, Row& unit) {
     dropScreenColourUnlessPainted(unit);
   }
   matchGrids(form.order(), unit);
-  if (page != nullptr) page->init({"optFgrid", "optFvntl"});
+  if (page != nullptr) page->init({gridListName(*page), "optFvntl"});
 }
 
 /// Takes the special option discount and the dealer's pricing rules again, whatever was adjusted by hand.

@@ -96,8 +96,8 @@ void startNewLine(LineEditor& editor) {
   if (checklockdownstatus(editor.order(), editor.line())) return;
   if (refusesUnfinishedScreen(editor) || lacksGlassThickness(editor, "adding a new line item")) return;
   if (!editor.isPriced()) return;
-  // From view mode the order's lock is taken first, as for [F5]: a line added without it could be lost to
-  // another workstation's save.
+  // Mends: a line added from view mode without the order's lock, as for [F5], could be lost to another
+  // workstation's save, so the lock is taken first.
   if (!editor.isEditing() && !(isAtPlant(editor.order()) && enterEditMode(editor))) return;
 
   editor.armAlerts();
@@ -121,10 +121,9 @@ void duplicateLineInHand(LineEditor& editor) {
   if (!editor.isEditing() || !editor.hasLine() || refusesScreenOrder(editor, kNoNewLines)) return;
   if (editor.onAccessory() && !isScreen(editor)) return;
   if (checklockdownstatus(editor.order(), editor.line())) return;
-  // An unpriced line has no sizes or price yet, so there is nothing whole to copy.
-  if (lacksGlassThickness(editor, "duplicating") || !editor.isPriced()) return;
+  if (lacksGlassThickness(editor, "duplicating")) return;
 
-  pushOptionsDown(editor);
+  if (editor.isPriced()) pushOptionsDown(editor);
   editor.order().alerts().gpatiodoorpricingalert = true;
   // The copy's figures are taken up as a click on the list takes them, so a copied screen's price shows
   // with its net add-on, as the original's did, and not with 0.
@@ -138,18 +137,19 @@ void duplicateLineInHand(LineEditor& editor) {
 void deleteLineInHand(LineEditor& editor) {
   if (!editor.isEditing() || refusesScreenOrder(editor, "Line items cannot be deleteed on")) return;
   if (!editor.hasLine()) return;
-  // No lock-down test: deleting is offered only in edit mode, where no line is locked down.
+  if (checklockdownstatus(editor.order(), editor.line())) return;
   const bool sure = editor.session().prompts().confirm(" Are you sure?", "Delete this item?\r\r", Answer::No);
   if (sure && removeLineInHand(editor)) closeTheGap(editor);
 }
 
 void exitLineForm(LineEditor& editor) {
   if (editor.isStartingLine()) return abandonNewLine(editor);
-  // In view mode the thickness cannot be chosen, and insisting on it would shut the user in.
+  // Mends: in view mode the thickness cannot be chosen, so insisting on it would leave the user no way out of
+  // the form.
   if (editor.isEditing() && lacksGlassThickness(editor, "exiting")) return;
   if (!editor.isPriced()) return;
   if (editor.isEditing() || editor.order().state().gnotaudited) {
-    const PleaseWait wait(editor.session().prompts());
+    const PleaseWait wait(editor.session().prompts(), PleaseWait::InWindow{});
     pushOptionsDown(editor);
   }
   editor.requests().close = true;

@@ -16,6 +16,7 @@
 #include "orders/recalculation.h"
 #include "packages/package_entitlement.h"
 #include "plant/order_standing.h"
+#include "platform/base/text.h"
 #include "pricing/net_price.h"
 #include "ratings/weighted_ratings.h"
 #include "schema/kxwin.h"
@@ -114,6 +115,7 @@ bool LineEditor::isPriced() const {
 
 void LineEditor::makeCurrent(Row line, PackageStep packageStep) {
   setLine(line);
+  if (onWindow()) lineTableRow_ = line;
   newLine_.reset();
   order().state().ginputaction = InputAction::View;
   CurrentLine& current = order().currentLine();
@@ -137,6 +139,7 @@ void LineEditor::takeNewLine(const Row& line) {
   // A line that replaces a finished one leaves the commands open, so it must not vanish on closing.
   const bool replacesFinishedLine = hasLine() && isPriced();
   setLine(line);
+  if (onWindow()) lineTableRow_ = line;
   newLine_ = line;
   order().state().ginputaction = InputAction::View;
   CurrentLine& current = order().currentLine();
@@ -196,7 +199,10 @@ void LineEditor::selectRow(int row) {
   if (!isAccessoryLine(picked)) {
     postwomtranlog(order(), picked, fmt::format("Changed to new line item. Serial # {}.", picked[fserialno]));
   }
+  // A viewer's pick of an accessory shows it on the accessory page, a screen row too.
+  accessoryPageOnly_ = isOnlooker();
   makeCurrent(picked, PackageStep::EntitleAndOffer);
+  accessoryPageOnly_ = false;
   if (onWindow() && !isOnlooker()) fillBlankPackage();
   interplantrecordlock();
 }
@@ -268,10 +274,14 @@ void LineEditor::rvwindetailreadedit() {
   refreshmainwindow();
 }
 
-// An accessory in hand gives its own serial number: the window line shown before it has no part in the edit.
+std::string lineTableSerialOf(const LineEditor& editor) {
+  const Row& row = editor.lineTableRow();
+  return isAccessoryLine(row) ? std::string() : std::string(row[fserialno]);
+}
+
 std::string LineEditor::endOfEditLine() const {
   return fmt::format("End Window Detail editing session. Edit Mode is now Off. Serial # {}.",
-                     line()[fserialno]);
+                     trim(lineTableSerialOf(*this)));
 }
 
 bool LineEditor::hidesPricing() const {

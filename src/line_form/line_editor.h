@@ -115,6 +115,10 @@ class LineEditor : public OptionWorkspace {
   /// For the log.
   std::string endOfEditLine() const;
 
+  /// The window line last taken in hand: the one that the edit toggle logs even while an accessory is in
+  /// hand, and by whose model a line being started is shown. Detached on an order without one.
+  const Row& lineTableRow() const { return lineTableRow_ ? *lineTableRow_ : line(); }
+
   /// Whether the pricing panel stays out of sight unless it is asked for.
   bool hidesPricing() const;
 
@@ -154,11 +158,15 @@ class LineEditor : public OptionWorkspace {
 
   /// The row that model entry made last.
   std::optional<Row> newLine_;
+  std::optional<Row> lineTableRow_;
   bool showsOtherPlantsLine_ = false;
   ScreenRequests requests_;
 };
 
 /// For the entry fields, which are only ever placed on a LineEditor.
 LineEditor& editorOf(const Prompt& field);
+
+/// The serial number that the edit toggle logs: the line table's, even while an accessory is in hand.
+std::string lineTableSerialOf(const LineEditor& editor);
 
 }  // namespace rvde

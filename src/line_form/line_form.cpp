@@ -200,7 +200,8 @@ class LineForm : public Form {
     editSave_.primary(editing).enabled(free && (editing || !editor_.isReadOnlyOrder()));
     calculator_.enabled(onLine);
     print_.enabled(!editor_.isStartingLine());
-    for (Button* button : {&next_, &dupe_, &delete_}) button->enabled(editing && onLine);
+    for (Button* button : {&next_, &dupe_, &delete_})
+      button->visible(editing && !editor_.isOnlooker()).enabled(editing && onLine);
     if (std::exchange(shownEditing_, editing) != editing) tabThroughCommands(editing);
   }
 
@@ -296,25 +297,35 @@ class LineForm : public Form {
   }
 
   bool handleCommandKey(KeyStroke stroke) {
-    if (stroke == Key::F6) return !hasCalculatorKey() || pressIfFree(calculator_, openCalculator);
+    if (stroke == Key::F6) return handleCalculatorKey();
     if (stroke == Key::F7)
       return !(editor_.isEditing() || isAtPlant(order())) || pressIfFree(next_, startNewLine);
     if (stroke == Key::F9) return !editor_.isEditing() || pressIfFree(dupe_, duplicateLineInHand);
     if (stroke == Key::F11) return !editor_.isEditing() || pressIfFree(delete_, deleteLineInHand);
-    // F3, F4, F8 and Ctrl+W are kept from the focused control too, so that a drop-down does not open its
-    // list.
+    if (stroke == Key::F12 || stroke == Key::Escape) {
+      if (stroke == Key::F12 || !insistsOnThickness()) exit_.press();
+      return true;
+    }
+    // F3, F4, F8 and Ctrl+W do their work and still reach the focused control.
     if (stroke == Key::F4) {
       showPricing_.press();
     } else if (stroke == Key::F8) {
       print_.press();
-    } else if (stroke == Key::F12 || stroke == Key::Escape) {
-      if (stroke == Key::F12 || !insistsOnThickness()) exit_.press();
     } else if (stroke == ctrl('W') && isPlantWorkOrder(order())) {
       comwindetstat(order());
-    } else {
-      return false;
     }
-    return true;
+    return false;
+  }
+
+  /// The key is the calculator's only where the dealer may have it; a quote of a user kept to quotes takes
+  /// it and does nothing.
+  bool handleCalculatorKey() {
+    Session& session = editor_.session();
+    const bool applies =
+        compassesrestrictions(session, "@CALC") && (order().isQuote() || !session.database().isDealer());
+    if (!applies) return false;
+    if (order().isQuote() && session.login().gquotesonly) return !order().state().ginterplantlockdetail;
+    return pressIfFree(calculator_, openCalculator);
   }
 
   bool handlePaneKey(KeyStroke stroke) {
@@ -324,6 +335,7 @@ class LineForm : public Form {
       if (entries_.modelBox().isUsable()) entries_.modelBox().enter();
     } else if (stroke == Key::F3) {
       pages_.enterPage(0);
+      return false;
     } else if (stroke == ctrl(Key::Tab)) {
       pages_.enterPage((pages_.index() + 1) % pages_.pageCount());
     } else if (stroke == Key::F10) {
@@ -334,17 +346,11 @@ class LineForm : public Form {
     return true;
   }
 
-  /// The key is taken under the other plant's lock too: no control of the form has a use for it.
+  /// Under the other plant's lock the key does nothing and reaches the focused control.
   bool pressIfFree(Button& button, const Command& command) {
-    if (!order().state().ginterplantlockdetail) press(button, command);
+    if (order().state().ginterplantlockdetail) return false;
+    press(button, command);
     return true;
-  }
-
-  /// A dealer's work order has the button, but not the key.
-  bool hasCalculatorKey() const {
-    Session& session = editor_.session();
-    const bool allowed = order().isQuote() ? !session.login().gquotesonly : !session.database().isDealer();
-    return allowed && compassesrestrictions(session, "@CALC");
   }
 
   bool insistsOnThickness() const {
@@ -388,8 +394,7 @@ class LineForm : public Form {
 
   Button showPricing_{"[F4]   Show Detail"};
   Button editSave_{"[F5]  Edit"};
-  // Named in words: the installation holds no picture of a calculator for the button.
-  Button calculator_{"[F6]  Calculator"};
+  Button calculator_{"[F6] "};
   Button next_{"[F7]  Next"};
   Button print_{"[F8]    Print"};
   Button dupe_{"[F9]  Dupe"};

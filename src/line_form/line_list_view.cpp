@@ -28,8 +28,10 @@ LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
       "Double-Click on a "
       "line to change the Model number to a different series.");
 
-  onPick([this] { runEvent_([this] { editor_.selectRow(index()); }); });
-  onMove([this](int from, int to) { return editor_.moveRow(from, to); });
+  onPick([this] {
+    if (!listsNoLine_) runEvent_([this] { editor_.selectRow(index()); });
+  });
+  onMove([this](int from, int to) { return !listsNoLine_ && editor_.moveRow(from, to); });
   onDoubleClick([this] {
     if (editor_.hasLine()) runEvent_([this] { convertLineInHand(editor_); });
   });
@@ -38,8 +40,7 @@ LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
   });
 }
 
-// An order without lines lists no row: a row numbered 0 would read as a line. Columns are sized in
-// characters, and the chosen row is drawn in the theme's focus colours, as on every list of the program.
+// The chosen row is drawn in the theme's focus colours, as on every list of the program.
 void LineListView::show() {
   TextRows shown;
   for (ListedLine& line : editor_.listedLines()) {
@@ -47,6 +48,10 @@ void LineListView::show() {
                      std::move(line.sizeOrDescription), std::to_string(line.quantity),
                      std::move(line.plant)});
   }
+  // An order without lines lists its one empty row, numbered 0, which the first line entered takes.
+  listsNoLine_ = shown.empty();
+  if (listsNoLine_)
+    shown.push_back({"0", std::string(10, ' '), "  ", std::string(35, ' '), std::string(10, ' '), "   "});
   if (shown != rows()) setRows(std::move(shown));
   const int current = editor_.hasLine() ? editor_.currentRow().value_or(kNoRow) : kNoRow;
   if (current != index()) setIndex(current);

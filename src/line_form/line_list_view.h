@@ -16,6 +16,7 @@ class LineListView : public forms::ListBox {
  private:
   LineEditor& editor_;
   EventRunner runEvent_;
+  bool listsNoLine_ = false;
 };
 
 }  // namespace rvde

@@ -15,7 +15,7 @@ namespace rvde {
 namespace {
 
 bool mayEnterEditMode(const LineEditor& editor) {
-  return !editor.isOnlooker() && !editor.isReadOnlyOrder() && mayEdit(editor.order());
+  return !editor.isOnlooker() && !editor.isReadOnlyOrder();
 }
 
 bool save(LineEditor& editor) {
@@ -64,7 +64,7 @@ bool enterEditMode(LineEditor& editor) {
   if (start != EditStart::Started) return false;
 
   editor.log(fmt::format("Begin Window Detail editing session. Edit Mode is now on. Serial # {}.",
-                         editor.line()[fserialno]));
+                         trim(lineTableSerialOf(editor))));
   editor.rvwindetailreadedit();
   editor.focusOnField(entry::kModel);
   return true;

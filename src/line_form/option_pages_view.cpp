@@ -38,6 +38,9 @@ struct PageLine {
 
   /// Of a pair of columns, or 0.
   int column = 0;
+
+  /// In pixels, of the caption and of the controls alike.
+  int indent = 0;
 };
 
 /// A small button such as the flip button shares the caption's column, so that it leaves the list its room.
@@ -63,7 +66,8 @@ std::vector<PageLine> linesOf(const Views& views) {
     const Place place = view->prompt().look.place;
     const int column = view->prompt().look.column;
     const bool follows = place == Place::Beside || place == Place::BesideCaption;
-    if (!follows || lines.empty() || lines.back().column != column) lines.push_back({place, {}, 1, column});
+    if (!follows || lines.empty() || lines.back().column != column)
+      lines.push_back({place, {}, 1, column, view->prompt().look.indent});
     if (joinsTheCaption(lines.back(), place)) ++lines.back().captionParts;
     lines.back().elements.push_back(sharesItsLine(view->prompt()) ? Grow(view->element()) : view->element());
   }
@@ -96,8 +100,13 @@ Element arrangementOf(const Views& views) {
       closeFields();
       blocks.push_back(Across(std::move(line.elements)));
     } else if (line.place == Place::Caption) {
-      fields.push_back({captionOf(line),
-                        Across(std::vector(line.elements.begin() + line.captionParts, line.elements.end()))});
+      std::vector<Element> controls(line.elements.begin() + line.captionParts, line.elements.end());
+      if (line.indent == 0) {
+        fields.push_back({captionOf(line), Across(std::move(controls))});
+        continue;
+      }
+      controls.insert(controls.begin(), Space(line.indent));
+      fields.push_back({Across{Space(line.indent), captionOf(line)}, Across(std::move(controls))});
     } else {
       fields.push_back({"", Across(std::move(line.elements))});
     }

@@ -100,7 +100,7 @@ bool offersCalculator(const LineEditor& editor) {
 
 void openCalculator(LineEditor& editor) {
   if (checklockdownstatus(editor.order(), editor.line()) || editor.isBatched()) return;
-  if (!editor.isPriced() || !prepareForCalculator(editor)) return;
+  if (!prepareForCalculator(editor)) return;
   editor.reselectLine();
   if (editor.isOnlooker()) return;
 

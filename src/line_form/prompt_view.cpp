@@ -208,6 +208,7 @@ class ButtonView : public PromptView {
     const std::string marked = textAfter(caption, "&");
     button_.setCaption(textBefore(caption, "&") + marked);
     button_.accessKey(marked.empty() ? '\0' : marked.front());
+    button_.picture(prompt().look.picture).pressedPicture(prompt().look.pressedPicture);
     dress(button_);
   }
 
@@ -232,6 +233,7 @@ class LabelView : public PromptView {
     label_.setText(isNote() ? prompt().text : trim(prompt().look.caption));
     dress(label_);
     if (label_.isItalic() != prompt().look.italic) label_.italic(prompt().look.italic);
+    label_.points(prompt().look.points);
   }
 
  private:

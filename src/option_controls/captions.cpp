@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "option_controls/grids/grid_list.h"
 #include "option_controls/line_workspace.h"
 #include "option_controls/size_checks.h"
 #include "packages/global_update.h"
@@ -119,7 +120,7 @@ void showWholeOrderUpdate(LineWorkspace& form, const GlobalUpdate& update) {
     const std::string serial = page->row()[fserialno];
     const bool regridded =
         std::ranges::any_of(update.regridded, [&](const Row& row) { return row[fserialno] == serial; });
-    if (regridded) page->init({"optFgrid"});
+    if (regridded) page->init({gridListName(*page)});
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "geometry/size_notation.h"
 #include "platform/base/text.h"
 #include "pricing/line_price.h"
@@ -90,7 +92,10 @@ void LineWorkspace::showPage(int number) {
 
 void LineWorkspace::followEditMode() {
   for (const std::shared_ptr<OptionPage>& page : pages_) {
-    for (const std::shared_ptr<Prompt>& prompt : page->prompts()) prompt->suspended = false;
+    for (const std::shared_ptr<Prompt>& prompt : page->prompts()) {
+      prompt->suspended = prompt->heldOpen = false;
+      if (std::exchange(prompt->locksOnModeSwitch, false)) prompt->locked = true;
+    }
   }
 }
 

@@ -97,7 +97,7 @@ void Prompt::setValue(std::string_view value) {
 
 bool Prompt::isEnabled() const {
   if (locked || suspended) return false;
-  return !takesEntry() || control_.worksInViewMode || form().isEditing();
+  return !takesEntry() || control_.worksInViewMode || heldOpen || form().isEditing();
 }
 
 bool Prompt::takesEntry() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,16 @@ struct PromptLook {
 
   /// Of a caption or a note.
   bool italic = false;
+
+  /// The size of a caption's or a note's letters in points; 0 for the page's own.
+  int points = 0;
+
+  /// Of a button: a picture in place of its caption, and the one shown while it is held down.
+  std::filesystem::path picture;
+  std::filesystem::path pressedPicture;
+
+  /// In pixels, of a line's caption and controls from the page's columns. Set on the line's caption.
+  int indent = 0;
 
   /// 1 or 2 for the left or right one of a pair of columns in the page's data column, whose lines stand
   /// beside each other; the tab order runs down the first, then the second. 0 for the page's own lines.
@@ -146,6 +157,12 @@ class Prompt {
 
   /// Disabled until the edit mode next changes.
   bool suspended = false;
+
+  /// Enabled in either mode until the edit mode next changes; from then on it follows the mode.
+  bool heldOpen = false;
+
+  /// Follows the mode for now, and becomes locked when the edit mode next changes.
+  bool locksOnModeSwitch = false;
 
   /// Takes the focus, but no entry.
   bool readOnly = false;

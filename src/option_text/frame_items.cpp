@@ -104,8 +104,12 @@ const Phrase* removedFinOf(const Description& text) {
   if (unit[frfin] == "T" && hasNailingFin(unit)) {
     return text.is(Wording::Plant) && unit[fjchannel] ? nullptr : &kRemoveNailingFin;
   }
-  // Flange codes are stored as the capitals T, S, R or F, so the two flush fins are matched by their codes.
-  return unit[frfin] == "S" && phraseOf(kFlushFins, unit[fsflange]) ? &kRemoveFlushFin : nullptr;
+  // The printed text and the summary test the flange against the list of flush fins, blind to case; the
+  // others take the two codes as stored.
+  const bool listed = text.is(Wording::Document) || text.is(Wording::Summary);
+  const bool flush =
+      listed ? occursInAnyCase(unit[fsflange], "TS") : phraseOf(kFlushFins, unit[fsflange]) != nullptr;
+  return unit[frfin] == "S" && flush ? &kRemoveFlushFin : nullptr;
 }
 
 void foam(Description& text) {
@@ -144,12 +148,15 @@ void onSiteGlazing(Description& text) {
 
 bool isBoxable(const Row& line) {
   return !occursInAnyCase(line[frfin], "TS") && line[fwindows] != 0 &&
-         !sameAsOneOf(upper(line[forientn]), {"", "G"});
+         !sameAsOneOf(line[forientn], {"", "G"});
 }
 
 void woodCorners(Description& text) {
   const Row& line = text.line;
   if (!text.order.header()[fbox] || !isBoxable(line) || !hasNailingFin(line)) return;
+  // The summary looks the layout up in its list "G", blind to case; the others take a small "g" as another
+  // code.
+  if (text.is(Wording::Summary) && sameTextAnyCase(line[forientn], "G")) return;
   // Bays and bows are crated.
   if (!containsAnyCase(line[fmodelno], "B")) text.add(kWoodCorners);
 }

@@ -169,7 +169,10 @@ std::string preserveWords(const Row& unit) {
 }
 
 void blinds(Description& text) {
-  const std::string colour = text.say(kBlindColours, text.line[fblind]);
+  // The printed text and the summary look the colour up in their list of codes, blind to case.
+  const bool listed = text.is(Wording::Document) || text.is(Wording::Summary);
+  const std::string code = text.line[fblind];
+  const std::string colour = text.say(kBlindColours, listed ? upper(code) : code);
   if (!colour.empty()) text.add(colour + "Interior Blinds" + text.say(kBlindHands, text.line[fblindhnd]));
 }
 

@@ -48,7 +48,8 @@ void promotion(Description& text) {
   const std::optional<std::string> name = promotionName(text.session, id);
   if (!name) return;
   text.add(kPromotion, trimmedStr(percent, 6, 2), *name);
-  if (text.isOnScreen()) text.add(*name);
+  // A promotion without a name still takes its place: an empty line, or an empty item in the sentence.
+  if (text.isOnScreen()) text.addEvenIfBlank(*name);
 }
 
 void cadDrawing(Description& text) {

@@ -146,7 +146,7 @@ constexpr Step kClosingItems[] = {ofLine(labels), energyRating, comment, quoteCo
 void describe(Description& text) {
   if (text.isAccessory()) return describeCharge(text);
   promotion(text);
-  const SpecialModel special = specialModelOf(text.unit);
+  const SpecialModel special = specialModelOf(text.unit, SpecialNames::AsStored);
   if (special != SpecialModel::None) return describeSpecialModel(text, special);
   if (isHingedDoor(text.unit)) return describeHingedDoor(text);
   addItems(text, kFrameItems);

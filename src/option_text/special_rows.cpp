@@ -140,15 +140,16 @@ void doorLite(Description& text) {
 
 }  // namespace
 
-SpecialModel specialModelOf(const Row& unit) {
-  // The special models are known by their trimmed number in any letter case: a hand-typed "jambext" is still
-  // the jamb extender.
+SpecialModel specialModelOf(const Row& unit, SpecialNames names) {
+  // The mull add is known by its trimmed number in any letter case; the other special models too, unless
+  // their names are to be taken as stored, when a "jambext" is only found in the list of them.
   const std::string model = upper(trim(unit[fmodelno]));
   if (model == "ADDMULL") return SpecialModel::AddMull;
-  if (model == "JAMBEXT") return SpecialModel::JambExtender;
-  if (model == "FLATTRIM") return SpecialModel::FlatTrim;
-  if (model == "BX/HOLD") return SpecialModel::BoxAndHold;
-  if (model == "BX/SHIP") return SpecialModel::BoxAndShip;
+  const std::string named = names == SpecialNames::AsStored ? trim(unit[fmodelno]) : model;
+  if (named == "JAMBEXT") return SpecialModel::JambExtender;
+  if (named == "FLATTRIM") return SpecialModel::FlatTrim;
+  if (named == "BX/HOLD") return SpecialModel::BoxAndHold;
+  if (named == "BX/SHIP") return SpecialModel::BoxAndShip;
   if (occursIn(model, "JAMBEXT FLATTRIM") || occursIn(model, "BX/HOLD BX/SHIP")) {
     return SpecialModel::PartOfAName;
   }

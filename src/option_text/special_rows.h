@@ -18,7 +18,10 @@ enum class SpecialModel {
   LooseLite,
 };
 
-SpecialModel specialModelOf(const Row& unit);
+/// How the names of the special models other than the mull add are told apart once found in their list.
+enum class SpecialNames { AnyCase, AsStored };
+
+SpecialModel specialModelOf(const Row& unit, SpecialNames names = SpecialNames::AnyCase);
 
 /// The whole text of such a row. On the screen most of them push out the promotion.
 void describeSpecialModel(Description& text, SpecialModel model);

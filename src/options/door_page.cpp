@@ -45,9 +45,19 @@ bool fillFromModel(const PageBuild& build, Row& door, FieldName field, const kxw
   return offer == Offer::Prompted;
 }
 
+/// A line of the page left empty where a prompt would have stood, so that the prompts below keep their rows.
+void leaveEmptyLine(PageBuild& build, std::string name) {
+  build.page.addCaption(std::move(name), "");
+}
+
+/// A door with lites keeps the row of its lite whether or not the lite is prompted.
 void offerLite(PageBuild& build, Row& door) {
-  if (build.win[kxwin::flccl.pamt] > 0 && fillFromModel(build, door, fglselect1, kxwin::flccl)) {
+  if (build.win[kxwin::flccl.pamt] <= 0) return;
+  const bool prompted = build.page.isLinePage() && fillFromModel(build, door, fglselect1, kxwin::flccl);
+  if (prompted) {
     addList(build.page, "Fglselect1", "Door Lite: ", lstdfglselec);
+  } else {
+    leaveEmptyLine(build, "lbldNoDoorLite");
   }
 }
 
@@ -56,7 +66,9 @@ bool hasHingeSide(const PageBuild& build) {
   return units == 0 || (units > 1 && build.line[fsashes] == units);
 }
 
+/// The row of the hinge side stays too where the door has none to choose.
 void offerHingeSide(PageBuild& build, Row& door) {
+  if (!hasHingeSide(build)) return leaveEmptyLine(build, "lbldNoHingeSide");
   fillBlank(door, forientn, "1");
   addList(build.page, "Forientn", "Hinge Side: ", lstdforientn);
 }
@@ -77,17 +89,19 @@ void offerBrickMould(PageBuild& build, Row& door) {
   }
 }
 
-void offerComment(PageBuild& build, Row&) {
+void offerComment(PageBuild& build, Row& door) {
+  if (contains(door[fmodelno], "SO")) {
+    leaveEmptyLine(build, "lbldSoGap1");
+    leaveEmptyLine(build, "lbldSoGap2");
+  }
   build.page.addCaption("lblFcomment", "Comments: ");
   build.page.add("optFcomment", txtfcomment, {.maxLength = kLongestComment});
 }
 
-// Prompts are laid out line after line, so a door lite, hinge side or "SO" gap that is not prompted leaves no
-// empty line behind.
 constexpr PageStep kDoorPage[] = {
     {offerDecor, when::onLinePage},
-    {offerLite, when::onLinePage},
-    {offerHingeSide, hasHingeSide},
+    {offerLite},
+    {offerHingeSide},
     {offerSwing},
     {offerJambWidth, nullptr, Target::Line},
     {offerBrickMould, when::onLinePage},

@@ -107,7 +107,8 @@ void display_add_misc(PageBuild& build) {
 }
 
 void addWarrantyButton(PageBuild& build) {
-  build.page.add("optWarranty", cmdwarranty, {.place = Place::NewLine});
+  // It is built enabled in either mode, and follows the mode once that changes.
+  build.page.add("optWarranty", cmdwarranty, {.place = Place::NewLine}).heldOpen = true;
 }
 
 }  // namespace rvde

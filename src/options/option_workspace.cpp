@@ -117,7 +117,6 @@ void captionUnit(const PageBuild& build) {
   build.page.caption = hasUnits ? caption : fmt::format("#{}", build.form.activePage().number());
 }
 
-// Viewers too see a screen row on its screen page, the page on which it was entered.
 bool showsScreenPage(const PageBuild& build) {
   if (build.line[fpartno] == "SCRN") return true;
   return build.session.database().gplantdatabase && build.order.header()[fordercat] == "D";
@@ -149,7 +148,7 @@ void OptionWorkspace::displayoptions(int number) {
   if (page == nullptr || page->isBuilt()) return;
 
   PageBuild build(*page);
-  if (onAccessory() && showsScreenPage(build)) return displayds(build);
+  if (onAccessory() && !accessoryPageOnly_ && showsScreenPage(build)) return displayds(build);
 
   startPage(build);
   if (onAccessory()) {

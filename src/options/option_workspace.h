@@ -14,6 +14,10 @@ class OptionWorkspace : public LineWorkspace {
   using LineWorkspace::LineWorkspace;
 
   void displayoptions(int page) override;
+
+ protected:
+  /// While set, a screen row too is built on the accessory page, as a viewer's pick of it is.
+  bool accessoryPageOnly_ = false;
 };
 
 }  // namespace rvde

@@ -99,7 +99,7 @@ bool takesVentStops(const PageBuild& build) {
 
 bool takesPlungeLock(const PageBuild& build) {
   if (onLinePage(build)) return isOneUnit(build) && !beginsWith(lineModel(build), "68");
-  return style(build) == '8' || beginsWith(model(build), "SMULL");
+  return style(build) == '8' || model(build) == "SMULL";
 }
 
 bool takesPackagePlungeLock(const PageBuild& build) {

@@ -30,8 +30,9 @@ std::vector<std::string_view> contactLines(std::string_view text) {
 
 std::string removeblanklines(std::string_view text) {
   std::vector<std::string> kept;
+  // Only blanks are trimmed: a line that holds a tab or a line feed is not an empty one.
   for (const std::string_view line : contactLines(text)) {
-    if (!isBlank(line)) kept.push_back(trim(line));
+    if (std::string trimmed = trim(line); !trimmed.empty()) kept.push_back(std::move(trimmed));
   }
   return join(kept, "\r");
 }

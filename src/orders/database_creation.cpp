@@ -8,7 +8,6 @@
 #include "orders/order_copy.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
-#include "platform/os/machine.h"
 #include "platform/os/paths.h"
 #include "platform/tables/transaction.h"
 #include "schema/kes.h"
@@ -131,7 +130,9 @@ class DatabaseCopying {
     return false;
   }
 
-  // A table left behind is told and the run answers false: a database short of a table is no finished copy.
+  // Mends: a run that skipped a table or an order and answered true would be told to the user as a finished
+  // copy, while the new database lacks that table or order. So what was left behind is named, and the
+  // answer is false.
   bool tellFailed() const {
     session_.prompts().tell(std::string(kTitle),
                             "These tables could not be copied to the new location:\r\r" +
@@ -172,7 +173,10 @@ class DatabaseCopying {
     Table::open(table).copyTo(inTarget(table));
   }
 
-  /// Every order, each whole or not at all, under numbers from the target's own counters.
+  /// Every order under numbers from the target's own counters.
+  // Mends: an order written row by row that fails part-way (a full disk, a table that another workstation
+  // holds) would leave the target a header without all of its lines, sub-units or accessory lines, under a
+  // number already taken. Each order is stored in one transaction, whole or not at all.
   void copyOrders(OrderKind kind) {
     const OrderTables source = OrderTables::openIn(session_, kind, existing_);
     const OrderTables target = OrderTables::openIn(session_, kind, target_);
@@ -217,9 +221,16 @@ class DatabaseCopying {
     }
   }
 
-  // The program copied is the one running, whatever its file is called on this system.
+  /// The program file of the program folder, "rvde" on this system; a folder that holds only "rvde.exe" gives
+  /// that one, as the installation check counts either.
+  fs::path programFile() const {
+    const fs::path& folder = session_.installation().gkesdir;
+    return fileExists(folder / "rvde") || !fileExists(folder / "rvde.exe") ? folder / "rvde"
+                                                                           : folder / "rvde.exe";
+  }
+
   void copyProgram(const fs::path& installation) const {
-    const fs::path program = runningProgram();
+    const fs::path program = programFile();
     std::error_code fault;
     fs::copy_file(program, installation / program.filename(), fs::copy_options::overwrite_existing, fault);
     if (!fault) return;
@@ -248,14 +259,6 @@ bool comcreatenewdatabase(Session& session, DatabaseCopy job, const fs::path& ex
                           const fs::path& target, bool silent) {
   if (existing.empty() || target.empty()) return false;
   if (!silent && !confirmed(session, job, existing, target)) return false;
-  // Copying a database onto itself would append every order to its own tables again.
-  std::error_code missing;
-  if (fs::equivalent(existing, target, missing)) {
-    session.prompts().tell(std::string(kTitle),
-                           "The new location is the database in use. Please choose a different location.",
-                           Icon::Warning);
-    return false;
-  }
   if (!targetIsUsable(session, job, target, silent)) return false;
   return DatabaseCopying(session, job, existing, target, silent).run();
 }

@@ -91,10 +91,15 @@ void refreshOwner(const OpenOrder& order) {
     order.header().set(fowner, owner);
 }
 
-void settleHeader(const OpenOrder& order) {
+void dropBlankContactLines(const OpenOrder& order) {
   Row& header = order.header();
   header.set(femailcon, removeblanklines(header[femailcon]));
   header.set(ffaxcon, removeblanklines(header[ffaxcon]));
+}
+
+/// What tells another workstation that this one has saved the order since it opened it.
+void stampSave(const OpenOrder& order) {
+  Row& header = order.header();
   header.set(flastedit, order.session().clock().now());
   header.set(fmachuser, workstationIdentity());
 }
@@ -126,21 +131,47 @@ bool commitOrder(const OpenOrder& order, const SaveAlso& also) {
   return false;
 }
 
-bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request, const SaveAlso& also) {
-  const Session& session = order.session();
-  const PleaseWait wait(session.prompts());
-  settleHeader(order);
-  // Owner, priority rules, then costing: the order in which every save of an order does them.
-  if (isAtPlant(order)) applySchedulingRules(order, request.form);
+void costIfDue(const OpenOrder& order) {
+  if (isAtPlant(order) && order.session().plantSwitches().gdocostinginorderentry)
+    comcalccost(order, CostAction::Validate);
+}
+
+/// The header form's save: the quote is recalculated before the stamp, and the priority rules come last,
+/// after the costing and the copy to the screen rows.
+void prepareHeaderSave(const OpenOrder& order) {
+  dropBlankContactLines(order);
+  repriceQuoteIfDue(order, EditingForm::Header);
+  stampSave(order);
+  costIfDue(order);
+  if (!isAtPlant(order)) return;
+  passDeliveryToScreens(order);
+  applySchedulingRules(order, EditingForm::Header);
+}
+
+/// The line form's save: stamp, priority rules and the current line first, then costing, the quote's
+/// recalculation and the copy to the screen rows.
+void prepareLineSave(const OpenOrder& order, const SaveRequest& request) {
+  stampSave(order);
+  dropBlankContactLines(order);
+  if (isAtPlant(order)) applySchedulingRules(order, EditingForm::Lines);
   if (request.finishLine) request.finishLine();
-  repriceQuoteIfDue(order, request.form);
-  if (isAtPlant(order)) {
-    if (session.plantSwitches().gdocostinginorderentry) comcalccost(order, CostAction::Validate);
-    passDeliveryToScreens(order);
+  costIfDue(order);
+  repriceQuoteIfDue(order, EditingForm::Lines);
+  if (isAtPlant(order)) passDeliveryToScreens(order);
+}
+
+bool prepareAndCommit(const OpenOrder& order, const SaveRequest& request, const SaveAlso& also) {
+  const PleaseWait wait(order.session().prompts(), PleaseWait::InWindow{});
+  if (request.form == EditingForm::Header) {
+    prepareHeaderSave(order);
+  } else {
+    prepareLineSave(order, request);
   }
   return commitOrder(order, also);
 }
 
+// Mends: an order given to another dealer would leave its whole amount in the former dealer's open-order
+// balance and add only the change to the new one's; the former dealer is relieved of what it booked.
 void relieveFormerDealer(const OpenOrder& order) {
   std::optional<std::string>& former = order.group<DealerAtStart>().number;
   if (!former || *former == order.dealerNumber()) return;
@@ -165,6 +196,7 @@ class BalanceMoves {
     OrderState& state = order_.state();
     const std::optional<std::string>& former = order_.group<DealerAtStart>().number;
     Decimal booked = state.gstartbal;
+    // Mends: as relieveFormerDealer, the former dealer gives back what it booked.
     if (former && *former != order_.dealerNumber()) {
       if (!add(*former, -booked)) return false;
       booked = 0;
@@ -224,20 +256,20 @@ class BalanceMoves {
   std::vector<Move> moves_;
 };
 
-void tellIfOverCreditLimit(const OpenOrder& order, EditingForm form) {
+/// `ending` closes the text: each place that tells it words it its own way.
+void tellIfOverCreditLimit(const OpenOrder& order, std::string_view ending) {
   const Decimal excess = comcheckbalance(order.session(), order.dealerNumber());
   if (excess <= 0) return;
   order.session().prompts().tell(
-      "Over Credit Limit",
-      fmt::format("ALERT! {} is currently ${} over their Credit Limit.\r\rContact the "
-                  "Accounting Department for advice on processing this Order.{}",
-                  upper(trim(order.dealerNumber())), excess.text(2), wordingOf(form).creditAlertEnd));
+      "Over Credit Limit", fmt::format("ALERT! {} is currently ${} over their Credit Limit.\r\rContact the "
+                                       "Accounting Department for advice on processing this Order.{}",
+                                       upper(trim(order.dealerNumber())), excess.text(2), ending));
 }
 
 /// The balance was moved with the order; the credit message and the invoices follow.
 void bringAccountsIntoLine(const OpenOrder& order, EditingForm form) {
   if (!isPlantWorkOrder(order) || isPlantScreenOrder(order)) return;
-  if (movesBalance(order)) tellIfOverCreditLimit(order, form);
+  if (movesBalance(order)) tellIfOverCreditLimit(order, wordingOf(form).creditAlertEnd);
   comcheckinvoicetaxamounts(order);
   if (form == EditingForm::Header) updatekxinvdeliverycharge(order);
 }
@@ -268,13 +300,20 @@ bool wasSavedElsewhere(const OpenOrder& order) {
   // identity, and would pass for this workstation's own save, which this save would then undo.
   if (savedBy == trim(fmachuser.padded(workstationIdentity()))) return false;
 
+  // Mends: the stamp is another workstation's clock; compared with this one's opening time, a save by a
+  // workstation whose clock is behind would pass unseen, and this save would undo it. So the stamp is
+  // compared with the one the order carried at its opening, or at this workstation's last save.
   if (const std::optional<DateTime>& seen = order.group<StampAtOpening>().flastedit) return saved != *seen;
   const DateTime opened = order.state().gopenstartdatetime;
   return !opened.isBlank() && saved > opened;
 }
 
 EditStart beginEdit(const OpenOrder& order, EditingForm form) {
-  if (!mayEdit(order)) return EditStart::NoRight;
+  // Settles: guards stand in the actions, which keys and other commands reach without a button: nothing
+  // enters edit mode without the right to edit. The line form has settled its own rights by then: a plant's
+  // order past scheduling is still the lines' to edit, unless the order opened read-only.
+  const bool mayStart = form == EditingForm::Lines ? !order.state().ginterplantlockheader : mayEdit(order);
+  if (!mayStart) return EditStart::NoRight;
   if (!passedrecordlock(order)) {
     tellLocked(order, wordingOf(form));
     return EditStart::Locked;
@@ -333,12 +372,15 @@ void endEdit(const OpenOrder& order) {
 
 BookedAmount bookedAmountOf(const OpenOrder& order) {
   if (!isAtPlant(order)) return {};
+  // Mends: during an edit the uninvoiced amount holds changes that never reached the balance, so lowering
+  // by it would take off more or less than was booked, and from a dealer chosen since; what the balance
+  // holds is the amount at the start of the edit, on the dealer of then.
   const std::optional<std::string>& dealer = order.group<DealerAtStart>().number;
   if (order.state().geditmode && dealer) return {*dealer, order.state().gstartbal};
   return {order.dealerNumber(), compullorderamounts(order, Invoiced::No)};
 }
 
-void postDealerBalance(const OpenOrder& order, EditingForm form) {
+void postDealerBalance(const OpenOrder& order) {
   if (!isAtPlant(order) || !order.dealer()) return;
   const Session& session = order.session();
   OrderState& state = order.state();
@@ -347,7 +389,7 @@ void postDealerBalance(const OpenOrder& order, EditingForm form) {
   if (moveDealerBalance(session, order.dealerNumber(), state.gstopbal - state.gstartbal)) {
     state.gstartbal = state.gstopbal;
   }
-  tellIfOverCreditLimit(order, form);
+  tellIfOverCreditLimit(order, "\r");
 }
 
 }  // namespace rvde

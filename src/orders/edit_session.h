@@ -71,7 +71,7 @@ BookedAmount bookedAmountOf(const OpenOrder& order);
 
 /// Moves the dealer's open-order balance by what the order's uninvoiced amount has changed since `gstartbal`,
 /// and warns of a passed credit limit. An order that has changed its dealer takes its whole amount along.
-/// Only at a plant; a second call moves nothing.
-void postDealerBalance(const OpenOrder& order, EditingForm form);
+/// Only at a plant; a second call moves nothing. The header form does this as the user leaves an order.
+void postDealerBalance(const OpenOrder& order);
 
 }  // namespace rvde

@@ -89,15 +89,16 @@ class Transfer {
                        number_ + " was not transfered.");
   }
 
-  // The copy is stored before the sender's log line and marks, so that a copy that fails leaves the sender
-  // as it was and free to be posted again; a failed store is told, not passed over.
+  // Mends: a sender stored as sent before its copy is stored at the other plant would, when that store
+  // fails, keep an order that the other plant never got and that can no longer be transferred. So the copy is
+  // stored first, then the sender's log line and marks; a failed store is told, and the sender stays as it
+  // was.
   void copyInto(const OrderTables& receiving) {
     const DateTime now = session_.clock().now();
-    // The line names the plant the order goes to: the header's own plant is this one when only its lines go.
     postwomtranlog(header_, {.time = now,
                              .user = here_,
                              .reference = logReference(header_),
-                             .text = "Imported from Plant " + here_ + " to " + receivingPlant_});
+                             .text = "Imported from Plant " + here_ + " to " + trim(header_[fmfgplant])});
     const std::optional<std::string> copyNumber = GetWorkOrderNumber(session_, folder_);
     if (!copyNumber) return giveUp("no new order number could be taken there");
     try {

@@ -41,7 +41,8 @@ void comcheckinvoicetaxamounts(const OpenOrder& order) {
   const Row& header = order.header();
   const std::optional<Row> dealer = order.dealer();
   Table invoices = order.session().open(kxinv::table, {.buffered = true});
-  // Whole numbers: the invoices of order 10001 begin with 1000 too, and are not this order's to change.
+  // Mends: invoices picked by an order number that only begins with this one would let order 1000 rewrite
+  // the addresses and taxes of order 10001's invoices.
   for (Row& invoice : invoices.rowsWith(kxinv::FWKORDERNO, order.number())) {
     for (const FieldName field : kFromHeader) invoice.copyField(field, header);
     invoice.set(kxinv::fscompany, header[fcompany]);
@@ -50,7 +51,8 @@ void comcheckinvoicetaxamounts(const OpenOrder& order) {
     }
     if (!dealer || !(*dealer)[kxdlr::ftaxexempt]) takeChangedRates(invoice, header);
   }
-  // A failure has been shown and logged, and the next save copies the same values again.
+  // Mends: one unchecked attempt would let the save end as though the invoices carried the new tax while
+  // they still bill the old; tried again, asked about and logged, a failure is never passed over in silence.
   static_cast<void>(postbuffereddata(order.session(), invoices));
 }
 

@@ -68,24 +68,16 @@ void adjustMullGap(const OpenOrder& order, Row& addMull) {
     return;
   }
 
-  std::optional<Row> first = joinedLine(order, addMull[fglselecb1]);
-  std::optional<Row> second = joinedLine(order, addMull[fglselecb2]);
-  // Both sides or neither: cutting one and marking the mull adjusted would bar the other from ever being cut.
-  if (!first || !second) {
-    prompts.tell(kTitle, "One or more ADDMULL referenced Line Item Numbers appear to be invalid.",
-                 Icon::None);
-    return;
-  }
   const char* question =
       "Perform the Mull Gap Adjustment for the 3000 Series Mull Bar that became effective September 2019?";
   if (!prompts.confirm(kTitle, question, Answer::Yes, Icon::Information)) return;
 
-  // A mull whose orientation was never chosen has its length measured as one between windows that stand side
-  // by side, so the gap comes off their widths too, and the mull keeps the orientation it was cut for.
-  if (isBlank(addMull[forient])) addMull.set(forient, "S");
+  // Only windows side by side lose the gap from their widths; any other orientation, none included, from
+  // their heights. An item that is no longer on the order is passed over.
   const SplitAxis axis = SplitAxis::of(addMull);
-  cut(order, *first, axis);
-  cut(order, *second, axis);
+  for (const TextField* serial : {&fglselecb1, &fglselecb2}) {
+    if (std::optional<Row> item = joinedLine(order, addMull[*serial])) cut(order, *item, axis);
+  }
   addMull.set(fglspacer, kAdjusted);
   prompts.tell(kTitle, "Mull Bar Gap adjustment has completed.", Icon::None);
 }

@@ -41,7 +41,8 @@ Decimal amountOf(const OrderTables& tables, const Row& header, Invoiced part) {
   for (const Row& line : tables.linesOf(header)) {
     amount += std::max(windowsCounted(line, part), 0) * netPrice(line, line[fretail]);
   }
-  // An accessory's famount already holds its whole quantity, net; its list price of one is fprice.
+  // Settles: an accessory line's famount is its extended amount, the whole quantity at the net price, so
+  // priced by it the quantity would count twice; the list price of one is fprice.
   for (const Row& accessory : tables.accessoriesOf(header)) {
     amount += std::max(accessoriesCounted(accessory, part), 0) * netPrice(accessory, accessory[fprice]);
   }

@@ -108,6 +108,8 @@ bool updateAllTables(const OpenOrder& order, Patience patience, const SaveAlso& 
   if (also.prepare && !also.prepare()) return false;
   const SaveLogLines logLines(order, {savedLine, also.closingLogLine});
 
+  // Mends: table by table, a save that failed halfway would store lines without their sub-units, and its
+  // "has been Updated/Saved" line for a save that did not happen.
   const bool stored = committransaction(
       session,
       [&](Transaction& transaction) {
@@ -124,8 +126,8 @@ bool updateAllTables(const OpenOrder& order, Patience patience, const SaveAlso& 
   forgetStockChanges(order);
   if (also.done) also.done();
 
-  // The order leaves its old route once it is stored with its new one. A ship file that cannot be stored
-  // now stays in hand for the next save.
+  // Mends: a ship file stored before the order would take it off its old route while the stored order still
+  // named it. It leaves once stored with its new one; a ship file that cannot be stored stays in hand.
   std::optional<Table>& shipFile = order.group<ShipFileInHand>().table;
   if (!shipFile) return true;
   const bool shipped = patience == Patience::OneAttempt ? static_cast<bool>(shipFile->commit())
@@ -182,8 +184,9 @@ bool postupdates_ds(const OpenOrder& order, const SaveAlso& also) {
     revertupdates(order);
     return false;
   }
-  // The screen order's own handling is always blank, so it keeps the window order's pieces as they are and
-  // only sweeps out those whose window line is gone; the window order's saves look after the rest.
+  // Mends: the screen order's own handling is always blank, so deciding by it would delete every tracking
+  // row of the window order on each save of its screens. Only the rows whose window line is gone are swept
+  // out; the window order's saves look after the rest.
   if (needsPlantUpkeep(order)) {
     deletekxwdsrougerecords(order.tables(), parent);
     updateroutefromwom(order);
@@ -192,6 +195,8 @@ bool postupdates_ds(const OpenOrder& order, const SaveAlso& also) {
 }
 
 void revertupdates(const OpenOrder& order) {
+  // Mends: material, parts, screen-tracking and claim changes left pending by an abandoned edit would be
+  // stored by the next save of another order, committing parts for windows nobody kept; they go with it.
   order.tables().revert();
   forgetStockChanges(order);
   // The ship list is dropped with its buffered removal, whoever reverts, so the order stays on its old route

@@ -67,7 +67,8 @@ void fillinwom(const OpenOrder& order, const Row& dealer) {
   getdealeraccessrestrictions(session, login.gdealerno);
 
   const std::string before = trim(order.dealerNumber());
-  // Whole numbers: an order moved from DEMO to DEMO2 would otherwise stay on DEMO's delivery route.
+  // Mends: whole numbers, for DEMO2 begins with DEMO, and an order moved from DEMO to DEMO2 would otherwise
+  // stay on DEMO's delivery route.
   if (!before.empty() && before != login.gdealerno) compurgeshipdata(order);
   comnewwom(order, dealer);
   takeOverAccountSettings(order);

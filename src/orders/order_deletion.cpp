@@ -68,6 +68,8 @@ bool lowerBalance(const OpenOrder& order, const BookedAmount& booked, std::optio
 /// All that must be stored for the deletion to count, stored in one transaction. After a failure the rows
 /// are back.
 bool removeAndSettle(const OpenOrder& order) {
+  // Mends: a deletion that goes on past a failed commit and answers true would be logged as deleted and its
+  // form closed while its rows stand, half of them perhaps, with the dealer's balance already lowered.
   const Session& session = order.session();
   const OrderTables& tables = order.tables();
   const BookedAmount booked = bookedAmountOf(order);
@@ -96,9 +98,10 @@ bool removeAndSettle(const OpenOrder& order) {
   return true;
 }
 
-/// The order is gone by now, so a fault here is only told. The ship file and the parent are changed only
-/// after the deletion is stored, so that a deletion that fails leaves them still naming the order.
+/// The order is gone by now, so a fault here is only told.
 void tidyUpAfter(const OpenOrder& order) {
+  // Mends: taken off its ship file first, an order whose deletion then fails would stand on no route; the
+  // ship file and the parent change only once the deletion is stored.
   const Session& session = order.session();
   try {
     if (std::optional<Row> parent = parentOf(order)) {

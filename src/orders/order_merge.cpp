@@ -53,6 +53,8 @@ class Merge {
     const bool confirmed = session_.prompts().confirm(
         std::string(kTitle),
         "The Merge Operation has completed. Do you want to confirm all records merged to the destination?");
+    // Mends: a confirmed merge whose store failed would answer true, and the user would be told that the
+    // orders were merged when none reached the destination.
     return !confirmed || store();
   }
 
@@ -100,8 +102,9 @@ class Merge {
     }
   }
 
-  /// All of it, headers last, or none of it. A store that failed answers false, so that the merge is not
-  /// reported as done when nothing reached the destination.
+  /// All of it, headers last, or none of it.
+  // Mends: tables committed one by one would, when a later one fails, leave the destination lines and
+  // sub-units without their headers (or headers without their lines), which the orphan check then removes.
   bool store() {
     say("Closing Quote Tables...");
     say("Closing Work Order Tables...");

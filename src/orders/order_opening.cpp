@@ -61,8 +61,8 @@ void dropChangesButTheLog(Row& header, const Row& stored) {
 
 void validatepreserve(const OpenOrder& order) {
   const Row& header = order.header();
-  // An order marked for no preserve is left alone: otherwise each opening would put the film back on lines
-  // that the header's switch took it off, and the order would be priced and its glass ordered with it.
+  // Mends: the header's no-preserve switch writes no log line, so each opening would put the film back on
+  // the lines of an order marked for none, and the order would be priced and its glass ordered with it.
   if (header[fnopresv] || containsAnyCase(header[ftranlog], "Preserve setting from Yes to No")) return;
   for (Row& line : order.lines()) {
     line.set(fpreserve, true);
@@ -137,6 +137,8 @@ bool needsPricingLock(const OpenOrder& order) {
 namespace {
 
 /// An opening turned away keeps its log lines, and nothing else of what it changed.
+// Mends: closing the form stores the header row, so a user refused another account's order would store on
+// it what the opening set (screen handling, salesman, pricing lock).
 bool turnAway(const OpenOrder& order) {
   if (!order.header().isAppended()) storeHeaderUnlocked(order);
   revertupdates(order);
@@ -154,11 +156,12 @@ bool admitToOrder(const OpenOrder& order) {
     return turnAway(order);
   }
   const std::string dealer = order.dealerNumber();
-  // A new order has no dealer yet, and would otherwise be refused before one could be given.
+  // Mends: a new order has no dealer yet, and an empty number begins with no account name, so every new
+  // order of a dealer's user would be refused before one could be given.
   if (beginsWith(dealer, login.gaccountname) || (isNew(order) && dealer.empty())) return true;
-  // The order lookup lets a DEALER or VIEW user with the right to view all orders of the kind open another
-  // account's order as a visit, in the authority VIEW; refusing every VIEW user here would undo that right,
-  // so the lookup's rule stands. ADMIN has no such right and is refused.
+  // Settles: the order lookup's right to view all orders of a kind governs who opens another account's
+  // order: a DEALER or VIEW user who holds it opens one as a visit, in the authority VIEW, and refusing every
+  // VIEW user here would undo that right. ADMIN has no such right and is refused.
   if (OrderAccess(order.session(), order.tables().kind()).isVisit(dealer)) return true;
 
   logOpening(order);
@@ -177,8 +180,9 @@ void openOrder(const OpenOrder& order) {
 
 void storeHeaderUnlocked(const OpenOrder& order) {
   if (order.header().isDeleted() || isEditedElsewhere(order)) return;
-  // Held for the write alone. Without it, the header as stored before another workstation's save could be
-  // written after that save, while this write waited for its turn, and take back what that save changed.
+  // Mends: a forced write without the lock would store the header as this workstation read it over an edit
+  // another workstation has saved, and take back what that save changed. The lock is held for the write
+  // alone, and after a save elsewhere only the log lines are stored.
   const HeaderLock lock(order);
   if (!lock.isHeld() || order.header().isDeleted()) return;
   Table& headers = order.tables().headers();

@@ -10,8 +10,15 @@ PleaseWait::PleaseWait(Prompts& prompts, std::string_view text) : prompts_(&prom
   prompts.notice(text);
 }
 
+PleaseWait::PleaseWait(Prompts& prompts, InWindow, std::string_view text)
+    : prompts_(&prompts), inWindow_(true) {
+  prompts.openWaitWindow(text);
+}
+
 void PleaseWait::close() {
-  if (prompts_ != nullptr) std::exchange(prompts_, nullptr)->clearNotice();
+  if (prompts_ == nullptr) return;
+  Prompts& prompts = *std::exchange(prompts_, nullptr);
+  inWindow_ ? prompts.closeWaitWindow() : prompts.clearNotice();
 }
 
 }  // namespace rvde

@@ -13,7 +13,13 @@ inline constexpr std::string_view kPostingDeferredScreens =
 /// Shows a text over the screen while its maker goes on working, until it is closed or destroyed.
 class PleaseWait {
  public:
-  explicit PleaseWait(Prompts& prompts, std::string_view text = kUpdatingDatabase);
+  /// As a notice at the foot of the screen.
+  PleaseWait(Prompts& prompts, std::string_view text);
+
+  /// In a window of its own, on top of all and in the middle of the screen, as a save of an order and the
+  /// posting of a deferred-screen order show theirs.
+  struct InWindow {};
+  explicit PleaseWait(Prompts& prompts, InWindow, std::string_view text = kUpdatingDatabase);
   ~PleaseWait() { close(); }
   PleaseWait(const PleaseWait&) = delete;
   PleaseWait& operator=(const PleaseWait&) = delete;
@@ -22,6 +28,7 @@ class PleaseWait {
 
  private:
   Prompts* prompts_;
+  bool inWindow_ = false;
 };
 
 }  // namespace rvde

@@ -30,10 +30,10 @@ bool userWantsAnotherWorkOrder(const OpenOrder& quote) {
   return false;
 }
 
-/// Converting the open copy of the quote lost from the work order what another workstation had saved since,
-/// made a second work order without a word from a quote converted there meanwhile, and an empty one from a
-/// quote deleted there. So the quote is read afresh under its lock, and one that is being edited elsewhere or
-/// is gone is left alone.
+/// Mends: converting the open copy of the quote would lose from the work order what another workstation had
+/// saved since, make a second work order without a word from a quote converted there meanwhile, and an empty
+/// one from a quote deleted there. So the quote is read afresh under its lock, and one that is being edited
+/// elsewhere or is gone is left alone.
 bool isConvertible(const OpenOrder& quote, const HeaderLock& lock) {
   Prompts& prompts = quote.session().prompts();
   if (!lock.isHeld()) {
@@ -85,7 +85,8 @@ class Conversion {
     applyConversionTerms(withQuotesRules(workOrders, copy.header()), terms_);
 
     say("Building Inventory Transaction Files ...");
-    // The work order and the quote's marks are stored together, or neither is.
+    // Mends: stored table by table, a failure would leave a work order without its lines, or a quote marked
+    // as converted to a work order that was never stored; the work order and the marks go together.
     const Row unmarked = markQuote(number);
     const bool stored = committransaction(session_, [&](Transaction& transaction) {
       const auto stage = [&](Table& table) { return stagebuffereddata(session_, transaction, table); };
@@ -170,8 +171,8 @@ std::string comconvertquote(const OpenOrder& quote) {
 
 std::string comconvertquote(const OpenOrder& quote, const HeaderLock& lock) {
   if (!isConvertible(quote, lock)) return {};
-  // A second conversion leaves the quote's marks as they are until the new work order is stored: one that
-  // fails goes on naming the work order that exists.
+  // Mends: cleared at once, the marks of a second conversion that then fails would name no work order
+  // though one exists; they stay as they are until the new work order is stored.
   if (quote.header()[ftransqte] && !userWantsAnotherWorkOrder(quote)) return {};
   const std::optional<ConversionTerms> terms = conversionTermsOf(quote);
   if (!terms) {

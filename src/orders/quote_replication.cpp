@@ -68,7 +68,8 @@ std::optional<Row> storeReplica(const OrderTables& quotes, const Row& header, co
   if (quotes.headers().rowsWith(kxwom::FWKORDERNO, number).count() > 1) {
     return refuse(prompts, fmt::format("Quote # {} is already in use. Please try again.", number));
   }
-  // The replica is stored in one transaction, whole or not at all.
+  // Mends: stored table by table and unchecked, a failure would leave a replica header without its lines
+  // and still name it as made; it is stored in one transaction, whole or refused.
   std::string fault;
   const auto failedWith = [&](const CommitResult& result) {
     if (!result) fault = result.failures.front().error.what();

@@ -5,6 +5,7 @@
 #include "orders/edit_session.h"
 #include "orders/invoice_refresh.h"
 #include "orders/order_commit.h"
+#include "orders/please_wait.h"
 #include "orders/waiting_orders.h"
 #include "plant/reporting_mirror.h"
 #include "platform/base/text.h"
@@ -107,14 +108,14 @@ void postdeferredscreenorder(const OpenOrder& order) {
   if (!awaitsPosting(order) || !userConfirms(order)) return;
   if (trim(order.header()[fwkorderno]).empty()) return;
   Prompts& prompts = order.session().prompts();
-  prompts.notice("Please wait posting the Deferred Screen Order . . .");
+  PleaseWait wait(prompts, PleaseWait::InWindow{}, kPostingDeferredScreens);
   Row& header = order.header();
   header.set(flastedit, order.session().clock().now());
   header.set(fmachuser, workstationIdentity());
   passDeliveryToPieces(order);
   setPriority(order);
   const bool saved = postupdates_ds(order);
-  prompts.clearNotice();
+  wait.close();
   if (!saved) {
     prompts.tell(
         "Deferred Screens",

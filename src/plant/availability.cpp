@@ -11,8 +11,9 @@ Availability fullAvailability(const Row& line) {
   const int quantity = line[fqty];
   const int units = quantity * std::max(line[fnumunits], 1);
   const int frames = line[ftbar] ? quantity : units;
+  // A T-bar line is made as one frame: its units too are counted by the line's quantity.
   return {.toBatch = quantity,
-          .unitsToBatch = units,
+          .unitsToBatch = frames,
           .toSchedule = frames,
           .toComplete = frames,
           .toShip = frames,

@@ -23,10 +23,11 @@ bool somearebatched(const OpenOrder& order, const BatchTest& test, BatchWarning 
 }
 
 bool hasBatchedUnits(const OpenOrder& order) {
+  const auto batched = [](const Row& row) {
+    return !isAddMullInCapitals(row) && isBatched(row, kByCountersWithAddMulls);
+  };
   for (const Row& line : order.lines()) {
-    const bool batched =
-        line[fnumunits] > 0 ? anyIsBatched(order.unitsOf(line), kByCounters) : isBatched(line, kByCounters);
-    if (batched) return true;
+    if (line[fnumunits] > 0 ? !order.unitsOf(line).where(batched).empty() : batched(line)) return true;
   }
   return false;
 }

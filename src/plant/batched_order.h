@@ -23,7 +23,8 @@ inline constexpr BatchTest kByDateAndFrames{.tbarAsOneFrame = true};
 /// bypassed.
 bool somearebatched(const OpenOrder& order, const BatchTest& test, BatchWarning warning);
 
-/// Whether any single window or sub-unit has left its full quantity. No bypass lifts this.
+/// Whether any single window or sub-unit has left its full quantity, add-mulls in capitals apart. No bypass
+/// lifts this.
 bool hasBatchedUnits(const OpenOrder& order);
 
 /// Whether the batch table of a plant has a row for this line. An add-mull line never counts.

@@ -39,6 +39,8 @@ std::string inTextOrder(std::vector<std::string> items) {
 }  // namespace
 
 void fillPlantCodes(const OpenOrder& order) {
+  // Settles: the plant code is the start-up's to give, and it gives one on a plant database only; on a
+  // dealer database it stays empty, and so do the codes it fills here.
   const std::string& plant = order.session().database().gplantcode;
   fillBlanks(order.header(), {fplantcode, fpriplant, fmfgplant, finvplant}, plant);
   for (const Rows& items : {order.lines(), order.accessories()}) {
@@ -49,7 +51,8 @@ void fillPlantCodes(const OpenOrder& order) {
 bool postplantassignments(const OpenOrder& order) {
   fillPlantCodes(order);
   const OrderTables& tables = order.tables();
-  // The sub-units go with their lines, so that what is stored of the order is never half a line.
+  // Mends: lines stored without their sub-units would leave a mulled line whose units a revert then drops,
+  // so the sub-units go with the other tables, all stored or none.
   return committransaction(order.session(), [&](Transaction& transaction) {
     for (Table* table : {&tables.headers(), &tables.lines(), &tables.units(), &tables.accessories()}) {
       if (!stagebuffereddata(order.session(), transaction, *table)) return false;

@@ -37,7 +37,8 @@ void updateroutefromwom(const OpenOrder& order) {
   const int madeHere = checkmanufacturingassignment(order);
   if (!header[fclaimno].empty() && madeHere > 0) {
     if (routeKeyMatches(header[fclaimno], header[fdistrib], header[feshpdate])) return;
-    // An order that could not leave its old list is not filed on a second one; the next save tries again.
+    // Mends: an order that could not leave its old ship file would be filed on a second one too, and stand
+    // on two routes; it stays where it is, and the next save tries again.
     if (!compurgeshipdata(order)) return;
     header.set(fclaimno, "");
   } else if (isBlank(header[fdistrib]) || header[feshpdate].isBlank() || madeHere == 0) {
@@ -56,7 +57,7 @@ void updateroutefromwds(const OpenOrder& order) {
         routeKeyMatches((*screen)[kxwds::fshipfname], header[fdistrib], header[feshpdate]) &&
         !(*screen)[kxwds::fsccompl].isBlank() && !(*screen)[kxwds::fsceshp].isBlank();
     if (stillFits) return;
-    // As for the order: screens still on their old list are not filed on another.
+    // Mends: as for the order, screens still on their old ship file would otherwise stand on two routes.
     if (!compurgeshipdata_kxwds(order, *screen)) return;
   } else if (isBlank(header[fdistrib]) || header[feshpdate].isBlank()) {
     return;

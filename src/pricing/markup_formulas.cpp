@@ -84,8 +84,8 @@ void comsetmarkups(const OpenOrder& order, MarkupSource source) {
   }
   const Row account = accountSettingsOf(order);
   order.group<Markups>() = markupsOf(account);
-  // A quote holds one copy of its dealer's formulas: a new dealer's take the place of the old, never join
-  // them.
+  // Settles: the routine's own rule governs what the order holds: a quote keeps one copy of its dealer's
+  // formulas, and a new dealer's take the place of the old rather than being appended to them.
   order.header().set(flinemu, withoutComments(account[rvdeini::flinemu]));
   order.header().set(flinemu2, withoutComments(account[rvdeini::flinemu2]));
 }

@@ -131,12 +131,14 @@ void OwnBook::priceSingleOrTbarLine() {
   addTbarAddOn();
 }
 
-/// A line of one unit has no T-bar to charge for, whatever its model.
+/// A listed model of one unit shows its row too, at no charge.
 void OwnBook::addTbarAddOn() {
   const Row& line = run_.line;
   const std::string model = trim(line[fmodelno]);
   if (!occursIn(model, kTbarModels) && !occursIn(model, kTbarDoorModels)) return;
-  if (line[fnumunits] <= 1) return;
+  // Mends: a line that holds no unit count would have its bars counted as minus one, a credit for a T-bar
+  // that is not there.
+  if (line[fnumunits] < 1) return;
   const Decimal feet = roundedTbarFeet(line[fvermfsize] * (line[fnumunits] - 1) / 12);
   const Decimal addOn = roundToCents(kTbarPerFoot * feet);
   run_.charge(fmt::format("T-Bar Add On ( {} Bars )", addOn.text(2)), addOn);

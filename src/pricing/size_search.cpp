@@ -109,6 +109,9 @@ BookPlace PriceGrid::walkWhile(const Tag& order, const BookPlace& start, const R
   for (const Row& row : book_.rowsAfter(order, *start)) {
     if (!holds(row) || !tooSmall(row)) return row;
   }
+  // Mends: standing on the book's last row when the rows run out would price a unit wider than every size of
+  // the book's last model from that model's widest row, while the same unit of any other model finds the
+  // next model's row and is not priced from the book at all.
   return {};
 }
 

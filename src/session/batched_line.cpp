@@ -10,6 +10,10 @@ bool isAddMull(const Row& unit) {
   return occursInAnyCase(firstChars(unit[fmodelno], 4), "ADDMULL");
 }
 
+bool isAddMullInCapitals(const Row& unit) {
+  return occursIn(firstChars(unit[fmodelno], 4), "ADDMULL");
+}
+
 bool isBatched(const Row& unit, const BatchTest& test) {
   if (!test.countsAddMulls && isAddMull(unit)) return false;
 
@@ -17,7 +21,9 @@ bool isBatched(const Row& unit, const BatchTest& test) {
   if (isLine && test.needsBatchDate && unit[fbdate].isBlank()) return false;
 
   const bool goesByUnits = isLine && unit[fnumunits] > 0 && !(test.tbarAsOneFrame && unit[ftbar]);
-  if (goesByUnits) return unit[favailbat2] != unit[fqty] * unit[fnumunits];
+  // Settles: a line is batched once its units to batch fall short of what a line not batched holds, and a
+  // T-bar line that is not batched holds its quantity there, not its quantity times its units.
+  if (goesByUnits) return unit[favailbat2] != unit[fqty] * (unit[ftbar] ? 1 : unit[fnumunits]);
   return unit[favailbat] != unit[fqty];
 }
 

@@ -22,6 +22,9 @@ struct BatchTest {
 /// A mull that is added between two windows on site: a model that begins "ADDM" or "MULL".
 bool isAddMull(const Row& unit);
 
+/// The same with the letter case as written: "addm" is no add-mull to the deletion of an order.
+bool isAddMullInCapitals(const Row& unit);
+
 /// `unit` is a line, or a sub-unit. A sub-unit has no batch date, and is tested without.
 bool isBatched(const Row& unit, const BatchTest& test = {});
 

@@ -21,12 +21,8 @@ constexpr TextField kEdtCredentials[] = {rvedt::fnumber,  rvedt::fftpserver, rve
                                          rvedt::fftppass, rvedt::fftplocdir, rvedt::fftpserdir,
                                          rvedt::fftpdiag, rvedt::fdefport};
 
-/// Begins an EDT password that a plain row holds protected.
+/// Begins a password that a plain row holds protected.
 constexpr char kProtectedMark = '\x01';
-
-bool isEdtPassword(const TextField& field) {
-  return FieldName(field) == rvedt::fftppass;
-}
 
 /// The tag joins account and name with nothing between, so AB with CDE and ABC with DE share a key.
 std::optional<Row> loginWithStoredName(const Table& logins, const std::string& account,
@@ -81,8 +77,7 @@ std::optional<CredentialRow> CredentialRow::findLogin(const Settings& settings, 
 
 std::string CredentialRow::operator[](const TextField& field) const {
   const std::string stored = trim(row_[field]);
-  if (plain_ && fields_.data() == kEdtCredentials && isEdtPassword(field) &&
-      stored.starts_with(kProtectedMark)) {
+  if (plain_ && isPassword(field) && stored.starts_with(kProtectedMark)) {
     return decryptdata(*settings_, std::string_view(stored).substr(1));
   }
   if (plain_ || (isLoginPassword(field) && isPasswordHash(stored))) return stored;
@@ -91,11 +86,17 @@ std::string CredentialRow::operator[](const TextField& field) const {
 
 void CredentialRow::setWithOnlyPasswordProtected(const TextField& field, std::string_view text) {
   if ((*settings_)[guseftpservername].empty()) return set(field, text);
-  if (!plain_) {
-    for (const TextField& each : fields_) row_.set(each, openForm(each, (*this)[each]));
-    plain_ = true;
-  }
+  openUp();
   row_.set(field, openForm(field, text));
+}
+
+void CredentialRow::openUp() {
+  if (plain_) return;
+  for (const TextField& each : fields_) {
+    if (isLoginPassword(each) && isPasswordHash(trim(row_[each]))) continue;
+    row_.set(each, openForm(each, (*this)[each]));
+  }
+  plain_ = true;
 }
 
 void CredentialRow::set(const TextField& field, std::string_view text) {
@@ -115,6 +116,7 @@ void CredentialRow::protect() {
 bool CredentialRow::hasPassword(std::string_view typed) const {
   const std::string stored = trim(row_[rvaccount::fpassword]);
   if (isPasswordHash(stored)) return passwordMatches(stored, trim(typed));
+  if (plain_ && stored.starts_with(kProtectedMark)) return (*this)[rvaccount::fpassword] == trim(typed);
   return stored == (plain_ ? trim(typed) : encryptdata(*settings_, typed));
 }
 
@@ -132,6 +134,12 @@ bool CredentialRow::isLoginPassword(const TextField& field) const {
   return fields_.data() == kLoginCredentials && FieldName(field) == rvaccount::fpassword;
 }
 
+bool CredentialRow::isPassword(const TextField& field) const {
+  const FieldName name(field);
+  if (fields_.data() == kEdtCredentials) return name == rvedt::fftppass;
+  return name == rvaccount::fpassword || name == rvaccount::fpassword2;
+}
+
 bool CredentialRow::holdsPasswordHash() const {
   return row_.layout().field(rvaccount::fpassword).width >= kLongestPasswordHash;
 }
@@ -146,7 +154,8 @@ std::string CredentialRow::storedForm(const TextField& field, std::string_view t
 
 std::string CredentialRow::openForm(const TextField& field, std::string_view text) const {
   const std::string value = trim(text);
-  if (value.empty() || !isEdtPassword(field)) return value;
+  if (value.empty() || !isPassword(field)) return value;
+  if (isLoginPassword(field) && holdsPasswordHash()) return hashPassword(value);
   return kProtectedMark + encryptdata(*settings_, left(value, row_.layout().field(field).width - 1));
 }
 
@@ -162,7 +171,7 @@ bool passwordsRequired(const Settings& settings, const Row& accountSettings) {
 }
 
 void setPasswordsRequired(const Settings& settings, Row& accountSettings, bool required) {
-  accountSettings.set(rvdeini::fupw, required ? "" : encryptdata(settings, settings[kNoPasswordsMarker]));
+  accountSettings.set(rvdeini::fupw, required ? "" : settings[kNoPasswordsMarker]);
 }
 
 }  // namespace rvde

@@ -25,8 +25,9 @@ inline constexpr TextSetting guseftpservername{"guseftpservername"};
 std::string encryptdata(const Settings& settings, std::string_view text);
 std::string decryptdata(const Settings& settings, std::string_view stored);
 
-/// A row of `rvaccount` or `rvedt`, read and written in clear text. Rows from before protection was in use
-/// are plain, and which form a row has is settled when this is made.
+/// A row of `rvaccount` or `rvedt`, read and written in clear text. A row is plain, perhaps but for its
+/// passwords, or protected whole; which form it has is settled when this is made, and every form stays
+/// readable.
 ///
 /// A login password is never turned back into text: it is stored as a one-way hash, in a row of either form,
 /// and only checked. Older rows, and tables whose field is still too narrow for a hash, hold it as the other
@@ -36,8 +37,7 @@ class CredentialRow {
   /// A login row is plain when its authority is one of the six words.
   static CredentialRow ofLogin(const Settings& settings, Row row);
 
-  /// An EDT settings row is plain when its server begins with `guseftpservername`. A plain row may still hold
-  /// its password protected, behind a mark that no typed password begins with.
+  /// An EDT settings row is plain when its server begins with `guseftpservername`.
   static CredentialRow ofEdt(const Settings& settings, Row row);
 
   /// The login of that account and user in `logins`: by the protected name, then by the name as typed.
@@ -61,6 +61,10 @@ class CredentialRow {
   /// not be told from a protected one, so the row is then protected whole, as `set` does.
   void setWithOnlyPasswordProtected(const TextField& field, std::string_view text);
 
+  /// Stores a row protected whole as plain text but for its passwords, which stay protected behind a mark
+  /// that no typed password begins with (a login password as its hash). A plain row stays as it is.
+  void openUp();
+
   /// Protects every field, and hashes a login password that is no hash yet. A hash stays as it is.
   void protect();
 
@@ -78,12 +82,14 @@ class CredentialRow {
   CredentialRow(const Settings& settings, Row row, std::span<const TextField> fields, bool plain);
 
   bool isLoginPassword(const TextField& field) const;
+  /// A login's or the transfer settings' password, which a plain row still keeps protected.
+  bool isPassword(const TextField& field) const;
   bool holdsPasswordHash() const;
 
   /// What a field stores for `text`, which is trimmed.
   std::string storedForm(const TextField& field, std::string_view text) const;
 
-  /// What a field of a plain EDT row stores for `text`: the password marked and protected, others as given.
+  /// What a field of a plain row stores for `text`: a password marked and protected, others as given.
   std::string openForm(const TextField& field, std::string_view text) const;
 
   const Settings* settings_;

@@ -82,6 +82,10 @@ struct Installation {
 
   /// Between the paths that tables and settings hold as text and the real ones.
   PathResolver paths() const { return PathResolver(gkesdir, driveRoot); }
+
+  /// A picture that comes with the program, named as a screen names it: "images\ok.png" lies in the program
+  /// folder's Images.
+  std::filesystem::path programPicture(std::string_view stored) const { return paths().resolve(stored); }
 };
 
 /// Reads the settings of the installation in `programFolder`, with the key phrase from the user's file, and

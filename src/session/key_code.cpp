@@ -4,6 +4,7 @@
 #include "platform/crypto/password_hash.h"
 #include "platform/os/files.h"
 #include "session/database.h"
+#include "session/plant_switches.h"
 #include "session/session.h"
 
 namespace rvde {
@@ -42,6 +43,11 @@ bool isMaintenancePassCode(const Session& session, std::string_view typed) {
   return matchesStoredCode(session, gmaintenancepasscode, lower(trim(typed)));
 }
 
+bool isMaintenanceKeyCode(const Session& session, std::string_view typed) {
+  const std::string code = configprocode(session, "gMaintenanceKeyCode");
+  return !code.empty() && sameTextAnyCase(trim(typed), code);
+}
+
 bool isPriceUnlockPassCode(const Session& session, std::string_view typed) {
   return matchesStoredCode(session, gpriceunlockpasscode, trim(typed));
 }
@@ -64,10 +70,15 @@ KeyCodeGate::KeyCodeGate(const Session& session, std::function<std::string()> as
       gdclickcount_(count == Count::Shared ? &session.group<DoubleClicks>().gdclickcount : &ownCount_) {}
 
 bool KeyCodeGate::doubleClicked(AtPlant atPlant) {
+  const std::optional<std::string> typed = askWhenDue(atPlant);
+  return typed && isMaintenancePassCode(session_, *typed);
+}
+
+std::optional<std::string> KeyCodeGate::askWhenDue(AtPlant atPlant) {
   const bool asksAtOnce = atPlant == AtPlant::EveryDoubleClick && session_.database().gplantdatabase;
-  if (++*gdclickcount_ < 3 && !asksAtOnce) return false;
+  if (++*gdclickcount_ < 3 && !asksAtOnce) return std::nullopt;
   *gdclickcount_ = 0;
-  return isMaintenancePassCode(session_, askForCode_());
+  return askForCode_();
 }
 
 }  // namespace rvde

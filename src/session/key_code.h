@@ -3,6 +3,7 @@
 // The hidden maintenance entries: double-clicks in the right place ask for a Key Code.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ inline constexpr TextSetting gmaintenancepasscode{"gmaintenancepasscode"};
 
 /// Whether `typed`, trimmed and in lower case, is the whole Key Code. An empty setting admits nobody.
 bool isMaintenancePassCode(const Session& session, std::string_view typed);
+
+/// Whether `typed`, trimmed, is the whole maintenance key code "gMaintenanceKeyCode" of the key/value
+/// settings table, in any letter case. That table is shared with the plant's other programs, which read the
+/// code as it stands there. Without the table, the row or a code, nobody is admitted.
+bool isMaintenanceKeyCode(const Session& session, std::string_view typed);
 
 /// A hash of the code that unlocks the prices of an acknowledged order in the pricing calculator, kept as
 /// the Key Code is.
@@ -55,6 +61,9 @@ class KeyCodeGate {
 
   /// Counts one double-click, and asks when it is time. True when the Key Code was given.
   bool doubleClicked(AtPlant atPlant = AtPlant::EveryDoubleClick);
+
+  /// Counts one double-click, and asks when it is time. What was typed, or nothing when it was not asked.
+  std::optional<std::string> askWhenDue(AtPlant atPlant = AtPlant::EveryDoubleClick);
 
  private:
   const Session& session_;

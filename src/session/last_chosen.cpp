@@ -11,8 +11,8 @@ constexpr std::string_view kTextOptions =
     "flock flcktyp flckclr patiodoorflckclr faccy fglstr fglstr1 fglstr2 fglstrpd fglstr1pd fglstr2pd "
     "fscreenpd";
 constexpr std::string_view kOptionsThatStartFalse = "fjchannel fkframe fhardware fgloa color";
-// The in-lite tempering starts null, not false: its list falls back to the model's default until one is
-// chosen.
+// Settles: the handler of the in-lite (DuDazo) tempering governs its memory: it gives a new line the model's
+// default while nothing has been chosen since the order opened, so the memory starts null, not false.
 constexpr std::string_view kOptionsThatStartNull = "fcoastal fvntl fplunglock fbreather filt";
 
 }  // namespace

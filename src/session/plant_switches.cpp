@@ -7,22 +7,40 @@
 
 namespace rvde {
 
+namespace {
+
+/// Lead times and codes may end in line breaks, which are dropped; switches and numbers are read as typed.
+std::string withoutLineBreaks(const std::string& value) {
+  return trim(withoutChars(value, "\r\n"));
+}
+
+/// A row answers for a keyword that its own keyword begins with, capitalisation included.
+template <class Field>
+std::string rawValueOf(const Table& table, std::string_view keyword, const Field& field) {
+  const auto row = table.findBeginning(configpro::KEYWORD, keyword);
+  return row ? (*row)[field] : std::string();
+}
+
+}  // namespace
+
+std::string configprocode(const Session& session, std::string_view keyword) {
+  if (!session.hasTable(configpro::table)) return {};
+  return withoutLineBreaks(rawValueOf(session.open(configpro::table), keyword, configpro::setting2));
+}
+
 void applyconfigpro(Session& session, std::string_view program) {
   if (upper(trim(program)) != "RVDE" || !session.hasTable(configpro::table)) return;
 
   const Table table = session.open(configpro::table);
-  const auto rawValueOf = [&](std::string_view keyword, const auto& field) {
-    const auto row = table.findBeginning(configpro::KEYWORD, keyword);
-    return row ? (*row)[field] : std::string();
-  };
-  // Lead times and codes may end in line breaks, which are dropped; switches and numbers are read as typed.
   const auto valueOf = [&](std::string_view keyword, const auto& field) {
-    return trim(withoutChars(rawValueOf(keyword, field), "\r\n"));
+    return withoutLineBreaks(rawValueOf(table, keyword, field));
   };
   const auto isOn = [&](std::string_view keyword) {
-    return trim(rawValueOf(keyword, configpro::setting)).starts_with('1');
+    return trim(rawValueOf(table, keyword, configpro::setting)).starts_with('1');
   };
-  const auto number = [&](std::string_view keyword) { return val(rawValueOf(keyword, configpro::setting)); };
+  const auto number = [&](std::string_view keyword) {
+    return val(rawValueOf(table, keyword, configpro::setting));
+  };
   const auto leadTime = [&](std::string_view keyword) { return val(valueOf(keyword, configpro::setting)); };
 
   session.plantSwitches() = {

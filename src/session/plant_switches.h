@@ -32,6 +32,10 @@ struct PlantSwitches {
   std::string glockdownunlockcode;
 };
 
+/// The code that the key/value settings table holds for `keyword` in `setting2`, without its line breaks.
+/// Empty where the table, the row or the code is missing. Read afresh at each call.
+std::string configprocode(const Session& session, std::string_view keyword);
+
 /// Reads the switches of the profile `program`, of which this program has one, "RVDE". Without the table
 /// they stay as they are.
 void applyconfigpro(Session& session, std::string_view program);

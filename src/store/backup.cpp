@@ -37,7 +37,8 @@ void backUpSet(const Session& session, const FileSet& files, const fs::path& fol
 std::vector<std::string> backUpFiles(const Session& session, Manner manner, Progress* window) {
   std::unique_ptr<Progress> ownWindow;
   if (window == nullptr) {
-    ownWindow = session.prompts().startProgress("Database Backup", {1, kBackingUp, "File progress..."});
+    ownWindow = session.prompts().startProgress(session.caption("Database Backup"),
+                                                {1, kBackingUp, "File progress..."});
     window = ownWindow.get();
     window->show(kBackingUp, 0, 1);
   }
@@ -69,7 +70,9 @@ std::vector<std::string> backUpFiles(const Session& session, Manner manner, Prog
 bool backup(Session& session, Manner manner, Progress* window) {
   session.data().closeAll();
   const std::vector<std::string> failed = backUpFiles(session, manner, window);
-  // A file left out is told and the maintenance stops: it must not go on over data with no copy of its own.
+  // Mends: a file that could not be copied would still be reported as "Backup completed!", and the
+  // maintenance would go on to repair, pack and re-index data of which no copy was made. So a file left out
+  // is named, even in a quiet run, and the answer is false, which stops the maintenance.
   if (!failed.empty()) {
     session.prompts().tell("Backup Incomplete",
                            "These files could not be copied to " +

@@ -12,7 +12,6 @@
 #include "session/installation.h"
 #include "session/session.h"
 #include "session/settings.h"
-#include "store/orphan_keeping.h"
 
 namespace rvde {
 namespace {
@@ -50,7 +49,8 @@ void useit(const Session& session, const fs::path& table, Manner manner) {
                                " appears to be damaged. Would you like to try and repair this table?\r\r"
                                "Click on \"Yes\" to attempt to repair, or \"No\" to skip.";
   if (manner == Manner::Visible && !session.prompts().confirm(name, question)) return;
-  // A repair tool that could not be started is told, or the user would take the table for mended.
+  // Mends: a repair tool that could not be started would pass without a word, and the user who asked for the
+  // repair would take the damaged table for mended and go on working on it.
   if (const StartResult repair = runRepairTool(session, table); !repair) {
     session.prompts().tell(name, "The table " + name + " could not be repaired.\r\r" + repair.problem,
                            Icon::Warning);
@@ -70,24 +70,28 @@ struct ScanTexts {
   std::string afterRemoval = atStart;
 };
 
-/// A scan over some rows of one table, each removed for the reason that `reasonToRemove` answers, if any.
+/// A scan over some rows of one table, each removed when `isToRemove` says so.
 struct Scan {
   Table& table;
   Rows rows;
-  std::function<std::optional<std::string>(const Row&)> reasonToRemove;
+  std::function<bool(const Row&)> isToRemove;
   ScanTexts texts;
 };
 
-int removeAll(const Session& session, const Scan& scan, OrphanKeeping& keeping, Manner manner) {
+int removeAll(const Session& session, const Scan& scan, Manner manner) {
   int removed = 0;
   const auto report = [&](const std::string& text) {
     if (manner == Manner::Visible) session.prompts().notice(text + std::to_string(removed));
   };
   report(scan.texts.atStart);
   for (Row& row : scan.rows) {
-    const std::optional<std::string> reason = scan.reasonToRemove(row);
-    // A row that another workstation has locked belongs to an order that is still being entered.
-    if (!reason || !keeping.remove(scan.table, row, *reason)) continue;
+    // Mends: a row that another workstation holds locked is one of an order still being entered there (a
+    // new header is stored and locked before its dealer is chosen); marking it deleted would either stop the
+    // check at that row with the lock's error, leaving every later orphan, or hide the order from the user
+    // who is entering it.
+    if (!scan.isToRemove(row) || !scan.table.lock(row)) continue;
+    row.remove();
+    scan.table.unlock(row);
     ++removed;
     report(scan.texts.afterRemoval);
   }
@@ -99,39 +103,27 @@ void removeOrphans(const Session& session, const OrderFiles& files, Manner manne
   Table lines = session.open(files.lines);
   Table units = session.open(files.units);
   Table accessories = session.open(files.accessories);
-  OrphanKeeping keeping(session);
 
-  const auto whyEmpty = [&](const Row& header) -> std::optional<std::string> {
-    if (isBlank(header[fdealerno])) return "no dealer number";
-    if (lines.find(kxwot::FWKORDERNO, header[fwkorderno]) ||
-        accessories.find(kxwac::FWKORDERNO, header[fwkorderno])) {
-      return std::nullopt;
-    }
-    return "no lines and no accessory lines";
+  const auto isEmpty = [&](const Row& header) {
+    return isBlank(header[fdealerno]) || !(lines.find(kxwot::FWKORDERNO, header[fwkorderno]) ||
+                                           accessories.find(kxwac::FWKORDERNO, header[fwkorderno]));
   };
-  const auto whyOrphan = [&](const Row& row) -> std::optional<std::string> {
-    if (headers.find(kxwom::FWKORDERNO, row[fwkorderno])) return std::nullopt;
-    return "no header";
-  };
-  const auto whyUnitOrphan = [&](const Row& unit) -> std::optional<std::string> {
-    if (lines.find(kxwot::FSERIALNO, unit[fserialno2])) return std::nullopt;
-    return "no line " + trim(unit[fserialno2]);
-  };
+  const auto isOrphan = [&](const Row& row) { return !headers.find(kxwom::FWKORDERNO, row[fwkorderno]); };
+  const auto isUnitOrphan = [&](const Row& unit) { return !lines.find(kxwot::FSERIALNO, unit[fserialno2]); };
 
   counts.emptyHeaders += removeAll(
       session,
       {headers,
        headers.rows(kxwom::FWKORDERNO),
-       whyEmpty,
+       isEmpty,
        {"Scanning for empty Quotes & Orders - Found: ", "Scanning for empty Quotes & Orders - Found "}},
-      keeping, manner);
-  counts.orphans +=
-      removeAll(session, {accessories, accessories.rows(), whyOrphan, {"Scanning Orphans - WAC - Found: "}},
-                keeping, manner);
+      manner);
   counts.orphans += removeAll(
-      session, {units, units.rows(), whyUnitOrphan, {"Scanning Orphans - WOW - Found: "}}, keeping, manner);
-  counts.orphans += removeAll(session, {lines, lines.rows(), whyOrphan, {"Scanning Orphans - WOT - Found: "}},
-                              keeping, manner);
+      session, {accessories, accessories.rows(), isOrphan, {"Scanning Orphans - WAC - Found: "}}, manner);
+  counts.orphans +=
+      removeAll(session, {units, units.rows(), isUnitOrphan, {"Scanning Orphans - WOW - Found: "}}, manner);
+  counts.orphans +=
+      removeAll(session, {lines, lines.rows(), isOrphan, {"Scanning Orphans - WOT - Found: "}}, manner);
 }
 
 }  // namespace

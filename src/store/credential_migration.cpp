@@ -16,16 +16,17 @@ namespace {
 constexpr TextSetting kRecalledSettingsAccount{"grecalledsettingsaccount"};
 constexpr std::string_view kSkipMarker = "%";
 
-/// Nobody could log in with a row that has no name or no authority. A protected row stays protected: its mail
-/// account and server are kept from whoever can read the table, and only its blanks are filled in.
+/// Each row of the earlier form is read once and stored plain but for its passwords. Nobody could log in with
+/// a row that has no name or no authority, so what cannot be read of those is filled in.
 void completeLogins(const Session& session, const Table& logins) {
   for (Row& row : logins.rows()) {
     CredentialRow login = CredentialRow::ofLogin(session.settings(), row);
     if (login.isPlain()) continue;
-    if (login[rvaccount::fusername].empty())
-      login.set(rvaccount::fusername, upper(row[rvaccount::facctname]));
-    if (login[rvaccount::fauthority].empty()) {
-      login.set(rvaccount::fauthority, session.database().gplantdatabase ? "SUPER" : "ADMIN");
+    login.openUp();
+    if (isBlank(login.row()[rvaccount::fusername]))
+      login.row().set(rvaccount::fusername, upper(trim(row[rvaccount::facctname])));
+    if (isBlank(login.row()[rvaccount::fauthority])) {
+      login.row().set(rvaccount::fauthority, session.database().gplantdatabase ? "SUPER" : "ADMIN");
     }
   }
 }

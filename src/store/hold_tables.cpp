@@ -15,7 +15,10 @@ struct HoldTable {
   const TableDefinition& model;
 };
 
-/// The headers stand for the whole set, so they are made last: a set left half made is made anew.
+/// The headers stand for the whole set.
+// Mends: made first, the headers of a set whose making stopped part-way (a full disk, a table that could not
+// be read) would tell every later start that the set is there, and the held orders would never find their
+// line, sub-unit or accessory tables. Made last, a set left half made is made anew at the next start.
 constexpr std::string_view kHeaders = "HRWOM.DBF";
 constexpr HoldTable kHoldTables[] = {
     {"HRWOT.DBF", kxwot::table},

@@ -63,15 +63,18 @@ bool isPortable(const Settings& settings) {
 Rows rowsWithKeyOf(const Row& row, const Table& table, const CriticalTable& critical) {
   std::string key;
   for (const TextField& field : critical.key) key += row[field];
-  // The key of a login joins account and name with nothing between, so two logins can share one.
+  // Mends: the key of a login joins account and name with nothing between, so the logins AB with CDE and
+  // ABC with DE share one, and the first of them found would be overwritten with the other's name, authority
+  // and password. A twin has the same first field too.
   const TextField first = critical.key.front();
   return table.rowsWith(critical.tag, key).where([=](const Row& other) {
     return other[first] == row[first];
   });
 }
 
-/// Whether every password hash of `source` fits the local table whole: a cut hash lets nobody in, and the
-/// local table may not have room for one yet.
+/// Whether every password hash of `source` fits the local table whole.
+// Mends: a local table that has no room for a whole hash yet would store it cut, and a cut hash lets nobody
+// in: the user who could log in away from the primary with the older row could not any longer.
 bool fitsIn(const Row& source, const Layout& local) {
   return std::ranges::all_of(source.layout().fields(), [&](const Field& field) {
     if (field.type != FieldType::Text || !local.has(field)) return true;
@@ -85,13 +88,15 @@ void copyRow(const Row& source, const Table& primary, Table& local, const Critic
   const Rows twins = rowsWithKeyOf(source, local, critical);
   std::optional<Row> twin = twins.first();
   if (source.isDeleted()) {
-    // A dealer who was deleted and entered again has both rows, and the live one counts.
+    // Mends: a dealer who was deleted and entered again has both rows at the primary; the deleted one, when
+    // it comes after the live one, would delete the local dealer that the primary still has live.
     if (twin && rowsWithKeyOf(source, primary, critical).empty()) twin->remove();
     return;
   }
   if (!twin) twin = twins.includingDeleted().first();
   if (!twin) twin = local.append();
-  // A dealer or login that is live at the primary is live here too, or it could not log in away from it.
+  // Mends: a local row that is deleted takes the primary's values but would stay deleted, so a dealer or
+  // login that is live at the primary could not be used away from it.
   if (twin->isDeleted()) twin->recall();
   twin->copyFieldsFrom(source);
 }

@@ -18,7 +18,7 @@ ModelDiscountOverrideGrid::ModelDiscountOverrideGrid(Prompts& prompts) : prompts
 
 void ModelDiscountOverrideGrid::checkOverride(Row& row) {
   const Decimal override = row[discmod::discoverd];
-  if (override == 0 || override < row[discmod::discount]) return;
+  if (override < row[discmod::discount]) return;
   prompts_.tell(
       "Discount Override",
       "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "

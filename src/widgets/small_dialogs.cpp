@@ -13,7 +13,71 @@ namespace {
 
 using namespace forms;
 
-/// A masked box, whose text is the answer however the prompt is left.
+const char* pictureOfIcon(std::string_view icon) {
+  switch (upper(charAt(icon, 1))) {
+    case 'Q':
+      return "question.png";
+    case 'S':
+      return "stop.png";
+    case 'C':
+      return "caution.png";
+    default:
+      return "information.png";
+  }
+}
+
+/// The folder of the message signs: the data directory up to its first "Data" folder, in any case, and its
+/// "PicsandLogos". A data directory without one keeps its own folder.
+// Mends: cut wherever the letters "DATA\" first stand, a data directory such as C:\MYDATA\KTR\DATA\ would
+// look for the signs in C:\MYPicsandLogos\ and show none; only a whole folder named Data counts.
+std::filesystem::path signsFolder(const std::filesystem::path& dataDirectory) {
+  std::filesystem::path upToData;
+  for (const std::filesystem::path& part : dataDirectory) {
+    if (sameTextAnyCase(textOfPath(part), "Data")) return inAnyCase(upToData / "PicsandLogos");
+    upToData /= part;
+  }
+  return inAnyCase(dataDirectory / "PicsandLogos");
+}
+
+/// A longer message gets a wider box, so that it does not grow into a tower.
+int widthForLine(int widestLine) {
+  constexpr std::pair<int, int> kWidthsBelow[] = {{200, 200},  {400, 250},  {700, 300},
+                                                  {1400, 350}, {2100, 400}, {3500, 450}};
+  for (const auto& [limit, width] : kWidthsBelow) {
+    if (widestLine < limit) return width;
+  }
+  return 500;
+}
+
+ButtonMessageMeasures::Area messageArea(const ButtonMessageParts& parts) {
+  constexpr int kTop = 40;
+  if (parts.lineWidths.empty()) return {.top = kTop};
+  const int widest = std::max(100, *std::ranges::max_element(parts.lineWidths));
+  const int width = widthForLine(widest);
+  int lines = static_cast<int>(parts.lineWidths.size());
+  for (const int line : parts.lineWidths) {
+    if (line > width) lines += line / width;
+  }
+  return {.top = kTop, .width = width, .height = lines * (parts.letterHeight + 2) + 16};
+}
+
+constexpr int kButtonsInRow = 4;
+constexpr int kButtonGap = 12;
+
+std::vector<int> rowOf(const std::vector<int>& places, int row) {
+  std::vector<int> inRow;
+  for (const int place : places) {
+    if (place / kButtonsInRow == row) inRow.push_back(place);
+  }
+  return inRow;
+}
+
+int rowWidth(const std::vector<int>& row, int buttonWidth) {
+  const int count = static_cast<int>(row.size());
+  return count == 0 ? 0 : count * buttonWidth + (count - 1) * kButtonGap;
+}
+
+/// The masked code box, whose text is the answer however the prompt is left.
 class CodePrompt : public Form {
  public:
   explicit CodePrompt(std::string caption) : Form(std::move(caption)) {
@@ -48,55 +112,31 @@ Input& makeBoxFor(Panel& owner, const ValueRequest& request) {
   return request.format.empty() ? box : box.mask(request.format);
 }
 
-constexpr int kPixelsForLetter = 7;
-
-int widthOfWidest(const std::vector<std::string>& texts) {
-  size_t letters = 0;
-  for (const std::string& text : texts) letters = std::max(letters, trim(text).size());
-  return static_cast<int>(letters) * kPixelsForLetter;
-}
-
-/// A longer message gets a wider box, so that it does not grow into a tower. An empty one, which no caller
-/// sends, keeps the narrowest width: the layout, not a sum of pixels, sizes the box.
-int widthOfMessage(std::string_view text) {
-  constexpr std::pair<int, int> kWidthsBelow[] = {{200, 200},  {400, 250},  {700, 300},
-                                                  {1400, 350}, {2100, 400}, {3500, 450}};
-  const int widestLine = widthOfWidest(split(text, '\r'));
-  for (const auto& [limit, width] : kWidthsBelow) {
-    if (widestLine < limit) return width;
-  }
-  return 500;
-}
-
-const char* pictureOfIcon(std::string_view icon) {
-  switch (upper(charAt(icon, 1))) {
-    case 'Q':
-      return "question.png";
-    case 'S':
-      return "stop.png";
-    case 'C':
-      return "caution.png";
-    default:
-      return "information.png";
-  }
-}
-
-/// The box is laid out, not placed by the pixel: the message's width follows its widest line as above, and
-/// the layout wraps it, centres the rows of buttons and fits the height.
+/// Placed to the pixel, as its measures say: the icon in the band at its left, the message beside it, and
+/// the buttons in one or two centred rows below.
 class ButtonMessageBox : public Form {
  public:
   ButtonMessageBox(const Session& session, const ButtonMessage& message)
-      : Form(session.caption(message.caption), Placement::OwnWindow), text_(message.text) {
-    const std::filesystem::path pictures =
-        session.installation().paths().beforeFirstDataBackslash(session.gdatadir()) / "PicsandLogos";
-    icon_.file(inAnyCase(pictures / pictureOfIcon(message.icon)));
-    layOut(Column{
-        Centred{Across{icon_.size(48, 48), Width{widthOfMessage(message.text), text_.wraps()}}},
-        buttonRow(message.buttons, 0),
-        buttonRow(message.buttons, kButtonsInRow),
-    });
+      : Form(session.caption(message.caption), Placement::OwnWindow) {
+    text_.setText(message.text);
+    text_.wraps().align(Align::Left);
+    icon_.file(signsFolder(session.gdatadir()) / pictureOfIcon(message.icon)).size(kIconSide, kIconSide);
+    const ButtonMessageMeasures measures = measureButtonMessage(partsOf(message));
+    std::vector<Element> places{At{(100 - kIconSide) / 2, measures.message.top, kIconSide, kIconSide, icon_}};
+    const auto& [left, top, width, height] = measures.message;
+    places.push_back(At{left, top, width, height, text_});
+    for (const auto& [index, area] : measures.buttons) {
+      Button& button = body().make<Button>(trim(message.buttons[index])).onRun([this, index] {
+        pressed_ = index + 1;
+        close();
+      });
+      places.push_back(At{area.left, area.top, area.width, area.height, button});
+    }
+    layOut(Placed{measures.width, measures.height, std::move(places)});
     closeOnEscape();
     withoutTitleBar();
+    staysOnTop();
+    centredOnScreen();
   }
 
   int ask() {
@@ -105,19 +145,25 @@ class ButtonMessageBox : public Form {
   }
 
  private:
-  static constexpr int kButtonsInRow = 4;
+  static constexpr int kIconSide = 48;
 
-  Element buttonRow(const std::vector<std::string>& captions, int first) {
-    const int width = widthOfWidest(captions) + 100;
-    std::vector<Element> row;
-    for (int index = first; index < std::min<int>(first + kButtonsInRow, captions.size()); ++index) {
-      if (captions[index].empty()) continue;
-      row.push_back(Width{width, body().make<Button>(trim(captions[index])).onRun([this, index] {
-                            pressed_ = index + 1;
-                            close();
-                          })});
+  /// Measured in the message's own letters; the buttons are as wide as the widest caption and 100 more.
+  ButtonMessageParts partsOf(const ButtonMessage& message) const {
+    ButtonMessageParts parts{
+        .letterHeight = text_.letterHeight(), .iconWidth = kIconSide, .buttonHeight = 30};
+    if (!message.text.empty()) {
+      // A carriage return and line feed are one break.
+      for (const std::string& line : split(message.text, '\r'))
+        parts.lineWidths.push_back(text_.widthOf(line.starts_with('\n') ? line.substr(1) : line));
     }
-    return Centred{Across(row)};
+    int widestCaption = 0;
+    for (int place = 0; place < std::min<int>(message.buttons.size(), 2 * kButtonsInRow); ++place) {
+      if (message.buttons[place].empty()) continue;
+      parts.buttonPlaces.push_back(place);
+      widestCaption = std::max(widestCaption, text_.widthOf(trim(message.buttons[place])));
+    }
+    parts.buttonWidth = widestCaption + 100;
+    return parts;
   }
 
   Picture icon_;
@@ -158,8 +204,8 @@ std::optional<Value> comget1data(const ValueRequest& request) {
   return form.run() ? std::optional(box.value()) : std::nullopt;
 }
 
-void comshowformulahelp(std::string_view helpText, std::string_view caption) {
-  Form form(std::string(caption.empty() ? " Help with Formula Strings" : caption));
+void comshowformulahelp(const Session& session, std::string_view helpText, std::string_view caption) {
+  Form form(session.caption(caption.empty() ? " Help with Formula Strings" : caption));
   MemoBox text;
   text.readOnly().named("help").setText(helpText);
   form.setSize(760, 560);
@@ -168,12 +214,12 @@ void comshowformulahelp(std::string_view helpText, std::string_view caption) {
   form.run();
 }
 
-void commessageeditbox(std::string_view text) {
-  Form form("System Message");
+void commessageeditbox(const Session& session, std::string_view text) {
+  Form form(session.caption("System Message"));
   MemoBox message;
   Button ok("Ok");
-  // The box keeps its scroll bars, so that a long file name or address is never cut off unseen.
-  message.readOnly().named("message").setText(text);
+  // Without scroll bars the lines wrap, so a long file name or address still shows whole.
+  message.readOnly().scrollBars(false).named("message").setText(text);
   form.setSize(600, 340);
   form.layOut(Column{message, Buttons{ok}});
   ok.byDefault().cancels().onRun([&] { form.close(); });
@@ -182,6 +228,30 @@ void commessageeditbox(std::string_view text) {
 
 int exmsgbox(const Session& session, const ButtonMessage& message) {
   return ButtonMessageBox(session, message).ask();
+}
+
+ButtonMessageMeasures measureButtonMessage(const ButtonMessageParts& parts) {
+  ButtonMessageMeasures measures{.message = messageArea(parts)};
+  const ButtonMessageMeasures::Area& message = measures.message;
+  const std::vector<int> rows[] = {rowOf(parts.buttonPlaces, 0), rowOf(parts.buttonPlaces, 1)};
+  const int rowTops[] = {message.top + message.height + 24,
+                         message.top + message.height + parts.buttonHeight + 36};
+  const int widerRow = std::max(rowWidth(rows[0], parts.buttonWidth), rowWidth(rows[1], parts.buttonWidth));
+  measures.width = std::max(widerRow + 24, 25 + parts.iconWidth + message.width);
+  measures.message.left = (measures.width - 100) / 2 - message.width / 2 + 100;
+  measures.height = 12;
+  for (int row = 0; row < 2; ++row) {
+    const int start = measures.width / 2 - rowWidth(rows[row], parts.buttonWidth) / 2;
+    int step = 0;
+    for (const int place : rows[row]) {
+      // Settles: the buttons of a row stand a gap of 12 apart, as the row's width that centres them counts.
+      const int left = start + step++ * (parts.buttonWidth + kButtonGap);
+      measures.buttons.emplace_back(
+          place, ButtonMessageMeasures::Area{left, rowTops[row], parts.buttonWidth, parts.buttonHeight});
+      measures.height = rowTops[row] + parts.buttonHeight + 12;
+    }
+  }
+  return measures;
 }
 
 }  // namespace rvde

@@ -45,6 +45,13 @@ TEST(SettingsMemo, OnlyTheFirstSystemDefaultCounts) {
   EXPECT_EQ(SettingsMemo("[SYSTEMDEFAULTS]\r[END]\r").systemdefaults(), std::nullopt);
 }
 
+/// The line that closes a section is read no further: walking goes on after it, so a heading repeated there
+/// opens nothing.
+TEST(SettingsMemo, TheLineThatClosesASectionOpensNoSection) {
+  const SettingsMemo memo("[OPTIONDEFAULTS]\rflowe=270{}[]()\r[OPTIONDEFAULTS]\rfcolor=w{}[]()\r[END]\r");
+  EXPECT_THAT(memo.optiondefaults(), ElementsAre(FieldsAre("flowe", "270", "", "", "")));
+}
+
 TEST(SettingsMemo, SaysWhichModelsAreAvailable) {
   const auto admits = [](const char* entries, const char* productLine, const char* number) {
     Row model(kxwin::table.layout());

@@ -76,8 +76,12 @@ TEST_F(SingleSendDesk, EveryChannelIsTriedAndEachTryLogged) {
   EXPECT_THAT(order.header()[ftranlog], HasSubstr("Email acknowledgement sent - Single Send 03/10/2026"));
   EXPECT_THAT(order.header()[ftranlog], HasSubstr("Fax acknowledgement sent - Single Send"));
   EXPECT_EQ(desk.prompts.messages.back().title, "Send Acknowledgement Session Completed");
-  EXPECT_THAT(desk.prompts.messages.back().text,
-              HasSubstr("There was at least one send failer in the following sessions: \r\rFax\r\r"));
+  EXPECT_EQ(
+      desk.prompts.messages.back().text,
+      "There was at least one send failer in the following sessions: \r\rFax\r\rYou can check the status "
+      "of sent items by using your Email \"Sent\" folder, the eFax Control Panel and/or the KTR "
+      "Acknowledgements Log.");
+  EXPECT_FALSE(desk.prompts.logLines.empty()) << "the mail server's answer is logged";
   EXPECT_TRUE(acknowledgementTable(desk.session, pendconf::table).rows().empty());
 
   const std::string envelope = readFile(folder / "2.txt");

@@ -86,6 +86,7 @@ TEST_F(MailDesk, MailsslSendsToEveryListWithTheBlindCopyOnlyInTheEnvelope) {
                                            .attachments = {first, second}});
 
   ASSERT_TRUE(sent) << ::testing::PrintToString(desk.prompts.logLines);
+  EXPECT_EQ(desk.prompts.notices, (std::vector<std::string>{"Sending email...", "Closing Email Service..."}));
   EXPECT_EQ(readFile(folder / "1.txt"),
             "ack@quellmont.example\na@x.example\nb@x.example\nc@x.example\nd@x.example\n");
   const std::string message = received();
@@ -111,18 +112,28 @@ TEST_F(MailDesk, MailsslTellsWhatFailedUnlessSilentAndAnswersFalse) {
     std::string to;
     std::string title;
     std::string firstLine;
+    std::vector<std::string> notices;
   };
+  const std::vector<std::string> sending{"Sending email..."};
   const std::string rightPassword = mail.gpassword2;
   const std::string rightPort = mail.gsmtpport;
   const std::vector<Case> cases{
-      {"blank To", [] {}, " ; ", "No Email Address",
-       "No \"Send To\" email Address Provided. Email processing will terminate."},
+      {"blank To",
+       [] {},
+       " ; ",
+       "No Email Address",
+       "No \"Send To\" email Address Provided. Email processing will terminate.",
+       {}},
       {"wrong password", [&] { mail.gpassword2 = "wrong"; }, "a@x.example", "Email Unsuccessful",
-       "Cannot connect to the SMTP server.\r\rError Code:   67\r"},
+       "Cannot connect to the SMTP server.\r\rError Code:   67\r", sending},
       {"nobody listening", [&] { mail.gsmtpport = std::to_string(unusedPort()); }, "a@x.example",
-       "Email Unsuccessful", "Cannot connect to the SMTP server."},
-      {"refused recipient", [] {}, "nobody@x.example", "Email Unsuccessful",
-       "Could not connect to the Email Server.\r\rError Code:   55\rError:        The mail server"},
+       "Email Unsuccessful", "Cannot connect to the SMTP server.", sending},
+      {"refused recipient",
+       [] {},
+       "nobody@x.example",
+       "Email Unsuccessful",
+       "Could not connect to the Email Server.\r\rError Code:   55\rError:        The mail server",
+       {"Sending email...", "Closing Email Service..."}},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
@@ -130,8 +141,10 @@ TEST_F(MailDesk, MailsslTellsWhatFailedUnlessSilentAndAnswersFalse) {
     mail.gsmtpport = rightPort;
     each.arrange();
     desk.prompts.messages.clear();
+    desk.prompts.notices.clear();
     EXPECT_FALSE(mailssl(desk.session, {.to = each.to, .subject = "s"}, true));
     EXPECT_TRUE(desk.prompts.messages.empty());
+    EXPECT_EQ(desk.prompts.notices, each.notices) << "a silent send shows its status too";
     EXPECT_FALSE(mailssl(desk.session, {.to = each.to, .subject = "s"}));
     ASSERT_EQ(desk.prompts.messages.size(), 1u);
     EXPECT_EQ(desk.prompts.messages[0].title, each.title);
@@ -155,6 +168,10 @@ TEST_F(MailDesk, TheGatewaySenderAttachesPdfsOnItsOwnPortAndOnlyAtAPlant) {
   EXPECT_FALSE(mailsslcomponent(desk.session, "127.0.0.1", "ack@quellmont.example", kPassword, missing));
   EXPECT_THAT(desk.prompts.notices.back(), HasSubstr("gone.pdf"));
   EXPECT_FALSE(fileExists(folder / "2.eml"));
+  // A send that fails closes its connection under the same status text.
+  desk.session.settings().set(kGatewayMailPort.key, std::to_string(unusedPort()));
+  EXPECT_FALSE(mailsslcomponent(desk.session, "127.0.0.1", "ack@quellmont.example", kPassword, fax));
+  EXPECT_EQ(desk.prompts.notices.back(), "Closing the Email Server...");
 
   desk.session.database().gplantdatabase = false;
   EXPECT_TRUE(mailsslcomponent(desk.session, "127.0.0.1", "ack@quellmont.example", kPassword, fax));

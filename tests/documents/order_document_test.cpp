@@ -443,6 +443,18 @@ TEST_F(Document, AMailThatDidNotGoNamesTheCopiesApartFromTheAdvice) {
   EXPECT_FALSE(fileExists(pdf));
 }
 
+TEST_F(Document, AMailWithoutAToAddressSendsAndSaysNothingAndLeavesTheDocument) {
+  const ScratchFolder folder;
+  const std::filesystem::path pdf = folder / "quote.pdf";
+  writeFile(pdf, "%PDF");
+  order.output().gsessionemailaddress = "  ";
+  order.output().gsessioncc = "office@harbor.example";
+  const size_t told = desk.prompts.messages.size();
+  deliverDocument(order, {pdf, DocumentResult::Marker::EmailPdf});
+  EXPECT_EQ(desk.prompts.messages.size(), told);
+  EXPECT_TRUE(fileExists(pdf));
+}
+
 TEST_F(Document, TheMailClientIsKnownByTheBeginningOfItsSetting) {
   const ScratchFolder folder;
   const std::filesystem::path pdf = folder / "quote.pdf";
@@ -460,6 +472,8 @@ TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {
   addLine({}, 100);
   const reports::Report report = rvlongorder(written());
   EXPECT_FALSE(saveDocument(order, report)) << "the folder choice was cancelled";
+  EXPECT_EQ(desk.prompts.folderRequest.title, "File Location");
+  EXPECT_EQ(desk.prompts.folderRequest.instruction, "Select Directory");
 
   const ScratchFolder folder;
   desk.prompts.chosenPath = folder.path();

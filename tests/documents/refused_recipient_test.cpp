@@ -75,9 +75,13 @@ TEST_P(RefusedRecipient, AnAcknowledgementThatNobodyTookIsNotMarkedSentAndSaysWh
   ASSERT_FALSE(desk.prompts.messages.empty());
   const Message& told = desk.prompts.messages.back();
   EXPECT_EQ(told.title, "Send Acknowledgement Session Completed");
-  EXPECT_THAT(told.text, HasSubstr("The acknowledgement failed to send."));
-  EXPECT_THAT(told.text, HasSubstr("127.0.0.1:" + std::to_string(server.port())));
-  EXPECT_THAT(told.text, HasSubstr(kRefused));
+  EXPECT_EQ(told.text,
+            "The acknowledgement failed to send. Check your settings in the Acknowledgement Templates Table "
+            "and try again");
+  // What the mail server answered is in the log.
+  const std::string log = join(desk.prompts.logLines, "\n");
+  EXPECT_THAT(log, HasSubstr("127.0.0.1:" + std::to_string(server.port())));
+  EXPECT_THAT(log, HasSubstr(kRefused));
   EXPECT_THAT(placesHolding(kPassword, desk.prompts, desk.files().root()), IsEmpty());
 }
 

@@ -61,6 +61,18 @@ TEST_F(GridPatterns, CrossEachGlassAreaWithThePattern) {
   }
 }
 
+// The door's sash lines are at 550, 1000 and 1450: each operating sash spans one gap.
+TEST_F(GridPatterns, OfTheTwoDoorSashesAreDrawnPassByPass) {
+  Row door = window("3842");
+  setGrids(door, "SD", {1, 0, 1, 1}, "SP");
+  EXPECT_EQ(linesIn(draw(door), kBar), (EndsList{plumb(400.5), plumb(1599.5), plumb(775), plumb(1225),
+                                                 level(1000, 550, 1000), level(1000, 1000, 1450)}));
+  setGrids(door, "VA", {0, 0, 2, 0}, "SA");
+  EXPECT_EQ(linesIn(draw(door), kBar),
+            (EndsList{level(1445, 550, 1000), level(1445, 1000, 1450), plumb(775, 1445), plumb(998.5, 1445),
+                      plumb(1225, 1445), plumb(1448.5, 1445)}));
+}
+
 TEST_F(GridPatterns, LieBehindTheFrameAndNeedAGridType) {
   Row line = window("3010");
   setGrids(line, "SD", {1, 0, 0, 0}, "PT");

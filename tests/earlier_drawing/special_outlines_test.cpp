@@ -153,6 +153,7 @@ TEST_F(EarlierShapes, WriteGridsAboveTheBaseEvenInPrint) {
   const std::vector<shapes::Text> notes = all<shapes::Text>(earlier(trapezoid));
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[1].text, "GRIDS");
+  EXPECT_EQ(notes[1].face, "Arial");
   EXPECT_TRUE(notes[1].bold);
   EXPECT_EQ(notes[1].height, 200);
   EXPECT_EQ(notes[1].at, (shapes::Point{430, 500 - 200}));

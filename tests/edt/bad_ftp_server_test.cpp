@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "edt/order_sending.h"
+#include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -81,7 +82,10 @@ TEST_P(BadFtpServer, TheOrderStaysUnsentAndTheUserIsToldWhatFailed) {
   EXPECT_EQ(desk.prompts.titles(),
             (std::vector<std::string>{" Electronic Data Transfer", "FTP Protocol Error", "FTP Protocol Error",
                                       "Edt Submission"}));
-  EXPECT_THAT(desk.prompts.messages.at(1).text,
+  // The box gives the code and its text; which server, step and reason it was is in the log.
+  EXPECT_THAT(desk.prompts.messages.at(1).text, HasSubstr("FTP protocal error: "));
+  EXPECT_THAT(desk.prompts.messages.at(1).text, Not(HasSubstr(server)));
+  EXPECT_THAT(join(desk.prompts.logLines, "\n"),
               AllOf(HasSubstr(server), HasSubstr(GetParam().failedStep), HasSubstr(GetParam().reason)));
   EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("There was a problem with the EDT submission."));
 

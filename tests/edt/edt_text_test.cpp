@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "edt/edt_file.h"
 #include "edt/order_text_import.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
 #include "session/order_tables.h"
+#include "support/failing_writes.h"
+#include "support/project_folders.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -79,24 +82,35 @@ TEST(EdtText, ReadsBackWhatItWrote) {
   EXPECT_EQ(row[fempty], "");
 }
 
-// A PO number or a job name goes on into file names and mail headers: sent with a line break in its escapes
-// or with control bytes as they are, it is read as one line. A memo keeps its lines.
-TEST(EdtText, ACharacterFieldIsReadAsOneLine) {
+// A character field takes its line breaks back as a memo does, and a tab stays a tab.
+TEST(EdtText, ACharacterFieldTakesItsLineBreaksBack) {
   const std::pair<std::string, std::string> cases[] = {
-      {"12^X-Injected: 1", "12 X-Injected: 1"},
-      {"12~^X-Injected: 1~^", "12  X-Injected: 1"},
-      {std::string("a\tb\x01"
-                   "c\x1B[2J\x7F",
-                   10),
-       "a b c [2J"},
-      {"Caf\xE9 ~", "Caf\xE9"},
+      {"12^X-Injected: 1", "12\nX-Injected: 1"},
+      {"  a~b  ", "a\rb"},
+      {"a\tb", "a\tb"},
   };
   for (const auto& [sent, read] : cases) {
     Row row(Layout{fjobname, fnotes});
     fillFromEdt(row, readEdtRecord("KXWOM|FJOBNAME|C|" + sent + "|FNOTES|M|" + sent + "|").entries);
     EXPECT_EQ(row[fjobname], read) << sent;
-    EXPECT_EQ(row[fnotes], trim(replaceAll(replaceAll(sent, "~", "\r"), "^", "\n"))) << sent;
+    EXPECT_EQ(row[fnotes], read) << sent;
   }
+}
+
+// A text file is tried again at once after a failure: one failed write does not end the send.
+TEST(EdtText, AFileThatFailsOnceIsWrittenAtTheNextAttempt) {
+  const ScratchFolder folder;
+  const std::filesystem::path file = folder / "DEMO-ADMIN-_A1.txt";
+  {
+    const FailingWrites hiccup({.file = "DEMO-ADMIN-_A1", .fault = FailingWrites::Fault::Hiccup});
+    ASSERT_TRUE(writeTextFileRetried(file, "KXWOM|FWKORDERNO|C|1000|\r\n"));
+  }
+  EXPECT_EQ(readFile(file), "KXWOM|FWKORDERNO|C|1000|\r\n");
+  {
+    const FailingWrites full({.file = "DEMO-ADMIN-_A2"});
+    EXPECT_FALSE(writeTextFileRetried(folder / "DEMO-ADMIN-_A2.txt", "KXWOM|\r\n"));
+  }
+  EXPECT_FALSE(fileExists(folder / "DEMO-ADMIN-_A2.txt"));
 }
 
 TEST(EdtText, DateTimesAndBlankDatesRoundTrip) {

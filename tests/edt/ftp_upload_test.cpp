@@ -8,6 +8,7 @@
 #include "edt/plant_ftp_login.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "session/database.h"
 #include "session/installation.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
@@ -76,6 +77,11 @@ TEST_F(FtpUploadTest, SendsEveryMatchingFileAndOthersInBinary) {
   EXPECT_FALSE(fileExists(root / "c.zip"));
   ASSERT_TRUE(comftp(desk.session, upload("c.zip", "/")));
   EXPECT_EQ(readFile(root / "c.zip"), std::string("PK\r\n\0", 5));
+  // The name asked for sets one mode for every file it matches: "a*" is not a text name, so a.txt goes
+  // byte for byte.
+  request.fileName = "a*";
+  ASSERT_TRUE(comftp(desk.session, request));
+  EXPECT_EQ(readFile(root / "a.txt"), "one\r\n");
 }
 
 TEST_F(FtpUploadTest, AnInteractiveUploadShowsEachStepAndFile) {
@@ -84,7 +90,9 @@ TEST_F(FtpUploadTest, AnInteractiveUploadShowsEachStepAndFile) {
   FtpUpload request = upload("*.txt", "/");
   request.silent = false;
   request.multiple = true;
+  desk.session.database().gplantcity = "VELMORA  ";
   ASSERT_TRUE(comftp(desk.session, request));
+  EXPECT_EQ(desk.prompts.progressTitles, std::vector<std::string>{"VELMORA  Order File Transfer"});
   const std::vector<std::string>& steps = desk.prompts.progressSteps;
   for (const std::string step :
        {"Setting Transfer Mode...", "Setting Server Directory...", "Uploading Order files.",
@@ -162,6 +170,10 @@ TEST_F(FtpUploadTest, AMissingFolderOrFileIsARefusedStep) {
   desk.prompts.answers = {Answer::Cancel};
   EXPECT_FALSE(comftp(desk.session, upload("order.txt", "nowhere")));
   EXPECT_THAT(shownText(), HasSubstr("FTP protocal error: -5"));
+  // The box has the code and its text alone; the folder it was is logged.
+  EXPECT_THAT(shownText(), Not(HasSubstr("nowhere")));
+  EXPECT_TRUE(std::ranges::any_of(desk.prompts.logLines,
+                                  [](const std::string& line) { return contains(line, "nowhere"); }));
   desk.prompts.answers = {Answer::Cancel};
   EXPECT_FALSE(comftp(desk.session, upload("missing.txt", "/")));
   EXPECT_THAT(shownText(1), HasSubstr("FTP protocal error: -7"));

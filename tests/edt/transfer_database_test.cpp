@@ -46,6 +46,8 @@ TEST_F(TransferDatabaseTest, AMissingDatabaseIsMadeOnlyWhenTheUserAgrees) {
   fs::create_directories(drive / "thumb");
   desk.prompts.answers.push_back(Answer::No);
   EXPECT_EQ(find(drive / "thumb"), std::nullopt);
+  EXPECT_EQ(desk.prompts.folderRequest.title, "Select Location of Transfer File");
+  EXPECT_EQ(desk.prompts.folderRequest.instruction, "Select the Transfer Files Drive and folder.");
   ASSERT_THAT(desk.prompts.titles(), ElementsAre("Transfer Files"));
   const Message& question = desk.prompts.messages[0];
   EXPECT_EQ(question.preset, Answer::No);

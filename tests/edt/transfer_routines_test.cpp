@@ -61,6 +61,14 @@ TEST_F(ZipTest, ASkeletonPacksTheMatchingFilesIntoTheArchiveInCapitals) {
   // A cancelled choice adds nothing and is no failure; an archive that cannot be made is.
   EXPECT_TRUE(zipcomquick(desk.session, "PROMPT", files.path(), "", "asked", archives.path()));
   EXPECT_FALSE(zipcomquick(desk.session, "SKELETON", files.path(), "*.txt", "lost", archives / "missing"));
+
+  // Folders padded with blanks, as fields pass them, are trimmed.
+  ASSERT_TRUE(zipcomquick(desk.session, "SKELETON", files.path().string() + "  ", "*.txt", "padded",
+                          " " + archives.path().string() + "  "));
+  EXPECT_THAT(entriesOf(archives / "PADDED.ZIP"), ElementsAre("one.txt|5", "two.TXT|7"));
+  ASSERT_TRUE(unzipcomquick(desk.session, "FILE", (archives / "PADDED.ZIP").string() + " ",
+                            (files / "unpacked").string() + "  ", false, ""));
+  EXPECT_EQ(readFile(files / "unpacked" / "one.txt"), "first");
 }
 
 TEST_F(ZipTest, AnArchiveIsUnpackedWithOrWithoutItsFoldersButNeverOutsideThem) {

@@ -1,7 +1,7 @@
 // A whole EDT file as a plant receives it from a dealer's program, read into a set of order tables. Reading
 // never throws. A file with a record that is not whole adds no row at all; any other adds one row for each
-// record of a known table, and no character field of those rows holds a line break or another control
-// byte, since those fields go on into file names and mail headers.
+// record of a known table, and no character field of those rows still holds an escape of the file: every
+// "~" and "^" has become the line break it stands for.
 //
 // The input is the file.
 
@@ -17,7 +17,6 @@
 #include "edt/order_text_import.h"
 #include "fuzzed_bytes.h"
 #include "platform/base/clock.h"
-#include "platform/base/control_bytes.h"
 #include "platform/base/text.h"
 #include "platform/base/unattended_prompts.h"
 #include "platform/os/programs.h"
@@ -68,17 +67,17 @@ int recordsIn(std::string_view file) {
   return records;
 }
 
-bool holdsControl(std::string_view text) {
-  return std::ranges::any_of(text, [](char c) { return isControl(c); });
+bool holdsEscape(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c == '~' || c == '^'; });
 }
 
-/// Every character field of the row is one plain line.
-void requireOneLineTexts(const Row& row) {
+/// Every character field of the row has its line breaks back.
+void requireEscapesTakenBack(const Row& row) {
   const std::span<const Field> fields = row.layout().fields();
   for (size_t column = 0; column < fields.size(); ++column) {
     if (fields[column].type != FieldType::Text) continue;
     const Value value = row.valueAt(static_cast<int>(column));
-    if (!value.isNull()) require(!holdsControl(value.text()));
+    if (!value.isNull()) require(!holdsEscape(value.text()));
   }
 }
 
@@ -109,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(addedRows == recordsIn(file));
   require(rowCount(tables) == addedRows);
   for (const auto* rows : {&added.headers, &added.lines, &added.units, &added.accessories}) {
-    for (const Row& row : *rows) requireOneLineTexts(row);
+    for (const Row& row : *rows) requireEscapesTakenBack(row);
   }
   return 0;
 }

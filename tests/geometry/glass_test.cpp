@@ -263,5 +263,29 @@ TEST_F(SampleGlass, TheGridSaysWhichSizesMustBeDualGlazed) {
   EXPECT_TRUE(mustBeDual(mull));
 }
 
+// The lite is made up with the override it was given; the corrected one is stored for the next run.
+TEST_F(SampleGlass, ACorrectedOverrideTakesEffectOnTheNextLite) {
+  const OpenOrder& order = desk.newOrder();
+  Row triple = liteOf(5, {{fglass, 2},
+                          {fglassty2, "CL"},
+                          {fglsqinch2, 5 * 144},
+                          {fig_lites, 3},
+                          {flowe, "2C1N"},
+                          {fglstr, "22"},
+                          {fglovride1, "N"},
+                          {fglovride2, "N"}});
+  comglasstrength(desk.session, order.header(), triple);
+  EXPECT_EQ(triple[fglovride1] + "/" + triple[fglovride2], "TG/TG");
+  EXPECT_EQ(fmt::format("{} {} {}", triple[fglselecta], triple[fglseleca1], triple[fglselect1]),
+            "22-2C1N  22-CL");
+  EXPECT_EQ(fmt::format("{} {} {}", triple[fglselectb], triple[fglselecb1], triple[fglselect2]),
+            "30-270N 30-CL 30-180");
+
+  Row dual = liteOf(5, {{fglass, 1}, {fig_lites, 2}, {flowe, "270N"}, {fglstr, "22"}, {fglovride1, "TG"}});
+  comglasstrength(desk.session, order.header(), dual);
+  EXPECT_EQ(dual[fglovride1], "");
+  EXPECT_EQ(fmt::format("{}|{}|{}", dual[fglselecta], dual[fglseleca1], dual[fglselect1]), "||");
+}
+
 }  // namespace
 }  // namespace rvde

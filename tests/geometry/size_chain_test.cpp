@@ -10,6 +10,7 @@
 namespace rvde {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 
 class SizeChain : public testing::Test {
@@ -78,16 +79,24 @@ TEST_F(SizeChain, ASlidersBarsLineUpAcrossItsLites) {
                           GridNotches{2, "V=10.5", "H=9.90625;20.5625"}));
 }
 
-TEST_F(SizeChain, ChangingTheNumberOfPanesTakesOneRun) {
+// Each lite is made up with the override that it was given: the one corrected for the panes is seen in full
+// at the next run.
+TEST_F(SizeChain, ChangingTheNumberOfPanesTakesASecondRun) {
   Row slider = filled(entered({"6121", 48, 36}), {{fig_lites, 3}, {flowe, "2C1N"}});
+  runChain(slider);
+  EXPECT_EQ(slider[fglovride1] + "/" + slider[fglovride2], "TG/TG");
+  EXPECT_THAT(panesOf(slider), ElementsAre(_, _, _, "30-270N", "30-CL", "30-180"));
+  EXPECT_EQ(slider[fgloa1], 0.75);
   runChain(slider);
   EXPECT_THAT(panesOf(slider), ElementsAre("30-270N", "30-CL", "30-180", "30-270N", "30-CL", "30-180"));
   EXPECT_EQ(slider[fgloa1], 1.25);
 
   filled(slider, {{fig_lites, 0}, {flowe, "270N"}});
   runChain(slider);
-  EXPECT_THAT(panesOf(slider), ElementsAre("30-270N", "", "30-CL", "30-270N", "", "30-CL"));
   EXPECT_EQ(slider[fglovride1] + slider[fglovride2], "");
+  EXPECT_THAT(panesOf(slider), ElementsAre("", "", "", "30-270N", "", "30-CL"));
+  runChain(slider);
+  EXPECT_THAT(panesOf(slider), ElementsAre("30-270N", "", "30-CL", "30-270N", "", "30-CL"));
 }
 
 TEST_F(SizeChain, AMulledLineSizesEachOfItsUnits) {

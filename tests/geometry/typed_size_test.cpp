@@ -45,8 +45,7 @@ TEST_F(TypedSizes, EachNotationIsReadAndRemembered) {
 
 TEST_F(TypedSizes, InvalidSizesAreRefusedAloud) {
   entryMode = 10;
-  for (const char* text : {"35.2", "35.17", "35 1/3", "35 1/", "35 2/4", "35-1/2", "9999", "30 50", "-1",
-                           "abc", "a", "3a", "1-2"}) {
+  for (const char* text : {"35.2", "35.17", "35 2/4", "35-1/2", "35 /", "9999", "30 50", "-1"}) {
     SCOPED_TRACE(text);
     desk.prompts.messages.clear();
     EXPECT_TRUE(typed(text).isInvalid());
@@ -60,6 +59,27 @@ TEST_F(TypedSizes, ACallOutGivesBothSizesExceptForGlassAlone) {
   EXPECT_EQ(typed("3050").callOut, (CallOutSize{36, 60}));
   line.set(fmodelno, "IGU");
   EXPECT_TRUE(typed("3050").isInvalid());
+}
+
+// A typed fraction takes the first one, in text order, that begins with it; a whole size is its leading
+// number.
+TEST_F(TypedSizes, AFractionIsFoundByItsBeginningAndAWholeSizeByItsLeadingNumber) {
+  const struct {
+    const char* text;
+    Decimal inches;
+    int notation;
+  } cases[] = {
+      {"35 1/3", 35.0313, 1}, {"35 1/", 35.0625, 1}, {"3/", 0.1875, 1},
+      {"3a", 3, 10},          {"a", 0, 10},          {"1-2", 1, 10},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    entryMode = 10;
+    desk.prompts.messages.clear();
+    EXPECT_EQ(typed(test.text).size, test.inches);
+    EXPECT_EQ(entryMode, test.notation);
+    EXPECT_TRUE(desk.prompts.messages.empty());
+  }
 }
 
 }  // namespace

@@ -347,7 +347,8 @@ TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
   }
   EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
   EXPECT_EQ(desk.prompts.messages.back().icon, Icon::Information);
-  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("701"));
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "An error occured setting the Print Flags.\rPlease verify all printed invoices before mailing.");
   EXPECT_FALSE(storedInvoice("701")[kxinv::fprinted]);
   EXPECT_EQ(storedInvoice("701")[kxinv::finvamt], 0);
   EXPECT_FALSE(storedInvoice("702")[kxinv::fprinted]);
@@ -393,7 +394,7 @@ TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
   desk.prompts.answers = {Answer::No};
   run.batch();
   EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
-  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("711"));
+  EXPECT_THAT(join(desk.prompts.logLines, "\n"), HasSubstr("711")) << "the log names the invoice";
   EXPECT_FALSE(storedInvoice("711")[kxinv::fprinted]);
   EXPECT_EQ(balance(), before);
   EXPECT_EQ(run.importFile()->records(), 0);
@@ -431,7 +432,7 @@ TEST_F(InvoiceBatch, ABatchEndedByAFlagErrorStillReportsTheDocumentsThatFailedBe
   run.close();
   ASSERT_GE(desk.prompts.messages.size(), 2u);
   EXPECT_EQ(desk.prompts.messages.end()[-2].title, "Print Flag Error!");
-  EXPECT_THAT(desk.prompts.messages.end()[-2].text, HasSubstr("C722"));
+  EXPECT_THAT(join(desk.prompts.logLines, "\n"), HasSubstr("C722")) << "the log names the invoice";
   EXPECT_EQ(desk.prompts.messages.back().title, "Invoice Print Validation");
   EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("1 errors occured"));
   EXPECT_TRUE(storedInvoice("C721")[kxinv::fprinted]);

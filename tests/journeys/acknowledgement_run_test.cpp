@@ -10,6 +10,7 @@
 #include "schema/acknowledgement_tables.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
+#include "session/login.h"
 #include "session/work_in_hand.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -50,6 +51,10 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   user.shot("acknowledgement_run");
   EXPECT_EQ(user.cell("grdPendingConfirmations", 0, "Route"), "SND0107123");
   EXPECT_TRUE(user.showsWhole("grdPendingConfirmations", 0, "Route"));
+  std::vector<std::string> headings;
+  for (const auto& heading : user.the<forms::DataGrid>("grdPendingConfirmations").headings())
+    headings.push_back(heading.text);
+  EXPECT_THAT(headings, testing::IsSupersetOf({"Required\rDate", "Est. Ship\rDate"})) << "on two lines";
 
   // What the form tells and asks here comes in plain boxes; only a table it cannot open gets an icon.
   const auto plainBox = [&] { return user.message().value().icon == Icon::None; };
@@ -169,10 +174,15 @@ TEST_F(AcknowledgementRunJourney, ItClosesAtOnceWhileReceivedOrdersAreOnShow) {
 
 TEST_F(AcknowledgementRunJourney, APendingListHeldExclusivelyElsewhereIsNotOpened) {
   const Table held = Table::open(desk.session.gdatadir() / "pendconf", {.exclusive = true});
+  desk.session.work().gactiveworkordernumber = "OLDORDER";
+  desk.session.login().mail.gsmtp = "mail.dealer.example";
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_THAT(user.answer("Process Acknowledgements"),
               HasSubstr("currently openned in an \"Exclusive\" state which prevent any others"));
   EXPECT_TRUE(user.hasEnded());
+  // The settings were cleared before the list was tried.
+  EXPECT_EQ(desk.session.work().gactiveworkordernumber, "");
+  EXPECT_EQ(desk.session.login().mail.gsmtp, "");
 }
 
 }  // namespace

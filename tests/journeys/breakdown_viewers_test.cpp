@@ -91,7 +91,10 @@ TEST_F(CostViewer, TheCostsGoToAWorkbookInTheReportsFolder) {
       ("Costs_" + order.number() + "_" + std::to_string(line[fitemno]) + ".xls");
   user.start([&] { comshowcosts(order, line, CostSource::Actual); });
   EXPECT_FALSE(user.canUse("Ignore Stock Glass")) << "only for the bill of materials";
+  // Only F2 and F6 are keys of this window: the workbook is made by its access key.
   user.press(Key::F7);
+  EXPECT_FALSE(user.message());
+  user.press(forms::alt('S'));
   EXPECT_THAT(user.answer("Excel File", Answer::Yes), HasSubstr("Costs_" + order.number() + "_"));
   ASSERT_EQ(desk.programs.documents.size(), 1u);
   EXPECT_EQ(desk.programs.documents.front(), file);

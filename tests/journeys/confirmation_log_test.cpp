@@ -40,6 +40,7 @@ TEST_F(LogJourney, TheExportOfFailedSendsHoldsOnlyThem) {
   }
   user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
   user.shot("confirmation_log");
+  EXPECT_EQ(user.the<forms::Button>("Send to Excel").accessLetter(), 'S');
   user.press(forms::alt('S'));
   user.click("Send to Excel");
   const std::string failedOnly = reportOf(user.answer("Acknowledged-Confirmed Log Report"));
@@ -51,7 +52,7 @@ TEST_F(LogJourney, TheExportOfFailedSendsHoldsOnlyThem) {
   user.click("Clear Failed Filter");
   user.click("Confirmations");
   desk.clock.pause(1);
-  user.press(forms::alt('X'));
+  user.click("Send to Excel");
   const std::string confirmations = reportOf(user.answer("Acknowledged-Confirmed Log Report"));
   EXPECT_THAT(confirmations, HasSubstr("\"200102\""));
   EXPECT_THAT(confirmations, Not(HasSubstr("200101")));

@@ -72,10 +72,8 @@ TEST_F(DataStore, MaintenanceBacksUpRepairsAndCleans) {
   EXPECT_EQ(Table::open(copies / "kxqtm").rowCount(), 1);
   EXPECT_EQ(storedRows(kxqtm::table), 0);
   EXPECT_EQ(storedRows(kxqac::table), 0);
-  // A header with a dealer but no lines goes all the same, and is kept, as is the accessory line.
-  EXPECT_EQ(Table::open(data / "ORPHANS/kxqtm").rows().first().value()[fdealerno], "DEMO");
-  EXPECT_EQ(Table::open(data / "ORPHANS/kxqac").rows().first().value()[fwkorderno], "404");
-  EXPECT_FALSE(folderExists(copies / "ORPHANS"));
+  // A header with a dealer but no lines goes all the same, and nothing is kept of it.
+  EXPECT_FALSE(folderExists(data / "ORPHANS"));
 }
 
 TEST_F(DataStore, MaintenanceRepairsAQuoteWhoseIndexIsLostCutOrHasAPageZeroed) {

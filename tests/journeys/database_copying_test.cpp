@@ -67,10 +67,15 @@ TEST_F(DatabaseCopying, APickedTargetIsPutInKtrDataUnlessItLiesThereAlready) {
   for (const auto& [picked, shown] : cases) {
     fs::create_directories(picked);
     user.press(Key::F3);
+    EXPECT_THAT(user.chooserTexts(), testing::IsSupersetOf({"New Database Location",
+                                                            "Set the Location for the \"New\" Database."}));
     user.choosePath(picked);
     EXPECT_EQ(user.text("target"), shown);
   }
   user.press(Key::F2);
+  EXPECT_THAT(user.chooserTexts(),
+              testing::IsSupersetOf(
+                  {"Existing Database Location", "Set the Location for the \"Existing\" Database."}));
   user.choosePath(std::nullopt);
   EXPECT_EQ(user.text("source"), "") << "a cancelled picker empties the source";
   user.press(Key::F4);

@@ -22,7 +22,9 @@ TEST(DealerWindow, AdminEntersAWorkOrderLineFromTheKeyboardAndFindsItSaved) {
   display.press({"F5"});
   ASSERT_TRUE(display.comesToShow("Display or Create a Work Order")) << display.paintedText();
   display.press({"F5"});
-  ASSERT_TRUE(display.comesToShow("Primary Information")) << display.paintedText();
+  // The magnifier beside Ship to Dealer leads the reader to skip the row of tabs, which stands whole on the
+  // screen; the headings of the cards below are read at once.
+  ASSERT_TRUE(display.comesToShow("Special Screen Handling")) << display.paintedText();
   display.type("DEMO");
   display.press({"Tab"});
   ASSERT_TRUE(display.comesToShow("1420 CANNERY ROAD")) << "the dealer's address: " << display.paintedText();

@@ -117,14 +117,18 @@ TEST_F(PlantExtrasJourney, ARightClickOnTheGapNoticeCutsTheJoinedLinesOnce) {
   user.fill("txtFlocation", "DEN");
   user.fill("spnFromItem", "1");
   user.fill("spnToItem", "2");
+  const Decimal firstHeight = first[fvermfsize];
+  const Decimal secondHeight = second[fvermfsize];
 
   user.click("edtGapAlert", forms::Click::Right);
   user.answer("Perform the Mull Gap Adjustment", Answer::Yes);
   user.answer("has completed");
   user.click("edtGapAlert", forms::Click::Right);
   user.answer("already been adjusted");
-  EXPECT_EQ(first[fhormfsize], Decimal(35.8125));
-  EXPECT_EQ(second[fhormfsize], Decimal(23.8125));
+  // No orientation was chosen, so the gap comes off the heights.
+  EXPECT_EQ(first[fvermfsize], firstHeight - Decimal(0.1875));
+  EXPECT_EQ(second[fvermfsize], secondHeight - Decimal(0.1875));
+  EXPECT_EQ(first[fhormfsize], 36);
 }
 
 }  // namespace

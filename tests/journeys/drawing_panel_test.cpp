@@ -24,6 +24,7 @@ TEST(DrawingPanel, ShowsTheLineAndTakesANewBackground) {
   panel.showLine();
   user.open(form);
   const Canvas& canvas = user.the<Canvas>("ovekCAD");
+  EXPECT_EQ(canvas.side(), 163);
   EXPECT_EQ(user.text("lblHeaderText"), "3221-WH   (2)   @   35 1/2  x  47 1/2");
   EXPECT_EQ(user.text("lblLocationText"), "Kitchen");
   user.shot("drawing_panel");

@@ -76,9 +76,11 @@ TEST_F(ResetDialogs, TheEdtDiscountDialogShowsTheCodeAndStoresTheChosenOne) {
   user.start([this] { chooseEdtDiscount(order); });
   EXPECT_EQ(user.text("EDT Date:"), "03/02/2026");
   EXPECT_EQ(user.text("Value:"), "20.0000");
+  EXPECT_EQ(user.text("List/Net:"), "List");
+  EXPECT_EQ(user.text("Type:"), "Fixed Amount");
   user.shot("edt_discount");
-  user.click("Net");
-  user.click("Percentage");
+  user.pick("List/Net:", "Net");
+  user.pick("Type:", "Percentage");
   user.fill("Value:", "8.7");
   user.click("Done");
   ASSERT_TRUE(user.hasEnded());

@@ -1,5 +1,6 @@
 #include "journeys/line_form_journey.h"
 #include "option_controls/glass/glass_controls.h"
+#include "session/last_chosen.h"
 
 namespace rvde {
 namespace {
@@ -43,6 +44,8 @@ TEST_F(GlassJourney, GlazingAndBreatherTubesChangeTheListsAndThePrice) {
 
 TEST_F(GlassJourney, AnIguCannotBeLeftWithoutItsThickness) {
   open();
+  // A package would give the unit its series' thickness: without one the user must choose it.
+  order.lastChosen().set("fpackname", "SD");
   const Row line = enterWindow("IGU", "24", "36");
   user.press(Key::F3);
   EXPECT_EQ(user.focused(), kThickness);

@@ -13,7 +13,7 @@ TEST_F(GridJourney, AGridBringsItsPromptsAndFollowsTheFrameColour) {
   EXPECT_EQ(line[fscreen], "N");
   EXPECT_FALSE(user.has("optFgridpattn"));
 
-  user.pick("optFgrid", "5/8\" Flat White");
+  user.pick("optFgridPage1", "5/8\" Flat White");
   EXPECT_EQ(user.text("optFgridpattn"), "Standard");
   EXPECT_EQ(user.text("optFsashgrid"), "Both");
   user.fill("optDownAcross1", "3");
@@ -28,14 +28,14 @@ TEST_F(GridJourney, AGridBringsItsPromptsAndFollowsTheFrameColour) {
 
   user.pick("cmbFcolor", "AD");
   user.answer("Grid Selection");
-  EXPECT_EQ(user.text("optFgrid"), "5/8\" Flat Adobe");
+  EXPECT_EQ(user.text("optFgridPage1"), "5/8\" Flat Adobe");
 }
 
 TEST_F(GridJourney, CustomPositionsOfGlassAloneMustRise) {
   open();
   Row line = enterWindow("IGU", "40", "30");
   user.pickRow("optFgloa", 2);
-  user.pick("optFgrid", "5/8\" Flat White");
+  user.pick("optFgridPage1", "5/8\" Flat White");
   user.answer("Grid Pattern");
   user.pick("optFsashgrid", "Custom Measure");
   user.fill("optDownAcross1", "2");

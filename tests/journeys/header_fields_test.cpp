@@ -4,6 +4,7 @@
 
 #include "header_form/header_form.h"
 #include "orders/new_order.h"
+#include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
@@ -60,6 +61,58 @@ TEST_F(HeaderFields, AHeldOrderWithABatchedLineKeepsItsPriorityUntilItIsChanged)
   user.fill("Priority", "999");
   EXPECT_THAT(user.answer(" Sorry!"), testing::StartsWith("This Work Order has one or more items that have"));
   EXPECT_EQ(order->header()[fpriority], 2);
+}
+
+/// The refusal of a hold closes with one empty line.
+TEST_F(HeaderFields, TheRefusedHoldEndsWithOneEmptyLine) {
+  desk.logIn("PLANT", "SUPER");
+  edit(OrderKind::WorkOrder, "DEMO", [&](const OpenOrder& made) {
+    desk.session.open(kxbat::table).append().set(kxbat::fserialno, (*made.lines().first())[fserialno]);
+  });
+  user.fill("Priority", "99");
+  EXPECT_EQ(user.answer(" Sorry!"),
+            "This Work Order has one or more items that have\rbeen batched.\r\rAll batched items must be "
+            "unbatched before you can\rplace this Work Order on hold.\r");
+  EXPECT_EQ(order->header()[fpriority], 2);
+}
+
+/// The credit alert that follows saving a plant's quote on leaving closes with one empty line.
+TEST_F(HeaderFields, TheCreditAlertOnLeavingEndsWithOneEmptyLine) {
+  Table receivables = desk.session.open(qmt_ar_bal::table);
+  Row account = receivables.append();
+  account.set(qmt_ar_bal::flq, "EXEMPT");
+  account.set(qmt_ar_bal::fopenbal, 5000);
+  account.set(qmt_ar_bal::fcredlimit, 1);
+  edit(OrderKind::Quote, "EXEMPT", [](const OpenOrder&) {});
+  user.press(Key::F9);
+  user.fill("Job Name", "MILL HOUSE");
+  user.press(Key::F12);
+  user.answer(" Save Changes", Answer::Yes);
+  while (user.message() && user.message()->title != "Over Credit Limit") user.answer(user.message()->title);
+  const std::string alert = user.answer("Over Credit Limit");
+  EXPECT_THAT(alert, testing::StartsWith("ALERT! EXEMPT is currently $"));
+  EXPECT_THAT(
+      alert, testing::EndsWith(" over their Credit Limit.\r\rContact the Accounting Department for advice on "
+                               "processing this Order.\r"));
+}
+
+/// The screens' required date follows the box at each change, before it is left; a picked date goes into the
+/// header at once. Deferred screens keep none.
+TEST_F(HeaderFields, TheScreensRequiredDateFollowsTheRequiredDateAsItIsTypedOrPicked) {
+  desk.logIn("PLANT", "SUPER");
+  edit(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fspecscrn, "B"); });
+  user.type("Reqrd Date", "05/01/2024");
+  EXPECT_EQ(order->header()[fsccompl], Date(2024, 5, 1));
+  user.type("Reqrd Date", "05/0");
+  EXPECT_EQ(order->header()[fsccompl], Date()) << "a half-typed date is none";
+  user.pickDate("Reqrd Date", Date(2024, 6, 3));
+  EXPECT_EQ(order->header()[fcompldate], Date(2024, 6, 3));
+  EXPECT_EQ(order->header()[fsccompl], Date(2024, 6, 3));
+
+  order->header().set(fspecscrn, "D");
+  user.type("Reqrd Date", "07/04/2024");
+  EXPECT_EQ(order->header()[fsccompl], Date()) << "deferred screens keep a date of their own";
+  user.press(Key::Tab);
 }
 
 TEST_F(HeaderFields, AnExemptDealersRateIsRefusedOnlyWhenItIsTyped) {

@@ -11,6 +11,7 @@
 #include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "schema/settings_tables.h"
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
@@ -18,6 +19,7 @@
 #include "session/order_state.h"
 #include "session/work_in_hand.h"
 #include "support/failing_writes.h"
+#include "support/sample_installation.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -261,7 +263,7 @@ TEST_F(HeaderJourney, AnOrderMadeForSendingByHandOffersItsEdtReset) {
   EXPECT_FALSE(user.sees("Reset EDT Status"));
   user.press(Key::F7);
   user.answer("has been selected for Electronic Data Transfer", Answer::Yes);
-  ASSERT_EQ(user.frontForm(), "System Message");
+  ASSERT_EQ(user.frontForm(), trim(desk.session.caption("System Message")));
   user.press(Key::Enter);
   EXPECT_EQ(stored()[fedtstamp], "MANUAL EMAIL");
   user.press(Key::F9);
@@ -829,7 +831,11 @@ TEST_F(PlantHeaderJourney, TheExemptAddressesAreReachedFromTheKeys) {
   EXPECT_EQ(user.text("Ship-to Address"), shipTo) << "Escape picks nothing";
 }
 
+/// The Key Code of the settings file is not the one: the key/value settings hold this code.
 TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
+  Row setting = desk.session.table(configpro::table).append();
+  setting.set(configpro::keyword, "gMaintenanceKeyCode");
+  setting.set(configpro::setting2, "sashlock7\r\n");
   store(OrderKind::WorkOrder);
   open();
   user.press(Key::F9);
@@ -844,6 +850,19 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensOnlyForTheWholeKeyCode) {
   user.type(" SashLock7 ");
   user.press(Key::Enter);
   EXPECT_EQ(user.frontForm(), "VELMORA Transaction Log - " + number);
+}
+
+TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensForNoCodeWhileTheKeyValueSettingsHoldNone) {
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F9);
+  for (const std::string_view code : {kSampleKeyCode, std::string_view()}) {
+    user.clickLabel("Subtotal:", Click::Double);
+    ASSERT_EQ(user.frontForm(), "VELMORA Key Code");
+    user.type(std::string(code));
+    user.press(Key::Enter);
+    EXPECT_THAT(user.frontForm(), Not(HasSubstr("Transaction Log"))) << code;
+  }
 }
 
 }  // namespace
@@ -927,6 +946,49 @@ TEST_F(PlantHeaderJourney, AQuoteOffersTheScreenOrderButtonInAnEditWhileItsScree
   EXPECT_TRUE(user.canUse("Create Deferred Screen Order"));
   user.pick("Screen Handling", "Box/Ship");
   EXPECT_FALSE(user.canUse("Create Deferred Screen Order"));
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+/// The caption is built as the form opens, on a replication and by the service-order list; taking a dealer
+/// into a new order leaves it as it was.
+TEST_F(HeaderJourney, TheCaptionOfANewQuoteKeepsItsEmptyDealerWhenADealerIsTaken) {
+  openNew(OrderKind::Quote);
+  user.press(Key::F9);
+  user.answer("Dealer Code");
+  EXPECT_EQ(user.frontForm(), "Dealer Profile -  - Quote  " + number);
+  user.fill("Dealer", "demo");
+  EXPECT_EQ(user.frontForm(), "Dealer Profile -  - Quote  " + number);
+}
+
+/// A plant's work order shows the service-order list to a VIEW user too, and the list's creation builds the
+/// caption.
+TEST_F(PlantHeaderJourney, AViewUsersWorkOrderIsNamedByTheServiceOrderList) {
+  store(OrderKind::WorkOrder);
+  desk.session.login().gauthority = "VIEW";
+  desk.session.login().gaccountname = "DEMO";
+  open();
+  ASSERT_FALSE(user.hasEnded());
+  EXPECT_EQ(user.frontForm(), "VELMORA Dealer Profile - DEMO - Work Order  " + number);
+}
+
+/// The log behind "Subtotal:" answers to the maintenance key code of the key/value settings.
+TEST_F(PlantHeaderJourney, TheLogBehindSubtotalAnswersToTheKeyCodeOfTheKeyValueSettings) {
+  Row setting = desk.session.table(configpro::table).append();
+  setting.set(configpro::keyword, "gMaintenanceKeyCode");
+  setting.set(configpro::setting2, "framejamb4");
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F9);
+  user.clickLabel("Subtotal:", Click::Double);
+  ASSERT_EQ(user.frontForm(), "VELMORA Key Code");
+  user.type("FrameJamb4");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.frontForm(), "VELMORA Transaction Log - " + number);
 }
 
 }  // namespace

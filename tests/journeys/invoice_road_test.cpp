@@ -57,7 +57,7 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
 
   void enterLines() {
     enterWindow(user, "3121", "60", "48", "living room");
-    user.pick("optFgrid", "5/8\" Flat White");
+    user.pick("optFgridPage1", "5/8\" Flat White");
     enterWindow(user, "NMULL", "72", "48", "study");
     user.press(Key::Tab);
     user.pick("optFmodelno1", "3010");

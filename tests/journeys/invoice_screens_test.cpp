@@ -211,7 +211,10 @@ TEST_F(InvoiceScreens, TheSearchShowsNoAmountForAnInvoiceNotYetWorkedOut) {
 
 TEST_F(InvoiceScreens, BrowseIsALinkThatOpensOnlyWhereAnEntryIsAsked) {
   const std::string order = twoInvoices();
+  desk.session.work().gdoctype = OrderKind::Quote;
   user.start([&] { comprintinvoice(desk.session); });
+  EXPECT_EQ(desk.session.work().gdoctype, OrderKind::WorkOrder);
+  EXPECT_TRUE(user.the<forms::Button>("Ok").hasFocus()) << "the first focus is on Ok";
   EXPECT_EQ(user.text("Ok"), "Ok");
   EXPECT_EQ(user.text("Cancel"), "Cancel");
   EXPECT_FALSE(user.canUse("Browse...")) << "a batch needs no entry";
@@ -229,6 +232,7 @@ TEST_F(InvoiceScreens, BrowseIsALinkThatOpensOnlyWhereAnEntryIsAsked) {
   EXPECT_EQ(user.text("entry"), "") << "Esc in the search leaves the entry empty";
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(desk.session.work().gdoctype, OrderKind::WorkOrder) << "closing leaves it";
 }
 
 TEST_F(InvoiceScreens, TheDisplayShowsEachInvoiceWithItsOwnLines) {

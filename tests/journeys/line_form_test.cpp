@@ -2,6 +2,7 @@
 #include "option_controls/line_workspace.h"
 #include "orders/edit_session.h"
 #include "platform/base/text.h"
+#include "session/current_line.h"
 #include "session/preferences.h"
 
 namespace rvde {
@@ -30,6 +31,8 @@ TEST_F(LineEntry, ADealerEntersAWindowSavesItAndFindsItTheSame) {
   EXPECT_EQ(user.frontForm(),
             "Detail - " + properCase(order.header()[fmcompany]) + " - Primary Quote # " + order.number());
   EXPECT_EQ(user.focused(), entry::kModel);
+  ASSERT_EQ(user.rows("Lines").size(), 1u);
+  EXPECT_EQ(user.rows("Lines")[0][0], "0");
   user.shot("line_form_empty");
 
   const Row line = enterWindow("3121", "48", "36", "kitchen");
@@ -227,6 +230,31 @@ TEST_F(LineEntry, AViewUserCannotReachEditModeByAnyKey) {
   EXPECT_FALSE(user.has("Extended Net"));
 }
 
+TEST_F(LineEntry, NextDupeAndDelAreOnTheBarOnlyInEditMode) {
+  desk.addLine(order);
+  desk.save(order);
+  order.state().geditmode = false;
+  order.state().ginputaction = {};
+  open();
+  EXPECT_EQ(user.the<forms::Button>("[F6] ").caption(), "[F6] ");
+  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"})
+    EXPECT_FALSE(user.has(button)) << button;
+
+  user.press(Key::F5);
+  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"})
+    EXPECT_TRUE(user.canUse(button)) << button;
+}
+
+TEST_F(LineEntry, TheCalculatorOpensOnALineNotYetPriced) {
+  open();
+  enterModel("3121");
+  ASSERT_FALSE(order.currentLine().gpriced);
+  user.press(Key::F6);
+  // The save that the calculator makes first finds the line without a price.
+  user.answer("Pricing Check");
+  EXPECT_TRUE(user.has("grdCalculator"));
+}
+
 class PlantLineEntry : public LineEntry {
  protected:
   PlantLineEntry() : LineEntry(sample::Kind::Plant, OrderKind::WorkOrder) {}
@@ -259,7 +287,7 @@ TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
 TEST_F(PlantLineEntry, ThePricingComesAndGoesWithoutTakingThePromptInUse) {
   open();
   enterWindow("3121", "60", "48");
-  user.pick("optFgrid", "5/8\" Flat White");
+  user.pick("optFgridPage1", "5/8\" Flat White");
   const std::string inUse = user.focused();
   ASSERT_NE(inUse, "");
   for (const char* panel : {"Gross Profit", "Line Items"}) {

@@ -71,6 +71,10 @@ TEST(MailSettingsJourney, TheDefaultBodyIsWrittenOnAcceptAndOpensAgain) {
   };
 
   user.start([&] { comsetupemail(desk.session, mail); });
+  user.click("Default Email Body");
+  EXPECT_TRUE(user.the<forms::MemoBox>("Email Body Help").isReadOnly());
+  EXPECT_GT(user.the<forms::MemoBox>("Email Body Help").style().lines, 0)
+      << "a box of its own height, which scrolls";
   openEditor();
   user.click("Accept");
   EXPECT_EQ(readFile(file), "<HTML><body></body></HTML>");
@@ -91,7 +95,7 @@ TEST(MailSettingsJourney, TheDefaultBodyIsWrittenOnAcceptAndOpensAgain) {
   user.click("Accept");
   const std::string written = readFile(file);
   EXPECT_THAT(written, AllOf(StartsWith("<HTML><body"), EndsWith("</body></HTML>"), Not(HasSubstr("<head"))));
-  EXPECT_THAT(written, AllOf(HasSubstr("Hello"), HasSubstr("font-weight:700"), HasSubstr("font-size:14pt"),
+  EXPECT_THAT(written, AllOf(HasSubstr("Hello"), HasSubstr("font-weight:700"), HasSubstr("font-size:large"),
                              HasSubstr("alt=\"Logo\"")));
 
   openEditor();

@@ -29,6 +29,10 @@ TEST(ModelDiscountGridJourney, AnOverrideAtOrAboveTheDiscountBecomesZero) {
   Row row = rows.append();
   row.set(discmod::line, "Vinyl");
   row.set(discmod::discount, Decimal(5));
+  Row undiscounted = rows.append();
+  undiscounted.set(discmod::line, "Alum");
+  undiscounted.set(discmod::discount, Decimal(0));
+  undiscounted.set(discmod::discoverd, Decimal(1));
   user.start([&] { DiscountForm(user.prompts(), rows).run(); });
   for (const auto& [typed, kept] : {std::pair{"4.99", Decimal(4.99)}, {"5", Decimal(0)}, {"6", Decimal(0)}}) {
     user.clickCell("grdModelDiscounts", 0, "Discount Override");
@@ -37,6 +41,12 @@ TEST(ModelDiscountGridJourney, AnOverrideAtOrAboveTheDiscountBecomesZero) {
     if (kept == Decimal(0)) user.answer("Discount Override");
     EXPECT_EQ(row[discmod::discoverd], kept) << typed;
   }
+  // Without a discount, an override of 0 is not below it either.
+  user.clickCell("grdModelDiscounts", 1, "Discount Override");
+  user.type("0");
+  user.press(forms::Key::Enter);
+  user.answer("Discount Override");
+  EXPECT_EQ(undiscounted[discmod::discoverd], Decimal(0));
 }
 
 }  // namespace

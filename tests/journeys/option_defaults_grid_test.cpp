@@ -51,5 +51,23 @@ TEST(OptionDefaultsGrid, TheDefaultsOfferedFollowOptionAndLine) {
   user.stop();
 }
 
+TEST(OptionDefaultsGrid, AnyTypingInTheModelListsCountsAsAChange) {
+  Workstation desk;
+  Row row(Table::inMemory(default_rows::table).layout());
+  row.set(default_rows::option, "Screen");
+  User user;
+  forms::Form form("Defaults");
+  OptionDefaultsGrid grid(desk.session, {"All"});
+  grid.setRows({row});
+  form.layOut(forms::Column{grid});
+  user.open(form);
+  user.press(Key::Right, 3);
+  user.type("3");
+  user.press(Key::Escape);
+  EXPECT_EQ(row[default_rows::inclusions], "");
+  EXPECT_TRUE(grid.gdirtyoptions);
+  user.stop();
+}
+
 }  // namespace
 }  // namespace rvde

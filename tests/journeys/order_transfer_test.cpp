@@ -101,6 +101,23 @@ TEST_F(OrderTransfer, MarkedOrdersAreExportedToOneFileAndImportedAsNewOrders) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(OrderTransfer, TheListShowsOneChosenFileAndASearchPastEveryOrderLeavesNoRowCurrent) {
+  user.start([this] { combrowimportstext(orders, TransferDirection::Out); });
+  user.clickHeading("Orders", "Order #");
+  user.type("99999999");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.text("Orders"), "") << "past the last order no row is current";
+
+  const fs::path file = drive / "one.txt";
+  writeFile(file, "");
+  user.pickRow("Mode", 1);
+  desk.prompts.chosenPaths = {file};
+  user.press(Key::F2);
+  user.click("Location", forms::Click::Double);
+  EXPECT_EQ(user.answer("Import Files"), file.string() + "\r");
+  user.press(Key::F12);
+}
+
 TEST_F(OrderTransfer, NothingMarkedTransfersNothing) {
   user.start([this] { combrowimportstext(orders, TransferDirection::Out); });
   EXPECT_FALSE(user.canUse("[F8]  Direct Export to the Primary Database"));

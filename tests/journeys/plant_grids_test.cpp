@@ -78,16 +78,17 @@ TEST_F(TestHost, TheLengthOfALinealGivesItsPiecesAndZeroShowsEmpty) {
   linealusagegrid(grid);
   grid.setRows(usage, usage.rows());
   show();
-  user.clickCell("", 0, "Length Per Pc");
+  user.clickCell("", 0, "Length\rPer Pc");
   user.type("12");
   user.press(Key::Tab);
   EXPECT_EQ(part[pieces], Decimal(2.5));
-  user.clickCell("", 0, "Length Per Pc");
+  user.clickCell("", 0, "Length\rPer Pc");
   user.type("0");
   user.press(Key::Tab);
   EXPECT_EQ(part[pieces], 0);
   EXPECT_EQ(user.cell("", 0, "# of Pcs"), "");
-  EXPECT_EQ(user.cell("", 0, "Production Usage"), "");
+  EXPECT_EQ(user.cell("", 0, "Production\rUsage"), "");
+  EXPECT_THAT(headingsOf(grid), testing::Contains("Waste\rFactor")) << "a caption on two lines";
 }
 
 TEST_F(TestHost, TheGlassWeightGivesTheSashTotalAndMovesOn) {

@@ -57,6 +57,7 @@ TEST_F(PlantLists, Code999MarksOrdersWaitingMoreThanADay) {
   const std::string unacknowledged = order(999, 0);
   const RunHeaderForm form = headerForm();
   user.start([&] { code999display(tables(), listWaitingOrders(tables(), WaitingFor::Production), form); });
+  EXPECT_TRUE(user.form().isOnTop()) << "the list stays in front while the user works behind it";
   EXPECT_THAT(user.rows("Orders"), testing::SizeIs(3));
   const forms::DataGrid& grid = user.the<forms::DataGrid>("Orders");
   EXPECT_EQ(user.cell("Orders", 0, "Hours"), "24.0");

@@ -192,7 +192,7 @@ class DealerToPlant : public testing::Test {
   /// A gridded slider, a mull of two units, a bay, a patio door and a picture window from the own book.
   void enterLines() {
     enterWindow(user, "3121", "60", "48", "living room");
-    user.pick("optFgrid", "5/8\" Flat White");
+    user.pick("optFgridPage1", "5/8\" Flat White");
     expectPrice(kQuoteLines[0]);
     enterWindow(user, "NMULL", "72", "48", "study");
     user.press(Key::Tab);

@@ -49,7 +49,8 @@ TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
   ASSERT_TRUE(display.comesToShow("Data Entry Settings")) << display.paintedText();
   display.press({"F10"});
   ASSERT_TRUE(display.comesToShow("Print an Individual Invoice")) << display.paintedText();
-  display.press({"Down", "F3"});
+  // The form opens on Ok; back past the copies to the choice, then the next choice.
+  display.press({"shift+Tab", "shift+Tab", "Down", "F3"});
   ASSERT_TRUE(display.comesToShow("Maple Court Kitchen")) << "an invoice's job: " << display.paintedText();
   display.press({"Escape"});
   EXPECT_TRUE(eventually([&] { return display.paintedText().find("Search Invoices") == std::string::npos; }));

@@ -294,6 +294,13 @@ TEST_F(PlantPrintJourney, SendingAnAcknowledgementNeedsAMailClientAndAYes) {
   user.check("Print Pack Slip - ( Delivery Notes and No Pricing )");
   EXPECT_FALSE(user.canUse("Do not print amounts"));
   user.shot("print_dialog_plant");
+  // Another destination frees the box under the slip; only the total and average boxes hold theirs again.
+  user.click("Screen");
+  EXPECT_TRUE(user.canUse("Do not print amounts"));
+  EXPECT_TRUE(user.the<forms::CheckBox>("Do not print amounts").isChecked());
+  user.check("Print only NFRC Weighted Ave.");
+  user.click("PDF File");
+  EXPECT_FALSE(user.canUse("Do not print NFRC values"));
   user.check("Print Pack Slip - ( Delivery Notes and No Pricing )", false);
   user.click("Send Acknowledgement");
   user.answer("Email Client");

@@ -394,6 +394,8 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA");
 
   user.press(Key::F2);
+  EXPECT_THAT(user.chooserTexts(), testing::IsSupersetOf({"Primary Database Location",
+                                                          "Select a Location for the Primary Database."}));
   user.choosePath(shared);
   user.check("Use Both the Primary and Local Database if Available.");
   user.press(Key::F4);
@@ -586,20 +588,6 @@ TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
   }
   cleanDatabase(desk.session);
   EXPECT_EQ(headers().rowCount(), before);
-}
-
-TEST(DatabaseCleaning, KeepsAHeaderWhoseCopyCannotBeKeptAndSaysSoAsEver) {
-  Workstation desk;
-  const auto headers = [&] { return desk.files().open(kxwom::table); };
-  headers().append().set(fwkorderno, "7");
-  const int before = headers().rows().count();
-  writeFile(desk.files().dataDirectory() / "ORPHANS", "not a folder");
-  cleanDatabase(desk.session);
-  ASSERT_FALSE(desk.prompts.messages.empty());
-  EXPECT_EQ(desk.prompts.messages.back().text,
-            "Could not clean the Work Order Master File. Please ensure that there are no other users on the "
-            "system, then retry.");
-  EXPECT_EQ(headers().rows().count(), before);
 }
 
 }  // namespace

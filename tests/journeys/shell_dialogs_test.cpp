@@ -51,8 +51,9 @@ TEST_F(SmallDialogs, TheOneValuePromptAloneEndsOnlyByItsButtons) {
          comget1data({"Search for...", "", 5, "!"});
        },
        false},
-      {[] { commessageeditbox("Send the EDT file 1001.txt to orders@plant.example"); }, true},
-      {[] { comshowformulahelp("$ stands for the price."); }, true},
+      {[this] { commessageeditbox(desk.session, "Send the EDT file 1001.txt to orders@plant.example"); },
+       true},
+      {[this] { comshowformulahelp(desk.session, "$ stands for the price."); }, true},
   };
   for (const auto& [open, hasCloseBox] : dialogs) {
     user.start(open);
@@ -72,6 +73,50 @@ TEST_F(SmallDialogs, ButtonMessageAnswersThePlaceOfItsButton) {
   user.start([&] { pressed = exmsgbox(desk.session, message); });
   user.press(Key::Escape);
   EXPECT_EQ(pressed, 0);
+}
+
+TEST(ButtonMessageMeasures, TheBoxSizesItselfToItsMessageAndItsRowsOfButtons) {
+  using Area = ButtonMessageMeasures::Area;
+  struct Case {
+    const char* what;
+    ButtonMessageParts parts;
+    Area message;
+    std::vector<std::pair<int, Area>> buttons;
+    int width;
+    int height;
+  };
+  // Letters 15 high, an icon 48 wide and buttons 30 high.
+  const Case cases[] = {
+      {"one short line and three buttons in one centred row",
+       {{50}, 15, 48, {0, 1, 2}, 150, 30},
+       {199, 40, 200, 33},
+       {{0, {12, 97, 150, 30}}, {1, {174, 97, 150, 30}}, {2, {336, 97, 150, 30}}},
+       498,
+       139},
+      {"a line of 700 pixels wraps into three lines of a 350-pixel area",
+       {{700}, 15, 48, {0}, 130, 30},
+       {86, 40, 350, 67},
+       {{0, {146, 131, 130, 30}}},
+       423,
+       173},
+      {"buttons only in the second row stand below the room of a first",
+       {{150, 20}, 15, 48, {4, 5, 6, 7}, 150, 30},
+       {280, 40, 200, 50},
+       {{4, {12, 156, 150, 30}},
+        {5, {174, 156, 150, 30}},
+        {6, {336, 156, 150, 30}},
+        {7, {498, 156, 150, 30}}},
+       660,
+       198},
+      {"an empty message without buttons", {{}, 15, 48, {}, 100, 30}, {87, 40, 0, 0}, {}, 73, 12},
+  };
+  for (const Case& given : cases) {
+    const ButtonMessageMeasures measures = measureButtonMessage(given.parts);
+    EXPECT_EQ(measures.message, given.message) << given.what;
+    EXPECT_EQ(measures.buttons, given.buttons) << given.what;
+    EXPECT_EQ(measures.width, given.width) << given.what;
+    EXPECT_EQ(measures.height, given.height) << given.what;
+  }
 }
 
 TEST_F(SmallDialogs, PartsSearchOffersOnlyWhatIsForSale) {

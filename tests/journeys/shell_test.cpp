@@ -353,7 +353,7 @@ TEST_F(PlantShell, TheKeyCodeOpensTheTableTools) {
   EXPECT_EQ(user.frontForm(), home);
   user.clickBackground(Click::Double);
   giveKeyCode();
-  ASSERT_EQ(user.frontForm(), "Modify KTR Tables");
+  ASSERT_EQ(user.frontForm(), trim(desk.session.caption(" Modify KTR Tables")));
 
   user.click("Select KTR Table");
   EXPECT_THAT(user.chooserTexts(), testing::IsSupersetOf({"Modify KTR Tables", "KTR Table Name", "Select"}));

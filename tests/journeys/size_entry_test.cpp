@@ -49,12 +49,13 @@ TEST_F(SizeEntry, SizeIsTakenWhenBothBoxesAreLeft) {
   EXPECT_EQ(line[fversize], 48);
 }
 
-TEST_F(SizeEntry, LettersAreRefusedAndTheBoxKeepsItsSizeWhileTheCursorMovesOn) {
+// Letters of up to three characters are a whole size of their leading number; longer, a call-out code.
+TEST_F(SizeEntry, AnUnknownCallOutIsRefusedAndTheBoxKeepsItsSizeWhileTheCursorMovesOn) {
   open();
   const Row line = enterWindow("3121", "36", "48 1/2");
   const Decimal price = line[fretail];
   ASSERT_GT(price, 0);
-  for (const char* typed : {"abc", "abcd", "3a", "a"}) {
+  for (const char* typed : {"abcd", "36ab"}) {
     SCOPED_TRACE(typed);
     user.type(kWidth, typed);
     user.press(Key::Tab);
@@ -64,7 +65,7 @@ TEST_F(SizeEntry, LettersAreRefusedAndTheBoxKeepsItsSizeWhileTheCursorMovesOn) {
     EXPECT_EQ(line[fhorsize], 36);
     EXPECT_EQ(line[fretail], price);
   }
-  user.shot("size-letters-refused");
+  user.shot("size-call-out-refused");
 
   EXPECT_EQ(user.text(kHeight), "48 1/2");
   user.fill(kWidth, "40");

@@ -74,6 +74,8 @@ struct Bar {
   std::optional<bool> halfHeight;
   /// A top-level window of its own on the desktop, rather than a card over the main window.
   std::optional<bool> ownWindow;
+  /// It stays in front of the other windows while it is open.
+  std::optional<bool> onTop;
 };
 
 struct Window {
@@ -134,6 +136,7 @@ struct TitleBars : testing::Test {
     expectDrawn(user.titleBar(), window.bar, window.name);
     const bool ownWindow = user.form().placement() == forms::Placement::OwnWindow;
     expectSaid(window.bar.ownWindow, ownWindow, std::string(window.name) + ": window of its own");
+    expectSaid(window.bar.onTop, user.form().isOnTop(), std::string(window.name) + ": on top");
     if (window.leave) window.leave();
     user.stop();
     EXPECT_TRUE(user.hasEnded()) << window.name << ": " << user.frontForm();
@@ -169,8 +172,8 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        {.caption = city + "Passcode", .minimise = false, .maximise = false, .halfHeight = true},
        [this] { user.shot("passcode"); }},
       {"system message",
-       [] { commessageeditbox("W1000.edt"); },
-       {.caption = "System Message", .minimise = false, .maximise = false}},
+       [this] { commessageeditbox(desk.session, "W1000.edt"); },
+       {.caption = city + "System Message", .minimise = false, .maximise = false}},
       {"button message",
        [this] {
          exmsgbox(desk.session, {"Paint", "Q", "What is to be painted?", {"Windows", "Screens"}});
@@ -180,10 +183,12 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
         .controlBox = false,
         .closeBox = false,
         .minimise = false,
-        .maximise = false}},
+        .maximise = false,
+        .ownWindow = true,
+        .onTop = true}},
       {"formula help",
-       [] { comshowformulahelp("Help"); },
-       {.caption = " Help with Formula Strings", .closeBox = true}},
+       [this] { comshowformulahelp(desk.session, "Help"); },
+       {.caption = city + " Help with Formula Strings", .closeBox = true}},
       {"one-value prompt",
        [] {
          comget1data({"Enter Dealer Code", std::string(12, ' '), 12, "!"});
@@ -196,7 +201,7 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        escape},
       {"table maintenance",
        [this] { comedittables(desk.session); },
-       {.caption = " Modify KTR Tables", .minimise = false, .maximise = false}},
+       {.caption = city + " Modify KTR Tables", .minimise = false, .maximise = false}},
       {"parts search",
        [this] { combrowmods(desk.session); },
        {.caption = city + " Miscellaneous Parts Search",
@@ -251,7 +256,10 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
       {"mail instructions",
        [this] { openoutlook(desk.session, "Work Order", "/tmp/W1000.pdf"); },
        {.closeBox = false},
-       escapeMessage},
+       [this] {
+         EXPECT_EQ(user.message()->okCaption, "Done");
+         user.pressInMessage(forms::alt('D'));
+       }},
       {"confirmation log",
        [this] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); },
        {.caption = city + "Work Order Acknowledgement/Confirmation Log",
@@ -328,14 +336,14 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
         .maximise = false}},
       {"window option defaults",
        [this] { comwindowdefaultoptions(desk.session); },
-       {.caption = "Window Option Defaults", .minimise = false, .maximise = false}},
+       {.caption = "Window Option Defaults", .minimise = false, .maximise = false, .onTop = true}},
       {"size restriction",
        [this] { minsizealert(order, SizeProposal{.units = {UnitProposal{}}}); },
        {.caption = city + "Manufacturing Size Restriction", .closeBox = false}},
       {"order markup formulas",
        [this] { static_cast<void>(comwoformulas(order)); },
        {.caption = city + "Mark Up Formulas - DEMO", .maximise = false}},
-      {"price breakdown", [this] { compricetape(order, bay); }, {.closeBox = true}},
+      {"price breakdown", [this] { compricetape(order, bay); }, {.closeBox = true, .onTop = true}},
       {"work order status",
        [this] { comwindetstat(order); },
        {.closeBox = true, .minimise = false, .maximise = false}},
@@ -345,7 +353,8 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
         .closeBox = true,
         .minimise = false,
         .maximise = false,
-        .ownWindow = true}},
+        .ownWindow = true,
+        .onTop = true}},
       {"password encryption",
        [this] { passcrypt(desk.session); },
        {.caption = city + "Password Encryption", .closeBox = true},
@@ -360,11 +369,11 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        escape},
       {"bill of materials costs",
        [this] { comshowcosts(order, bay, CostSource::BillOfMaterials); },
-       {.closeBox = true},
+       {.closeBox = true, .onTop = true},
        [this] { user.press(Key::F2); }},
       {"dealer search",
        [this] { static_cast<void>(combrowdlr2(desk.session, "", {})); },
-       {.caption = city + "Dealer Search", .closeBox = true},
+       {.caption = city + "Dealer Search", .closeBox = true, .onTop = true},
        escape},
       {"warranty claim",
        [this] { comwarranty(order, bay); },

@@ -108,7 +108,7 @@ class WholeRoad : public testing::Test, public ShellJourney {
 
   void enterSingleUnits() {
     enterWindow(user, "3121", "60", "48", "living room");
-    user.pick("optFgrid", "5/8\" Flat White");
+    user.pick("optFgridPage1", "5/8\" Flat White");
     expectPrice(prices.slider);
 
     enterWindow(user, "3821", "72", "80", "deck");

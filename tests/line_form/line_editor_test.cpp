@@ -1,6 +1,7 @@
 #include "line_form/editor_desk.h"
 #include "line_form/line_saving.h"
 #include "line_form/size_readouts.h"
+#include "option_controls/entry_controls.h"
 #include "orders/order_commit.h"
 #include "packages/lite_coatings.h"
 #include "schema/glass_tables.h"
@@ -111,6 +112,34 @@ TEST(LineList, AScreensSizeOrColourLeavesTheItemNumbersAsTheyAre) {
   EXPECT_EQ(screen[fhorscrn], 22);
   EXPECT_EQ(screen[fscreenclr], "WH");
   EXPECT_EQ(later[fitemno], 3);
+}
+
+TEST(LineList, AViewersPickOfAScreenRowShowsTheAccessoryPage) {
+  for (const char* user : {"VIEW", "ADMIN"}) {
+    SCOPED_TRACE(user);
+    EditorDesk desk;
+    desk.addLine(desk.order);
+    desk.addAccessory(desk.order, "SCRN", 0);
+    desk.save(desk.order);
+    desk.logIn("DEMO", user);
+    desk.order.state().geditmode = false;
+    desk.editor.open();
+    desk.editor.selectRow(1);
+    ASSERT_TRUE(desk.editor.onAccessory());
+    EXPECT_EQ(desk.editor.linePage().has("optFhorscrn"), user == std::string("ADMIN"));
+  }
+}
+
+TEST(LineCommands, ALineNotYetPricedIsCopiedToo) {
+  EditorDesk desk;
+  desk.editor.open();
+  ASSERT_TRUE(desk.startLine("3121"));
+  ASSERT_FALSE(desk.editor.isPriced());
+  const Row original = desk.editor.line();
+  duplicateLineInHand(desk.editor);
+  EXPECT_EQ(desk.order.lines().count(), 2);
+  EXPECT_NE(desk.editor.line(), original);
+  EXPECT_EQ(desk.editor.line()[fmodelno], original[fmodelno]);
 }
 
 TEST(LineCommands, ACopyHasItsOwnUnitsAndNothingOfItIsInProduction) {
@@ -313,6 +342,65 @@ TEST(LineSaving, AnAcknowledgedOrderOpensAndStaysInViewMode) {
   EXPECT_TRUE(desk.editor.hasLine());
 }
 
+TEST(LineSaving, AStaffUserIsKeptToViewModeOnlyOnAWorkOrderAtPriorityTwoOrLess) {
+  for (const auto& [priority, editable] : {std::pair{2, false}, std::pair{0, false}, std::pair{5, true},
+                                           std::pair{3, true}, std::pair{555, true}}) {
+    SCOPED_TRACE(priority);
+    PlantDesk desk;
+    desk.addLine(desk.order);
+    desk.order.header().set(fpriority, priority);
+    desk.save(desk.order);
+    desk.logIn("PLANT", "STAFF");
+    desk.order.state().geditmode = false;
+    desk.editor.open();
+    editOrSave(desk.editor);
+    EXPECT_EQ(desk.order.state().geditmode, editable);
+  }
+}
+
+TEST(CurrentLine, AnAccessoryInHandKeepsTheWindowsLocationAndLogsTheWindowsSerialNumber) {
+  EditorDesk desk;
+  Row window = desk.addLine(desk.order);
+  window.set(flocation, "KITCHEN");
+  desk.addAccessory(desk.order, "LABOR", 40);
+  desk.save(desk.order);
+  desk.order.state().geditmode = false;
+  desk.editor.open();
+  desk.editor.selectRow(1);
+  ASSERT_TRUE(desk.editor.onAccessory());
+  EXPECT_EQ(trim(desk.editor.field(entry::kLocation).text), "KITCHEN");
+  EXPECT_TRUE(desk.editor.field(entry::kLocation).locked);
+
+  editOrSave(desk.editor);
+  ASSERT_TRUE(desk.editor.isEditing());
+  EXPECT_THAT(desk.log(), HasSubstr("Begin Window Detail editing session. Edit Mode is now on. Serial # " +
+                                    trim(window[fserialno]) + "."));
+  editOrSave(desk.editor);
+  EXPECT_THAT(desk.log(), HasSubstr("End Window Detail editing session. Edit Mode is now Off. Serial # " +
+                                    trim(window[fserialno]) + "."));
+}
+
+TEST(CurrentLine, ALineBeingStartedIsShownByTheRulesOfTheLineLeft) {
+  struct Case {
+    const char* left;
+    bool colourShown;
+    const char* quantity;
+    bool quantityLocked;
+  };
+  for (const Case& c : {Case{"BX/HOLD", false, "1", true}, Case{"3121", true, "0", false}}) {
+    SCOPED_TRACE(c.left);
+    EditorDesk desk;
+    desk.addLine(desk.order,
+                 {c.left, c.left == std::string("3121") ? 48 : 0, c.left == std::string("3121") ? 36 : 0});
+    desk.editor.open();
+    desk.editor.dropLine();
+    ASSERT_TRUE(desk.editor.isStartingLine());
+    EXPECT_EQ(desk.editor.field(entry::kColour).visible, c.colourShown);
+    EXPECT_EQ(desk.editor.field(entry::kQuantity).text, c.quantity);
+    EXPECT_EQ(desk.editor.field(entry::kQuantity).locked, c.quantityLocked);
+  }
+}
+
 TEST(EntryFields, AQuantityReachesTheUnitsAndAnAccessorysAmount) {
   EditorDesk desk;
   const Row mull = addMull(desk);
@@ -475,6 +563,21 @@ TEST(EntryFields, AFirstLineWhoseModelIsNoLongerMadeIsEntitledButOfferedNoPackag
   EXPECT_TRUE(desk.editor.field(entry::kPackage).choices.empty());
   EXPECT_EQ(line[fpackname], "QM");
   EXPECT_TRUE(line[fppackage]);
+}
+
+TEST(EntryFields, ADoorHeldToItsBlindShowsTheLimitInItsHeightBox) {
+  EditorDesk desk;
+  desk.addLine(desk.order, {"6821", 71.5, 86});
+  desk.editor.open();
+  Row& line = desk.editor.line();
+  line.set(fglassty1, "CL");
+  line.set(flowe, "270");
+  line.set(fblind, "W");
+  ASSERT_GT(line[fvermfsize], 82);
+  checkforblindsizerestrictions(desk.editor);
+  EXPECT_EQ(line[fvermfsize], 82);
+  EXPECT_EQ(desk.editor.field(entry::kHeight).text, "82.0000");
+  EXPECT_EQ(desk.prompts.messages.back().title, "Interior Blinds");
 }
 
 TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {

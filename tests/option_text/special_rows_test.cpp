@@ -1,5 +1,6 @@
 #include "option_text/brickmold_and_box.h"
 #include "platform/base/text.h"
+#include "schema/option_tables.h"
 #include "session/database.h"
 #include "text_desk.h"
 
@@ -37,6 +38,12 @@ TEST_F(OptionText, TrimBoxesAndLooseLites) {
             R"(White 1.75" Wide x 12' Long Flat Trim - Qty = 3 \ )");
   EXPECT_EQ(sentence(line("BX/SHIP")), "BOX and SHIP Screens");
   EXPECT_EQ(document(line("BX/SHIP", {{fmodelno, "TRIM"}, {fcomment, "Hall"}, {fqcomment, "Rush"}})), "Rush");
+  // The summary finds a special model in its list blind to case, but names only the one spelt as stored.
+  const Row small =
+      line("JAMBEXT", {{fmodelno, "jambext"}, {fhormfsize, 8}, {fcomment, "Hall"}, {fqcomment, "Rush"}});
+  EXPECT_EQ(summary(small), "Rush\r");
+  EXPECT_TRUE(document(small).starts_with("Jamb Extender - 8.0000', Hall"));
+  EXPECT_EQ(summary(with(small, {{fmodelno, "bx/hold"}})), "Rush\r");
 
   const Row lite =
       line("IGU", {{fmodelno, "LITE"}, {fglassty1, "RN"}, {ftempered, true}, {fcomment, "Hall"}});
@@ -113,6 +120,10 @@ TEST_F(OptionText, APromotionShowsOnlyAtAPlantThatKnowsIt) {
   EXPECT_TRUE(summary(window).starts_with("5.00% Disc Applied\rSpring Remodel Promotion\r"));
   EXPECT_TRUE(sentence(window).starts_with("5.00% Disc Applied, Spring Remodel Promotion, "));
   EXPECT_EQ(summary(line("BX/HOLD", promoted)), "Box and Hold Screens\r\r");
+  // A promotion without a name still takes its place.
+  desk.session.open(promotrack::table).find(promotrack::FPROMOID, "SPRING")->set(promotrack::fpromoname, "");
+  EXPECT_TRUE(summary(window).starts_with("5.00% Disc Applied\r\rNO WARRANTY\r"));
+  EXPECT_TRUE(sentence(window).starts_with("5.00% Disc Applied, ,  1/2 Vent"));
 
   Table::erase(desk.session.gdatadir() / "promotrack");
   EXPECT_FALSE(contains(document(window) + summary(window) + sentence(window), "Disc"));

@@ -245,6 +245,12 @@ TEST_F(OptionCases, FramesHardwareAndScreens) {
       {"3121", {{fscreen, "N"}, {fopening, ""}}, "No Screen", R"(NO SCREEN \ WOOD CORNERS \ NO SCREEN)", "No Screen",
        "No Screen"},
       {"3121", {}, "No Screen", "NO SCREEN", "Regular Screen", "Regular Screen"},
+      // Codes in small letters: lists are searched blind to case, a code named alone is taken as stored.
+      {"3010", {{fblind, "w"}, {fblindhnd, "L"}}, "White Interior Blinds-Hdwr Left", "!Blinds",
+       "White Interior Blinds-Hdwr Left", "!Blinds"},
+      {"3010", {{forientn, "g"}}, "Wood Corners", "WOOD CORNERS", "!Wood Corners", "Wood Corners"},
+      {"3010", {{fsflange, "t"}, {frfin, "S"}}, "Remove Flush Fin", "!RIP FIN", "Rip Flush Fin",
+       "!Remove Flush Fin"},
   });
 }
 

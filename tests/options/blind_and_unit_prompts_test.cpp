@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "platform/os/paths.h"
 #include "schema/order_fields.h"
+#include "session/installation.h"
 #include "session/last_chosen.h"
+#include "session/session.h"
 #include "support/option_desk.h"
 
 namespace rvde {
@@ -129,6 +134,19 @@ TEST(UnitPrompts, OnlyTheOneWayModelsThemselvesKeepATbarPairFromTurningOver) {
     EXPECT_EQ(desk.prompt("optForient").locked, oneWay) << model;
     EXPECT_EQ(desk.form.activePage().find("icnFlipIt") != nullptr, !oneWay) << model;
   }
+}
+
+TEST(UnitPrompts, TheFlipButtonIsItsRedArrowsWithoutWords) {
+  OptionDesk desk;
+  showTbarPair(desk, "2231");
+  const PromptLook& look = desk.prompt("icnFlipIt").look;
+  const Installation& installation = desk.session.installation();
+  EXPECT_EQ(look.caption, "");
+  EXPECT_EQ(look.picture, inAnyCase(installation.gkesdir / "Images" / "redarrow32.bmp"));
+  EXPECT_EQ(look.pressedPicture, inAnyCase(installation.gkesdir / "Images" / "redarrow32b.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(look.picture)) << "the picture comes with the program";
+  EXPECT_TRUE(std::filesystem::exists(look.pressedPicture));
+  EXPECT_EQ(look.tooltip, "Click to \"flip\" the window positions");
 }
 
 // The unit captions show which pairs a double-click swaps; 2231 and its kin are left plain, but not a

@@ -33,6 +33,17 @@ TEST_F(Decor, ANewLineTakesOnlyTheRememberedPaintThatItsModelCanHave) {
   }
 }
 
+TEST_F(Decor, BothPaintedSidesCarryTheirAccessMarker) {
+  Row line = add("3121");
+  line.set(faccy, "FGBZNONE");
+  line.set(fpackname, "SD");
+  desk.show(line);
+  ASSERT_TRUE(desk.form.linePage().has("optDecor"));
+  const std::string caption = desk.prompt("optDecor").look.caption;
+  EXPECT_THAT(caption, testing::EndsWith(" (Int&r)"));
+  EXPECT_THAT(caption, testing::HasSubstr(" (Ext&r) / "));
+}
+
 TEST_F(Decor, OnlyAPaintThatIsGoneIsCalledDiscontinued) {
   Row line = add("3121");
   for (const char* none : {"--", "NN", "NE", "  "}) {

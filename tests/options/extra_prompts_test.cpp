@@ -53,14 +53,16 @@ TEST_F(ExtraPrompts, ACommentIsLoggedAtEveryExitAndPastedAtTheCursor) {
 TEST_F(ExtraPrompts, TheNotesOfAnAddedMullStandOutInBoldItalic) {
   const Row mull = desk.enter({"ADDMULL", 0, 0});
   EXPECT_FALSE(mull.isBlank(fspcsize));
+  // The two comment notes are in small type, 8 points; the gap alert keeps the page's.
   const struct {
     const char* name;
     const char* text;
     Colour colour;
+    int points;
   } notes[] = {
-      {"edtGapAlert", "The mull gap for 6000 series windows is 7/8\"", kPromptRed},
-      {"lblFcomment2", "(The above comments are for manufacturing purposes)", kPromptBlue},
-      {"lblFqcomment2", "(The above comments are ONLY for your customers)", kPromptBlue},
+      {"edtGapAlert", "The mull gap for 6000 series windows is 7/8\"", kPromptRed, 0},
+      {"lblFcomment2", "(The above comments are for manufacturing purposes)", kPromptBlue, 8},
+      {"lblFqcomment2", "(The above comments are ONLY for your customers)", kPromptBlue, 8},
   };
   for (const auto& note : notes) {
     const Prompt& shown = desk.prompt(note.name);
@@ -68,7 +70,10 @@ TEST_F(ExtraPrompts, TheNotesOfAnAddedMullStandOutInBoldItalic) {
     EXPECT_TRUE(shown.look.bold) << note.name;
     EXPECT_TRUE(shown.look.italic) << note.name;
     EXPECT_EQ(shown.look.colour, note.colour) << note.name;
+    EXPECT_EQ(shown.look.points, note.points) << note.name;
   }
+  EXPECT_EQ(desk.prompt("lblFcomment").look.points, 8) << "the manufacturing comment's caption is small too";
+  EXPECT_EQ(desk.prompt("lblFqcomment").look.points, 0);
 
   // How the joined lines are read: in italics and blue, but not bold.
   const Prompt& reading = desk.prompt("edtAddMullPreText");
@@ -88,6 +93,13 @@ TEST_F(ExtraPrompts, OnlyAWarrantyOrderHasTheWarrantyButton) {
   desk.order.state().geditmode = false;
   desk.enter();
   EXPECT_TRUE(desk.prompt("optWarranty").isEnabled());
+
+  // Built enabled in view mode, it follows the mode once the mode switches.
+  for (const bool editing : {true, false}) {
+    desk.order.state().geditmode = editing;
+    desk.form.followEditMode();
+    EXPECT_EQ(desk.prompt("optWarranty").isEnabled(), editing);
+  }
 }
 
 TEST_F(ExtraPrompts, DoorLitesAreListedByNameAndAnUnknownOneStays) {

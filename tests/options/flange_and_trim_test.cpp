@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "option_controls/frame/accessory_list.h"
 #include "option_controls/frame/flange_and_fin.h"
 #include "option_controls/frame/foam_and_stiffener.h"
 #include "option_controls/frame/trim_lists.h"
 #include "option_controls/remarks/accessory_terms.h"
 #include "option_controls/remarks/help_controls.h"
+#include "platform/base/text.h"
 #include "schema/finish_codes.h"
+#include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/last_chosen.h"
 #include "support/option_desk.h"
@@ -46,6 +49,14 @@ TEST_F(FlangeAndTrim, FlangesGoByModelAndColour) {
     EXPECT_EQ(place("optFsflange", lstfsflange).chosenIndex(), 0) << given.model;
     EXPECT_EQ(desk.captionsOf("optFsflange"), given.rows) << given.model;
     EXPECT_EQ(line[fsflange], given.singleWallBecomes) << given.model;
+  }
+  // The mulls are named whole: a model that only begins like one is any other model.
+  for (const auto& [mull, rows] :
+       {std::pair{"SMULL", std::vector<std::string>{"None", "Dual-Wall Flush Fin"}},
+        {"SMULL2", std::vector<std::string>{"None"}}}) {
+    Row line = desk.enter({"3121", 36, 48});
+    line.set(fmodelno, mull);
+    EXPECT_EQ((place("optFsflange", lstfsflange), desk.captionsOf("optFsflange")), rows) << mull;
   }
 }
 
@@ -123,6 +134,30 @@ TEST_F(FlangeAndTrim, ALongCountOfJambPiecesSurvivesItsBox) {
   EXPECT_EQ(line[fvcbqty], 12);
   box.control().key(box, PromptKey::F2);
   EXPECT_EQ(line[fvcbqty], 0);
+
+  // The reset is not a change left to a batched order's refusal.
+  line.set(fvcb, "WH");
+  desk.order.state().gsomearebatched = true;
+  box.control().key(box, PromptKey::F2);
+  EXPECT_GT(line[fvcbqty], 0);
+}
+
+TEST_F(FlangeAndTrim, ANoneOnlyAccessoryListIsEnabledOnANewPageUntilTheModeSwitches) {
+  Row line = desk.enter();
+  line.set(fline, "ZZZZZ");
+  Prompt& list = place("optFaccyNone", lstfaccessories);
+  EXPECT_EQ(list.value(), "NONE");
+  EXPECT_TRUE(list.isEnabled());
+
+  desk.form.followEditMode();
+  EXPECT_FALSE(list.isEnabled());
+  desk.order.state().geditmode = false;
+  desk.form.followEditMode();
+  desk.order.state().geditmode = true;
+  desk.form.followEditMode();
+  EXPECT_FALSE(list.isEnabled());
+  list.init();
+  EXPECT_FALSE(list.isEnabled());
 }
 
 TEST_F(FlangeAndTrim, TheJambPiecesBoxTakesADigitAndNothingElse) {
@@ -223,6 +258,38 @@ TEST_F(FlangeAndTrim, OnlyATransomWithSideBySideUnitsBelowIsToldOfTheFlipButton)
     EXPECT_THAT(text, testing::StartsWith("Entering values in the \"Custom Sizes:\" fields"));
     EXPECT_EQ(text.ends_with("click the Flip Button."), flips) << model;
   }
+}
+
+/// The captions that start the lines of the door page, empty lines as "".
+std::vector<std::string> doorPageLines(OptionDesk& desk) {
+  std::vector<std::string> lines;
+  for (const auto& prompt : desk.form.activePage().prompts()) {
+    if (prompt->look.place == Place::Caption) lines.push_back(prompt->look.caption);
+  }
+  return lines;
+}
+
+TEST(DoorPage, ALiteNotPromptedAndTheSoModelsKeepTheirEmptyLines) {
+  OptionDesk desk;
+  Table& models = desk.changeReference(kxwin::table);
+  Row door = *models.find(kxwin::FMODELNO, padRight("7910", 15));
+  models.append(door).set(kxwin::fmodelno, "7910SO");
+  ASSERT_GT(door[kxwin::flccl.pamt], 0);
+  door.set(kxwin::flccl.emsk, "NONE");
+
+  desk.enter({"7910", 36, 80});
+  const std::vector<std::string> plain = doorPageLines(desk);
+  const auto hinge = std::ranges::find(plain, "Hinge Side: ");
+  ASSERT_NE(hinge, plain.end());
+  EXPECT_EQ(*(hinge - 1), "");
+
+  desk.enter({"7910SO", 36, 80});
+  const std::vector<std::string> so = doorPageLines(desk);
+  const auto comment = std::ranges::find(so, "Comments: ");
+  ASSERT_GE(comment - so.begin(), 2);
+  EXPECT_EQ(*(comment - 1), "");
+  EXPECT_EQ(*(comment - 2), "");
+  EXPECT_EQ(std::ranges::count(plain, ""), 1);
 }
 
 }  // namespace

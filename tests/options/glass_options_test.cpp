@@ -164,6 +164,25 @@ TEST_F(GlassOptions, ValtisIsStoredAsAGlassTypeWithItsBaseCoating) {
   EXPECT_EQ(last().text("fglassty"), "CL");
 }
 
+TEST_F(GlassOptions, AGlassTypeThatOccursInThePerformanceListFollowsTheCoating) {
+  for (const auto& [type, coating, after] :
+       {std::tuple{"8", "270N", "87"}, {"81", "340N", "84"}, {"CL", "270N", "CL"}}) {
+    SCOPED_TRACE(type);
+    Row line = sized({"3121", 48, 36}, "");
+    line.set(fglassty1, type);
+    line.set(flowe, coating);
+    desk.show(line);
+    EXPECT_EQ(line[fglassty1], after);
+  }
+}
+
+TEST_F(GlassOptions, TheTemperedPromptsStandIndentedUnderTheirGlass) {
+  enter({"3121", 48, 36}, "");
+  ASSERT_TRUE(desk.form.linePage().has("lblFgltmprd1"));
+  EXPECT_EQ(desk.prompt("lblFgltmprd1").look.indent, 30);
+  EXPECT_EQ(desk.prompt("lblFglassty1").look.indent, 0);
+}
+
 TEST_F(GlassOptions, AGlassTypeTakesStrengthTemperingAndDescriptionWithIt) {
   const Row line = enter();
   desk.pick(kType1, "Rain");

@@ -50,7 +50,7 @@ TEST_F(GridOptions, EachPlacementUsesItsOwnBarSets) {
 
 TEST_F(GridOptions, AValanceKeepsToTheTopLiteAndNoGridClearsAll) {
   Row line = enter({"3221", 36, 60});
-  desk.pick("optFgrid", "110");
+  desk.pick("optFgridPage1", "110");
   EXPECT_EQ(line[fsashgrid], "TB");
   desk.pick("optFgridpattn", "DV");
   EXPECT_EQ(line[fsashgrid], "TP");
@@ -59,15 +59,15 @@ TEST_F(GridOptions, AValanceKeepsToTheTopLiteAndNoGridClearsAll) {
   EXPECT_TRUE(desk.prompt("optDownAcross1").readOnly);
   EXPECT_FALSE(has("optDownAcross2"));
 
-  desk.pick("optFgrid", "None");
+  desk.pick("optFgridPage1", "None");
   EXPECT_EQ(line[fgridpattn] + line[fsashgrid] + line[fgridclr], "");
   EXPECT_EQ(line[fvergrid1] + line[fhorgrid1], 0);
-  EXPECT_EQ(desk.form.linePage().prompts().back()->name(), "optFgrid");
+  EXPECT_EQ(desk.form.linePage().prompts().back()->name(), "optFgridPage1");
 }
 
 TEST_F(GridOptions, AnEmptiedValanceStoresNoHeightAndOldVerticalsHangFromTheHead) {
   Row line = enter({"3221", 36, 60});
-  desk.pick("optFgrid", "110");
+  desk.pick("optFgridPage1", "110");
   desk.pick("optFgridpattn", "VA");
   desk.type("optFgridhght", "");
   EXPECT_EQ(line[fgridhght], 0);
@@ -89,7 +89,7 @@ TEST_F(GridOptions, OldLinesGetACodeAndAValance) {
   line.set(fvergl1, 30);
   line.set(fvergl2, 31.5);
   desk.show(line);
-  EXPECT_EQ(desk.prompt("optFgrid").value(), "160");
+  EXPECT_EQ(desk.prompt("optFgridPage1").value(), "160");
   EXPECT_EQ(line[fgridpattn], "VA");
   EXPECT_EQ(line[fgridhght], 7.875);
 }
@@ -97,7 +97,7 @@ TEST_F(GridOptions, OldLinesGetACodeAndAValance) {
 TEST_F(GridOptions, BoxesAreStoredAndLoggedAsBars) {
   desk.session.preferences().ggridcallout = 2;
   Row line = enter();
-  desk.pick("optFgrid", "110");
+  desk.pick("optFgridPage1", "110");
   desk.type("optDownAcross1", "3");
   desk.type("optDownAcross1", "4");
   desk.type("optBarsAcross1", "0");
@@ -112,7 +112,7 @@ TEST_F(GridOptions, DarkDividedLitesWarnOfTheLeadTime) {
   for (const auto& [colour, warned] : {std::pair{"BK", true}, {"bk", true}, {" KA", true}, {"WH", false}}) {
     desk.changeReference(rvgrid::table).find(rvgrid::M_CODE, "SCM34-BK")->set(rvgrid::fwin_clr, colour);
     enter();
-    desk.pick("optFgrid", "210");
+    desk.pick("optFgridPage1", "210");
     desk.prompts.messages.clear();
     desk.tick("optSDLgrids");
     const bool shown = !desk.prompts.messages.empty() &&
@@ -123,7 +123,7 @@ TEST_F(GridOptions, DarkDividedLitesWarnOfTheLeadTime) {
 
 TEST_F(GridOptions, ThinTripleGlazingRefusesAPickButNotTheSdlBox) {
   Row line = enter();
-  desk.pick("optFgrid", "210");
+  desk.pick("optFgridPage1", "210");
   const auto makeThinTriple = [&] {
     line.set(fig_lites, 3);
     line.set(fgloa1, 0.8125);
@@ -136,18 +136,18 @@ TEST_F(GridOptions, ThinTripleGlazingRefusesAPickButNotTheSdlBox) {
   EXPECT_THAT(desk.prompts.messages.front().text, testing::StartsWith("Auto Locks are not"));
 
   makeThinTriple();
-  desk.pick("optFgrid", "SCM34-WH");
+  desk.pick("optFgridPage1", "SCM34-WH");
   EXPECT_THAT(desk.prompts.titles(), testing::Contains("Grid Assignment"));
   EXPECT_EQ(line[fgrid], "N");
 }
 
 TEST_F(GridOptions, ASpecialPatternHoldsTheDrawingUntilItGoes) {
   Row line = enter({"IGU", 30, 40});
-  desk.pick("optFgrid", "110");
+  desk.pick("optFgridPage1", "110");
   desk.pick("optFgridpattn", "SP");
   EXPECT_EQ(line[fautocad], "IG");
   EXPECT_FALSE(desk.prompt("optFautocad").isEnabled());
-  desk.pick("optFgrid", "None");
+  desk.pick("optFgridPage1", "None");
   EXPECT_EQ(line[fautocad], "NO");
   EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
 }
@@ -175,7 +175,7 @@ TEST_F(GridOptions, ThePlacementIsTheCodeOfTheEntrysNumberForTheUnitsLites) {
   models.append(*window).set(kxwin::fmodelno, "G3121");
   for (const Case& each : cases) {
     Row line = enter({each.model});
-    desk.pick("optFgrid", "110");
+    desk.pick("optFgridPage1", "110");
     line.set(fglass, each.lites);
     line.set(forientn, each.orientation);
     line.set(fwindows, 0);
@@ -210,7 +210,7 @@ TEST_F(GridOptions, AStoredPlacementShowsTheEntryOfItsCode) {
 
 TEST_F(GridOptions, AValanceHigherThanHalfTheTallerGlassComesDownToIt) {
   Row line = enter({"3221", 36, 60});
-  desk.pick("optFgrid", "110");
+  desk.pick("optFgridPage1", "110");
   desk.pick("optFgridpattn", "VA");
   line.set(fvergl1, 30);
   line.set(fvergl2, 40);
@@ -246,7 +246,7 @@ TEST_F(GridOptions, AValanceHigherThanHalfTheTallerGlassComesDownToIt) {
 
 TEST_F(GridOptions, NotchBoxesFollowTheBarCounts) {
   Row line = enter({"IGU", 40, 40});
-  desk.pick("optFgrid", "110");
+  desk.pick("optFgridPage1", "110");
   desk.pick("optFsashgrid", "CM");
   desk.type("optBarsAcross1", "0");
   desk.type("optDownAcross1", "3");
@@ -271,20 +271,22 @@ TEST_F(GridOptions, NotchBoxesFollowTheBarCounts) {
 
 TEST_F(GridOptions, ABatchedOrderKeepsItsGridAndScreenButTakesAComment) {
   Row line = enter();
-  desk.pick("optFgrid", "110");
+  desk.pick("optFgridPage1", "110");
   const int bars = line[fvergrid1];
   desk.order.state().gsomearebatched = true;
-  desk.pick("optFgrid", "160");
+  desk.pick("optFgridPage1", "160");
   desk.pick("optFsashgrid", "LP");
   desk.pick("optFscreen", "N");
   desk.tick("optSDLgrids");
   desk.type("optDownAcross1", "9");
   desk.type("optFcomment", " Rush\r\n job ");
   EXPECT_THAT((std::vector{line[fgridcode], line[fsashgrid], line[fscreen]}), ElementsAre("110", "LR", "R"));
-  EXPECT_EQ(desk.prompt("optFgrid").value(), "110");
+  EXPECT_EQ(desk.prompt("optFgridPage1").value(), "110");
   EXPECT_FALSE(desk.prompt("optSDLgrids").ticked);
   EXPECT_EQ(line[fvergrid1], bars);
-  EXPECT_THAT(log(), HasSubstr("Modified Plant Comments from ... to Rush job."));
+  // Only the carriage return is taken out: the line feed stays.
+  EXPECT_EQ(trim(line[fcomment]), "Rush\n job");
+  EXPECT_THAT(log(), HasSubstr("Modified Plant Comments from ... to Rush\n job."));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(HardwareDefaults, AnAccountsBlindDefaultOfBothLettersMeansNoBlind) {
   EXPECT_EQ(line[fblind], "F");
 }
 
-TEST(HardwareDefaults, ADoorWhoseModelIsNoLongerListedGetsNoHandleAndKeepsItsKey) {
+TEST(HardwareDefaults, ADoorWhoseModelIsNoLongerListedStillGetsItsHandleList) {
   OptionDesk desk;
   Row door = desk.addLine(desk.order, {"3821", 71.5, 79.5});
   door.set(fmodelno, "3899");
@@ -106,8 +106,10 @@ TEST(HardwareDefaults, ADoorWhoseModelIsNoLongerListedGetsNoHandleAndKeepsItsKey
   door.set(fkeylock, false);
   desk.order.currentLine().gfirstpass = true;
   desk.show(door);
-  EXPECT_FALSE(desk.form.linePage().has("optFlock"));
-  EXPECT_FALSE(door[fkeylock]);
+  EXPECT_TRUE(desk.form.linePage().has("optFlock"));
+  EXPECT_EQ(desk.form.linePage().find("lblFlock")->look.caption, "Handle:");
+  // A bronze handle comes only keyed, and the list now shows it.
+  EXPECT_TRUE(door[fkeylock]);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "geometry/size_chain.h"
 #include "option_controls/locks/lock_controls.h"
+#include "options/page_conditions.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
@@ -118,6 +119,21 @@ TEST_F(Locks, OnAPackagePageEveryLineThatBeginsAsTheNarrowMullLeavesSashLocksAnd
   }
 }
 
+TEST_F(Locks, AUnitGetsThePlungeLockAsAPatioDoorOrAsTheWholeModelSmull) {
+  for (const auto& [model, plunge] :
+       {std::pair{"SMULL", true}, {"SMULL2", false}, {"3821", true}, {"3221", false}}) {
+    OptionDesk unitDesk;
+    Row line = unitDesk.addLine(unitDesk.order, {"NMULL", 30, 48});
+    Row unit = unitDesk.addUnit(unitDesk.order, line, {"3221", 30, 48});
+    unit.set(fmodelno, model);
+    line.set(fnumunits, 1);
+    unitDesk.show(line);
+    unitDesk.form.showPage(2);
+    const PageBuild build(unitDesk.form.activePage());
+    EXPECT_EQ(when::takesPlungeLock(build), plunge) << model;
+  }
+}
+
 TEST_F(Locks, AWideHungWindowKeepsTheChosenTypeBesideTheRequiredOne) {
   const Row line = enter({"3221", 40, 48});
   EXPECT_EQ(line[flcktyp], "CM1");
@@ -154,7 +170,7 @@ TEST_F(Locks, ASingleHungTakesTheAdaLockOnlyInOneWhiteAutoZinc) {
   EXPECT_EQ(line[flckclr], "CO");
 }
 
-TEST_F(Locks, ABronzeHandleComesKeyedAndGoesToNoWindow) {
+TEST_F(Locks, ABronzeHandleComesKeyedAndIsTakenByAWindowWithoutALockColour) {
   const Row door = enter({"3821", 71.5, 79.5});
   desk.pick("optFlckclr", "Bronze");
   EXPECT_EQ(desk.prompts.messages.back().title, "Option Update");
@@ -165,7 +181,7 @@ TEST_F(Locks, ABronzeHandleComesKeyedAndGoesToNoWindow) {
   Row window = enter({"3121", 48, 36});
   window.set(flckclr, "");
   desk.prompt("optFlckclr").init();
-  EXPECT_EQ(window[flckclr], "CO");
+  EXPECT_EQ(window[flckclr], "BD");
 }
 
 TEST_F(Locks, ListedDealersStartKeyedAndTheChoiceIsLogged) {

@@ -2,6 +2,7 @@
 
 #include "option_controls/entry_controls.h"
 #include "packages/package_entitlement.h"
+#include "platform/base/text.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
@@ -102,9 +103,23 @@ TEST_F(PackageList, RestrictionsNarrowTheListAndLeaveAllowedLinesAlone) {
   desk.pick(entry::kPackage, "QM");
   EXPECT_EQ(visit(first)[fpackname], "MR");
 
+  // No row can be chosen, and the list shows none: the line's package empties with it.
   desk.session.login().gdealeraccessrestrictions = "@PACKALLOW{R4}";
-  EXPECT_EQ(visit(first)[fpackname], "MR");
+  EXPECT_EQ(trim(visit(first)[fpackname]), "");
+  EXPECT_TRUE(first[fppackage]);
   EXPECT_TRUE(desk.captionsOf(entry::kPackage).empty());
+}
+
+TEST_F(PackageList, AGlassLineTakesTheSettingsOfItsPackageToo) {
+  Row line = desk.addLine(desk.order, {"IGU", 24, 24});
+  line.set(fig_lites, 3);
+  desk.form.setLine(line);
+  Prompt& list = desk.prompt(entry::kPackage);
+  list.choices = {{"366/Neat", "QM"}};
+  list.select("QM");
+  list.change();
+  EXPECT_EQ(line[fpackname], "QM");
+  EXPECT_EQ(line[fig_lites], 0);
 }
 
 TEST_F(PackageList, AFixedGlassPackageTakesItsGlassAndABatchedOrderNone) {

@@ -42,16 +42,16 @@ class PackagePages : public testing::Test {
 TEST_F(PackagePages, QmAndMrAskInTheirOwnOrder) {
   const auto order = [this] {
     return inPageOrder({"optFfoam", "optFvstop", "optFvntl", "optFopening", "optFlowe", "optFglspacer",
-                        "optFpreserve", "optFargon", "optFbreather", "optFcomment", "optFgrid"});
+                        "optFpreserve", "optFargon", "optFbreather", "optFcomment", "optFgridPage1"});
   };
   desk.show(sized({"3121", 48, 36}, "QM"));
   EXPECT_THAT(order(),
               ElementsAre("optFfoam", "optFvstop", "optFvntl", "optFopening", "optFlowe", "optFglspacer",
-                          "optFpreserve", "optFargon", "optFbreather", "optFcomment", "optFgrid"));
+                          "optFpreserve", "optFargon", "optFbreather", "optFcomment", "optFgridPage1"));
   desk.show(sized({"3121", 48, 36}, "MR"));
   EXPECT_THAT(order(),
               ElementsAre("optFfoam", "optFvntl", "optFvstop", "optFopening", "optFlowe", "optFargon",
-                          "optFbreather", "optFglspacer", "optFpreserve", "optFcomment", "optFgrid"));
+                          "optFbreather", "optFglspacer", "optFpreserve", "optFcomment", "optFgridPage1"));
 }
 
 TEST_F(PackagePages, OnlyMrOffersFlatTrimToAShapedWindow) {
@@ -116,8 +116,9 @@ TEST_F(PackagePages, AGlassUnitHasItsOwnPageWhateverItsPackage) {
   const Prompt& note = *desk.form.activePage().prompts().front();
   EXPECT_EQ(note.name(), "edtAddMullText");
   EXPECT_EQ(note.text, "All IGU's should be measured Tip-to-Tip\rSelect the IGU Overall (OA Thickness)");
-  EXPECT_THAT(inPageOrder({"optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgrid"}),
-              ElementsAre("optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgrid"));
+  EXPECT_THAT(
+      inPageOrder({"optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"}),
+      ElementsAre("optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"));
 
   // Its second lite gets a glass type but no prompt, and no package thickness is posted.
   EXPECT_EQ(line[fglassty2], "CL");
@@ -264,8 +265,8 @@ TEST_F(PackagePages, ADoorLiteOffersOnlyItsGlassStrengthAndComments) {
   lite.set(flowe, "");
   desk.show(lite);
   EXPECT_EQ(lite[flowe], "");
-  EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglstr", "optFlowe", "optFcomment", "optFgrid",
-                           "optFscreen"}),
+  EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglstr", "optFlowe", "optFcomment",
+                           "optFgridPage1", "optFscreen"}),
               ElementsAre("optFglassty1", "optFgltmprd1", "optFglstr", "optFcomment"));
   EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
 }

@@ -142,8 +142,8 @@ TEST(ScreenOptions, OnlyAPatioDoorScreenHasAHanding) {
     const char* kept;
   } cases[] = {
       {"PD900", "", "Left", ""},  // shown as Left, written only when chosen
-      {"pd600", "R", "Right", "R"},
-      {"PD1580SS", "2", "Center - Slide Right", "2"},  // a coastal door's type
+      {"pd600", "R", "Right", "R"}, {"PD1580", "2", "Center - Slide Right", "2"},
+      {"PD1580SS", "2", "", ""},  // not one of the four types
       {"SL", "L", "", ""},
   };
   for (const auto& c : cases) {

@@ -48,12 +48,31 @@ TEST_F(ScreenPage, OffersTheScreensPromptsAndItsTypeRebuildsTheHanding) {
   EXPECT_EQ(desk.form.activePage().find("optFscreentyp"), &desk.prompt("optFscreentyp"));
 }
 
-TEST_F(ScreenPage, ACoastalDoorsScreenKeepsItsHanding) {
-  Row screen = showScreen("PD1350SS");
-  screen.set(fscreenhnd, "L");
-  desk.form.rebuildPages();
-  EXPECT_EQ(screen[fscreenhnd], "L");
+TEST_F(ScreenPage, OnlyTheFourPatioDoorTypesKeepAHanding) {
+  for (const auto& [type, kept] : {std::pair{"PD1350", "L"}, {"pd600", "L"}, {"PD1350SS", ""}, {"SH", ""}}) {
+    Row screen = showScreen(type);
+    screen.set(fscreenhnd, "L");
+    desk.form.rebuildPages();
+    EXPECT_EQ(screen[fscreenhnd], kept) << type;
+  }
+  showScreen("PD1350SS");
   EXPECT_TRUE(desk.prompt("optFscreentyp").value().empty()) << "no type of the list";
+}
+
+TEST_F(ScreenPage, ALetteredSizeLeavesTheStoredSizeAndTheStepsAfterItRun) {
+  for (const auto& [typed, told] : {std::pair{"ABCD", 1u}, {"3050", 0u}}) {
+    SCOPED_TRACE(typed);
+    Row screen = showScreen("SH");
+    screen.set(fhorscrn, 24);
+    desk.prompts.messages.clear();
+    Prompt& width = desk.prompt("optFhorscrn");
+    width.focus();
+    width.text = typed;
+    EXPECT_NO_THROW(width.change());
+    EXPECT_EQ(screen[fhorscrn], 24);
+    EXPECT_EQ(width.text, "24");
+    EXPECT_EQ(desk.prompts.messages.size(), told);
+  }
 }
 
 TEST_F(ScreenPage, AScreenOfADeferredScreenOrderIsOnlyShown) {
@@ -116,15 +135,11 @@ TEST_F(ScreenPage, TheFitListFollowsTheTypeAndFillsOnlyABlankFit) {
     std::vector<std::string> offered;
     std::string_view shown;
   } kCases[] = {
-      {"DH", "", "H", {"Half", "Full"}, "Half"},
-      {"DH", "F", "F", {"Half", "Full"}, "Full"},
-      {"DH", "X", "X", {"Half", "Full"}, ""},
-      {"CSMT", "", "F", {"Full"}, "Full"},
-      {"AWN", "H", "H", {"Full"}, "Full"},
-      {"SL", "", "H", {"Half"}, "Half"},
-      {"PD1350SS", "", "H", {"Half"}, "Half"},
-      {"PD2400", "", "H", {"Half"}, "Half"},
-      {"", "", "H", {"Half"}, ""},
+      {"DH", "", "H", {"Half", "Full"}, "Half"}, {"DH", "F", "F", {"Half", "Full"}, "Full"},
+      {"DH", "X", "X", {"Half", "Full"}, ""},    {"CSMT", "", "F", {"Full"}, "Full"},
+      {"AWN", "H", "H", {"Full"}, "Full"},       {"SL", "", "H", {"Half"}, "Half"},
+      {"PD900", "", "H", {"Half"}, "Half"},      {"PD1350SS", "", "H", {"Half"}, ""},
+      {"PD2400", "", "H", {"Half"}, ""},         {"", "", "H", {"Half"}, ""},
       {"BAY", "F", "F", {"Half"}, ""},
   };
   for (const auto& [type, stored, kept, offered, shown] : kCases) {

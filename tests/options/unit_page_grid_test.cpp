@@ -14,7 +14,7 @@ TEST(UnitPageOptions, GridScreenAndVentilatorOfAUnitLeaveItsLineAlone) {
   desk.show(mull);
   desk.form.showPage(2);
 
-  desk.pick("optFgrid", "110");
+  desk.pick("optFgridPage2", "110");
   desk.pick("optFgridpattn", "DV");
   desk.pick("optFscreen", "N");
   desk.pick("optFvntl", "Yes");

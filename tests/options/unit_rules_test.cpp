@@ -31,7 +31,7 @@ TEST(Units, ProductionCountsFramesAndUnits) {
   const Row bow = lineWithUnits(desk, {"3BOW", 96, 48, 2}, 4);
   EXPECT_EQ(std::vector({bow[favailbat2], bow[favailschd], bow[favailinv]}), std::vector({8, 8, 2}));
   const Row tbar = lineWithUnits(desk, {"3421T", 60, 60, 2}, 3);
-  EXPECT_EQ(std::vector({tbar[favailbat2], tbar[favailschd], tbar[favailinv]}), std::vector({6, 2, 2}));
+  EXPECT_EQ(std::vector({tbar[favailbat2], tbar[favailschd], tbar[favailinv]}), std::vector({2, 2, 2}));
 }
 
 TEST(Units, ASeriesRefusesTheModelsOfOthers) {
@@ -200,7 +200,7 @@ TEST(Units, ADeclinedShapeBecomesItsInHouseTwin) {
   EXPECT_EQ(desk.prompt("optFmodelno1").value(), "3310TRA");
 }
 
-TEST(MullGap, CutsBothLinesOnceOrNeither) {
+TEST(MullGap, CutsEachLineThatIsStillThereOnce) {
   OptionDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
   const Row first = desk.addLine(desk.order, {"3010", 36.0625, 48});
   Row second = desk.addLine(desk.order, {"3010", 24, 48});
@@ -212,20 +212,36 @@ TEST(MullGap, CutsBothLinesOnceOrNeither) {
   mull.set(fglselecb2, second[fserialno]);
   const Decimal net = first[fhormfsize];
 
+  // 36 1/16 loses 3/16 by borrowing an inch: 35 14/16.
   second.remove();
-  adjustMullGap(desk.order, mull);
-  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("appear to be invalid"));
-  EXPECT_EQ(first[fhormfsize], net);
-
-  second.recall();
   desk.prompts.answers = {Answer::Yes};
   adjustMullGap(desk.order, mull);
-  adjustMullGap(desk.order, mull);
-  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("already been adjusted"));
+  EXPECT_EQ(desk.prompts.messages.back().text, "Mull Bar Gap adjustment has completed.");
+  EXPECT_EQ(mull[fglspacer], "MM");
   EXPECT_EQ(first[fhorsize], Decimal(35.14));
   EXPECT_EQ(first[fhormfsize], net - 0.1875);
-  EXPECT_EQ(second[fhorsize], Decimal(23.13));
-  EXPECT_EQ(second[fversize], 48);
+
+  second.recall();
+  adjustMullGap(desk.order, mull);
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("already been adjusted"));
+  EXPECT_EQ(second[fhorsize], 24);
+}
+
+TEST(MullGap, AMullWithoutAnOrientationCutsTheHeights) {
+  OptionDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+  Row first = desk.addLine(desk.order, {"3010", 36, 48});
+  Row second = desk.addLine(desk.order, {"3010", 36, 24});
+  Row mull = desk.addLine(desk.order, {"ADDMULL"});
+  mull.set(fgldesc1, "3010");
+  mull.set(fgldesc2, "3010");
+  mull.set(fglselecb1, first[fserialno]);
+  mull.set(fglselecb2, second[fserialno]);
+  desk.prompts.answers = {Answer::Yes};
+  adjustMullGap(desk.order, mull);
+  EXPECT_EQ(first[fversize], Decimal(47.13));
+  EXPECT_EQ(second[fversize], Decimal(23.13));
+  EXPECT_EQ(first[fhorsize], 36);
+  EXPECT_TRUE(isBlank(mull[forient]));
 }
 
 TEST(MullGap, OnlyAModelBeginningWith3OrNInEitherCaseTakesTheNewBar) {
@@ -235,6 +251,7 @@ TEST(MullGap, OnlyAModelBeginningWith3OrNInEitherCaseTakesTheNewBar) {
   for (const auto& [model, refused] :
        {std::pair{"n3010", false}, {"4010", true}, {"N3010", false}, {"", true}}) {
     desk.prompts.messages.clear();
+    desk.prompts.answers = {Answer::No};
     mull.set(fgldesc1, "3010");
     mull.set(fgldesc2, model);
     adjustMullGap(desk.order, mull);

@@ -10,6 +10,7 @@
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "session/installation.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
 
@@ -86,7 +87,17 @@ TEST_F(DatabaseCreationTest, TheInstallationOfTheNewDatabaseEndsBeforeItsFirstDa
   EXPECT_FALSE(fs::exists(desk.files().root() / "Database" / "KTR" / "EDT"));
 }
 
-TEST_F(DatabaseCreationTest, ATargetThatHoldsAnythingOrIsTheSourceIsRefused) {
+TEST_F(DatabaseCreationTest, YesCopiesTheProgramFileFromTheProgramFolder) {
+  // The program file of this system is called rvde.
+  const fs::path program = desk.session.installation().gkesdir / "rvde";
+  writeFile(program, "the program");
+  desk.prompts.answers = {Answer::Yes};
+  ASSERT_TRUE(comcreatenewdatabase(desk.session, DatabaseCopy::NewEmpty, source, target, true));
+  EXPECT_EQ(readFile(elsewhere / "Branch" / "KTR" / "rvde"), "the program");
+}
+
+// A copy of all data into its own folder is no exception: it appends every order again under new numbers.
+TEST_F(DatabaseCreationTest, ATargetThatHoldsAnythingIsRefusedButAllDataGoesAnywhere) {
   fs::create_directories(target / "old");
   EXPECT_FALSE(comcreatenewdatabase(desk.session, DatabaseCopy::NewEmpty, source, target, true));
   EXPECT_TRUE(desk.prompts.messages.empty()) << "silent";
@@ -97,9 +108,11 @@ TEST_F(DatabaseCreationTest, ATargetThatHoldsAnythingOrIsTheSourceIsRefused) {
 
   EXPECT_FALSE(comcreatenewdatabase(desk.session, DatabaseCopy::AllData, source, elsewhere / "None", true));
   EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("Was unable to identify a KTR Database"));
-  EXPECT_FALSE(comcreatenewdatabase(desk.session, DatabaseCopy::AllData, source, source, true))
-      << "it would append to the tables it reads";
-  EXPECT_EQ(Table::open(source / kxwom::table.name).rows().count(), 1);
+  desk.prompts.messages.clear();
+  EXPECT_FALSE(comcreatenewdatabase(desk.session, DatabaseCopy::NewEmpty, source, source, true));
+  EXPECT_TRUE(desk.prompts.messages.empty()) << "silent";
+  EXPECT_TRUE(comcreatenewdatabase(desk.session, DatabaseCopy::AllData, source, source, true));
+  EXPECT_EQ(Table::open(source / kxwom::table.name).rows().count(), 2);
 }
 
 TEST_F(DatabaseCreationTest, CopyingAllDataAppendsEveryOrderUnderTheTargetsNumbers) {

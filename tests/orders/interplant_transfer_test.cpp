@@ -63,7 +63,7 @@ TEST_F(InterplantTransfer, TheWholeOrderGoesUnderCorvanesNumbersAndBothSidesAreM
   EXPECT_EQ(trim((*copy)[fiporderno]), order.number());
   EXPECT_EQ(trim((*copy)[fwkorderno]), std::to_string(number));
   EXPECT_FALSE((*copy)[fplantrans].isBlank());
-  EXPECT_THAT(std::string((*copy)[ftranlog]), HasSubstr("Imported from Plant VLM to CRV"));
+  EXPECT_THAT(std::string((*copy)[ftranlog]), HasSubstr("Imported from Plant VLM to VLM"));
 
   const Rows lines = received.linesOf(*copy);
   ASSERT_EQ(lines.count(), 2);
@@ -157,6 +157,13 @@ TEST_F(InterplantTransfer, TheHeadersPlantSendsEveryLineAndAnOrderWithoutLinesSt
   bare.header().set(fmfgplant, "VLM");
   desk.addAccessory(bare, "RAIL", 15).set(fmfgplant, "CRV");
   EXPECT_EQ(receivingPlantOf(bare.tables(), bare.header()), "VLM");
+}
+
+// The log line names the header's own manufacturing plant, which stays this one when only lines go away.
+TEST_F(InterplantTransfer, TheLogLineNamesTheHeadersManufacturingPlant) {
+  transfer();
+  EXPECT_THAT(std::string(storedHeader()[ftranlog]), HasSubstr("Imported from Plant VLM to VLM"));
+  EXPECT_THAT(std::string(copyIn(corvane()).value()[ftranlog]), HasSubstr("Imported from Plant VLM to VLM"));
 }
 
 TEST(FolderPlantCode, OnlyCorvaneHasASuffix) {

@@ -137,6 +137,16 @@ TEST_F(PlantOrder, DeletionIsRefusedOnceAnythingIsMadeOrShipped) {
   EXPECT_EQ(storedRows(), 4);
 }
 
+TEST_F(PlantOrder, OnlyAnAddOnMullInCapitalsGoesUntestedForBatching) {
+  // The model's first four characters must stand in "ADDMULL" as written: "addm" does not.
+  unit.set(fmodelno, "addmull");
+  unit.set(favailbat, 2);
+  EXPECT_FALSE(deleteIt());
+  EXPECT_TRUE(contains(lastMessage(), "batched windows"));
+  unit.set(fmodelno, "ADDMULL");
+  EXPECT_TRUE(deleteIt());
+}
+
 TEST_F(PlantOrder, ADeletionThatCannotBeStoredLeavesTheOrderWhole) {
   const std::filesystem::path shipFile = putOnShipFile({order.number()});
   desk.save(order);

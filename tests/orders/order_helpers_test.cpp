@@ -3,6 +3,7 @@
 #include "dealers/item_import.h"
 #include "dealers/sub_account.h"
 #include "orders/acknowledgement_fields.h"
+#include "orders/invoice_refresh.h"
 #include "orders/model_filter.h"
 #include "orders/order_access.h"
 #include "orders/order_owner.h"
@@ -13,10 +14,12 @@
 #include "schema/glass_tables.h"
 #include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
+#include "schema/kxinv.h"
 #include "schema/kxitm.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/order_state.h"
+#include "support/failing_writes.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -76,6 +79,40 @@ TEST(Contacts, LoseTheirBlankLines) {
   // A long line counts as lines of 1,024 characters, each trimmed.
   const std::string longLine = std::string(1023, 'a') + "  b";
   EXPECT_EQ(removeblanklines(longLine), std::string(1023, 'a') + "\rb");
+}
+
+TEST(Contacts, KeepALineThatHoldsMoreThanBlanks) {
+  // Only blanks are trimmed, so a line of a tab is not an empty one.
+  EXPECT_EQ(removeblanklines("a@x.example\r \t \r\rb@x.example"), "a@x.example\r\t\rb@x.example");
+}
+
+/// A refresh that cannot be stored is tried again and asked about, for the invoice as stored still bills the
+/// old tax; one that goes through on a later attempt asks nothing.
+TEST(InvoiceRefresh, IsTriedAgainAndAskedAboutWhenTheInvoicesCannotBeStored) {
+  struct Case {
+    FailingWrites::Fault fault;
+    std::vector<std::string> asked;
+    Decimal rate, tax;
+  };
+  for (const Case& given : {Case{FailingWrites::Fault::Hiccup, {}, Decimal(8.123), 81},
+                            Case{FailingWrites::Fault::DiskFull, {"Post Live Data"}, 0, 0}}) {
+    Workstation desk(sample::Kind::Plant);
+    OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    desk.save(order);
+    Row invoice = desk.session.table(kxinv::table).append();
+    invoice.set(fwkorderno, order.number());
+    invoice.set(kxinv::finvamttx, 1000);
+    order.header().set(ftaxrate1, 8.123);
+    desk.prompts.answers = {Answer::No};
+    {
+      const FailingWrites failing({.file = "kxinv", .fault = given.fault});
+      comcheckinvoicetaxamounts(order);
+    }
+    EXPECT_EQ(desk.prompts.titles(), given.asked);
+    desk.session.table(kxinv::table).refresh(invoice);
+    EXPECT_EQ(invoice[ftaxrate1], given.rate);
+    EXPECT_EQ(invoice[kxinv::ftaxamt1], given.tax);
+  }
 }
 
 TEST(ModelFilter, HidesThePlantsOwnModelsAndTheRestrictedLines) {

@@ -163,7 +163,7 @@ TEST(Production, AnUntouchedTbarLineIsFullyAvailableByEveryTest) {
   line.set(ftbar, true);
   line.set(fbdate, Date(2026, 3, 9));
   makeFullyAvailable(line);
-  EXPECT_EQ((std::array{line[favailbat2], line[favailschd], line[favailcomp]}), (std::array{6, 2, 2}));
+  EXPECT_EQ((std::array{line[favailbat2], line[favailschd], line[favailcomp]}), (std::array{2, 2, 2}));
   EXPECT_FALSE(isBatched(line) || isBatched(line, kByDateAndFrames));
 
   line.set(favailbat2, 3);

@@ -349,6 +349,14 @@ TEST(OwnBook, ATbarLineOfAListedModelAddsItsBarsByTheHalfFoot) {
                           "T-Bar Add On ( 42.00 Bars ) = 42.00"));
 }
 
+TEST(OwnBook, ASingleUnitOfAListedModelShowsItsTbarRowAtNoCharge) {
+  OwnBookDesk desk;
+  desk.order.header().set(fnopresv, true);
+  Row line = desk.line({"1020", 24, 40}, {{"fnumunits", 1}, {"fwindows", 0}});
+  desk.price(line);
+  EXPECT_THAT(OwnBookDesk::rows(line), Contains("T-Bar Add On ( 0.00 Bars ) = 0.00"));
+}
+
 TEST(OwnBook, ALineThatTheBookCannotPriceGoesToTheMakersBooksWithTheDealersDiscount) {
   OwnBookDesk desk;
   const Row tooLarge = desk.line({"3010", 60, 80}, {{"fdiscadj", 5}});

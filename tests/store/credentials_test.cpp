@@ -135,10 +135,10 @@ TEST_F(StoredCredentials, ConversionCompletesLoginsAndRunsOnce) {
 
   const Table& logins = session.table(rvaccount::table);
   const auto completed = CredentialRow::findLogin(settings, logins, "north", "NORTH").value();
-  EXPECT_FALSE(completed.isPlain());
-  EXPECT_EQ(completed[rvaccount::fauthority], "ADMIN");
+  EXPECT_TRUE(completed.isPlain());
+  EXPECT_EQ(completed.row()[rvaccount::fauthority], "ADMIN");
   EXPECT_EQ(logins.row(plain)[rvaccount::fusername], "ZOE");
-  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], encryptdata(settings, "!Unlocked"));
+  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], "!Nsplwsce");
   EXPECT_EQ(first(rvedt::table)[rvedt::fedtmethod], "FTP");
   EXPECT_EQ(edt(rvedt::fftpuser), "region2");
   EXPECT_EQ(edt(rvedt::fftpdiag), "c:\\ktrftp.log");
@@ -169,6 +169,34 @@ TEST_F(StoredCredentials, SkipMarkerSparesTheCredentialsButNotTheRecall) {
   EXPECT_EQ(edt(rvedt::fftpuser), "");
   EXPECT_EQ(edt(rvedt::fdefport), "21");
   EXPECT_EQ(first(kes::table)[kes::fdatadir], "SALES");
+}
+
+// A login of the earlier form is read once and stored as every other: only its passwords stay protected.
+TEST_F(StoredCredentials, ConversionStoresAnEarlierLoginPlainButForItsPasswords) {
+  Row earlier = addLogin("PLANT", encryptdata(settings, "AARON"), encryptdata(settings, "SUPER"));
+  earlier.set(rvaccount::fpassword, encryptdata(settings, "secret"));
+  earlier.set(rvaccount::fusername2, encryptdata(settings, "aaron@mail"));
+  earlier.set(rvaccount::fsmtp, encryptdata(settings, "smtp.example"));
+  askForConversion();
+  removecrypt(session);
+
+  const Row stored = session.table(rvaccount::table).rows().last().value();
+  EXPECT_EQ(stored[rvaccount::fusername], "AARON");
+  EXPECT_EQ(stored[rvaccount::fauthority], "SUPER");
+  EXPECT_EQ(stored[rvaccount::fusername2], "aaron@mail");
+  EXPECT_EQ(stored[rvaccount::fsmtp], "smtp.example");
+  EXPECT_THAT(stored[rvaccount::fpassword], testing::Not(testing::HasSubstr("secret")));
+  const auto login = CredentialRow::findLogin(settings, session.table(rvaccount::table), "PLANT", "AARON");
+  ASSERT_TRUE(login);
+  EXPECT_TRUE(login->hasPassword("secret"));
+}
+
+// The marker is stored as it stands, so that every installation on the same tables reads it alike.
+TEST_F(StoredCredentials, AnAccountThatNeedsNoPasswordsHoldsTheMarkerItself) {
+  addLogin("DEMO", "ZOE", "VIEW");
+  askForConversion();
+  removecrypt(session);
+  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], "!Nsplwsce");
 }
 
 }  // namespace

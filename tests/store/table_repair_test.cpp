@@ -43,26 +43,24 @@ void changeByte(const fs::path& file, size_t place, char byte) {
 }
 
 /// The line that independent_readers.py wants for a table: its rows, its fields, and the tags that it is
-/// declared with, or none for a copy in ORPHANS.
+/// declared with.
 std::string expectationOf(const fs::path& file) {
   const Table table = Table::open(file);
   std::string line = fmt::format("{}|{}|", file.string(), table.rows().count());
   for (const Field& field : table.layout().fields()) line += field.name() + " ";
   line += "|";
   const TableDefinition* definition = definitionOf(file.stem().string());
-  if (definition && file.parent_path().filename() != "ORPHANS") {
+  if (definition) {
     for (const Tag& tag : definition->tags) line += upper(tag.name) + " ";
   }
   return line;
 }
 
-/// dbfread reads every table of the data folder and of ORPHANS, and index_dump every tag.
+/// dbfread reads every table of the data folder, and index_dump every tag.
 void expectOutsideReadersRead(const fs::path& data) {
   const fs::path list = data.parent_path() / "tables.txt";
   std::string expectations;
-  for (const fs::path& folder : {data, data / "ORPHANS"}) {
-    for (const fs::path& file : filesIn(folder, "*.dbf")) expectations += expectationOf(file) + "\n";
-  }
+  for (const fs::path& file : filesIn(data, "*.dbf")) expectations += expectationOf(file) + "\n";
   writeFile(list, expectations);
   const fs::path readers = sourceFolder() / "tests/schema/independent_readers.py";
   const std::string command = fmt::format("/usr/bin/python3 '{}' < '{}'", readers.string(), list.string());
@@ -149,34 +147,23 @@ TEST_F(TableRepair, CopiesGoBesideTheLogButNeverIntoTheTablesFolder) {
   EXPECT_EQ(copiesFolderFor(call, clock), data.parent_path() / "as found 2026-03-10 093005");
 }
 
-TEST_F(TableRepair, OrphansOfAFlippedOrderNumberAreKeptBeforeTheyGo) {
-  const std::string number = saveQuote(2).number();
+TEST_F(TableRepair, OrphansOfAFlippedOrderNumberAreMarkedDeleted) {
+  saveQuote(2);
   const fs::path headers = data / "kxqtm.dbf";
   const size_t place = placeOf(headers, 1, fwkorderno);
   const std::string bytes = readFile(headers);
   changeByte(headers, place, static_cast<char>(bytes[place] ^ 0x08));
-  const std::string flipped = trim(readFile(headers).substr(place, 10));
 
   checkforcorruption(session, Manner::Silent);
   const OrphanCounts counts = checkfororphans(session, Manner::Silent);
 
   EXPECT_EQ(counts.emptyHeaders, 1);
   EXPECT_EQ(counts.orphans, 3);
-  const fs::path kept = data / "ORPHANS";
-  EXPECT_EQ(Table::open(kept / "kxqtm").rows().first().value()[fwkorderno], flipped);
-  EXPECT_EQ(rowsOf(kept / "kxqtt"), 2);
-  EXPECT_EQ(rowsOf(kept / "kxqac"), 1);
-  EXPECT_EQ(Table::open(kept / "kxqtt").rows().toVector().at(1)[fgnotch], "V=12");
-  const std::vector<std::string> listed = words(readFile(kept / "orphans.txt"), "\r\n");
-  ASSERT_EQ(listed.size(), 4u);
-  EXPECT_THAT(listed[0], HasSubstr("kxqtm  order " + flipped + "  serial   no lines and no accessory lines"));
-  EXPECT_THAT(listed[1], HasSubstr("kxqac  order " + number));
-  EXPECT_THAT(listed[3], HasSubstr("kxqtt  order " + number));
-  EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr("Kept in ORPHANS: ")));
+  for (const char* table : {"kxqtm", "kxqtt", "kxqac"}) EXPECT_EQ(rowsOf(data / table), 0) << table;
+  EXPECT_FALSE(folderExists(data / "ORPHANS"));
 
-  // A second run finds nothing more, and what is kept stays.
+  // A second run finds nothing more.
   EXPECT_EQ(checkfororphans(session, Manner::Silent).orphans, 0);
-  EXPECT_EQ(words(readFile(kept / "orphans.txt"), "\r\n").size(), 4u);
   expectOutsideReadersRead(data);
 }
 

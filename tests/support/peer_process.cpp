@@ -110,8 +110,11 @@ bool portRefuses(int port) {
 
 std::vector<pid_t> processesUnder(pid_t root) {
   std::vector<std::pair<pid_t, pid_t>> parents;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
+  // Processes come and go while the list is read; a destructor calls this, so nothing here may throw.
+  std::error_code error;
+  for (std::filesystem::directory_iterator entries("/proc", error), end; !error && entries != end;
+       entries.increment(error)) {
+    const std::string name = entries->path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     const pid_t process = std::stoi(name);
     if (const auto found = parentAndState(process)) parents.emplace_back(process, found->first);

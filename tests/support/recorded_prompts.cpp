@@ -41,11 +41,13 @@ Answer RecordedPrompts::show(const Message& message) {
   return answer;
 }
 
-std::unique_ptr<Progress> RecordedPrompts::startProgress(std::string_view) {
+std::unique_ptr<Progress> RecordedPrompts::startProgress(std::string_view title) {
+  progressTitles.emplace_back(title);
   return std::make_unique<RecordedProgress>(progressSteps, progressBars);
 }
 
-std::unique_ptr<Progress> RecordedPrompts::startProgress(std::string_view, const ProgressLayout&) {
+std::unique_ptr<Progress> RecordedPrompts::startProgress(std::string_view title, const ProgressLayout&) {
+  progressTitles.emplace_back(title);
   return std::make_unique<RecordedProgress>(progressSteps, progressBars);
 }
 

@@ -18,6 +18,8 @@ class RecordedPrompts : public Prompts {
   std::string shownNotice;
   std::vector<std::string> noticesBehindMessages;
   std::vector<std::string> progressSteps;
+  /// The caption of each progress window opened.
+  std::vector<std::string> progressTitles;
 
   /// Each bar set in a progress window, with the value it was given.
   std::vector<std::pair<int, Decimal>> progressBars;
@@ -39,6 +41,7 @@ class RecordedPrompts : public Prompts {
 
   /// What the file chooser was last asked for.
   FileRequest fileRequest;
+  FolderRequest folderRequest;
 
   /// What a chooser of several files gives; when empty, `chosenPath` alone.
   std::vector<std::filesystem::path> chosenPaths;
@@ -71,7 +74,9 @@ class RecordedPrompts : public Prompts {
     if (!chosenPaths.empty()) return chosenPaths;
     return Prompts::chooseFiles(request);
   }
-  std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
+  using Prompts::chooseFolder;
+  std::optional<std::filesystem::path> chooseFolder(const FolderRequest& request) override {
+    folderRequest = request;
     return chosenPath;
   }
   std::optional<int> chooseColour(int) override { return chosenColour; }

@@ -23,7 +23,7 @@ using sample::OrderChoices;
 using sample::Pick;
 
 std::vector<Job> sampleQuotes() {
-  const Pick flatGrid{"optFgrid", "110"};
+  const Pick flatGrid{"optFgridPage1", "110"};
   return {
       {"Lake House",
        "12 Shore Road",

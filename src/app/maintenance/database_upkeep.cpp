@@ -11,7 +11,6 @@
 #include "session/session.h"
 #include "store/backup.h"
 #include "store/checks.h"
-#include "store/orphan_keeping.h"
 #include "store/schema_upgrade.h"
 #include "store/table_files.h"
 
@@ -39,19 +38,11 @@ bool cleans(const Session& session, std::string_view what, const std::function<v
   }
 }
 
-/// Headers go into ORPHANS before they are removed; dealers are removed as they are.
 bool cleanMasterFile(const Session& session, const TableDefinition& definition, std::string_view name) {
   return cleans(session, fmt::format("{} Master File", name), [&] {
     Table master = session.open(definition, kExclusive);
-    OrphanKeeping keeping(session);
-    const bool isHeaders = &definition != &kxdlr::table;
     for (Row& row : master.rows()) {
-      if (!isBlank(row[kxdlr::fdealerno])) continue;
-      if (isHeaders) {
-        std::ignore = keeping.remove(master, row, "no dealer number");
-      } else {
-        row.remove();
-      }
+      if (isBlank(row[kxdlr::fdealerno])) row.remove();
     }
   });
 }

@@ -43,7 +43,8 @@ void browseTable(const std::filesystem::path& file) {
 /// Each tool opens the table for itself, since two of them need exclusive use.
 class TableMaintenanceForm : public Form {
  public:
-  explicit TableMaintenanceForm(Session& session) : Form(" Modify KTR Tables"), session_(session) {
+  explicit TableMaintenanceForm(Session& session)
+      : Form(session.caption(" Modify KTR Tables")), session_(session) {
     setSize(720);
     layOut(Column{Across{select_, Grow{path_}}, Buttons{structure_, browse_, reindex_, exit_}});
     path_.readOnly().tabStop(false).named("table");
@@ -61,6 +62,7 @@ class TableMaintenanceForm : public Form {
  private:
   void select() {
     Prompts& prompts = session_.prompts();
+    session_.data().closeAll();
     gtablename_.clear();
     try {
       const auto chosen = prompts.chooseFile({.title = "Modify KTR Tables",
@@ -97,6 +99,8 @@ class TableMaintenanceForm : public Form {
 void comedittables(Session& session) {
   session.data().closeAll();
   TableMaintenanceForm(session).run();
+  // The caller finds no table open, and opens again what it needs.
+  session.data().closeAll();
 }
 
 TableMaintenanceEntry::TableMaintenanceEntry(Session& session, Form& host, KeyCodeGate::Count count)

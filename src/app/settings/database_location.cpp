@@ -180,10 +180,12 @@ class DatabaseLocationForm : public Form {
   }
 
   void browse() {
-    // The folder chooser carries its title only: it has no line of text below it to ask with.
     const fs::path start = usesPrimary() ? primary_ : fs::path();
-    if (const auto chosen = session_.prompts().chooseFolder("Primary Database Location", start))
-      takeFolder(*chosen);
+    const auto chosen =
+        session_.prompts().chooseFolder({.title = "Primary Database Location",
+                                         .instruction = "Select a Location for the Primary Database.",
+                                         .start = start});
+    if (chosen) takeFolder(*chosen);
   }
 
   void showPdfFolder() {
@@ -192,7 +194,8 @@ class DatabaseLocationForm : public Form {
 
   void choosePdfFolder() {
     fs::path& folder = installation_.gdefaultpdfdirectory;
-    const auto chosen = session_.prompts().chooseFolder("Location for PDF Files", folder);
+    const auto chosen = session_.prompts().chooseFolder(
+        {.title = "Location for PDF Files", .instruction = "Select Directory", .start = folder});
     if (chosen && configure([&](Row& row) { return store(row, userkes::fshipdir, *chosen); }))
       folder = *chosen;
     showPdfFolder();

@@ -14,6 +14,8 @@ class CycleCountCodes : public Form {
   CycleCountCodes(const Session& session, Table& codes)
       : Form(session.caption("Cycle Count Codes"), Placement::OwnWindow), codes_(codes) {
     setSize(700, 520);
+    staysOnTop();
+    centredOnScreen();
     layOut(Column{
         Across{"^", "Click small box to delete (Black inidcates line is deleted)"},
         grid_,

@@ -31,7 +31,7 @@ constexpr std::string_view kImportHelp =
     "LABOR,L200,Install one patio door,420.00\r";
 
 void dealeritemsimportfilehelp(const Session& session) {
-  comshowformulahelp(kImportHelp, session.caption("Help on the Dealer Items Import File"));
+  comshowformulahelp(session, kImportHelp, "Help on the Dealer Items Import File");
 }
 
 bool isOfAccount(const Session& session, const Row& row) {

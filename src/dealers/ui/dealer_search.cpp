@@ -47,6 +47,7 @@ class DealerSearch : public Form {
         dealers_(tables_ ? tables_->kxdlr : session.table(kxdlr::table)),
         offered_(std::move(offered)) {
     setSize(maintaining_ ? 1000 : 800, maintaining_ ? 700 : 600);
+    staysOnTop();
     layOut(Column{
         Hint{"Use the Search Text boxes to help locate desired dealer."},
         Element("[F3]  Begin typing in either of the following fields to start an incremental search."),

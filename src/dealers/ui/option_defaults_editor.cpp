@@ -39,6 +39,7 @@ class OptionDefaultsEditor : public Form {
   OptionDefaultsEditor(Session& session, Table& settings, const Table& dealers)
       : Form("Window Option Defaults"), session_(session), settings_(settings), dealers_(dealers) {
     setSize(1300, 760);
+    staysOnTop();
     for (const Row& account : settings.rows(rvdeini::FDEALERNO))
       numbers_.push_back(account[rvdeini::fdealerno]);
     account_.choices(numbers_).named("Account Code");

@@ -43,8 +43,16 @@ OptionDefaultsGrid::OptionDefaultsGrid(const Session& session, const std::vector
        .editable = true,
        .choices = forms::oneColumn(linesAvailable),
        .store = [this](Row& row, const Value& entered) { storeLine(row, entered); }},
-      {.heading = "Include Models", .field = inclusions, .editable = true, .store = storeIn(inclusions)},
-      {.heading = "Exclude Models", .field = exclusions, .editable = true, .store = storeIn(exclusions)},
+      {.heading = "Include Models",
+       .field = inclusions,
+       .editable = true,
+       .store = storeIn(inclusions),
+       .onTyping = [this](Row&) { gdirtyoptions = true; }},
+      {.heading = "Exclude Models",
+       .field = exclusions,
+       .editable = true,
+       .store = storeIn(exclusions),
+       .onTyping = [this](Row&) { gdirtyoptions = true; }},
   });
 }
 

@@ -81,7 +81,7 @@ class OrderFormulasForm : public Form {
     lines_.named("line formulas").upperCase().lines(8);
     wholeOrder_.named("whole-order formula").upperCase().maxLength(255);
     description_.named("description").upperCase().maxLength(fwomudesc.width);
-    help_.key(Key::F1).onRun([] { comshowformulahelp(kFormulaHelp); });
+    help_.key(Key::F1).onRun([this] { comshowformulahelp(session_, kFormulaHelp); });
     simple_.key(Key::F2).onRun([this] { addSimpleFormula(); });
     accept_.key(Key::F5).primary().onRun([this] { acceptFormulas(); });
     swap_.key(Key::F6).onRun([this] { swapSource(); });

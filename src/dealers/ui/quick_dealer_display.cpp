@@ -60,6 +60,7 @@ std::string screenHandling(std::string_view code) {
 class QuickDealerDisplay : public Form {
  public:
   QuickDealerDisplay(Session& session, const Row& dealer) : Form(session.caption("Quick Dealer Display")) {
+    staysOnTop();
     const Login& login = session.login();
     const bool internal = session.settings().occursInList(kInternalAccounts, login.gaccountname);
     const Element discounts = discountTable(dealer, compassesrestrictions(session, "@DISC"));

@@ -19,6 +19,7 @@ class ShipListPicker : public Form {
  public:
   ShipListPicker(const Session& session, int mode, ShipListPick& pick)
       : Form(session.caption("Delivery")), session_(session), mode_(mode), pick_(pick) {
+    staysOnTop();
     layOut(Column{
         Heading{std::string(kPickerTitle)},
         Fields{{"", kind_},
@@ -156,6 +157,7 @@ class DateDialog : public Form {
  public:
   DateDialog(const Session& session, std::string_view caption)
       : Form(isBlank(caption) ? " Enter Date" : std::string(caption)) {
+    staysOnTop();
     withoutCloseBox();
     const bool late = beginsWith(caption, "Completed Not Shipped");
     layOut(Column{Fields{{"Date", date_}}, note_, Element{"comgetdate1", TextStyle::Hint},
@@ -183,6 +185,7 @@ class PostingChoice : public Form {
  public:
   PostingChoice(const Session& session, std::string_view whoCalled, std::string_view callingValue)
       : Form("Form1"), session_(session) {
+    staysOnTop();
     layOut(Column{
         Across{Fields{{whoCalled == "PO" ? "Screen PO File Name" : "Shipping Route", value_}}, browse_},
         choices_,

@@ -4,17 +4,19 @@
 
 namespace rvde {
 
-std::vector<forms::DataColumn> gridkxwds(std::function<void()> tickAll) {
+std::vector<forms::DataColumn> gridkxwds(const std::filesystem::path& tickHeading,
+                                         std::function<void()> tickAll) {
   using forms::Align;
   using forms::Click;
   namespace w = kxwds;
   return {
-      // A word heads the tick column, as the grid shows no picture in a heading.
+      // The picture alone shows; the word names the column, and stands in for a picture that cannot be read.
       {.heading = "Sel",
        .field = w::fcheckbox,
        .align = Align::Centre,
        .editable = true,
-       .onHeadingClick = [tickAll](Click) { tickAll(); }},
+       .onHeadingClick = [tickAll](Click) { tickAll(); },
+       .headingPicture = tickHeading},
       {.heading = "Item", .field = w::fitemno, .width = 6},
       {.heading = "Model #", .field = w::fmodelunit, .width = 16},
       {.heading = "Win Qty", .field = w::fqty, .width = 7},

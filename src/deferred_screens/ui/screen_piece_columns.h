@@ -2,6 +2,7 @@
 
 // The columns of a grid of screen pieces, which the tracking form shows.
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -9,8 +10,10 @@
 
 namespace rvde {
 
-/// Only the tick can be changed. `tickAll` runs when the tick column's heading is clicked.
-std::vector<forms::DataColumn> gridkxwds(std::function<void()> tickAll);
+/// Only the tick can be changed. `tickAll` runs when the tick column's heading, the picture `tickHeading`, is
+/// clicked.
+std::vector<forms::DataColumn> gridkxwds(const std::filesystem::path& tickHeading,
+                                         std::function<void()> tickAll);
 
 /// The EDI file and date columns, where a right click offers to clear them.
 inline constexpr int kFirstEdiColumn = 11;

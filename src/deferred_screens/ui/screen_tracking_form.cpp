@@ -8,6 +8,7 @@
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
+#include "session/installation.h"
 #include "session/login.h"
 #include "session/order_tables.h"
 #include "session/session.h"
@@ -47,6 +48,8 @@ class ScreenTrackingForm : public Form {
     closeOnEscape();
     onCloseRequest([this] { close(); });
     setSize(1400, 760);
+    staysOnTop();
+    centredOnScreen();
   }
 
   void start() {
@@ -100,10 +103,11 @@ class ScreenTrackingForm : public Form {
       route_.setRows(routes).shownColumns(2);
     }
     route_.bind(header, fscdistrib).onChange([this] { tracked_.chooseRoute(route_.text()); });
-    pieces_.named("Screens").columns(gridkxwds([this] {
-      tracked_.tickAll();
-      pieces_.refresh();
-    }));
+    pieces_.named("Screens").columns(
+        gridkxwds(session_.installation().programPicture("images\\ok.png"), [this] {
+          tracked_.tickAll();
+          pieces_.refresh();
+        }));
     pieces_.onRightClick([this] {
       if (pieces_.currentColumn() < kFirstEdiColumn) return;
       // The cleared list is shown from its first piece; a No leaves the grid where it was.

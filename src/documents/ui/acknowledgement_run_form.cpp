@@ -39,6 +39,17 @@ constexpr std::string_view kTableInUse =
     "delivery.\r\rOnce the \"Exclusive\" state has terminated, you will be able to open and view the "
     "Pending Acknowledgements Table.\r";
 
+/// The run sends from the acknowledgement mailbox alone, so it starts with no order and no mail account.
+void clearOrderAndMailSettings(const Session& session) {
+  session.work().gactiveworkordernumber.clear();
+  MailSettings& mail = session.login().mail;
+  mail.gsmtp.clear();
+  mail.gsmtpport.clear();
+  mail.gusername2.clear();
+  mail.gpassword2.clear();
+  mail.gproxyport.clear();
+}
+
 struct SortOrder {
   const Tag* tag;
   std::string_view caption;
@@ -51,8 +62,6 @@ class AcknowledgementRunForm : public Form {
         tables_(tables),
         session_(tables.session()),
         rows_(acknowledgementTable(session_, pendconf::table)) {
-    session_.work().gactiveworkordernumber.clear();
-    clearMailSettings();
     updatewomdata();
     const bool viewing = !isBlank(dealer) && !isBlank(order);
     // A run starts with nothing chosen; a look from an order leaves another desk's choice alone.
@@ -88,15 +97,6 @@ class AcknowledgementRunForm : public Form {
   }
 
  private:
-  void clearMailSettings() {
-    MailSettings& mail = session_.login().mail;
-    mail.gsmtp.clear();
-    mail.gsmtpport.clear();
-    mail.gusername2.clear();
-    mail.gpassword2.clear();
-    mail.gproxyport.clear();
-  }
-
   void updatewomdata() {
     for (Row row : rows_.rows(pending::FWKORDERNO).toVector()) {
       const std::optional<Row> header = tables_.header(trim(row[pending::fwkorderno]));
@@ -158,11 +158,10 @@ class AcknowledgementRunForm : public Form {
             {.heading = "Order Date",
              .field = pending::forddate,
              .onHeadingClick = sorted(pending::FORDDATE, "Sorted by Order Date")},
-            // "Required" over "Date", and "Est. Ship" over "Date", on the one line a heading has here.
-            {.heading = "Required Date",
+            {.heading = "Required\rDate",
              .field = pending::fcompldate,
              .onHeadingClick = sorted(pending::FCOMPLDATE, "Sorted by Required Date")},
-            {.heading = "Est. Ship Date",
+            {.heading = "Est. Ship\rDate",
              .field = pending::feshpdate,
              .onHeadingClick = sorted(pending::FESHPDATE, "Sorted by Estimated Ship Date")},
             {.heading = "Route",
@@ -429,8 +428,7 @@ class AcknowledgementRunForm : public Form {
 
 void processpendingconfirmations(const OrderTables& tables, std::string_view dealer, std::string_view order) {
   const Session& session = tables.session();
-  // The list is opened before the form clears the current order and the mail settings: a list that cannot
-  // be opened sends nothing, and leaves the user's own mail account in force.
+  clearOrderAndMailSettings(session);
   try {
     static_cast<void>(acknowledgementTable(session, pendconf::table));
   } catch (const TableError& error) {

@@ -76,8 +76,8 @@ class ConfirmationLogForm : public Form {
     });
     showFailed_.accessKey('S').onRun([this] { setFailedOnly(true); });
     clearFailed_.onRun([this] { setFailedOnly(false); });
-    // S is the failed filter's; the export takes the X of Excel.
-    export_.accessKey('X').onRun([this] { exportLog(); });
+    // Both carry S; Alt+S reaches the first of them, the failed filter.
+    export_.accessKey('S').onRun([this] { exportLog(); });
     exit_.accessKey('E').cancels().onRun([this] { close(); });
     closeOnEscape();
     useTag(&FWKORDERNO);

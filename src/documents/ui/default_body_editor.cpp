@@ -20,9 +20,11 @@ using namespace forms;
 using Command = HtmlBox::Command;
 
 constexpr std::string_view kFirstFont = "Arial";
-/// The seven steps of a web page's font scale, written into the body as points, which every mail program
-/// shows alike.
+/// The sizes offered, in points while the body is edited. The body is written with the browser's font sizes
+/// 1 to 7 in their place, by the names that style sheets give those seven sizes.
 constexpr int kFontSizes[] = {8, 10, 12, 14, 18, 24, 36};
+constexpr std::string_view kBrowserSizes[] = {"x-small", "small",    "medium",   "large",
+                                              "x-large", "xx-large", "xxx-large"};
 constexpr int kFirstFontSize = 1;
 constexpr int kBlack = 0;
 constexpr int kWhite = 0xFFFFFF;
@@ -52,6 +54,14 @@ constexpr CommandButton kCommands[] = {
     {"Undo", Command::Undo},
     {"Redo", Command::Redo},
 };
+
+std::string withBrowserSizes(std::string body) {
+  for (size_t size = 0; size < std::size(kFontSizes); ++size) {
+    body = replaceAll(body, "font-size:" + std::to_string(kFontSizes[size]) + "pt",
+                      "font-size:" + std::string(kBrowserSizes[size]));
+  }
+  return body;
+}
 
 std::vector<std::string> fontSizeTexts() {
   std::vector<std::string> texts;
@@ -135,7 +145,8 @@ class BodyEditor : public Form {
   }
 
   void save() {
-    writeFile(file_, "<HTML>" + replaceAll(page_.body(), "contentEditable=true", "") + "</HTML>");
+    const std::string body = replaceAll(page_.body(), "contentEditable=true", "");
+    writeFile(file_, "<HTML>" + withBrowserSizes(body) + "</HTML>");
     close();
   }
 

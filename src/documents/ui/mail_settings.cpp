@@ -68,9 +68,9 @@ class MailSettingsForm : public Form {
     cc_.maxLength(160).bind(copy_.gccemail);
     bc_.maxLength(160).bind(copy_.gbcemail);
     location_.readOnly().setText(copy_.gclientdir);
-    // The two help texts are read-only and wrap; the pages show them whole, so they need no scroll bar.
     locationHelp_.wraps();
-    bodyHelp_.wraps();
+    // The body's help is the longer text, in a read-only box that scrolls.
+    bodyHelp_.named("Email Body Help").readOnly().lines(8).setText(kBodyHelp);
     client_.setChoice(clientChoiceOf(copy_.gemclient));
     client_.onChange([this] { showLocation(); });
     browse_.accessKey('B').onRun([this] { browse(); });
@@ -136,7 +136,7 @@ class MailSettingsForm : public Form {
   Button browse_{"Browse"};
   TextBox location_;
   Label locationHelp_{std::string(kLocationHelp)};
-  Label bodyHelp_{std::string(kBodyHelp)};
+  MemoBox bodyHelp_;
   Button editBody_{"Edit the Default Email Body"};
   Button accept_{"[F5]   Accept"};
   Button cancel_{"[F12]   Cancel"};

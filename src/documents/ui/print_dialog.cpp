@@ -69,6 +69,7 @@ class PrintDialog : public Form {
   void setUpButtons();
   void applyDestination();
   void applyBoxRules();
+  void holdUnderNarrowerBoxes(bool amountsHeld);
   void confirm();
   void sendAcknowledgement();
 
@@ -208,6 +209,13 @@ void PrintDialog::applyDestination() {
   choice_.lprintdest = destination;
 
   boxes_.setVisible(destination != Export && !forDeferredScreens_);
+  // A new destination frees every box, and only the narrower boxes 3A and 4A hold theirs again: box 3 is
+  // free under a ticked packing slip until the slip is ticked or cleared anew.
+  for (CheckBox* box : {&noNotes_, &otherImages_, &noAmounts_, &totalOnly_, &noRatings_, &averagesOnly_,
+                        &noSubUnits_, &packingSlip_}) {
+    box->setEnabled(true);
+  }
+  holdUnderNarrowerBoxes(totalOnly_.isChecked());
   exports_.setVisible(destination == Export);
   if (destination != Export) exportKinds_.setChoice(1);
 
@@ -225,11 +233,15 @@ void PrintDialog::applyDestination() {
 
 /// A narrower box holds its wider one ticked.
 void PrintDialog::applyBoxRules() {
+  holdUnderNarrowerBoxes(totalOnly_.isChecked() || packingSlip_.isChecked());
+}
+
+void PrintDialog::holdUnderNarrowerBoxes(bool amountsHeld) {
   const auto hold = [](CheckBox& box, bool held) {
     if (held) box.setChecked(true);
     box.setEnabled(!held);
   };
-  hold(noAmounts_, totalOnly_.isChecked() || packingSlip_.isChecked());
+  hold(noAmounts_, amountsHeld);
   hold(noRatings_, averagesOnly_.isChecked());
 }
 

@@ -71,16 +71,18 @@ void chooseEdtDiscount(const OpenOrder& order) {
   Row& header = order.header();
   Form form(session.caption("EDT Discount"));
   DateBox date;
-  // Two rows each, so a choice of buttons shows them whole where a list box would need its own room.
-  RadioGroup listOrNet{"List", "Net"};
-  RadioGroup fixedOrPercent{"Fixed Amount", "Percentage"};
+  DropDown listOrNet;
+  DropDown fixedOrPercent;
+  listOrNet.named("List/Net:").choices({"List", "Net"});
+  fixedOrPercent.named("Type:").choices({"Fixed Amount", "Percentage"});
   NumberBox value(4);
   Button done("Done");
   Button cancel("Cancel");
   const DiscountParts parts = partsOf(header[fedtdisc]);
   date.setDate(header[fedtdate]);
-  listOrNet.setChoice(parts.listOrNet);
-  fixedOrPercent.setChoice(parts.fixedOrPercent);
+  // The parts count their rows from 1, with 0 for a code that names none.
+  if (parts.listOrNet > 0) listOrNet.setIndex(parts.listOrNet - 1);
+  if (parts.fixedOrPercent > 0) fixedOrPercent.setIndex(parts.fixedOrPercent - 1);
   value.setNumber(parts.value);
   const auto explained = [&form](const std::string& text) {
     return Width{380, form.body().make<Label>(text).wraps()};
@@ -110,7 +112,8 @@ void chooseEdtDiscount(const OpenOrder& order) {
   form.withoutCloseBox();
   if (!form.run()) return;
   header.set(fedtdate, date.date());
-  header.set(fedtdisc, codeOf(listOrNet.choice(), fixedOrPercent.choice(), value.number()));
+  const auto rowOf = [](const DropDown& list) { return list.index() == kNoRow ? 0 : list.index() + 1; };
+  header.set(fedtdisc, codeOf(rowOf(listOrNet), rowOf(fixedOrPercent), value.number()));
   static_cast<void>(postbuffereddata(session, order.tables().headers()));
 }
 

@@ -17,7 +17,7 @@ void calledtemailtransmit(const OpenOrder& order) {
   if (method == "email") return emailOrderToPlant(order);
   if (method != "manual") return;
   if (const std::optional<std::string> instructions = makeManualOrderFile(order))
-    commessageeditbox(*instructions);
+    commessageeditbox(order.session(), *instructions);
 }
 
 }  // namespace rvde

@@ -90,9 +90,7 @@ class OrderTransferForm : public Form {
         Hint("Use the Mouse or [ Space Bar ] to select items. Then press the [F4] key or click the [F4 "
              "EXPORT/IMPORT] "
              "button."),
-        // The keys keep their row along the bottom, so step 3 stands just above it.
-        Across{Element("3", TextStyle::Heading), Space()},
-        Buttons{accept_, direct_, exit_},
+        Buttons{Element("3", TextStyle::Heading), accept_, direct_, exit_},
     });
     setSize(1200, 760);
     mode_.setChoice(direction == TransferDirection::In ? 2 : 1);
@@ -179,7 +177,7 @@ class OrderTransferForm : public Form {
 
   // Only the count of several files asks to be double-clicked; one file's path stands in the box itself.
   void showImportFiles() {
-    if (exporting() || importFiles_.size() < 2) return;
+    if (exporting() || importFiles_.empty()) return;
     std::string text;
     for (const fs::path& file : importFiles_) text += textOfPath(file) + "\r";
     session_.prompts().tell("Import Files", text);
@@ -213,8 +211,9 @@ class OrderTransferForm : public Form {
         return;
       }
     }
-    // The grid has no place past its last row, so a number beyond them all stays on the last.
-    if (!rows.empty()) list_.setCurrentRow(rows.back());
+    // A number beyond them all leaves the list past its last row, with no row current.
+    list_.setIndex(list_.rowCount() - 1);
+    list_.setIndex(kNoRow);
   }
 
   void chooseLocation() {

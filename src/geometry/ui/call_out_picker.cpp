@@ -17,6 +17,7 @@ std::string comcallout(const OpenOrder& order) {
     picker.close();
   });
   picker.layOut(list);
+  picker.staysOnTop();
   picker.run();
   return chosen;
 }

@@ -14,6 +14,8 @@ void gapalert(Session& session) {
       .file(inAnyCase(session.installation().gkesdir / "picsandlogos/mullgapdrawing.png"));
   examples.layOut(forms::Grow{drawing});
   examples.setSize(1197, 584);
+  examples.staysOnTop();
+  examples.centredOnScreen();
   examples.closeOnEscape();
   examples.run();
 }

@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
 #include "session/session.h"
+#include "session/work_in_hand.h"
 
 namespace rvde {
 namespace {
@@ -21,6 +22,8 @@ class PrintInvoicesForm : public Form {
         session_(session),
         run_(session),
         bound_(trim(invoiceNumber)) {
+    // The shared pricing takes the work-order rules from here on; closing the form leaves it so.
+    session.work().gdoctype = OrderKind::WorkOrder;
     layOut(Column{
         choice_,
         Fields{{entryLabel_, Across{entry_, date_, browse_}},
@@ -46,6 +49,7 @@ class PrintInvoicesForm : public Form {
     if (bound_.empty()) {
       static_cast<void>(run_.createImportFile());
       choiceChanged();
+      ok_.focus();
     }
   }
 

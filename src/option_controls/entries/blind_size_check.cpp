@@ -3,6 +3,7 @@
 #include "option_controls/line_workspace.h"
 #include "option_controls/sizes/width_and_height.h"
 #include "platform/base/prompts.h"
+#include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
 #include "session/session.h"
@@ -23,6 +24,15 @@ void enterForNetSize(Session& session, Row& line, const FrameSize& net) {
   if (net.height != line[fvermfsize]) line.set(fversize, entered(net.height, kxmma::fvdeduct));
 }
 
+/// A door held to its blind shows the limit itself in the size box that it changed, in decimal inches.
+void showDoorLimits(LineWorkspace& form, const FrameSize& before, const FrameSize& held) {
+  const auto show = [&form](std::string_view box, Decimal limit) {
+    if (Prompt* field = form.entries().find(box)) field->text = limit.text(4);
+  };
+  if (held.width != before.width) show(entry::kWidth, held.width);
+  if (held.height != before.height) show(entry::kHeight, held.height);
+}
+
 }  // namespace
 
 void checkforblindsizerestrictions(LineWorkspace& form) {
@@ -37,9 +47,11 @@ void checkforblindsizerestrictions(LineWorkspace& form) {
 
   form.session().prompts().tell("Interior Blinds", held.message);
   if (!resizes) return;
+  const FrameSize before = netSizeOf(line);
   enterForNetSize(form.session(), line, held.net);
   showWidthAndHeight(form);
   followEnteredSize(form);
+  if (beginsWith(line[fmodelno], "6821")) showDoorLimits(form, before, held.net);
 }
 
 }  // namespace rvde

@@ -55,10 +55,7 @@ void applyPackage(LineWorkspace& form, const std::string& code) {
   line.set(fpackname, code);
   if (code != "R4") line.set(ffrost, "N");
   form.setframecolors();
-  // Glass that is sold alone is made up on its own page, down to its thickness.
-  if (postsSettings(code) && !containsAnyCase(line[fmodelno], "IG")) {
-    postspecialglasspackage(form.order(), line, code + "_PACKAGE");
-  }
+  if (postsSettings(code)) postspecialglasspackage(form.order(), line, code + "_PACKAGE");
   resize(form);
   resetDiscount(form.order(), line);
   form.rebuildPages();
@@ -68,11 +65,10 @@ void applyPackage(LineWorkspace& form, const std::string& code) {
   form.updatemodeltext();
 }
 
-/// A list with no rows at all leaves the line's package: there was nothing to choose, and an allowance that
-/// shares no package with the model must not strip the line of its own.
+/// Where no row could be chosen the list shows none, and the line's package becomes empty with it.
 bool isNewToLine(const Prompt& list) {
   const std::string stored = list.line()[fpackname];
-  return !list.choices.empty() && (stored.empty() || stored != list.value());
+  return stored.empty() || stored != list.value();
 }
 
 void updatefpackname(Prompt& list) {

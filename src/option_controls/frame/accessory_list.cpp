@@ -18,6 +18,8 @@ bool fits(const Row& accessory, const Row& line) {
 }
 
 void setfilter(Prompt& list) {
+  // A list built for a new page has no rows yet.
+  const bool isNew = list.choices.empty();
   Row& line = list.line();
   int onOffer = 0;
   list.choices.clear();
@@ -30,10 +32,13 @@ void setfilter(Prompt& list) {
   if (!list.offers("NONE")) list.choices.insert(list.choices.begin(), {"None", "NONE"});
 
   if (!list.select(FinishCodes::of(line).accessory)) list.select("NONE");
-  // Locked at once, also on a page new in edit mode: where nothing can be chosen, nothing is enabled.
-  list.locked = list.value() == "NONE" && onOffer <= 1;
+  // A list with nothing to choose is locked against the edit mode's switches, but on a new page it follows
+  // the mode it was built in until the next switch.
+  const bool noneOnly = list.value() == "NONE" && onOffer <= 1;
+  list.locked = noneOnly && !isNew;
+  list.locksOnModeSwitch = noneOnly && isNew;
   // The paint codes keep their places: trimming them would move an inside code into the outside's.
-  if (list.locked) setAccessory(line, "NONE");
+  if (noneOnly) setAccessory(line, "NONE");
 }
 
 void updateaccessories(Prompt& list) {

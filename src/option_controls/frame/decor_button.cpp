@@ -5,6 +5,7 @@
 #include "option_controls/button_keys.h"
 #include "option_controls/finish/decor_dialog.h"
 #include "option_controls/frame/foam_and_stiffener.h"
+#include "option_controls/grids/grid_list.h"
 #include "option_controls/line_workspace.h"
 #include "packages/grid_colour_conversion.h"
 #include "platform/base/prompts.h"
@@ -43,8 +44,7 @@ std::string captionOf(Session& session, const Row& row) {
   const std::string outside = paintName(session, codes.outside);
   const std::string inside = paintName(session, codes.inside);
   if (outside.empty()) return inside.empty() ? kUnpainted : inside + " (Int&r)";
-  // With both sides named only the first "r" is the access key: two would leave Alt+R to guess.
-  return outside + " (Ext&r)" + (inside.empty() ? "" : " / " + inside + " (Intr)");
+  return outside + " (Ext&r)" + (inside.empty() ? "" : " / " + inside + " (Int&r)");
 }
 
 void initDecor(Prompt& button) {
@@ -85,7 +85,7 @@ void matchOptionsToPaint(LineWorkspace& form) {
     OptionPage& page = *form.findPage(number);
     page.init({"optFlcktyp", "optFlckclr", "optFlock", "optFcaclr", "optFscreen"});
     if (page.isLinePage()) page.init({"optFpreserve"});
-    page.init({"optFblind", "optFgrid"});
+    page.init({"optFblind", gridListName(page)});
   }
 }
 
@@ -93,13 +93,13 @@ void convertGrid(LineWorkspace& form, Row& row, int pageNumber) {
   if (!sameAsOneOf(row[fgrid], {"N", ""}) && !isBlank(row[fgridclr])) {
     comgridcolorcodeconversion(form.order(), row);
   }
-  if (OptionPage* page = form.findPage(pageNumber)) page->init({"optFgrid"});
+  if (OptionPage* page = form.findPage(pageNumber)) page->init({gridListName(*page)});
 }
 
 void matchGridsToPaint(LineWorkspace& form) {
   Row& line = form.line();
   for (Row& unit : form.order().unitsOf(line)) convertGrid(form, unit, unit[funitno] + 1);
-  if (line[fnumunits] == 0 && form.linePage().has("optFgrid")) convertGrid(form, line, 1);
+  if (line[fnumunits] == 0 && form.linePage().has(gridListName(form.linePage()))) convertGrid(form, line, 1);
 }
 
 void chooseDecor(Prompt& button) {

@@ -74,16 +74,17 @@ FlangeOffer limitedOffer(Row& line, const Row& model) {
 }
 
 FlangeOffer fullOffer(Row& line) {
-  const std::string model = line[fmodelno];
+  // The mulls are named whole; the series and groups go by the model's first digits.
+  const std::string model = trim(line[fmodelno]);
   const bool isBlack = line[fcolor] == "BC";
-  if (beginsWith(model, "OMULL")) return {{kNone, kSingleWall, kDualWall}};
+  if (model == "OMULL") return {{kNone, kSingleWall, kDualWall}};
   if (beginsWith(model, "1")) return {{kNone, kSingleWall, kDualWall, kJChannel, kSetback}};
   if (beginsWithOneOf(model, {"46", "47"})) return {{kNone, kDualWall}};
-  if (beginsWithOneOf(model, {"WMULL", "6"})) return {{kNoneShownAsN, kFlushFin}};
-  if (beginsWithOneOf(model, {"SMULL", "RMULL", "38", "58", "33", "34", "35"})) {
+  if (model == "WMULL" || beginsWith(model, "6")) return {{kNoneShownAsN, kFlushFin}};
+  if (sameAsOneOf(model, {"SMULL", "RMULL"}) || beginsWithOneOf(model, {"38", "58", "33", "34", "35"})) {
     return {isBlack ? ChoiceList{kNotInBlack} : ChoiceList{kNone, kDualWall}, Dropped};
   }
-  if (!beginsWithOneOf(model, {"NMULL", "3"})) {
+  if (model != "NMULL" && !beginsWith(model, "3")) {
     if (line[fsflange] != "F") Flange{"F"}.writeTo(line);
     return {{kNone}};
   }

@@ -68,8 +68,8 @@ void updaterefresh(Prompt& box) {
 void resetPieces(Prompt& box) {
   if (!box.isEnabled()) return;
   box.text = std::to_string(comvcladcalcs(box.order().tables(), box.line(), box.line()[fitemno]));
-  // Through the change, so that a batched order refuses the reset as it refuses a typed count.
-  box.change();
+  // The reset stores at once: only leaving the box is refused on a batched order.
+  updaterefresh(box);
 }
 
 bool takePiecesKey(Prompt& box, PromptKey key) {

@@ -65,7 +65,7 @@ constexpr std::string_view kHelp =
 
 const OptionControl cmdhelpbutton{
     .kind = PromptKind::Button,
-    .change = [](Prompt&) { comshowformulahelp(kHelp, "IGU Custom Grid Dimensions"); },
+    .change = [](Prompt& help) { comshowformulahelp(help.session(), kHelp, "IGU Custom Grid Dimensions"); },
 };
 
 /// Of a box whose entry has been accepted.

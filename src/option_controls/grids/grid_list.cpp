@@ -240,7 +240,7 @@ void sdladvisory(const Prompt& box) {
 void updateSdl(Prompt& box) {
   setGrid(box.row(), counterpartOf(box.session().reference(rvgrid::table), box.row()[fgridcode]));
   if (box.ticked) sdladvisory(box);
-  if (Prompt* list = box.page().find("optFgrid")) {
+  if (Prompt* list = box.page().find(gridListName(box.page()))) {
     list->init();
     // The list's change without its IGU notice, which could not arise: glass alone has no SDL box.
     applyGrid(*list);
@@ -264,5 +264,9 @@ const OptionControl lstfgrid{
 
 const OptionControl chksdlgrids{
     .kind = PromptKind::CheckBox, .init = initSdl, .update = updateSdl, .change = toggleSdl};
+
+std::string gridListName(const OptionPage& page) {
+  return "optFgridPage" + std::to_string(page.number());
+}
 
 }  // namespace rvde

@@ -4,6 +4,7 @@
 #include "option_controls/captions.h"
 #include "option_controls/grids/bar_counts.h"
 #include "option_controls/grids/custom_notches.h"
+#include "option_controls/grids/grid_list.h"
 #include "option_controls/grids/grid_pattern.h"
 #include "option_controls/grids/grid_placement.h"
 #include "option_controls/line_workspace.h"
@@ -42,7 +43,7 @@ void keepGridPrompts(OptionPage& page) {
   Row& unit = page.row();
   fillPlacement(unit);
 
-  PromptRun run(page, "optFgrid");
+  PromptRun run(page, gridListName(page));
   const bool counted = unit[fgrid] != kUncountedType;
   if (counted) {
     run.keep("optFgridpattn", lstfgridpattn, {.place = Place::NewLine});

@@ -90,8 +90,8 @@ void initLockColours(Prompt& list) {
     list.line().set(flckclr, "");
   }
   if (unit.isBlank(flckclr)) {
-    // A window does not take the door's last handle colour: BD and the other handle codes have no window row.
-    const std::string last = isPatioDoorUnit(unit) ? list.order().lastChosen().text("patiodoorflckclr") : "";
+    // Windows and patio doors alike start from the last handle colour chosen on a door.
+    const std::string last = list.order().lastChosen().text("patiodoorflckclr");
     unit.set(flckclr, isBlank(last) ? "CO" : last);
   }
 

@@ -32,9 +32,9 @@ void showComment(Prompt& box) {
 void storeComment(Prompt& box) {
   Row& row = box.row();
   const std::string before = left(trim(row[fieldOf(box)]), 10);
-  // Line feeds go with the carriage returns: a pasted line break has no place in a one-line field. The log
-  // takes the text as stored, since a carriage return in it would split the log's own line.
-  row.set(fieldOf(box), trim(withoutChars(box.text, "\r\n\0"sv)));
+  row.set(fieldOf(box), trim(withoutChars(box.text, "\r\0"sv)));
+  // Mends: a pasted carriage return logged as typed would end the order's log entry in mid-sentence and start
+  // a false one, so the log takes the comment as stored.
   showComment(box);
   box.log(fmt::format("Modified {} Comments from {}... to {}.", readerOf(box), before, box.text));
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "geometry/typed_size.h"
 #include "option_controls/line_workspace.h"
 #include "option_controls/size_box.h"
 #include "platform/base/text.h"
@@ -12,11 +13,9 @@
 namespace rvde {
 namespace {
 
-/// A coastal door's type carries "SS" after it, and is still a patio door's.
+/// One of the four patio-door types, as the list of them is written.
 bool isForDoor(const Row& screen) {
-  const std::string type = trim(screen[fscreentyp]);
-  return std::ranges::any_of(std::initializer_list<std::string_view>{"PD1580", "PD1350", "PD900", "PD600"},
-                             [&type](std::string_view door) { return beginsWithAnyCase(type, door); });
+  return codeIn(screen[fscreentyp], "PD1580 PD1350 PD900 PD600");
 }
 
 ChoiceList textChoices(std::initializer_list<const char*> texts) {
@@ -45,8 +44,10 @@ void initSize(Prompt& box) {
 }
 
 void updateSize(Prompt& box) {
-  const std::optional<Decimal> size = typedSize(box);
-  if (size && *size >= 0) box.row().setValue(*box.control().field, *size);
+  // A text that cannot be read has been told of already. A call-out names a whole opening, and leaves the
+  // screen's size as it was, without a word.
+  const TypedSize typed = comconvertnumbers(box.session(), box.line(), box.text);
+  if (typed.size && *typed.size >= 0) box.row().setValue(*box.control().field, *typed.size);
   showStoredSize(box);
   comcalcprice(box.order(), box.line(), {.quiet = true, .fromSubUnit = !box.page().isLinePage()});
   followUp(box, Then::ShowPrice);
@@ -120,9 +121,8 @@ void initFit(Prompt& list) {
     list.choices = {half, full};
     list.select(screen[fscreensiz]);
   } else {
-    // Any patio door's type shows Half, also one the type list does not offer.
     list.choices = {alwaysFull ? full : half};
-    list.selectAt(alwaysFull || beginsWithOneOf(type, {"SH", "SL", "PD"}) ? 0 : -1);
+    list.selectAt(alwaysFull || beginsWithOneOf(type, {"SH", "SL"}) || isForDoor(screen) ? 0 : -1);
   }
 }
 

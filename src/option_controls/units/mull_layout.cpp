@@ -15,6 +15,8 @@
 #include "pricing/line_price.h"
 #include "schema/model_kinds.h"
 #include "schema/order_fields.h"
+#include "session/installation.h"
+#include "session/session.h"
 
 namespace rvde {
 namespace {
@@ -115,9 +117,12 @@ void updateorient(Prompt& list) {
   followUp(list, Then::Reprice | Then::Reword | Then::Redraw);
 }
 
-// No arrow picture comes with the program, so the button says in a word what it does.
+/// Red arrows and no words; the arrows sink while the button is held down.
 void captionFlip(Prompt& button) {
-  button.look.caption = "Flip";
+  const Installation& installation = button.session().installation();
+  button.look.caption.clear();
+  button.look.picture = installation.programPicture("images\\redarrow32.bmp");
+  button.look.pressedPicture = installation.programPicture("images\\redarrow32b.bmp");
   button.look.tooltip = "Click to \"flip\" the window positions";
 }
 

@@ -11,26 +11,33 @@ namespace {
 
 constexpr const char* kPrintsOnBoth = "This will print on Quotes and Work Orders";
 
-void addComment(OptionPage& page, const std::string& name, const std::string& reader, const char* tooltip) {
-  page.addCaption("lbl" + name, reader + "\rComments: ").look.tooltip = tooltip;
+/// Small type, as the notes under comment boxes are written.
+constexpr int kSmallPoints = 8;
+
+Prompt& addComment(OptionPage& page, const std::string& name, const std::string& reader,
+                   const char* tooltip) {
+  Prompt& caption = page.addCaption("lbl" + name, reader + "\rComments: ");
+  caption.look.tooltip = tooltip;
   page.add("opt" + name, txtfcomment, {.maxLength = fcomment.width});
+  return caption;
 }
 
-/// A note keeps the page's one type size; its colour, weight and slant set it apart from the captions.
+/// In small bold italic blue, which sets it apart from the captions.
 void addNote(OptionPage& page, const std::string& name, const char* text) {
   page.add(name, plainNote,
            {.place = Place::NewLine,
             .colour = kPromptBlue,
             .bold = true,
             .tooltip = kPrintsOnBoth,
-            .italic = true})
+            .italic = true,
+            .points = kSmallPoints})
       .text = text;
 }
 
 }  // namespace
 
 void do_fcomment(PageBuild& build, Row&) {
-  addComment(build.page, "Fcomment", "Manufacturing", kPrintsOnBoth);
+  addComment(build.page, "Fcomment", "Manufacturing", kPrintsOnBoth).look.points = kSmallPoints;
   if (build.order.isQuote())
     addNote(build.page, "lblFcomment2", "(The above comments are for manufacturing purposes)");
 }

@@ -52,6 +52,11 @@ std::string lastChosen(const PageBuild& build, std::string_view option) {
 
 // Glass types.
 
+/// The performance glass types, which follow the low-E coating, as their list is written.
+bool isPerformanceGlass(std::string_view glassType) {
+  return codeIn(glassType, "81,84,85,87");
+}
+
 const MaskedOption& glassOptionOf(Lite lite) {
   return lite == Lite::Fixed ? kFixedGlass : kVentGlass;
 }
@@ -72,7 +77,7 @@ void fillGlassType(PageBuild& build, Row& record, Lite lite) {
   const ResolvedOption option = resolveOption(build, glassOptionOf(lite));
   if (option.offer != Offer::None && isBlank(record[type])) {
     const bool prompted = option.offer == Offer::Prompted;
-    if (prompted && isValtis(lastChosen(build, "fglassty"))) {
+    if (prompted && isPerformanceGlass(lastChosen(build, "fglassty"))) {
       matchValtisToCoating(record, lite);
     } else {
       record.set(type, defaultGlass(build, option));
@@ -91,10 +96,13 @@ std::string liteName(const Row& record, Lite lite) {
   return isFirst ? "Left" : "Right";
 }
 
-void addLitePrompt(PageBuild& build, FieldName field, std::string caption, const OptionControl& control) {
+/// Tempered prompts stand indented under the glass type they temper.
+constexpr int kTemperingIndent = 30;
+
+Prompt& addLitePrompt(PageBuild& build, FieldName field, std::string caption, const OptionControl& control) {
   const std::string name = properCase(field.name());
   build.page.addCaption("lbl" + name, std::move(caption));
-  build.page.add("opt" + name, control);
+  return build.page.add("opt" + name, control);
 }
 
 void promptForGlassType(PageBuild& build, const Row& record, Lite lite) {
@@ -105,13 +113,14 @@ void promptForGlassType(PageBuild& build, const Row& record, Lite lite) {
 void promptForTempering(PageBuild& build, const Row& record, Lite lite) {
   if (!isPrompted(build, kTempering)) return;
   addLitePrompt(build, fieldsOf(lite).tempered, liteName(record, lite) + " Temprd: ", lstftempered);
+  build.page.find("lbl" + properCase(fieldsOf(lite).tempered.name()))->look.indent = kTemperingIndent;
 }
 
 }  // namespace
 
 void do_fglassty1_default(PageBuild& build, Row& record) {
   fillGlassType(build, record, Lite::Fixed);
-  if (isValtis(record[fglassty1])) {
+  if (isPerformanceGlass(record[fglassty1])) {
     matchValtisToCoating(record, Lite::Fixed);
   } else {
     build.order.lastChosen().set("fglassty", "");

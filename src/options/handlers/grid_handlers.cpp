@@ -50,8 +50,8 @@ void do_fgrid(PageBuild& build, Row& record) {
 
   if (!contains(record[fmodelno], "IG"))
     build.page.add("optSDLgrids", chksdlgrids, {.place = Place::NewLine, .caption = "SDL"});
-  // Every page holds its own prompts and their rows, so the grid list is "optFgrid" on each of them.
-  addPrompt(build, kGrid);
+  build.page.addGlobalCaption("lblFgrid", std::string(kGrid.caption));
+  build.page.add(gridListName(build.page), lstfgrid, {.width = kGrid.width});
   gridpattern(build.page);
   if (!isBlank(record[fgridpattn])) aligngridpattern(build.page);
 }

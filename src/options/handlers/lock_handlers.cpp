@@ -81,7 +81,7 @@ void offerDoorLock(PageBuild& build, Row& door) {
   if (lock.offer == Offer::Prompted) fillBlank(door, flock, lock.preset);
   if (key.offer == Offer::Prompted && build.order.currentLine().gfirstpass)
     door.set(fkeylock, startsKeyed(build) || key.preset == "T");
-  build.page.addCaption("lblFlock", "Handle: ");
+  build.page.addCaption("lblFlock", "Handle:");
   build.page.add("optFlock", lstflock);
 }
 
@@ -103,9 +103,8 @@ void do_flcktyp_flckclr(PageBuild& build, Row& record) {
 }
 
 void do_flock_fkeylock(PageBuild& build, Row& record) {
-  // A model that the catalogue no longer holds has no masks: its door offers no handle, and keeps its own.
-  if (isBlank(build.win[kxwin::fmodelno])) return;
   OptionPage& page = build.page;
+  const std::size_t placedBefore = page.prompts().size();
   if (record[fwindows] == 0 && build.win[kxwin::fclass] != "LITE") offerDoorLock(build, record);
 
   const bool isNewHandle = record.isBlank(flckclr);
@@ -119,6 +118,8 @@ void do_flock_fkeylock(PageBuild& build, Row& record) {
     record.set(fkeylock, true);
     page.init({"optFlock"});
   }
+  // The handle's line stays on the page when nothing was asked on it.
+  if (page.prompts().size() == placedBefore) page.addCaption("lblNoHandle", "");
 }
 
 void do_fhardware(PageBuild& build, Row& record) {

@@ -26,8 +26,8 @@ void showFromTop(ListBox& list, TextRows rows) {
 
 ModelBrowserLists::ModelBrowserLists(Browser browser, Button& cancel, Button& accept)
     : browser_(std::move(browser)) {
-  // A move to another row refills the lists to its right, whatever its caption: a caption compared by its
-  // beginning would keep "Casement"'s models under "Casement Left", the wrong style's models to choose from.
+  // Mends: a caption compared by its beginning would keep "Casement"'s models under "Casement Left", the
+  // wrong style's models to choose from; so a move to another row refills the lists to its right.
   series.named("series").onChange([this] { browser_.queryClass(trim(series.text())); });
   styles.named("styles").onChange([this] { browser_.queryModel(trim(styles.text())); });
   models.named("models")

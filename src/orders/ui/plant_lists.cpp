@@ -79,8 +79,7 @@ class WaitingOrdersForm : public Form {
   WaitingOrdersForm(const OrderTables& tables, WaitingOrders& list, const RunHeaderForm& runHeaderForm)
       : Form(tables.session().database().gplantcity + (list.what == WaitingFor::DeferredScreens
                                                            ? "Code 9 Deferred Screen Work Orders"
-                                                           : "Code 999 Work Orders"),
-             Placement::OwnWindow),
+                                                           : "Code 999 Work Orders")),
         tables_(tables),
         list_(list),
         runHeaderForm_(runHeaderForm) {
@@ -99,6 +98,7 @@ class WaitingOrdersForm : public Form {
         orders_,
     });
     setSize(1000, 560);
+    staysOnTop();
     showRows();
   }
 
@@ -225,10 +225,11 @@ class CashInAdvanceForm : public Form {
 
 void code999display(const OrderTables& tables, WaitingOrders list, const RunHeaderForm& runHeaderForm) {
   if (tables.session().login().gauthority != "SUPER") return;
+  // One list at a time: while it is open it stays in front, and scheduling an order takes that order's row.
+  if (tables.session().work().tmpcur != nullptr) return;
   const OpenWaitingList open(tables.session().work(), list.rows);
-  // Held in front of the lookup until it is closed, rather than left beside it: the list and its rows live
-  // only as long as this call, and the lookup's tables serve one open order at a time.
-  WaitingOrdersForm(tables, list, runHeaderForm).run();
+  // Modeless, so that the lookup behind it goes on working; the list and its rows live until it is closed.
+  WaitingOrdersForm(tables, list, runHeaderForm).runBeside();
 }
 
 void cashinadvancesales(const OrderTables& tables, const RunHeaderForm& runHeaderForm) {

@@ -134,8 +134,6 @@ void bomkeywordsgrid(DataGrid& grid, const Table& source, const KeywordsHost& ho
   grid.marksRowWithoutFocus(false);
 }
 
-// A caption of two lines ("Production" over "Usage") is written on one, since the grids' headings are one
-// line high; the words and their order stay.
 void linealusagegrid(DataGrid& grid) {
   static constexpr NumberField fprodqty{"fprodqty", 12, 4};
   static constexpr NumberField fprojqty{"fprojqty", 12, 4};
@@ -143,7 +141,7 @@ void linealusagegrid(DataGrid& grid) {
   static constexpr NumberField fcombined{"fcombined", 12, 4};
   static constexpr NumberField fpartlen{"fpartlen", 10, 4};
   static constexpr NumberField fpartpcs{"fpartpcs", 10, 2};
-  DataColumn length = blankWhenZero("Length Per Pc", fpartlen, true);
+  DataColumn length = blankWhenZero("Length\rPer Pc", fpartlen, true);
   length.onLeave = [](Row& row) {
     const Decimal each = row[fpartlen];
     row.set(fpartpcs, each > 0 ? row[fcombined] / each : Decimal(0));
@@ -153,10 +151,10 @@ void linealusagegrid(DataGrid& grid) {
       {.heading = "Color", .field = TextField{"fcolor", 2}},
       {.heading = "WG", .field = TextField{"fwoodgrain", 2}},
       {.heading = "Part Description", .field = TextField{"fdescript", 40}},
-      blankWhenZero("Production Usage", fprodqty),
-      blankWhenZero("Projection Usage", fprojqty),
-      blankWhenZero("Waste Factor", fwastefac),
-      blankWhenZero("Total Usage", fcombined),
+      blankWhenZero("Production\rUsage", fprodqty),
+      blankWhenZero("Projection\rUsage", fprojqty),
+      blankWhenZero("Waste\rFactor", fwastefac),
+      blankWhenZero("Total\rUsage", fcombined),
       length,
       blankWhenZero("# of Pcs", fpartpcs),
   });
@@ -166,7 +164,7 @@ void prodmanifestgrid(DataGrid& grid) {
   grid.columns({
       {.heading = "Batch Date", .field = DateField{"fbatchdate"}},
       {.heading = "Batch #", .field = IntegerField{"fbatchno", 3}},
-      {.heading = "Bin #", .field = IntegerField{"fbinno", 3}},  // "Bin" over "#", on the one heading line
+      {.heading = "Bin\r#", .field = IntegerField{"fbinno", 3}},
       {.heading = "W/O #", .field = fwkorderno},
       {.heading = "Item #", .field = fitemno},
       {.heading = "Model #", .field = fmodelno},

@@ -31,6 +31,9 @@ struct Message {
   /// Left through its buttons alone: its title bar has no close box. Esc still gives the answer it gives in
   /// any box of these choices (OK of a lone OK).
   bool withoutCloseBox = false;
+
+  /// In place of "OK" on the button of a lone OK, underlined at its first letter.
+  std::string okCaption;
 };
 
 /// A request for a file, to open or to write.
@@ -51,6 +54,15 @@ struct FileRequest {
 
   /// Offers "None", which answers an empty path where Cancel answers nothing.
   bool offersNone = false;
+};
+
+/// A request for a folder.
+struct FolderRequest {
+  std::string title;
+
+  /// What to choose, shown in the chooser above its folders; none when empty.
+  std::string instruction;
+  std::filesystem::path start;
 };
 
 /// What a progress window holds: one or two bars, each with a message area above it and a tag line just
@@ -104,6 +116,11 @@ class Prompts {
   virtual void notice(std::string_view text) = 0;
   virtual void clearNotice() = 0;
 
+  /// A window of its own over all others, centred on the screen, that shows a text while the program works
+  /// on, until `closeWaitWindow`. Where there is no screen it is a notice.
+  virtual void openWaitWindow(std::string_view text) { notice(text); }
+  virtual void closeWaitWindow() { clearNotice(); }
+
   /// Shows a notice and waits for a key, a click or, when they are above 0, that many seconds.
   virtual void waitWithNotice(std::string_view text, Decimal seconds) = 0;
 
@@ -123,8 +140,11 @@ class Prompts {
     const std::optional<std::filesystem::path> file = chooseFile(request);
     return file ? std::vector{*file} : std::vector<std::filesystem::path>{};
   }
-  virtual std::optional<std::filesystem::path> chooseFolder(std::string_view title,
-                                                            const std::filesystem::path& start) = 0;
+  virtual std::optional<std::filesystem::path> chooseFolder(const FolderRequest& request) = 0;
+  std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                    const std::filesystem::path& start) {
+    return chooseFolder(FolderRequest{.title = std::string(title), .start = start});
+  }
 
   /// Colours are red + 256 * green + 65536 * blue, as the tables store them.
   virtual std::optional<int> chooseColour(int preset) = 0;

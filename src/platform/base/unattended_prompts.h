@@ -39,9 +39,8 @@ class UnattendedPrompts final : public Prompts {
   void waitWithNotice(std::string_view, Decimal) override {}
   std::unique_ptr<Progress> startProgress(std::string_view) override { return std::make_unique<Unseen>(); }
   std::optional<std::filesystem::path> chooseFile(const FileRequest&) override { return {}; }
-  std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
-    return {};
-  }
+  using Prompts::chooseFolder;
+  std::optional<std::filesystem::path> chooseFolder(const FolderRequest&) override { return {}; }
   std::optional<int> chooseColour(int) override { return {}; }
   std::optional<std::string> choosePrinter() override { return {}; }
   void discardTypeAhead() override {}

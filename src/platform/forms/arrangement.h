@@ -10,6 +10,7 @@
 //
 // Spare room goes to what can use it: grids, lists, memos, canvases, tabs, scrolling areas and `Grow`.
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ struct Element {
   // clang-format off
   enum class Kind {
     Control, Column, Across, Fields, Captioned, Matrix, Group, Buttons, Banner,
-    Scroll, Splitter, Layers, Centred, Grow, Width, Space, Frame,
+    Scroll, Splitter, Layers, Centred, Grow, Width, Space, Frame, Placed, At,
   };
   // clang-format on
 
@@ -43,6 +44,9 @@ struct Element {
   std::shared_ptr<Control> owned;
   std::vector<Element> elements;
   int amount = 0;
+
+  /// Of `At`: its left, top, width and height.
+  std::array<int, 4> area{};
 };
 
 /// An arrangement of any number of elements, in braces or gathered in a vector.
@@ -120,6 +124,23 @@ struct Frame : Element {
 /// Empty room: so many pixels, or all that is spare.
 struct Space : Element {
   explicit Space(int pixels = 0) : Element(Kind::Space, std::vector<Element>(), pixels) {}
+};
+
+/// Exactly where its content lies in its `Placed`: so many pixels from the left and from the top, and so wide
+/// and high.
+struct At : Element {
+  At(int left, int top, int width, int height, Element content)
+      : Element(Kind::At, std::vector{std::move(content)}) {
+    area = {left, top, width, height};
+  }
+};
+
+/// A sheet of so many pixels each way, on which each of its `At`s lies where it says, for a box that works
+/// out its own measures. As all that a form holds, it fills the form to its edges.
+struct Placed : Element {
+  Placed(int width, int height, std::vector<Element> places) : Element(Kind::Placed, std::move(places)) {
+    area = {0, 0, width, height};
+  }
 };
 
 /// A large title with a quieter line below it.

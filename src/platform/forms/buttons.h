@@ -42,6 +42,9 @@ class Button : public Chained<Button> {
   /// so that the button can still be found.
   Button& picture(std::filesystem::path file) { return show(picture_, std::move(file)); }
 
+  /// Shown in place of the picture while the mouse holds the button down.
+  Button& pressedPicture(std::filesystem::path file) { return show(pressedPicture_, std::move(file)); }
+
   /// Does what its key does.
   void press();
 
@@ -53,6 +56,7 @@ class Button : public Chained<Button> {
   bool isDefault() const { return default_; }
   bool isCancel() const { return cancels_; }
   const std::filesystem::path& pictureFile() const { return picture_; }
+  const std::filesystem::path& pressedPictureFile() const { return pressedPicture_; }
   void userClicked();
 
  protected:
@@ -69,6 +73,7 @@ class Button : public Chained<Button> {
   bool cancels_ = false;
   bool validates_ = true;
   std::filesystem::path picture_;
+  std::filesystem::path pressedPicture_;
 };
 
 /// Bound to a number, it stores 1 or 0.

@@ -178,8 +178,8 @@ std::vector<RowBrowser::Heading> DataGrid::headings() const {
   std::vector<Heading> headings;
   for (const DataColumn& column : columns_) {
     const int sorted = std::ssize(headings) != sortedColumn_ ? 0 : sorted_ == Sorted::Ascending ? 1 : -1;
-    headings.push_back(
-        {column.heading, widthOf(column), alignOf(column), column.tooltip, column.visible, sorted});
+    headings.push_back({column.heading, widthOf(column), alignOf(column), column.tooltip, column.visible,
+                        sorted, column.headingPicture});
   }
   return headings;
 }
@@ -240,6 +240,7 @@ bool DataGrid::handleKey(KeyStroke stroke) {
   if (!stroke.types() && stroke != Key::Backspace && stroke != Key::Delete) return false;
   if (canEditCell() && kind != CellKind::Check && kind != CellKind::Button) {
     startEditing(true);
+    noteTyping(stroke);
     editor_->handleKey(stroke);
   } else if (stroke.types()) {
     search(stroke.character);
@@ -253,7 +254,10 @@ bool DataGrid::handleEditorKey(KeyStroke stroke) {
     return true;
   }
   auto* list = dynamic_cast<DropDown*>(editor_.get());
-  if (stroke != Key::Enter && stroke.key != Key::Tab) return editor_->handleKey(stroke);
+  if (stroke != Key::Enter && stroke.key != Key::Tab) {
+    noteTyping(stroke);
+    return editor_->handleKey(stroke);
+  }
   if (list && list->isOpen()) list->setIndex(list->list().index());
   if (stroke != Key::Enter) return false;
   if (finishEditing() && index_ != kNoRow) handleMovingKey(stroke);
@@ -298,6 +302,13 @@ bool DataGrid::operateCell() {
     startEditing();
   }
   return true;
+}
+
+void DataGrid::noteTyping(KeyStroke stroke) {
+  const std::function<void(Row&)>& handler = columns_[column_].onTyping;
+  if (!handler || !(stroke.types() || stroke == Key::Backspace || stroke == Key::Delete)) return;
+  Row row = rowAt(editedRow_);
+  handler(row);
 }
 
 void DataGrid::search(char typed) {

@@ -56,6 +56,9 @@ struct DataColumn {
   /// The cell was edited or ticked, and stored.
   std::function<void(Row&)> onEdited;
 
+  /// A key was typed into the cell, whether or not what it makes is stored in the end.
+  std::function<void(Row&)> onTyping;
+
   /// The user moved into the cell, or out of it, edited or not.
   std::function<void(Row&)> onEnter;
   std::function<void(Row&)> onLeave;
@@ -66,6 +69,10 @@ struct DataColumn {
   /// In place of what a double click does to the cell.
   std::function<void(Row&)> onDoubleClick;
   std::function<void(Click)> onHeadingClick;
+
+  /// A picture drawn in the heading in place of its text. The text then only names the column, and shows
+  /// where the picture cannot be read.
+  std::filesystem::path headingPicture;
 };
 
 /// Rows of a table, of which it reads only those in view.
@@ -156,6 +163,7 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
 
   bool canEditCell() const;
   bool handleEditorKey(KeyStroke stroke);
+  void noteTyping(KeyStroke stroke);
   bool handleMovingKey(KeyStroke stroke);
   bool operateCell();
   void search(char typed);

@@ -212,6 +212,21 @@ void Desktop::raise(Form& form) {
   forms_.push_back(&form);
 }
 
+void Desktop::keepOnTopInFront() {
+  std::optional<long long> firstOnTop;
+  for (Form* form : forms_) {
+    if (!form->visible_ || !form->onTop_) continue;
+    form->frame_->raiseOnly();
+    firstOnTop = std::min(firstOnTop.value_or(form->openedAs_), form->openedAs_);
+  }
+  if (!firstOnTop) return;
+  // A modal form that one on top opened, such as its message, waits for its answer in front of it; the
+  // screen that was there before it stays behind.
+  for (Form* form : forms_) {
+    if (form->visible_ && form->modal_ && form->openedAs_ > *firstOnTop) form->frame_->raiseOnly();
+  }
+}
+
 void Desktop::remove(Form& form) {
   setOpenList(nullptr);
   std::erase(forms_, &form);
@@ -230,6 +245,7 @@ bool Desktop::admitClick(Form& form) {
   raise(form);
   // A screen stays behind the modeless dialogs that float over it.
   if (form.placement_ != Placement::Screen) form.frame_->show();
+  keepOnTopInFront();
   return true;
 }
 

@@ -70,6 +70,10 @@ class Desktop {
 
   Form* front() const;
   void raise(Form& form);
+
+  /// Puts the forms that stay on top in front of the others, and what runs modal in front of them.
+  void keepOnTopInFront();
+  long long nextOpening() { return ++openings_; }
   void remove(Form& form);
   bool isBlocked(const Form& form) const;
 
@@ -121,6 +125,7 @@ class Desktop {
   ControlRef shownFocus_;
   ControlRef openList_;
   long long drivenTime_ = 0;
+  long long openings_ = 0;
   bool awaitingInput_ = false;
 };
 

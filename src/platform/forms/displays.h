@@ -35,6 +35,10 @@ class Label : public Chained<Label> {
   /// The size of its letters in points; 0 gives its style's own.
   Label& points(int size) { return restyle(points_, size); }
 
+  /// The name of a face, such as "Arial", in place of the theme's; one the computer lacks gives way to its
+  /// metric twin. Empty gives the theme's back.
+  Label& face(std::string name) { return restyle(face_, std::move(name)); }
+
   /// The left mouse button went down on it, and came up again. A label with either handler runs its click
   /// only once the button comes up over it, as a push button does.
   Label& onPress(Action handler) { return assign(onPress_, std::move(handler)); }
@@ -46,7 +50,12 @@ class Label : public Chained<Label> {
   bool isWrapping() const { return wraps_; }
   bool isLink() const { return link_; }
   int pointSize() const { return points_; }
+  const std::string& faceName() const { return face_; }
   bool actsOnRelease() const { return onPress_ || onRelease_; }
+
+  /// In pixels, in the letters it shows: the width of one line of text, and the height of its letters.
+  int widthOf(std::string_view line) const;
+  int letterHeight() const;
 
   /// For its view.
   void userPressed();
@@ -63,6 +72,7 @@ class Label : public Chained<Label> {
   bool italic_ = false;
   bool fixedPitch_ = false;
   int points_ = 0;
+  std::string face_;
   Action onPress_;
   Action onRelease_;
 };

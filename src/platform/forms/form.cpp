@@ -43,6 +43,16 @@ bool Form::run() {
   return self && accepted_;
 }
 
+bool Form::liesOver(const Form& other) const {
+  return frame_->liesOver(*other.frame_);
+}
+
+void Form::runBeside() {
+  const ControlRef self(&body_);
+  show();
+  Desktop::current().waitUntil([&] { return !self || !open_; });
+}
+
 void Form::show() {
   const bool opening = !open_;
   display();
@@ -59,10 +69,12 @@ void Form::display() {
     const Form* below = Desktop::current().front();
     anchor_ = ControlRef(below == this || below == nullptr ? nullptr : below->focused());
   }
+  if (!open_) openedAs_ = Desktop::current().nextOpening();
   open_ = true;
   visible_ = true;
   Desktop::current().raise(*this);
   frame_->show();
+  Desktop::current().keepOnTopInFront();
 }
 
 void Form::hide() {

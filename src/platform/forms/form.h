@@ -59,6 +59,9 @@ class Form {
   /// True when it was closed by `accept`.
   bool run();
 
+  /// Shows the form and waits until it is closed, while the forms behind it go on taking input.
+  void runBeside();
+
   /// Shows the form in front, and returns at once. It also brings a hidden form back.
   void show();
 
@@ -120,6 +123,19 @@ class Form {
     drawsControlBox_ = false;
   }
 
+  /// Stays in front of the forms and windows that do not, while it is open, even while the user works in
+  /// one of them. What it opens in its turn, such as a message, comes in front of it.
+  void staysOnTop() { onTop_ = true; }
+  bool isOnTop() const { return onTop_; }
+
+  /// A window of its own that never takes the keyboard from the window behind it, as one that only tells the
+  /// user to wait.
+  void withoutKeyboard() { takesKeyboard_ = false; }
+
+  /// A window of its own opens in the middle of the screen rather than where the desktop puts it.
+  void centredOnScreen() { centredOnScreen_ = true; }
+  bool isCentredOnScreen() const { return centredOnScreen_; }
+
   /// All its controls lie in this, and clicks on the background are its clicks.
   Panel& body() { return body_; }
 
@@ -136,6 +152,9 @@ class Form {
   /// For the layer itself and its test driver.
   Placement placement() const { return placement_; }
   FormFrame& frame() { return *frame_; }
+
+  /// Whether it is drawn in front of the other where the two overlap.
+  bool liesOver(const Form& other) const;
   bool canBeClosed();
   void requestClose();
 
@@ -187,6 +206,12 @@ class Form {
   bool minimisable_ = false;
   bool drawsTitleBar_ = true;
   bool halfHeightTitle_ = false;
+  bool onTop_ = false;
+  bool centredOnScreen_ = false;
+  bool takesKeyboard_ = true;
+
+  /// Counts the openings of all forms, so that what opened later is known.
+  long long openedAs_ = 0;
   ControlRef focused_;
   ControlRef lastFocusParent_;
 

@@ -199,6 +199,7 @@ void DropDown::open() {
   list_.columns(std::move(columns)).lines(std::clamp(rowCount(), 1, 14));
   list_.sought_.clear();
   Desktop::current().setOpenList(this);
+  dropped_ = true;
   show(open_, true);
   list_.setIndex(index_);
 }
@@ -225,7 +226,8 @@ bool DropDown::userPicked(int row) {
 }
 
 bool DropDown::claims(KeyStroke stroke) const {
-  return open_ && (stroke == Key::Escape || stroke == Key::Enter);
+  const bool afterDrop = dropped_ && arrowsMoveFocus_;
+  return (open_ || afterDrop) && (stroke == Key::Escape || stroke == Key::Enter);
 }
 
 bool DropDown::handleKey(KeyStroke stroke) {
@@ -234,20 +236,27 @@ bool DropDown::handleKey(KeyStroke stroke) {
     userOpened();
     return true;
   }
+  if (dropped_ && arrowsMoveFocus_ && handleKeyAfterDrop(stroke)) return true;
   const bool isArrow = stroke == Key::Up || stroke == Key::Down;
   if (arrowsMoveFocus_ && form() && (stroke == Key::Left || stroke == Key::Right)) {
     stroke == Key::Left ? form()->focusPrevious() : form()->focusNext();
     return true;
   }
-  if (isReadOnly() || (isArrow && arrowsMoveFocus_)) return false;
+  if (isReadOnly() || (isArrow && arrowsMoveFocus_ && !dropped_)) return false;
   list_.setIndex(index_);
   if (!list_.handleKey(stroke)) return false;
   if (list_.index() != index_) userPicked(list_.index());
   return true;
 }
 
-// The keys work within a list only while it is open: once it has closed again, the arrows, Enter and Esc do
-// what they do before it first opens, so that no hidden state decides where a key goes.
+/// Enter moves on and Esc is swallowed. Up and Down are left to the closed list, which chooses with them.
+bool DropDown::handleKeyAfterDrop(KeyStroke stroke) {
+  if (stroke == Key::Escape) return true;
+  if (stroke != Key::Enter || !form()) return false;
+  form()->focusNext();
+  return true;
+}
+
 bool DropDown::handleKeyWhileOpen(KeyStroke stroke) {
   if (stroke == Key::Escape || stroke == alt(Key::Up)) {
     close();

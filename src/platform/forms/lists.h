@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/forms/input.h"
 
 namespace rvde::forms {
@@ -42,6 +44,9 @@ class RowBrowser : public Control {
 
     /// 1 for an ascending sort mark, -1 for a descending one.
     int sorted = 0;
+
+    /// Drawn in the middle of the heading in place of its text; one that cannot be read leaves the text.
+    std::filesystem::path picture;
   };
   struct Cell {
     std::string text;
@@ -177,7 +182,8 @@ class DropDown : public ChainedInput<DropDown> {
   /// Opens whenever the user moves the focus to it with a key.
   DropDown& opensOnFocus(bool on = true) { return assign(opensOnFocus_, on); }
 
-  /// While it is closed the arrows move between controls, and do not choose another row.
+  /// While it is closed the arrows move between controls, and do not choose another row. Once it has dropped
+  /// open since it got the focus, Up and Down choose within it again, Enter moves on and Esc is swallowed.
   DropDown& arrowsMoveFocus(bool on = true) { return assign(arrowsMoveFocus_, on); }
 
   /// `kNoRow` when nothing is chosen, as after setting a value that no row has.
@@ -209,10 +215,14 @@ class DropDown : public ChainedInput<DropDown> {
   void load(const Value& value) override;
   bool claims(KeyStroke stroke) const override;
   bool handleKey(KeyStroke stroke) override;
-  void focusLeft() override { close(); }
+  void focusLeft() override {
+    close();
+    dropped_ = false;
+  }
 
  private:
   bool handleKeyWhileOpen(KeyStroke stroke);
+  bool handleKeyAfterDrop(KeyStroke stroke);
   void findWanted();
 
   ListBox list_;
@@ -223,6 +233,8 @@ class DropDown : public ChainedInput<DropDown> {
   bool open_ = false;
   bool opensOnFocus_ = false;
   bool arrowsMoveFocus_ = false;
+  /// It has dropped open since it got the focus.
+  bool dropped_ = false;
   Action onPick_;
   Action onOpen_;
 };

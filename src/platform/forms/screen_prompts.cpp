@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <utility>
 
 #include "platform/base/clock.h"
 #include "platform/base/encoding.h"
@@ -112,12 +113,8 @@ class ProgressWindow final : public Progress {
 
   bool hasBar(int bar) const { return bar == 1 || (bar == 2 && twoBars_); }
 
-  /// Work that reports thousands of steps a second is not to be slowed by painting each.
-  void repaint() {
-    if (desktop_.now() - paintedAt_ < 40) return;
-    desktop_.repaint();
-    paintedAt_ = desktop_.now();
-  }
+  /// The caller's loop does not yield to the events, so each change is painted as it is asked for.
+  void repaint() { desktop_.repaint(); }
 
   Desktop& desktop_;
   Interruption form_;
@@ -127,7 +124,6 @@ class ProgressWindow final : public Progress {
   std::array<ProgressBar, 2> bars_;
   std::array<bool, 2> hasMessage_{};
   std::array<bool, 2> hasTag_{};
-  long long paintedAt_ = 0;
 };
 
 /// What a window of no bars is: it never shows.
@@ -160,8 +156,10 @@ MessageBox::MessageBox(const Message& message) : Interruption(message.title), me
   std::vector<Element> buttons;
   Button* presetButton = nullptr;
   for (const Answer answer : set.answers) {
-    Button& button = body().make<Button>(captionOf(answer)).onRun([this, answer] { finish(answer); });
-    if (answer != Answer::Ok && answer != Answer::Cancel) button.accessKey(captionOf(answer).front());
+    const bool renamed = answer == Answer::Ok && !message.okCaption.empty();
+    const std::string caption = renamed ? message.okCaption : captionOf(answer);
+    Button& button = body().make<Button>(caption).onRun([this, answer] { finish(answer); });
+    if (renamed || (answer != Answer::Ok && answer != Answer::Cancel)) button.accessKey(caption.front());
     if (answer == set.escape) button.cancels();
     if (answer == preset) presetButton = &button.byDefault();
     buttons.push_back(button);
@@ -188,7 +186,12 @@ void MessageBox::finish(Answer answer) {
 }
 
 Answer ScreenPrompts::show(const Message& message) {
-  return MessageBox(message).ask();
+  // The wait window stays on top of all, so it steps aside while a message waits for its answer.
+  const bool waiting = waitWindow_ && waitWindow_->isVisible();
+  if (waiting) waitWindow_->hide();
+  const Answer answer = MessageBox(message).ask();
+  if (waiting && waitWindow_) waitWindow_->show();
+  return answer;
 }
 
 std::optional<std::string> ScreenPrompts::askText(std::string_view title, std::string_view prompt,
@@ -203,6 +206,29 @@ void ScreenPrompts::notice(std::string_view text) {
   if (desktop_.onNotice) desktop_.onNotice(text);
   desktop_.windows().showNotice(text);
   desktop_.windows().pump();
+}
+
+WaitWindow::WaitWindow(std::string_view text) : Interruption(std::string(text), Placement::OwnWindow) {
+  withoutTitleBar();
+  withoutKeyboard();
+  staysOnTop();
+  centredOnScreen();
+  text_.setText(std::string(text));
+  text_.bold().align(Align::Centre);
+  setSize(420, 96);
+  layOut(Centred{text_});
+}
+
+void ScreenPrompts::openWaitWindow(std::string_view text) {
+  if (desktop_.onNotice) desktop_.onNotice(text);
+  closeWaitWindow();
+  waitWindow_ = std::make_unique<WaitWindow>(text);
+  waitWindow_->show();
+  desktop_.repaint();
+}
+
+void ScreenPrompts::closeWaitWindow() {
+  if (waitWindow_) std::exchange(waitWindow_, nullptr)->close();
 }
 
 void ScreenPrompts::clearNotice() {
@@ -232,9 +258,8 @@ std::vector<std::filesystem::path> ScreenPrompts::chooseFiles(const FileRequest&
   return runFilesChooser(request);
 }
 
-std::optional<std::filesystem::path> ScreenPrompts::chooseFolder(std::string_view title,
-                                                                 const std::filesystem::path& start) {
-  return runFolderChooser(title, start);
+std::optional<std::filesystem::path> ScreenPrompts::chooseFolder(const FolderRequest& request) {
+  return runFolderChooser(request);
 }
 
 std::optional<int> ScreenPrompts::chooseColour(int preset) {

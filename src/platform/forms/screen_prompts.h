@@ -38,6 +38,17 @@ class MessageIcon : public Control {
   Icon icon_;
 };
 
+/// A text in a window of its own, without a title bar, over all others and in the middle of the screen, for
+/// as long as the work that it tells of goes on. It takes no input, and what it covers does not count as
+/// left.
+class WaitWindow : public Interruption {
+ public:
+  explicit WaitWindow(std::string_view text);
+
+ private:
+  Label text_;
+};
+
 /// Prompts as the user sees them, over whichever form is in front.
 class ScreenPrompts final : public Prompts {
  public:
@@ -55,8 +66,10 @@ class ScreenPrompts final : public Prompts {
   std::unique_ptr<Progress> startProgress(std::string_view title, const ProgressLayout& layout) override;
   std::optional<std::filesystem::path> chooseFile(const FileRequest& request) override;
   std::vector<std::filesystem::path> chooseFiles(const FileRequest& request) override;
-  std::optional<std::filesystem::path> chooseFolder(std::string_view title,
-                                                    const std::filesystem::path& start) override;
+  using Prompts::chooseFolder;
+  std::optional<std::filesystem::path> chooseFolder(const FolderRequest& request) override;
+  void openWaitWindow(std::string_view text) override;
+  void closeWaitWindow() override;
   std::optional<int> chooseColour(int preset) override;
   std::optional<std::string> choosePrinter() override;
   void discardTypeAhead() override { desktop_.discardInput(); }
@@ -67,6 +80,7 @@ class ScreenPrompts final : public Prompts {
   void writeLog();
 
   Desktop& desktop_;
+  std::unique_ptr<WaitWindow> waitWindow_;
   std::filesystem::path logFile_;
   std::string unwrittenLog_;
 };

@@ -169,6 +169,10 @@ class MemoBox : public ChainedInput<MemoBox> {
   /// So many lines high. Without this it takes the room it is given.
   MemoBox& lines(int count) { return show(style_.lines, count); }
   MemoBox& fixedPitch() { return show(style_.fixedPitch, true); }
+
+  /// Whether scroll bars come up when the text runs past the box. Without them the lines wrap, and the keys
+  /// and the wheel still scroll.
+  MemoBox& scrollBars(bool on) { return show(style_.scrollBars, on); }
   MemoBox& upperCase() { return assign(upperCase_, true); }
   MemoBox& maxLength(int length) { return assign(maxLength_, length); }
   void scrollToEnd();
@@ -180,6 +184,7 @@ class MemoBox : public ChainedInput<MemoBox> {
   struct Style {
     int lines = 0;
     bool fixedPitch = false;
+    bool scrollBars = true;
   };
   const Style& style() const { return style_; }
   void userTyped(const std::string& text);

@@ -91,6 +91,9 @@ struct Text {
   /// Counter-clockwise.
   double degrees = 0;
   bool bold = false;
+
+  /// The name of a face, such as "Arial"; empty for the drawing's own.
+  std::string face;
 };
 
 using Shape = std::variant<Line, Rectangle, Arc, Circle, Ellipse, Text>;

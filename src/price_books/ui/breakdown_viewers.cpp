@@ -31,6 +31,7 @@ class PriceBreakdownForm : public Form {
   PriceBreakdownForm(const Session& session, Row line)
       : Form(session.caption("Price Breakdown")), session_(session), line_(std::move(line)) {
     setSize(1180, 620);
+    staysOnTop();
     layOut(Column{Grow{text_}, full_});
     text_.named("Breakdown").fixedPitch().readOnly();
     full_.named("Full Details").onChange([this] { showText(); });
@@ -86,6 +87,7 @@ class CostsForm : public Form {
     view_.source = source;
     salesPrice_ = order.currentLine().gextendedprice;
     setSize(1000, 640);
+    staysOnTop();
     layOut(Column{
         priceLabel_,
         Grow{list_},
@@ -134,8 +136,7 @@ class CostsForm : public Form {
     ignoreBuyOut_.named("Ignore Buy Out").enabled(bom).onChange([this] { recost(); });
     total_.named("Total Costs").mask("9,999,999.99").readOnly().tabStop(false);
     print_.key(Key::F6).accessKey('P').onRun([this] { print(); });
-    // Its button is captioned [F7], so that key presses it too.
-    excel_.key(Key::F7).accessKey('S').onRun([this] { sendToExcel(); });
+    excel_.accessKey('S').onRun([this] { sendToExcel(); });
     desktop_.onRun([this] { showdesktopcalculator(order_.session()); });
     done_.key(Key::F2).accessKey('D').cancels().primary().onRun([this] { close(); });
   }

@@ -140,7 +140,7 @@ class MarkupEditor : public Form {
   }
 
   void setUpButtons() {
-    help_.key(Key::F1).onRun([] { comshowformulahelp(kHelpText, " Help with Formula Strings"); });
+    help_.key(Key::F1).onRun([this] { comshowformulahelp(session_, kHelpText); });
     simple_.key(Key::F2).onRun([this] { addSimpleFormula(); });
     copy_.key(Key::F6).onRun([this] { copyFormulas(); });
     paste_.key(Key::F7).onRun([this] { pasteFormulas(); });

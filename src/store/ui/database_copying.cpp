@@ -48,6 +48,7 @@ class MergeForm : public Form {
       : Form(session.caption("Merge Order Records")), session_(session), locations_(locations) {
     setSize(620);
     withoutCloseBox();
+    staysOnTop();
     layOut(Column{
         Fields{{"Copy records from:", from_}, {"and Merge those records to:", to_}},
         which_,
@@ -92,9 +93,10 @@ class CopyForm : public Form {
   explicit CopyForm(Session& session)
       : Form(session.caption("Copy, Create or Merge KTR Database")),
         session_(session),
-        // The double-clicks are counted by this dialog alone: no run-wide count is kept for a hidden entry.
+        // The double-clicks add to the count that the dialogs share, which the home screen starts at 0.
         gate_(session, [&session] { return fastpass(session); }) {
     setSize(1100);
+    staysOnTop();
     layOut(Column{
         Group{"Notes:", notes_},
         Group{"Job", Column{copyAllLabel_, createLabel_, mergeLabel_, job_}},
@@ -155,15 +157,20 @@ class CopyForm : public Form {
     copyAllLabel_.enabled(true);
   }
 
-  // The folder dialog shows a title and no prompt line, so the title says which location is being set.
   void chooseSource() {
-    const auto chosen = session_.prompts().chooseFolder("Existing Database Location", session_.gdatadir());
+    const auto chosen =
+        session_.prompts().chooseFolder({.title = "Existing Database Location",
+                                         .instruction = "Set the Location for the \"Existing\" Database.",
+                                         .start = session_.gdatadir()});
     locations_.gExistingLocation = chosen ? textOfPath(*chosen) : std::string();
     source_.setText(locations_.gExistingLocation);
   }
 
   void chooseTarget() {
-    const auto chosen = session_.prompts().chooseFolder("New Database Location", session_.gdatadir());
+    const auto chosen =
+        session_.prompts().chooseFolder({.title = "New Database Location",
+                                         .instruction = "Set the Location for the \"New\" Database.",
+                                         .start = session_.gdatadir()});
     locations_.gNewLocation = chosen ? targetText(textOfPath(*chosen)) : std::string();
     target_.setText(locations_.gNewLocation);
   }
@@ -219,6 +226,7 @@ class DatabaseHelp : public Form {
  public:
   DatabaseHelp() : Form(" Database Definitions") {
     setSize(560);
+    staysOnTop();
     layOut(Column{
         Heading{"PRIMARY DATABASE:"},
         Hint{"A database on a network, shared by more than one computer."},

@@ -134,6 +134,31 @@ TEST_F(Controls, DropDownTellsAChangeFromAPick) {
   EXPECT_EQ(user.focused(), "Next");
 }
 
+TEST_F(Controls, AnOptionListThatHasDroppedKeepsTheArrowsAndSwallowsEsc) {
+  DropDown colour;
+  colour.arrowsMoveFocus().setRows(oneColumn({"White", "Almond", "Adobe"}));
+  open(colour);
+  form.closeOnEscape();
+  user.press(Key::Down);
+  EXPECT_EQ(user.focused(), "Next");
+
+  user.press(shift(Key::Tab));
+  user.press(Key::Space);
+  user.press(Key::Enter);
+  user.press(shift(Key::Tab));
+  user.press(Key::Space);
+  user.press(Key::Escape);
+  EXPECT_EQ(user.focused(), "It");
+  user.press(Key::Down, 2);
+  EXPECT_EQ(colour.text(), "Almond");
+  user.press(Key::Up);
+  EXPECT_EQ(colour.text(), "White");
+  user.press(Key::Escape);
+  EXPECT_FALSE(user.hasEnded());
+  user.press(Key::Enter);
+  EXPECT_EQ(user.focused(), "Next");
+}
+
 TEST_F(Controls, ListRowsMoveOnlyWhenAllowed) {
   bool allowed = true;
   ListBox list;

@@ -105,6 +105,10 @@ void Arranger::startAfresh() {
 }
 
 void Arranger::append(const Element& element) {
+  if (element.kind == Kind::Placed && panel_.rootOf_) {
+    view_.edgeToEdge = true;
+    view_.column().setContentsMargins({});
+  }
   if (element.kind == Kind::Column) {
     for (const Element& inner : element.elements) {
       const bool isFooter =
@@ -170,6 +174,9 @@ Arranger::Built Arranger::build(const Element& element) {
     case Kind::Grow:
     case Kind::Width:
       return wrapped(element);
+    case Kind::Placed:
+      return placed(element);
+    case Kind::At:
     case Kind::Space:
       break;
   }
@@ -371,6 +378,18 @@ Arranger::Built Arranger::centred(const Element& element) {
   auto* grid = bare(new QGridLayout, 0);
   grid->addWidget(build(element.elements.front()).asWidget(), 0, 0, Qt::AlignCenter);
   return {.layout = grid, .growth = {Sideways::Grows, true}};
+}
+
+Arranger::Built Arranger::placed(const Element& element) {
+  auto* sheet = new QWidget;
+  sheet->setFixedSize(element.area[2], element.area[3]);
+  for (const Element& at : element.elements) {
+    if (at.kind != Kind::At) continue;
+    QWidget* widget = build(at.elements.front()).asWidget();
+    widget->setParent(sheet);
+    widget->setGeometry(at.area[0], at.area[1], at.area[2], at.area[3]);
+  }
+  return {.widget = sheet, .growth = {Sideways::Fixed, false}};
 }
 
 Arranger::Built Arranger::wrapped(const Element& element) {

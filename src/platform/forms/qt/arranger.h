@@ -41,6 +41,7 @@ class Arranger {
   Built splitter(const Element& element);
   Built layers(const Element& element);
   Built centred(const Element& element);
+  Built placed(const Element& element);
   Built wrapped(const Element& element);
 
   void appendOne(const Element& element);

@@ -36,13 +36,27 @@ class ButtonView : public PaintedView<Button> {
   static constexpr int kPictureSide = 32;
   static constexpr int kPictureGap = 8;
 
-  /// Read again only when the button is given another file.
-  const QImage& picture() const {
-    if (pictureRead_ != shown_.pictureFile()) {
-      pictureRead_ = shown_.pictureFile();
-      picture_ = pictureRead_.empty() ? QImage() : QImage(QFile::decodeName(pictureRead_.c_str()));
+  /// A picture file, read again only when the button is given another.
+  struct ReadPicture {
+    std::filesystem::path file;
+    QImage image;
+
+    const QImage& of(const std::filesystem::path& wanted) {
+      if (file != wanted) {
+        file = wanted;
+        image = file.empty() ? QImage() : QImage(QFile::decodeName(file.c_str()));
+      }
+      return image;
     }
-    return picture_;
+  };
+
+  const QImage& picture() const { return picture_.of(shown_.pictureFile()); }
+
+  /// The pressed picture while the button is held down, where it has one that can be read.
+  const QImage& shownPicture() const {
+    if (!down_) return picture();
+    const QImage& pressed = pressedPicture_.of(shown_.pressedPictureFile());
+    return pressed.isNull() ? picture() : pressed;
   }
 
   bool hasPicture() const { return !picture().isNull(); }
@@ -88,6 +102,8 @@ class ButtonView : public PaintedView<Button> {
   QSize usualSize() const override {
     const int content = contentWidth(caption());
     if (shown_.isLarge()) return {std::max({152, content, textWidth(subtitle(), font(false, 13))}) + 48, 72};
+    // A picture with no words is a square tile around it.
+    if (hasPicture() && content == kPictureSide) return {kPictureSide + 14, pictureHeight()};
     const bool isSign = shown_.caption().size() <= 3 && shown_.caption() != "OK" && content < 14;
     return isSign ? QSize(kControlHeight + 2, kControlHeight)
                   : QSize(std::max(84, content + 26), std::max(30 + extraLinesHeight(), pictureHeight()));
@@ -114,7 +130,7 @@ class ButtonView : public PaintedView<Button> {
       const QRect place(room.left(), area.center().y() - kPictureSide / 2 + 1, kPictureSide, kPictureSide);
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.setOpacity(isEnabled() ? 1.0 : 0.4);
-      painter.drawImage(place, picture());
+      painter.drawImage(place, shownPicture());
       painter.setOpacity(1.0);
       room.setLeft(room.left() + pictureWidth(text));
     }
@@ -137,8 +153,8 @@ class ButtonView : public PaintedView<Button> {
   }
 
   bool down_ = false;
-  mutable std::filesystem::path pictureRead_;
-  mutable QImage picture_;
+  mutable ReadPicture picture_;
+  mutable ReadPicture pressedPicture_;
 };
 
 constexpr int kMarkWidth = 26;

@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <vector>
+
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
 
@@ -49,6 +54,33 @@ void offerNone(QFileDialog& chooser) {
   });
 }
 
+/// A line of words across the top of the chooser, over the folders, as a sentence that says what to choose.
+void putAbove(QFileDialog& chooser, const std::string& instruction) {
+  auto* grid = qobject_cast<QGridLayout*>(chooser.layout());
+  if (grid == nullptr) return;
+  struct Placed {
+    QLayoutItem* item;
+    int row, column, rows, columns;
+  };
+  std::vector<Placed> placed;
+  while (grid->count() > 0) {
+    Placed part{};
+    grid->getItemPosition(0, &part.row, &part.column, &part.rows, &part.columns);
+    part.item = grid->takeAt(0);
+    placed.push_back(part);
+  }
+  int columns = 1;
+  for (const Placed& part : placed) {
+    grid->addItem(part.item, part.row + 1, part.column, part.rows, part.columns);
+    columns = std::max(columns, part.column + part.columns);
+  }
+  auto* words = new QLabel(theme::qt(instruction), &chooser);
+  words->setObjectName("instruction");
+  words->setWordWrap(true);
+  words->setContentsMargins(0, 2, 0, 6);
+  grid->addWidget(words, 0, 0, 1, columns);
+}
+
 QString filterOf(const FileRequest& request, const QStringList& patterns) {
   const QString list = patterns.join(' ');
   return request.kindOfFiles.empty() ? list : theme::qt(request.kindOfFiles) + " (" + list + ")";
@@ -91,12 +123,13 @@ std::vector<std::filesystem::path> runFilesChooser(const FileRequest& request) {
   return files;
 }
 
-std::optional<std::filesystem::path> runFolderChooser(std::string_view title,
-                                                      const std::filesystem::path& start) {
-  QFileDialog chooser(mainWindow(), theme::qt(title));
+std::optional<std::filesystem::path> runFolderChooser(const FolderRequest& request) {
+  QFileDialog chooser(mainWindow(), theme::qt(request.title));
   chooser.setFileMode(QFileDialog::Directory);
   chooser.setOption(QFileDialog::ShowDirsOnly);
-  return runPathChooser(chooser, start);
+  chooser.setOption(QFileDialog::DontUseNativeDialog);
+  if (!request.instruction.empty()) putAbove(chooser, request.instruction);
+  return runPathChooser(chooser, request.start);
 }
 
 std::optional<Colour> runColourChooser(Colour preset) {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "platform/forms/displays.h"
@@ -77,6 +78,24 @@ class TextLabel : public QLabel {
   mutable std::optional<int> widestLine_;
 };
 
+struct TextType {
+  QColor colour;
+  bool bold;
+  int pixels;
+};
+constexpr TextType kTextTypes[] = {
+    {kText, false, 13}, {kCaption, false, 13}, {kCaption, false, 12}, {kText, true, 14}, {kAccent, true, 26}};
+
+QFont fontOf(const Label& label) {
+  const TextType& type = kTextTypes[static_cast<int>(label.style())];
+  QFont letters = font(type.bold || label.look().bold, type.pixels);
+  letters.setItalic(label.isItalic());
+  if (label.pointSize() > 0) letters.setPointSize(label.pointSize());
+  if (label.isFixedPitch()) letters = fixedPitchFont();
+  useFace(letters, label.faceName());
+  return letters;
+}
+
 class LabelView : public View {
  public:
   explicit LabelView(Label& label) : View(label, new TextLabel), label_(label) {
@@ -99,22 +118,11 @@ class LabelView : public View {
   }
 
  private:
-  struct Type {
-    QColor colour;
-    bool bold;
-    int pixels;
-  };
-  static constexpr Type kTypes[] = {{kText, false, 13},
-                                    {kCaption, false, 13},
-                                    {kCaption, false, 12},
-                                    {kText, true, 14},
-                                    {kAccent, true, 26}};
-
   QLabel& text() const { return static_cast<QLabel&>(widget()); }
 
   void update() override {
     const Look& look = label_.look();
-    const Type& type = kTypes[static_cast<int>(label_.style())];
+    const TextType& type = kTextTypes[static_cast<int>(label_.style())];
     QPalette palette = text().palette();
     palette.setColor(QPalette::WindowText, colourOr(look.text, label_.isLink() ? kAccent : type.colour));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, kFaint);
@@ -122,11 +130,7 @@ class LabelView : public View {
     text().setPalette(palette);
     text().setAutoFillBackground(look.background.has_value());
     text().setMargin(look.background ? 4 : 0);
-    QFont letters = font(type.bold || look.bold, type.pixels);
-    letters.setItalic(label_.isItalic());
-    if (label_.pointSize() > 0) letters.setPointSize(label_.pointSize());
-    if (label_.isFixedPitch()) letters = fixedPitchFont();
-    text().setFont(letters);
+    text().setFont(fontOf(label_));
     text().setIndent(label_.isFixedPitch() ? kMemoTextInset : -1);
     text().setAlignment(qt(look.align));
     // Qt lays the label out again on every call, even when nothing changes.
@@ -251,6 +255,14 @@ class MessageIconView : public PaintedView<MessageIcon> {
 };
 
 }  // namespace
+
+int Label::widthOf(std::string_view line) const {
+  return QFontMetrics(fontOf(*this)).horizontalAdvance(qt(line));
+}
+
+int Label::letterHeight() const {
+  return QFontMetrics(fontOf(*this)).height();
+}
 
 std::unique_ptr<View> Label::makeView() {
   return std::make_unique<LabelView>(*this);

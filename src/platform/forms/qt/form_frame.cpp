@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/forms/desktop.h"
@@ -187,6 +188,9 @@ class FormFrame::Card : public QWidget {
     flags.setFlag(Qt::WindowSystemMenuHint, bar_.controlBox);
     flags.setFlag(Qt::WindowCloseButtonHint, bar_.closeBox);
     flags.setFlag(Qt::WindowMinimizeButtonHint, bar_.minimise);
+    flags.setFlag(Qt::WindowStaysOnTopHint, form.onTop_);
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, !form.takesKeyboard_);
+    setAttribute(Qt::WA_ShowWithoutActivating, !form.takesKeyboard_);
     setWindowFlags(flags);
     const int edge = isFrameless() ? 1 : 0;
     layout()->setContentsMargins(edge, edge, edge, edge);
@@ -298,11 +302,40 @@ void FormFrame::show() {
     windows.showMainWindow();
   } else if (!card_->isVisible()) {
     card_->resize(card_->sizeWithin(windows.mainWindow().size()));
+    if (form_.centredOnScreen_) centreOnScreen();
   }
   arrange();
   outermost_->show();
   outermost_->raise();
+  if (!form_.takesKeyboard_) return;
   if (!outermost_->window()->isActiveWindow()) outermost_->window()->activateWindow();
+}
+
+void FormFrame::centreOnScreen() {
+  const QScreen* screen = Desktop::current().windows().mainWindow().screen();
+  if (screen == nullptr) return;
+  card_->follow();
+  QRect place({}, card_->sizeWithin(screen->availableGeometry().size()));
+  place.moveCenter(screen->availableGeometry().center());
+  card_->setGeometry(place);
+}
+
+void FormFrame::raiseOnly() {
+  outermost_->raise();
+}
+
+bool FormFrame::liesOver(const FormFrame& other) const {
+  const QWidget* mine = outermost_.get();
+  const QWidget* theirs = other.outermost_.get();
+  if (mine->isWindow() || theirs->isWindow()) {
+    const auto onTop = [](const QWidget* window) {
+      return window->isWindow() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    return onTop(mine) && !onTop(theirs);
+  }
+  if (mine->parentWidget() != theirs->parentWidget() || mine->parentWidget() == nullptr) return false;
+  const QObjectList& stack = mine->parentWidget()->children();
+  return stack.indexOf(mine) > stack.indexOf(theirs);
 }
 
 void FormFrame::hide() {

@@ -1,8 +1,11 @@
+#include <map>
 #include <string>
 
 #include <QAbstractScrollArea>
+#include <QFile>
 #include <QFont>
 #include <QHelpEvent>
+#include <QImage>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -15,6 +18,7 @@ namespace {
 using namespace theme;
 
 constexpr int kHeadingHeight = 28;
+constexpr int kHeadingLine = 16;
 constexpr int kCellPadding = 6;
 constexpr int kGripWidth = 16;
 constexpr int kFrame = 2;
@@ -37,7 +41,11 @@ class RowsWidget : public QAbstractScrollArea {
 
   void follow() {
     headings_ = rows_.headings();
-    hasHeadings_ = std::ranges::any_of(headings_, [](const auto& heading) { return !heading.text.empty(); });
+    hasHeadings_ = std::ranges::any_of(
+        headings_, [](const auto& heading) { return !heading.text.empty() || !heading.picture.empty(); });
+    headingLines_ = 1;
+    for (const auto& heading : headings_)
+      headingLines_ = std::max(headingLines_, 1 + static_cast<int>(std::ranges::count(heading.text, '\r')));
     fit();
   }
 
@@ -121,7 +129,8 @@ class RowsWidget : public QAbstractScrollArea {
  private:
   using Heading = RowBrowser::Heading;
 
-  int headingHeight() const { return hasHeadings_ ? kHeadingHeight : 0; }
+  /// A heading of two lines, written with a carriage return between them, makes the row of headings taller.
+  int headingHeight() const { return hasHeadings_ ? kHeadingHeight + (headingLines_ - 1) * kHeadingLine : 0; }
 
   int frozen() const {
     return std::clamp(rows_.frozenColumns(), 0, static_cast<int>(std::ssize(edges_)) - 1);
@@ -148,7 +157,13 @@ class RowsWidget : public QAbstractScrollArea {
   int heightOf(int lines) const { return headingHeight() + lines * kRowHeight + 2 * kFrame; }
 
   static int leastWidth(const Heading& heading) {
-    const int ofHeading = textWidth(qt(heading.text), theme::font(true, 12)) + (heading.sorted ? 14 : 0) + 1;
+    int ofWords = 0;
+    if (heading.picture.empty()) {
+      for (const QString& line : qt(heading.text).split('\n'))
+        ofWords = std::max(ofWords, textWidth(line, theme::font(true, 12)));
+    }
+    const int ofPicture = heading.picture.empty() ? 0 : kHeadingHeight - 8;
+    const int ofHeading = std::max(ofWords, ofPicture) + (heading.sorted ? 14 : 0) + 1;
     return heading.visible ? std::max(ofHeading, std::max(heading.width, 2) * 13 / 2) + 2 * kCellPadding : 0;
   }
 
@@ -199,20 +214,47 @@ class RowsWidget : public QAbstractScrollArea {
   }
 
   void paintHeadings(QPainter& painter) const {
-    painter.fillRect(0, 0, width(), kHeadingHeight, kBand);
+    const int height = headingHeight();
+    painter.fillRect(0, 0, width(), height, kBand);
     painter.setFont(theme::font(true, 12));
     for (const int column : paintingOrder()) {
-      if (column == 0) coverUnderFrozen(painter, 0, kHeadingHeight, kBand);
+      if (column == 0) coverUnderFrozen(painter, 0, height, kBand);
       const Heading& heading = headings_[column];
       if (!heading.visible) continue;
       QRect area = cellArea(kNoRow, column).adjusted(kCellPadding, 0, -kCellPadding, 0);
       if (heading.sorted) {
-        drawChevron(painter, {area.right() - 9, 0, 10, kHeadingHeight}, heading.sorted < 0, kAccent);
+        drawChevron(painter, {area.right() - 9, 0, 10, height}, heading.sorted < 0, kAccent);
         area.adjust(0, 0, -14, 0);
       }
+      if (const QImage& picture = headingPicture(heading.picture); !picture.isNull()) {
+        drawHeadingPicture(painter, area, picture);
+        continue;
+      }
       painter.setPen(heading.sorted ? kAccent : kCaption);
-      painter.drawText(area, qt(heading.align) | Qt::TextSingleLine, qt(heading.text));
+      painter.drawText(area, qt(heading.align), qt(heading.text));
     }
+  }
+
+  /// Read once for each file, for as long as the grid lives.
+  const QImage& headingPicture(const std::filesystem::path& file) const {
+    static const QImage kNone;
+    if (file.empty()) return kNone;
+    auto found = pictures_.find(file);
+    if (found == pictures_.end())
+      found = pictures_.emplace(file, QImage(QFile::decodeName(file.c_str()))).first;
+    return found->second;
+  }
+
+  /// As large as the band allows and no larger than it is drawn, so that a small sign stays sharp.
+  static void drawHeadingPicture(QPainter& painter, const QRect& area, const QImage& picture) {
+    const int side = std::min(kHeadingHeight - 8, area.width());
+    QSize size = picture.size();
+    if (size.height() > side || size.width() > area.width())
+      size.scale(area.width(), side, Qt::KeepAspectRatio);
+    QRect place({}, size);
+    place.moveCenter(area.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(place, picture);
   }
 
   std::vector<RowBrowser::Cell> cellsOf(int row) const {
@@ -267,6 +309,8 @@ class RowsWidget : public QAbstractScrollArea {
   std::vector<Heading> headings_;
   std::vector<int> edges_{0};
   bool hasHeadings_ = false;
+  int headingLines_ = 1;
+  mutable std::map<std::filesystem::path, QImage> pictures_;
 };
 
 class RowsView : public View {

@@ -161,7 +161,7 @@ void PanelView::update() {
   const Form* form = control().parent() ? nullptr : control().form();
   const bool isPage = dynamic_cast<Tabs*>(control().parent()) != nullptr;
   const int ofForm = form && form->placement() == Placement::Screen ? kMargin : kMargin + 6;
-  const int margin = form ? ofForm : isPage ? kMargin - 2 : 0;
+  const int margin = form ? (edgeToEdge ? 0 : ofForm) : isPage ? kMargin - 2 : 0;
   column_->setContentsMargins(margin, margin, margin, margin);
   const std::optional<Colour>& background = control().look().background;
   widget().setAutoFillBackground(background.has_value());

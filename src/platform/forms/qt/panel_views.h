@@ -45,6 +45,9 @@ class PanelView : public View {
   /// Whether its content can use spare height.
   bool tall = false;
 
+  /// A form's body without the margin round its content, which places itself to the pixel.
+  bool edgeToEdge = false;
+
   /// The fields at the end of the column, which further fields join.
   QGridLayout* lastFields = nullptr;
 

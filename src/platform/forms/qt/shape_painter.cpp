@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "platform/base/encoding.h"
+#include "platform/forms/qt/theme.h"
 
 namespace rvde {
 namespace {
@@ -87,6 +88,7 @@ class ShapePainter {
   void operator()(const shapes::Text& text) {
     if (!(text.height > 0)) return;
     QFont font("Liberation Sans");
+    forms::theme::useFace(font, text.face);
     font.setPixelSize(kFontPixels);
     font.setBold(text.bold);
     font.setHintingPreference(QFont::PreferNoHinting);

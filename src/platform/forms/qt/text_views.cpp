@@ -226,6 +226,9 @@ class MemoBoxView : public View {
     syncing_ = true;
     QFont type = box_.style().fixedPitch ? fixedPitchFont(box_.look().bold) : font(box_.look().bold);
     editor().setFont(type);
+    const Qt::ScrollBarPolicy bars = box_.style().scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    editor().setVerticalScrollBarPolicy(bars);
+    editor().setHorizontalScrollBarPolicy(bars);
     colourText(editor(), box_);
     editor().setSizePolicy(QSizePolicy::Expanding,
                            growth().tall ? QSizePolicy::Expanding : QSizePolicy::Fixed);

@@ -75,6 +75,23 @@ QFont fixedPitchFont(bool bold) {
   return letters;
 }
 
+void useFace(QFont& font, std::string_view face) {
+  if (face.empty()) return;
+  static constexpr std::pair<std::string_view, const char*> kTwins[] = {
+      {"arial", "Liberation Sans"},
+      {"helvetica", "Liberation Sans"},
+      {"times new roman", "Liberation Serif"},
+      {"courier new", "Liberation Mono"},
+  };
+  const QString wanted = qt(face).trimmed();
+  QStringList families{wanted};
+  for (const auto& [name, twin] : kTwins) {
+    if (wanted.compare(QString::fromLatin1(name.data(), name.size()), Qt::CaseInsensitive) == 0)
+      families.append(QString::fromLatin1(twin));
+  }
+  font.setFamilies(families);
+}
+
 QFont font(bool bold, int pixels) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(pixels);

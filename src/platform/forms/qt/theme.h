@@ -37,6 +37,11 @@ void apply();
 
 QFont font(bool bold = false, int pixels = 13);
 
+/// The font of that name where the computer has it, and otherwise its metric twin, which takes the same room
+/// letter by letter: Liberation Sans for Arial and Helvetica, Liberation Serif for Times New Roman,
+/// Liberation Mono for Courier New. An empty name leaves the font as it is.
+void useFace(QFont& font, std::string_view face);
+
 /// The letters of lists and reports laid out by character.
 QFont fixedPitchFont(bool bold = false);
 

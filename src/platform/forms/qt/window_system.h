@@ -73,6 +73,12 @@ class FormFrame {
   void show();
   void hide();
 
+  /// Brings it in front of the others without giving it the keys.
+  void raiseOnly();
+
+  /// Whether it is drawn in front of the other form where the two overlap.
+  bool liesOver(const FormFrame& other) const;
+
   /// Follows the form's caption and size, and the main window's.
   void arrange();
 
@@ -86,6 +92,9 @@ class FormFrame {
   class Card;
   class Backdrop;
 
+  /// A window of its own, in the middle of the screen that shows the main window.
+  void centreOnScreen();
+
   /// Where the card's top left corner goes in the main window.
   QPoint cornerWithin(const QRect& room, const QSize& size) const;
 
@@ -97,8 +106,7 @@ class FormFrame {
 // Qt's own choosers. Cancel gives nothing.
 std::optional<std::filesystem::path> runFileChooser(const FileRequest& request);
 std::vector<std::filesystem::path> runFilesChooser(const FileRequest& request);
-std::optional<std::filesystem::path> runFolderChooser(std::string_view title,
-                                                      const std::filesystem::path& start);
+std::optional<std::filesystem::path> runFolderChooser(const FolderRequest& request);
 std::optional<Colour> runColourChooser(Colour preset);
 
 /// The default printer comes first.

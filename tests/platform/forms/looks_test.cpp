@@ -1,0 +1,124 @@
+// Pictures on buttons and in headings, faces of type, instructions in choosers, and forms that stay on top.
+
+#include <gmock/gmock.h>
+
+#include "platform/tables/table.h"
+#include "support/project_folders.h"
+#include "support/user.h"
+
+namespace rvde {
+namespace {
+
+using namespace forms;
+using testing::IsSupersetOf;
+
+constexpr TextField kModel{"model", 8};
+constexpr LogicalField kTicked{"ticked"};
+
+std::filesystem::path shippedImage(std::string_view name) {
+  return sourceFolder() / "sample" / "images" / name;
+}
+
+TEST(Looks, APictureButtonAndAPictureHeadingShowTheirPicturesInPlaceOfWords) {
+  User user;
+  Form form("Pictures");
+  Button flip;
+  flip.named("Flip").picture(shippedImage("redarrow32.bmp")).pressedPicture(shippedImage("redarrow32b.bmp"));
+  Button log;
+  log.named("Transaction Log").picture(shippedImage("tranlog.png"));
+  Label note("GRIDS");
+  note.face("Arial").bold().points(20);
+  DataGrid grid;
+  Table pieces = Table::inMemory({kTicked, kModel});
+  for (const char* model : {"3110", "3120"}) pieces.append().set(kModel, model);
+  grid.named("pieces").lines(3).columns(
+      {{.heading = "Sel", .field = kTicked, .editable = true, .headingPicture = shippedImage("ok.png")},
+       {.heading = "Model #", .field = kModel}});
+  grid.setRows(pieces, pieces.rows());
+  form.layOut(Column{Across{flip, log, note, Space{}}, grid});
+  user.open(form);
+  // A picture alone is a tile around it: no narrower than the 32 pixels it draws, and no wider than a word.
+  for (const char* button : {"Flip", "Transaction Log"}) {
+    const User::Area drawn = user.areaOf(button);
+    EXPECT_GE(drawn.right - drawn.left, 32) << button;
+    EXPECT_LT(drawn.right - drawn.left, 84) << button;
+  }
+  user.shot("picture_button_and_heading");
+  form.close();
+}
+
+TEST(Looks, AFaceThatTheComputerLacksGivesWayToItsMetricTwin) {
+  User user;
+  const auto widthIn = [](std::string face) {
+    Label label;
+    label.face(std::move(face)).points(12);
+    return label.widthOf("Double Hung 3110 GRIDS");
+  };
+  EXPECT_EQ(widthIn("Arial"), widthIn("Liberation Sans"));
+  EXPECT_EQ(widthIn("Times New Roman"), widthIn("Liberation Serif"));
+  EXPECT_NE(widthIn("Times New Roman"), widthIn("Arial"));
+}
+
+TEST(Looks, AFolderChooserShowsItsInstructionUnderItsTitle) {
+  User user;
+  std::optional<std::filesystem::path> chosen;
+  user.start([&] {
+    chosen = user.prompts().chooseFolder({.title = "Select Location of Transfer File",
+                                          .instruction = "Select the Transfer Files Drive and folder."});
+  });
+  EXPECT_THAT(user.chooserTexts(), IsSupersetOf({"Select Location of Transfer File",
+                                                 "Select the Transfer Files Drive and folder."}));
+  user.choosePath(std::nullopt);
+  EXPECT_EQ(chosen, std::nullopt);
+}
+
+/// A modeless list that stays on top, a modeless lookup opened after it, and a message that the lookup shows.
+TEST(Looks, AFormThatStaysOnTopStaysInFrontOfThoseOpenedAfterItButNotOfTheirMessages) {
+  User user;
+  Form list("Code 999 Work Orders");
+  Form lookup("Display or Create a Work Order");
+  list.staysOnTop();
+  list.layOut(Column{"Double-Click on a Grid Line"});
+  lookup.layOut(Column{"Order number"});
+  lookup.key(Key::F5, [] { Application::current().prompts().tell("Sorry!", "Cannot locate Account Name:"); });
+  user.start([&] {
+    list.show();
+    lookup.runBeside();
+  });
+  EXPECT_EQ(user.frontForm(), "Display or Create a Work Order") << "the later form has the keys";
+  EXPECT_TRUE(list.liesOver(lookup));
+  EXPECT_FALSE(lookup.liesOver(list));
+  user.press(Key::F5);
+  ASSERT_EQ(user.frontForm(), "Sorry!");
+  EXPECT_TRUE(user.form().liesOver(list)) << "a message is answered in front of all";
+  user.answer("Sorry!");
+  EXPECT_TRUE(list.liesOver(lookup));
+  lookup.close();
+  list.close();
+  user.stop();
+}
+
+TEST(Looks, TheWaitWindowStandsAloneOnTopAndStepsAsideForAMessage) {
+  User user;
+  Prompts& prompts = user.prompts();
+  constexpr std::string_view kUpdating = "Please wait while updating database . . .";
+  user.start([&] {
+    prompts.openWaitWindow(kUpdating);
+    prompts.waitWithNotice("", 0);
+    prompts.tell("Database", "Could not be saved.");
+    prompts.closeWaitWindow();
+  });
+  ASSERT_EQ(user.frontForm(), kUpdating);
+  EXPECT_EQ(user.form().placement(), Placement::OwnWindow);
+  EXPECT_FALSE(user.titleBar().shown);
+  EXPECT_TRUE(user.form().isOnTop());
+  EXPECT_TRUE(user.form().isCentredOnScreen());
+  user.shot("wait_window");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.frontForm(), "Database") << "the message is not hidden behind it";
+  user.answer("Database");
+  EXPECT_TRUE(user.hasEnded());
+}
+
+}  // namespace
+}  // namespace rvde
