@@ -106,7 +106,9 @@ class SettingsForm : public Form {
         session_(session),
         tables_(tables),
         login_(session.login()),
-        gate_(session, [&session] { return fastpass(session); }),
+        // Its hidden entries count in the dialog's own gdccount, from none at every opening.
+        gate_(
+            session, [&session] { return fastpass(session); }, KeyCodeGate::Count::OwnCount),
         defaults_(session, storedDefaults(session)) {
     layOut(Column{
         Across{accountLabel_, nameLabel_, account_, Space{}},
