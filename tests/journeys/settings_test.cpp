@@ -391,7 +391,7 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   user.type("path", "x:\\" + std::string(80, 'a'));
   user.press(Key::F4);
   user.answer("Not Saved");
-  EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA");
+  EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA\\") << "as the opening ended it";
 
   user.press(Key::F2);
   EXPECT_THAT(user.chooserTexts(), testing::IsSupersetOf({"Primary Database Location",

@@ -133,6 +133,7 @@ class DatabaseLocationForm : public Form {
     browse_.key(Key::F2).onRun([this] { browse(); });
     useBoth_.bind(installation_.gusebothdatabases);
     pdfFolder_.named("pdf folder").onRun([this] { choosePdfFolder(); });
+    endStoredFolder();
     showPrimary(installation_.gsysdatadir);
     showPdfFolder();
   }
@@ -148,6 +149,16 @@ class DatabaseLocationForm : public Form {
     // Support staff know this key from other systems, where it installs a package that is not needed here.
     key(Key::F8, [this] {
       session_.prompts().tell("Update Notice", "This update is only applicable to Windows Vista or later.");
+    });
+  }
+
+  /// The stored primary folder ends in a backslash, written back as soon as the dialog opens.
+  void endStoredFolder() const {
+    configure([](Row& row) {
+      const std::string folder = trim(row[userkes::fdatadir]);
+      if (folder.ends_with('\\')) return false;  // nothing to write
+      row.set(userkes::fdatadir, folder + "\\");
+      return true;
     });
   }
 
