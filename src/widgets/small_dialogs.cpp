@@ -189,8 +189,8 @@ std::string qpass(const Session& session) {
   return prompt.ask();
 }
 
-std::optional<Value> comget1data(const ValueRequest& request) {
-  Form form(request.title);
+std::optional<Value> comget1data(const Session& session, const ValueRequest& request) {
+  Form form(session.caption(request.title));
   Input& box = makeBoxFor(form.body(), request);
   Button ok("Ok");
   Button cancel("Cancel");

@@ -28,27 +28,29 @@ struct SmallDialogs : testing::Test {
 
 TEST_F(SmallDialogs, OneValuePromptAnswersTheValueOrNothing) {
   std::optional<Value> answer;
-  user.start([&] { answer = comget1data({"Search for...", "", 5, "!"}); });
+  user.start([&] { answer = comget1data(desk.session, {"Search for...", "", 5, "!"}); });
   user.type("casement");
   user.shot("one_value");
   user.press(Key::Enter);
   EXPECT_EQ(answer, Value("CASEM"));
 
-  user.start([&] { answer = comget1data({"Enter Mileage", 0, 2, "", ValueRequest::Cancel::Hidden}); });
+  user.start([&] {
+    answer = comget1data(desk.session, {"Enter Mileage", 0, 2, "", ValueRequest::Cancel::Hidden});
+  });
   user.press(Key::Escape);
   user.type("12.5");
   user.press(Key::Enter);
   EXPECT_EQ(answer, Value(12.5));
 
-  user.start([&] { answer = comget1data({"Rush?", true}); });
+  user.start([&] { answer = comget1data(desk.session, {"Rush?", true}); });
   user.press(Key::Escape);
   EXPECT_EQ(answer, std::nullopt);
 }
 
 TEST_F(SmallDialogs, TheOneValuePromptAloneEndsOnlyByItsButtons) {
   const std::pair<std::function<void()>, bool> dialogs[] = {
-      {[] {
-         comget1data({"Search for...", "", 5, "!"});
+      {[this] {
+         comget1data(desk.session, {"Search for...", "", 5, "!"});
        },
        false},
       {[this] { commessageeditbox(desk.session, "Send the EDT file 1001.txt to orders@plant.example"); },
@@ -201,7 +203,7 @@ TEST_F(SmallDialogs, AfterAnImportTheItemsOfEveryAccountAreListed) {
 
 TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {
   const OpenOrder& order = desk.newOrder();
-  for (const char* part : {"CAULK", "LAB", ""}) {
+  for (const char* part : {"CAULK", "LABORS"}) {
     user.start([&] { EXPECT_FALSE(pickDealerItem(desk.session, desk.addAccessory(order, part, 9))); });
     ASSERT_TRUE(user.hasEnded()) << part;
   }

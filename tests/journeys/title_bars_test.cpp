@@ -190,8 +190,8 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        [this] { comshowformulahelp(desk.session, "Help"); },
        {.caption = city + " Help with Formula Strings", .closeBox = true}},
       {"one-value prompt",
-       [] {
-         comget1data({"Enter Dealer Code", std::string(12, ' '), 12, "!"});
+       [this] {
+         comget1data(desk.session, {"Enter Dealer Code", std::string(12, ' '), 12, "!"});
        },
        {.caption = city + "Enter Dealer Code", .closeBox = false},
        escape},
