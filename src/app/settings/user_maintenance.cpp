@@ -60,6 +60,7 @@ class UserMaintenance : public Form {
         login_(session.login()),
         logins_(session.open(table, {.buffered = true})) {
     setSize(0, 440);
+    staysOnTop();
     layOut(Column{
         Across{Width{240, list_}, Space{8}, Grow{details_}},
         Buttons{accept_, add_, setUpEmail_, remove_, cancel_},

@@ -48,6 +48,7 @@ class DealerItemsForm : public Form {
         accessory_(std::move(accessory)) {
     if (accessory_) setCaption(caption() + " - " + trim((*accessory_)[fwkorderno]));
     setSize(900, 600);
+    staysOnTop();
     layOut(Column{
         Fields{{"Search for Code:", Across{search_, Space{}}}},
         grid_,
