@@ -119,7 +119,8 @@ class CommentView : public PromptView {
 
   bool takeKey(KeyStroke stroke) {
     const bool isDescription = &prompt().control() == &txtfdescript;
-    // A read-only box takes no paste either: leaving it would store what the user's authority keeps fixed.
+    // Mends: a paste into a read-only description would be stored on leaving it, changing what the user's
+    // authority keeps fixed.
     if (stroke == ctrl('V') && !prompt().readOnly) {
       const std::string clipboard = Application::current().clipboardText();
       box_.userTyped(commentAfterPaste(box_.text(), box_.cursor(), clipboard));

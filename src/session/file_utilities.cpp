@@ -61,7 +61,8 @@ std::string comvalidatename(std::string_view name, BlanksBecome blanks) {
   for (char& c : stem) {
     if (c == ' ') c = blanks == BlanksBecome::Hyphens ? '-' : '_';
     if (kBecomeHyphens.find(c) != std::string_view::npos) c = '-';
-    // A line break in a PO number would reach the headers of the mail that attaches the file.
+    // Mends: a file name with a control character, a tab or line break brought in with a PO number, cannot
+    // be made on the workstation, and the document would not be saved.
     if (isControl(c)) c = '-';
   }
   return stem;

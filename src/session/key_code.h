@@ -62,7 +62,7 @@ class KeyCodeGate {
   enum class AtPlant { EveryDoubleClick, ThirdDoubleClick };
 
   /// Whose count it adds to: the one that the home screen and its dialogs share, or one of the gate's own,
-  /// which the login form keeps while it is open.
+  /// which a form (the login form, the settings dialog) keeps while it is open.
   enum class Count { Shared, OwnCount };
 
   /// `askForCode` shows the Key Code prompt and answers what was typed.

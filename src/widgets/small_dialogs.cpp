@@ -82,6 +82,7 @@ class CodePrompt : public Form {
  public:
   explicit CodePrompt(std::string caption) : Form(std::move(caption)) {
     setSize(380);
+    staysOnTop();
     code.password();
   }
 
@@ -189,12 +190,13 @@ std::string qpass(const Session& session) {
   return prompt.ask();
 }
 
-std::optional<Value> comget1data(const ValueRequest& request) {
-  Form form(request.title);
+std::optional<Value> comget1data(const Session& session, const ValueRequest& request) {
+  Form form(session.caption(request.title));
   Input& box = makeBoxFor(form.body(), request);
   Button ok("Ok");
   Button cancel("Cancel");
   form.setSize(380);
+  form.staysOnTop();
   // It is left by Ok or Cancel alone.
   form.withoutCloseBox();
   form.layOut(Column{box, Hint{"comget1data"}, Buttons{ok, cancel}});
@@ -209,6 +211,7 @@ void comshowformulahelp(const Session& session, std::string_view helpText, std::
   MemoBox text;
   text.readOnly().named("help").setText(helpText);
   form.setSize(760, 560);
+  form.staysOnTop();
   form.layOut(Column{text});
   form.closeOnEscape();
   form.run();
@@ -221,6 +224,7 @@ void commessageeditbox(const Session& session, std::string_view text) {
   // Without scroll bars the lines wrap, so a long file name or address still shows whole.
   message.readOnly().scrollBars(false).named("message").setText(text);
   form.setSize(600, 340);
+  form.staysOnTop();
   form.layOut(Column{message, Buttons{ok}});
   ok.byDefault().cancels().onRun([&] { form.close(); });
   form.run();

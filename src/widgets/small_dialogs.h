@@ -34,7 +34,7 @@ struct ValueRequest {
 };
 
 /// Asks for one value. Cancel gives nothing.
-std::optional<Value> comget1data(const ValueRequest& request);
+std::optional<Value> comget1data(const Session& session, const ValueRequest& request);
 
 /// Show a text that can be read and copied: a help text, and a "System Message". Their captions begin with
 /// the plant's city on a plant database.

@@ -207,6 +207,16 @@ TEST_F(SettingsDialog, AcceptKeepsItsEditsWhileARowIsLockedAndLeavesNoRowHalfPla
   EXPECT_FALSE(login("VIEW"));
 }
 
+TEST_F(SettingsDialog, TheAccountsOwnUserIsOfferedOnlyTheDealerSidesAuthorities) {
+  addPlainLogin("DEMO", "SUPER", "");
+  openAs("ADMIN");
+  user.press(Key::F4);
+  user.pick("users", "DEMO");
+  const forms::TextRows dealerSide{{"ADMIN"}, {"DEALER"}, {"VIEW"}};
+  EXPECT_EQ(user.rows("Change Authority"), dealerSide);
+  user.press(Key::Escape, 2);
+}
+
 TEST_F(SettingsDialog, GuardsTheAccountsOwnUserAndTheAdministrator) {
   addPlainLogin("DEMO", "ADMIN", "");
   addPlainLogin("SYSADMIN", "ADMIN", "Mullion");
@@ -245,6 +255,21 @@ TEST_F(SettingsDialog, OnlyThoseWhoMayMaintainUsersAreAskedForTheKeyCode) {
   openAs("ADMIN");
   for (int click = 0; click < 3; ++click) user.clickLabel("Account", Click::Double);
   EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+}
+
+TEST_F(SettingsDialog, EachOpeningCountsItsDoubleClicksFromNone) {
+  openAs("ADMIN");
+  for (int click = 0; click < 2; ++click) user.clickLabel("Account", Click::Double);
+  ASSERT_EQ(user.frontForm(), "Data Entry Settings");
+  user.press(Key::Escape);
+  user.press(Key::F2);
+  user.clickLabel("Account", Click::Double);
+  ASSERT_EQ(user.frontForm(), "Data Entry Settings") << "the first double-click of this opening";
+  user.clickLabel("Name:", Click::Double);
+  EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+  user.clickLabel("Name:", Click::Double);
+  giveKeyCode();
+  EXPECT_EQ(user.frontForm(), "FTP Encyption");
 }
 
 TEST_F(SettingsDialog, TheLoginsCloseBoxLeavesWhatIsPendingForDoneOrCancel) {
@@ -287,6 +312,20 @@ TEST_F(SettingsDialog, BrowsingTheLoginsProtectsEachRowThatIsLeft) {
   EXPECT_EQ((*login("OLD"))[rvaccount::fbcemail], "files@harborview.example");
   EXPECT_TRUE(login("OLD")->hasPassword("Jamb"));
   EXPECT_TRUE(isPasswordHash(login("OLD")->row()[rvaccount::fpassword]));
+}
+
+TEST_F(SettingsDialog, ALoginHeldByAnotherWorkstationDoesNotStopTheMoveInTheLogins) {
+  openAs("ADMIN");
+  openHidden("Account");
+  const std::string shown = user.text("User Logon Name");
+  Table& logins = desk.session.table(rvaccount::table);
+  Row held = logins.rows(rvaccount::PRIMARY).first().value();
+  ASSERT_TRUE(logins.lock(held));
+  user.click("Next Record");
+  // The commit is forced and its result goes unexamined: no message, and the next row is shown.
+  EXPECT_EQ(user.frontForm(), "Password Encryption");
+  EXPECT_NE(user.text("User Logon Name"), shown);
+  logins.unlockAll();
 }
 
 TEST_F(SettingsDialog, APasswordTypedInTheLoginsIsStoredAsItsHashAndAnEmptyBoxKeepsIt) {
@@ -352,7 +391,7 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   user.type("path", "x:\\" + std::string(80, 'a'));
   user.press(Key::F4);
   user.answer("Not Saved");
-  EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA");
+  EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA\\") << "as the opening ended it";
 
   user.press(Key::F2);
   EXPECT_THAT(user.chooserTexts(), testing::IsSupersetOf({"Primary Database Location",
@@ -366,6 +405,15 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   EXPECT_EQ(configuration()[userkes::ffaxdir], "\\Shared\\DATA\\FAX");
   EXPECT_EQ(configuration()[userkes::fshipdir], "\\KTR\\TEMP");
   EXPECT_EQ(configuration()[userkes::flptport], "Y");
+}
+
+TEST_F(SettingsDialog, OpeningTheDatabaseLocationEndsTheStoredFolderWithABackslash) {
+  ASSERT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA");
+  openAs("ADMIN");
+  user.press(Key::F6);
+  user.press(Key::Escape);
+  EXPECT_EQ(configuration()[userkes::fdatadir], "\\KTR\\DATA\\") << "written at once, kept after Cancel";
+  user.press(Key::Escape);
 }
 
 TEST_F(SettingsDialog, AnEmptiedPathStaysEmptyAndAcceptTakesTheLocalDatabase) {

@@ -28,27 +28,29 @@ struct SmallDialogs : testing::Test {
 
 TEST_F(SmallDialogs, OneValuePromptAnswersTheValueOrNothing) {
   std::optional<Value> answer;
-  user.start([&] { answer = comget1data({"Search for...", "", 5, "!"}); });
+  user.start([&] { answer = comget1data(desk.session, {"Search for...", "", 5, "!"}); });
   user.type("casement");
   user.shot("one_value");
   user.press(Key::Enter);
   EXPECT_EQ(answer, Value("CASEM"));
 
-  user.start([&] { answer = comget1data({"Enter Mileage", 0, 2, "", ValueRequest::Cancel::Hidden}); });
+  user.start([&] {
+    answer = comget1data(desk.session, {"Enter Mileage", 0, 2, "", ValueRequest::Cancel::Hidden});
+  });
   user.press(Key::Escape);
   user.type("12.5");
   user.press(Key::Enter);
   EXPECT_EQ(answer, Value(12.5));
 
-  user.start([&] { answer = comget1data({"Rush?", true}); });
+  user.start([&] { answer = comget1data(desk.session, {"Rush?", true}); });
   user.press(Key::Escape);
   EXPECT_EQ(answer, std::nullopt);
 }
 
 TEST_F(SmallDialogs, TheOneValuePromptAloneEndsOnlyByItsButtons) {
   const std::pair<std::function<void()>, bool> dialogs[] = {
-      {[] {
-         comget1data({"Search for...", "", 5, "!"});
+      {[this] {
+         comget1data(desk.session, {"Search for...", "", 5, "!"});
        },
        false},
       {[this] { commessageeditbox(desk.session, "Send the EDT file 1001.txt to orders@plant.example"); },
@@ -163,6 +165,16 @@ TEST_F(SmallDialogs, DealerItemsAreEditedAtOnceAndEmptyOnesDropped) {
   EXPECT_EQ(added[dealeritems::fprice], 42.5);
 }
 
+TEST_F(SmallDialogs, LeavingTheItemSearchEmptyStillListsTheItemsByTypeAndCode) {
+  user.start([&] { editdealeritems(desk.session); });
+  ASSERT_EQ(user.cell("", 1, "Code"), "HAUL") << "in code order at first";
+  user.fill("search", "");
+  // By type and code: INSTALL DOOR, INSTALL RETRO, LABOR HAUL.
+  EXPECT_EQ(user.cell("", 1, "Code"), "RETRO");
+  EXPECT_EQ(user.cell("", 2, "Code"), "HAUL");
+  user.press(Key::Escape);
+}
+
 TEST_F(SmallDialogs, TheItemImportOffersCsvFilesByName) {
   user.start([&] { editdealeritems(desk.session); });
   user.click("Import Items");
@@ -191,7 +203,7 @@ TEST_F(SmallDialogs, AfterAnImportTheItemsOfEveryAccountAreListed) {
 
 TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {
   const OpenOrder& order = desk.newOrder();
-  for (const char* part : {"CAULK", "LAB", ""}) {
+  for (const char* part : {"CAULK", "LABORS"}) {
     user.start([&] { EXPECT_FALSE(pickDealerItem(desk.session, desk.addAccessory(order, part, 9))); });
     ASSERT_TRUE(user.hasEnded()) << part;
   }
@@ -203,6 +215,16 @@ TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {
   EXPECT_EQ(labour[fdescript], "HAUL HAUL AWAY ONE OLD UNIT");
   EXPECT_EQ(labour[fnetaddon], 25);
   EXPECT_EQ(labour[famount], 0);
+}
+
+TEST_F(SmallDialogs, ItemsWhoseTypeBeginsWithTheAccessorysPartAreOffered) {
+  // The lookup compares as far as the part number reaches: LABOR items serve the part LAB.
+  const OpenOrder& order = desk.newOrder();
+  const Row accessory = desk.addAccessory(order, "LAB", 9);
+  user.start([&] { pickDealerItem(desk.session, accessory); });
+  ASSERT_FALSE(user.hasEnded());
+  EXPECT_EQ(user.text(""), "LABOR");
+  user.press(Key::Escape);
 }
 
 }  // namespace

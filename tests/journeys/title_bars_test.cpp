@@ -7,10 +7,12 @@
 #include "app/login/login_form.h"
 #include "app/maintenance/table_maintenance.h"
 #include "app/settings/credential_maintenance.h"
+#include "app/settings/default_selections.h"
 #include "app/settings/user_maintenance.h"
 #include "costing/ui/cycle_count_codes_form.h"
 #include "costing/ui/on_hand_adjustment_form.h"
 #include "dealers/ui/contact_lists.h"
+#include "dealers/ui/dealer_items_form.h"
 #include "dealers/ui/dealer_search.h"
 #include "dealers/ui/delivery_charges.h"
 #include "dealers/ui/discount_overrides_dialog.h"
@@ -166,14 +168,18 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
       {"database selection",
        [this] { static_cast<void>(databaseselection(desk.session)); },
        {.caption = "Database Selection", .minimise = false, .maximise = false}},
-      {"key code", [this] { fastpass(desk.session); }, {.caption = city + "Key Code"}},
+      {"key code", [this] { fastpass(desk.session); }, {.caption = city + "Key Code", .onTop = true}},
       {"passcode",
        [this] { qpass(desk.session); },
-       {.caption = city + "Passcode", .minimise = false, .maximise = false, .halfHeight = true},
+       {.caption = city + "Passcode",
+        .minimise = false,
+        .maximise = false,
+        .halfHeight = true,
+        .onTop = true},
        [this] { user.shot("passcode"); }},
       {"system message",
        [this] { commessageeditbox(desk.session, "W1000.edt"); },
-       {.caption = city + "System Message", .minimise = false, .maximise = false}},
+       {.caption = city + "System Message", .minimise = false, .maximise = false, .onTop = true}},
       {"button message",
        [this] {
          exmsgbox(desk.session, {"Paint", "Q", "What is to be painted?", {"Windows", "Screens"}});
@@ -188,7 +194,13 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
         .onTop = true}},
       {"formula help",
        [this] { comshowformulahelp(desk.session, "Help"); },
-       {.caption = city + " Help with Formula Strings", .closeBox = true}},
+       {.caption = city + " Help with Formula Strings", .closeBox = true, .onTop = true}},
+      {"one-value prompt",
+       [this] {
+         comget1data(desk.session, {"Enter Dealer Code", std::string(12, ' '), 12, "!"});
+       },
+       {.caption = city + "Enter Dealer Code", .closeBox = false, .onTop = true},
+       escape},
       {"date prompt",
        [this] { comgetdate1(desk.session, "New Required Date"); },
        {.closeBox = false},
@@ -201,7 +213,8 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        {.caption = city + " Miscellaneous Parts Search",
         .closeBox = true,
         .minimise = false,
-        .maximise = false}},
+        .maximise = false,
+        .onTop = true}},
       {"database copying",
        [this] { commovecreatedatabase(desk.session); },
        {.caption = city + "Copy, Create or Merge KTR Database", .minimise = false, .maximise = false}},
@@ -380,7 +393,9 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
         .minimise = false,
         .maximise = false},
        escape},
-      {"user maintenance", [this] { comeditusers(desk.session); }, {.closeBox = true}},
+      {"user maintenance", [this] { comeditusers(desk.session); }, {.closeBox = true, .onTop = true}},
+      {"default selections", [this] { comselectdefaults(desk.session); }, {.onTop = true}, escape},
+      {"dealer items", [this] { editdealeritems(desk.session); }, {.onTop = true}, escape},
       {"transaction log of a cash account order",
        [this] { cashinadvancesales(desk.tables(OrderKind::WorkOrder), [](OpenOrder&, OpenedFrom) {}); },
        {.caption = city + "Transaction Log - Work Order " + cashOrder},

@@ -115,7 +115,8 @@ void unlockRestrictions(Session& session) {
   }
 
   const std::string code = trim(fastpass(session));
-  // A brace would end the code early, and an empty code matches an account that has none.
+  // Mends: a brace ends the code early, so "}" alone would be taken as an empty code and lift every
+  // restriction of an account that has no unlock code.
   const bool isCode = !code.empty() && !contains(code, "}");
   tell(isCode && compassesrestrictions(session, "@ACODE{" + code + "}")
            ? "Edit restrictions have been successfully unlocked"

@@ -60,8 +60,8 @@ class HomeScreen : public Form {
       shutdownTimer_.emplace(
           session.clock(), [&session] { fatal_shutdown(session, Shutdown::Quietly); }, kShutdownTickSeconds);
     }
-    // Once only: a lookup that the user leaves without the order would otherwise come back at once, and the
-    // home screen could never be reached.
+    // Mends: asked at every return, a work-order lookup that the user leaves without the order would come
+    // back at once, and the home screen, and with it Quit, could never be reached.
     onOpened([this] {
       if (!session_.startParameters().gautodisplaydocument.empty()) workOrders_.press();
     });
@@ -85,7 +85,8 @@ class HomeScreen : public Form {
     quotes_.onRun([this] { open(Orders::Quotes); }).focus();
     workOrders_.key(Key::F5).tooltip("Enter or Edit a single Work Order");
     workOrders_.enabled(!login.gquotesonly).onRun([this] { open(Orders::WorkOrders); });
-    // A plant starts its purchase orders here, having no menu of its own programs to start them from.
+    // Settles: the plant's other programs, outside this one, open the purchase orders from their menus; this
+    // button stands in for them, keeping the orders' records as they are.
     purchaseOrders_.key(Key::F6).tooltip("Glass, Screen and Paint Purchase Orders");
     purchaseOrders_.visible(mayOrderForThePlant()).onRun([this] { openPurchaseOrders(); });
     quit_.key(Key::F12).cancels().tooltip("Quit processing and log off").onRun([this] { close(); });
@@ -124,7 +125,8 @@ class HomeScreen : public Form {
       while (isWorkOrderHandedOver() && workOrders_.isEnabled()) {
         const std::string asked = session_.work().gconvertedworkordernumber;
         runLookup(Orders::WorkOrders);
-        // A lookup that turned the user away has not taken the number, and would do so again.
+        // Mends: a lookup that turned the user away has not taken the number, and asked again it would turn
+        // the user away again without end.
         if (session_.work().gconvertedworkordernumber == asked) break;
       }
       session_.work().gconvertedworkordernumber.clear();

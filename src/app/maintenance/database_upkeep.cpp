@@ -49,7 +49,8 @@ bool cleanMasterFile(const Session& session, const TableDefinition& definition, 
 
 void packAndReindex(const Session& session, const fs::path& file) {
   const std::string name = textOfPath(file.filename());
-  // By the name alone: a data folder that lies under "Program Files (x86)" is still re-indexed.
+  // Mends: skipped for a "(" anywhere in its path, no table of a database kept under "Program Files (x86)"
+  // would be re-indexed or packed, while the maintenance ends as if it had been; the name alone decides.
   if (isStrayCopy(name)) return;
   try {
     Table table = Table::open(file, kExclusive);
@@ -79,6 +80,7 @@ bool packHoldTables(const Session& session) {
 
 void maintainDatabase(Session& session) {
   session.data().closeAll();
+  // Mends: packing without a backup would lose the deleted records for good, so maintenance stops here.
   if (!backup(session)) return;
   checkforcorruption(session);
   cleanDatabase(session);

@@ -47,9 +47,12 @@ class LoginEditor : public RecordEditor {
   }
 
  private:
-  bool commit() override {
+  bool commit(Failures failures) override {
     if (account_) setPasswordsRequired(session_.settings(), *account_, passwords_.choice() == 1);
-    return saveOrTell(session_, accounts_) && RecordEditor::commit();
+    // Both tables are committed in turn; only a told failure stops before the logins.
+    const bool settingsStored = commitTable(accounts_, failures);
+    if (!settingsStored && failures == Failures::Told) return false;
+    return RecordEditor::commit(failures) && settingsStored;
   }
 
   void discard() override {

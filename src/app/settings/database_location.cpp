@@ -93,7 +93,8 @@ void updateAccountBalances(const Session& session) {
   const StartResult started =
       session.programs().start({.program = folder / "updatearbal.exe", .workingFolder = folder});
   if (started) return session.prompts().tell("", "Action Completed!", Icon::None);
-  // A program that never started has completed nothing, so the user is told that instead.
+  // Mends: "Action Completed!" after a program that never started would report balances as imported that
+  // were not.
   session.prompts().tell("Account Balances", "updatearbal.exe could not be started.\r\r" + started.problem,
                          Icon::Warning);
 }
@@ -133,6 +134,7 @@ class DatabaseLocationForm : public Form {
     browse_.key(Key::F2).onRun([this] { browse(); });
     useBoth_.bind(installation_.gusebothdatabases);
     pdfFolder_.named("pdf folder").onRun([this] { choosePdfFolder(); });
+    endStoredFolder();
     showPrimary(installation_.gsysdatadir);
     showPdfFolder();
   }
@@ -143,11 +145,23 @@ class DatabaseLocationForm : public Form {
     maintain_.key(Key::F5).onRun([this] { runMaintenance(session_); });
     balances_.key(Key::F11).visible(atPlant).onRun([this] { updateAccountBalances(session_); });
     orphans_.visible(atPlant).onRun([this] { removeOrphans(session_); });
+    // Mends: the fill of the reporting table and the clean-up of its orphans have no other way in; without
+    // these buttons a reporting table that lacks orders or keeps orphans could not be put right.
     fillMirror_.visible(mayKeepMirror(session_)).onRun([this] { fillMirror(session_); });
     mirrorOrphans_.visible(mayKeepMirror(session_)).onRun([this] { clearMirrorOrphans(session_); });
     // Support staff know this key from other systems, where it installs a package that is not needed here.
     key(Key::F8, [this] {
       session_.prompts().tell("Update Notice", "This update is only applicable to Windows Vista or later.");
+    });
+  }
+
+  /// The stored primary folder ends in a backslash, written back as soon as the dialog opens.
+  void endStoredFolder() const {
+    configure([](Row& row) {
+      const std::string folder = trim(row[userkes::fdatadir]);
+      if (folder.ends_with('\\')) return false;  // nothing to write
+      row.set(userkes::fdatadir, folder + "\\");
+      return true;
     });
   }
 

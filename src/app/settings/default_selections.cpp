@@ -54,6 +54,7 @@ void switchQuotePricingMethod(const Session& session) {
 
 void comselectdefaults(Session& session) {
   Form form(session.caption("Default Selections"));
+  form.staysOnTop();
   Button pricing("[F3]  Quote Pricing Update Method");
   Button pictures("[F4]  Home Screen Picture and logs");
   Button options("[F5]  Window Option Defaults");

@@ -30,7 +30,7 @@ RecordEditor::RecordEditor(Session& session, const Kind& kind)
   last_.onRun([this] { move(static_cast<int>(rows_.size()), -1); });
   save_.primary().onRun([this] {
     takeEntries();
-    if (commit()) close();
+    if (commit(Failures::Told)) close();
   });
   ignore_.cancels().onRun([this] {
     discard();
@@ -68,10 +68,15 @@ void RecordEditor::start() {
   showState();
 }
 
-bool RecordEditor::commit() {
-  // A commit that fails is told, and the edits stay pending with the row in hand, so that none is lost
-  // unseen.
-  return saveOrTell(session_, table_);
+bool RecordEditor::commit(Failures failures) {
+  return commitTable(table_, failures);
+}
+
+bool RecordEditor::commitTable(Table& table, Failures failures) const {
+  if (failures == Failures::Unexamined) return static_cast<bool>(table.commit());
+  // Mends: a Save and Exit whose commit failed unseen would close the dialog as if the settings were stored
+  // while another workstation held them; it is told, and the edits stay pending with the row in hand.
+  return saveOrTell(session_, table);
 }
 
 void RecordEditor::discard() {
@@ -87,7 +92,9 @@ std::optional<int> RecordEditor::rowBeside(int from, int step) const {
 
 void RecordEditor::move(int from, int step) {
   takeEntries();
-  if (commits_ == Commits::AtEveryMove && !commit()) return;
+  // The commit of a move is forced and goes unexamined: what cannot be stored now stays pending in the
+  // settings dialog's buffer, for its Done.
+  if (commits_ == Commits::AtEveryMove) (void)commit(Failures::Unexamined);
   if (const std::optional<int> index = rowBeside(from, step)) return load(*index);
   session_.prompts().waitWithNotice(step < 0 ? "Beginning of file ..." : "End of file ...", 0);
 }

@@ -47,8 +47,14 @@ class RecordEditor : public forms::Form {
   /// Shows the first row. Call it once the boxes are made.
   void start();
 
-  /// Stores the edits. False, after a message, when that failed.
-  virtual bool commit();
+  /// Whether a failed commit is told (Save and Exit) or goes unexamined (a move in the logins).
+  enum class Failures { Told, Unexamined };
+
+  /// Stores the edits. False when that failed, after a message when it is told.
+  virtual bool commit(Failures failures);
+
+  /// Commits one of the dialog's tables. What cannot be stored stays pending.
+  bool commitTable(Table& table, Failures failures) const;
 
   /// Drops what is pending, as Ignore and Exit does.
   virtual void discard();

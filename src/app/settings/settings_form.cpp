@@ -106,7 +106,9 @@ class SettingsForm : public Form {
         session_(session),
         tables_(tables),
         login_(session.login()),
-        gate_(session, [&session] { return fastpass(session); }),
+        // Its hidden entries count in the dialog's own gdccount, from none at every opening.
+        gate_(
+            session, [&session] { return fastpass(session); }, KeyCodeGate::Count::OwnCount),
         defaults_(session, storedDefaults(session)) {
     layOut(Column{
         Across{accountLabel_, nameLabel_, account_, Space{}},
@@ -142,7 +144,8 @@ class SettingsForm : public Form {
     });
     dealers_.key(Key::F8).accessKey('e').onRun(
         [this] { combrowdlr2(session_, "", [](const Row&) { return true; }); });
-    // No other screen leads to the plant's stock and invoice printing, so its settings carry them.
+    // Mends: the plant's stock and its invoice printing are opened from the plant's other programs, outside
+    // this one; without these buttons neither could be reached.
     inventory_.key(Key::F9).accessKey('n').onRun([this] {
       if (mayKeepInventory()) inventoryMenu(session_);
     });

@@ -32,14 +32,11 @@ bool isNamed(const CredentialRow& user, std::string_view start) {
   return beginsWithAnyCase(user[fusername], start);
 }
 
-/// The list also holds the user's present authority, so that it can show it.
+/// The list holds the rule's three choices alone, whatever authority the row has now.
 std::vector<std::string> authoritiesFor(const CredentialRow& user, const Login& login) {
   const bool isPlantSide =
       isNamed(user, "PLANT") || (!isNamed(user, login.gaccountname) && login.gauthority == "SUPER");
-  std::vector<std::string> choices = words(isPlantSide ? "SUPER STAFF PLANT" : "ADMIN DEALER VIEW");
-  const std::string present = user[fauthority];
-  if (!present.empty() && std::ranges::count(choices, present) == 0) choices.push_back(present);
-  return choices;
+  return words(isPlantSide ? "SUPER STAFF PLANT" : "ADMIN DEALER VIEW");
 }
 
 void storeMailSettings(CredentialRow& user, const MailSettings& mail) {
@@ -63,6 +60,7 @@ class UserMaintenance : public Form {
         login_(session.login()),
         logins_(session.open(table, {.buffered = true})) {
     setSize(0, 440);
+    staysOnTop();
     layOut(Column{
         Across{Width{240, list_}, Space{8}, Grow{details_}},
         Buttons{accept_, add_, setUpEmail_, remove_, cancel_},

@@ -488,8 +488,8 @@ class AccountEditor : public Form {
                               Icon::None);
       return;
     }
-    const std::optional<Value> typed =
-        comget1data({.title = "Enter Pass Code", .start = Decimal(0), .length = 0, .format = "999999999999"});
+    const std::optional<Value> typed = comget1data(
+        session_, {.title = "Enter Pass Code", .start = Decimal(0), .length = 0, .format = "999999999999"});
     if (!typed || !code || typed->number() != Decimal(*code)) return;
     for (TextBox* box : billing_) box->enabled(true);
   }

@@ -48,6 +48,7 @@ class DealerItemsForm : public Form {
         accessory_(std::move(accessory)) {
     if (accessory_) setCaption(caption() + " - " + trim((*accessory_)[fwkorderno]));
     setSize(900, 600);
+    staysOnTop();
     layOut(Column{
         Fields{{"Search for Code:", Across{search_, Space{}}}},
         grid_,
@@ -125,8 +126,7 @@ class DealerItemsForm : public Form {
 
   void search() {
     const std::string code = trim(search_.text());
-    // Leaving the box empty searches for nothing, and the list stays as it is.
-    if (code.empty()) return;
+    // An empty box finds the first code, and the list is put in type order all the same.
     const std::optional<Row> found = shown(items_.rowsBeginning(item::FCODE, code)).first();
     if (!found) session_.prompts().tell("", "Cannot find Code" + code, Icon::None);
     order_ = item::CATCODE;
@@ -209,9 +209,9 @@ void editdealeritems(Session& session) {
 
 bool pickDealerItem(Session& session, Row accessory) {
   const std::string type = trim(accessory[fpartno]);
-  // The tag joins account and type with nothing between, and also finds the longer types.
+  // The tag joins account and type with nothing between; a type serves the part number it begins with.
   const auto serves = [&](const Row& row) {
-    return isOfAccount(session, row) && sameTextAnyCase(trim(row[item::fcategory]), type);
+    return isOfAccount(session, row) && beginsWithAnyCase(trim(row[item::fcategory]), type);
   };
   const Table items = session.open(item::table);
   const std::string key = upper(session.login().gaccountname + type);

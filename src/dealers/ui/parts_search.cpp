@@ -15,6 +15,7 @@ std::string combrowmods(Session& session) {
   Form form(session.caption(" Miscellaneous Parts Search"));
   DataGrid grid;
   form.setSize(760, 600);
+  form.staysOnTop();
   form.layOut(Column{
       grid,
       Hint{"Use the Arrow Keys, [Page Up] or [Page Down] to move inside the grid.\r"

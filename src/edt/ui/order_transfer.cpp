@@ -199,8 +199,8 @@ class OrderTransferForm : public Form {
       session_.prompts().tell("Search for...", "You can only search in the KTR database tables.");
       return;
     }
-    const std::optional<Value> typed =
-        comget1data({.title = "Search for...", .start = std::string(), .length = 15, .format = "!"});
+    const std::optional<Value> typed = comget1data(
+        session_, {.title = "Search for...", .start = std::string(), .length = 15, .format = "!"});
     if (!typed) return;
     const Decimal wanted = Decimal::parse(trim(typed->text())).value_or(0);
     if (wanted <= 0) return;

@@ -198,6 +198,7 @@ class WorkOrderStatusView : public Form {
   /// form has changed in it.
   void changeDealer() {
     const std::optional<Value> answer = comget1data(
+        order_.session(),
         {.title = "Enter Dealer Code", .start = Value(std::string(12, ' ')), .length = 12, .format = "!"});
     if (!answer || trim(answer->text()).empty()) return;
     const std::string dealer = trim(answer->text());
