@@ -417,6 +417,13 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
   for (const Window& window : windows) check(window);
 }
 
+// The size alert stays in front while it waits for the user, with its caption and without a close box.
+TEST_F(TitleBars, TheSizeRestrictionAlertStaysOnTop) {
+  check({"size restriction",
+         [this] { minsizealert(order, SizeProposal{.units = {UnitProposal{}}}); },
+         {.caption = city + "Manufacturing Size Restriction", .closeBox = false, .onTop = true}});
+}
+
 TEST_F(TitleBars, TheMainWindowIsLeftThroughTheHomeScreenAlone) {
   expectDrawn(user.mainWindowBar(), {.controlBox = true, .closeBox = false, .maximise = true}, "main window");
 }

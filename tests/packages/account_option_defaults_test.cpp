@@ -57,5 +57,13 @@ TEST_F(AccountDefaults, WithoutEntriesTheSecondPlantGlazesItsPatioDoorsWith366) 
   EXPECT_EQ(lookUp("flowe", "TEVR4", "4810"), "");
 }
 
+// The plant code is read trimmed and in any letter case, as every code is.
+TEST_F(AccountDefaults, TheSecondPlantIsKnownByItsCodeInAnyCase) {
+  for (const char* code : {"crv", " CRV", "Crv2"}) {
+    desk.session.database().gplantcode = code;
+    EXPECT_EQ(lookUp("flowe", "TEVR4", "4810"), "366") << "'" << code << "'";
+  }
+}
+
 }  // namespace
 }  // namespace rvde

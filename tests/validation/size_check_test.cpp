@@ -196,6 +196,21 @@ TEST_F(SizeCheck, SizeAcceptedInTheAlertIsHeldToTheMaximums) {
   EXPECT_THAT(refusals(), testing::ElementsAre(HasSubstr("120.0000 x 120.0000 AND cannot exceed 50 SF\r\r")));
 }
 
+// The largest sizes are held against the window as it was entered, so a window that is too wide is told so
+// even when the user refuses the height that its minimums ask for.
+TEST_F(SizeCheck, ARefusedWindowThatWasEnteredTooWideIsStillToldOfItsMaximums) {
+  Row slider = window({"3121", 100, 4});
+  answer = FrameSize{0, 0};
+  const SizeCheckReport report = checkSingleWindow(order, slider, alert);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(report.overMaximum);
+  EXPECT_EQ(enteredSizeOf(slider), FrameSize{});
+  EXPECT_THAT(refusals(), testing::ElementsAre(
+                              "The current window size is not within the current window maximum width/height "
+                              "manufacturing requirements of:\r\r96.0000 x 72.0000\r\rPlease contact the "
+                              "Quellmont Window Company for further assistance."));
+}
+
 TEST_F(SizeCheck, LargestSizesComeByTheSeriesAndTheCapByTheRoundedSquareFeet) {
   struct Case {
     const char* model;
