@@ -24,7 +24,7 @@ bool applies(const OptionDefault& entry, std::string_view option, std::string_vi
 
 /// The second plant glazes its patio doors with 366 for accounts that have no defaults of their own.
 std::string plantDefault(const Session& session, std::string_view option, std::string_view model) {
-  const bool secondPlant = beginsWith(session.database().gplantcode, "CRV");
+  const bool secondPlant = beginsWithAnyCase(trim(session.database().gplantcode), "CRV");
   return secondPlant && sameTextAnyCase(trim(option), "flowe") && isDoorModel(model) ? "366" : "";
 }
 
