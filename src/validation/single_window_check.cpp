@@ -23,11 +23,16 @@ bool takesVent(const Row& line, const std::optional<VentOpening>& vent) {
   return line[fopening] != vent->opening || line[fspcsize] != vent->specialSize;
 }
 
-/// Answers whether the window was too large. Measured at the size the window ends with, so that a window
-/// raised to its minimums over its largest size is caught too.
-bool enforceMaximums(const OpenOrder& order, Row& line) {
-  const MaximumSizes maximums = completemaximumcheck(order, line);
-  if (!maximums.areExceededBy(netSizeOf(line))) return false;
+/// Answers whether the window was too large, as it was entered (`asEntered` holds the limits looked up then).
+bool enforceMaximums(const OpenOrder& order, Row& line, const FrameSize& entered,
+                     const MaximumSizes& asEntered) {
+  MaximumSizes maximums = asEntered;
+  if (!maximums.areExceededBy(entered)) {
+    // Mends: a size typed in the alert is taken however large, and a window raised there past its largest
+    // size would be kept at a size the plant cannot build; the size it ends with is held to them too.
+    maximums = completemaximumcheck(order, line);
+    if (!maximums.areExceededBy(netSizeOf(line))) return false;
+  }
 
   zeroSize(line);
   comcalcprice(order, line);
@@ -43,6 +48,8 @@ bool enforceMaximums(const OpenOrder& order, Row& line) {
 SizeCheckReport checkSingleWindow(const OpenOrder& order, Row& line, const SizeAlert& alert) {
   if (!netSizeOf(line).isGiven() || line[fnumunits] > 0 || beginsWith(line[fmodelno], "IGU")) return {};
 
+  const FrameSize entered = netSizeOf(line);
+  const MaximumSizes maximumsAsEntered = completemaximumcheck(order, line);
   const SizeProposal proposal = proposalFor(order, line);
   const UnitProposal& window = proposal.units.front();
   const FrameSize accepted = proposal.changes.any() ? alert(proposal) : proposal.proposed;
@@ -54,7 +61,7 @@ SizeCheckReport checkSingleWindow(const OpenOrder& order, Row& line, const SizeA
   }
   line.set(fstandard, window.standard);
 
-  report.overMaximum = enforceMaximums(order, line);
+  report.overMaximum = enforceMaximums(order, line, entered, maximumsAsEntered);
   report.lineResized |= report.overMaximum;
   return report;
 }

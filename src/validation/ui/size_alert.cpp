@@ -24,6 +24,7 @@ class SizeAlertForm : public Form {
         Buttons{accept_, refuse_},
     });
     setSize(620);
+    staysOnTop();
     explanation_.named("Explanation")
         .wraps()
         .setText(explanationOf(proposal, entryNotation(order.session())));
