@@ -42,8 +42,9 @@ SizeCheckReport runCheck(LineWorkspace& form, SizeCheck check) {
   return report;
 }
 
-// Each model list shows the model that its unit now holds, not the line's other child model: the two differ
-// once a unit's model was changed, or when the line's model is not in the catalogue.
+// Mends: set to the line's other child model, a list would name a model its unit does not hold once a unit's
+// model was changed (both lists then name the first child), or name none when the line's model is not in the
+// catalogue; each list shows the model its unit now holds.
 void showFlippedUnit(LineWorkspace& form, const Row& unit) {
   const int number = unit[funitno];
   OptionPage& linePage = form.linePage();
@@ -103,7 +104,8 @@ void swapdualcombounits(LineWorkspace& form) {
 
   for (const Row& unit : flipped) showFlippedUnit(form, unit);
   rebuildUnitPages(form);
-  // Every unit's size box, not only the first two: under a transom the pair is units 2 and 3.
+  // Mends: with boxes 1 and 2 alone, a casement pair under a transom (units 2 and 3) would leave box 3
+  // showing the size of the unit that moved away; every unit's box is shown again.
   refreshallmullsizevalues(form);
 }
 

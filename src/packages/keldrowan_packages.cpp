@@ -68,8 +68,9 @@ void setFlag(Row& row, const LogicalField& field, Flag flag) {
 
 void takeColour(const OpenOrder& order, Row& line, const KeldrowanValues& values) {
   if (values.colour == kKept) {
-    // Letter case tells one frame colour from another ("bc" is not "BC"), as the frame colour list keeps
-    // them apart, so this test of a colour keeps it where the package's other codes are read in any case.
+    // Settles: frame colour codes are case significant ("bk" is not "BK"), as the pricing of frame colours
+    // keeps them, so this colour is matched with its case where the package's other codes are read in any
+    // case.
     if (values.whiteForBlack && line[fcolor] == "BC") line.set(fcolor, "WH");
     return;
   }

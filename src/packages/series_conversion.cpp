@@ -217,8 +217,8 @@ std::string seriesCounterpart(std::string_view model, bool isMulledLine) {
 }
 
 std::string seriesCounterpartOf(const Row& line) {
-  // A combination whose units are not entered yet is still a mull: the single window's swap would give it
-  // a model of one unit.
+  // Mends: a mull whose units are not entered yet would take a single window's model (O010 would become the
+  // 3010 picture window) and that window's settings; it converts as a mull.
   return seriesCounterpart(line[fmodelno], line[fnumunits] > 0 || isMulled(line));
 }
 

@@ -22,7 +22,8 @@ std::string_view pavenFoam(std::string_view model) {
   return beginsWith(model, "43") ? "M" : "T";
 }
 
-// A regular half screen on a 4622 or 4722 is "R": "H" is a patio door's heavy-duty screen.
+// Mends: a regular half screen written "H" on a 4622 or 4722 would print as a patio door's heavy-duty
+// screen frame; a window's regular half screen is "R".
 constexpr TierScreens kFullOrHalfScreens{"4622 4722", "V", "V", "R", "R", "V", "F", "V", "R", "Y"};
 
 }  // namespace
@@ -303,7 +304,8 @@ void takeNewNorthluxScreen(PostedRow& posted, const NorthluxTier& tier) {
   }
   if (beginsWithOneOf(posted.model, {"4622", "4722"})) {
     const RememberedScreen remembered = rememberedScreen(posted);
-    // A regular half screen is "R": "H" would be a door's.
+    // Mends: "H" on this window would print as a patio door's heavy-duty screen frame; its regular half
+    // screen is "R".
     if (remembered.half) return write(remembered.regular ? "R" : tier.liftRail, "H");
     return write(remembered.regular ? "F" : tier.liftRail, "F");
   }

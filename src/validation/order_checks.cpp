@@ -93,8 +93,9 @@ OrderFindings checkRows(const OpenOrder& order) {
   return findings;
 }
 
-/// The codes stay pending: the save that these checks come before stores them with the rest of the order,
-/// in one transaction. Before an edit nothing may be stored at all, since only an edit holds the lock.
+/// Mends: storing the header, lines and accessories here would write an order that an Edit press has not
+/// locked yet, and on a Save that these checks then stop would store them without their units, half an order
+/// that a revert no longer drops. The codes stay pending and the save stores them with the rest.
 void assignPlant(const OpenOrder& order) {
   fillPlantCodes(order);
 }

@@ -107,6 +107,8 @@ void finding::addMullReferences(const CheckedRow& checked) {
   const Row& mull = checked.row;
   if (!containsAnyCase(mull[fmodelno], "ADDMULL")) return;
 
+  // Mends: a serial looked up among every order's lines would let a mull that names the lines of another
+  // order (the one this was copied from) pass as joining two of this order's; only this order's lines count.
   const auto lineNamedBy = [&](const TextField& serial) {
     return checked.order.line(trim(mull[serial])).value_or(Row(mull.layout()));
   };

@@ -10,7 +10,8 @@ namespace {
 
 using Paragraphs = std::vector<std::string>;
 
-/// The size fields hold no more.
+/// Mends: an entry of a thousand inches or more does not fit the line's size fields, and writing it back
+/// would end the size check in a program error; it is taken as the largest size they hold.
 constexpr Decimal kLargestEntry = 999;
 
 constexpr const char* kNotWithinRequirements =

@@ -24,8 +24,8 @@ void allowForVentilator(UnitProposal& unit, const TrialUnit& trial) {
   unit.changes.widenedForVentilator = result.widened;
   unit.widenedByVentilatorCheck = result.widened;
   raiseMinimumWidths(unit, result.leastWidth);
-  // A ventilator that leaves the vent alone keeps the special vent's growth, so the vent the alert reports is
-  // the vent the line gets.
+  // Mends: a ventilator that leaves the vent alone would drop the special vent's growth, and the alert would
+  // then report a grown vent that the line never gets; the growth stays.
   if (!result.narrowedVent) return;
   unit.vent = result.narrowedVent;
   unit.changes.ventNarrowedForVentilator = true;

@@ -20,7 +20,8 @@ struct OversizeUnit {
   bool tooHigh;
 };
 
-/// Looked up at the sizes the units end with, so that a unit raised over its area cap is caught too.
+/// Mends: looked up at the units' sizes before the alert, a unit raised there past its square-foot cap would
+/// be kept at a size the plant cannot build; they are looked up at the sizes the units end with.
 std::optional<OversizeUnit> firstOversizeUnit(const OpenOrder& order, const Row& line) {
   for (const Row& unit : order.unitsOf(line)) {
     const MaximumSizes maximums = completemaximumcheck(order, {line, unit});

@@ -157,7 +157,8 @@ class UnitSizeCheck {
     report_.changedVents.push_back(unit.number);
   }
 
-  /// Whether or not the unit pages are open: a unit's parts must not lag behind its frame.
+  /// Mends: on a line whose unit pages are not built, a resized unit would keep the sash, glass and screen
+  /// sizes of its old frame, and its glass would be cut to them; its parts are sized whether or not they are.
   void sizeParts() {
     Session& session = order_.session();
     for (Row& unit : units_) {

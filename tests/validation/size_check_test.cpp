@@ -186,6 +186,8 @@ TEST_F(SizeCheck, RoughOpeningIsAskedForByItsProposedSizeAndTakenHalfAnInchLess)
   EXPECT_EQ(question.answer("", ""), (FrameSize{0, 30}));
   EXPECT_FALSE(question.answer("15.9375", ""));
   EXPECT_FALSE(question.answer("-20", ""));
+  // The size fields hold no more than 999 inches, so a larger entry is taken as that.
+  EXPECT_EQ(question.answer("5000", ""), (FrameSize{998.5, 30}));
 }
 
 TEST_F(SizeCheck, SizeAcceptedInTheAlertIsHeldToTheMaximums) {
