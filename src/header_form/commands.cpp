@@ -129,8 +129,8 @@ bool editOrSave(HeaderScreen& screen) {
   // Settles: every guard a button needs stands in its action, for a function key or another command reaches
   // it without the button; so the right to edit is asked here.
   if (order.number().empty() || (!screen.isEditing() && !mayEdit(order))) return false;
-  // Settles: the header's Edit/Save is gated by its order number and the order checks alone, as that button's
-  // own rule has it; a batched line is held by the lock-down test of the line's own actions.
+  // Settles: the header's Edit/Save runs the order checks right after its order number, with no lock-down
+  // test before them, as that button's own rule has it.
   if (!qa_check(order)) return false;
   return screen.isEditing() ? save(screen) : edit(screen);
 }
