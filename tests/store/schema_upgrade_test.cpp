@@ -20,6 +20,7 @@
 #include "session/installation.h"
 #include "store/hold_tables.h"
 #include "support/failing_writes.h"
+#include "support/program_files.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -61,8 +62,10 @@ class SchemaUpgrade : public testing::Test {
  protected:
   SchemaUpgrade() { desk.session.data().closeAll(); }
 
+  /// With the program file of `version` installed.
   void upgrade(std::string_view version = gprogramversion) {
-    updatetables(desk.session, UpgradeScope::AllTables, data, version);
+    writeProgramFile(programFolder / "rvde", version);
+    updatetables(desk.session, UpgradeScope::AllTables, data);
   }
 
   Table open(std::string_view name) const { return Table::open(data / name); }
@@ -131,6 +134,7 @@ class SchemaUpgrade : public testing::Test {
   Workstation desk;
   const fs::path data = desk.files().dataDirectory();
   const fs::path versionFile = data / "ztde.txt";
+  const fs::path programFolder = desk.session.installation().gkesdir;
 };
 
 TEST_F(SchemaUpgrade, GivesAnOldDatabaseTheCurrentTypesAndKeepsItsOrders) {
@@ -354,9 +358,29 @@ TEST_F(SchemaUpgrade, TheRecordedVersionStopsAllButTheSettings) {
   EXPECT_TRUE(open("kes").layout().has(kes::faqu));
   EXPECT_FALSE(open("kxwot").layout().has(fautocad));
 
-  updatetables(desk.session, UpgradeScope::AllTables, data / "nowhere", "1.6.0");
+  writeProgramFile(programFolder / "rvde", "1.6.0");
+  updatetables(desk.session, UpgradeScope::AllTables, data / "nowhere");
   EXPECT_TRUE(open("kxwot").layout().has(fautocad));
   EXPECT_EQ(memoLines(recorded()).front(), "1.6.0");
+}
+
+TEST_F(SchemaUpgrade, TakesTheVersionFromTheRecordOfTheInstalledProgramFile) {
+  leaveOut(kxwot::table, {fautocad});
+  writeFile(versionFile, "1.5.100\r\n");
+  // Without a program file to read the version is empty, which the recorded one is not below.
+  updatetables(desk.session, UpgradeScope::AllTables, data);
+  EXPECT_FALSE(open("kxwot").layout().has(fautocad));
+  EXPECT_EQ(recorded(), "1.5.100\r\n");
+
+  writeProgramFile(programFolder / "rvde.exe", " 1.5.120 ");
+  updatetables(desk.session, UpgradeScope::AllTables, data);
+  EXPECT_TRUE(open("kxwot").layout().has(fautocad));
+  EXPECT_EQ(recorded(), "1.5.120\r\n");
+
+  writeProgramFile(programFolder / "rvde", "1.5.130");
+  updatetables(desk.session, UpgradeScope::AllTables, data);
+  EXPECT_EQ(recorded(), "1.5.130\r\n");
+  EXPECT_EQ(Table::open(desk.session.installation().guserkes).row(1)[userkes::fcurver], "1.5.130");
 }
 
 TEST_F(SchemaUpgrade, OnlyEarlyProgramsTagTheJobAddress) {
@@ -494,9 +518,10 @@ TEST_F(SchemaUpgrade, MakesNoTableThatItHasNoStepFor) {
   // Acknowledgements, posted orders, invoices and the own price books ship with the database; the upgrade
   // changes only the tables of its steps, and leaves these missing as it finds them.
   constexpr const char* kWithoutSteps[] = {
-      "pendconf", "contemp", "confirmlog",   "kxwebsync",     "susdupe",            "diffretail",
-      "kxtrs",    "kxiac",   "invlog",       "invtemp",       "pendinv",            "rvitxn",
-      "rvcyclecount",        "kxmprashmedow", "kxmprashmedow15140", "kxmprigosf", "rvcstscrpt15140"};
+      "pendconf",   "contemp",        "confirmlog",   "kxwebsync",     "susdupe",
+      "diffretail", "kxtrs",          "kxiac",        "invlog",        "invtemp",
+      "pendinv",    "rvitxn",         "rvcyclecount", "kxmprashmedow", "kxmprashmedow15140",
+      "kxmprigosf", "rvcstscrpt15140"};
   for (const char* name : kWithoutSteps) Table::erase(data / name);
   upgrade();
 
