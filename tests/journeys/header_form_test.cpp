@@ -335,6 +335,20 @@ TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(HeaderJourney, AViewUserIsAskedForTheDealerBeforeTheKeysThatNeedTheRightToChange) {
+  desk.logIn("DEMO", "VIEW");
+  openNew(OrderKind::Quote);
+  for (const Key key : {Key::F7, Key::F10, Key::F11}) {
+    user.press(key);
+    EXPECT_EQ(user.answer("Dealer Code"),
+              "No Dealer Code is entered. Please enter a Dealer Code to continute")
+        << static_cast<int>(key);
+  }
+  EXPECT_FALSE(user.message().has_value());
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(HeaderJourney, TheCalculatorKeyAsksNoDealerForAQuoteOfAUserKeptToQuotes) {
   for (const bool keptToQuotes : {false, true}) {
     desk.session.login().gquotesonly = keptToQuotes;
