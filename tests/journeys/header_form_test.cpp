@@ -774,6 +774,36 @@ TEST_F(PlantHeaderJourney, AnAcceptedOrderIsClosedToStaffAndTheOtherPlantsToAll)
   user.shot("header_other_plant");
 }
 
+TEST_F(PlantHeaderJourney, TheEditModeRulesGiveTheOtherPlantsOrderTheCalculatorOfAViewUser) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fmfgplant, "CRV");
+    made.lines().first()->set(fmfgplant, "CRV");
+  });
+  desk.session.login().gauthority = "VIEW";
+  open();
+  ASSERT_TRUE(order->state().ginterplantlockheader);
+  EXPECT_TRUE(user.canUse("Calculator"));
+  user.click("Calculator");
+  user.press(Key::F6);
+  EXPECT_FALSE(user.message().has_value()) << "the other plant's order opens no calculator";
+}
+
+TEST_F(PlantHeaderJourney, ASupervisorsEditLeavesTheEdtResetAsTheReturnToTheFormLeftIt) {
+  desk.logIn("PLANT", "SUPER");
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fedt, true);
+    made.header().set(fedtstatus, "TRANSMITTED 03/01/2026 09:00:00 AM");
+  });
+  open();
+  user.press(Key::F9);
+  EXPECT_TRUE(user.sees("Reset EDT Status"));
+  EXPECT_FALSE(user.canUse("Reset EDT Status"));
+  user.press(Key::F5);
+  ASSERT_TRUE(order->state().geditmode);
+  EXPECT_TRUE(user.sees("Reset EDT Status"));
+  EXPECT_FALSE(user.canUse("Reset EDT Status"));
+}
+
 /// A plant working on a copy of its own, with the primary database out of reach, sends by EDT under the
 /// button's own caption.
 TEST_F(PlantHeaderJourney, OffThePrimaryTheEdtButtonKeepsItsOwnCaption) {
