@@ -11,7 +11,6 @@
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
-#include "support/program_files.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -129,7 +128,6 @@ TEST_F(StartUp, CompletesAnOldConfigurationWhenItCanHaveItAlone) {
 }
 
 TEST_F(StartUp, UpgradesAnOldDatabaseOnceItCanHaveItAlone) {
-  writeProgramFile(folder / "rvde", "1.5.200");
   files.open(kxdlr::table, {.exclusive = true}).retypeField(kxdlr::fdealerno.resized(10));
   {
     const Table elsewhere = files.open(kxdlr::table);
