@@ -178,7 +178,7 @@ TEST_F(SettingsDialog, AnAddedUserIsStoredProtectedAndLogsIn) {
   EXPECT_TRUE(user.canUse("Settings"));
 }
 
-TEST_F(SettingsDialog, AcceptKeepsItsEditsWhileARowIsLockedAndLeavesNoRowHalfPlain) {
+TEST_F(SettingsDialog, AcceptLeavesWhatALockedRowKeptOutPendingForDoneAndNoRowHalfPlain) {
   Row old = addPlainLogin("OLD", "VIEW", "Jamb");
   old.set(rvaccount::fccemail, "office@harborview.example");
   openAs("ADMIN");
@@ -193,12 +193,16 @@ TEST_F(SettingsDialog, AcceptKeepsItsEditsWhileARowIsLockedAndLeavesNoRowHalfPla
   Table logins = desk.files().open(rvaccount::table);
   Row held = logins.row(old.number());
   ASSERT_TRUE(logins.lock(held));
-  user.press(Key::F5);
-  user.answer("Not Saved");
-  logins.unlockAll();
+  // The commit's result is not looked at: the dialog closes, and the rest is stored.
   user.press(Key::F5);
   EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+  EXPECT_FALSE(user.message().has_value());
+  EXPECT_FALSE(login("VIEW"));
+  EXPECT_EQ(login("OLD").value()[rvaccount::fauthority], "VIEW") << "the locked row waits";
 
+  logins.unlockAll();
+  user.press(Key::F2);
+  ASSERT_TRUE(user.hasEnded());
   const CredentialRow saved = login("OLD").value();
   EXPECT_FALSE(saved.isPlain());
   EXPECT_TRUE(saved.hasPassword("Jamb"));
