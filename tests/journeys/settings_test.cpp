@@ -332,6 +332,25 @@ TEST_F(SettingsDialog, ALoginHeldByAnotherWorkstationDoesNotStopTheMoveInTheLogi
   logins.unlockAll();
 }
 
+TEST_F(SettingsDialog, SaveAndExitInTheLoginsClosesWithoutAWordAndLeavesWhatALockKeptOutForDone) {
+  openAs("ADMIN");
+  openHidden("Account");
+  user.fill("SMTP Port", "2525");
+  Table& logins = desk.session.table(rvaccount::table);
+  Row held = logins.rows(rvaccount::PRIMARY).first().value();
+  const std::string name = CredentialRow::ofLogin(settings(), held)[rvaccount::fusername];
+  ASSERT_TRUE(logins.lock(held));
+  user.click("Save and Exit");
+  EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+  EXPECT_FALSE(user.message().has_value());
+  EXPECT_EQ(login(name).value()[rvaccount::fsmtpport], "") << "the locked row waits";
+
+  logins.unlockAll();
+  user.press(Key::F2);
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(login(name).value()[rvaccount::fsmtpport], "2525");
+}
+
 TEST_F(SettingsDialog, APasswordTypedInTheLoginsIsStoredAsItsHashAndAnEmptyBoxKeepsIt) {
   Row old = addPlainLogin("OLD", "VIEW", "Jamb");
   old.set(rvaccount::fpassword2, "Mail 1");
