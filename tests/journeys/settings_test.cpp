@@ -409,6 +409,12 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   openAs("ADMIN");
   user.press(Key::F6);
   EXPECT_EQ(user.text("path"), "PRIMARY DATABASE NOT USED");
+  EXPECT_TRUE(user.sees("Select the location for the Primary Database."));
+  EXPECT_TRUE(
+      user.sees("The Primary Database should always be located in a\rfolder labeled \"KTR\\Data\".\r"
+                "Select \"C:\\KTR\\DATA\" if you do not want to use a\rPrimary Database.\r"
+                "A Primary Database is a common database that will\rbe shared among multiple "
+                "workstations."));
   user.shot("database_location");
   user.clickLabel("Actual Full Path Location:", Click::Double);
   user.type("path", "x:\\" + std::string(80, 'a'));
