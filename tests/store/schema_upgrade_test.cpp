@@ -368,6 +368,7 @@ TEST_F(SchemaUpgrade, TakesTheVersionFromTheRecordOfTheInstalledProgramFile) {
   leaveOut(kxwot::table, {fautocad});
   writeFile(versionFile, "1.5.100\r\n");
   // Without a program file to read the version is empty, which the recorded one is not below.
+  eraseFile(programFolder / "rvde");
   updatetables(desk.session, UpgradeScope::AllTables, data);
   EXPECT_FALSE(open("kxwot").layout().has(fautocad));
   EXPECT_EQ(recorded(), "1.5.100\r\n");
