@@ -11,9 +11,16 @@
 #include "platform/os/machine.h"
 #include "platform/os/programs.h"
 #include "platform/os/single_instance.h"
+#include "platform/os/version_record.h"
+#include "session/program_version.h"
 
 namespace rvde {
 namespace {
+
+/// The program file's version record. The schema upgrade reads the version from the installed file, so a
+/// database is brought to the version of the program that the installation holds.
+[[gnu::used, gnu::retain, gnu::section(RVDE_VERSION_RECORD_SECTION)]] constexpr auto kVersionRecord =
+    versionRecordOf<gprogramversion.size()>(gprogramversion);
 
 /// `claim` is empty for a copy that may run beside others.
 bool runInMainWindow(const StartParameters& parameters, std::optional<SingleInstance>& claim) {

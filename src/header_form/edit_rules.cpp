@@ -54,14 +54,10 @@ class EditRules {
     screen.editSave.primary(edit);
     const bool calculatorByRight = !plant || onlyLooks || (quote && login.gquotesonly);
     const bool mayCalculate = allows("@CALC");
-    // The other plant's order stays closed to the calculator after the opening, as to the other buttons.
-    const bool isOtherPlants = order.state().ginterplantlockheader;
     apply({
         {{&screen.editSave}, untouched, when(!edit && !mayEdit(order), false)},
         {{&screen.deleteOrder}, untouched, edit && !acknowledged},
-        {{&screen.calculator},
-         when(calculatorByRight, mayCalculate),
-         when(calculatorByRight, mayCalculate && !isOtherPlants)},
+        {{&screen.calculator}, when(calculatorByRight, mayCalculate), when(calculatorByRight, mayCalculate)},
     });
   }
 
@@ -150,7 +146,6 @@ class EditRules {
   }
 
   std::vector<Rule> additionalPage() const {
-    const bool hasTools = (plant && super) || database.gsalesdatabase;
     const bool mayOverride = level1 && !acknowledged && !screenOrder;
     return {
         {{&two.poNumber, &two.customerReference, &two.jobName, &two.jobAddress, &two.jobCity, &two.jobState,
@@ -160,8 +155,7 @@ class EditRules {
         {{&two.message1, &two.message2, &two.message3}, untouched, level1},
         {{&two.subtotal}, untouched, when(!plantScreenOrder, level1)},
         {{&two.costReport}, hasTools, hasTools},
-        // Usable in edit mode wherever it shows, as on every return to the form.
-        {{&two.resetEdtStatus}, when(hasTools, quote || !screenOrder), edit},
+        {{&two.resetEdtStatus}, when(hasTools, quote || !screenOrder), untouched},
         {{&two.edtDiscount}, hiddenIf(hasTools && screenOrder), when(hasTools && !quote, mayOverride)},
         {{&two.overrideSizes}, when(hasTools, mayOverride), when(hasTools, mayOverride)},
         {{&two.transactionLog}, untouched, when(hasTools, true)},
@@ -182,6 +176,13 @@ class EditRules {
       rules.push_back({{&discount.box}, untouched, editable});
     }
     return rules;
+  }
+
+  /// Once the page has been shown or hidden: usable in edit mode where it shows. A plant's SUPER user and the
+  /// sales desk find it as the opening or the return to the form left it.
+  void applyToResetLink() const {
+    if (hasTools) return;
+    two.resetEdtStatus.setEnabled(edit && two.resetEdtStatus.isVisible());
   }
 
   void applyToContacts() const {
@@ -211,6 +212,8 @@ class EditRules {
   const bool acknowledged = plantWorkOrder && order.state().gackreq;
   const bool super = login.gauthority == "SUPER";
   const bool onlyLooks = login.authorityIn("PLANT VIEW");
+  /// The cost report, the size override and the EDT tools of page 2.
+  const bool hasTools = (plant && super) || database.gsalesdatabase;
 
   /// A work order that production has taken over is closed to all but a SUPER user, even in edit mode.
   const bool takenOver = plantWorkOrder && !super && header[fpriority] > 0 && !awaitsScheduling(header);
@@ -232,6 +235,7 @@ void readedit(HeaderScreen& screen) {
   apply(rules.production());
   apply(rules.specialScreens());
   apply(rules.additionalPage());
+  rules.applyToResetLink();
   rules.applyToContacts();
   apply(rules.discounts());
   if (compassesrestrictions(screen.session, "@DISC")) showhidediscounts(screen, DiscountView::AsAllowed);

@@ -14,18 +14,28 @@
 namespace rvde::header_form {
 namespace {
 
-/// What must hold before a command runs. Each includes those before it.
+/// What must hold before a command runs, tested in this order: the other plant's order swallows the key
+/// before anything is asked, a missing dealer is asked for before the user's right is looked at.
 enum class Needs {
-  Nothing,
-  /// An order without one is asked for its dealer first.
-  Dealer,
-  /// A half-typed box is validated and stored.
-  FinishedEntry,
+  Nothing = 0,
   /// The order is not the other plant's. [F5] and [F6] ask no more: their actions ask for the right to edit.
-  OwnPlantsOrder,
+  OwnPlant = 1,
+  /// An order without one is asked for its dealer first.
+  Dealer = 2,
+  /// A half-typed box is validated and stored.
+  FinishedEntry = 4 | Dealer,
   /// Nor is the user VIEW or PLANT.
-  RightToChange,
+  Right = 8,
+
+  OwnPlantsOrder = OwnPlant | FinishedEntry,
+  RightToChange = OwnPlantsOrder | Right,
+  /// [F10] replicates a quote, which no plant's lock holds.
+  RightToReplicate = FinishedEntry | Right,
 };
+
+bool includes(Needs needs, Needs wanted) {
+  return (static_cast<int>(needs) & static_cast<int>(wanted)) == static_cast<int>(wanted);
+}
 
 struct Command {
   KeyStroke key;
@@ -95,7 +105,7 @@ const std::vector<Command>& commands() {
       {Key::F7, Needs::RightToChange, moveOrderOn, &Screen::moveOn},
       {Key::F8, Needs::FinishedEntry, printFromHeader, &Screen::print, 'P'},
       {Key::F9, Needs::Dealer, [](Screen& screen) { screen.pages.turnTo(kAdditionalPage); }},
-      {Key::F10, Needs::RightToChange, replicateQuote},
+      {Key::F10, Needs::RightToReplicate, replicateQuote},
       {Key::F11, Needs::RightToChange, deleteOrder, &Screen::deleteOrder, 'l'},
       {Key::F12, Needs::Nothing, exitOrder, &Screen::exit, 'x'},
       {Key::Escape, Needs::Nothing, escape},
@@ -110,13 +120,13 @@ const std::vector<Command>& commands() {
 }
 
 bool isMet(Needs needs, HeaderScreen& screen) {
-  if (needs >= Needs::OwnPlantsOrder && screen.order.state().ginterplantlockheader) return false;
-  if (needs >= Needs::RightToChange && screen.session.login().authorityIn("PLANT VIEW")) return false;
-  if (needs >= Needs::Dealer && isBlank(screen.primary.dealerNumber.text())) {
+  if (includes(needs, Needs::OwnPlant) && screen.order.state().ginterplantlockheader) return false;
+  if (includes(needs, Needs::Dealer) && isBlank(screen.primary.dealerNumber.text())) {
     screen.primary.dealerNumber.focus();
-    return acceptDealer(screen);
+    if (!acceptDealer(screen)) return false;
   }
-  return needs < Needs::FinishedEntry || screen.acceptEntry();
+  if (includes(needs, Needs::Right) && screen.session.login().authorityIn("PLANT VIEW")) return false;
+  return !includes(needs, Needs::FinishedEntry) || screen.acceptEntry();
 }
 
 void carryOut(const Command& command, HeaderScreen& screen) {

@@ -53,8 +53,7 @@ std::string faxGatewayAddress(std::string_view number, std::string_view dealer, 
 /// The non-blank lines of a list, each trimmed.
 std::vector<std::string> contactLines(std::string_view list);
 
-/// One of the acknowledgement tables, which is made empty in the data directory when it is missing. The
-/// upgrade makes them too, but it never runs at a plant, where they are used most.
+/// One of the acknowledgement tables, which is made empty in the data directory when it is missing.
 Table& acknowledgementTable(const Session& session, const TableDefinition& definition);
 
 /// One attempt to deliver, as `confirmlog` keeps it. The type is "A" or "C".

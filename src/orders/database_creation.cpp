@@ -221,16 +221,8 @@ class DatabaseCopying {
     }
   }
 
-  /// The program file of the program folder, "rvde" on this system; a folder that holds only "rvde.exe" gives
-  /// that one, as the installation check counts either.
-  fs::path programFile() const {
-    const fs::path& folder = session_.installation().gkesdir;
-    return fileExists(folder / "rvde") || !fileExists(folder / "rvde.exe") ? folder / "rvde"
-                                                                           : folder / "rvde.exe";
-  }
-
   void copyProgram(const fs::path& installation) const {
-    const fs::path program = programFile();
+    const fs::path program = programFileIn(session_.installation().gkesdir);
     std::error_code fault;
     fs::copy_file(program, installation / program.filename(), fs::copy_options::overwrite_existing, fault);
     if (!fault) return;

@@ -73,6 +73,15 @@ ImageChoice readImage(const Installation& installation, Row& configuration, cons
   return image;
 }
 
+}  // namespace
+
+fs::path programFileIn(const fs::path& folder) {
+  return fileExists(folder / "rvde") || !fileExists(folder / "rvde.exe") ? folder / "rvde"
+                                                                         : folder / "rvde.exe";
+}
+
+namespace {
+
 bool holdsProgramFiles(const fs::path& folder) {
   const auto holdsProgram = [&](const std::string& name) {
     return fileExists(folder / name) || fileExists(folder / (name + ".exe"));

@@ -88,6 +88,9 @@ struct Installation {
   std::filesystem::path programPicture(std::string_view stored) const { return paths().resolve(stored); }
 };
 
+/// The program file in `folder`: "rvde" on this system, or "rvde.exe" when the folder holds only that one.
+std::filesystem::path programFileIn(const std::filesystem::path& folder);
+
 /// Reads the settings of the installation in `programFolder`, with the key phrase from the user's file, and
 /// names its own folders. It makes none. Throws FileError when the settings cannot be read or the user lacks
 /// the key phrase that they name.

@@ -5,6 +5,8 @@
 
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
+#include "platform/os/version_record.h"
+#include "session/installation.h"
 
 namespace rvde {
 namespace {
@@ -16,6 +18,10 @@ std::array<Decimal, 3> partsOf(std::string_view version) {
 }
 
 }  // namespace
+
+std::string programversion(const std::filesystem::path& programFolder) {
+  return fileVersionOf(programFileIn(programFolder));
+}
 
 bool compareprogramversions(std::string_view first, std::string_view relation, std::string_view second) {
   if (beginsWithAnyCase(trimmedView(first), "ORDER ENTRY")) first = "1.0.0";

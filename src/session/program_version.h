@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace rvde {
@@ -7,6 +9,11 @@ namespace rvde {
 inline constexpr std::string_view gprogramversion = "1.5.200";
 inline constexpr std::string_view gversionstring = "Order Entry Version 1.5.200";
 static_assert(gversionstring.ends_with(gprogramversion));
+
+/// The version that the program file in `programFolder` carries in its version record, trimmed: the one
+/// the schema upgrade brings a database to, whichever program runs. Empty when the file or its record cannot
+/// be read.
+std::string programversion(const std::filesystem::path& programFolder);
 
 /// The first version that prices with the current books, and the last that priced with the ones before.
 inline constexpr std::string_view gpricetablestartversion = "1.5.150";

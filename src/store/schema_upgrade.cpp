@@ -101,7 +101,7 @@ void recordVersion(const Session& session, UpgradeRun& run, std::string_view ver
 
 }  // namespace
 
-void updatetables(Session& session, UpgradeScope scope, const fs::path& location, std::string_view version) {
+void updatetables(Session& session, UpgradeScope scope, const fs::path& location) {
   if (session.database().isPlantOrSecondFirm()) return;
   session.prompts().notice("Please wait while updating tables where required....");
   const OnLeaving clearNotice([&] { session.prompts().clearNotice(); });
@@ -112,6 +112,7 @@ void updatetables(Session& session, UpgradeScope scope, const fs::path& location
   run.recordsPastLeftOutSteps();
   run.take(upgrade::settingsStep());
   deletefile(session.installation().gkesdir / kLeftoverCompressionModule);
+  const std::string version = programversion(session.installation().gkesdir);
   upgradeLocalConfiguration(session, run);
 
   if (scope == UpgradeScope::EdtCopiesOnly) return rebuildEdtTables(session, run);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 #include "session/program_version.h"
 
@@ -17,15 +16,13 @@ enum class UpgradeScope {
   EdtCopiesOnly,
 };
 
-/// Brings the tables in `location`, or in the data directory when that is no folder, to the layout of program
-/// `version`. It does so once for each version, and never at a plant or the second firm.
+/// Brings the tables in `location`, or in the data directory when that is no folder, to the layout of the
+/// program version that the program file of the installation records (`programversion`). It does so once for
+/// each version, and never at a plant or the second firm.
 ///
 /// A fault in the midst of changes ends the program. Any other is reported and its step left out. Either way
 /// no version is recorded, so the next start takes up what is left.
-///
-/// `version` is the one built into this program, since its file carries no version record to read.
-void updatetables(Session& session, UpgradeScope scope, const std::filesystem::path& location = {},
-                  std::string_view version = gprogramversion);
+void updatetables(Session& session, UpgradeScope scope, const std::filesystem::path& location = {});
 
 /// Tells the user that a table could not be changed for want of exclusive use, and ends the program. `step`
 /// is the place in the upgrade at which it happened.

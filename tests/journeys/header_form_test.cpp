@@ -335,6 +335,20 @@ TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(HeaderJourney, AViewUserIsAskedForTheDealerBeforeTheKeysThatNeedTheRightToChange) {
+  desk.logIn("DEMO", "VIEW");
+  openNew(OrderKind::Quote);
+  for (const Key key : {Key::F7, Key::F10, Key::F11}) {
+    user.press(key);
+    EXPECT_EQ(user.answer("Dealer Code"),
+              "No Dealer Code is entered. Please enter a Dealer Code to continute")
+        << static_cast<int>(key);
+  }
+  EXPECT_FALSE(user.message().has_value());
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(HeaderJourney, TheCalculatorKeyAsksNoDealerForAQuoteOfAUserKeptToQuotes) {
   for (const bool keptToQuotes : {false, true}) {
     desk.session.login().gquotesonly = keptToQuotes;
@@ -758,6 +772,36 @@ TEST_F(PlantHeaderJourney, AnAcceptedOrderIsClosedToStaffAndTheOtherPlantsToAll)
   EXPECT_TRUE(user.sees("was transfered to Corvane Work Order 4711"));
   EXPECT_EQ(user.text("Manufacturing Status"), "Order Owner: VLM ( all line items )\rCRV: - 1");
   user.shot("header_other_plant");
+}
+
+TEST_F(PlantHeaderJourney, TheEditModeRulesGiveTheOtherPlantsOrderTheCalculatorOfAViewUser) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fmfgplant, "CRV");
+    made.lines().first()->set(fmfgplant, "CRV");
+  });
+  desk.session.login().gauthority = "VIEW";
+  open();
+  ASSERT_TRUE(order->state().ginterplantlockheader);
+  EXPECT_TRUE(user.canUse("Calculator"));
+  user.click("Calculator");
+  user.press(Key::F6);
+  EXPECT_FALSE(user.message().has_value()) << "the other plant's order opens no calculator";
+}
+
+TEST_F(PlantHeaderJourney, ASupervisorsEditLeavesTheEdtResetAsTheReturnToTheFormLeftIt) {
+  desk.logIn("PLANT", "SUPER");
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fedt, true);
+    made.header().set(fedtstatus, "TRANSMITTED 03/01/2026 09:00:00 AM");
+  });
+  open();
+  user.press(Key::F9);
+  EXPECT_TRUE(user.sees("Reset EDT Status"));
+  EXPECT_FALSE(user.canUse("Reset EDT Status"));
+  user.press(Key::F5);
+  ASSERT_TRUE(order->state().geditmode);
+  EXPECT_TRUE(user.sees("Reset EDT Status"));
+  EXPECT_FALSE(user.canUse("Reset EDT Status"));
 }
 
 /// A plant working on a copy of its own, with the primary database out of reach, sends by EDT under the

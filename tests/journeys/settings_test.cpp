@@ -178,7 +178,7 @@ TEST_F(SettingsDialog, AnAddedUserIsStoredProtectedAndLogsIn) {
   EXPECT_TRUE(user.canUse("Settings"));
 }
 
-TEST_F(SettingsDialog, AcceptKeepsItsEditsWhileARowIsLockedAndLeavesNoRowHalfPlain) {
+TEST_F(SettingsDialog, AcceptLeavesWhatALockedRowKeptOutPendingForDoneAndNoRowHalfPlain) {
   Row old = addPlainLogin("OLD", "VIEW", "Jamb");
   old.set(rvaccount::fccemail, "office@harborview.example");
   openAs("ADMIN");
@@ -193,12 +193,16 @@ TEST_F(SettingsDialog, AcceptKeepsItsEditsWhileARowIsLockedAndLeavesNoRowHalfPla
   Table logins = desk.files().open(rvaccount::table);
   Row held = logins.row(old.number());
   ASSERT_TRUE(logins.lock(held));
-  user.press(Key::F5);
-  user.answer("Not Saved");
-  logins.unlockAll();
+  // The commit's result is not looked at: the dialog closes, and the rest is stored.
   user.press(Key::F5);
   EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+  EXPECT_FALSE(user.message().has_value());
+  EXPECT_FALSE(login("VIEW"));
+  EXPECT_EQ(login("OLD").value()[rvaccount::fauthority], "VIEW") << "the locked row waits";
 
+  logins.unlockAll();
+  user.press(Key::F2);
+  ASSERT_TRUE(user.hasEnded());
   const CredentialRow saved = login("OLD").value();
   EXPECT_FALSE(saved.isPlain());
   EXPECT_TRUE(saved.hasPassword("Jamb"));
@@ -328,6 +332,25 @@ TEST_F(SettingsDialog, ALoginHeldByAnotherWorkstationDoesNotStopTheMoveInTheLogi
   logins.unlockAll();
 }
 
+TEST_F(SettingsDialog, SaveAndExitInTheLoginsClosesWithoutAWordAndLeavesWhatALockKeptOutForDone) {
+  openAs("ADMIN");
+  openHidden("Account");
+  user.fill("SMTP Port", "2525");
+  Table& logins = desk.session.table(rvaccount::table);
+  Row held = logins.rows(rvaccount::PRIMARY).first().value();
+  const std::string name = CredentialRow::ofLogin(settings(), held)[rvaccount::fusername];
+  ASSERT_TRUE(logins.lock(held));
+  user.click("Save and Exit");
+  EXPECT_EQ(user.frontForm(), "Data Entry Settings");
+  EXPECT_FALSE(user.message().has_value());
+  EXPECT_EQ(login(name).value()[rvaccount::fsmtpport], "") << "the locked row waits";
+
+  logins.unlockAll();
+  user.press(Key::F2);
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(login(name).value()[rvaccount::fsmtpport], "2525");
+}
+
 TEST_F(SettingsDialog, APasswordTypedInTheLoginsIsStoredAsItsHashAndAnEmptyBoxKeepsIt) {
   Row old = addPlainLogin("OLD", "VIEW", "Jamb");
   old.set(rvaccount::fpassword2, "Mail 1");
@@ -386,6 +409,12 @@ TEST_F(SettingsDialog, AcceptingAPrimaryFolderStoresItAndEndsTheProgram) {
   openAs("ADMIN");
   user.press(Key::F6);
   EXPECT_EQ(user.text("path"), "PRIMARY DATABASE NOT USED");
+  EXPECT_TRUE(user.sees("Select the location for the Primary Database."));
+  EXPECT_TRUE(
+      user.sees("The Primary Database should always be located in a\rfolder labeled \"KTR\\Data\".\r"
+                "Select \"C:\\KTR\\DATA\" if you do not want to use a\rPrimary Database.\r"
+                "A Primary Database is a common database that will\rbe shared among multiple "
+                "workstations."));
   user.shot("database_location");
   user.clickLabel("Actual Full Path Location:", Click::Double);
   user.type("path", "x:\\" + std::string(80, 'a'));

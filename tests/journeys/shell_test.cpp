@@ -115,6 +115,15 @@ TEST_F(DealerShell, LeadsFromTheHomeScreenToAStoredQuote) {
   EXPECT_THAT(user.frontForm(), HasSubstr(quote.header()[fwkorderno]));
 }
 
+TEST_F(DealerShell, TheHomeScreensButtonsShowTheirKeysOverTheirNames) {
+  startAs("ADMIN");
+  EXPECT_EQ(user.text("Settings"), "[F2]\nSettings");
+  EXPECT_EQ(user.text("EDT"), "[F3]\nEDT");
+  EXPECT_EQ(user.text("Quotes"), "[F4]\nQuotes");
+  EXPECT_EQ(user.text("WorkOrders"), "[F5]\nWorkOrders");
+  EXPECT_EQ(user.text("Quit"), "[F12]    Quit");
+}
+
 TEST_F(DealerShell, TheDesktopsRequestToEndTheProgramEndsItFromAnyScreen) {
   startAs("ADMIN");
   user.press(Key::F4);

@@ -7,7 +7,6 @@
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "schema/accounts.h"
-#include "schema/acknowledgement_tables.h"
 #include "schema/all_tables.h"
 #include "schema/kes.h"
 #include "schema/kxdlr.h"
@@ -15,13 +14,13 @@
 #include "schema/order_extras.h"
 #include "schema/order_layouts.h"
 #include "schema/prtorder.h"
-#include "schema/send_templates.h"
 #include "schema/settings_tables.h"
 #include "schema/sibling_tables.h"
 #include "session/data_directory.h"
 #include "session/installation.h"
 #include "store/hold_tables.h"
 #include "support/failing_writes.h"
+#include "support/program_files.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -63,8 +62,10 @@ class SchemaUpgrade : public testing::Test {
  protected:
   SchemaUpgrade() { desk.session.data().closeAll(); }
 
+  /// With the program file of `version` installed.
   void upgrade(std::string_view version = gprogramversion) {
-    updatetables(desk.session, UpgradeScope::AllTables, data, version);
+    writeProgramFile(programFolder / "rvde", version);
+    updatetables(desk.session, UpgradeScope::AllTables, data);
   }
 
   Table open(std::string_view name) const { return Table::open(data / name); }
@@ -133,6 +134,7 @@ class SchemaUpgrade : public testing::Test {
   Workstation desk;
   const fs::path data = desk.files().dataDirectory();
   const fs::path versionFile = data / "ztde.txt";
+  const fs::path programFolder = desk.session.installation().gkesdir;
 };
 
 TEST_F(SchemaUpgrade, GivesAnOldDatabaseTheCurrentTypesAndKeepsItsOrders) {
@@ -356,9 +358,30 @@ TEST_F(SchemaUpgrade, TheRecordedVersionStopsAllButTheSettings) {
   EXPECT_TRUE(open("kes").layout().has(kes::faqu));
   EXPECT_FALSE(open("kxwot").layout().has(fautocad));
 
-  updatetables(desk.session, UpgradeScope::AllTables, data / "nowhere", "1.6.0");
+  writeProgramFile(programFolder / "rvde", "1.6.0");
+  updatetables(desk.session, UpgradeScope::AllTables, data / "nowhere");
   EXPECT_TRUE(open("kxwot").layout().has(fautocad));
   EXPECT_EQ(memoLines(recorded()).front(), "1.6.0");
+}
+
+TEST_F(SchemaUpgrade, TakesTheVersionFromTheRecordOfTheInstalledProgramFile) {
+  leaveOut(kxwot::table, {fautocad});
+  writeFile(versionFile, "1.5.100\r\n");
+  // Without a program file to read the version is empty, which the recorded one is not below.
+  eraseFile(programFolder / "rvde");
+  updatetables(desk.session, UpgradeScope::AllTables, data);
+  EXPECT_FALSE(open("kxwot").layout().has(fautocad));
+  EXPECT_EQ(recorded(), "1.5.100\r\n");
+
+  writeProgramFile(programFolder / "rvde.exe", " 1.5.120 ");
+  updatetables(desk.session, UpgradeScope::AllTables, data);
+  EXPECT_TRUE(open("kxwot").layout().has(fautocad));
+  EXPECT_EQ(recorded(), "1.5.120\r\n");
+
+  writeProgramFile(programFolder / "rvde", "1.5.130");
+  updatetables(desk.session, UpgradeScope::AllTables, data);
+  EXPECT_EQ(recorded(), "1.5.130\r\n");
+  EXPECT_EQ(Table::open(desk.session.installation().guserkes).row(1)[userkes::fcurver], "1.5.130");
 }
 
 TEST_F(SchemaUpgrade, OnlyEarlyProgramsTagTheJobAddress) {
@@ -492,39 +515,20 @@ TEST_F(SchemaUpgrade, TheHoldTablesAreMadeAnewOnlyWhenTheirHeadersAreMissing) {
   EXPECT_TRUE(Table::exists(data / "EDT/HOLD/hrwac"));
 }
 
-TEST_F(SchemaUpgrade, MakesMissingAcknowledgementTablesAndLeavesThoseThatAreThere) {
-  Table::erase(data / "pendconf");
-  Table::erase(data / "confirmlog");
+TEST_F(SchemaUpgrade, MakesNoTableThatItHasNoStepFor) {
+  // Acknowledgements, posted orders, invoices and the own price books ship with the database; the upgrade
+  // changes only the tables of its steps, and leaves these missing as it finds them.
+  constexpr const char* kWithoutSteps[] = {
+      "pendconf",   "contemp",        "confirmlog",   "kxwebsync",     "susdupe",
+      "diffretail", "kxtrs",          "kxiac",        "invlog",        "invtemp",
+      "pendinv",    "rvitxn",         "rvcyclecount", "kxmprashmedow", "kxmprashmedow15140",
+      "kxmprigosf", "rvcstscrpt15140"};
+  for (const char* name : kWithoutSteps) Table::erase(data / name);
   upgrade();
 
   EXPECT_THAT(desk.prompts.titles(), IsEmpty());
-  EXPECT_EQ(
-      addedTo("pendconf", {}),
-      "fselect fdealerno fwkorderno fedt fpriority forddate fcompldate feshpdate fclaimno fpono fjobname "
-      "fconaction fstraction fto fcc fbc fsubj fbody ffaxnumber ftxtnumber fattach fmakefile fsendemail "
-      "fsendfax fsendtxt");
-  EXPECT_EQ(open("pendconf").rowCount(), 0);
-  EXPECT_EQ(tagsOf("confirmlog"), "fdealerno fwkorderno fpono fjobname fdatetime strdatet ackonly cononly");
-  const Table templates = open("contemp");
-  ASSERT_EQ(templates.rowCount(), 1);
-  EXPECT_EQ(templates.row(1)[contemp::fdealerno], "CUSTOM");
-  EXPECT_EQ(templates.row(1)[contemp::fconaction], 111);
+  for (const char* name : kWithoutSteps) EXPECT_FALSE(Table::exists(data / name)) << name;
   EXPECT_EQ(recorded(), "1.5.200\r\n");
-}
-
-TEST_F(SchemaUpgrade, MakesTheOwnPriceBooksEmptyWhereTheyAreMissing) {
-  for (const char* name : {"kxmprashmedow", "kxmprashmedow15140", "kxmprigosf", "rvcstscrpt15140"}) {
-    Table::erase(data / name);
-  }
-  const int scripts = open("rvcstscrpt").rowCount();
-  upgrade();
-
-  EXPECT_THAT(desk.prompts.titles(), IsEmpty());
-  EXPECT_EQ(open("kxmprashmedow15140").rowCount(), 0);
-  EXPECT_EQ(tagsOf("kxmprashmedow"), tagsOf("kxmprmcn"));
-  EXPECT_EQ(tagsOf("kxmprigosf"), "pricing");
-  EXPECT_EQ(addedTo("rvcstscrpt15140", {}), addedTo("rvcstscrpt", {}));
-  EXPECT_EQ(open("rvcstscrpt").rowCount(), scripts);
 }
 
 TEST_F(SchemaUpgrade, ARunThatGoesOnPastAStepItCouldNotOpenRecordsItsVersion) {

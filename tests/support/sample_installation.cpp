@@ -13,7 +13,9 @@
 
 #include "platform/crypto/password_hash.h"
 #include "session/key_code.h"
+#include "session/program_version.h"
 #include "session/settings.h"
+#include "support/program_files.h"
 
 namespace rvde {
 namespace {
@@ -95,6 +97,10 @@ fs::path masterSample(sample::Kind kind) {
 
 SampleInstallation::SampleInstallation(sample::Kind kind) {
   fs::copy(masterSample(kind), root(), fs::copy_options::recursive);
+  // Each installation holds its program file, whose version its tables are upgraded to.
+  for (const fs::path& site : fs::directory_iterator(root())) {
+    if (fs::exists(site / "configktr")) writeProgramFile(site / "rvde", gprogramversion);
+  }
 }
 
 Table SampleInstallation::open(const TableDefinition& definition, const OpenOptions& options) const {

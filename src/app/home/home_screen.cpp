@@ -162,10 +162,10 @@ class HomeScreen : public Form {
   std::optional<ShutdownTimer> shutdownTimer_;
   Picture picture_;
   Picture logo_;
-  Button settings_{"[F2]  Settings"};
-  Button edt_{"[F3]  EDT"};
-  Button quotes_{"[F4]  Quotes"};
-  Button workOrders_{"[F5]  WorkOrders"};
+  Button settings_{"[F2]\nSettings"};
+  Button edt_{"[F3]\nEDT"};
+  Button quotes_{"[F4]\nQuotes"};
+  Button workOrders_{"[F5]\nWorkOrders"};
   Button purchaseOrders_{"[F6]  Purchase Orders"};
   Button quit_{"[F12]    Quit"};
   Label updateNote_;

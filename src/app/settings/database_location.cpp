@@ -99,6 +99,15 @@ void updateAccountBalances(const Session& session) {
                          Icon::Warning);
 }
 
+/// The advice under "Select the location for the Primary Database.", line by line.
+constexpr const char* kLocationAdvice =
+    "The Primary Database should always be located in a\r"
+    "folder labeled \"KTR\\Data\".\r"
+    "Select \"C:\\KTR\\DATA\" if you do not want to use a\r"
+    "Primary Database.\r"
+    "A Primary Database is a common database that will\r"
+    "be shared among multiple workstations.";
+
 class DatabaseLocationForm : public Form {
  public:
   explicit DatabaseLocationForm(Session& session)
@@ -108,11 +117,7 @@ class DatabaseLocationForm : public Form {
     setSize(820);
     layOut(Column{
         Group{"Select the location for the Primary Database.",
-              Column{Hint{"A Primary Database is a common database that will be shared among multiple "
-                          "workstations. The Primary Database should always be located in a folder labeled "
-                          "\"KTR\\Data\". Select \"C:\\KTR\\DATA\" if you do not want to use a Primary "
-                          "Database."},
-                     Captioned{pathLabel_, Across{Grow{path_}, browse_}}, useBoth_}},
+              Column{Hint{kLocationAdvice}, Captioned{pathLabel_, Across{Grow{path_}, browse_}}, useBoth_}},
         Group{"PDF Files", pdfFolder_},
         Group{"Maintenance", Matrix{2, {move_, maintain_, balances_, orphans_, fillMirror_, mirrorOrphans_}}},
         Buttons{accept_, help_, cancel_},

@@ -30,6 +30,12 @@ RecordEditor::RecordEditor(Session& session, const Kind& kind)
   last_.onRun([this] { move(static_cast<int>(rows_.size()), -1); });
   save_.primary().onRun([this] {
     takeEntries();
+    // In the settings dialog's openings the commit is forced and goes unexamined, as a move's: what it
+    // could not store stays pending there, for that dialog's Done, which tells.
+    if (!own_) {
+      static_cast<void>(commit(Failures::Unexamined));
+      return close();
+    }
     if (commit(Failures::Told)) close();
   });
   ignore_.cancels().onRun([this] {
@@ -74,8 +80,8 @@ bool RecordEditor::commit(Failures failures) {
 
 bool RecordEditor::commitTable(Table& table, Failures failures) const {
   if (failures == Failures::Unexamined) return static_cast<bool>(table.commit());
-  // Mends: a Save and Exit whose commit failed unseen would close the dialog as if the settings were stored
-  // while another workstation held them; it is told, and the edits stay pending with the row in hand.
+  // Mends: the editor's own opening closes with it, so a Save and Exit whose commit failed unseen would drop
+  // the edits as if they were stored; it is told, and the edits stay pending with the row in hand.
   return saveOrTell(session_, table);
 }
 

@@ -47,7 +47,8 @@ class RecordEditor : public forms::Form {
   /// Shows the first row. Call it once the boxes are made.
   void start();
 
-  /// Whether a failed commit is told (Save and Exit) or goes unexamined (a move in the logins).
+  /// Whether a failed commit is told (Save and Exit in an opening of the editor's own) or goes unexamined
+  /// (a move in the logins, and Save and Exit in the settings dialog's openings).
   enum class Failures { Told, Unexamined };
 
   /// Stores the edits. False when that failed, after a message when it is told.

@@ -4,6 +4,7 @@
 
 #include "app/login/sign_in.h"
 #include "app/settings/saving.h"
+#include "dealers/settings_tables.h"
 #include "documents/ui/mail_settings.h"
 #include "platform/forms/forms.h"
 #include "pricing/restrictions.h"
@@ -58,7 +59,8 @@ class UserMaintenance : public Form {
       : Form(session.caption("Maintain User's - " + properCase(session.login().gaccountname) + " Account")),
         session_(session),
         login_(session.login()),
-        logins_(session.open(table, {.buffered = true})) {
+        own_(settingsTables(session) ? std::nullopt : std::optional(session.open(table, {.buffered = true}))),
+        logins_(own_ ? *own_ : settingsTables(session)->rvaccount) {
     setSize(0, 440);
     staysOnTop();
     layOut(Column{
@@ -108,7 +110,7 @@ class UserMaintenance : public Form {
     add_.key(Key::F7).onRun([this] { addUser(); });
     setUpEmail_.key(Key::F8).onRun([this] { setUpEmail(); });
     remove_.key(Key::F9).onRun([this] { removeUser(); });
-    cancel_.key(Key::F12).cancels().onRun([this] { close(); });
+    cancel_.key(Key::F12).cancels().onRun([this] { cancel(); });
   }
 
   /// In the order of the tag, which is that of the names as stored.
@@ -215,15 +217,37 @@ class UserMaintenance : public Form {
       return;
     }
     for (CredentialRow& user : users_) user.protect();
-    // A commit that fails is told and the dialog stays open: closing as if saved would lose the new logins.
-    if (!saveOrTell(session_, logins_)) return;
-    if (const auto self = currentLogin(session_, logins_)) takeMailAndRights(login_, *self);
+    if (own_) {
+      // Mends: the dialog's own opening closes with it, so what a failed commit left pending would be lost
+      // unseen; this is told and the dialog stays.
+      if (!saveOrTell(session_, logins_)) return;
+    } else {
+      // What this could not store stays pending in the opening of "Data Entry Settings", whose Done stores
+      // it or tells why it cannot.
+      static_cast<void>(logins_.commit());
+    }
+    reloadOwnValues();
     close();
+  }
+
+  /// Drops every pending change of the logins, which leaves no user name in plain text for "Data Entry
+  /// Settings" to store later.
+  void cancel() {
+    logins_.revert();
+    reloadOwnValues();
+    close();
+  }
+
+  void reloadOwnValues() {
+    if (const auto self = currentLogin(session_, logins_)) takeMailAndRights(login_, *self);
   }
 
   Session& session_;
   Login& login_;
-  Table logins_;
+
+  /// Where "Data Entry Settings" is not open, the dialog opens the logins itself.
+  std::optional<Table> own_;
+  Table& logins_;
 
   /// As listed. Each remembers whether it is plain, which its authority no longer tells once it is edited.
   std::vector<CredentialRow> users_;

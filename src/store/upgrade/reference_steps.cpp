@@ -98,43 +98,4 @@ Steps accountAndReportSteps() {
   };
 }
 
-Steps acknowledgementSteps() {
-  Steps steps;
-  for (const std::string_view table : {"pendconf", "contemp", "confirmlog"}) {
-    steps.push_back({.table = table, .arming = Arming::LeavesAsItIs, .ifMissing = IfMissing::Create});
-  }
-  return steps;
-}
-
-Steps receivedOrderSteps() {
-  Steps steps;
-  for (const std::string_view table : {"kxwebsync", "susdupe", "diffretail"}) {
-    steps.push_back({.table = table, .arming = Arming::LeavesAsItIs, .ifMissing = IfMissing::Create});
-  }
-  return steps;
-}
-
-Steps ownPriceBookSteps() {
-  Steps steps;
-  // A dealer without a book of its own has these empty, and its lines go to the maker's books.
-  for (const std::string_view table :
-       {"kxmprashmedow", "kxmprashmedow15140", "kxmprigosf", "rvcstscrpt15140"}) {
-    steps.push_back({.table = table, .arming = Arming::LeavesAsItIs, .ifMissing = IfMissing::Create});
-  }
-  return steps;
-}
-
-}  // namespace rvde::upgrade
-
-namespace rvde::upgrade {
-
-Steps invoiceSteps() {
-  Steps steps;
-  for (const std::string_view table :
-       {"kxtrs", "kxiac", "invlog", "invtemp", "pendinv", "rvitxn", "rvcyclecount"}) {
-    steps.push_back({.table = table, .arming = Arming::LeavesAsItIs, .ifMissing = IfMissing::Create});
-  }
-  return steps;
-}
-
 }  // namespace rvde::upgrade

@@ -104,9 +104,6 @@ enum class Opening {
 enum class IfMissing {
   Fault,
   PassOver,
-
-  /// Makes the table empty in its current layout. Its changes are then not due.
-  Create,
 };
 
 struct Step {

@@ -31,12 +31,6 @@ Steps tableSteps(std::string_view version) {
   then(loginSteps());
   then(accountAndReportSteps());
   then(specialScreenSteps());
-  // The steps below only make their tables where they are missing and read no header, so coming after the
-  // special-screen fill rather than before it changes nothing.
-  then(acknowledgementSteps());
-  then(invoiceSteps());
-  then(receivedOrderSteps());
-  then(ownPriceBookSteps());
   return steps;
 }
 

@@ -33,21 +33,9 @@ Steps productSteps();
 Steps dealerSteps();
 Steps loginSteps();
 
-/// Makes a missing invoice record, template or log table, and the inventory's log and cycle-count codes.
-Steps invoiceSteps();
-
 /// Room for a password's hash. It is taken at every start, at a plant as well, whatever the version.
 Step loginPasswordWidthStep();
 Steps accountAndReportSteps();
-
-/// The plant's tables of acknowledgements and confirmations, and the dealers' templates for them.
-Steps acknowledgementSteps();
-
-/// What a plant records as it posts received EDT orders: web changes, suspected duplicates, changed prices.
-Steps receivedOrderSteps();
-
-/// The books of the dealer that is priced from its own, which other installations have empty.
-Steps ownPriceBookSteps();
 
 /// The fourteen steps of a transfer database's tables, and the fill of their blank special-screen fields.
 Steps transferSteps();

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "platform/os/paths.h"
-#include "schema/all_tables.h"
 #include "session/data_directory.h"
 #include "session/session.h"
 #include "store/schema_upgrade.h"
@@ -22,7 +21,7 @@ constexpr Decimal kSecondsBetweenTries = 0.05;
 void UpgradeRun::take(const Step& step) {
   const fs::path file = inAnyCase(folder_ / step.table.parent_path()) / step.table.filename();
   attempt([&] {
-    if (step.ifMissing != IfMissing::Fault && !Table::exists(file)) return createIfWanted(step, file);
+    if (step.ifMissing == IfMissing::PassOver && !Table::exists(file)) return;
     if (step.migrate) return migrate(step, file);
     change(step, file);
   });
@@ -54,13 +53,6 @@ void UpgradeRun::report(const std::string& fault) {
   session_.prompts().log(fault);
   const std::string_view again = triesAgain_ ? "\r\rThis update will be tried again at the next start." : "";
   session_.prompts().tell("Table Update", fault + std::string(again), Icon::Warning);
-}
-
-void UpgradeRun::createIfWanted(const Step& step, const fs::path& file) const {
-  if (step.ifMissing != IfMissing::Create) return;
-  const TableDefinition* definition = definitionOf(file.filename().string());
-  if (definition == nullptr) throw std::logic_error("No layout for " + file.string());
-  static_cast<void>(createTable(file.parent_path(), *definition));
 }
 
 void UpgradeRun::change(const Step& step, const fs::path& file) {

@@ -50,7 +50,6 @@ class UpgradeRun {
   void recordsPastLeftOutSteps() { triesAgain_ = false; }
 
  private:
-  void createIfWanted(const Step& step, const std::filesystem::path& file) const;
   void change(const Step& step, const std::filesystem::path& file);
   void migrate(const Step& step, const std::filesystem::path& file) const;
   void handle(const TableError& fault);

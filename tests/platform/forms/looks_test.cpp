@@ -47,6 +47,23 @@ TEST(Looks, APictureButtonAndAPictureHeadingShowTheirPicturesInPlaceOfWords) {
   form.close();
 }
 
+TEST(Looks, AKeyAloneOnTheFirstLineOfACaptionStandsOverTheWords) {
+  User user;
+  Form form("Keys");
+  Button beside("[F2]  Settings");
+  Button over("[F2]\nSettings");
+  beside.named("beside");
+  over.named("over");
+  form.layOut(Column{Across{beside, over, Space{}}});
+  user.open(form);
+  const User::Area besideArea = user.areaOf("beside");
+  const User::Area overArea = user.areaOf("over");
+  EXPECT_LT(overArea.right - overArea.left, besideArea.right - besideArea.left);
+  EXPECT_GT(overArea.bottom - overArea.top, besideArea.bottom - besideArea.top);
+  user.shot("key_over_words");
+  form.close();
+}
+
 TEST(Looks, AFaceThatTheComputerLacksGivesWayToItsMetricTwin) {
   User user;
   const auto widthIn = [](std::string face) {

@@ -70,7 +70,8 @@ class ButtonView : public PaintedView<Button> {
 
   QString subtitle() const { return shown_.isLarge() ? qt(textAfter(shown_.caption(), "\r")) : QString(); }
 
-  /// A line break in the caption starts a second line of words, under the first.
+  /// A line break in the caption starts a second line of words, under the first. A key alone on the first
+  /// line, as in "[F2]\nSettings", stands over the words.
   KeyedCaption caption() const {
     const std::string whole = shown_.isLarge() ? textBefore(shown_.caption(), "\r") : shown_.caption();
     const bool unreadPicture = !shown_.pictureFile().empty() && !hasPicture() && whole.empty();
@@ -89,7 +90,12 @@ class ButtonView : public PaintedView<Button> {
     return widest;
   }
 
+  static bool keyStandsOver(const KeyedCaption& text) {
+    return !text.key.isEmpty() && text.words.startsWith('\n');
+  }
+
   int contentWidth(const KeyedCaption& text) const {
+    if (keyStandsOver(text)) return pictureWidth(text) + std::max(keyCapWidth(text.key), wordsWidth(text));
     return pictureWidth(text) + keyCapWidth(text.key) + (text.key.isEmpty() ? 0 : 7) + wordsWidth(text);
   }
 
@@ -135,15 +141,29 @@ class ButtonView : public PaintedView<Button> {
       room.setLeft(room.left() + pictureWidth(text));
     }
     const QColor capText = !isEnabled() ? kFaint : filled ? kCard : kAccent;
-    drawKeyCap(painter, room, text.key, capText,
-               filled        ? QColor(255, 255, 255, 48)
-               : isEnabled() ? kIdleSelection
-                             : kBand);
-    if (!text.key.isEmpty()) room.setLeft(room.left() + keyCapWidth(text.key) + 7);
-    room.setWidth(wordsWidth(text));
+    const QColor capFill = filled ? QColor(255, 255, 255, 48) : isEnabled() ? kIdleSelection : kBand;
     painter.setFont(wordFont());
     painter.setPen(!isEnabled() ? kFaint : filled ? kCard : colourOr(shown_.look().text, kText));
+    if (keyStandsOver(text)) return paintKeyOverWords(painter, room, text, capText, capFill);
+    drawKeyCap(painter, room, text.key, capText, capFill);
+    if (!text.key.isEmpty()) room.setLeft(room.left() + keyCapWidth(text.key) + 7);
+    room.setWidth(wordsWidth(text));
     painter.drawText(room, Qt::AlignCenter | Qt::TextShowMnemonic, withAccessMark(text.words));
+  }
+
+  /// The key cap centred over the words, the two together in the middle of the button.
+  void paintKeyOverWords(QPainter& painter, QRect room, const KeyedCaption& text, const QColor& capText,
+                         const QColor& capFill) const {
+    constexpr int kCapHeight = 18;
+    const QString words = text.words.mid(1);
+    const int width = std::max(wordsWidth(text), keyCapWidth(text.key));
+    const int lineHeight = QFontMetrics(wordFont()).lineSpacing();
+    const int top = room.center().y() - (kCapHeight + lineHeight) / 2;
+    const int capWidth = keyCapWidth(text.key);
+    drawKeyCap(painter, QRect(room.left() + (width - capWidth) / 2, top, capWidth, kCapHeight), text.key,
+               capText, capFill);
+    painter.drawText(QRect(room.left(), top + kCapHeight, width, lineHeight),
+                     Qt::AlignCenter | Qt::TextShowMnemonic, withAccessMark(words));
   }
 
   QString withAccessMark(QString words) const {
