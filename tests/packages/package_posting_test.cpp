@@ -96,6 +96,34 @@ TEST_F(Packages, ARegularHalfScreenStaysAWindowScreen) {
   EXPECT_EQ(postNew("4722", "MR")[fscreen], "R");
 }
 
+// With a screen chosen before, a 4622 or 4722 takes the size last chosen, and a half screen of regular mesh
+// is an "H", of view mesh a "Y"; a full one an "F" or a "V".
+TEST_F(Packages, TheTwoSizeModelsTakeTheLastChosenSizeAndItsMesh) {
+  const struct {
+    const char *chosen, *package, *screen, *size;
+  } cases[] = {
+      {"RH ", "QM", "H", "H"},  {"VH ", "QM", "Y", "H"},  {"SF ", "QM", "F", "F"},
+      {"RH ", "P1N", "H", "H"}, {"YH ", "P1N", "Y", "H"}, {"R  ", "P1N", "F", "F"},
+  };
+  for (const auto& [chosen, package, screen, size] : cases) {
+    SCOPED_TRACE(std::string(chosen) + package);
+    order.lastChosen().set("fscreen", chosen);
+    const Row line = postNew("4622", package);
+    EXPECT_EQ(line[fscreen], screen);
+    EXPECT_EQ(line[fscreensiz], size);
+  }
+}
+
+// CR posted again takes the line back to the dual glazing that it gives, whatever upgrade the line had.
+TEST_F(Packages, ALaterCrPostingDualGlazesTheLine) {
+  Row line = desk.addLine(order, {"3121"});
+  line.set(fline, "QARN3");
+  line.set(fig_lites, 3);
+  line.set(fglovride1, "TG");
+  EXPECT_EQ(post(line, "CR", false)[fig_lites], 0);
+  EXPECT_EQ(line[fpackname], "CR");
+}
+
 TEST_F(Packages, ALaterPostingOfMrTakesTheLinesCoatingFromTheLastChosenAndKeepsItsOwnWithoutOne) {
   Row line = desk.addLine(order, {"6121"});
   line.set(flowe, "270N");
