@@ -466,6 +466,104 @@ TEST_F(GlobalCases, AnUpdateFromASubUnitIsLoggedUnderIt) {
 
 /// What a line given the package of another is stored with, where the package's posting cleared it: what
 /// its page shows, though no page showed it before the order was saved.
+TEST_F(GlobalCases, GasGoesOnEveryLineThatAsksForItWhateverItsBreatherTubes) {
+  Row source = line();
+  source.set(fargon, true);
+  source.set(fkargon, false);
+  Row breathing = line();
+  breathing.set(fbreather, true);
+  breathing.set(fargon, false);
+  breathing.set(fkargon, true);
+  EXPECT_TRUE(comglobalupdate(order, source, "FARGON").done);
+  EXPECT_TRUE(breathing[fargon]);
+  EXPECT_FALSE(breathing[fkargon]);
+}
+
+TEST_F(GlobalCases, AScreensFitFollowsTheNewCode) {
+  Row source = line();
+  source.set(fscreen, "F");
+  Row door = line("4622");
+  door.set(fscreen, "Y");
+  Row kept = line("4622");
+  kept.set(fscreen, "N");
+  EXPECT_TRUE(comglobalupdate(order, source, "FSCREEN").done);
+  EXPECT_EQ(door[fscreen], "R");  // the 46 and 47 models take the other mesh's code of the same kind
+  EXPECT_EQ(door[fscreensiz], "F");
+  EXPECT_EQ(kept[fscreen], "N");  // a code that is not translated stays
+  EXPECT_EQ(kept[fscreensiz], "F");
+}
+
+TEST_F(GlobalCases, TheUnitsOfAMullAreGivenScreensWithoutBeingSized) {
+  Row source = line();
+  source.set(fscreen, "F");
+  Row mull = line("N7MULL");
+  Row unit = desk.addUnit(order, mull, {"3121", 48, 36});
+  unit.set(fscreen, "N");
+  unit.set(fhorscrn, 0);
+  unit.set(fverscrn, 0);
+  EXPECT_TRUE(comglobalupdate(order, source, "FSCREEN").done);
+  EXPECT_EQ(unit[fscreen], "F");
+  EXPECT_EQ(unit[fhorscrn], 0) << "only the line is sized, and only when it opens";
+  EXPECT_EQ(unit[fverscrn], 0);
+}
+
+TEST_F(GlobalCases, AVentilatorBarIsPricedButTheLineIsNotSizedAgain) {
+  desk.changeReference(rvminsize::table).find(rvminsize::FMODELNO, "3121")->set(rvminsize::favglsmin, 20);
+  Row source = line();
+  source.set(fvntl, true);
+  source.set(fhorgl1, 22);
+  Row other = line();
+  other.set(fhorgl1, 22);
+  other.set(fversash1, 0);
+  EXPECT_TRUE(comglobalupdate(order, source, "FVNTL").done);
+  EXPECT_TRUE(other[fvntl]);
+  EXPECT_EQ(other[fversash1], 0);
+}
+
+// Each side that takes its paint brings the source's foam as it stands; the foam rules of the foam update
+// play no part here.
+TEST_F(GlobalCases, PaintBringsTheSourcesFoamAsItStands) {
+  struct {
+    std::string_view sourceFoam;
+    std::string_view model;
+    std::string_view foamBefore;
+  } const cases[] = {{"T", "3010", "F"}, {"F", "4622", "M"}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(std::string(row.sourceFoam) + " to " + std::string(row.model));
+    Row source = line();
+    setDecor(source, "BZLO");
+    source.set(ffoam, row.sourceFoam);
+    Row painted = line(row.model);
+    painted.set(ffoam, row.foamBefore);
+    EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
+    ASSERT_NE(FinishCodes::of(painted).decor(), "NONO");
+    EXPECT_EQ(painted[ffoam], row.sourceFoam);
+  }
+}
+
+// The package's posting clears the foam, which the push-down then makes "F"; a patio door of a package
+// without a door strength chosen is left without one. Nothing else is filled in.
+TEST_F(GlobalCases, AWholeOrderPackageWritesOnlyWhatItsPostingAndPushDownWrite) {
+  Row source = line();
+  source.set(fpackname, "MR");
+  source.set(fppackage, true);
+  Row slider = desk.addLine(order, {"3121", 36, 80});
+  slider.set(fpackname, "QM");
+  slider.set(ffoam, "T");
+  Row door = desk.addLine(order, {"3821", 36, 80});
+  door.set(fpackname, "QM");
+  door.set(fglstr, "39");
+  order.lastChosen().set("ffoam", "M");
+  order.lastChosen().set("fglstr", "30");
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
+  EXPECT_EQ(slider[fpackname], "MR");
+  EXPECT_EQ(slider[ffoam], "F");
+  EXPECT_EQ(door[fpackname], "MR");
+  EXPECT_EQ(door[ffoam], "F");
+  EXPECT_EQ(door[fglstr], "");
+}
+
 struct PackageLeftOver {
   std::string name;
   sample::Kind kind;
