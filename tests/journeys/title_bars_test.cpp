@@ -417,6 +417,10 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
   for (const Window& window : windows) check(window);
 }
 
+TEST_F(TitleBars, TheCustomColourDecorWindowStaysInFront) {
+  check({"custom colour decor", [this] { comcolorselect(order, bay, "", ""); }, {.onTop = true}});
+}
+
 TEST_F(TitleBars, TheMainWindowIsLeftThroughTheHomeScreenAlone) {
   expectDrawn(user.mainWindowBar(), {.controlBox = true, .closeBox = false, .maximise = true}, "main window");
 }

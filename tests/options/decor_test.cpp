@@ -80,6 +80,18 @@ TEST_F(Decor, ACasementHasItsScreenInsideAndKeepsItUntilAccepted) {
   EXPECT_EQ(line[fcaclr], "BK");
 }
 
+// A casement of no operating sash in any unit (a single window counts as one) loses its screen colour as
+// soon as its inside paint changes, and Cancel does not bring it back.
+TEST_F(Decor, ACasementOfNoOperatingUnitLosesItsScreenColourAsTheInsideChanges) {
+  Row line = add("3411");
+  line.set(fscreenclr, "ZS");
+  DecorSelection selection(desk.order, line, "NO", "NO");
+  selection.chooseOutside("BK");
+  EXPECT_EQ(line[fscreenclr], "ZS");
+  selection.chooseInside("BK");
+  EXPECT_EQ(line[fscreenclr], "");
+}
+
 TEST_F(Decor, APatioDoorGetsTheHandleOfItsPaint) {
   const struct {
     ChosenDecor decor;
