@@ -97,13 +97,13 @@ TEST_F(Packages, ARegularHalfScreenStaysAWindowScreen) {
 }
 
 // With a screen chosen before, a 4622 or 4722 takes the size last chosen, and a half screen of regular mesh
-// is an "H", of view mesh a "Y"; a full one an "F" or a "V".
-TEST_F(Packages, TheTwoSizeModelsTakeTheLastChosenSizeAndItsMesh) {
+// is an "R" (a window's list has no "H"), of view mesh a "Y"; a full one an "F" or a "V".
+TEST_F(Packages, TheTwoSizeModelsTakeTheLastChosenSizeAndItsMeshAsAWindowScreen) {
   const struct {
     const char *chosen, *package, *screen, *size;
   } cases[] = {
-      {"RH ", "QM", "H", "H"},  {"VH ", "QM", "Y", "H"},  {"SF ", "QM", "F", "F"},
-      {"RH ", "P1N", "H", "H"}, {"YH ", "P1N", "Y", "H"}, {"R  ", "P1N", "F", "F"},
+      {"RH ", "QM", "R", "H"},  {"VH ", "QM", "Y", "H"},  {"SF ", "QM", "F", "F"},
+      {"RH ", "P1N", "R", "H"}, {"YH ", "P1N", "Y", "H"}, {"R  ", "P1N", "F", "F"},
   };
   for (const auto& [chosen, package, screen, size] : cases) {
     SCOPED_TRACE(std::string(chosen) + package);
@@ -114,14 +114,18 @@ TEST_F(Packages, TheTwoSizeModelsTakeTheLastChosenSizeAndItsMesh) {
   }
 }
 
-// CR posted again takes the line back to the dual glazing that it gives, whatever upgrade the line had.
-TEST_F(Packages, ALaterCrPostingDualGlazesTheLine) {
-  Row line = desk.addLine(order, {"3121"});
-  line.set(fline, "QARN3");
-  line.set(fig_lites, 3);
-  line.set(fglovride1, "TG");
-  EXPECT_EQ(post(line, "CR", false)[fig_lites], 0);
-  EXPECT_EQ(line[fpackname], "CR");
+// CR posted again (as the unit count does after it rebuilds the units) takes a line back to the dual glazing
+// it gives, but leaves a triple glazing that the user chose as an upgrade.
+TEST_F(Packages, ALaterCrPostingDualGlazesTheLineButKeepsAChosenTripleGlazing) {
+  for (const auto& [upgrade, panes] : {std::pair{"TG", 3}, {"3S", 3}, {"N", 0}, {"", 0}}) {
+    SCOPED_TRACE(upgrade);
+    Row line = desk.addLine(order, {"3121"});
+    line.set(fline, "QARN3");
+    line.set(fig_lites, 3);
+    line.set(fglovride1, upgrade);
+    EXPECT_EQ(post(line, "CR", false)[fig_lites], panes);
+    EXPECT_EQ(line[fpackname], "CR");
+  }
 }
 
 TEST_F(Packages, ALaterPostingOfMrTakesTheLinesCoatingFromTheLastChosenAndKeepsItsOwnWithoutOne) {
