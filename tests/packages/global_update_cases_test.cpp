@@ -464,22 +464,28 @@ TEST_F(GlobalCases, AnUpdateFromASubUnitIsLoggedUnderIt) {
   EXPECT_THAT(log(), HasSubstr("(1)  Global Modification Performed on Foam Fill  -  New Value = M."));
 }
 
-/// What a line given the package of another is stored with, where the package's posting cleared it: what
-/// its page shows, though no page showed it before the order was saved.
-TEST_F(GlobalCases, GasGoesOnEveryLineThatAsksForItWhateverItsBreatherTubes) {
+// Krypton, like argon, stays out of a unit whose breather tubes would let it out; the other lines take it.
+TEST_F(GlobalCases, KryptonIsNotFilledIntoALineWithBreatherTubesEither) {
   Row source = line();
-  source.set(fargon, true);
-  source.set(fkargon, false);
+  source.set(fargon, false);
+  source.set(fkargon, true);
   Row breathing = line();
   breathing.set(fbreather, true);
   breathing.set(fargon, false);
-  breathing.set(fkargon, true);
+  breathing.set(fkargon, false);
+  Row sealed = line();
+  sealed.set(fargon, true);
   EXPECT_TRUE(comglobalupdate(order, source, "FARGON").done);
-  EXPECT_TRUE(breathing[fargon]);
   EXPECT_FALSE(breathing[fkargon]);
+  EXPECT_FALSE(breathing[fargon]);
+  EXPECT_TRUE(breathing[fbreather]);
+  EXPECT_TRUE(sealed[fkargon]);
+  EXPECT_FALSE(sealed[fargon]);
 }
 
-TEST_F(GlobalCases, AScreensFitFollowsTheNewCode) {
+// The fit goes by the code a line ends with: a 46 or 47 model keeps a half screen half in the new mesh, and a
+// line left without a screen gets no fit, which would have its screen sized and ordered.
+TEST_F(GlobalCases, AScreensFitFollowsTheCodeTheLineIsLeftWithSoAHalfOrNoScreenIsNeverFitFull) {
   Row source = line();
   source.set(fscreen, "F");
   Row door = line("4622");
@@ -488,36 +494,44 @@ TEST_F(GlobalCases, AScreensFitFollowsTheNewCode) {
   kept.set(fscreen, "N");
   EXPECT_TRUE(comglobalupdate(order, source, "FSCREEN").done);
   EXPECT_EQ(door[fscreen], "R");  // the 46 and 47 models take the other mesh's code of the same kind
-  EXPECT_EQ(door[fscreensiz], "F");
+  EXPECT_EQ(door[fscreensiz], "H");
   EXPECT_EQ(kept[fscreen], "N");  // a code that is not translated stays
-  EXPECT_EQ(kept[fscreensiz], "F");
+  EXPECT_EQ(kept[fscreensiz], "");
+  EXPECT_EQ(kept[fhorscrn], 0);
 }
 
-TEST_F(GlobalCases, TheUnitsOfAMullAreGivenScreensWithoutBeingSized) {
+// A mull has no sash of its own, yet the screens its units are given are sized for them and priced on it.
+TEST_F(GlobalCases, TheUnitsOfAMullGivenScreensAreSizedAndTheMullIsRepriced) {
   Row source = line();
   source.set(fscreen, "F");
   Row mull = line("N7MULL");
   Row unit = desk.addUnit(order, mull, {"3121", 48, 36});
+  sizeUnit(desk.session, order.header(), {mull, unit});
   unit.set(fscreen, "N");
   unit.set(fhorscrn, 0);
   unit.set(fverscrn, 0);
+  mull.set(fretail, 12345);
   EXPECT_TRUE(comglobalupdate(order, source, "FSCREEN").done);
   EXPECT_EQ(unit[fscreen], "F");
-  EXPECT_EQ(unit[fhorscrn], 0) << "only the line is sized, and only when it opens";
-  EXPECT_EQ(unit[fverscrn], 0);
+  EXPECT_GT(unit[fhorscrn], 0);
+  EXPECT_GT(unit[fverscrn], 0);
+  EXPECT_NE(mull[fretail], 12345);
 }
 
-TEST_F(GlobalCases, AVentilatorBarIsPricedButTheLineIsNotSizedAgain) {
+// A ventilator bar takes its deduction off the glass height, so a line that takes one has its glass sized again.
+TEST_F(GlobalCases, ALineThatTakesAVentilatorBarHasItsGlassSizedForIt) {
   desk.changeReference(rvminsize::table).find(rvminsize::FMODELNO, "3121")->set(rvminsize::favglsmin, 20);
+  model("3121").set(kxwin::fvntl_adj, 1.25);
   Row source = line();
   source.set(fvntl, true);
   source.set(fhorgl1, 22);
   Row other = line();
+  sizeUnit(desk.session, order.header(), other);
   other.set(fhorgl1, 22);
-  other.set(fversash1, 0);
+  const Decimal glassHeight = other[fvergl1];
   EXPECT_TRUE(comglobalupdate(order, source, "FVNTL").done);
   EXPECT_TRUE(other[fvntl]);
-  EXPECT_EQ(other[fversash1], 0);
+  EXPECT_EQ(other[fvergl1], glassHeight - 1.25);
 }
 
 // Each side that takes its paint brings the source's foam as it stands; the foam rules of the foam update
@@ -564,6 +578,8 @@ TEST_F(GlobalCases, AWholeOrderPackageWritesOnlyWhatItsPostingAndPushDownWrite) 
   EXPECT_EQ(door[fglstr], "");
 }
 
+/// What a line given the package of another is stored with, where the package's posting cleared it: what
+/// its page shows, though no page showed it before the order was saved.
 struct PackageLeftOver {
   std::string name;
   sample::Kind kind;
