@@ -4,6 +4,8 @@
 
 #include "geometry/size_chain.h"
 #include "options/window_pages.h"
+#include "packages/global_update.h"
+#include "platform/base/text.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
@@ -298,6 +300,39 @@ TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachL
   EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglassty2", "optFgltmprd2", "optFlowe",
                            "optFglstr", "optFgloa", "optFglovride1", "optFargon"}),
               ElementsAre("optFglassty1", "optFgltmprd1", "optFglassty2", "optFgltmprd2"));
+}
+
+// The package's posting clears the foam and, on a patio door with no door strength chosen, the strength,
+// which a line's page fills when it is shown. The update fills them as the page would, so that an order saved
+// straight after it does not change when its lines are shown.
+TEST(GlobalPackage, ALineGivenTheOrdersPackageDoesNotChangeWhenItsPageIsShownAfterwards) {
+  OptionDesk desk;
+  OpenOrder& order = desk.order;
+  Row source = desk.addLine(order, {"3121", 48, 36});
+  source.set(fpackname, "MR");
+  source.set(fppackage, true);
+  Row slider = desk.addLine(order, {"3121", 36, 80});
+  slider.set(fpackname, "QM");
+  slider.set(ffoam, "T");
+  Row door = desk.addLine(order, {"3821", 36, 80});
+  door.set(fpackname, "QM");
+  door.set(fglstr, "39");
+  order.lastChosen().set("ffoam", "M");
+  order.lastChosen().set("fglstr", "30");
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
+  order.currentLine().ginitialpackageselection = false;
+  for (Row& line : {std::ref(slider), std::ref(door)}) {
+    SCOPED_TRACE(line[fmodelno]);
+    EXPECT_EQ(line[fpackname], "MR");
+    const std::string foam = line[ffoam];
+    const std::string strength = line[fglstr];
+    EXPECT_FALSE(isBlank(foam));
+    EXPECT_FALSE(isBlank(strength));
+    desk.show(line);
+    EXPECT_EQ(line[ffoam], foam);
+    EXPECT_EQ(line[fglstr], strength);
+  }
 }
 
 }  // namespace

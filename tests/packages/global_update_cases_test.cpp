@@ -6,6 +6,7 @@
 #include "geometry/test_rows.h"
 #include "packages/global_update.h"
 #include "packages/global_update_rules.h"
+#include "pricing/line_price.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/option_tables.h"
@@ -534,30 +535,28 @@ TEST_F(GlobalCases, ALineThatTakesAVentilatorBarHasItsGlassSizedForIt) {
   EXPECT_EQ(other[fvergl1], glassHeight - 1.25);
 }
 
-// Each side that takes its paint brings the source's foam as it stands; the foam rules of the foam update
-// play no part here.
-TEST_F(GlobalCases, PaintBringsTheSourcesFoamAsItStands) {
-  struct {
-    std::string_view sourceFoam;
-    std::string_view model;
-    std::string_view foamBefore;
-  } const cases[] = {{"T", "3010", "F"}, {"F", "4622", "M"}};
-  for (const auto& row : cases) {
-    SCOPED_TRACE(std::string(row.sourceFoam) + " to " + std::string(row.model));
-    Row source = line();
-    setDecor(source, "BZLO");
-    source.set(ffoam, row.sourceFoam);
-    Row painted = line(row.model);
-    painted.set(ffoam, row.foamBefore);
-    EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
-    ASSERT_NE(FinishCodes::of(painted).decor(), "NONO");
-    EXPECT_EQ(painted[ffoam], row.sourceFoam);
-  }
+// Paint from a sash filled frame and sash brings a picture window the frame foam that it can have, and the
+// price of that: sash foam on a window without a sash would be charged for work the plant cannot do.
+TEST_F(GlobalCases, PaintNeverBringsAPictureWindowTheSashFoamItCannotHaveNorItsPrice) {
+  Row source = line();
+  setDecor(source, "BZLO");
+  source.set(ffoam, "T");
+  Row painted = line("3010");
+  painted.set(ffoam, "F");
+  EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
+  ASSERT_NE(FinishCodes::of(painted).decor(), "NONO");
+  EXPECT_EQ(painted[ffoam], "M");
+
+  Row frameFoam = painted.copy();
+  const Decimal withFrameFoam = comcalcprice(order, frameFoam);
+  frameFoam.set(ffoam, "T");
+  EXPECT_EQ(painted[fretail], withFrameFoam);
+  EXPECT_NE(comcalcprice(order, frameFoam), withFrameFoam);
 }
 
 // The package's posting clears the foam, which the push-down then makes "F"; a patio door of a package
-// without a door strength chosen is left without one. Nothing else is filled in.
-TEST_F(GlobalCases, AWholeOrderPackageWritesOnlyWhatItsPostingAndPushDownWrite) {
+// without a door strength chosen is left without one, and takes the strength its page would give it.
+TEST_F(GlobalCases, AWholeOrderPackageFillsInOnlyTheDoorStrengthThatThePageWouldGive) {
   Row source = line();
   source.set(fpackname, "MR");
   source.set(fppackage, true);
@@ -575,7 +574,7 @@ TEST_F(GlobalCases, AWholeOrderPackageWritesOnlyWhatItsPostingAndPushDownWrite) 
   EXPECT_EQ(slider[ffoam], "F");
   EXPECT_EQ(door[fpackname], "MR");
   EXPECT_EQ(door[ffoam], "F");
-  EXPECT_EQ(door[fglstr], "");
+  EXPECT_EQ(door[fglstr], "31");
 }
 
 /// What a line given the package of another is stored with, where the package's posting cleared it: what
@@ -613,15 +612,16 @@ TEST_P(PackageToAnUnseenLine, IsStoredWithTheFoamAndStrengthThatItsPageShows) {
   EXPECT_EQ(line[fglstr], given.strength);
 }
 
-// The double hung's default foam is "M", and a patio door's strength "31" where none was chosen for doors.
+// The posting leaves "No" foam, which the push-down writes, except on a double hung, whose list has no "No"
+// and whose default foam is "M"; and a patio door's strength is "31" where none was chosen for doors.
 INSTANTIATE_TEST_SUITE_P(
     Sample, PackageToAnUnseenLine,
     testing::Values(
         PackageLeftOver{"DoubleHungAtThePlant", sample::Kind::Plant, "4622", "", "", "M", "22"},
         PackageLeftOver{"DoubleHungAfterNoFoam", sample::Kind::Plant, "4622", "F", "22", "M", "22"},
         PackageLeftOver{"DoubleHungAfterFrameAndSash", sample::Kind::Plant, "4622", "T", "22", "T", "22"},
-        PackageLeftOver{"SliderAfterMainFrame", sample::Kind::Dealer, "3121", "M", "22", "M", "22"},
-        PackageLeftOver{"PictureAfterFrameAndSash", sample::Kind::Dealer, "3010", "T", "", "M", "22"},
+        PackageLeftOver{"SliderAfterMainFrame", sample::Kind::Dealer, "3121", "M", "22", "F", "22"},
+        PackageLeftOver{"PictureAfterFrameAndSash", sample::Kind::Dealer, "3010", "T", "", "F", "22"},
         PackageLeftOver{"PatioDoorAfterAWindowsStrength", sample::Kind::Dealer, "3821", "", "30", "F", "31"}),
     [](const auto& test) { return test.param.name; });
 
