@@ -80,16 +80,20 @@ TEST_F(Decor, ACasementHasItsScreenInsideAndKeepsItUntilAccepted) {
   EXPECT_EQ(line[fcaclr], "BK");
 }
 
-// A casement of no operating sash in any unit (a single window counts as one) loses its screen colour as
-// soon as its inside paint changes, and Cancel does not bring it back.
-TEST_F(Decor, ACasementOfNoOperatingUnitLosesItsScreenColourAsTheInsideChanges) {
+// A single casement counts as one whose units do not open, yet it opens and has its screen: a change of its
+// inside paint takes its screen colour only on Accept, so that Cancel leaves it as it was.
+TEST_F(Decor, ACancelledDecorLeavesASingleCasementItsScreenColour) {
   Row line = add("3411");
   line.set(fscreenclr, "ZS");
-  DecorSelection selection(desk.order, line, "NO", "NO");
-  selection.chooseOutside("BK");
+  const std::string decor = FinishCodes::of(line).decor();
+  {
+    DecorSelection selection(desk.order, line, "NO", "NO");
+    selection.chooseOutside("BK");
+    selection.chooseInside("BK");
+    selection.clearAll();
+  }
   EXPECT_EQ(line[fscreenclr], "ZS");
-  selection.chooseInside("BK");
-  EXPECT_EQ(line[fscreenclr], "");
+  EXPECT_EQ(FinishCodes::of(line).decor(), decor);
 }
 
 TEST_F(Decor, APatioDoorGetsTheHandleOfItsPaint) {
