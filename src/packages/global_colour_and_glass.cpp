@@ -327,8 +327,9 @@ void removeScreen(Row& record) {
 }
 
 /// The fit goes by the screen that the record now has: full for a full screen of either mesh.
-// Mends: fitted by the new value, a 46 or 47 window whose half screen is kept half in the other mesh would go on
-// the screen order as a full screen, and a record left with no screen would get a fit and be sized for one.
+// Mends: fitted by the new value, a 46 or 47 window whose half screen is kept half in the other mesh would go
+// on the screen order as a full screen, and a record left with no screen would get a fit and be sized for
+// one.
 void fitScreen(Row& record) {
   const std::string code = record[fscreen];
   if (code == "N") return record.setBlank(fscreensiz);
@@ -348,8 +349,8 @@ void screenMull(Run& run, Row& line, const std::string& value) {
     }
     translateForUnit(unit, value, sourceModel);
     fitScreen(unit);
-    // Mends: a unit given a screen and not sized for it would go on the screen order with no size, as its line
-    // sizes only its own screen.
+    // Mends: a unit given a screen and not sized for it would go on the screen order with no size, as its
+    // line sizes only its own screen.
     run.follow(S, {line, unit});
   }
   if (line[foperate] > 0) {

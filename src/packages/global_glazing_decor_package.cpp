@@ -224,10 +224,11 @@ void clearFrost(Row& line) {
   if (trim(line[fpackname]) != "R4" && !frost.empty() && frost != "N") line.set(ffrost, "N");
 }
 
-/// What the posting cleared and a line's page would fill in when it is shown: the glass strength of a row left
-/// without one, and the foam of a model whose list has no "No".
+/// What the posting cleared and a line's page would fill in when it is shown: the glass strength of a row
+/// left without one, and the foam of a model whose list has no "No".
 // Mends: a line given the package is saved before it is shown; a patio door would be stored with no glass
-// strength and a 4622 with no foam, which it always has, and both would change the moment their page is shown.
+// strength and a 4622 with no foam, which it always has, and both would change the moment their page is
+// shown.
 void fillClearedOptions(Run& run, Row& line) {
   if (line[fnumunits] > 0) {
     for (Row& unit : run.order.unitsOf(line)) {

@@ -19,8 +19,8 @@ bool asksForGas(Run& run, const Row& record, Place) {
 }
 
 /// The gas is the line's, which the push-down gives its units; a unit that takes gas has its line take it.
-// Mends: a line with breather tubes would be ordered, and charged, with a gas fill that its tubes let out; the
-// breather case and the gas list each keep the two apart, so it is never filled.
+// Mends: a line with breather tubes would be ordered, and charged, with a gas fill that its tubes let out;
+// the breather case and the gas list each keep the two apart, so it is never filled.
 Written fillLine(Run& run, LineUnit rows, Place) {
   Row& line = rows.line;
   const bool breathes = line[fbreather];

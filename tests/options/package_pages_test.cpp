@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "geometry/size_chain.h"
+#include "options/page_conditions.h"
 #include "options/window_pages.h"
 #include "packages/global_update.h"
 #include "platform/base/text.h"
@@ -54,6 +55,41 @@ TEST_F(PackagePages, QmAndMrAskInTheirOwnOrder) {
   EXPECT_THAT(order(),
               ElementsAre("optFfoam", "optFvntl", "optFvstop", "optFopening", "optFlowe", "optFargon",
                           "optFbreather", "optFglspacer", "optFpreserve", "optFcomment", "optFgridPage1"));
+}
+
+// The pages of CR, GOOD, 27, NP, STRIP, CPLUS, R4, BEST, BETTR and the wub packages find the model's first
+// characters, as the field holds them, in a list of codes, ignoring case: a lower-case model, a one-figure
+// one padded with a blank, or a piece across two codes reads as the list holds it. The other pages ask how
+// the model begins.
+TEST_F(PackagePages, TheDealerAndFixedGlassPagesFindTheModelsStartInTheirListsOfCodes) {
+  const struct {
+    const char* model;
+    bool accessories, ventStops, ventSide, rollers, blinds;
+  } cases[] = {
+      {"3121", true, true, false, false, false},  {"3411", false, true, false, false, true},
+      {"rm20", false, true, false, false, false}, {"4", false, true, false, false, false},
+      {"6", true, true, false, false, false},     {"2,68", true, true, true, false, false},
+      {"22,4", true, true, false, false, true},   {"4722", true, false, false, false, true},
+      {"1010", false, true, false, false, false}, {"5821", true, true, false, true, false},
+  };
+  Row line = sized({"3121", 48, 36}, "CR");
+  desk.show(line);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.model);
+    line.set(fmodelno, test.model);
+    line.set(fglass, 4);  // so that only the screen doors' own alternative gives the vent side
+    line.set(foperate, 1);
+    const PageBuild build(desk.form.activePage());
+    EXPECT_EQ(when::takesListedAccessories(build), test.accessories);
+    EXPECT_EQ(when::takesListedVentStops(build), test.ventStops);
+    EXPECT_EQ(when::takesListedVentSide(build), test.ventSide);
+    EXPECT_EQ(when::takesListedScreenRollers(build), test.rollers);
+    EXPECT_EQ(when::takesListedBlinds(build), test.blinds);
+  }
+  line.set(fmodelno, "rm20");
+  EXPECT_TRUE(when::takesAccessories(PageBuild(desk.form.activePage())));
+  line.set(fmodelno, "2,68");
+  EXPECT_FALSE(when::takesVentSide(PageBuild(desk.form.activePage())));
 }
 
 TEST_F(PackagePages, OnlyMrOffersFlatTrimToAShapedWindow) {

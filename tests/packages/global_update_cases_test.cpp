@@ -519,7 +519,8 @@ TEST_F(GlobalCases, TheUnitsOfAMullGivenScreensAreSizedAndTheMullIsRepriced) {
   EXPECT_NE(mull[fretail], 12345);
 }
 
-// A ventilator bar takes its deduction off the glass height, so a line that takes one has its glass sized again.
+// A ventilator bar takes its deduction off the glass height, so a line that takes one has its glass sized
+// again.
 TEST_F(GlobalCases, ALineThatTakesAVentilatorBarHasItsGlassSizedForIt) {
   desk.changeReference(rvminsize::table).find(rvminsize::FMODELNO, "3121")->set(rvminsize::favglsmin, 20);
   model("3121").set(kxwin::fvntl_adj, 1.25);
