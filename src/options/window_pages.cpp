@@ -43,12 +43,17 @@ struct ModelTests {
   bool (*ventSide)(const PageBuild&);
   bool (*screenRollers)(const PageBuild&);
   bool (*blinds)(const PageBuild&);
+  OptionHandler baseWidth;
+  OptionHandler shortLeg;
 };
 
-constexpr ModelTests kByStart{takesAccessories, takesVentStops, takesVentSide, takesScreenRollers,
-                              takesBlinds};
-constexpr ModelTests kByList{takesListedAccessories, takesListedVentStops, takesListedVentSide,
-                             takesListedScreenRollers, takesListedBlinds};
+constexpr ModelTests kByStart{takesAccessories,       takesVentStops, takesVentSide,
+                              takesScreenRollers,     takesBlinds,    do_fhorshelf_specshapes,
+                              do_fvershelf_specshapes};
+constexpr ModelTests kByList{
+    takesListedAccessories,        takesListedVentStops, takesListedVentSide,
+    takesListedScreenRollers,      takesListedBlinds,    do_fhorshelf_specshapes_listed,
+    do_fvershelf_specshapes_listed};
 
 template <const ModelTests& Tests>
 bool takesAccessoriesInQm(const PageBuild& build) {
@@ -136,8 +141,8 @@ constexpr PageStep kVentsAndShapes[] = {
     {do_fvntl, takesVentilator, kLine},
     {do_fvstop, Tests.ventStops},
     {do_fplunglock, takesPackagePlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {Tests.baseWidth},
+    {Tests.shortLeg},
 };
 
 template <const ModelTests& Tests>
@@ -187,8 +192,8 @@ constexpr PageStep kQmPage[] = {
     {do_fvstop, Tests.ventStops},
     {do_fplunglock, takesPackagePlungeLock},
     {do_fvntl, takesVentilator, kLine},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {Tests.baseWidth},
+    {Tests.shortLeg},
     {run<kPackageHardwareAndScreen<Tests>>},
     {run<kPackageGlass<Tests>>},
     {run<kSpacerAndFilm>},
@@ -483,8 +488,8 @@ constexpr PageStep kR4Page[] = {
     {do_mulls, mulled, kLine},
     {do_bay_unitsize, onUnitPage},
     {do_fplunglock, takesPackagePlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {do_fhorshelf_specshapes_listed},
+    {do_fvershelf_specshapes_listed},
     {do_frfin, onLinePage, kLine},
     {do_ffoam, takesFoam, kLine},
     {do_fmfstiff},
@@ -509,8 +514,8 @@ constexpr PageStep kNorthluxPage[] = {
     {do_forient_mulls, mulled, kLine},
     {do_mulls, mulled, kLine},
     {do_bay_unitsize, onUnitPage},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {do_fhorshelf_specshapes_listed},
+    {do_fvershelf_specshapes_listed},
     {do_frfin, onLinePage, kLine},
     {do_ffoam, takesFoam, kLine},
     {do_fmfstiff},

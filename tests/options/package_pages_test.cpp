@@ -92,6 +92,16 @@ TEST_F(PackagePages, TheDealerAndFixedGlassPagesFindTheModelsStartInTheirListsOf
   EXPECT_FALSE(when::takesVentSide(PageBuild(desk.form.activePage())));
 }
 
+// A shape's suffix need only be found in the list of shapes on those pages, whatever its letter case.
+TEST_F(PackagePages, TheDealerPagesFindAShapeByAPieceOfItsSuffixInAnyCase) {
+  for (const auto& [package, listed] : {std::pair{"CR", true}, {"R4", true}, {"QM", false}, {"MR", false}}) {
+    Row line = sized({"3010TRA", 48, 36}, package);
+    line.set(fmodelno, "3010pe");
+    desk.show(line);
+    EXPECT_EQ(desk.form.activePage().has("optFhorshelf"), listed) << package;
+  }
+}
+
 TEST_F(PackagePages, OnlyMrOffersFlatTrimToAShapedWindow) {
   desk.show(sized({"3010LR", 48, 24}, "MR"));
   EXPECT_THAT(inPageOrder({"optFrfin", "optFflattrim", "optFfoam"}),
