@@ -38,8 +38,8 @@ bool isRetractableScreenDoor(const PageBuild& build) {
   return beginsWithOneOf(model(build), {"6832", "6843"});
 }
 
-/// The first `count` characters of the model are found in `codes`, ignoring case: a model shorter than a code
-/// may then be found inside one.
+/// The first `count` characters of the model, blanks after its end included, are found in `codes`, ignoring
+/// case: a one-figure model "4 " is found in "34 35 RM".
 bool startIsListed(std::string_view model, int count, std::string_view codes) {
   return occursInAnyCase(firstChars(model, count), codes);
 }
