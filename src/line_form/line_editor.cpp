@@ -334,8 +334,7 @@ void LineEditor::offerStockDoorSizes() {
 }
 
 void LineEditor::refreshRatings() {
-  // Worked out with a screen accessory in hand too: a delete can leave one there, and the averages must then
-  // lose the window it took.
+  // Worked out with a screen accessory in hand too (see the ratings).
   weightednfrc(order());
 }
 

@@ -45,6 +45,10 @@ void do_fopening(PageBuild& build, Row& record);
 void do_fventopn(PageBuild& build, Row& record);
 void do_fhorshelf_specshapes(PageBuild& build, Row& record);
 void do_fvershelf_specshapes(PageBuild& build, Row& record);
+/// The same entries on the dealer and fixed-glass package pages, which need only find the model's suffix in
+/// their list of shapes, ignoring case.
+void do_fhorshelf_specshapes_listed(PageBuild& build, Row& record);
+void do_fvershelf_specshapes_listed(PageBuild& build, Row& record);
 
 // Screens.
 

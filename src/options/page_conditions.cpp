@@ -31,11 +31,27 @@ bool isOneUnit(const PageBuild& build) {
   return onUnitPage(build) || build.line[fnumunits] <= 0;
 }
 
-// The model tests below compare whole codes at the start of the model. Read as pieces of a list of codes, a
-// model shorter than a code ("46", "683") would count as that code's series.
+// The standard page and the pages of QM, MR, P1N, SS1 and the XV packages test how the model begins; the
+// other package pages find its first characters in a list of codes.
 
 bool isRetractableScreenDoor(const PageBuild& build) {
   return beginsWithOneOf(model(build), {"6832", "6843"});
+}
+
+/// The first `count` characters of the model, blanks after its end included, are found in `codes`, ignoring
+/// case: a one-figure model "4 " is found in "34 35 RM".
+bool startIsListed(std::string_view model, int count, std::string_view codes) {
+  return occursInAnyCase(firstChars(model, count), codes);
+}
+
+bool takesVentSideOr(const PageBuild& build, bool retractableScreenDoor) {
+  if (retractableScreenDoor) return true;
+  if (build.row[fwindows] > 1) return false;
+  return isAtPlant(build.session) || (build.row[fglass] != 4 && build.row[foperate] != 2);
+}
+
+bool takesScreenRollersUnless(const PageBuild& build, bool retractableScreenDoor) {
+  return isOneUnit(build) && style(build) == '8' && build.row[foperate] > 0 && !retractableScreenDoor;
 }
 
 }  // namespace
@@ -84,7 +100,6 @@ bool glazingIsPrompted(const PageBuild& build) {
   return onLinePage(build) && build.lCreateFglovride;
 }
 
-// By the start of the model: read as a piece of "34 35 RM", a one-figure model "4" or "5" would lose them.
 bool takesAccessories(const PageBuild& build) {
   return onLinePage(build) && !beginsWithOneOf(lineModel(build), {"1", "34", "35", "RM"});
 }
@@ -116,9 +131,7 @@ bool takesOpening(const PageBuild& build) {
 }
 
 bool takesVentSide(const PageBuild& build) {
-  if (isRetractableScreenDoor(build)) return true;
-  if (build.row[fwindows] > 1) return false;
-  return isAtPlant(build.session) || (build.row[fglass] != 4 && build.row[foperate] != 2);
+  return takesVentSideOr(build, isRetractableScreenDoor(build));
 }
 
 bool takesSashHardware(const PageBuild& build) {
@@ -138,13 +151,33 @@ bool takesDoorLock(const PageBuild& build) {
 }
 
 bool takesScreenRollers(const PageBuild& build) {
-  return isOneUnit(build) && style(build) == '8' && build.row[foperate] > 0 &&
-         !isRetractableScreenDoor(build);
+  return takesScreenRollersUnless(build, isRetractableScreenDoor(build));
 }
 
 bool takesBlinds(const PageBuild& build) {
   return onLinePage(build) &&
          beginsWithOneOf(model(build), {"4622", "4722", "3411", "3410", "3511", "3821", "6821"});
+}
+
+bool takesListedAccessories(const PageBuild& build) {
+  const std::string line = lineModel(build);
+  return onLinePage(build) && charAt(line, 1) != '1' && !startIsListed(line, 2, "34 35 RM");
+}
+
+bool takesListedVentStops(const PageBuild& build) {
+  return isOneUnit(build) && !startIsListed(model(build), 2, "46,47");
+}
+
+bool takesListedVentSide(const PageBuild& build) {
+  return takesVentSideOr(build, startIsListed(model(build), 4, "6832,6843"));
+}
+
+bool takesListedScreenRollers(const PageBuild& build) {
+  return takesScreenRollersUnless(build, startIsListed(model(build), 4, "6832,6843"));
+}
+
+bool takesListedBlinds(const PageBuild& build) {
+  return onLinePage(build) && startIsListed(model(build), 4, "4622,4722,3411,3410,3511,3821,6821");
 }
 
 bool takesCustomerComment(const PageBuild& build) {

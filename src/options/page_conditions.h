@@ -43,4 +43,14 @@ bool takesScreenRollers(const PageBuild& build);
 bool takesBlinds(const PageBuild& build);
 bool takesCustomerComment(const PageBuild& build);
 
+// The pages of the packages that a dealer or the glass alone decides (CR, GOOD, 27, NP, STRIP, CPLUS, R4,
+// BEST, BETTR, TORVA, ZELKA, PAVEN) find the model's first characters in a list of codes, ignoring case,
+// where the other pages ask how the model begins.
+
+bool takesListedAccessories(const PageBuild& build);
+bool takesListedVentStops(const PageBuild& build);
+bool takesListedVentSide(const PageBuild& build);
+bool takesListedScreenRollers(const PageBuild& build);
+bool takesListedBlinds(const PageBuild& build);
+
 }  // namespace rvde::when

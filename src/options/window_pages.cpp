@@ -36,8 +36,28 @@ bool takesDecor(const PageBuild& build) {
   return onLinePage(build) && !isGlassOnly(build) && !containsAnyCase(build.line[fmodelno], "LITE");
 }
 
+/// The model tests on which the package pages read apart (see the conditions).
+struct ModelTests {
+  bool (*accessories)(const PageBuild&);
+  bool (*ventStops)(const PageBuild&);
+  bool (*ventSide)(const PageBuild&);
+  bool (*screenRollers)(const PageBuild&);
+  bool (*blinds)(const PageBuild&);
+  OptionHandler baseWidth;
+  OptionHandler shortLeg;
+};
+
+constexpr ModelTests kByStart{takesAccessories,       takesVentStops, takesVentSide,
+                              takesScreenRollers,     takesBlinds,    do_fhorshelf_specshapes,
+                              do_fvershelf_specshapes};
+constexpr ModelTests kByList{
+    takesListedAccessories,        takesListedVentStops, takesListedVentSide,
+    takesListedScreenRollers,      takesListedBlinds,    do_fhorshelf_specshapes_listed,
+    do_fvershelf_specshapes_listed};
+
+template <const ModelTests& Tests>
 bool takesAccessoriesInQm(const PageBuild& build) {
-  return takesAccessories(build) && !occursInAnyCase(build.line[fline], "QARN1");
+  return Tests.accessories(build) && !occursInAnyCase(build.line[fline], "QARN1");
 }
 
 bool takesBentTrim(const PageBuild& build) {
@@ -59,20 +79,21 @@ constexpr PageStep kMakeUp[] = {
     {do_mulls, mulled, kLine},      {do_bay_unitsize, onUnitPage}, {do_fsflange, onLinePage, kLine},
 };
 
-template <bool (*SashHardware)(const PageBuild&)>
+template <bool (*SashHardware)(const PageBuild&), const ModelTests& Tests>
 constexpr PageStep kHardwareAndScreenBy[] = {
     {do_fopening, takesOpening},
-    {do_fventopn, takesVentSide},
+    {do_fventopn, Tests.ventSide},
     {do_fhardware},
     {do_flcktyp_flckclr, SashHardware},
     {do_fcatyp_fcaclr, SashHardware},
     {do_flock_fkeylock, takesDoorLock},
     {do_fscreen_fscreensiz},
-    {do_fuscrnroll, takesScreenRollers},
+    {do_fuscrnroll, Tests.screenRollers},
     {do_filt, onLinePage, kLine},
 };
-constexpr const auto& kHardwareAndScreen = kHardwareAndScreenBy<takesSashHardware>;
-constexpr const auto& kPackageHardwareAndScreen = kHardwareAndScreenBy<takesPackageSashHardware>;
+constexpr const auto& kHardwareAndScreen = kHardwareAndScreenBy<takesSashHardware, kByStart>;
+template <const ModelTests& Tests>
+constexpr const auto& kPackageHardwareAndScreen = kHardwareAndScreenBy<takesPackageSashHardware, Tests>;
 
 constexpr PageStep kLiteDefaults[] = {
     {do_fgltmprd_default, hasGlass},
@@ -114,22 +135,24 @@ void run(PageBuild& build, Row&) {
   runSteps(build, Steps);
 }
 
+template <const ModelTests& Tests>
 constexpr PageStep kVentsAndShapes[] = {
     {do_fmfstiff},
     {do_fvntl, takesVentilator, kLine},
-    {do_fvstop, takesVentStops},
+    {do_fvstop, Tests.ventStops},
     {do_fplunglock, takesPackagePlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {Tests.baseWidth},
+    {Tests.shortLeg},
 };
 
+template <const ModelTests& Tests>
 constexpr PageStep kPackageGlass[] = {
     {run<kLiteDefaults>},
     {run<kPaneDefaults>, setsGlass},
     {configurePanes, hasGlassType},
     {run<kLitePrompts>},
     {run<kPanePrompts>},
-    {do_fblind, takesBlinds},
+    {do_fblind, Tests.blinds},
 };
 
 constexpr PageStep kStandardPage[] = {
@@ -157,20 +180,22 @@ constexpr PageStep kStandardPage[] = {
     {run<kClosing>},
 };
 
+/// QM's page; STRIP, CPLUS, ZELKA and PAVEN take it with their own reading of the models.
+template <const ModelTests& Tests>
 constexpr PageStep kQmPage[] = {
     {do_decor, onLinePage, kLine},
     {run<kMakeUp>},
-    {do_faccy, takesAccessoriesInQm, kLine},
+    {do_faccy, takesAccessoriesInQm<Tests>, kLine},
     {do_frfin, onLinePage, kLine},
     {do_ffoam, takesFoam, kLine},
     {do_fmfstiff},
-    {do_fvstop, takesVentStops},
+    {do_fvstop, Tests.ventStops},
     {do_fplunglock, takesPackagePlungeLock},
     {do_fvntl, takesVentilator, kLine},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
-    {run<kPackageHardwareAndScreen>},
-    {run<kPackageGlass>},
+    {Tests.baseWidth},
+    {Tests.shortLeg},
+    {run<kPackageHardwareAndScreen<Tests>>},
+    {run<kPackageGlass<Tests>>},
     {run<kSpacerAndFilm>},
     {run<kGas>},
     {run<kClosing>},
@@ -183,9 +208,9 @@ constexpr PageStep kMrPage[] = {
     {do_frfin, onLinePage, kLine},
     {do_fflattrim, takesBentTrim},
     {do_ffoam, takesFoam, kLine},
-    {run<kVentsAndShapes>},
-    {run<kPackageHardwareAndScreen>},
-    {run<kPackageGlass>},
+    {run<kVentsAndShapes<kByStart>>},
+    {run<kPackageHardwareAndScreen<kByStart>>},
+    {run<kPackageGlass<kByStart>>},
     {run<kGas>},
     {run<kSpacerAndFilm>},
     {run<kClosing>},
@@ -228,12 +253,12 @@ void postOnEntry(PageBuild& build, std::string_view identifier) {
 constexpr PageStep kPackagePage[] = {
     {do_decor, onLinePage, kLine},
     {run<kMakeUp>},
-    {do_faccy, takesAccessories, kLine},
+    {do_faccy, takesListedAccessories, kLine},
     {do_frfin, onLinePage, kLine},
     {do_ffoam, takesFoam, kLine},
-    {run<kVentsAndShapes>},
-    {run<kPackageHardwareAndScreen>},
-    {run<kPackageGlass>},
+    {run<kVentsAndShapes<kByList>>},
+    {run<kPackageHardwareAndScreen<kByList>>},
+    {run<kPackageGlass<kByList>>},
     {run<kGas>},
     {run<kSpacerAndFilm>},
     {run<kClosing>},
@@ -244,25 +269,25 @@ constexpr PageStep kPackagePage[] = {
 constexpr PageStep k27Page[] = {
     {do_decor, onLinePage, kLine},
     {run<kMakeUp>},
-    {do_faccy, takesAccessoriesInQm, kLine},
+    {do_faccy, takesAccessoriesInQm<kByList>, kLine},
     {do_frfin, onLinePage, kLine},
     {do_fflattrim, takesBentTrim},
     {do_ffoam, takesFoam, kLine},
-    {run<kVentsAndShapes>},
-    {run<kPackageHardwareAndScreen>},
-    {run<kPackageGlass>},
+    {run<kVentsAndShapes<kByList>>},
+    {run<kPackageHardwareAndScreen<kByList>>},
+    {run<kPackageGlass<kByList>>},
     {run<kGas>},
     {run<kClosing>},
 };
 
 /// NP has no bays or bows, jamb extensions or accessories.
 constexpr PageStep kNpPage[] = {
-    {do_decor, onLinePage, kLine}, {do_forient_mulls, mulled, kLine},
-    {do_mulls, mulled, kLine},     {do_fsflange, onLinePage, kLine},
-    {do_frfin, onLinePage, kLine}, {do_ffoam, takesFoam, kLine},
-    {run<kVentsAndShapes>},        {run<kPackageHardwareAndScreen>},
-    {run<kPackageGlass>},          {run<kGas>},
-    {run<kSpacerAndFilm>},         {run<kClosing>},
+    {do_decor, onLinePage, kLine},   {do_forient_mulls, mulled, kLine},
+    {do_mulls, mulled, kLine},       {do_fsflange, onLinePage, kLine},
+    {do_frfin, onLinePage, kLine},   {do_ffoam, takesFoam, kLine},
+    {run<kVentsAndShapes<kByList>>}, {run<kPackageHardwareAndScreen<kByList>>},
+    {run<kPackageGlass<kByList>>},   {run<kGas>},
+    {run<kSpacerAndFilm>},           {run<kClosing>},
 };
 
 template <const auto& Steps>
@@ -284,11 +309,11 @@ void display_torva_options(PageBuild& build) {
 }
 
 void display_zelka_options(PageBuild& build) {
-  displayPackage<kQmPage>(build, "ZELKA_PACKAGE");
+  displayPackage<kQmPage<kByList>>(build, "ZELKA_PACKAGE");
 }
 
 void display_paven_options(PageBuild& build) {
-  displayPackage<kQmPage>(build, "PAVEN_PACKAGE");
+  displayPackage<kQmPage<kByList>>(build, "PAVEN_PACKAGE");
 }
 
 void display_270_options(PageBuild& build) {
@@ -313,12 +338,12 @@ void postKeldrowanOnEntry(PageBuild& build, std::string_view identifier, bool sh
 
 void display_strip_options(PageBuild& build) {
   postKeldrowanOnEntry(build, "STRIP_PACKAGE", true);
-  runSteps(build, kQmPage);
+  runSteps(build, kQmPage<kByList>);
 }
 
 void display_cplus_options(PageBuild& build) {
   postKeldrowanOnEntry(build, "CPLUS_PACKAGE", false);
-  runSteps(build, kQmPage);
+  runSteps(build, kQmPage<kByList>);
 }
 
 // The pages of the packages that fix their glass. The package's values are written on every build, and its
@@ -379,9 +404,10 @@ constexpr PageStep kLocksAndScreen[] = {
     {do_flock_fkeylock, takesDoorLock},
 };
 
+template <const ModelTests& Tests>
 constexpr PageStep kScreenAndLiteInTheLine[] = {
     {do_fscreen_fscreensiz},
-    {do_fuscrnroll, takesScreenRollers},
+    {do_fuscrnroll, Tests.screenRollers},
     {do_filt, onLinePage, kLine},
 };
 
@@ -407,7 +433,7 @@ constexpr PageStep kTripleFrameAndGlass[] = {
     {do_fventopn, takesVentSide},
     {do_fhardware},
     {run<kLocksAndScreen>},
-    {run<kScreenAndLiteInTheLine>},
+    {run<kScreenAndLiteInTheLine<kByStart>>},
     {fixedGlass<Package>},
     {run<kFixedGlassEnd>},
 };
@@ -449,26 +475,26 @@ bool takesFixedGlassVentSide(const PageBuild& build) {
 }
 
 constexpr PageStep kFixedGlassHardware[] = {
-    {do_fopening, takesOpening}, {do_fventopn, takesFixedGlassVentSide}, {do_fhardware},
-    {run<kLocksAndScreen>},      {run<kScreenAndLiteInTheLine>},
+    {do_fopening, takesOpening}, {do_fventopn, takesFixedGlassVentSide},  {do_fhardware},
+    {run<kLocksAndScreen>},      {run<kScreenAndLiteInTheLine<kByList>>},
 };
 
 constexpr PageStep kR4Page[] = {
     {do_decor, onLinePage, kLine},
     {do_fsflange, takesFixedGlassFlange, kLine},
-    {do_faccy, takesAccessories, kLine},
+    {do_faccy, takesListedAccessories, kLine},
     {do_baysbows, bayOrBow, kLine},
     {do_forient_mulls, mulled, kLine},
     {do_mulls, mulled, kLine},
     {do_bay_unitsize, onUnitPage},
     {do_fplunglock, takesPackagePlungeLock},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {do_fhorshelf_specshapes_listed},
+    {do_fvershelf_specshapes_listed},
     {do_frfin, onLinePage, kLine},
     {do_ffoam, takesFoam, kLine},
     {do_fmfstiff},
     {do_fvntl, takesVentilator, kLine},
-    {do_fvstop, takesVentStops},
+    {do_fvstop, takesListedVentStops},
     {run<kFixedGlassHardware>},
     {fixedGlass<kR4>},
     {do_ffrost, takesPackageSashHardware},
@@ -483,18 +509,18 @@ template <const FixedGlassPackage& Package>
 constexpr PageStep kNorthluxPage[] = {
     {do_decor, onLinePage, kLine},
     {do_fsflange, onLinePage, kLine},
-    {do_faccy, takesAccessories, kLine},
+    {do_faccy, takesListedAccessories, kLine},
     {do_baysbows, bayOrBow, kLine},
     {do_forient_mulls, mulled, kLine},
     {do_mulls, mulled, kLine},
     {do_bay_unitsize, onUnitPage},
-    {do_fhorshelf_specshapes},
-    {do_fvershelf_specshapes},
+    {do_fhorshelf_specshapes_listed},
+    {do_fvershelf_specshapes_listed},
     {do_frfin, onLinePage, kLine},
     {do_ffoam, takesFoam, kLine},
     {do_fmfstiff},
     {do_fvntl, takesVentilator, kLine},
-    {do_fvstop, takesVentStops},
+    {do_fvstop, takesListedVentStops},
     {do_fplunglock, takesPackagePlungeLock},
     {run<kFixedGlassHardware>},
     {fixedGlass<Package>},
@@ -503,7 +529,7 @@ constexpr PageStep kNorthluxPage[] = {
     {do_flowe_object, onLinePage},
     {do_fglovride_default, onLinePage},
     {do_fglovride_object, glazingIsPrompted, kLine},
-    {do_fblind, takesBlinds},
+    {do_fblind, takesListedBlinds},
     {do_fbreather, onLinePage},
     {run<kSpacerAndFilm>},
     {run<kClosing>},
@@ -638,7 +664,7 @@ constexpr PageStep kXv1Page[] = {
     {run<kShapes>},
     {run<kXvHardware<prefillOneLock>>},
     {writeRegularScreen},
-    {run<kScreenAndLiteInTheLine>},
+    {run<kScreenAndLiteInTheLine<kByStart>>},
     {run<kXvDefaults>},
     {run<kXvGlassPrompts>},
     {run<kXvGlazingAndEnd>},
@@ -652,7 +678,7 @@ constexpr PageStep kXv2Page[] = {
     {run<kXvVents>},
     {run<kShapes>},
     {run<kXvHardware<prefillLocksBySize>>},
-    {run<kScreenAndLiteInTheLine>},
+    {run<kScreenAndLiteInTheLine<kByStart>>},
     {run<kXvDefaults>},
     {run<kXvGlassPrompts>},
     {run<kXvGlazingAndEnd>},
@@ -666,7 +692,7 @@ constexpr PageStep kXv3Page[] = {
     {run<kXvVents>},
     {run<kShapes>},
     {run<kXvHardware<prefillLocksBySize>>},
-    {run<kScreenAndLiteInTheLine>},
+    {run<kScreenAndLiteInTheLine<kByStart>>},
     {do_fgltmprd_default, hasGlass},
     {writeXv3GlassType1, hasGlass},
     {do_fglassty1_default, hasGlass},
@@ -688,7 +714,7 @@ constexpr PageStep kXv4Page[] = {
     {do_ffoam, takesFoam, kLine},
     {run<kXvVents>},
     {run<kXvHardware<prefillLocksBySize>>},
-    {run<kScreenAndLiteInTheLine>},
+    {run<kScreenAndLiteInTheLine<kByStart>>},
     {fixedGlass<kXv4>},
     {do_fbreather, onLinePage},
     {run<kClosing>},
@@ -749,7 +775,7 @@ void displayStandardOptions(PageBuild& build) {
 
 void display_qmt_options(PageBuild& build) {
   postOnEntry(build, "QM_PACKAGE");
-  runSteps(build, kQmPage);
+  runSteps(build, kQmPage<kByStart>);
 }
 
 void display_mrd_options(PageBuild& build) {

@@ -326,8 +326,10 @@ void removeScreen(Row& record) {
   record.set(fverscrn, 0);
 }
 
-/// The fit goes by the screen that the record now has: full for a full screen of either mesh. A half screen
-/// kept in the other mesh is still half, so the fit cannot follow the new value.
+/// The fit goes by the screen that the record now has: full for a full screen of either mesh.
+// Mends: fitted by the new value, a 46 or 47 window whose half screen is kept half in the other mesh would go
+// on the screen order as a full screen, and a record left with no screen would get a fit and be sized for
+// one.
 void fitScreen(Row& record) {
   const std::string code = record[fscreen];
   if (code == "N") return record.setBlank(fscreensiz);
@@ -347,13 +349,14 @@ void screenMull(Run& run, Row& line, const std::string& value) {
     }
     translateForUnit(unit, value, sourceModel);
     fitScreen(unit);
-    // A unit given a screen is sized for it, or its screen would go to the plant without a size.
+    // Mends: a unit given a screen and not sized for it would go on the screen order with no size, as its
+    // line sizes only its own screen.
     run.follow(S, {line, unit});
   }
   if (line[foperate] > 0) {
     run.follow(S | R, line);
   } else if (wroteUnit) {
-    // The units' new screens are priced on their line even where the line itself has no sash.
+    // Mends: a mull has no sash of its own, so its units' new screens would be left out of its price.
     run.follow(R, line);
   }
 }

@@ -99,7 +99,8 @@ struct Decor {
   std::string outside;
   std::string inside;
   std::string screenColour;
-  /// None from an accessory, which has no foam to give: each window keeps its own.
+  /// None from an accessory, which has no foam to give.
+  // Mends: an accessory's blank foam would take the foam off every window its paint goes to.
   std::optional<std::string> foam;
 };
 
@@ -116,9 +117,10 @@ void colourScreen(Row& record, const FinishCodes& paint, const std::string& scre
   record.set(fscreenclr, isBlank(screenColour) || screenColour == "GP" ? "GP" : screenColour);
 }
 
-/// The source's foam goes with its paint, blank where no paint went, but never one that the record's models
-/// lack: a 3010 has no "T", and a 4622 always has some, so that neither its price nor its work order leaves
-/// out what the plant builds.
+/// The source's foam goes with its paint, blank where no paint went.
+// Mends: taken as it stands, the foam could be one the record's models lack: a 3010 picture given "T" is
+// charged for filling a sash it does not have, and a 4622, which always has some, would go on its work order
+// with none.
 std::string foamWithDecor(const LineUnit& rows, Place place, const std::string& foam) {
   const bool alwaysFoamed = place != Place::Unit && beginsWithOneOf(rows.line[fmodelno], {"46", "47"});
   if (foam.empty()) return alwaysFoamed ? rows.unit[ffoam] : "";
@@ -222,8 +224,11 @@ void clearFrost(Row& line) {
   if (trim(line[fpackname]) != "R4" && !frost.empty() && frost != "N") line.set(ffrost, "N");
 }
 
-/// What the posting cleared, and the pages write again when they are built, since the line may be saved
-/// before it is shown.
+/// What the posting cleared and a line's page would fill in when it is shown: the glass strength of a row
+/// left without one, and the foam of a model whose list has no "No".
+// Mends: a line given the package is saved before it is shown; a patio door would be stored with no glass
+// strength and a 4622 with no foam, which it always has, and both would change the moment their page is
+// shown.
 void fillClearedOptions(Run& run, Row& line) {
   if (line[fnumunits] > 0) {
     for (Row& unit : run.order.unitsOf(line)) {
@@ -232,7 +237,7 @@ void fillClearedOptions(Run& run, Row& line) {
   }
   const Row& win = *run.model(line);
   fillStrength(run.order, win, line);
-  fillFoam(run.order, win, line);
+  if (!contains(foamsListed(line), "F")) fillFoam(run.order, win, line);
 }
 
 /// Every line that offers packages counts as updated, even where the package then turns out not to serve it.

@@ -19,8 +19,8 @@ bool asksForGas(Run& run, const Row& record, Place) {
 }
 
 /// The gas is the line's, which the push-down gives its units; a unit that takes gas has its line take it.
-/// A line with breather tubes is never filled: the tubes would let the gas out, which is why the breather
-/// case takes the gas off a line that gets them.
+// Mends: a line with breather tubes would be ordered, and charged, with a gas fill that its tubes let out;
+// the breather case and the gas list each keep the two apart, so it is never filled.
 Written fillLine(Run& run, LineUnit rows, Place) {
   Row& line = rows.line;
   const bool breathes = line[fbreather];
@@ -83,7 +83,7 @@ void updateFoam(Run& run, const Case& option) {
   walk(run, option);
 }
 
-// Ventilator bars, which take glass height: a record that takes one is sized again.
+// Ventilator bars, which take glass height.
 
 Written fitVentilator(Run& run, LineUnit rows, Place place) {
   if (!BarFits(run.session, rows.unit)) {
@@ -91,6 +91,8 @@ Written fitVentilator(Run& run, LineUnit rows, Place place) {
     return {.done = place == Place::Single, .followed = false};
   }
   rows.unit.copyField(fvntl, run.source.unit);
+  // Mends: the bar's deduction comes off the glass height; repriced alone, the record would keep glass sized
+  // without it and its glass would be ordered too tall.
   sizeUnit(run.session, run.order.header(), rows);
   return {};
 }

@@ -184,7 +184,9 @@ LineUnit copyOf(const LineUnit& source) {
 GlobalUpdate comglobalupdate(const OpenOrder& order, const LineUnit& source, std::string_view option,
                              std::string_view glassType) {
   const OrderState& state = order.state();
-  // A plant's order with batched lines refuses every option change, this one with the rest.
+  // Mends: on a plant's order with batched lines every option control refuses a change; the double-click
+  // would still rewrite the options of lines already batched, and the order would no longer be what the plant
+  // builds.
   if (option.empty() || !state.geditmode || state.gsomearebatched) return {};
   const Case* chosen = caseOf(upper(trim(option)));
   if (chosen == nullptr) return {};

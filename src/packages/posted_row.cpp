@@ -218,7 +218,9 @@ void PostedRow::takeChosenWindowScreen() {
     const bool half = upper(charAt(chosen, 2)) == 'H';
     const bool regularMesh = occursInAnyCase(code, "FSR");
     row.set(fscreensiz, half ? "H" : "F");
-    // A regular half screen is "R": "H" is a patio door's heavy-duty screen, which no window list offers.
+    // Mends: a regular half screen posted as "H", a patio door's heavy-duty screen that no window's list
+    // offers, is turned into a full screen by the screen list as soon as the line's page is built; it is
+    // posted as "R".
     row.set(fscreen, half ? (regularMesh ? "R" : "Y") : (regularMesh ? "F" : "V"));
   } else if (takesScreen()) {
     row.set(fscreen, code);

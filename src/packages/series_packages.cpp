@@ -168,7 +168,8 @@ void postMr(PostedRow& posted) {
 
 void postMrOrCr(PostedRow& posted, std::string_view code) {
   posted.takePackage(code);
-  // A triple-glazing upgrade keeps its third pane, as the upgrade itself sets it.
+  // Mends: a later posting, such as the one the unit count makes after it rebuilds a mull's units, would take
+  // the triple glazing that the user chose and was charged as an upgrade off the line without a word.
   const bool tripleGlazed = sameAsOneOf(posted.row[fglovride1], {"TG", "3S"});
   if (!posted.isFirst && !tripleGlazed) posted.row.set(fig_lites, 0);
   posted.setThickness(mrThickness(posted, true));

@@ -158,6 +158,8 @@ Decimal averageOf(const std::vector<RatedUnit>& pieces, Decimal RatedUnit::*rati
 }  // namespace
 
 void weightednfrc(const OpenOrder& order) {
+  // Mends: were the ratings left as they stood while a screen accessory is in hand, a window deleted just
+  // before would stay in the order's averages; a delete can leave such an accessory in hand.
   std::vector<RatedUnit> pieces;
   // As many as last time, most often.
   pieces.reserve(order.group<RatedUnits>().gweightednfrc.size());

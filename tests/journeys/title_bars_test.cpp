@@ -424,6 +424,10 @@ TEST_F(TitleBars, TheSizeRestrictionAlertStaysOnTop) {
          {.caption = city + "Manufacturing Size Restriction", .closeBox = false, .onTop = true}});
 }
 
+TEST_F(TitleBars, TheCustomColourDecorWindowStaysInFront) {
+  check({"custom colour decor", [this] { comcolorselect(order, bay, "", ""); }, {.onTop = true}});
+}
+
 TEST_F(TitleBars, TheMainWindowIsLeftThroughTheHomeScreenAlone) {
   expectDrawn(user.mainWindowBar(), {.controlBox = true, .closeBox = false, .maximise = true}, "main window");
 }

@@ -80,6 +80,22 @@ TEST_F(Decor, ACasementHasItsScreenInsideAndKeepsItUntilAccepted) {
   EXPECT_EQ(line[fcaclr], "BK");
 }
 
+// A single casement counts as one whose units do not open, yet it opens and has its screen: a change of its
+// inside paint takes its screen colour only on Accept, so that Cancel leaves it as it was.
+TEST_F(Decor, ACancelledDecorLeavesASingleCasementItsScreenColour) {
+  Row line = add("3411");
+  line.set(fscreenclr, "ZS");
+  const std::string decor = FinishCodes::of(line).decor();
+  {
+    DecorSelection selection(desk.order, line, "NO", "NO");
+    selection.chooseOutside("BK");
+    selection.chooseInside("BK");
+    selection.clearAll();
+  }
+  EXPECT_EQ(line[fscreenclr], "ZS");
+  EXPECT_EQ(FinishCodes::of(line).decor(), decor);
+}
+
 TEST_F(Decor, APatioDoorGetsTheHandleOfItsPaint) {
   const struct {
     ChosenDecor decor;

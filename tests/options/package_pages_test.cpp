@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "geometry/size_chain.h"
+#include "options/page_conditions.h"
 #include "options/window_pages.h"
+#include "packages/global_update.h"
+#include "platform/base/text.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
@@ -52,6 +55,51 @@ TEST_F(PackagePages, QmAndMrAskInTheirOwnOrder) {
   EXPECT_THAT(order(),
               ElementsAre("optFfoam", "optFvntl", "optFvstop", "optFopening", "optFlowe", "optFargon",
                           "optFbreather", "optFglspacer", "optFpreserve", "optFcomment", "optFgridPage1"));
+}
+
+// The pages of CR, GOOD, 27, NP, STRIP, CPLUS, R4, BEST, BETTR and the wub packages find the model's first
+// characters, as the field holds them, in a list of codes, ignoring case: a lower-case model, a one-figure
+// one padded with a blank, or a piece across two codes reads as the list holds it. The other pages ask how
+// the model begins.
+TEST_F(PackagePages, TheDealerAndFixedGlassPagesFindTheModelsStartInTheirListsOfCodes) {
+  const struct {
+    const char* model;
+    bool accessories, ventStops, ventSide, rollers, blinds;
+  } cases[] = {
+      {"3121", true, true, false, false, false},  {"3411", false, true, false, false, true},
+      {"rm20", false, true, false, false, false}, {"4", false, true, false, false, false},
+      {"6", true, true, false, false, false},     {"2,68", true, true, true, false, false},
+      {"22,4", true, true, false, false, true},   {"4722", true, false, false, false, true},
+      {"1010", false, true, false, false, false}, {"5821", true, true, false, true, false},
+  };
+  Row line = sized({"3121", 48, 36}, "CR");
+  desk.show(line);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.model);
+    line.set(fmodelno, test.model);
+    line.set(fglass, 4);  // so that only the screen doors' own alternative gives the vent side
+    line.set(foperate, 1);
+    const PageBuild build(desk.form.activePage());
+    EXPECT_EQ(when::takesListedAccessories(build), test.accessories);
+    EXPECT_EQ(when::takesListedVentStops(build), test.ventStops);
+    EXPECT_EQ(when::takesListedVentSide(build), test.ventSide);
+    EXPECT_EQ(when::takesListedScreenRollers(build), test.rollers);
+    EXPECT_EQ(when::takesListedBlinds(build), test.blinds);
+  }
+  line.set(fmodelno, "rm20");
+  EXPECT_TRUE(when::takesAccessories(PageBuild(desk.form.activePage())));
+  line.set(fmodelno, "2,68");
+  EXPECT_FALSE(when::takesVentSide(PageBuild(desk.form.activePage())));
+}
+
+// A shape's suffix need only be found in the list of shapes on those pages, whatever its letter case.
+TEST_F(PackagePages, TheDealerPagesFindAShapeByAPieceOfItsSuffixInAnyCase) {
+  for (const auto& [package, listed] : {std::pair{"CR", true}, {"R4", true}, {"QM", false}, {"MR", false}}) {
+    Row line = sized({"3010TRA", 48, 36}, package);
+    line.set(fmodelno, "3010pe");
+    desk.show(line);
+    EXPECT_EQ(desk.form.activePage().has("optFhorshelf"), listed) << package;
+  }
 }
 
 TEST_F(PackagePages, OnlyMrOffersFlatTrimToAShapedWindow) {
@@ -298,6 +346,39 @@ TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachL
   EXPECT_THAT(inPageOrder({"optFglassty1", "optFgltmprd1", "optFglassty2", "optFgltmprd2", "optFlowe",
                            "optFglstr", "optFgloa", "optFglovride1", "optFargon"}),
               ElementsAre("optFglassty1", "optFgltmprd1", "optFglassty2", "optFgltmprd2"));
+}
+
+// The package's posting clears the foam and, on a patio door with no door strength chosen, the strength,
+// which a line's page fills when it is shown. The update fills them as the page would, so that an order saved
+// straight after it does not change when its lines are shown.
+TEST(GlobalPackage, ALineGivenTheOrdersPackageDoesNotChangeWhenItsPageIsShownAfterwards) {
+  OptionDesk desk;
+  OpenOrder& order = desk.order;
+  Row source = desk.addLine(order, {"3121", 48, 36});
+  source.set(fpackname, "MR");
+  source.set(fppackage, true);
+  Row slider = desk.addLine(order, {"3121", 36, 80});
+  slider.set(fpackname, "QM");
+  slider.set(ffoam, "T");
+  Row door = desk.addLine(order, {"3821", 36, 80});
+  door.set(fpackname, "QM");
+  door.set(fglstr, "39");
+  order.lastChosen().set("ffoam", "M");
+  order.lastChosen().set("fglstr", "30");
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
+  order.currentLine().ginitialpackageselection = false;
+  for (Row& line : {std::ref(slider), std::ref(door)}) {
+    SCOPED_TRACE(line[fmodelno]);
+    EXPECT_EQ(line[fpackname], "MR");
+    const std::string foam = line[ffoam];
+    const std::string strength = line[fglstr];
+    EXPECT_FALSE(isBlank(foam));
+    EXPECT_FALSE(isBlank(strength));
+    desk.show(line);
+    EXPECT_EQ(line[ffoam], foam);
+    EXPECT_EQ(line[fglstr], strength);
+  }
 }
 
 }  // namespace

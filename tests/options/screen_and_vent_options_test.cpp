@@ -6,12 +6,14 @@
 #include "option_controls/screens/screen_details.h"
 #include "option_controls/vents/vent_lists.h"
 #include "options/option_workspace.h"
+#include "packages/package_posting.h"
 #include "platform/base/date.h"
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
+#include "session/current_line.h"
 #include "session/database.h"
 #include "session/last_chosen.h"
 #include "session/option_defaults.h"
@@ -42,6 +44,20 @@ TEST(ScreenOptions, TheStoredCodeIsBroughtWithinWhatTheModelOffers) {
     EXPECT_EQ(desk.prompt("optFscreen").choices.size(), rows) << model;
     EXPECT_EQ(line[fscreen], kept) << model;
   }
+}
+
+// A package posts a two-size window's half screen as the window's own "R", which its list offers; a door's
+// "H" would be taken back to a full screen as soon as the page is built.
+TEST(ScreenOptions, APackagesHalfScreenOnATwoSizeWindowStaysHalfWhenItsPageIsBuilt) {
+  OptionDesk desk;
+  desk.order.lastChosen().set("fscreen", "RH ");
+  Row line = desk.enter({"4622", 30, 60});
+  line.setBlank(fscreen);
+  desk.order.currentLine().ginitialpackageselection = true;
+  postspecialglasspackage(desk.order, line, "QM_PACKAGE");
+  desk.prompt("optFscreen").init();
+  EXPECT_EQ(line[fscreen], "R");
+  EXPECT_EQ(line[fscreensiz], "H");
 }
 
 TEST(ScreenOptions, TheProductLineWindowsOfferAPullRailInAnyLetterCase) {

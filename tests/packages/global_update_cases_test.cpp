@@ -6,6 +6,7 @@
 #include "geometry/test_rows.h"
 #include "packages/global_update.h"
 #include "packages/global_update_rules.h"
+#include "pricing/line_price.h"
 #include "schema/finish_codes.h"
 #include "schema/kxwin.h"
 #include "schema/option_tables.h"
@@ -464,6 +465,119 @@ TEST_F(GlobalCases, AnUpdateFromASubUnitIsLoggedUnderIt) {
   EXPECT_THAT(log(), HasSubstr("(1)  Global Modification Performed on Foam Fill  -  New Value = M."));
 }
 
+// Krypton, like argon, stays out of a unit whose breather tubes would let it out; the other lines take it.
+TEST_F(GlobalCases, KryptonIsNotFilledIntoALineWithBreatherTubesEither) {
+  Row source = line();
+  source.set(fargon, false);
+  source.set(fkargon, true);
+  Row breathing = line();
+  breathing.set(fbreather, true);
+  breathing.set(fargon, false);
+  breathing.set(fkargon, false);
+  Row sealed = line();
+  sealed.set(fargon, true);
+  EXPECT_TRUE(comglobalupdate(order, source, "FARGON").done);
+  EXPECT_FALSE(breathing[fkargon]);
+  EXPECT_FALSE(breathing[fargon]);
+  EXPECT_TRUE(breathing[fbreather]);
+  EXPECT_TRUE(sealed[fkargon]);
+  EXPECT_FALSE(sealed[fargon]);
+}
+
+// The fit goes by the code a line ends with: a 46 or 47 model keeps a half screen half in the new mesh, and a
+// line left without a screen gets no fit, which would have its screen sized and ordered.
+TEST_F(GlobalCases, AScreensFitFollowsTheCodeTheLineIsLeftWithSoAHalfOrNoScreenIsNeverFitFull) {
+  Row source = line();
+  source.set(fscreen, "F");
+  Row door = line("4622");
+  door.set(fscreen, "Y");
+  Row kept = line("4622");
+  kept.set(fscreen, "N");
+  EXPECT_TRUE(comglobalupdate(order, source, "FSCREEN").done);
+  EXPECT_EQ(door[fscreen], "R");  // the 46 and 47 models take the other mesh's code of the same kind
+  EXPECT_EQ(door[fscreensiz], "H");
+  EXPECT_EQ(kept[fscreen], "N");  // a code that is not translated stays
+  EXPECT_EQ(kept[fscreensiz], "");
+  EXPECT_EQ(kept[fhorscrn], 0);
+}
+
+// A mull has no sash of its own, yet the screens its units are given are sized for them and priced on it.
+TEST_F(GlobalCases, TheUnitsOfAMullGivenScreensAreSizedAndTheMullIsRepriced) {
+  Row source = line();
+  source.set(fscreen, "F");
+  Row mull = line("N7MULL");
+  Row unit = desk.addUnit(order, mull, {"3121", 48, 36});
+  sizeUnit(desk.session, order.header(), {mull, unit});
+  unit.set(fscreen, "N");
+  unit.set(fhorscrn, 0);
+  unit.set(fverscrn, 0);
+  mull.set(fretail, 12345);
+  EXPECT_TRUE(comglobalupdate(order, source, "FSCREEN").done);
+  EXPECT_EQ(unit[fscreen], "F");
+  EXPECT_GT(unit[fhorscrn], 0);
+  EXPECT_GT(unit[fverscrn], 0);
+  EXPECT_NE(mull[fretail], 12345);
+}
+
+// A ventilator bar takes its deduction off the glass height, so a line that takes one has its glass sized
+// again.
+TEST_F(GlobalCases, ALineThatTakesAVentilatorBarHasItsGlassSizedForIt) {
+  desk.changeReference(rvminsize::table).find(rvminsize::FMODELNO, "3121")->set(rvminsize::favglsmin, 20);
+  model("3121").set(kxwin::fvntl_adj, 1.25);
+  Row source = line();
+  source.set(fvntl, true);
+  source.set(fhorgl1, 22);
+  Row other = line();
+  sizeUnit(desk.session, order.header(), other);
+  other.set(fhorgl1, 22);
+  const Decimal glassHeight = other[fvergl1];
+  EXPECT_TRUE(comglobalupdate(order, source, "FVNTL").done);
+  EXPECT_TRUE(other[fvntl]);
+  EXPECT_EQ(other[fvergl1], glassHeight - 1.25);
+}
+
+// Paint from a sash filled frame and sash brings a picture window the frame foam that it can have, and the
+// price of that: sash foam on a window without a sash would be charged for work the plant cannot do.
+TEST_F(GlobalCases, PaintNeverBringsAPictureWindowTheSashFoamItCannotHaveNorItsPrice) {
+  Row source = line();
+  setDecor(source, "BZLO");
+  source.set(ffoam, "T");
+  Row painted = line("3010");
+  painted.set(ffoam, "F");
+  EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
+  ASSERT_NE(FinishCodes::of(painted).decor(), "NONO");
+  EXPECT_EQ(painted[ffoam], "M");
+
+  Row frameFoam = painted.copy();
+  const Decimal withFrameFoam = comcalcprice(order, frameFoam);
+  frameFoam.set(ffoam, "T");
+  EXPECT_EQ(painted[fretail], withFrameFoam);
+  EXPECT_NE(comcalcprice(order, frameFoam), withFrameFoam);
+}
+
+// The package's posting clears the foam, which the push-down then makes "F"; a patio door of a package
+// without a door strength chosen is left without one, and takes the strength its page would give it.
+TEST_F(GlobalCases, AWholeOrderPackageFillsInOnlyTheDoorStrengthThatThePageWouldGive) {
+  Row source = line();
+  source.set(fpackname, "MR");
+  source.set(fppackage, true);
+  Row slider = desk.addLine(order, {"3121", 36, 80});
+  slider.set(fpackname, "QM");
+  slider.set(ffoam, "T");
+  Row door = desk.addLine(order, {"3821", 36, 80});
+  door.set(fpackname, "QM");
+  door.set(fglstr, "39");
+  order.lastChosen().set("ffoam", "M");
+  order.lastChosen().set("fglstr", "30");
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
+  EXPECT_EQ(slider[fpackname], "MR");
+  EXPECT_EQ(slider[ffoam], "F");
+  EXPECT_EQ(door[fpackname], "MR");
+  EXPECT_EQ(door[ffoam], "F");
+  EXPECT_EQ(door[fglstr], "31");
+}
+
 /// What a line given the package of another is stored with, where the package's posting cleared it: what
 /// its page shows, though no page showed it before the order was saved.
 struct PackageLeftOver {
@@ -499,15 +613,16 @@ TEST_P(PackageToAnUnseenLine, IsStoredWithTheFoamAndStrengthThatItsPageShows) {
   EXPECT_EQ(line[fglstr], given.strength);
 }
 
-// The double hung's default foam is "M", and a patio door's strength "31" where none was chosen for doors.
+// The posting leaves "No" foam, which the push-down writes, except on a double hung, whose list has no "No"
+// and whose default foam is "M"; and a patio door's strength is "31" where none was chosen for doors.
 INSTANTIATE_TEST_SUITE_P(
     Sample, PackageToAnUnseenLine,
     testing::Values(
         PackageLeftOver{"DoubleHungAtThePlant", sample::Kind::Plant, "4622", "", "", "M", "22"},
         PackageLeftOver{"DoubleHungAfterNoFoam", sample::Kind::Plant, "4622", "F", "22", "M", "22"},
         PackageLeftOver{"DoubleHungAfterFrameAndSash", sample::Kind::Plant, "4622", "T", "22", "T", "22"},
-        PackageLeftOver{"SliderAfterMainFrame", sample::Kind::Dealer, "3121", "M", "22", "M", "22"},
-        PackageLeftOver{"PictureAfterFrameAndSash", sample::Kind::Dealer, "3010", "T", "", "M", "22"},
+        PackageLeftOver{"SliderAfterMainFrame", sample::Kind::Dealer, "3121", "M", "22", "F", "22"},
+        PackageLeftOver{"PictureAfterFrameAndSash", sample::Kind::Dealer, "3010", "T", "", "F", "22"},
         PackageLeftOver{"PatioDoorAfterAWindowsStrength", sample::Kind::Dealer, "3821", "", "30", "F", "31"}),
     [](const auto& test) { return test.param.name; });
 

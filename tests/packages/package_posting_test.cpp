@@ -96,6 +96,38 @@ TEST_F(Packages, ARegularHalfScreenStaysAWindowScreen) {
   EXPECT_EQ(postNew("4722", "MR")[fscreen], "R");
 }
 
+// With a screen chosen before, a 4622 or 4722 takes the size last chosen, and a half screen of regular mesh
+// is an "R" (a window's list has no "H"), of view mesh a "Y"; a full one an "F" or a "V".
+TEST_F(Packages, TheTwoSizeModelsTakeTheLastChosenSizeAndItsMeshAsAWindowScreen) {
+  const struct {
+    const char *chosen, *package, *screen, *size;
+  } cases[] = {
+      {"RH ", "QM", "R", "H"},  {"VH ", "QM", "Y", "H"},  {"SF ", "QM", "F", "F"},
+      {"RH ", "P1N", "R", "H"}, {"YH ", "P1N", "Y", "H"}, {"R  ", "P1N", "F", "F"},
+  };
+  for (const auto& [chosen, package, screen, size] : cases) {
+    SCOPED_TRACE(std::string(chosen) + package);
+    order.lastChosen().set("fscreen", chosen);
+    const Row line = postNew("4622", package);
+    EXPECT_EQ(line[fscreen], screen);
+    EXPECT_EQ(line[fscreensiz], size);
+  }
+}
+
+// CR posted again (as the unit count does after it rebuilds the units) takes a line back to the dual glazing
+// it gives, but leaves a triple glazing that the user chose as an upgrade.
+TEST_F(Packages, ALaterCrPostingDualGlazesTheLineButKeepsAChosenTripleGlazing) {
+  for (const auto& [upgrade, panes] : {std::pair{"TG", 3}, {"3S", 3}, {"N", 0}, {"", 0}}) {
+    SCOPED_TRACE(upgrade);
+    Row line = desk.addLine(order, {"3121"});
+    line.set(fline, "QARN3");
+    line.set(fig_lites, 3);
+    line.set(fglovride1, upgrade);
+    EXPECT_EQ(post(line, "CR", false)[fig_lites], panes);
+    EXPECT_EQ(line[fpackname], "CR");
+  }
+}
+
 TEST_F(Packages, ALaterPostingOfMrTakesTheLinesCoatingFromTheLastChosenAndKeepsItsOwnWithoutOne) {
   Row line = desk.addLine(order, {"6121"});
   line.set(flowe, "270N");

@@ -54,12 +54,16 @@ class DecorDialog : public Form {
       group->onChange([this, group] { selection_.chooseScreen(group->choice() == kBlackScreen); });
     }
     outsideScreen_.named("Outside Screen");
+    // Mends: the inside "ZS - Bronze" does not choose itself as the focus comes to it or leaves it. The focus
+    // leaves it as the arrow keys go on to "KS - Black", which would be taken back at once, so a casement
+    // painted black inside could not be given a black screen from the keyboard.
     insideScreen_.named("Inside Screen");
 
     accept_.key(Key::F2).accessKey('A').primary().onRun([this] { accept(); });
     clearAll_.key(Key::F11).accessKey('r').onRun([this] { change(&DecorSelection::clearAll); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
     withoutCloseBox();
+    staysOnTop();
     showSelection();
   }
 

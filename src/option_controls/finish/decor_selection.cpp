@@ -162,7 +162,9 @@ void DecorSelection::refreshoptiongroup2() {
 
 void DecorSelection::chooseInside(std::string code) {
   inside_ = std::move(code);
-  // A casement that does not open loses its screen colour on Accept only, so Cancel leaves the line whole.
+  // Mends: cleared at once, the screen colour of a casement would be lost when the user cancels, also on a
+  // single casement that opens and has its screen, as a line without units counts as one whose units do not
+  // open; it is cleared on Accept only.
   if (isCrankSeries() && !someUnitOperates_) lineScreen_.clear();
 
   const bool takesScreen = insideScreen_.shown || (isCrankSeries() && someUnitOperates_);

@@ -105,6 +105,22 @@ bool isShape(const Row& record, std::initializer_list<std::string_view> suffixes
   return record[fwindows] == 1 && sameAsOneOf(trim(restFrom(record[fmodelno], 5)), suffixes);
 }
 
+/// The suffix is found in the list of shapes, ignoring case, so that a piece of a code will do.
+bool hasShapeIn(const Row& record, std::string_view shapes) {
+  return record[fwindows] == 1 && occursInAnyCase(trim(restFrom(record[fmodelno], 5)), shapes);
+}
+
+void addBaseWidth(PageBuild& build, const Row& record) {
+  build.page.addCaption("lblFhorshelf",
+                        contains(record[fmodelno], "APN") ? "Top Width: (T-T)" : "Base Width: (T-T)");
+  build.page.add("optFhorshelf", txtlongleg, {.width = 10});
+}
+
+void addShortLeg(PageBuild& build) {
+  build.page.addCaption("lblFvershelf", "Short Leg (T-T): ");
+  build.page.add("optFvershelf", txtshortleg, {.width = 10});
+}
+
 }  // namespace
 
 void do_fvntl(PageBuild& build, Row& record) {
@@ -163,16 +179,21 @@ void do_fventopn(PageBuild& build, Row& record) {
 }
 
 void do_fhorshelf_specshapes(PageBuild& build, Row& record) {
-  if (!isShape(record, {"PEN", "APN"})) return;
-  build.page.addCaption("lblFhorshelf",
-                        contains(record[fmodelno], "APN") ? "Top Width: (T-T)" : "Base Width: (T-T)");
-  build.page.add("optFhorshelf", txtlongleg, {.width = 10});
+  if (isShape(record, {"PEN", "APN"})) addBaseWidth(build, record);
 }
 
 void do_fvershelf_specshapes(PageBuild& build, Row& record) {
-  if (!isShape(record, {"TRA", "L", "PEN", "APN"}) || !sameText(build.win[kxwin::fclass], "SPECIAL")) return;
-  build.page.addCaption("lblFvershelf", "Short Leg (T-T): ");
-  build.page.add("optFvershelf", txtshortleg, {.width = 10});
+  if (isShape(record, {"TRA", "L", "PEN", "APN"}) && sameText(build.win[kxwin::fclass], "SPECIAL"))
+    addShortLeg(build);
+}
+
+void do_fhorshelf_specshapes_listed(PageBuild& build, Row& record) {
+  if (hasShapeIn(record, "PEN APN ")) addBaseWidth(build, record);
+}
+
+void do_fvershelf_specshapes_listed(PageBuild& build, Row& record) {
+  if (hasShapeIn(record, "TRA L PEN APN ") && beginsWith(build.win[kxwin::fclass], "SPECIAL"))
+    addShortLeg(build);
 }
 
 }  // namespace rvde
