@@ -103,6 +103,16 @@ TEST_F(GlassOptions, ViewingASavedDoorKeepsItsStrength) {
   EXPECT_EQ(desk.show(door)[fglstr], "47");
 }
 
+TEST_F(GlassOptions, ADoorWithNoStrengthRememberedTakesItsDefaultStrengthOnEveryBuild) {
+  Row door = sized({"3821", 72, 80});
+  desk.show(door);
+  door.set(fglstr, "47");
+  desk.save(desk.order);
+  ASSERT_EQ(last().text("fglstrpd"), "");
+  // The door model's own strength, as long as no door strength has been chosen on the order.
+  EXPECT_EQ(desk.show(door)[fglstr], "31");
+}
+
 TEST_F(GlassOptions, TheCoatingsOfferedFollowModelAndPackage) {
   enter({}, "QM");
   EXPECT_THAT(codesOf(kCoating), ElementsAre("i81N", "452N", "452", "366N", "366", "NO"));
