@@ -211,6 +211,22 @@ TEST(VentOptions, ANarrowCasementTakesAVentOnlyByOverrideAndIsThenResized) {
   EXPECT_LT(line[fvergl1], glass);
 }
 
+TEST(VentOptions, AVentLetThroughByOverrideIsStoredWithoutResizingOrRepricing) {
+  OptionDesk desk;
+  Row line = desk.enter({"3411", 23.9375, 48});
+  sizeUnit(desk.session, desk.order.header(), line);
+  desk.pick("optFvntl", "Yes");  // refused, and the line priced without a vent
+  desk.order.state().goverrideminimumrestrictions = true;
+  desk.prompts.answers = {Answer::Yes};
+  const Decimal glass = line[fvergl1];
+  const Decimal price = line[fretail];
+  desk.pick("optFvntl", "Yes");
+  EXPECT_TRUE(line[fvntl]);
+  // The sizes and the price follow at the line's next change.
+  EXPECT_EQ(line[fvergl1], glass);
+  EXPECT_EQ(line[fretail], price);
+}
+
 TEST(VentOptions, TheVentSideIsCaptionedByWhatItIsAndFallsBackByOrientation) {
   OptionDesk desk;
   Table& models = desk.changeReference(kxwin::table);
