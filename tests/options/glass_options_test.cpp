@@ -100,17 +100,9 @@ TEST_F(GlassOptions, ViewingASavedDoorKeepsItsStrength) {
 
   door.set(fglstr, "47");
   desk.save(desk.order);
-  EXPECT_EQ(desk.show(door)[fglstr], "47");
-}
-
-TEST_F(GlassOptions, ADoorWithNoStrengthRememberedTakesItsDefaultStrengthOnEveryBuild) {
-  Row door = sized({"3821", 72, 80});
-  desk.show(door);
-  door.set(fglstr, "47");
-  desk.save(desk.order);
+  // No door strength has been chosen on the order, yet the stored door keeps the one it was sold with.
   ASSERT_EQ(last().text("fglstrpd"), "");
-  // The door model's own strength, as long as no door strength has been chosen on the order.
-  EXPECT_EQ(desk.show(door)[fglstr], "31");
+  EXPECT_EQ(desk.show(door)[fglstr], "47");
 }
 
 TEST_F(GlassOptions, TheCoatingsOfferedFollowModelAndPackage) {

@@ -112,6 +112,18 @@ TEST(HardwareDefaults, AnAccountsTemperingDefaultOfBothLettersMeansUntempered) {
   EXPECT_FALSE(line[fgltmprd1]);
 }
 
+TEST(HardwareDefaults, AnAccountsDuDazoDefaultOfBothLettersMeansUntempered) {
+  OptionDesk desk;
+  Row model = *desk.changeReference(kxwin::table).find(kxwin::FMODELNO, "3121");
+  model.set(kxwin::filt.emsk, "DEFAULT");
+  model.set(kxwin::filt.dflt, true);
+  desk.order.group<OptionDefaults>().goptiondefaults = {{"filt", "TF", "", "", ""}};
+  Row line = desk.addLine(desk.order, {"3121", 30, 48});
+  line.setBlank(filt);
+  desk.show(line);
+  EXPECT_FALSE(line[filt]);
+}
+
 TEST(HardwareDefaults, ADoorWhoseModelIsNoLongerListedStillGetsItsHandleList) {
   OptionDesk desk;
   Row door = desk.addLine(desk.order, {"3821", 71.5, 79.5});
