@@ -55,6 +55,21 @@ TEST(ScreenOptions, TheProductLineWindowsOfferAPullRailInAnyLetterCase) {
   }
 }
 
+// A 38 or 58 door joined by a mull takes the door screens only under the model SMULL itself.
+TEST(ScreenOptions, AMulledDoorTakesTheDoorScreensOnlyUnderTheWholeModelSmull) {
+  for (const auto& [mull, doorScreens] : {std::pair{"SMULL", true}, {"SMULL2", false}}) {
+    OptionDesk desk;
+    Row line = desk.addLine(desk.order, {"NMULL", 72, 80});
+    desk.addUnit(desk.order, line, {"3821", 72, 80});
+    line.set(fmodelno, mull);
+    line.set(fnumunits, 1);
+    desk.show(line);
+    desk.form.showPage(2);
+    ASSERT_TRUE(desk.form.activePage().has("optFscreen")) << mull;
+    EXPECT_EQ(desk.prompt("optFscreen").offers("G"), doorScreens) << mull;
+  }
+}
+
 TEST(ScreenOptions, ADoorsMeshCarriesOverToWindows) {
   OptionDesk desk;
   Row door = desk.enter({"6821", 72, 80});
@@ -211,7 +226,7 @@ TEST(VentOptions, ANarrowCasementTakesAVentOnlyByOverrideAndIsThenResized) {
   EXPECT_LT(line[fvergl1], glass);
 }
 
-TEST(VentOptions, AVentLetThroughByOverrideIsStoredWithoutResizingOrRepricing) {
+TEST(VentOptions, AVentLetThroughByOverrideIsPricedAtOnce) {
   OptionDesk desk;
   Row line = desk.enter({"3411", 23.9375, 48});
   sizeUnit(desk.session, desk.order.header(), line);
@@ -222,9 +237,9 @@ TEST(VentOptions, AVentLetThroughByOverrideIsStoredWithoutResizingOrRepricing) {
   const Decimal price = line[fretail];
   desk.pick("optFvntl", "Yes");
   EXPECT_TRUE(line[fvntl]);
-  // The sizes and the price follow at the line's next change.
-  EXPECT_EQ(line[fvergl1], glass);
-  EXPECT_EQ(line[fretail], price);
+  // Sized and priced as any other vent, not only at the line's next change.
+  EXPECT_LT(line[fvergl1], glass);
+  EXPECT_NE(line[fretail], price);
 }
 
 TEST(VentOptions, TheVentSideIsCaptionedByWhatItIsAndFallsBackByOrientation) {
