@@ -48,7 +48,7 @@ class ListView : public PromptView {
     size_t columns = prompt().control().showsCodes ? 2 : 1;
     for (const Choice& choice : prompt().choices) {
       rows.push_back(rowOf(choice));
-      columns = std::max(columns, rows.back().size());
+      columns = std::max(columns, 1 + choice.columns.size());
     }
     list_.shownColumns(static_cast<int>(columns));
     if (rows != list_.rows()) list_.setRows(std::move(rows));

@@ -46,8 +46,6 @@ struct MaskedOption {
 
   /// The account defaults that count, between blanks. Empty lets any count. Each counts as a whole code;
   /// a flag's list names the pieces of "TF" that count, "TF" among them.
-  // Mends: an account default that is only a piece of a listed code ("R" of "GR", "SH" of "SH1", "C N" of
-  // "F C N") would be written to the line as a spacer, crank or grid code that no list offers.
   std::string_view accountDefaults;
 
   /// Turns an account's or an override's default into the field's code.
