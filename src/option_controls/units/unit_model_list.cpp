@@ -36,8 +36,8 @@ ChoiceList offeredModels(Prompt& list) {
 }
 
 /// Shows the unit's model in the list.
-// Mends: a model that is not on offer, as on a T-bar line, would show the first row's model, which the unit
-// does not have, and choosing nothing there would rebuild the unit as that model; it gets a row of its own.
+// Mends: a unit whose model is not on offer would be shown as the first row's model, which it does not have;
+// its model gets a row of its own, as on a T-bar line.
 void showModel(Prompt& list) {
   const std::optional<Row> unit = unitOf(list);
   const std::string model = unit ? (*unit)[fmodelno] : "";
