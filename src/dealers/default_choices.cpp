@@ -88,7 +88,8 @@ std::vector<std::string> defaultChoices(const Session& session, std::string_view
                                         std::string_view windowLine) {
   if (sameTextAnyCase(option, kPackageOption)) return packageCaptions(session);
   if (sameTextAnyCase(option, kLowEOption)) return coatingsOf(windowLine);
-  // Not offered for a new row, but a row that has it chooses Yes or No as the other switches do.
+  // Settles: the option-defaults editor, which specifies the coastal hardware's row, gives it "Yes" and "No";
+  // it is not offered for a new row.
   if (sameTextAnyCase(option, "Coastal Hardware")) return split(kYesOrNo, '|');
   for (const Offered& offered : kOptions) {
     if (sameTextAnyCase(option, offered.name)) return split(offered.defaults, '|');

@@ -306,8 +306,9 @@ void LineEditor::refreshdetailindex() {
 }
 
 void LineEditor::justrebuilddetailindex() {
-  // The highlight follows the line in hand, not its old position: were the two to part, the list would show
-  // one line while another is edited.
+  // Mends: a line that sorts to another place by its item number would leave its old position highlighted
+  // over another line, while the calculator or the print works on the line in hand; so the highlight follows
+  // the line, not the position.
   refreshdetailindex();
   renumber();
 }

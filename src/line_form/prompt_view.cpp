@@ -34,6 +34,7 @@ class ListView : public PromptView {
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(list_);
     list_.arrowsMoveFocus(this->prompt().control().arrowsMoveFocus)
+        .sideArrowsStayAfterDrop(this->prompt().control().sideArrowsStayAfterDrop)
         .shownColumns(this->prompt().control().showsCodes ? 2 : 1);
     list_.opensOnFocus(this->prompt().control().dropsOnFocus &&
                        this->prompt().session().preferences().gautodrop);
@@ -44,10 +45,12 @@ class ListView : public PromptView {
 
   void show() override {
     TextRows rows;
+    size_t columns = prompt().control().showsCodes ? 2 : 1;
     for (const Choice& choice : prompt().choices) {
-      const std::string code = sameText(choice.code, choice.caption) ? "" : choice.code;
-      rows.push_back({choice.caption, choice.remark.empty() ? code : choice.remark});
+      rows.push_back(rowOf(choice));
+      columns = std::max(columns, 1 + choice.columns.size());
     }
+    list_.shownColumns(static_cast<int>(columns));
     if (rows != list_.rows()) list_.setRows(std::move(rows));
     list_.setIndex(prompt().chosenIndex().value_or(kNoRow));
     dress(list_);
@@ -55,6 +58,17 @@ class ListView : public PromptView {
 
  private:
   void takeEntry() override { prompt().selectAt(list_.index()); }
+
+  static std::vector<std::string> rowOf(const Choice& choice) {
+    std::vector<std::string> row{choice.caption};
+    if (!choice.columns.empty()) {
+      row.insert(row.end(), choice.columns.begin(), choice.columns.end());
+    } else {
+      const std::string code = sameText(choice.code, choice.caption) ? "" : choice.code;
+      row.push_back(choice.remark.empty() ? code : choice.remark);
+    }
+    return row;
+  }
 
   DropDown list_;
 };

@@ -95,7 +95,8 @@ bool hasUnitsToSwap(const Row& line) {
 
 void swapUnits(Prompt& caption) {
   LineWorkspace& form = caption.form();
-  // The swap rewrites both units, so a view-only or batched order keeps them where they are.
+  // Mends: a double-click would rewrite both units of an order opened only to view, without its edit lock, or
+  // of a line already in a production batch; those keep their units where they are.
   if (!form.onAccessory() && mayChangeLine(form) && hasUnitsToSwap(form.line())) {
     swapdualcombounits(form);
     form.drawWindow();

@@ -132,6 +132,8 @@ struct OptionControl {
 
   /// Whether the arrows of a closed list move to the next prompt; otherwise they choose the next row.
   bool arrowsMoveFocus = true;
+  /// Whether Left and Right, too, stay in a list that has dropped open since it got the focus.
+  bool sideArrowsStayAfterDrop = false;
   bool worksInViewMode = false;
 };
 

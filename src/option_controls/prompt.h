@@ -28,6 +28,9 @@ struct Choice {
 
   /// Stands beside the caption while the list is open, in place of the code.
   std::string remark;
+
+  /// Stand beside the caption, each in a column of its own, while the list is open, in place of the remark.
+  std::vector<std::string> columns;
 };
 using ChoiceList = std::vector<Choice>;
 

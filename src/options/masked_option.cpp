@@ -27,15 +27,23 @@ std::string translated(const MaskedOption& option, const std::string& preset) {
 
 std::string accountDefaultOf(const PageBuild& build, const MaskedOption& option) {
   const std::string preset = setdefaultoption(build, option.field.name());
+  // Mends: an account default that is only a piece of a listed code ("R" of "GR", "SH" of "SH1", "C N" of
+  // "F C N") would be written to the line as a spacer, crank or grid code that no list offers; each counts
+  // whole.
   const std::vector<std::string> accepted = words(option.accountDefaults);
   const bool counts = accepted.empty() ? !preset.empty() : std::ranges::count(accepted, preset) > 0;
-  return counts ? translated(option, preset) : "";
+  if (!counts) return "";
+  return option.translateAccount ? option.translateAccount(preset) : translated(option, preset);
 }
 
 }  // namespace
 
 std::string flagOfFirstLetter(std::string_view preset) {
   return beginsWith(preset, "T") ? "T" : "F";
+}
+
+std::string flagOfT(std::string_view preset) {
+  return preset == "T" ? "T" : "F";
 }
 
 Offer offerOf(std::string_view mask) {

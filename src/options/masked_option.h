@@ -44,12 +44,15 @@ struct MaskedOption {
   /// The override's tag, where that is not the field's name.
   std::string_view tag;
 
-  /// The account defaults that count, between blanks. Empty lets any count. Each counts as a whole code:
-  /// a piece of one, such as "SH" of "SH1", would write a value that the option's list does not offer.
+  /// The account defaults that count, between blanks. Empty lets any count. Each counts as a whole code;
+  /// a flag's list names the pieces of "TF" that count, "TF" among them.
   std::string_view accountDefaults;
 
   /// Turns an account's or an override's default into the field's code.
   std::string (*translate)(std::string_view preset) = nullptr;
+
+  /// Turns an account's default into the field's code, where that differs from `translate`.
+  std::string (*translateAccount)(std::string_view preset) = nullptr;
 
   /// Whether, for a prompted field, the account's default wins over an override's too.
   bool promptAsksAccount = false;
@@ -68,6 +71,9 @@ struct MaskedOption {
 
 /// For `translate`, where any default that begins with "T" means true.
 std::string flagOfFirstLetter(std::string_view preset);
+
+/// For `translateAccount`, where only "T" itself means true: an account's "TF" is false.
+std::string flagOfT(std::string_view preset);
 
 enum class Offer { None, Silently, Prompted };
 Offer offerOf(std::string_view mask);

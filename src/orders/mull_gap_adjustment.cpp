@@ -45,7 +45,9 @@ std::optional<Message> refusalOf(const OpenOrder& order, const Row& addMull) {
   return std::nullopt;
 }
 
-/// Only a line of this order: a copied ADDMULL line may still name the lines of the order that it came from.
+/// The joined line of this order with that serial number.
+// Mends: a copied ADDMULL line may still name the lines of the order it came from, whose sizes the adjustment
+// would cut; only a line of this order is taken.
 std::optional<Row> joinedLine(const OpenOrder& order, std::string_view serial) {
   return order.lines()
       .where([serial](const Row& line) { return trim(line[fserialno]) == trim(serial); })

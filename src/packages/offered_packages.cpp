@@ -125,7 +125,8 @@ class PackageChooser {
 
   std::optional<std::string> chooseAgain() const {
     if (packages_.empty()) return std::nullopt;
-    // A line keeps a package that it may have, or merely looking at it would give it another line's.
+    // Mends: a line whose own package the account still allows would be shown, and on leaving the list
+    // given, the package last chosen on another line, merely by being looked at; its own comes first.
     return firstListed({current_, lastChosen_, dealerDefault_, seriesDefault_, packages_.front().code});
   }
 

@@ -31,6 +31,19 @@ TEST_F(GridJourney, AGridBringsItsPromptsAndFollowsTheFrameColour) {
   EXPECT_EQ(user.text("optFgridPage1"), "5/8\" Flat Adobe");
 }
 
+TEST_F(GridJourney, TheOpenGridListShowsDescriptionTypeColourAndCodeInColumnsOfTheirOwn) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.click("optFgridPage1");
+  user.press(alt(Key::Down));
+  std::vector<std::string> cells;
+  for (const forms::RowBrowser::Cell& cell : user.the<forms::DropDown>("optFgridPage1").list().cellsOf(1))
+    cells.push_back(cell.text);
+  EXPECT_EQ(cells, (std::vector<std::string>{"5/8\" Flat White", "F", "WH", "110"}));
+  user.press(Key::Escape);
+  user.closeWindow();
+}
+
 TEST_F(GridJourney, CustomPositionsOfGlassAloneMustRise) {
   open();
   Row line = enterWindow("IGU", "40", "30");

@@ -49,6 +49,21 @@ TEST_F(PackageJourney, AChosenPackageSeedsTheNextLineAndViewingChangesNothing) {
   user.closeWindow();
 }
 
+TEST_F(PackageJourney, OnceThePackageListHasDroppedDownTheArrowsAcrossStayInIt) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.click(entry::kPackage);
+  user.press(alt(Key::Down));
+  user.press(Key::Escape);
+  ASSERT_EQ(user.focused(), entry::kPackage);
+  // Left and Right move between the controls only while the list has not dropped down.
+  user.press(Key::Right);
+  EXPECT_EQ(user.focused(), entry::kPackage);
+  user.press(Key::Left);
+  EXPECT_EQ(user.focused(), entry::kPackage);
+  user.closeWindow();
+}
+
 TEST_F(PackageJourney, AFixedGlassPackageOffersOnlyTheLitesOfItsGlass) {
   Row offer = desk.changeReference(rvoptpack::table).append();
   offer.set(rvoptpack::fpackcode, "SS1");

@@ -100,6 +100,8 @@ TEST_F(GlassOptions, ViewingASavedDoorKeepsItsStrength) {
 
   door.set(fglstr, "47");
   desk.save(desk.order);
+  // No door strength has been chosen on the order, yet the stored door keeps the one it was sold with.
+  ASSERT_EQ(last().text("fglstrpd"), "");
   EXPECT_EQ(desk.show(door)[fglstr], "47");
 }
 

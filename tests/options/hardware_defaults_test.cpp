@@ -98,6 +98,32 @@ TEST(HardwareDefaults, AnAccountsBlindDefaultOfBothLettersMeansNoBlind) {
   EXPECT_EQ(line[fblind], "F");
 }
 
+TEST(HardwareDefaults, AnAccountsTemperingDefaultOfBothLettersMeansUntempered) {
+  OptionDesk desk;
+  Row model = *desk.changeReference(kxwin::table).find(kxwin::FMODELNO, "3121");
+  model.set(kxwin::ftmpr.emsk, "DEFAULT");
+  model.set(kxwin::ftmpr.dflt, true);
+  desk.order.group<OptionDefaults>().goptiondefaults = {{"ftempered", "TF", "", "", ""}};
+  Row line = desk.addLine(desk.order, {"3121", 30, 48});
+  for (const FieldName field : {ftempered, fgltmprd1, fgltmprd2}) line.setBlank(field);
+  desk.show(line);
+  // "TF" is a part of "TF", so the account's default counts, and only "T" means tempered.
+  EXPECT_FALSE(line[ftempered]);
+  EXPECT_FALSE(line[fgltmprd1]);
+}
+
+TEST(HardwareDefaults, AnAccountsDuDazoDefaultOfBothLettersMeansUntempered) {
+  OptionDesk desk;
+  Row model = *desk.changeReference(kxwin::table).find(kxwin::FMODELNO, "3121");
+  model.set(kxwin::filt.emsk, "DEFAULT");
+  model.set(kxwin::filt.dflt, true);
+  desk.order.group<OptionDefaults>().goptiondefaults = {{"filt", "TF", "", "", ""}};
+  Row line = desk.addLine(desk.order, {"3121", 30, 48});
+  line.setBlank(filt);
+  desk.show(line);
+  EXPECT_FALSE(line[filt]);
+}
+
 TEST(HardwareDefaults, ADoorWhoseModelIsNoLongerListedStillGetsItsHandleList) {
   OptionDesk desk;
   Row door = desk.addLine(desk.order, {"3821", 71.5, 79.5});

@@ -71,6 +71,21 @@ TEST(ScreenOptions, TheProductLineWindowsOfferAPullRailInAnyLetterCase) {
   }
 }
 
+// A 38 or 58 door joined by a mull takes the door screens only under the model SMULL itself.
+TEST(ScreenOptions, AMulledDoorTakesTheDoorScreensOnlyUnderTheWholeModelSmull) {
+  for (const auto& [mull, doorScreens] : {std::pair{"SMULL", true}, {"SMULL2", false}}) {
+    OptionDesk desk;
+    Row line = desk.addLine(desk.order, {"NMULL", 72, 80});
+    desk.addUnit(desk.order, line, {"3821", 72, 80});
+    line.set(fmodelno, mull);
+    line.set(fnumunits, 1);
+    desk.show(line);
+    desk.form.showPage(2);
+    ASSERT_TRUE(desk.form.activePage().has("optFscreen")) << mull;
+    EXPECT_EQ(desk.prompt("optFscreen").offers("G"), doorScreens) << mull;
+  }
+}
+
 TEST(ScreenOptions, ADoorsMeshCarriesOverToWindows) {
   OptionDesk desk;
   Row door = desk.enter({"6821", 72, 80});
@@ -225,6 +240,22 @@ TEST(VentOptions, ANarrowCasementTakesAVentOnlyByOverrideAndIsThenResized) {
   desk.pick("optFvntl", "Yes");
   EXPECT_TRUE(line[fvntl]);
   EXPECT_LT(line[fvergl1], glass);
+}
+
+TEST(VentOptions, AVentLetThroughByOverrideIsPricedAtOnce) {
+  OptionDesk desk;
+  Row line = desk.enter({"3411", 23.9375, 48});
+  sizeUnit(desk.session, desk.order.header(), line);
+  desk.pick("optFvntl", "Yes");  // refused, and the line priced without a vent
+  desk.order.state().goverrideminimumrestrictions = true;
+  desk.prompts.answers = {Answer::Yes};
+  const Decimal glass = line[fvergl1];
+  const Decimal price = line[fretail];
+  desk.pick("optFvntl", "Yes");
+  EXPECT_TRUE(line[fvntl]);
+  // Sized and priced as any other vent, not only at the line's next change.
+  EXPECT_LT(line[fvergl1], glass);
+  EXPECT_NE(line[fretail], price);
 }
 
 TEST(VentOptions, TheVentSideIsCaptionedByWhatItIsAndFallsBackByOrientation) {

@@ -70,7 +70,8 @@ void updatefblind(Prompt& list) {
   Row& line = list.line();
   LineWorkspace& form = list.form();
   if (list.value() == blindOf(line)) return;
-  // A batched unit is already being made, so a blind that would cut it to the blind limits is refused.
+  // Mends: a batched unit is already being made at its size, so a blind that would cut it to the blind limits
+  // would either resize it behind the batch or leave it with a blind it is too large for; it is refused.
   if (form.isBatched() && isBlindColour(list.value()) && blindsWouldResize(line)) return showBlind(list);
 
   line.set(fblind, list.value());

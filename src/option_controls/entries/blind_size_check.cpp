@@ -12,8 +12,10 @@
 namespace rvde {
 namespace {
 
-/// Enters the size that leaves that net size after the deductions of the line's measure type. This is done
-/// for every model, not the doors alone, so that the next sizing of the line does not undo the correction.
+/// Enters the size that leaves that net size after the deductions of the line's measure type.
+// Mends: a window given only the net limit would get its old net size back from its entered size at the next
+// sizing, and a 6821 door entered at 82.08 on measure type 3 would come out at net 82.25, over its blind's
+// limit; so every model takes the entered size that its own measure type turns into the limit.
 void enterForNetSize(Session& session, Row& line, const FrameSize& net) {
   const std::optional<Row> type =
       session.reference(kxmma::table).find(kxmma::FMEASURETY, measureTypeOf(session, line));
@@ -42,7 +44,8 @@ void checkforblindsizerestrictions(LineWorkspace& form) {
 
   const BlindSize held = heldToBlindLimits(line[fmodelno], netSizeOf(line));
   const bool resizes = held.net != netSizeOf(line);
-  // A batched line keeps its size: the size entry and the blind list have refused the change already.
+  // Mends: a line already in a production batch would be resized behind the batch; the size entry and the
+  // blind list have refused the change on it already.
   if (held.message.empty() || (resizes && form.isBatched())) return;
 
   form.session().prompts().tell("Interior Blinds", held.message);

@@ -26,8 +26,9 @@ void checkforcasementegresshinge(LineWorkspace& form) {
   bool changed = line[fnumunits] == 0 && fitHinge(form, line, 1);
   for (Row& unit : form.order().unitsOf(line)) changed |= fitHinge(form, unit, unit[funitno] + 1);
 
-  // The hinge is priced and described, so a line that gains or loses it is priced and described again here.
-  // A line without its page is still to be priced for the first time.
+  // Mends: the size or measure type that moves the hinge has already priced and described the line, which
+  // would then show the price and option text of the hardware it no longer has. A line without its page is
+  // still to be priced for the first time.
   if (!changed || !form.linePage().isBuilt()) return;
   form.reprice();
   form.showoptiontext();

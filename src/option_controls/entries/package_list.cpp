@@ -102,6 +102,7 @@ const OptionControl packageList{
     .change = choosePackage,
     .focus = enterPackageList,
     .leave = updatefpackname,
+    .sideArrowsStayAfterDrop = true,
 };
 
 void whatsavailable(LineWorkspace& form) {

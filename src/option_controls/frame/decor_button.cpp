@@ -119,7 +119,8 @@ void chooseDecor(Prompt& button) {
   const bool changed = paintOf(form).decor() != before.decor();
   reviseDiscountForDecor(form.order(), line);
   if (!isHingedDoor(line)) matchOptionsToPaint(form);
-  // The grids take their new colours before the line is priced, so that the price counts the grids it has.
+  // Mends: priced before its grids take the new paint's colours, the line would be charged for the grids it
+  // had, not for those it has; the grids are matched first.
   if (changed) {
     matchGridsToPaint(form);
     form.reprice();

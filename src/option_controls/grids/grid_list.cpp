@@ -103,10 +103,10 @@ ChoiceList gridChoices(Prompt& list) {
     const Grid grid = gridOf(row);
     if (row[family.position] < 0 || (thinOnly && row[rvgrid::m_thick] > kThinBar)) continue;
     if (grid.type != "N" && (grid.type == "L") != sdl) continue;
-    choices.push_back({row[rvgrid::fdescript],
-                       grid.code,
-                       {grid.type, grid.colour},
-                       trim(grid.type + "  " + grid.colour + "  " + grid.code)});
+    choices.push_back({.caption = row[rvgrid::fdescript],
+                       .code = grid.code,
+                       .details = {grid.type, grid.colour},
+                       .columns = {grid.type, grid.colour, grid.code}});
   }
   return choices;
 }

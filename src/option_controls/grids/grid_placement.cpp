@@ -130,11 +130,11 @@ std::string_view placementOfEntry(const Row& unit, int entry) {
       if (sideBySide) return "LR";
       if (threeSideBySide) return "CP";
       return fourPanelDoor ? "SA" : "";
-    // A garden model is read as three lites before it is read as a four-panel door.
+    // The ends and the whole are a four-panel door's first, a garden model's among them.
     case 4:
-      return fourPanelDoor && !threeOrGarden ? "PE" : "SE";
+      return fourPanelDoor ? "PE" : "SE";
     case 5:
-      return fourPanelDoor && !threeOrGarden ? "SP" : "CS";
+      return fourPanelDoor ? "SP" : "CS";
     default:
       return "";
   }

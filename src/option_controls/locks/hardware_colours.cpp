@@ -171,7 +171,8 @@ const OptionControl lstcasementhardwarecolor{
     .field = fcaclr,
     .choices = crankColours,
     .update = updatecacolor,
-    // Leaving refuses on a batched order too, so passing through the list never rewrites a batched line.
+    // Mends: a line already in a production batch whose colour has no row would be rewritten to "CO", and
+    // logged, by merely passing through the list; leaving refuses on a batched order too.
     .leave = refuseOrUpdate,
 };
 

@@ -128,8 +128,8 @@ void initLockTypes(Prompt& list) {
       std::ranges::any_of(locks, [](const Choice& lock) { return isOf(lock.code, kAutoZinc); });
   if (!locks.empty() && isAutomatic && !offersAutoZinc)
     unit.set(flcktyp, kCam.times(charAt(unit[flcktyp], 3)).code);
-  // The required type is taken from the cam that replaced a barred auto-zinc, so that the plant is never
-  // asked for a lock that the window cannot have.
+  // Mends: taken from the type before a barred auto-zinc gave way to the cam, the required type would ask the
+  // plant for two auto-zinc locks that the window cannot have.
   unit.set(flcktyp1, sash.needsTwo ? firstChars(unit[flcktyp], 2) + "2" : "");
   if (locks.empty()) return;
 
@@ -186,7 +186,8 @@ void applyAdaRule(Prompt& list) {
     box->locked = !allowed;
     box->init();
   }
-  // An ADA lock taken off is taken off the price as well.
+  // Mends: the line has been priced with its ADA lock before this rule takes it off, and would keep charging
+  // for a lock it no longer has.
   if (losesLock) followUp(list, Then::Reprice | Then::Reword);
 }
 

@@ -16,8 +16,8 @@ bool needsDrawing(const Row& line, const Row& model) {
 void initDrawing(Prompt& list) {
   Row& line = list.line();
   list.locked = needsDrawing(line, list.win());
-  // The forced request stays in the open edit and is saved with the line: writing the row at once would
-  // overwrite whatever another user changed in it meanwhile.
+  // Mends: writing the row to its table at once would overwrite whatever another user changed in it
+  // meanwhile; the forced request stays in the open edit and is saved with the line.
   if (list.locked) line.set(fautocad, "IG");
   list.choices = {{"No", "NO"}, {"Yes", "IG"}};
   list.select(line[fautocad] == "IG" ? "IG" : "NO");

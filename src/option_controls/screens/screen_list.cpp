@@ -46,11 +46,12 @@ std::string_view sizeOf(std::string_view screen) {
   return sameAsOneOf(screen, {"F", "V"}) ? "F" : "H";
 }
 
-/// A mulled door takes the screens of its unit. On the line's own page no unit is in hand, so its first
+/// A mulled door takes the screens of its unit: the 38 and 58 doors only under a line of model SMULL itself,
+/// the 68 doors under any model that begins with it. On the line's own page no unit is in hand, so its first
 /// stands in.
-std::string doorModelOf(const Prompt& list) {
+std::string doorModelOf(const Prompt& list, bool underAnySmull) {
   const std::string model = list.line()[fmodelno];
-  if (!beginsWith(model, "SMULL")) return model;
+  if (underAnySmull ? !beginsWith(model, "SMULL") : !sameText(trim(model), "SMULL")) return model;
   const std::optional<Row> unit =
       list.page().isLinePage() ? unitNumbered(list.order(), list.line(), 1) : list.row();
   return unit ? (*unit)[fmodelno] : model;
@@ -69,9 +70,8 @@ Group groupOf(const Prompt& list) {
     return Group::Window;
   if (beginsWithOneOf(list.line()[fmodelno], {"34", "35"})) return Group::Casement;
 
-  const std::string door = doorModelOf(list);
-  if (beginsWithOneOf(door, {"38", "58"})) return Group::Door;
-  if (!beginsWith(door, "68")) return Group::None;
+  if (beginsWithOneOf(doorModelOf(list, false), {"38", "58"})) return Group::Door;
+  if (!beginsWith(doorModelOf(list, true), "68")) return Group::None;
   if (beginsWithOneOf(model, {"6832", "6843"})) return Group::FoldingDoor;
   return beginsWithOneOf(model, {"6821", "6831", "6842"}) ? Group::Door68 : Group::None;
 }

@@ -35,8 +35,9 @@ ChoiceList offeredModels(Prompt& list) {
   return rows;
 }
 
-/// A model that is not on offer, as on a T-bar line, gets a row of its own: the first row would show a model
-/// that the unit does not have.
+/// Shows the unit's model in the list.
+// Mends: a unit whose model is not on offer would be shown as the first row's model, which it does not have;
+// its model gets a row of its own, as on a T-bar line.
 void showModel(Prompt& list) {
   const std::optional<Row> unit = unitOf(list);
   const std::string model = unit ? (*unit)[fmodelno] : "";
@@ -127,7 +128,8 @@ void makeUnitsFirst(Prompt& list) {
 void updatelistmodelnumber(Prompt& list) {
   std::optional<Row> unit = unitOf(list);
   if (!unit) return makeUnitsFirst(list);
-  // The empty row changes nothing: a unit rebuilt from no model would lose all of its options.
+  // Mends: a unit rebuilt from an empty choice would lose its model and all of its options; it changes
+  // nothing.
   const bool isAnother = !isBlank(list.value()) && !sameText(list.value(), (*unit)[fmodelno]);
   const std::optional<ChosenModel> model = isAnother ? acceptModel(list) : std::nullopt;
   if (model) {

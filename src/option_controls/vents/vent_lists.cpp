@@ -36,8 +36,8 @@ void updatevntl(Prompt& list) {
   const bool wanted = list.value() == yesOrNo(true);
   if (wanted == list.row()[fvntl]) return;
   if (wanted && isTooNarrowForVent(list.row()) && !overridesMinimum(list)) return refuseVent(list);
-  // A vent let through below the minimum is sized and priced like any other, or the line would keep a price
-  // and option text without it.
+  // Settles: the ventilator list's rule leaves open whether a vent let through below the minimum is sized and
+  // priced at once; it is, like any other vent, or the line would keep a price and option text without it.
   applyValue(list);
 }
 

@@ -26,8 +26,9 @@ constexpr MaskedOption kVentGlass{
 constexpr MaskedOption kTempering{
     .field = ftempered,
     .masks = kxwin::ftmpr,
-    .accountDefaults = "T F",
+    .accountDefaults = "T F TF",
     .translate = flagOfFirstLetter,
+    .translateAccount = flagOfT,
     .promptAsksAccount = true,
 };
 
@@ -180,8 +181,9 @@ void do_flowe_object(PageBuild& build, Row&) {
 }
 
 void do_fglstr_default(PageBuild& build, Row& record) {
-  // Only a line being set up takes the default strength afresh: a stored line keeps the strength it was sold
-  // with.
+  // Mends: a stored door, or a window whose account has a default strength, would lose the glass strength it
+  // was sold with to the default each time its page is built on a reopened order, where no strength has been
+  // chosen yet. Only a line being set up takes the default afresh.
   const bool isBeingSetUp = build.line.isAppended() || build.order.currentLine().ginitialpackageselection;
   const std::optional<std::string> strength = strengthDefault(build.order, build.win, record, isBeingSetUp);
   if (!strength) return;

@@ -14,6 +14,7 @@ constexpr MaskedOption kCrankColour{.field = fcaclr, .masks = kxwin::fcacl, .acc
 constexpr MaskedOption kPlungeLock{
     .field = fplunglock,
     .masks = kxwin::fpllk,
+    // Settles: the plunge lock's own rule takes only "T" or "F" from the account, not its "TF".
     .accountDefaults = "T F",
     .promptAsksAccount = true,
     .remembers = true,

@@ -15,7 +15,7 @@ namespace {
 constexpr MaskedOption kInLiteTempering{
     .field = filt,
     .masks = kxwin::filt,
-    .accountDefaults = "T F",
+    .accountDefaults = "T F TF",
     .remembers = true,
     .caption = "DuDazo Tempered: ",
     .control = &lstfilt,
@@ -30,7 +30,6 @@ constexpr MaskedOption kGasFill{
 constexpr MaskedOption kSpacer{
     .field = fglspacer,
     .masks = kxwin::fgspc,
-    // Whole codes only: a letter of one, such as "W", is no spacer colour to write.
     .accountDefaults = "GR WH BK",
     .caption = "Colored Spacer: ",
     .control = &lstfglspacer,

@@ -238,7 +238,8 @@ bool DropDown::handleKey(KeyStroke stroke) {
   }
   if (dropped_ && arrowsMoveFocus_ && handleKeyAfterDrop(stroke)) return true;
   const bool isArrow = stroke == Key::Up || stroke == Key::Down;
-  if (arrowsMoveFocus_ && form() && (stroke == Key::Left || stroke == Key::Right)) {
+  const bool sideArrowsMove = arrowsMoveFocus_ && !(dropped_ && sideArrowsStayAfterDrop_);
+  if (sideArrowsMove && form() && (stroke == Key::Left || stroke == Key::Right)) {
     stroke == Key::Left ? form()->focusPrevious() : form()->focusNext();
     return true;
   }

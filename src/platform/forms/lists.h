@@ -186,6 +186,9 @@ class DropDown : public ChainedInput<DropDown> {
   /// open since it got the focus, Up and Down choose within it again, Enter moves on and Esc is swallowed.
   DropDown& arrowsMoveFocus(bool on = true) { return assign(arrowsMoveFocus_, on); }
 
+  /// With `arrowsMoveFocus`, Left and Right too are left to the list once it has dropped open.
+  DropDown& sideArrowsStayAfterDrop(bool on = true) { return assign(sideArrowsStayAfterDrop_, on); }
+
   /// `kNoRow` when nothing is chosen, as after setting a value that no row has.
   int index() const { return index_; }
   void setIndex(int index);
@@ -233,6 +236,7 @@ class DropDown : public ChainedInput<DropDown> {
   bool open_ = false;
   bool opensOnFocus_ = false;
   bool arrowsMoveFocus_ = false;
+  bool sideArrowsStayAfterDrop_ = false;
   /// It has dropped open since it got the focus.
   bool dropped_ = false;
   Action onPick_;
