@@ -207,6 +207,23 @@ TEST_F(UnitsJourney, PassingTheCountAgainKeepsTheUnitsOfABow) {
   EXPECT_THAT(ofUnits(line, fvermfsize), ElementsAre(46, 0, 0, 0));
 }
 
+// Until its angle is chosen a bow is not laid out yet, so every pass through its count makes its units
+// afresh.
+TEST_F(UnitsJourney, PassingTheCountOfABowWithoutAnAngleMakesItsUnitsAnew) {
+  open();
+  const Row line = enterUnits("3BOW", "96", "48");
+  ASSERT_EQ(line[fbaydegree], 0);
+  const auto serials = ofUnits(line, fserialno);
+  sizeUnit(1, "24", "46");
+  user.fill("txtFlocation", "DEN");
+  ASSERT_EQ(user.focused(), entry::kUnits);
+  user.press(Key::Tab);
+  EXPECT_THAT(ofUnits(line, fvermfsize), ElementsAre(0, 0, 0, 0));
+  for (const std::string& serial : ofUnits(line, fserialno)) {
+    EXPECT_THAT(serials, testing::Not(testing::Contains(serial)));
+  }
+}
+
 TEST_F(UnitsJourney, AnotherCountMakesTheUnitsAnewUnlessTheOrderIsBatched) {
   open();
   const Row line = enterUnits("N7MULL", "96", "48");
