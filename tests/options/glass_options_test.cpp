@@ -204,6 +204,18 @@ TEST_F(GlassOptions, AGlassTypeTakesStrengthTemperingAndDescriptionWithIt) {
   EXPECT_FALSE(desk.form.linePage().has("optFgldesc2"));
 }
 
+// Triple glazing writes the second lite's code only where there is a second lite; a unit of one lite keeps
+// what stood there.
+TEST_F(GlassOptions, TripleGlazingLeavesTheSecondCodeOfASingleLiteAlone) {
+  Row line = enter({"3010", 36, 48});
+  ASSERT_EQ(line[fglass], 1);
+  line.set(fglovride2, "TS");
+  desk.pick(kUpgrade, "Triple Glaze");
+  EXPECT_EQ(line[fglovride1], "TG");
+  EXPECT_EQ(line[fig_lites], 3);
+  EXPECT_EQ(line[fglovride2], "TS");
+}
+
 TEST_F(GlassOptions, LeavingTripleGlazingGivesTheOuterPanesCoating) {
   const std::pair<const char*, const char*> cases[] = {{"2C1N", "270N"}, {"DC1", "452"}, {"BC1", "340"}};
   Row line = enter();
