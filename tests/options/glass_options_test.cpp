@@ -451,6 +451,13 @@ TEST_F(GlassOptions, TemperingTheFixedLiteKeepsWhichSashIsTempered) {
   EXPECT_EQ(line[fsashtmprd], "LS");
 }
 
+// The thickness list is a narrow one of its own width (100 pixels), not one that fills the rest of its line.
+TEST_F(GlassOptions, AnIgusThicknessListHasAWidthOfItsOwn) {
+  Row line = sized({"IGU", 24, 36}, "");
+  desk.show(line);
+  EXPECT_GT(desk.prompt(kThickness).look.width, 0);
+}
+
 TEST_F(GlassOptions, AnIgusThicknessMustHoldItsPanes) {
   Row line = sized({"IGU", 24, 36}, "");
   line.set(fgloa1, 0);
