@@ -150,6 +150,27 @@ TEST_F(ExtraPrompts, ABaysJambIsNeverZeroAndItsAngleIsOneThatItsSeriesMakes) {
   EXPECT_EQ(bay[fbaydegree], 45);
 }
 
+// A new bay has no angle yet: the list shows 45 (30 only where the series makes it and the bay has it), and
+// leaving the list stores what it shows.
+TEST_F(ExtraPrompts, ABayWithoutAnAngleShowsAndTakes45) {
+  const struct {
+    const char* series;
+    int stored;
+    const char* shown;
+  } cases[] = {{"", 0, "45"}, {"TEVR4", 0, "45"}, {"TEVR4", 30, "30"}, {"TEVR4", 45, "45"}, {"", 30, "45"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.series << " " << c.stored);
+    Row bay = desk.enter({"3BAY", 96, 48});
+    bay.set(fline, c.series);
+    bay.set(fbaydegree, c.stored);
+    Prompt& angle = place("optFbaydegree", lstfbaydegree);
+    ASSERT_NE(angle.chosen(), nullptr);
+    EXPECT_EQ(angle.chosen()->caption, c.shown);
+    angle.leave();
+    EXPECT_EQ(bay[fbaydegree], std::stoi(c.shown));
+  }
+}
+
 TEST_F(ExtraPrompts, ABoxBaysUnitSizesAreFixedWhateverTheCaseOfItsX) {
   Row bay = desk.enter({"3BAY", 96, 48});
   for (const auto& [model, fixed] : {std::pair{"3bx20", true}, {"3BX20", true}, {"3020", false}}) {
