@@ -451,6 +451,36 @@ TEST_F(GlassOptions, TemperingTheFixedLiteKeepsWhichSashIsTempered) {
   EXPECT_EQ(line[fsashtmprd], "LS");
 }
 
+// Tempering a lite of a P1N unit posts its glass again, and the type lists built again follow what each lite
+// now is, whichever list was changed: a lite that stays tempered holds its list as it was.
+TEST_F(GlassOptions, TemperingAPackageUnitBuildsAgainTheTypeListsOfWhatEachLiteNowIs) {
+  const struct {
+    bool fixedBefore, ventBefore;
+    std::string_view list;
+    const char* pick;
+    bool type1Built, type2Built;
+  } cases[] = {
+      {true, true, kTempered1, "No", false, true},    // the vent stays tempered: only its list
+      {true, false, kTempered2, "Yes", true, false},  // the fixed lite was tempered already: only its list
+      {false, false, kTempered1, "Yes", true, false},
+      {false, true, kTempered2, "No", true, true},    // neither is tempered now: both
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.list << " " << c.pick);
+    Row line = sized({"3121", 96, 48});
+    line.set(fpackname, "P1N");
+    line.set(fgltmprd1, c.fixedBefore);
+    line.set(fgltmprd2, c.ventBefore);
+    desk.show(line);
+    ASSERT_TRUE(desk.form.linePage().has(kType2));
+    desk.prompt(kType1).selectAt(-1);
+    desk.prompt(kType2).selectAt(-1);
+    desk.pick(c.list, c.pick);
+    EXPECT_EQ(desk.prompt(kType1).chosen() != nullptr, c.type1Built);
+    EXPECT_EQ(desk.prompt(kType2).chosen() != nullptr, c.type2Built);
+  }
+}
+
 // The thickness list is a narrow one of its own width (100 pixels), not one that fills the rest of its line.
 TEST_F(GlassOptions, AnIgusThicknessListHasAWidthOfItsOwn) {
   Row line = sized({"IGU", 24, 36}, "");
