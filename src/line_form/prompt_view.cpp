@@ -101,6 +101,8 @@ class CommentView : public PromptView {
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(box_);
     box_.lines(2).maxLength(this->prompt().look.maxLength);
+    // An accessory's description is a line of the quote, not a page of notes: its box shows no scroll bars.
+    if (&this->prompt().control() == &txtfdescript) box_.scrollBars(false);
     box_.onValidate([this] { return validate(); });
     box_.onKey([this](KeyStroke stroke) { return takeKey(stroke); });
   }

@@ -40,6 +40,7 @@ TEST_F(ExtrasJourney, LabourAndAStockPartAreEnteredPricedAndSaved) {
   user.press(Key::Enter);
   EXPECT_EQ(user.focused(), "optFcomment");
   EXPECT_EQ(labour[fdescript], "Set two doors");
+  EXPECT_FALSE(user.the<forms::MemoBox>("optFdescript").style().scrollBars);
 
   user.click("optFdescript", forms::Click::Double);
   user.pick("", "HAUL");

@@ -202,6 +202,15 @@ TEST_F(ExtraPrompts, OnlyTheDeferredScreenChargeLosesItsDescription) {
   }
 }
 
+// Carriage returns and NULs are taken out of a description; a line feed in it stays where it was.
+TEST_F(ExtraPrompts, ADescriptionLosesItsCarriageReturnsButKeepsItsLineFeeds) {
+  Row accessory = desk.addAccessory(desk.order, "HAUL", 10);
+  desk.show(accessory);
+  place("optFdescript", txtfdescript);
+  EXPECT_TRUE(desk.type("optFdescript", std::string(" Haul\r\naway\0 old ", 17)));
+  EXPECT_EQ(accessory[fdescript], "Haul\naway old");
+}
+
 TEST_F(ExtraPrompts, AChargeIsHeadedInItalicsByItsPartAndCaptionsItsText) {
   // The part in proper case and " Charge "; only labour calls its text a description.
   const std::tuple<const char*, const char*, const char*> cases[] = {
