@@ -211,6 +211,24 @@ TEST_F(ExtraPrompts, ADescriptionLosesItsCarriageReturnsButKeepsItsLineFeeds) {
   EXPECT_EQ(accessory[fdescript], "Haul\naway old");
 }
 
+// Each label's box is explained by a line below it in small bold italic type.
+TEST_F(ExtraPrompts, AProductLabelIsExplainedInSmallBoldItalics) {
+  Row line = desk.enter({"3010", 36, 48});
+  using Handler = void (*)(PageBuild&, Row&);
+  const std::pair<Handler, const char*> labels[] = {
+      {do_fcdnlabel, "lblFcdnlabel"}, {do_ftmplabel, "lblFtmplabel"}, {do_fpoolabel, "lblFpoolabel"}};
+  for (const auto& [handler, note] : labels) {
+    OptionPage& page = desk.form.linePage();
+    page.clear();
+    PageBuild build(page);
+    handler(build, line);
+    const PromptLook& look = desk.prompt(note).look;
+    EXPECT_EQ(look.points, 8) << note;
+    EXPECT_TRUE(look.bold && look.italic) << note;
+    EXPECT_FALSE(look.colour.has_value()) << note;
+  }
+}
+
 TEST_F(ExtraPrompts, AChargeIsHeadedInItalicsByItsPartAndCaptionsItsText) {
   // The part in proper case and " Charge "; only labour calls its text a description.
   const std::tuple<const char*, const char*, const char*> cases[] = {
