@@ -148,6 +148,7 @@ class SpinnerView : public PromptView {
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(box_);
     box_.digits(this->prompt().look.maxLength).spinner();
+    if (const auto limits = this->prompt().control().spinLimits) box_.range(limits->first, limits->second);
     if (const OptionControl::Step typed = this->prompt().control().typed)
       box_.onChange([=, this] { run(typed); });
     box_.onValidate([this] { return validate(); });
