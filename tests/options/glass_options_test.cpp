@@ -199,6 +199,7 @@ TEST_F(GlassOptions, AGlassTypeTakesStrengthTemperingAndDescriptionWithIt) {
   EXPECT_THAT(log(), HasSubstr("Modified Glass value from LAMINATED to None."));
   desk.type("optFgldesc2", "low iron");
   EXPECT_EQ(shown("optFgldesc2"), "Low Iron");
+  EXPECT_EQ(desk.prompt("optFgldesc2").look.tooltip, "");
   EXPECT_EQ(line[fgldesc2], "LOW IRON");
   desk.pick(kType2, "CL");
   EXPECT_FALSE(desk.form.linePage().has("optFgldesc2"));

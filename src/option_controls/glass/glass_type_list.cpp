@@ -47,8 +47,7 @@ void specialglass(const Prompt& list) {
   const std::string name = "optFgldesc" + std::to_string(list.index());
   if (list.row()[typeFieldOf(list)] != "SP") return page.remove({name});
   if (page.has(name)) return page.init({name});
-  page.add(name, txtfgldesc,
-           {.after = list.name(), .maxLength = 20, .tooltip = "Describe the special glass"});
+  page.add(name, txtfgldesc, {.after = list.name(), .maxLength = 20});
 }
 
 // The rows.
