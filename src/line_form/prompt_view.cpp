@@ -323,6 +323,7 @@ void PromptView::dress(Kind& control) {
   const PromptLook& look = prompt_->look;
   const Look& shown = control.look();
   if (shown.text != look.colour) control.colour(look.colour);
+  if (shown.background != look.background) control.background(look.background);
   if (shown.bold != look.bold) control.bold(look.bold);
   if (shown.width != look.width) control.width(look.width);
   if (shown.tooltip != look.tooltip) control.tooltip(look.tooltip);
