@@ -18,8 +18,8 @@ constexpr const char* kTitle = "Mull Gap Adjustment";
 constexpr const char* kBarTitle = "Mull Bar Gap Adjustment";
 
 /// Settles: the first character is read in either case, as the mull bar's own rules read it: the gap
-/// adjustment's command reads it as it stands, and of the two the mull bar's, which names the case, is the one
-/// that says which bar a model has.
+/// adjustment's command reads it as it stands, and of the two the mull bar's, which names the case, is the
+/// one that says which bar a model has.
 bool takesNewBar(std::string_view model) {
   return beginsWithOneOf(upper(trim(model)), {"3", "N"});
 }

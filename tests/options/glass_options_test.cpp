@@ -464,7 +464,7 @@ TEST_F(GlassOptions, TemperingAPackageUnitBuildsAgainTheTypeListsOfWhatEachLiteN
       {true, true, kTempered1, "No", false, true},    // the vent stays tempered: only its list
       {true, false, kTempered2, "Yes", true, false},  // the fixed lite was tempered already: only its list
       {false, false, kTempered1, "Yes", true, false},
-      {false, true, kTempered2, "No", true, true},    // neither is tempered now: both
+      {false, true, kTempered2, "No", true, true},  // neither is tempered now: both
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.list << " " << c.pick);

@@ -32,8 +32,8 @@ void storeDescription(Prompt& box) {
 }
 
 // Mends: a box that the user may not edit offers no dealer item, as the item picked would write the
-// description that the user's authority, or its coming from the parts table, keeps read-only. The line list and the option text take the item's description when
-// the box is left, as they take a typed one.
+// description that the user's authority, or its coming from the parts table, keeps read-only. The line list
+// and the option text take the item's description when the box is left, as they take a typed one.
 void offerDealerItems(Prompt& box) {
   if (!box.isEnabled() || box.readOnly || !pickDealerItem(box.session(), box.row())) return;
   showDescription(box);

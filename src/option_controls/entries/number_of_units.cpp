@@ -36,8 +36,8 @@ void offerCounts(Prompt& list) {
 
   if (line[fnumunits] <= 0 || list.choices.size() == 1) return list.selectAt(0);
   const std::string stored = std::to_string(line[fnumunits]);
-  // Mends: a stored count that the list does not offer would leave it showing none, and leaving the list would
-  // then make the line's units anew to no count at all.
+  // Mends: a stored count that the list does not offer would leave it showing none, and leaving the list
+  // would then make the line's units anew to no count at all.
   if (!list.offers(stored)) list.choices.push_back({stored, stored});
   list.select(stored);
 }
@@ -49,9 +49,9 @@ int chosenCount(const LineWorkspace& form) {
 
 /// A bay or bow is not laid out until its angle is chosen: until then each pass through the count makes its
 /// units afresh.
-/// Mends: a mull under a transom or of patio doors keeps an empty opening once its units are made, so going by
-/// an empty opening too would make its units anew on every pass through the count and on every new size of a
-/// T-bar, losing the unit models and sizes entered on them.
+/// Mends: a mull under a transom or of patio doors keeps an empty opening once its units are made, so going
+/// by an empty opening too would make its units anew on every pass through the count and on every new size of
+/// a T-bar, losing the unit models and sizes entered on them.
 bool isNotLaidOut(const Row& line) {
   return isBayOrBow(line) && line[fbaydegree] == 0;
 }

@@ -167,14 +167,15 @@ void setStrength(Row& row, std::string_view strength) {
   row.setBlank(fglstr2);
 }
 
-/// A row of one lite holds no code for a second: a change between the two-pane upgrades clears what stood there.
+/// A row of one lite holds no code for a second: a change between the two-pane upgrades clears what stood
+/// there.
 void setUpgradeCode(Row& row, std::string_view code) {
   row.set(fglovride1, code);
   row.set(fglovride2, row[fglass] > 1 ? code : "");
 }
 
-/// Triple glazing writes the second lite's code only where there is a second lite; on a row of one lite only the
-/// sound triple clears it.
+/// Triple glazing writes the second lite's code only where there is a second lite; on a row of one lite only
+/// the sound triple clears it.
 void setTripleCode(Row& row, const Upgrade& upgrade) {
   row.set(fglovride1, upgrade.code);
   if (row[fglass] > 1) {
@@ -234,8 +235,8 @@ void changeThirdPane(Prompt& list, const Upgrade& upgrade) {
   const auto take = [&upgrade](Row& row) {
     row.set(fig_lites, upgrade.panes);
     if (upgrade.isTriple()) setTripleCode(row, upgrade);
-    // Mends: a line that keeps its 28/30 package on leaving three panes would be given the strength 22 under a
-    // package that calls for 28.
+    // Mends: a line that keeps its 28/30 package on leaving three panes would be given the strength 22 under
+    // a package that calls for 28.
     setStrength(row, upgrade.strength);
   };
   take(line);

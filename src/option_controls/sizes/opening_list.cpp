@@ -318,8 +318,8 @@ bool checkminimumsashrestrictions(Prompt& list) {
 
   comsashsizes(list.session(), list.lineUnit());
   const std::string complaint = ventComplaint(row);
-  // Mends: a unit with no size yet has no sash to measure; measured all the same, its opening would be refused
-  // for a sash too small that is only not sized yet.
+  // Mends: a unit with no size yet has no sash to measure; measured all the same, its opening would be
+  // refused for a sash too small that is only not sized yet.
   if (complaint.empty() || !netSizeOf(row).isGiven()) return true;
 
   list.select("2");

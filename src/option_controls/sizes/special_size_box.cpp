@@ -116,9 +116,9 @@ bool updatespcsize(Prompt& box) {
   const Stored stored = box.win()[kxwin::fmodelno].empty() ? Stored::AsTyped : storeSize(box, *size);
   if (stored == Stored::Nothing || !leavesRoomForTransom(box)) return false;
 
-  // Mends: a size that was cut down is stored and goes on through the sash, glass and price; stopping here, the
-  // capped size would never reach the unit's geometry or its price. Leaving the box with it changes nothing
-  // more.
+  // Mends: a size that was cut down is stored and goes on through the sash, glass and price; stopping here,
+  // the capped size would never reach the unit's geometry or its price. Leaving the box with it changes
+  // nothing more.
   followNewSize(box);
   return stored == Stored::AsTyped || takesDefault;
 }
