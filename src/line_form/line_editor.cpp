@@ -9,7 +9,6 @@
 #include "line_form/line_saving.h"
 #include "line_form/measure_type_field.h"
 #include "line_form/quantity_field.h"
-#include "line_form/size_readouts.h"
 #include "option_controls/entry_controls.h"
 #include "orders/line_changes.h"
 #include "orders/order_habits.h"
