@@ -9,7 +9,6 @@
 #include "line_form/line_saving.h"
 #include "line_form/measure_type_field.h"
 #include "line_form/quantity_field.h"
-#include "line_form/size_readouts.h"
 #include "option_controls/entry_controls.h"
 #include "orders/line_changes.h"
 #include "orders/order_habits.h"
@@ -170,12 +169,10 @@ std::vector<ListedLine> LineEditor::listedLines() const {
   std::vector<ListedLine> listed;
   for (const Row& row : lines_) listed.push_back(assigndetaildata(row));
 
-  // The row in hand agrees with the size read-outs, which for a vent show its sash. It is the line's own size
-  // even while a unit's page is shown, as the row stands for the whole line.
+  // The row in hand is listed by the line's own frame as it stands now, even while a unit's page is shown, as
+  // the row stands for the whole line; a vent sold alone is listed by its frame, not by its sash.
   if (onWindow() && !isSizeless(line()) && currentRow()) {
-    const SizeReadout frame = sizeReadouts(session(), line()).frame;
-    const bool sized = !frame.width.empty() && !frame.height.empty();
-    listed[currentRow_].sizeOrDescription = sized ? frame.width + " x " + frame.height : "";
+    listed[currentRow_].sizeOrDescription = assigndetaildata(line()).sizeOrDescription;
   }
   return listed;
 }

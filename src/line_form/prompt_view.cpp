@@ -115,6 +115,8 @@ class CommentView : public PromptView {
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(box_);
     box_.lines(2).maxLength(this->prompt().look.maxLength);
+    // An accessory's description is a line of the quote, not a page of notes: its box shows no scroll bars.
+    if (&this->prompt().control() == &txtfdescript) box_.scrollBars(false);
     box_.onValidate([this] { return validate(); });
     box_.onKey([this](KeyStroke stroke) { return takeKey(stroke); });
   }
@@ -160,6 +162,7 @@ class SpinnerView : public PromptView {
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(box_);
     box_.digits(this->prompt().look.maxLength).spinner();
+    if (const auto limits = this->prompt().control().spinLimits) box_.range(limits->first, limits->second);
     if (const OptionControl::Step typed = this->prompt().control().typed)
       box_.onChange([=, this] { run(typed); });
     box_.onValidate([this] { return validate(); });
@@ -334,6 +337,7 @@ void PromptView::dress(Kind& control) {
   const PromptLook& look = prompt_->look;
   const Look& shown = control.look();
   if (shown.text != look.colour) control.colour(look.colour);
+  if (shown.background != look.background) control.background(look.background);
   if (shown.bold != look.bold) control.bold(look.bold);
   if (shown.width != look.width) control.width(look.width);
   if (shown.tooltip != look.tooltip) control.tooltip(look.tooltip);

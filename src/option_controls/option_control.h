@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "option_controls/prompt.h"
 
@@ -118,6 +119,10 @@ struct OptionControl {
 
   /// Each keystroke or step in a spinner.
   Step typed = nullptr;
+
+  /// The lowest and highest number that a spinner takes: its arrows stop there, and a number typed beyond
+  /// them keeps the focus.
+  std::optional<std::pair<int, int>> spinLimits;
 
   /// Without one, leaving a text box rebuilds the option text.
   Step leave = nullptr;

@@ -69,6 +69,9 @@ struct PromptLook {
   bool upperCase = false;
 
   std::optional<Colour> colour;
+
+  /// Of a note that stands out from its page: the ground behind its letters.
+  std::optional<Colour> background;
   bool bold = false;
   std::string tooltip;
   bool tabStop = true;

@@ -17,9 +17,9 @@ constexpr std::string_view kAdjusted = "MM";
 constexpr const char* kTitle = "Mull Gap Adjustment";
 constexpr const char* kBarTitle = "Mull Bar Gap Adjustment";
 
-/// The first character in either case, as the mull bar's own rules read it: the gap adjustment's command
-/// reads it as it stands, and of the two the mull bar's, which names the case, is the one that says which bar
-/// a model has.
+/// Settles: the first character is read in either case, as the mull bar's own rules read it: the gap
+/// adjustment's command reads it as it stands, and of the two the mull bar's, which names the case, is the
+/// one that says which bar a model has.
 bool takesNewBar(std::string_view model) {
   return beginsWithOneOf(upper(trim(model)), {"3", "N"});
 }

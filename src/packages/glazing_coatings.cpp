@@ -26,7 +26,8 @@ constexpr TripleCoating kTripleCoatings[] = {
 }  // namespace
 
 std::string onTwoPanes(const std::string& coating) {
-  // A 452 combination has no dual family of its own, yet must not stay on a unit of two panes.
+  // Mends: a 452 combination has no dual family of its own; left as it stood, a line of two panes would keep
+  // a three-pane coating and have its glass ordered and priced with it.
   if (beginsWith(coating, "D")) return coating.ends_with('N') ? "452N" : "452";
   const std::string dual = comconvertlowe(0, coating);
   return dual.empty() ? coating : dual;

@@ -193,9 +193,10 @@ class DoorRules {
     tell(text);
   }
 
-  // Mends: the net size that the line holds may still be that of the size entered before, so a door typed
-  // over its largest size would be let through and one brought back within it cut; the net size is worked
-  // out from the entered size and the line's measure type, the one that the window shows.
+  // Mends: the net size that the line holds may still be that of the size entered before, so a 3310T typed at
+  // a size that its stock glass does not fit would be let through on the net size of the earlier one, and the
+  // stock-size and open-frame advice would speak of that earlier size; the net size is worked out from the
+  // entered size and the line's measure type, the one that the window shows.
   FrameSize net() const { return netSizeAsEntered(order_.session(), line_); }
 
   void tell(const std::string& text) const {

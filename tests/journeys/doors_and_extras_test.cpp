@@ -40,6 +40,7 @@ TEST_F(ExtrasJourney, LabourAndAStockPartAreEnteredPricedAndSaved) {
   user.press(Key::Enter);
   EXPECT_EQ(user.focused(), "optFcomment");
   EXPECT_EQ(labour[fdescript], "Set two doors");
+  EXPECT_FALSE(user.the<forms::MemoBox>("optFdescript").style().scrollBars);
 
   user.click("optFdescript", forms::Click::Double);
   user.pick("", "HAUL");
@@ -98,6 +99,12 @@ TEST_F(ExtrasJourney, AnAddedMullTakesItsLengthFromTheFirstLineThatItJoins) {
   user.fill("spnFromItem", "9");
   EXPECT_EQ(mull[fspcsize], 0);
   EXPECT_EQ(mull[fgldesc1], "");
+  // The arrows stop at 1, and a number typed below it keeps the focus.
+  user.type("spnFromItem", "3");
+  user.press(Key::Down, 5);
+  EXPECT_EQ(user.text("spnFromItem"), "1");
+  user.fill("spnFromItem", "0");
+  EXPECT_EQ(user.focused(), "spnFromItem");
   user.fill("spnFromItem", "1");
   user.pick("optAddMullOrient", "Side by Side");
   user.press(Key::F5);

@@ -170,11 +170,11 @@ TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   EXPECT_EQ(storedUnit(line, 3)[fversize], Decimal(45.08));
 }
 
-TEST_F(UnitsJourney, ABayShowsNoAngleBeforeItHasOneAndItsTextFollowsTheStandardBayTaken) {
+TEST_F(UnitsJourney, ABayShowsTheAngleItWillTakeBeforeItHasOneAndItsTextFollowsTheStandardBayTaken) {
   open();
   const Row line = enterUnits("3BAY", "96", "48");
   ASSERT_EQ(line[fbaydegree], 0);
-  EXPECT_EQ(user.text("optFbaydegree"), "");
+  EXPECT_EQ(user.text("optFbaydegree"), "45");
   EXPECT_THAT(user.text("edtOptionText"), HasSubstr("20 inch Proj"));
 
   user.click("optStandardConfig");
@@ -198,13 +198,31 @@ TEST_F(UnitsJourney, AModelPickedBeforeTheUnitsAreMadeMakesThem) {
   EXPECT_THAT(ofUnits(line, fmodelno), ElementsAre("", "3010"));
 }
 
-TEST_F(UnitsJourney, PassingTheCountAgainKeepsTheUnitsOfABow) {
+TEST_F(UnitsJourney, PassingTheCountAgainKeepsTheUnitsOfABowWithItsAngle) {
   open();
-  const Row line = enterUnits("3BOW", "96", "48");
+  Row line = enterUnits("3BOW", "96", "48");
+  line.set(fbaydegree, 45);
   sizeUnit(1, "24", "46");
   user.fill("txtFlocation", "DEN");
   user.press(Key::Tab);
   EXPECT_THAT(ofUnits(line, fvermfsize), ElementsAre(46, 0, 0, 0));
+}
+
+// Until its angle is chosen a bow is not laid out yet, so every pass through its count makes its units
+// afresh.
+TEST_F(UnitsJourney, PassingTheCountOfABowWithoutAnAngleMakesItsUnitsAnew) {
+  open();
+  const Row line = enterUnits("3BOW", "96", "48");
+  ASSERT_EQ(line[fbaydegree], 0);
+  const auto serials = ofUnits(line, fserialno);
+  sizeUnit(1, "24", "46");
+  user.fill("txtFlocation", "DEN");
+  ASSERT_EQ(user.focused(), entry::kUnits);
+  user.press(Key::Tab);
+  EXPECT_THAT(ofUnits(line, fvermfsize), ElementsAre(0, 0, 0, 0));
+  for (const std::string& serial : ofUnits(line, fserialno)) {
+    EXPECT_THAT(serials, testing::Not(testing::Contains(serial)));
+  }
 }
 
 TEST_F(UnitsJourney, AnotherCountMakesTheUnitsAnewUnlessTheOrderIsBatched) {

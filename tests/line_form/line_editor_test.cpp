@@ -61,6 +61,27 @@ TEST(LineList, DescribesEachKindOfLine) {
   EXPECT_EQ(desk.order.state().gtotalwindows, 4);
 }
 
+// The list names every window by its frame, the line in hand too: a vent sold alone is listed by the frame
+// that it was ordered by, not by the sash that it is made to.
+TEST(LineList, AVentSoldAloneIsListedByItsFrameWhileInHand) {
+  EditorDesk desk;
+  Table& models = desk.changeReference(kxwin::table);
+  Row vent = models.find(kxwin::FMODELNO, "3121")->copy();
+  vent.set(kxwin::fmodelno, "3121-VO");
+  vent.set(kxwin::forientn, "O");
+  vent.set(kxwin::fsashadjh, 0.5);
+  models.append(vent);
+  Row line = desk.addLine(desk.order, {"3121-VO", 48, 36});
+  line.set(fhormfsize, 48);
+  line.set(fvermfsize, 36);
+  line.set(fhorsash1, 10);
+  line.set(fhorsash2, 20.5);
+  line.set(fvent_exct, false);
+  desk.editor.open();
+  ASSERT_EQ(desk.editor.line(), line);
+  EXPECT_EQ(desk.editor.listedLines()[0].sizeOrDescription, "48 x 36");
+}
+
 TEST(LineList, AnAddedMullFollowsTheLinesThatItJoins) {
   EditorDesk desk;
   const Row first = desk.addLine(desk.order);

@@ -150,6 +150,27 @@ TEST_F(ExtraPrompts, ABaysJambIsNeverZeroAndItsAngleIsOneThatItsSeriesMakes) {
   EXPECT_EQ(bay[fbaydegree], 45);
 }
 
+// A new bay has no angle yet: the list shows 45 (30 only where the series makes it and the bay has it), and
+// leaving the list stores what it shows.
+TEST_F(ExtraPrompts, ABayWithoutAnAngleShowsAndTakes45) {
+  const struct {
+    const char* series;
+    int stored;
+    const char* shown;
+  } cases[] = {{"", 0, "45"}, {"TEVR4", 0, "45"}, {"TEVR4", 30, "30"}, {"TEVR4", 45, "45"}, {"", 30, "45"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.series << " " << c.stored);
+    Row bay = desk.enter({"3BAY", 96, 48});
+    bay.set(fline, c.series);
+    bay.set(fbaydegree, c.stored);
+    Prompt& angle = place("optFbaydegree", lstfbaydegree);
+    ASSERT_NE(angle.chosen(), nullptr);
+    EXPECT_EQ(angle.chosen()->caption, c.shown);
+    angle.leave();
+    EXPECT_EQ(bay[fbaydegree], std::stoi(c.shown));
+  }
+}
+
 TEST_F(ExtraPrompts, ABoxBaysUnitSizesAreFixedWhateverTheCaseOfItsX) {
   Row bay = desk.enter({"3BAY", 96, 48});
   for (const auto& [model, fixed] : {std::pair{"3bx20", true}, {"3BX20", true}, {"3020", false}}) {
@@ -178,6 +199,33 @@ TEST_F(ExtraPrompts, OnlyTheDeferredScreenChargeLosesItsDescription) {
     desk.show(accessory);
     EXPECT_EQ(place("optFdescript", txtfdescript).text, after) << part;
     EXPECT_EQ(accessory[fdescript], after) << part;
+  }
+}
+
+// Carriage returns and NULs are taken out of a description; a line feed in it stays where it was.
+TEST_F(ExtraPrompts, ADescriptionLosesItsCarriageReturnsButKeepsItsLineFeeds) {
+  Row accessory = desk.addAccessory(desk.order, "HAUL", 10);
+  desk.show(accessory);
+  place("optFdescript", txtfdescript);
+  EXPECT_TRUE(desk.type("optFdescript", std::string(" Haul\r\naway\0 old ", 17)));
+  EXPECT_EQ(accessory[fdescript], "Haul\naway old");
+}
+
+// Each label's box is explained by a line below it in small bold italic type.
+TEST_F(ExtraPrompts, AProductLabelIsExplainedInSmallBoldItalics) {
+  Row line = desk.enter({"3010", 36, 48});
+  using Handler = void (*)(PageBuild&, Row&);
+  const std::pair<Handler, const char*> labels[] = {
+      {do_fcdnlabel, "lblFcdnlabel"}, {do_ftmplabel, "lblFtmplabel"}, {do_fpoolabel, "lblFpoolabel"}};
+  for (const auto& [handler, note] : labels) {
+    OptionPage& page = desk.form.linePage();
+    page.clear();
+    PageBuild build(page);
+    handler(build, line);
+    const PromptLook& look = desk.prompt(note).look;
+    EXPECT_EQ(look.points, 8) << note;
+    EXPECT_TRUE(look.bold && look.italic) << note;
+    EXPECT_FALSE(look.colour.has_value()) << note;
   }
 }
 

@@ -201,9 +201,22 @@ TEST_F(GlassOptions, AGlassTypeTakesStrengthTemperingAndDescriptionWithIt) {
   EXPECT_THAT(log(), HasSubstr("Modified Glass value from LAMINATED to None."));
   desk.type("optFgldesc2", "low iron");
   EXPECT_EQ(shown("optFgldesc2"), "Low Iron");
+  EXPECT_EQ(desk.prompt("optFgldesc2").look.tooltip, "");
   EXPECT_EQ(line[fgldesc2], "LOW IRON");
   desk.pick(kType2, "CL");
   EXPECT_FALSE(desk.form.linePage().has("optFgldesc2"));
+}
+
+// Triple glazing writes the second lite's code only where there is a second lite; a unit of one lite keeps
+// what stood there.
+TEST_F(GlassOptions, TripleGlazingLeavesTheSecondCodeOfASingleLiteAlone) {
+  Row line = enter({"3010", 36, 48});
+  ASSERT_EQ(line[fglass], 1);
+  line.set(fglovride2, "TS");
+  desk.pick(kUpgrade, "Triple Glaze");
+  EXPECT_EQ(line[fglovride1], "TG");
+  EXPECT_EQ(line[fig_lites], 3);
+  EXPECT_EQ(line[fglovride2], "TS");
 }
 
 TEST_F(GlassOptions, LeavingTripleGlazingGivesTheOuterPanesCoating) {
@@ -439,6 +452,43 @@ TEST_F(GlassOptions, TemperingTheFixedLiteKeepsWhichSashIsTempered) {
   desk.pick(kTempered1, "Yes");
   EXPECT_TRUE(line[fgltmprd2]);
   EXPECT_EQ(line[fsashtmprd], "LS");
+}
+
+// Tempering a lite of a P1N unit posts its glass again, and the type lists built again follow what each lite
+// now is, whichever list was changed: a lite that stays tempered holds its list as it was.
+TEST_F(GlassOptions, TemperingAPackageUnitBuildsAgainTheTypeListsOfWhatEachLiteNowIs) {
+  const struct {
+    bool fixedBefore, ventBefore;
+    std::string_view list;
+    const char* pick;
+    bool type1Built, type2Built;
+  } cases[] = {
+      {true, true, kTempered1, "No", false, true},    // the vent stays tempered: only its list
+      {true, false, kTempered2, "Yes", true, false},  // the fixed lite was tempered already: only its list
+      {false, false, kTempered1, "Yes", true, false},
+      {false, true, kTempered2, "No", true, true},  // neither is tempered now: both
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.list << " " << c.pick);
+    Row line = sized({"3121", 96, 48});
+    line.set(fpackname, "P1N");
+    line.set(fgltmprd1, c.fixedBefore);
+    line.set(fgltmprd2, c.ventBefore);
+    desk.show(line);
+    ASSERT_TRUE(desk.form.linePage().has(kType2));
+    desk.prompt(kType1).selectAt(-1);
+    desk.prompt(kType2).selectAt(-1);
+    desk.pick(c.list, c.pick);
+    EXPECT_EQ(desk.prompt(kType1).chosen() != nullptr, c.type1Built);
+    EXPECT_EQ(desk.prompt(kType2).chosen() != nullptr, c.type2Built);
+  }
+}
+
+// The thickness list is a narrow one of its own width (100 pixels), not one that fills the rest of its line.
+TEST_F(GlassOptions, AnIgusThicknessListHasAWidthOfItsOwn) {
+  Row line = sized({"IGU", 24, 36}, "");
+  desk.show(line);
+  EXPECT_GT(desk.prompt(kThickness).look.width, 0);
 }
 
 TEST_F(GlassOptions, AnIgusThicknessMustHoldItsPanes) {

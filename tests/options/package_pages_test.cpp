@@ -164,6 +164,9 @@ TEST_F(PackagePages, AGlassUnitHasItsOwnPageWhateverItsPackage) {
   const Prompt& note = *desk.form.activePage().prompts().front();
   EXPECT_EQ(note.name(), "edtAddMullText");
   EXPECT_EQ(note.text, "All IGU's should be measured Tip-to-Tip\rSelect the IGU Overall (OA Thickness)");
+  EXPECT_EQ(note.look.colour, kPromptRed);
+  EXPECT_EQ(note.look.background, kWhite);
+  EXPECT_TRUE(note.look.bold && note.look.italic);
   EXPECT_THAT(
       inPageOrder({"optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"}),
       ElementsAre("optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"));

@@ -160,6 +160,30 @@ TEST(ScreenOptions, AScreenLineKeepsItsFitAndBarWhenItsTypeChanges) {
   EXPECT_FALSE(screen[fuscrnroll]);
 }
 
+// The fit goes by how the type begins, letter for letter: any patio-door type takes a half screen, and a type
+// written in small letters is none of the named ones.
+TEST(ScreenOptions, TheFitOfAScreenGoesByTheFirstLettersOfItsType) {
+  OptionDesk desk;
+  Row screen = desk.addAccessory(desk.order, "SCRN", 0);
+  desk.form.setLine(screen);
+  desk.form.linePage().add("optFscreensiz", lstfscreensiz);
+  Prompt& fit = desk.prompt("optFscreensiz");
+  const struct {
+    const char* type;
+    const char* shown;
+  } cases[] = {
+      {"PD1580", "Half"}, {"PD1580SS", "Half"}, {"PD2000", "Half"}, {"pd600", ""},
+      {"SL", "Half"},     {"sl", ""},           {"XX", ""},
+  };
+  for (const auto& c : cases) {
+    screen.set(fscreentyp, c.type);
+    screen.set(fscreensiz, "");
+    fit.init();
+    EXPECT_EQ(fit.chosen() ? fit.chosen()->caption : "", c.shown) << c.type;
+    EXPECT_EQ(screen[fscreensiz], "H") << c.type;
+  }
+}
+
 TEST(ScreenOptions, OnlyAPatioDoorScreenHasAHanding) {
   OptionDesk desk;
   Row screen = desk.addAccessory(desk.order, "SCRN", 0);

@@ -14,8 +14,9 @@ void showDescription(Prompt& box) {
   box.text = trim(box.row()[fdescript]);
 }
 
-/// A part such as "SCN" or a typed "defscn" is taken for the charge too, but keeps a description of its own:
-/// writing the charge's over it at every showing of the page would lose what the user typed there.
+/// A part such as "SCN" or a typed "defscn" is taken for the charge too, but keeps a description of its own.
+/// Mends: writing the charge's description over that of such a part at every showing of the page would lose
+/// the description that the user typed for it.
 void initDescription(Prompt& box) {
   Row& accessory = box.row();
   const std::string part = trim(accessory[fpartno]);
@@ -25,15 +26,14 @@ void initDescription(Prompt& box) {
 }
 
 void storeDescription(Prompt& box) {
-  // Line feeds go with the carriage returns: a pasted pair of lines would otherwise break the printed line.
-  box.row().set(fdescript, trim(withoutChars(box.text, "\r\n\0"sv)));
+  box.row().set(fdescript, trim(withoutChars(box.text, "\r\0"sv)));
   showDescription(box);
   box.form().refreshdetailindex();
 }
 
-// A box that the user may not edit offers no dealer item: the item picked would write the description that
-// the user's authority keeps read-only. The line list and the option text take the item's description when
-// the box is left, as they take a typed one.
+// Mends: a box that the user may not edit offers no dealer item, as the item picked would write the
+// description that the user's authority, or its coming from the parts table, keeps read-only. The line list
+// and the option text take the item's description when the box is left, as they take a typed one.
 void offerDealerItems(Prompt& box) {
   if (!box.isEnabled() || box.readOnly || !pickDealerItem(box.session(), box.row())) return;
   showDescription(box);

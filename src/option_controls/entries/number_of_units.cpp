@@ -36,8 +36,8 @@ void offerCounts(Prompt& list) {
 
   if (line[fnumunits] <= 0 || list.choices.size() == 1) return list.selectAt(0);
   const std::string stored = std::to_string(line[fnumunits]);
-  // A count that the list does not offer is listed too: showing none would have leaving the list rebuild the
-  // units to no count.
+  // Mends: a stored count that the list does not offer would leave it showing none, and leaving the list
+  // would then make the line's units anew to no count at all.
   if (!list.offers(stored)) list.choices.push_back({stored, stored});
   list.select(stored);
 }
@@ -47,11 +47,21 @@ int chosenCount(const LineWorkspace& form) {
   return list != nullptr && list->chosen() ? val(list->value()).toInt() : form.line()[fnumunits];
 }
 
+/// A bay or bow is not laid out until its angle is chosen: until then each pass through the count makes its
+/// units afresh.
+/// Mends: a mull under a transom or of patio doors keeps an empty opening once its units are made, so going
+/// by an empty opening too would make its units anew on every pass through the count and on every new size of
+/// a T-bar, losing the unit models and sizes entered on them.
+bool isNotLaidOut(const Row& line) {
+  return isBayOrBow(line) && line[fbaydegree] == 0;
+}
+
 /// Units hold the user's sizes and options, so they are made anew only when they have to be. Those that a
 /// size check has lent to a line being entered hold nothing yet.
 bool needsUnits(const LineWorkspace& form, int count) {
   if (count <= 0 || !form.isEditing()) return false;
-  if (count != form.line()[fnumunits] || form.order().unitsOf(form.line()).empty()) return true;
+  const Row& line = form.line();
+  if (isNotLaidOut(line) || count != line[fnumunits] || form.order().unitsOf(line).empty()) return true;
   return form.order().currentLine().ginitialappend;
 }
 

@@ -47,8 +47,7 @@ void specialglass(const Prompt& list) {
   const std::string name = "optFgldesc" + std::to_string(list.index());
   if (list.row()[typeFieldOf(list)] != "SP") return page.remove({name});
   if (page.has(name)) return page.init({name});
-  page.add(name, txtfgldesc,
-           {.after = list.name(), .maxLength = 20, .tooltip = "Describe the special glass"});
+  page.add(name, txtfgldesc, {.after = list.name(), .maxLength = 20});
 }
 
 // The rows.
@@ -145,7 +144,8 @@ std::string offerDualGlass(Prompt& list) {
     return offerFixedGlass(list, type);
   }
   offerListed(list, ordinaryGlassOf(trim(list.line()[fmodelno])));
-  // Only Valtis, a package or three panes lock the glass, and each of them is gone when the choice is free.
+  // Mends: only Valtis, a package or three panes lock the glass, and each of them is gone when the choice is
+  // free; a list left as it stood would stay closed after such a coating as 31N gave way to 270.
   list.locked = false;
   return type;
 }
@@ -203,7 +203,8 @@ void storeGlassType(Prompt& list, const std::string& type) {
 void fitTempering(const Prompt& list, bool laminated) {
   Prompt* tempering = list.page().find(liteOf(list) == Lite::Fixed ? kTempered1 : kTempered2);
   if (tempering == nullptr) return;
-  // In-lite tempering takes the place of tempering lite by lite, so it keeps the list closed.
+  // Settles: in-lite tempering takes the place of tempering lite by lite, as the tempering lists' own rules
+  // keep them closed under it.
   tempering->locked = laminated || list.row()[filt];
   if (!laminated) return;
   list.row().set(ftempered, false);

@@ -167,10 +167,22 @@ void setStrength(Row& row, std::string_view strength) {
   row.setBlank(fglstr2);
 }
 
-/// A row of one lite holds no code for a second: whatever stood there goes, under any upgrade.
+/// A row of one lite holds no code for a second: a change between the two-pane upgrades clears what stood
+/// there.
 void setUpgradeCode(Row& row, std::string_view code) {
   row.set(fglovride1, code);
   row.set(fglovride2, row[fglass] > 1 ? code : "");
+}
+
+/// Triple glazing writes the second lite's code only where there is a second lite; on a row of one lite only
+/// the sound triple clears it.
+void setTripleCode(Row& row, const Upgrade& upgrade) {
+  row.set(fglovride1, upgrade.code);
+  if (row[fglass] > 1) {
+    row.set(fglovride2, upgrade.code);
+  } else if (&upgrade == &kTripleSound) {
+    row.set(fglovride2, "");
+  }
 }
 
 void resetCoating(const Prompt& list, const Upgrade& upgrade) {
@@ -222,15 +234,17 @@ void changeThirdPane(Prompt& list, const Upgrade& upgrade) {
   logChange(list, "Triple Glaze Value", std::to_string(line[fig_lites]), std::to_string(upgrade.panes));
   const auto take = [&upgrade](Row& row) {
     row.set(fig_lites, upgrade.panes);
-    if (upgrade.isTriple()) setUpgradeCode(row, upgrade.code);
-    // A line that keeps its 28/30 package on leaving three panes keeps the strength the package calls for.
+    if (upgrade.isTriple()) setTripleCode(row, upgrade);
+    // Mends: a line that keeps its 28/30 package on leaving three panes would be given the strength 22 under
+    // a package that calls for 28.
     setStrength(row, upgrade.strength);
   };
   take(line);
   applyPriceOverride(list, upgrade);
   updateloweglstr(list.page(), upgrade);
 
-  // The coating list has just given the line a combination, which its units need as well.
+  // Mends: the coating list has just given the line a three-pane combination; units left with their two-pane
+  // coating under it would have their glass ordered and priced with a coating of the wrong pane count.
   for (Row& unit : list.order().unitsOf(line)) {
     take(unit);
     if (upgrade.isTriple()) unit.copyField(flowe, line);
@@ -264,7 +278,8 @@ void updateglassoverride(Prompt& list) {
 
   const bool isDualChange = !upgrade.isTriple() && trim(line[fglovride1]) != upgrade.code;
   const bool isChange = isDualChange || changesThirdPane(line, upgrade);
-  // Three panes left only clear glass to choose; two give the whole choice back.
+  // Mends: three panes leave only clear glass to choose; lists not built again after going back to two would
+  // go on refusing every other glass type that the line may have.
   const bool dropsThirdPane = isDualChange && line[fig_lites] == kTriplePanes;
   if (isChange || &upgrade == &kNone) list.order().lastChosen().set("fglovride", upgrade.code);
   if (isChange) {

@@ -53,8 +53,12 @@ void repostPackage(const Prompt& list) {
   const std::string package = trim(row[fpackname]);
   if (!sameAsOneOf(package, {"P1N", "XV4"})) return;
   postspecialglasspackage(list.order(), list.line(), package + "_PACKAGE");
-  if (row[flagOf(list)] && occursIn(charsAt(row[fmodelno], 2, 1), "0 1 2 4 5")) {
-    list.page().init({liteOf(list) == Lite::Fixed ? kType1 : kType2});
+  // Which lists go by what each lite now is, whichever of the two lists was changed.
+  const bool series = occursIn(charsAt(row[fmodelno], 2, 1), "0 1 2 4 5");
+  if (series && row[fgltmprd1]) {
+    list.page().init({kType1});
+  } else if (series && row[fgltmprd2]) {
+    list.page().init({kType2});
   } else {
     list.page().init({kType1, kType2});
   }

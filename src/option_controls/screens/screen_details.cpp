@@ -122,7 +122,7 @@ void initFit(Prompt& list) {
     list.select(screen[fscreensiz]);
   } else {
     list.choices = {alwaysFull ? full : half};
-    list.selectAt(alwaysFull || beginsWithOneOf(type, {"SH", "SL"}) || isForDoor(screen) ? 0 : -1);
+    list.selectAt(alwaysFull || beginsWithOneOf(type, {"SH", "SL", "PD"}) ? 0 : -1);
   }
 }
 

@@ -59,7 +59,8 @@ void removeSpecialSize(OptionPage& page) {
 void fitDoorUnderTransom(Prompt& list) {
   Row& line = list.row();
   const Decimal tallestDoor = line[fvermfsize] - kLowestTransom;
-  // A door not yet given its overall height has nothing to be fitted under.
+  // Mends: a door not yet given its overall height has nothing to be fitted under; fitted all the same, its
+  // door height would be set below nothing.
   if (line[fvermfsize] <= 0 || line[fspcsize] <= tallestDoor) return;
 
   line.set(fopening, "S");
@@ -317,7 +318,8 @@ bool checkminimumsashrestrictions(Prompt& list) {
 
   comsashsizes(list.session(), list.lineUnit());
   const std::string complaint = ventComplaint(row);
-  // A unit with no size yet has no sash to measure.
+  // Mends: a unit with no size yet has no sash to measure; measured all the same, its opening would be
+  // refused for a sash too small that is only not sized yet.
   if (complaint.empty() || !netSizeOf(row).isGiven()) return true;
 
   list.select("2");

@@ -56,7 +56,8 @@ Stored storeSize(Prompt& box, Decimal size) {
 bool leavesRoomForTransom(const Prompt& box) {
   const Row& row = box.row();
   const Decimal tallestDoor = row[fvermfsize] - kLowestTransom;
-  // A line without a height yet has no transom to leave room for, and no largest door to name.
+  // Mends: a line without a height yet has no transom to leave room for; tested all the same, every door size
+  // would be refused with a largest door of less than nothing.
   if (!isTransomDoorLine(row) || row[fvermfsize] <= 0 || row[fspcsize] <= tallestDoor) return true;
   box.session().prompts().tell("Invalid Height",
                                "The Net Frame Height of the Picture Unit cannot be less than 6 inches.\r\r"
@@ -115,7 +116,9 @@ bool updatespcsize(Prompt& box) {
   const Stored stored = box.win()[kxwin::fmodelno].empty() ? Stored::AsTyped : storeSize(box, *size);
   if (stored == Stored::Nothing || !leavesRoomForTransom(box)) return false;
 
-  // A size that was cut down is stored, and leaving the box with it changes nothing more.
+  // Mends: a size that was cut down is stored and goes on through the sash, glass and price; stopping here,
+  // the capped size would never reach the unit's geometry or its price. Leaving the box with it changes
+  // nothing more.
   followNewSize(box);
   return stored == Stored::AsTyped || takesDefault;
 }

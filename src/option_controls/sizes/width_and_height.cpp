@@ -84,7 +84,8 @@ void readBox(Prompt& box) {
   const EntryMode mode = trim(box.text) == trim(box.valueAtFocus()) ? EntryMode::Keep : EntryMode::Follow;
   const TypedSize typed =
       comconvertnumbers(box.session(), box.line(), box.text, SizeForm::DecimalInches, mode);
-  // A batched line keeps its sizes and its measure type; leaving the pair shows its stored sizes again.
+  // Mends: a batched line keeps its sizes and its measure type; made a rough opening, its stored sizes would
+  // be cut as another measure on an order already in the plant. Leaving the pair shows them again.
   if (typed.callOut && !form.isBatched()) {
     makeRoughOpening(form);
     showSize(*form.entries().find(entry::kWidth), typed.callOut->width);
@@ -124,6 +125,7 @@ bool differs(const Row& line, const Measure& measure, const FrameSize& size) {
 }
 
 /// A call-out can turn the very same size into a rough opening.
+/// Mends: going by the sizes alone, such a line would keep the net sizes of its earlier measure type.
 bool isNewSize(LineWorkspace& form, const FrameSize& size) {
   const Row& line = form.line();
   if (differs(line, kMeasures[0], size) || differs(line, kMeasures[1], size)) return true;
@@ -184,7 +186,8 @@ void zeroUnits(LineWorkspace& form) {
 
 void demandLargerVent(LineWorkspace& form) {
   Prompt* opening = form.activePage().find("optFopening");
-  // A batched line keeps its sizes, so its opening must not be reset for them either.
+  // Mends: a batched line keeps its sizes, and resetting its opening for them would change a line already in
+  // the plant.
   if (opening == nullptr || form.isBatched() || checkminimumsashrestrictions(*opening)) return;
   for (const Measure& measure : kMeasures) boxOf(form, measure).text = "0";
   // Mends: with the focus gone on, the next field would show the line again, and with it the refused size in

@@ -41,18 +41,13 @@ Row postSide(OptionPage& page, const JoinedSide& side) {
   return joined;
 }
 
-/// Item numbers start at 1. A spinner that was never set can still be left. The arrows are not held to 1 and
-/// 999, as a box held so could not be left at 0: a number stepped below 1 is refused here, and one above 999
-/// by the box's three digits.
-void checkItemNumber(Prompt& spinner) {
-  if (val(spinner.text) < 1 && val(spinner.text) != spinner.line()[sideOf(spinner).item]) spinner.keepFocus();
-}
-
+/// Item numbers run from 1 to 999; a spinner that was never set can still be left at 0.
 const OptionControl addmullitems{
     .kind = PromptKind::Spinner,
+    .whenBatched = WhenBatched::Allow,
     .show = [](Prompt& spinner) { spinner.text = trimmedStr(spinner.line()[sideOf(spinner).item]); },
-    .change = checkItemNumber,
     .typed = [](Prompt& spinner) { spinner.line().set(sideOf(spinner).itemBeingTyped, val(spinner.text)); },
+    .spinLimits = std::pair{1, 999},
     // Leaving either spinner posts the pair, each read whole, so the line holds what both show from the
     // moment one of them is left.
     .leave = [](Prompt& spinner) { postAddMullItems(spinner.page()); },

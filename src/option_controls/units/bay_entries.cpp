@@ -40,13 +40,11 @@ ChoiceList angles(Prompt& list) {
   return {{"45", "45"}};
 }
 
-/// A bay without an angle yet shows none: showing 45 over a stored 0 told the user an angle that the bay does
-/// not have and its option text does not name. A stored angle that the series does not make shows the one
-/// that leaving the list will store. A box bay has but the one angle.
+/// A bay shows the angle that leaving the list stores: 30 only where its series makes 30 and the bay has it,
+/// else 45 (90 on a box bay), a new bay without an angle too.
 void showAngle(Prompt& list) {
   showStored(list);
-  const bool hasAngle = list.line()[fbaydegree] > 0 || isBoxBay(list.line());
-  if (!list.chosen() && hasAngle) list.select(list.choices.back().code);
+  if (!list.chosen()) list.select(list.choices.back().code);
 }
 
 void storeAngle(Prompt& list) {

@@ -36,7 +36,8 @@ void showCustomSize(Prompt& box) {
 }
 
 /// Typing the size that a unit has anyway does not make it custom.
-// A transom's entry sets its height whatever the orientation, so it is weighed against that size too.
+// Mends: a transom's entry sets its height whatever the orientation, so it is weighed against that size too;
+// weighed against the split's dimension alone, a height typed equal to the unit's width would be dropped.
 bool isNewEntry(const Row& line, const Row& unit, Decimal inches) {
   if (inches == 0) return hasCustomSize(unit);
   return inches != unit[SplitAxis::of(line).net] || inches != unit[customAxis(line, unit).net];

@@ -8,6 +8,9 @@
 namespace rvde {
 namespace {
 
+/// The explanatory line under a label's box is set in small type.
+constexpr int kSmallPoints = 8;
+
 struct ProductLabel {
   const OptionControl& control;
   std::string caption;
@@ -21,8 +24,11 @@ Prompt& offerLabel(PageBuild& build, const ProductLabel& label) {
   fillBlank(build.line, field, "F");
   Prompt& box = build.page.add("opt" + name, label.control,
                                {.place = Place::NewLine, .caption = label.caption, .tooltip = label.tooltip});
-  const PromptLook look{
-      .place = Place::NewLine, .colour = kPromptBlue, .bold = true, .tooltip = label.tooltip, .italic = true};
+  const PromptLook look{.place = Place::NewLine,
+                        .bold = true,
+                        .tooltip = label.tooltip,
+                        .italic = true,
+                        .points = kSmallPoints};
   build.page.add("lbl" + name, plainNote, look).text = label.note;
   return box;
 }

@@ -48,7 +48,8 @@ constexpr std::string_view kTwinModels =
 constexpr std::string_view kOneWayModels = "2242 2252 2263 1242 1252 1263 3242 3252 3263 4242 4252 4263";
 constexpr std::string_view kUnmarkedModels = "2231 1231 3231 4231 6231";
 
-/// Whole model numbers: a "242" is not the one-way model 4242.
+/// Settles: whole model numbers, as the page's own "none of" rule for these models reads them: a "242" is not
+/// the one-way model 4242.
 bool isListed(const Row& line, std::string_view models) {
   const std::vector<std::string> listed = words(models);
   return std::ranges::find(listed, trim(line[fmodelno])) != listed.end();
