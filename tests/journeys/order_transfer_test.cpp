@@ -118,6 +118,16 @@ TEST_F(OrderTransfer, TheListShowsOneChosenFileAndASearchPastEveryOrderLeavesNoR
   user.press(Key::F12);
 }
 
+// The folder picker of an export is captioned for it and asks for a directory.
+TEST_F(OrderTransfer, TheExportFolderPickerAsksForADirectory) {
+  user.start([this] { combrowimportstext(orders, TransferDirection::Out); });
+  desk.prompts.chosenPath = drive.path();
+  user.press(Key::F2);
+  EXPECT_EQ(desk.prompts.folderRequest.title, "Export Directory Location");
+  EXPECT_EQ(desk.prompts.folderRequest.instruction, "Directory");
+  user.press(Key::F12);
+}
+
 TEST_F(OrderTransfer, NothingMarkedTransfersNothing) {
   user.start([this] { combrowimportstext(orders, TransferDirection::Out); });
   EXPECT_FALSE(user.canUse("[F8]  Direct Export to the Primary Database"));
