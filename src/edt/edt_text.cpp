@@ -185,8 +185,8 @@ EdtRecord readEdtRecord(std::string_view line) {
   EdtRecord record{edtTargetOf(parts.empty() ? std::string() : parts[0]), {}};
   for (size_t at = 1; at < parts.size() && !parts[at].empty(); at += 3) {
     EdtEntry entry{parts[at], at + 1 < parts.size() ? parts[at + 1] : "", ""};
-    // Mends: the value counts only where its closing "|" is there: a line cut short in transit would
-    // otherwise give the field the part of its value that arrived.
+    // Settles: the order file reader's own rule governs a value cut short: without its closing "|" it is
+    // taken as empty, so a line cut in transit does not give the field the part of its value that arrived.
     if (at + 3 < parts.size()) entry.value = parts[at + 2];
     record.entries.push_back(std::move(entry));
   }

@@ -64,7 +64,9 @@ bool comedtmark(const OpenOrder& order) {
   checkandpurgeedtdupes(session, order.number());
   copyOrder(order);
   if (commitsAll(order)) return true;
-  // A selection that could not be stored is not left half made: its copies go and the order is not selected.
+  // Mends: taking a selection whose order tables could not be stored as made would log it as selected and
+  // offer to send copies of an order that its stored record does not hold as selected; so its copies go and
+  // the order is not selected.
   checkandpurgeedtdupes(session, order.number());
   clearEdtStatus(header);
   return false;

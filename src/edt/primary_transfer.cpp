@@ -73,8 +73,9 @@ void tellNotStored(Prompts& prompts) {
 
 // Submitting one order.
 
-/// The first earlier copy of the order that its own dealer sent. Dealers' numbers repeat, so every header
-/// with the number is looked at.
+/// The first earlier copy of the order that its own dealer sent.
+// Mends: taking only the first header of the number would let a second copy of this dealer's order through
+// unasked wherever another dealer's order of the same number stands before it; dealers' numbers repeat.
 std::optional<Row> earlierSubmission(const OrderTables& primary, const OpenOrder& order) {
   return primary.headers()
       .rowsWith(kxwom::FDLORDERNO, order.header().padded(fwkorderno))

@@ -140,8 +140,8 @@ class Posting {
     say("Confirming Updates . . .");
     if (!store(copy)) return refuseUnstored();
     copy.keep();
-    // Queued once the order is stored, so that a posting that fails leaves no acknowledgement of an order
-    // that is not there.
+    // Mends: queued before the store, a posting that could not be stored would leave the dealer an
+    // acknowledgement of a work order that the plant does not hold.
     const std::string unacknowledged = notePendingAcknowledgement(posted);
     // The held rows are taken out only once the posted order is stored.
     const bool released = releaseHeldOrder();
@@ -417,8 +417,9 @@ class Posting {
     postwomtranlog(posted, "Imported from EDT review file.");
   }
 
-  /// The posted order, with its web changes and price changes, is stored whole or not at all. So a refused
-  /// duplicate tells the portal nothing either: no order carries the number it drew.
+  /// The posted order, with its web changes and price changes, is stored whole or not at all.
+  // Mends: a web change stored as soon as it is made would give the portal a new number for a refused
+  // duplicate or an unstored posting, a number that no work order carries.
   bool store(OrderCopy& copy) {
     return committransaction(session_, [&](Transaction& transaction) {
       const auto stage = [&](Table& table) { return stagebuffereddata(session_, transaction, table); };

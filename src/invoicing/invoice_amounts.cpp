@@ -61,8 +61,10 @@ class AmountsRun {
     }
     edt_ = EdtDiscount::parse(header()[fedtdisc]);
     if (header()[fedtdate].isBlank()) edt_ = {};
+    // Mends: a credit memo that took the order's untaxed deferred screens would store its own amount raised
+    // by them at every batch, crediting the dealer less than it was made for.
     if (amounts_.creditMemo) return;
-    // Deferred screens repeat on every part invoice; a credit memo carries only its stored amount.
+    // Deferred screens repeat on every part invoice.
     if (source_.dealer && header()[fdefscramt] > 0 && screenHandling() == "D") {
       deferredScreens_ = header()[fdefscramt];
       if (header()[fdsdcnotax]) {
@@ -183,7 +185,8 @@ class AmountsRun {
     }
   }
 
-  /// A missing record is made only for the accessory's own invoice, so that a reprint adds none.
+  // Mends: making the record for any invoice of the order would bill the accessory on each of them and add
+  // another invoiced-accessory row at every print; it is made only for the accessory's own invoice.
   std::optional<int> accessoryQuantity(const Row& accessory) {
     Table& records = *source_.shippedAccessories;
     if (const std::optional<Row> record = records.find(kxiac::INVSERIAL, keyOf(accessory))) {
@@ -323,8 +326,8 @@ class AmountsRun {
     basis.edtDiscount = amounts_.netEdtDiscountInForce ? amounts_.edtDiscountBase : Decimal();
     if (source_.order && !exempt)
       basis.rates = {header()[ftaxrate1], header()[ftaxrate2], header()[ftaxrate3], {}};
-    // The delivery is in the taxed total, so its own rate falls on it only where no rate of the order does;
-    // adding its tax under a net EDT discount as well would tax it twice.
+    // Mends: the delivery is in the taxed total, so adding its own tax under a net EDT discount as well would
+    // tax it twice; its own rate falls on it only where no rate of the order does.
     if (carriesTaxableDelivery()) {
       basis.delivery = header()[fdelchgamt];
       basis.rates.delivery = header()[fdeltaxamt];
@@ -347,10 +350,11 @@ class AmountsRun {
     if (amounts_.netEdtDiscountInForce && total != 0)
       amounts_.invoiceAmount = total - amounts_.edtDiscountBase;
     if (amounts_.creditMemo) amounts_.nonTaxableAmount = 0;
-    // What was taxed: the invoice where a rate of the order fell on it, else the delivery alone, and nothing
-    // where no tax fell. Decided by the taxes rather than by the order's delivery rate and amount, so that an
-    // exempt dealer's invoice is not reported taxable whole, a taxed one is not reported as 0.00 where the
-    // order has a delivery rate and no amount, and an invoice without the delivery does not report it.
+    // Mends: the taxable amount decided by the order's delivery rate and amount would report an exempt
+    // dealer's invoice taxable whole where only its delivery was taxed, a taxed invoice as 0.00 where the
+    // order has a delivery rate and no delivery, and the delivery as taxable on an invoice that does not
+    // carry it. What was taxed decides: the invoice where a rate of the order fell on it, else the delivery
+    // alone, and nothing where no tax fell.
     if (amounts_.tax2 != 0 || amounts_.tax3 != 0 || (amounts_.tax1 != 0 && !onlyDeliveryTaxed_)) {
       amounts_.taxableAmount = amounts_.invoiceAmount;
     } else if (onlyDeliveryTaxed_) {

@@ -80,6 +80,23 @@ TEST_F(OrderSendingTest, SelectingCopiesTheOrderOnceWithSubUnitsBeforeTheirLine)
   EXPECT_FALSE(order.header().isPending()) << "the selection is stored";
 }
 
+// A selection whose order could not be stored is not taken as made: the user would be offered to send an
+// order that its own record does not hold as selected.
+TEST_F(OrderSendingTest, ASelectionThatCannotBeStoredLeavesNoCopiesAndTheOrderUnselected) {
+  desk.prompts.answers = {Answer::No};
+  {
+    const FailingWrites failing({.file = "kxwom"});
+    EXPECT_FALSE(comedtmark(order));
+  }
+  EXPECT_EQ(desk.prompts.messages.back().title, "Post Live Data");
+  EXPECT_EQ(copiesOf(edtwom::table), 0);
+  EXPECT_EQ(copiesOf(edtwot::table), 0);
+  EXPECT_EQ(copiesOf(edtwac::table), 0);
+  EXPECT_EQ(desk.session.open(edtwow::table).rows().count(), 0);
+  EXPECT_FALSE(order.header()[fedt]);
+  EXPECT_EQ(trim(order.header()[fedtstatus]), "");
+}
+
 TEST_F(OrderSendingTest, ASentOrderIsOnTheServerAndMarkedTransmitted) {
   ASSERT_TRUE(comedtmark(order));
   desk.prompts.answers = {Answer::Yes};

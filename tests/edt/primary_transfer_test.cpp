@@ -154,6 +154,26 @@ TEST_F(PrimaryTransferTest, AnotherDealersOrderOfTheSameNumberAsksNothing) {
   EXPECT_EQ(copy[fterms], "");
 }
 
+// Dealers' own numbers repeat: another dealer's order of the number, standing first, does not hide this
+// dealer's earlier submission.
+TEST_F(PrimaryTransferTest, AnEarlierSubmissionBehindAnotherDealersOrderIsAskedAbout) {
+  ASSERT_FALSE(comimporttomain(order).empty());
+  {
+    const OrderTables tables = primary();
+    copiesOf(tables, order.number())[0].set(fdealerno, "OTHER");
+    ASSERT_TRUE(tables.headers().commit());
+  }
+  const std::string own = comimporttomain(order);
+  ASSERT_FALSE(own.empty());
+  desk.prompts.messages.clear();
+
+  desk.prompts.answers.push_back(Answer::No);
+  EXPECT_EQ(comimporttomain(order), "");
+  ASSERT_THAT(desk.prompts.titles(), ElementsAre(" Suspected Duplicate!"));
+  EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("Order Number " + trim(own) + " has already been"));
+  EXPECT_EQ(copiesOf(primary(), order.number()).size(), 2u);
+}
+
 TEST_F(PrimaryTransferTest, ACopyThatIsNotStoredIsTakenAwayAndTheOrderStaysUnmarked) {
   {
     const FailingWrites failing({.file = "SERVER/DATA/kxwot"});

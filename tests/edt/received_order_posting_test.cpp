@@ -5,11 +5,13 @@
 
 #include "deferred_screens/screen_tracking.h"
 #include "edt/edt_text.h"
+#include "orders/acknowledgement_channels.h"
 #include "orders/edit_session.h"
 #include "orders/order_search.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "sample/received_orders.h"
+#include "schema/acknowledgement_tables.h"
 #include "schema/kxdlr.h"
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
@@ -346,9 +348,12 @@ TEST_F(ReceivedOrderTest, AFailedStoreKeepsTheHeldOrderAndPostsNothing) {
   for (const Message& message : plant.prompts.messages)
     EXPECT_THAT(message.text, Not(HasSubstr("successfully")));
   EXPECT_THAT(plant.prompts.messages.back().text, HasSubstr("stays in the EDT review file"));
+  EXPECT_EQ(acknowledgementTable(plant.session, pendconf::table).rows().count(), 0)
+      << "no acknowledgement is due for an order that is not there";
 
   EXPECT_TRUE(post(holdNumber)) << "it can be posted once the disk is well";
   EXPECT_FALSE(isHeld(holdNumber));
+  EXPECT_EQ(acknowledgementTable(plant.session, pendconf::table).rows().count(), 1);
 }
 
 TEST_F(ReceivedOrderTest, AnOrderSentTwiceKeepsEachHeldCopysSubUnitsApart) {
@@ -491,19 +496,22 @@ TEST_F(ReceivedOrderTest, TheSendersOwnTermsAreToldAndAskedFor) {
   EXPECT_EQ(plant.prompts.messages.back().preset, Answer::No) << "posting on them is not the default";
 }
 
+/// A held order as it came from the dealers' web portal: every row carries the portal's id.
+void makeWebOrder(Session& session, std::string_view holdNumber) {
+  OrderTables held = OrderTables::held(session);
+  Row header = held.header(holdNumber).value();
+  header.set(fid, 9001);
+  int id = 9001;
+  for (Row& line : held.linesOf(header)) {
+    line.set(fid, ++id);
+    for (Row& unit : held.unitsOf(line)) unit.set(fid, ++id);
+  }
+  for (Table* table : {&held.headers(), &held.lines(), &held.units()}) ASSERT_TRUE(table->commit());
+}
+
 TEST_F(ReceivedOrderTest, AWebOrderTellsThePortalEveryNewNumber) {
   const std::string holdNumber = receive();
-  {
-    OrderTables held = OrderTables::held(plant.session);
-    Row header = held.header(holdNumber).value();
-    header.set(fid, 9001);
-    int id = 9001;
-    for (Row& line : held.linesOf(header)) {
-      line.set(fid, ++id);
-      for (Row& unit : held.unitsOf(line)) unit.set(fid, ++id);
-    }
-    for (Table* table : {&held.headers(), &held.lines(), &held.units()}) ASSERT_TRUE(table->commit());
-  }
+  makeWebOrder(plant.session, holdNumber);
   ASSERT_TRUE(post(holdNumber));
   const Table webChanges = plant.session.open(kxwebsync::table);
   const std::vector<Row> changes = webChanges.rows().toVector();
@@ -511,6 +519,27 @@ TEST_F(ReceivedOrderTest, AWebOrderTellsThePortalEveryNewNumber) {
   EXPECT_EQ(trim(changes[0][kxwebsync::fwkorderno]), trim(posted().first().value()[fwkorderno]));
   EXPECT_EQ(changes[3][kxwebsync::fid], 9004);
   EXPECT_EQ(changes[3][kxwebsync::fserialno2], changes[2][kxwebsync::fserialno]);
+}
+
+// The portal is told a new number only for an order that carries it: a refused duplicate and a posting
+// that could not be stored give it none.
+TEST_F(ReceivedOrderTest, AWebOrderThatIsNotPostedTellsThePortalNothing) {
+  const std::string first = receive();
+  makeWebOrder(plant.session, first);
+  {
+    const FailingWrites failing({.file = "kxwot"});
+    plant.prompts.answers = {Answer::No};
+    EXPECT_FALSE(post(first));
+  }
+  EXPECT_EQ(rowsOf(kxwebsync::table), 0) << "a posting that could not be stored";
+
+  ASSERT_TRUE(post(first));
+  ASSERT_EQ(rowsOf(kxwebsync::table), 6);
+  const std::string again = receive("DEMO-ADMIN-_SECONDTRY");
+  makeWebOrder(plant.session, again);
+  EXPECT_FALSE(post(again));
+  EXPECT_EQ(plant.prompts.messages.back().title, "Possible Duplicate Dealer Work Orders");
+  EXPECT_EQ(rowsOf(kxwebsync::table), 6) << "a refused duplicate";
 }
 
 }  // namespace

@@ -140,12 +140,17 @@ TEST_F(OldTransferDatabase, IsRaisedToTheLayoutThatEveryVersionReads) {
     EXPECT_TRUE(headers.layout().has(name)) << name.name();
   }
   EXPECT_EQ((*headers.rows().first())[fspecscrn], "N");
+  EXPECT_EQ(headers.layout().field(fcustpo).width, 50) << "as long as the orders hold it";
+  EXPECT_EQ(headers.layout().field(fshpmile).width, 12);
+  EXPECT_EQ(headers.layout().field(fshpmile).decimals, 2);
 
   const Table lines = open("trwot.dbf");
   EXPECT_EQ(lines.layout().field(ffoam).type, FieldType::Text);
   EXPECT_EQ((*lines.rows().first())[ffoam], "T") << "a true foam flag reads as foamed";
   EXPECT_EQ(lines.layout().field(frfin).type, FieldType::Text);
-  EXPECT_EQ(lines.layout().field(fcomment).width, fcomment.width);
+  EXPECT_EQ(lines.layout().field(fcomment).width, 72);
+  EXPECT_EQ(lines.layout().field(flocation).width, 25);
+  EXPECT_EQ(lines.layout().field(fpackname).width, 10);
   EXPECT_EQ(lines.layout().field(ftbardiv).type, FieldType::Memo);
   EXPECT_FALSE(lines.layout().has("fcaddraw"));
   EXPECT_TRUE(lines.layout().field(fbreather).nullable);

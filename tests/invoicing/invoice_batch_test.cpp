@@ -265,6 +265,16 @@ TEST_F(InvoiceBatch, OnlyTheInvoiceThatCarriesTheDeliveryIsTaxedForIt) {
   EXPECT_EQ(second[kxinv::finvamt], 317);
   EXPECT_THAT(pdfText(invoicePdfOf(desk.session, second)), Not(HasSubstr("Local Delivery")));
 
+  // A taxed order with a delivery rate and no delivery: the invoice is taxable whole, 317.00 at 7.5 percent.
+  const std::string undelivered = storeOrder([](Row& header) {
+    header.set(ftaxrate1, 7.5);
+    header.set(fdeltaxamt, 8.25);
+  });
+  invoice("304", undelivered, 1);
+  run.batch();
+  EXPECT_EQ(storedInvoice("304")[kxinv::ftaxamt1], Decimal(23.78));
+  EXPECT_EQ(storedInvoice("304")[kxinv::finvamttx], 317);
+
   // A tax-exempt dealer pays only the delivery's tax, and that is all that was taxed.
   Table dealers = desk.session.open(kxdlr::table);
   Row dealer = dealers.find(kxdlr::FDEALERNO, "DEMO").value();
@@ -950,6 +960,32 @@ TEST_F(InvoiceBatch, ACreditMemoLowersTheBalanceOnlyByTheTaxOfTheDeliveryItCarri
   EXPECT_EQ(plain[kxinv::ftaxamt1], 0);
   EXPECT_EQ(plain[kxinv::finvamttx], 0);
   EXPECT_EQ(before - balance(), Decimal(8.25));
+}
+
+// A credit memo credits what it was made for: the untaxed deferred screens of its order are not added to it.
+TEST_F(InvoiceBatch, ACreditMemoKeepsItsAmountBesideUntaxedDeferredScreens) {
+  const std::string order = storeOrder([](Row& header) {
+    header.set(fspecscrn, "D");
+    header.set(fdefscramt, 25);
+    header.set(fdsdcnotax, true);
+  });
+  Table lines = desk.session.open(kxwot::table);
+  Row line = lines.find(kxwot::FSERIALNO, serials[order]).value();
+  lines.update(line, [](Row& row) {
+    row.set(foperate, 1);
+    row.set(fscreen, "F");
+  });
+  invoice("C301", order, 0, [](Row& row) { row.set(kxinv::finvamt, -150); });
+  invoice("311", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  EXPECT_EQ(storedInvoice("311")[kxinv::finvamt], 342) << "317.00 of the line and 25.00 of the screens";
+  EXPECT_EQ(storedInvoice("311")[kxinv::finvamtntx], 25);
+  const Row credit = storedInvoice("C301");
+  EXPECT_EQ(credit[kxinv::finvamt], -150);
+  EXPECT_EQ(credit[kxinv::finvamtntx], 0);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "edt/reset_code.h"
 #include "edt/ui/edt_dialogs.h"
 #include "schema/order_fields.h"
@@ -67,6 +71,21 @@ TEST_F(ResetDialogs, AFullGroupMovesOnAndALeadingZeroOrExitResetsNothing) {
   user.type("Group 1", "37");
   user.click("Exit");
   EXPECT_EQ(reset, false);
+}
+
+/// The three EDT dialogs stay in front of every other window while they are open.
+TEST_F(ResetDialogs, TheResetAndDiscountDialogsStayOnTop) {
+  const std::vector<std::pair<const char*, std::function<void()>>> dialogs = {
+      {"reset", [this] { reset = resetedt(order); }},
+      {"reset code", [this] { comgetedtresetcode(desk.session, "DEMO"); }},
+      {"discount", [this] { chooseEdtDiscount(order); }},
+  };
+  for (const auto& [name, open] : dialogs) {
+    user.start(open);
+    ASSERT_FALSE(user.hasEnded()) << name;
+    EXPECT_TRUE(user.form().isOnTop()) << name;
+    user.stop();
+  }
 }
 
 /// The plant's EDT discount of one order: the code's parts are shown as chosen, and Done stores the code.

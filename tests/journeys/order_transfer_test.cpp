@@ -118,6 +118,35 @@ TEST_F(OrderTransfer, TheListShowsOneChosenFileAndASearchPastEveryOrderLeavesNoR
   user.press(Key::F12);
 }
 
+// The search takes the number that the typed text begins with, as a number is read anywhere in the program.
+TEST_F(OrderTransfer, ASearchTakesTheNumberThatTheTypedTextBeginsWith) {
+  user.start([this] { combrowimportstext(orders, TransferDirection::Out); });
+  const auto& list = user.the<forms::RowBrowser>("Orders");
+  ASSERT_EQ(user.cell("Orders", 0, "Order #"), first.number());
+  const auto search = [this](const std::string& typed) {
+    user.clickHeading("Orders", "Order #");
+    user.type(typed);
+    user.press(Key::Enter);
+  };
+  for (const std::string& typed : {first.number(), first.number() + " A"}) {
+    search(second.number());
+    ASSERT_EQ(list.index(), 1);
+    search(typed);
+    EXPECT_EQ(list.index(), 0) << typed;
+  }
+  user.press(Key::F12);
+}
+
+// The folder picker of an export is captioned for it and asks for a directory.
+TEST_F(OrderTransfer, TheExportFolderPickerAsksForADirectory) {
+  user.start([this] { combrowimportstext(orders, TransferDirection::Out); });
+  desk.prompts.chosenPath = drive.path();
+  user.press(Key::F2);
+  EXPECT_EQ(desk.prompts.folderRequest.title, "Export Directory Location");
+  EXPECT_EQ(desk.prompts.folderRequest.instruction, "Directory");
+  user.press(Key::F12);
+}
+
 TEST_F(OrderTransfer, NothingMarkedTransfersNothing) {
   user.start([this] { combrowimportstext(orders, TransferDirection::Out); });
   EXPECT_FALSE(user.canUse("[F8]  Direct Export to the Primary Database"));

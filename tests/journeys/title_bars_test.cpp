@@ -428,6 +428,19 @@ TEST_F(TitleBars, TheCustomColourDecorWindowStaysInFront) {
   check({"custom colour decor", [this] { comcolorselect(order, bay, "", ""); }, {.onTop = true}});
 }
 
+// The plant's invoice run and the EDT sending settings are dialogs that stay in front while they are open.
+TEST_F(TitleBars, TheInvoiceRunAndTheEdtDelaysStayOnTop) {
+  const Window windows[] = {
+      {"EDT delays",
+       [this] { comsetedtdefault(desk.session); },
+       {.caption = city + "EDT File Processing Delays", .onTop = true}},
+      {"print invoices",
+       [this] { comprintinvoice(desk.session); },
+       {.caption = city + "Print Invoices", .onTop = true}},
+  };
+  for (const Window& window : windows) check(window);
+}
+
 TEST_F(TitleBars, TheMainWindowIsLeftThroughTheHomeScreenAlone) {
   expectDrawn(user.mainWindowBar(), {.controlBox = true, .closeBox = false, .maximise = true}, "main window");
 }

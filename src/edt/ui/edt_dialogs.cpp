@@ -110,6 +110,7 @@ void chooseEdtDiscount(const OpenOrder& order) {
   cancel.accessKey('C').cancels().onRun([&] { form.close(); });
   form.closeOnEscape();
   form.withoutCloseBox();
+  form.staysOnTop();
   if (!form.run()) return;
   header.set(fedtdate, date.date());
   const auto rowOf = [](const DropDown& list) { return list.index() == kNoRow ? 0 : list.index() + 1; };
@@ -134,6 +135,7 @@ bool resetedt(const OpenOrder& order) {
   reset.accessKey('R').byDefault().onRun([&] { form.accept(); });
   exit.accessKey('E').cancels().onRun([&] { form.close(); });
   form.closeOnEscape();
+  form.staysOnTop();
   if (!form.run()) return false;
   const std::string typed = trim(first.text()) + "-" + trim(second.text()) + "-" + trim(third.text());
   return isEdtResetCode(session, typed, account, number, today);
@@ -200,6 +202,7 @@ void comgetedtresetcode(const Session& session, std::string_view dealerNumber) {
   });
   exit.accessKey('E').cancels().onRun([&] { form.close(); });
   form.closeOnEscape();
+  form.staysOnTop();
   form.run();
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "edt/transfer_report.h"
+#include "platform/base/number_text.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -202,11 +203,12 @@ class OrderTransferForm : public Form {
     const std::optional<Value> typed = comget1data(
         session_, {.title = "Search for...", .start = std::string(), .length = 15, .format = "!"});
     if (!typed) return;
-    const Decimal wanted = Decimal::parse(trim(typed->text())).value_or(0);
+    // The numeric value of what was typed: "200000 A" looks for order 200000.
+    const Decimal wanted = val(typed->text());
     if (wanted <= 0) return;
     const std::vector<Row> rows = shownRows();
     for (const Row& row : rows) {
-      if (Decimal::parse(trim(row[fwkorderno])).value_or(0) >= wanted) {
+      if (val(row[fwkorderno]) >= wanted) {
         list_.setCurrentRow(row);
         return;
       }
@@ -234,9 +236,8 @@ class OrderTransferForm : public Form {
   }
 
   void chooseExportFolder(const fs::path& start) {
-    // The folder chooser has a caption and no prompt line of its own.
-    const std::optional<fs::path> folder =
-        session_.prompts().chooseFolder("Export Directory Location", start);
+    const std::optional<fs::path> folder = session_.prompts().chooseFolder(
+        {.title = "Export Directory Location", .instruction = "Directory", .start = start});
     exportFolder_ = folder ? *folder : fs::path();
     if (!exportFolder_.empty()) run_.rememberFolder(TransferDirection::Out, exportFolder_);
     location_.setText(textOfPath(exportFolder_));

@@ -71,6 +71,7 @@ void comsetedtdefault(Session& session) {
   });
   cancel.accessKey('C').cancels().onRun([&] { form.close(); });
   form.closeOnEscape();
+  form.staysOnTop();
   form.run();
 }
 

@@ -24,6 +24,7 @@ class PrintInvoicesForm : public Form {
         bound_(trim(invoiceNumber)) {
     // The shared pricing takes the work-order rules from here on; closing the form leaves it so.
     session.work().gdoctype = OrderKind::WorkOrder;
+    staysOnTop();
     layOut(Column{
         choice_,
         Fields{{entryLabel_, Across{entry_, date_, browse_}},

@@ -67,6 +67,7 @@ class ProgressWindow final : public Progress {
     if (twoBars_) place(parts, 1, layout.message2, layout.tag2);
     form_.setSize(512);
     form_.layOut(Column(parts));
+    form_.staysOnTop();
     form_.show();
     desktop_.repaint();
   }

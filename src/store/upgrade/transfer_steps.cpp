@@ -28,6 +28,8 @@ void defaultToNoSpecialScreens(Row& header) {
 }
 
 // clang-format off
+// Mends: a customer's PO added to an older transfer database narrower than the orders hold it (40 of 50
+// characters) would lose its end on every order carried through that database.
 Steps headerSteps() {
   return {
       {"trwom", {retype(fdealerno, UnlessSameTypeAndWidth), fdefscramt, fdsdcnotax, fcustpo, foever, flastedit,

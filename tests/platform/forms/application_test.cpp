@@ -202,6 +202,20 @@ TEST_F(Program, ProgressWindowHasTwoBarsOrNone) {
   EXPECT_EQ(user.frontForm(), "Home");
 }
 
+// The user cannot close it, and no other window comes in front of it while the work goes on.
+TEST_F(Program, ProgressWindowStaysOnTopWithoutAControlBox) {
+  std::unique_ptr<Progress> progress;
+  run([&] {
+    progress = prompts.startProgress("Remote File Download",
+                                     {1, "Connecting to the Remote Server...", "File progress...", "", ""});
+  });
+  ASSERT_EQ(user.frontForm(), "Remote File Download");
+  EXPECT_TRUE(user.form().isOnTop());
+  EXPECT_FALSE(user.titleBar().controlBox);
+  EXPECT_FALSE(user.titleBar().closeBox);
+  progress.reset();
+}
+
 TEST_F(Program, DriverObjectsToSurprisesAndToClippedCaptions) {
   run([&] { prompts.tell("Surprise", "Not expected."); });
   EXPECT_THAT([&] { user.press(Key::Tab); },
