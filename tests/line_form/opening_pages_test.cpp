@@ -1,0 +1,34 @@
+#include "line_form/editor_desk.h"
+#include "platform/base/text.h"
+
+namespace rvde {
+namespace {
+
+// On opening the lines, and on entering a part number, only a screen row gets the screen page; a charge of a
+// plant's order of deferred screens is shown on the accessory page like any other.
+TEST(OpeningPages, OnlyAScreenRowOpensOnTheScreenPage) {
+  for (const char* part : {"DEFSCN", "LABOR"}) {
+    SCOPED_TRACE(part);
+    EditorDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+    desk.order.header().set(fordercat, "D");
+    desk.addAccessory(desk.order, part, 25);
+    desk.save(desk.order);
+    desk.editor.open();
+    ASSERT_TRUE(desk.editor.onAccessory());
+    EXPECT_FALSE(desk.editor.linePage().has("optFhorscrn"));
+    EXPECT_TRUE(desk.editor.linePage().has("optFdescript") || desk.editor.linePage().has("optfdescript"));
+  }
+}
+
+TEST(OpeningPages, AnEnteredPartOfADeferredScreenOrderGetsTheAccessoryPage) {
+  EditorDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+  desk.order.header().set(fordercat, "D");
+  desk.editor.open();
+  ASSERT_TRUE(desk.startLine("LABOR"));
+  ASSERT_TRUE(desk.editor.onAccessory());
+  EXPECT_FALSE(desk.editor.linePage().has("optFhorscrn"));
+  EXPECT_TRUE(desk.editor.linePage().has("optfdescript"));
+}
+
+}  // namespace
+}  // namespace rvde
