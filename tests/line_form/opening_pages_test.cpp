@@ -1,4 +1,5 @@
 #include "line_form/editor_desk.h"
+#include "line_form/line_saving.h"
 #include "platform/base/text.h"
 
 namespace rvde {
@@ -28,6 +29,20 @@ TEST(OpeningPages, AnEnteredPartOfADeferredScreenOrderGetsTheAccessoryPage) {
   ASSERT_TRUE(desk.editor.onAccessory());
   EXPECT_FALSE(desk.editor.linePage().has("optFhorscrn"));
   EXPECT_TRUE(desk.editor.linePage().has("optfdescript"));
+}
+
+// A deferred-screen order without its route or delivery date is refused before anything of the save is
+// written, its owner included.
+TEST(ScreenOrderSave, ARefusedSaveLeavesTheOwnerAsItWas) {
+  EditorDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+  desk.addLine(desk.order);
+  desk.order.header().set(fordercat, "D");
+  desk.order.header().set(fowner, "ZZ NOBODY");
+  desk.editor.open();
+  ASSERT_TRUE(desk.editor.isEditing());
+  editOrSave(desk.editor);
+  ASSERT_TRUE(desk.editor.isEditing());
+  EXPECT_EQ(trim(desk.order.header()[fowner]), "ZZ NOBODY");
 }
 
 }  // namespace
