@@ -45,5 +45,17 @@ TEST(ScreenOrderSave, ARefusedSaveLeavesTheOwnerAsItWas) {
   EXPECT_EQ(trim(desk.order.header()[fowner]), "ZZ NOBODY");
 }
 
+// While a new line waits for its model, [F12] Exit does nothing: the new line is left through the model box.
+TEST(ExitCommand, DoesNothingWhileANewLineWaitsForItsModel) {
+  EditorDesk desk;
+  desk.addLine(desk.order);
+  desk.editor.open();
+  startNewLine(desk.editor);
+  ASSERT_TRUE(desk.editor.isStartingLine());
+  exitLineForm(desk.editor);
+  EXPECT_TRUE(desk.editor.isStartingLine());
+  EXPECT_FALSE(desk.editor.requests().close);
+}
+
 }  // namespace
 }  // namespace rvde
