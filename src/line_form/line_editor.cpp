@@ -199,10 +199,9 @@ void LineEditor::selectRow(int row) {
   if (!isAccessoryLine(picked)) {
     postwomtranlog(order(), picked, fmt::format("Changed to new line item. Serial # {}.", picked[fserialno]));
   }
-  // A viewer's pick of an accessory shows it on the accessory page, a screen row too.
-  accessoryPageOnly_ = isOnlooker();
+  screenPageFor_ = isOnlooker() ? ScreenPageFor::Nothing : ScreenPageFor::ScreenRowOrScreenOrder;
   makeCurrent(picked, PackageStep::EntitleAndOffer);
-  accessoryPageOnly_ = false;
+  screenPageFor_ = ScreenPageFor::ScreenRow;
   if (onWindow() && !isOnlooker()) fillBlankPackage();
   interplantrecordlock();
 }

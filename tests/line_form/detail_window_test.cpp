@@ -31,6 +31,27 @@ TEST(OpeningPages, AnEnteredPartOfADeferredScreenOrderGetsTheAccessoryPage) {
   EXPECT_TRUE(desk.editor.linePage().has("optfdescript"));
 }
 
+// A click on the list, unlike the opening, shows every row of a plant's order of deferred screens on the
+// screen page, with its type closed; an ordinary order's part stays a part.
+TEST(ListClickPages, AtThePlantEveryAccessoryOfADeferredScreenOrderIsShownAsAScreen) {
+  for (const std::string category : {"D", ""}) {
+    SCOPED_TRACE(category);
+    EditorDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+    desk.order.header().set(fordercat, category);
+    desk.addAccessory(desk.order, "LK100WH", 0);
+    desk.save(desk.order);
+    desk.editor.open();
+    ASSERT_FALSE(desk.editor.linePage().has("lblDefScrn"));
+
+    desk.editor.selectRow(0);
+    const Prompt* heading = desk.editor.linePage().find("lblDefScrn");
+    ASSERT_EQ(heading != nullptr, category == "D");
+    if (heading == nullptr) continue;
+    EXPECT_EQ(heading->look.caption, " DEFERRED SCREEN ");
+    EXPECT_FALSE(desk.editor.linePage().find("optFscreentyp")->isEnabled());
+  }
+}
+
 // A deferred-screen order without its route or delivery date is refused before anything of the save is
 // written, its owner included.
 TEST(ScreenOrderSave, ARefusedSaveLeavesTheOwnerAsItWas) {
