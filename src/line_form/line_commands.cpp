@@ -143,7 +143,6 @@ void deleteLineInHand(LineEditor& editor) {
 }
 
 void exitLineForm(LineEditor& editor) {
-  if (editor.isStartingLine()) return abandonNewLine(editor);
   // Mends: in view mode the thickness cannot be chosen, so insisting on it would leave the user no way out of
   // the form.
   if (editor.isEditing() && lacksGlassThickness(editor, "exiting")) return;

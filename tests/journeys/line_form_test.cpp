@@ -284,6 +284,17 @@ TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
   EXPECT_EQ(user.focused(), "Costs Determined by Current BOM File");
 }
 
+// On an acknowledged order [F7], [F9] and [F11] do nothing, in edit mode too.
+TEST_F(PlantLineEntry, AnAcknowledgedOrderTakesNoNewCopiedOrDeletedLineByKey) {
+  open();
+  enterWindow("3121", "48", "36");
+  order.state().gackreq = true;
+  for (const Key key : {Key::F7, Key::F9, Key::F11}) user.press(key);
+  EXPECT_EQ(order.lines().count(), 1);
+  EXPECT_EQ(user.text(entry::kModel), "3121");
+  EXPECT_TRUE(order.state().geditmode);
+}
+
 TEST_F(PlantLineEntry, ThePricingComesAndGoesWithoutTakingThePromptInUse) {
   open();
   enterWindow("3121", "60", "48");
