@@ -164,6 +164,18 @@ TEST_F(LineEntry, AnAbandonedNewLineLosesNothing) {
   EXPECT_EQ(order.lines().count(), 1);
 }
 
+// The line in hand is marked in one blue while the list has the focus, and in a paler one while it has not.
+TEST_F(LineEntry, TheLineInHandIsMarkedInTheListsOwnBlues) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.press(Key::F10);
+  ASSERT_EQ(user.focused(), "Lines");
+  EXPECT_EQ(user.backgroundOf("Lines", 0, "Ln#"), (Colour{217, 232, 255}));
+  user.press(Key::F2);
+  ASSERT_EQ(user.focused(), entry::kModel);
+  EXPECT_EQ(user.backgroundOf("Lines", 0, "Ln#"), (Colour{236, 248, 255}));
+}
+
 TEST_F(LineEntry, AnUnknownNumberBecomesAFreeHandLineAndAPartHasItsPrice) {
   open();
   user.fill(entry::kModel, "trim kit");
