@@ -228,6 +228,9 @@ bool LineEditor::moveRow(int from, int to) {
 }
 
 void LineEditor::renumber() {
+  // Mends: a click would renumber the lines of a batched plant order too, after a deletion that kept its
+  // numbers, and the batches made at the plant, which name their lines by item number, would then name
+  // others.
   if (!isOnlooker() && mayRenumber(order())) refreshitemnumbers(order(), lines_);
 }
 
