@@ -78,7 +78,8 @@ bool removeLineInHand(LineEditor& editor) {
 void closeTheGap(LineEditor& editor) {
   editor.justrebuilddetailindex();
   if (const std::optional<int> row = editor.currentRow()) {
-    // Taken up as a click on the list takes it, so an accessory's net add-on shows as it is, not as 0.
+    // Mends: with a net add-on of 0 taken up, an accessory's price would be shown and worked out without
+    // the add-on it carries; it is taken up as a click on the list takes it.
     editor.makeCurrent(editor.lineAt(*row), PackageStep::Offer);
     editor.interplantrecordlock();
     editor.focusOnLineList();
@@ -125,10 +126,12 @@ void duplicateLineInHand(LineEditor& editor) {
 
   if (editor.isPriced()) pushOptionsDown(editor);
   editor.order().alerts().gpatiodoorpricingalert = true;
-  // The copy's figures are taken up as a click on the list takes them, so a copied screen's price shows
-  // with its net add-on, as the original's did, and not with 0.
+  // Mends: with a net add-on of 0 taken up, a copied screen's price would be shown and worked out without
+  // the add-on it carries; the copy's figures are taken up as a click on the list takes them.
   editor.makeCurrent(duplicateLine(editor.order(), editor.line()), PackageStep::None);
-  // The copy has its quantity already; on a batched order the cascade would only log a refused change.
+  // Mends: on a batched order the cascade refuses, so the copy would keep the original's batch counts and be
+  // taken for batched, and the log would name a change of quantity that no one asked for; the counts are set
+  // with the copy.
   if (editor.onWindow() && !editor.isBatched()) editor.updateqty();
   logCreation(editor, "Created Dupe");
   editor.focusOnField(entry::kLocation);
@@ -143,7 +146,6 @@ void deleteLineInHand(LineEditor& editor) {
 }
 
 void exitLineForm(LineEditor& editor) {
-  if (editor.isStartingLine()) return abandonNewLine(editor);
   // Mends: in view mode the thickness cannot be chosen, so insisting on it would leave the user no way out of
   // the form.
   if (editor.isEditing() && lacksGlassThickness(editor, "exiting")) return;

@@ -196,10 +196,9 @@ void LineEditor::selectRow(int row) {
   if (!isAccessoryLine(picked)) {
     postwomtranlog(order(), picked, fmt::format("Changed to new line item. Serial # {}.", picked[fserialno]));
   }
-  // A viewer's pick of an accessory shows it on the accessory page, a screen row too.
-  accessoryPageOnly_ = isOnlooker();
+  screenPageFor_ = isOnlooker() ? ScreenPageFor::Nothing : ScreenPageFor::ScreenRowOrScreenOrder;
   makeCurrent(picked, PackageStep::EntitleAndOffer);
-  accessoryPageOnly_ = false;
+  screenPageFor_ = ScreenPageFor::ScreenRow;
   if (onWindow() && !isOnlooker()) fillBlankPackage();
   interplantrecordlock();
 }
@@ -226,6 +225,9 @@ bool LineEditor::moveRow(int from, int to) {
 }
 
 void LineEditor::renumber() {
+  // Mends: a click would renumber the lines of a batched plant order too, after a deletion that kept its
+  // numbers, and the batches made at the plant, which name their lines by item number, would then name
+  // others.
   if (!isOnlooker() && mayRenumber(order())) refreshitemnumbers(order(), lines_);
 }
 

@@ -147,19 +147,18 @@ class LineForm : public Form {
 
   /// Focus events carry rules, so the field in use is left before a command runs, and may refuse that. The
   /// focus returns to it unless the command sends it elsewhere.
-  void press(Button& button, const Command& command) {
+  void press(Button& button, const Command& command, bool dropsModel = false) {
     Button& parking = button.isUsable() ? button : exit_;
     const ControlRef before(focused());
     pressedFrom_ = before;
-    if (!(dropsModelEntry(button) ? parking.focus() : parking.enter())) return;
+    if (!(dropsModelEntry(dropsModel) ? parking.focus() : parking.enter())) return;
     runEvent([&] { command(editor_); });
     if (isOpen() && parking.hasFocus() && before && before->isUsable()) before->focus();
   }
 
   /// An empty model box would hold on to the focus, and a number typed before Esc is not meant to be judged.
-  bool dropsModelEntry(const Button& pressed) {
+  bool dropsModelEntry(bool abandons) {
     TextBox& box = entries_.modelBox();
-    const bool abandons = &pressed == &exit_ && editor_.isStartingLine();
     if (!box.hasFocus() || !(isBlank(box.text()) || abandons)) return false;
     editor_.field(entry::kModel).text = modelOrPart(editor_.line());
     box.setText(editor_.field(entry::kModel).text);
@@ -259,6 +258,8 @@ class LineForm : public Form {
       runEvent([this] { browseParts(editor_); });
     } else if (stroke == shift(Key::Tab) && !editor_.isStartingLine()) {
       (calculator_.isUsable() ? calculator_ : print_).enter();
+    } else if ((stroke == Key::Escape || stroke == Key::F12) && editor_.isStartingLine()) {
+      press(exit_, abandonNewLine, true);
     } else {
       return false;
     }
@@ -286,22 +287,21 @@ class LineForm : public Form {
   }
 
   bool handleNewLineKey(KeyStroke stroke) {
-    if (stroke == Key::F4) {
-      runEvent([this] { pricing_.visible(!pricing_.isVisible()); });
-    } else if (stroke == Key::Escape || stroke == Key::F12) {
-      exit_.press();
-    } else {
-      return false;
-    }
+    if (stroke != Key::F4) return false;
+    runEvent([this] { pricing_.visible(!pricing_.isVisible()); });
     return true;
   }
 
   bool handleCommandKey(KeyStroke stroke) {
     if (stroke == Key::F6) return handleCalculatorKey();
-    if (stroke == Key::F7)
-      return !(editor_.isEditing() || isAtPlant(order())) || pressIfFree(next_, startNewLine);
-    if (stroke == Key::F9) return !editor_.isEditing() || pressIfFree(dupe_, duplicateLineInHand);
-    if (stroke == Key::F11) return !editor_.isEditing() || pressIfFree(delete_, deleteLineInHand);
+    const bool editing = editor_.isEditing();
+    if (stroke == Key::F7) {
+      const bool startsAtPlant =
+          isAtPlant(order()) && !containsAnyCase(editor_.session().login().gauthority, "PLANT");
+      return pressLineCommand(next_, startNewLine, editing || startsAtPlant);
+    }
+    if (stroke == Key::F9) return pressLineCommand(dupe_, duplicateLineInHand, editing);
+    if (stroke == Key::F11) return pressLineCommand(delete_, deleteLineInHand, editing);
     if (stroke == Key::F12 || stroke == Key::Escape) {
       if (stroke == Key::F12 || !insistsOnThickness()) exit_.press();
       return true;
@@ -350,6 +350,14 @@ class LineForm : public Form {
   bool pressIfFree(Button& button, const Command& command) {
     if (order().state().ginterplantlockdetail) return false;
     press(button, command);
+    return true;
+  }
+
+  /// [F7], [F9] and [F11]: under the other plant's lock the key reaches the focused control; on an
+  /// acknowledged plant order, and where the command does not apply, it is taken and does nothing.
+  bool pressLineCommand(Button& button, const Command& command, bool applies) {
+    if (order().state().ginterplantlockdetail) return false;
+    if (applies && !(isPlantWorkOrder(order()) && order().state().gackreq)) press(button, command);
     return true;
   }
 

@@ -38,9 +38,9 @@ LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
   onHeadingClick([this](int column, Click click) {
     if (column == kModelColumn && click == Click::Double) runEvent_([this] { convertChosenLines(editor_); });
   });
+  marksRowIn(Colour{217, 232, 255}, Colour{236, 248, 255});
 }
 
-// The chosen row is drawn in the theme's focus colours, as on every list of the program.
 void LineListView::show() {
   TextRows shown;
   for (ListedLine& line : editor_.listedLines()) {

@@ -97,8 +97,8 @@ void pickMeasureType(Prompt& list) {
   const std::string before = list.line()[fmeasurety];
   form.updatemeasurety();
   if (isDoorModel(list.line()[fmodelno])) validatepatiodoorsizes(form);
-  // The hinge is decided again only after a new measure type: passing through the list would otherwise
-  // undo a hinge chosen on this line for the choice last made on another.
+  // Mends: deciding the hinge again on every pass through the list would undo, by a mere Tab, a hinge chosen
+  // on this line for the choice last made on another; it is decided again after a new measure type only.
   if (!sameText(list.line()[fmeasurety], before)) checkforcasementegresshinge(form);
   form.refreshPricing();
 }
@@ -124,6 +124,8 @@ void showMeasureType(LineEditor& editor) {
   if (!only.empty()) line.set(fmeasurety, only);
 
   std::string shown = editor.hasLine() && isBlank(line[fmeasurety]) ? list.value() : line[fmeasurety];
+  // Mends: the list still holds the line before's type; after an egress line a line stored "2 " would show
+  // "1 ", and passing the list would store it so and size the line as a rough opening.
   if (only.empty() && shown == kEgressOpening) shown = kRoughOpening;
   list.choices = measureTypes(editor.session(), only);
   list.select(shown);

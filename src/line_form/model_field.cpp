@@ -114,7 +114,8 @@ class ModelEntry {
   }
 
   bool mayReplace() const {
-    // A shipped accessory stands on an invoice, and replacing it would delete what was billed.
+    // Mends: a shipped accessory stands on an invoice, and replacing it would delete what was billed, which
+    // [F11] refuses.
     if (!editor_.isBatched()) return !refusesShippedAccessory(editor_);
     editor_.log(fmt::format(
         "Attempted to change/replace {}. System rejected request because some/all items are batched.",
@@ -150,7 +151,8 @@ class ModelEntry {
   }
 
   void create(const Finding& finding) {
-    // Failing to get a serial number ends the program, which must then find the old line still there.
+    // Mends: failing to get a serial number ends the program, whose last step stores every pending change;
+    // with the old line removed first, that would store its deletion and the line would be lost.
     const LinePlace place{isNew_ ? nextItemNumber(order_) : editor_.line()[fitemno],
                           order_.tables().comnewserialno()};
     if (!isNew_) removeReplacedLine();

@@ -76,7 +76,8 @@ bool isListed(const Row& model, const ModelGroup& group, std::string_view style)
   const std::string number = model[kxwin::fmodelno];
   if (!line.starts_with(group.productLine) && !group.productLine.starts_with(line)) return false;
   if (contains(number, "*MS") || beginsWithOneOf(number, {"3433", "3533"})) return false;
-  // The style is compared as the list shows it, letter case aside.
+  // Mends: the styles are listed as the models store them, in mixed case, so an upper-cased style would
+  // equal none of them and every model list would come up empty; the two are compared letter case aside.
   return model[kxwin::fwh_break] && sameTextAnyCase(trim(model[kxwin::fclasslong]), style);
 }
 

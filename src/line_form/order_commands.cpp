@@ -69,9 +69,9 @@ bool isConvertible(const Row& line) {
          !sameAsOneOf(line[fpackname], {"P1N", "SS1", "XV1", "XV2", "XV3", "XV4", "R4", "NP", "CR", "PAVEN"});
 }
 
-// The question names the model that the series conversion will make. The swap of the first character that
-// the list's rule would name differs from it for a 2000 series line and a mull letter on a line without
-// units, and the user would agree to one model and be given another.
+// Mends: the swap of the first character alone differs from what the series conversion makes for a 2000
+// series line and for a mull letter, and the user would agree to one model and be given another; the
+// question names the model that the conversion will make.
 std::string conversionQuestion(const Row& line) {
   const std::string model = trim(line[fmodelno]);
   const std::string converted = seriesCounterpartOf(line);
@@ -82,7 +82,8 @@ std::string conversionQuestion(const Row& line) {
 bool mayConvert(LineEditor& editor) {
   if (refusesConversion(editor)) return false;
   if (isAtPlant(editor.order()) && editor.order().state().ginterplantlockdetail) return false;
-  // An unpriced line is still being entered, and a line is converted only under the order's lock.
+  // Mends: a conversion that went on after [F5] was refused would change the order without its lock, and
+  // for a user without the right to edit it; an unpriced line is still being entered.
   return editor.isPriced() && ensureEditing(editor);
 }
 

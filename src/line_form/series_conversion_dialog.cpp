@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
 #include "schema/order_fields.h"
+#include "session/installation.h"
 #include "session/open_order.h"
 
 namespace rvde {
@@ -58,6 +59,8 @@ SeriesConversionForm::SeriesConversionForm(const OpenOrder& order)
   });
   setSize(560);
   closeOnEscape();
+  staysOnTop();
+  withIcon(order.session().installation().programPicture("images\\dizadad256.ico"));
   const auto refuseIneligible = [](Row& row) { row.set(kTicked, row[kTicked] && mayBeConverted(row)); };
   lines_.named("lines").lines(12).columns({
       {.heading = "Sel.", .field = kTicked, .editable = true, .onEdited = refuseIneligible},

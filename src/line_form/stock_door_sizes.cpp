@@ -5,6 +5,7 @@
 #include "platform/forms/forms.h"
 #include "schema/order_fields.h"
 #include "schema/price_book.h"
+#include "session/installation.h"
 #include "session/open_order.h"
 
 namespace rvde {
@@ -60,7 +61,8 @@ Wording wordingFor(const Row& line) {
 
 class StockSizeForm : public Form {
  public:
-  StockSizeForm(const Wording& wording, const std::vector<Row>& rows, StockDoorSize current)
+  StockSizeForm(const Installation& installation, const Wording& wording, const std::vector<Row>& rows,
+                StockDoorSize current)
       : Form(wording.caption) {
     layOut(Column{
         Heading{wording.heading},
@@ -70,6 +72,8 @@ class StockSizeForm : public Form {
     });
     setSize(420);
     closeOnEscape();
+    staysOnTop();
+    withIcon(installation.programPicture("picsandlogos\\qmtwico.ico"));
     sizes_.named("sizes").lines(12).onActivate([this] { accept(); });
     sizes_.columns({{.heading = "Width", .field = pricebook::fwidth},
                     {.heading = "Height", .field = pricebook::fheight}});
@@ -97,7 +101,7 @@ class StockSizeForm : public Form {
 }  // namespace
 
 std::optional<StockDoorSize> comstockdoorsizes(const OpenOrder& order, const Row& line) {
-  StockSizeForm form(wordingFor(line), stockSizesOf(order, line),
+  StockSizeForm form(order.session().installation(), wordingFor(line), stockSizesOf(order, line),
                      {kes1a(line[fhorsize]), kes1a(line[fversize])});
   return form.run() ? form.picked() : std::nullopt;
 }

@@ -112,7 +112,6 @@ OptionPage& LineWorkspace::addPage(std::string caption) {
 }
 
 void LineWorkspace::enterUnitPage(OptionPage& page) {
-  if (isBlank(page.row()[fmodelno])) return;
   if (!page.isBuilt()) {
     displayoptions(page.number());
   } else if (line()[fwindows] == kMulled) {

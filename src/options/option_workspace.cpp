@@ -117,8 +117,7 @@ void captionUnit(const PageBuild& build) {
   build.page.caption = hasUnits ? caption : fmt::format("#{}", build.form.activePage().number());
 }
 
-bool showsScreenPage(const PageBuild& build) {
-  if (build.line[fpartno] == "SCRN") return true;
+bool isScreenOrderAtPlant(const PageBuild& build) {
   return build.session.database().gplantdatabase && build.order.header()[fordercat] == "D";
 }
 
@@ -141,6 +140,18 @@ void displayWindow(PageBuild& build) {
 
 }  // namespace
 
+bool OptionWorkspace::showsScreenPage(const PageBuild& build) const {
+  switch (screenPageFor_) {
+    case ScreenPageFor::ScreenRow:
+      return build.line[fpartno] == "SCRN";
+    case ScreenPageFor::ScreenRowOrScreenOrder:
+      return build.line[fpartno] == "SCRN" || isScreenOrderAtPlant(build);
+    case ScreenPageFor::Nothing:
+      return false;
+  }
+  return false;
+}
+
 void OptionWorkspace::displayoptions(int number) {
   OptionPage* page = findPage(std::max(number, 1));
   // An old mull's mark is moved only on a first page still to build: a built one has moved it already, and
@@ -148,7 +159,7 @@ void OptionWorkspace::displayoptions(int number) {
   if (page == nullptr || page->isBuilt()) return;
 
   PageBuild build(*page);
-  if (onAccessory() && !accessoryPageOnly_ && showsScreenPage(build)) return displayds(build);
+  if (onAccessory() && showsScreenPage(build)) return displayds(build);
 
   startPage(build);
   if (onAccessory()) {

@@ -4,6 +4,8 @@
 
 namespace rvde {
 
+struct PageBuild;
+
 /// A line workspace that builds its option pages. The line form adds its panes to it, and tests use it bare.
 ///
 /// What a page offers follows from the line: a hinged door, an accessory line and the add-on models have
@@ -16,8 +18,14 @@ class OptionWorkspace : public LineWorkspace {
   void displayoptions(int page) override;
 
  protected:
-  /// While set, a screen row too is built on the accessory page, as a viewer's pick of it is.
-  bool accessoryPageOnly_ = false;
+  /// Which accessory rows a build shows on the screen page. Opening the lines and entering a part show a
+  /// screen row there; a click on the list shows every row of a plant's deferred-screen order there too, and
+  /// a viewer's click shows each on the accessory page, a screen row too.
+  enum class ScreenPageFor { ScreenRow, ScreenRowOrScreenOrder, Nothing };
+  ScreenPageFor screenPageFor_ = ScreenPageFor::ScreenRow;
+
+ private:
+  [[nodiscard]] bool showsScreenPage(const PageBuild& build) const;
 };
 
 }  // namespace rvde

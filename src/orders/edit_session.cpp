@@ -333,10 +333,12 @@ EditStart beginEdit(const OpenOrder& order, EditingForm form) {
 }
 
 bool saveOrder(const OpenOrder& order, const SaveRequest& request) {
-  // The owner is worked out first, also for a screen order that is then refused for want of its route or
-  // date.
-  refreshOwner(order);
+  // The header's save works out the owner before it refuses a screen order for want of its route or date;
+  // the lines' save refuses first and leaves the header as it was.
+  const bool ownerFirst = request.form == EditingForm::Header;
+  if (ownerFirst) refreshOwner(order);
   if (isPlantScreenOrder(order) && !screenOrderCanBePosted(order)) return false;
+  if (!ownerFirst) refreshOwner(order);
   BalanceMoves moves(order);
   const SaveAlso also{.closingLogLine = request.closingLogLine,
                       .prepare = [&] { return moves.prepare(); },

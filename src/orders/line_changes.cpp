@@ -36,8 +36,8 @@ Row freshCopy(const OpenOrder& order, const Row& row) {
 
 Row unmadeWindow(const OpenOrder& order, const Row& window) {
   Row copy = freshCopy(order, window);
-  // A copy is a window not yet made: a copied batch date would lock it down as batched, and a copied
-  // purchase-order flag would leave its glass and screen unordered.
+  // Mends: a copy is a window not yet made: a copied batch date would mark it batched at the plant, and a
+  // copied purchase-order flag would leave its glass and screen unordered.
   blank(copy, {fbdate, fsdate, figu_po, fscrn_po});
   if (copy[fcolor] == "BR") copy.set(fcolor, "WH");
   return copy;
@@ -62,7 +62,7 @@ Row duplicateWindow(const OpenOrder& order, const Row& line) {
 Row duplicateScreen(const OpenOrder& order, const Row& screen) {
   Row values = freshCopy(order, screen);
   values.set(fitemno, nextItemNumber(order));
-  // A copied screen has not shipped: the original's invoice and shipping scans would keep it off the
+  // Mends: a copied screen has not shipped: the original's invoice and shipping scans would keep it off the
   // next invoice and out of the screens still to ship.
   values.set(finvoiced, false);
   blank(values, {finvno, fshipdate, fshipfname, fbccomp, fbctoship, fbcatship, fbcshipped});

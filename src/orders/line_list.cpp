@@ -23,7 +23,8 @@ std::string widthByHeight(Decimal width, Decimal height) {
   return comtofraction(width) + " x " + comtofraction(height);
 }
 
-// Trim is listed by its length as entered, so that its row reads the same whichever change rebuilt the list.
+// Settles: the line list's own rule for its size column governs it: trim is listed by its length as entered,
+// also where a size change refreshes the row, so that the row reads the same whichever change rebuilt it.
 std::string describeWindow(const Row& line) {
   const std::string model = line[fmodelno];
   if (upper(trim(model)) == "ADDMULL") return trim(line[fcomment]);
@@ -61,6 +62,8 @@ std::vector<Row> linesByItemNumber(const OpenOrder& order) {
 }
 
 int nextItemNumber(const OpenOrder& order) {
+  // Mends: the count of lines plus one repeats the number of the last line wherever the numbers hold a gap,
+  // as after lines went to the other plant or a deletion on a batched order, and two lines would share it.
   const std::vector<Row> lines = linesByItemNumber(order);
   return lines.empty() ? 1 : lines.back()[fitemno] + 1;
 }

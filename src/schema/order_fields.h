@@ -345,7 +345,9 @@ inline constexpr LogicalField ftmplabel{"ftmplabel"};  // tempered
 inline constexpr LogicalField fpoolabel{"fpoolabel"};  // point of origin
 
 // Price of one unit: list plus upcharge, less the discount, plus the net add-on.
-inline constexpr NumberField fretail{"fretail", 9, 2};  // 9 places, not 7: a large bay lists above 9999.99
+// Mends: at 7 places a list price above 9999.99, as a large bay's, would not fit, and the line could not be
+// priced; readers of the table take its widths from the file.
+inline constexpr NumberField fretail{"fretail", 9, 2};
 inline constexpr NumberField fupchgamt{"fupchgamt", 7, 2};
 inline constexpr NumberField fdiscount{"fdiscount", 6, 2};  // percent
 inline constexpr NumberField fdiscadj{"fdiscadj", 6, 2};    // manual; replaces fdiscount unless 0

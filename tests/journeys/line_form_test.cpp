@@ -164,6 +164,18 @@ TEST_F(LineEntry, AnAbandonedNewLineLosesNothing) {
   EXPECT_EQ(order.lines().count(), 1);
 }
 
+// The line in hand is marked in one blue while the list has the focus, and in a paler one while it has not.
+TEST_F(LineEntry, TheLineInHandIsMarkedInTheListsOwnBlues) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.press(Key::F10);
+  ASSERT_EQ(user.focused(), "Lines");
+  EXPECT_EQ(user.backgroundOf("Lines", 0, "Ln#"), (Colour{217, 232, 255}));
+  user.press(Key::F2);
+  ASSERT_EQ(user.focused(), entry::kModel);
+  EXPECT_EQ(user.backgroundOf("Lines", 0, "Ln#"), (Colour{236, 248, 255}));
+}
+
 TEST_F(LineEntry, AnUnknownNumberBecomesAFreeHandLineAndAPartHasItsPrice) {
   open();
   user.fill(entry::kModel, "trim kit");
@@ -282,6 +294,17 @@ TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
   user.press(Key::F10);
   user.press(forms::shift(Key::Tab));
   EXPECT_EQ(user.focused(), "Costs Determined by Current BOM File");
+}
+
+// On an acknowledged order [F7], [F9] and [F11] do nothing, in edit mode too.
+TEST_F(PlantLineEntry, AnAcknowledgedOrderTakesNoNewCopiedOrDeletedLineByKey) {
+  open();
+  enterWindow("3121", "48", "36");
+  order.state().gackreq = true;
+  for (const Key key : {Key::F7, Key::F9, Key::F11}) user.press(key);
+  EXPECT_EQ(order.lines().count(), 1);
+  EXPECT_EQ(user.text(entry::kModel), "3121");
+  EXPECT_TRUE(order.state().geditmode);
 }
 
 TEST_F(PlantLineEntry, ThePricingComesAndGoesWithoutTakingThePromptInUse) {

@@ -78,6 +78,8 @@ struct Bar {
   std::optional<bool> ownWindow;
   /// It stays in front of the other windows while it is open.
   std::optional<bool> onTop;
+  /// The file of the picture drawn before the caption.
+  std::optional<std::string> icon;
 };
 
 struct Window {
@@ -104,6 +106,7 @@ void expectDrawn(const forms::TitleBar& drawn, const Bar& bar, const std::string
   expectSaid(bar.minimise, drawn.minimise, name + ": minimise");
   expectSaid(bar.maximise, drawn.maximise, name + ": maximise");
   expectSaid(bar.halfHeight, drawn.halfHeight, name + ": half-height title bar");
+  expectSaid(bar.icon, drawn.icon.filename().string(), name + ": icon");
 }
 
 struct TitleBars : testing::Test {
@@ -340,7 +343,9 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        {.caption = "Conversion WIndow - Change Window Series",
         .closeBox = true,
         .minimise = false,
-        .maximise = false}},
+        .maximise = false,
+        .onTop = true,
+        .icon = "dizadad256.ico"}},
       {"window option defaults",
        [this] { comwindowdefaultoptions(desk.session); },
        {.caption = "Window Option Defaults", .minimise = false, .maximise = false, .onTop = true}},
@@ -391,7 +396,9 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        {.caption = "Patio Door Stock Rough Openning Sizes",
         .closeBox = true,
         .minimise = false,
-        .maximise = false},
+        .maximise = false,
+        .onTop = true,
+        .icon = "qmtwico.ico"},
        escape},
       {"user maintenance", [this] { comeditusers(desk.session); }, {.closeBox = true, .onTop = true}},
       {"default selections", [this] { comselectdefaults(desk.session); }, {.onTop = true}, escape},

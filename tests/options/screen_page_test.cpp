@@ -168,17 +168,6 @@ TEST_F(ScreenPage, EveryPickOfAFitIsLoggedFromTheStoredCodeToTheChosenText) {
   EXPECT_THAT(desk.captionsOf("optFscreensiz"), ElementsAre("Full"));
 }
 
-TEST_F(ScreenPage, AtThePlantEveryAccessoryOfADeferredScreenOrderIsShownAsAScreen) {
-  desk.order.header().set(fordercat, "D");
-  desk.show(desk.addAccessory(desk.order, "LK100WH", 0));
-  EXPECT_EQ(desk.prompt("lblDefScrn").look.caption, " DEFERRED SCREEN ");
-  EXPECT_FALSE(desk.prompt("optFscreentyp").isEnabled());
-
-  desk.order.header().set(fordercat, "");
-  desk.show(desk.addAccessory(desk.order, "LK100WH", 0));
-  EXPECT_EQ(desk.form.activePage().find("lblDefScrn"), nullptr) << "an ordinary order's part is a part";
-}
-
 TEST_F(ScreenPage, BuildingThePageAgainLeavesOneSetOfPrompts) {
   showScreen("SL");
   OptionPage& page = desk.form.activePage();

@@ -8,6 +8,7 @@ images/ok.png                               the heading of a column of ticks
 images/tranlog.png                          the button that opens an order's transaction log
 images/magnify.png                          a button that looks something up
 PicsandLogos/question.png, stop.png, caution.png, information.png   the signs of a message box
+PicsandLogos/qmtwico.ico                    the maker's window, on the title bar of its dialogs
 """
 import math
 import os
@@ -59,6 +60,17 @@ def bmp(pixels):
     info += struct.pack("<I", 0x73524742) + b"\0" * 36 + b"\0" * 12  # sRGB, no end points, no gamma
     offset = 14 + len(info)
     return b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset) + info + data
+
+
+def ico(pixels):
+    """One 32-bit bitmap in an icon: rows bottom-up in blue, green, red, alpha, then an empty 1-bit AND mask."""
+    size = len(pixels)
+    colours = b"".join(bytes((b, g, r, a)) for row in reversed(pixels) for (r, g, b, a) in row)
+    mask = b"\0" * (((size + 31) // 32) * 4 * size)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colours) + len(mask), 0, 0, 0, 0)
+    image = header + colours + mask
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), 22)
+    return directory + image
 
 
 # Shapes, each a test of a point.
@@ -195,6 +207,22 @@ def information(x, y):
     return WHITE if dot or bar else (40, 110, 200, 255)
 
 
+def maker_window(x, y):
+    """A double hung window: a white frame, two sashes of sky-blue glass and a meeting rail."""
+    if not in_rounded_box(x, y, 6, 3, 42, 45, 2.5):
+        return None
+    frame = (236, 240, 245, 255)
+    edge = (21, 101, 192, 255)
+    if not in_rounded_box(x, y, 7.5, 4.5, 40.5, 43.5, 1.5):
+        return edge
+    upper = 11 <= x <= 37 and 9 <= y <= 22.5
+    lower = 11 <= x <= 37 and 25.5 <= y <= 39
+    if upper or lower:
+        shine = near_segment(x, y, (15, 19), (22, 12), 1.2) or near_segment(x, y, (15, 36), (22, 29), 1.2)
+        return (222, 238, 252, 255) if shine else (120, 180, 232, 255)
+    return frame
+
+
 def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as file:
@@ -214,6 +242,7 @@ def main():
     write(os.path.join(images, "magnify.png"), png(render(32, magnifier)))
     for name, sign in (("question", question), ("stop", stop), ("caution", caution), ("information", information)):
         write(os.path.join(signs, name + ".png"), png(render(48, sign)))
+    write(os.path.join(signs, "qmtwico.ico"), ico(render(48, maker_window)))
 
 
 main()

@@ -24,8 +24,8 @@ std::string accessoryIn(std::string_view finish) {
 
 /// An override names the accessory alone, where the account and the model give a whole field.
 std::string defaultAccessory(const PageBuild& build, const ResolvedOption& option) {
-  // Only the override's default part: its exclusions are for the list, and run together they name no
-  // accessory.
+  // Mends: all of an override after its mask, tildes taken out, runs its exclusion list onto the accessory
+  // code, which then names no accessory; the override's default part alone is the code.
   if (option.overridden) return option.preset;
   const std::string accounts = accessoryIn(option.accountDefault);
   return accounts.empty() ? accessoryIn(build.win[kxwin::faccy.dflt]) : accounts;

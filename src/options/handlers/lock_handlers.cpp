@@ -111,8 +111,8 @@ void do_flock_fkeylock(PageBuild& build, Row& record) {
   if (fillForSash(build, record, kLockColour, handleColourCarriedOver(build, record)))
     page.add("optFlckclr", lstflckclr);
 
-  // A handle carried over from the last door brings its key along. The handle list offers only keyed handles
-  // in these colours, so without this the door would be stored unkeyed while its list shows it keyed.
+  // Mends: a bronze or nickel handle carried over from the last door comes keyed only, and its handle list
+  // shows the lock keyed; left as the key-lock rule decided it, the door would be stored unkeyed.
   if ((isNewHandle || build.order.currentLine().gfirstpass) && isKeyedOnlyHandle(record[flckclr]) &&
       page.has("optFlock")) {
     record.set(fkeylock, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/forms/containers.h"
 
 namespace rvde::forms {
@@ -30,6 +32,8 @@ struct TitleBar {
   bool maximise = false;
   /// A narrow band, as a small tool window has, for a prompt that should take little room.
   bool halfHeight = false;
+  /// The picture before the caption; empty when there is none or it cannot be read.
+  std::filesystem::path icon;
 
   bool operator==(const TitleBar&) const = default;
 };
@@ -123,6 +127,10 @@ class Form {
     drawsControlBox_ = false;
   }
 
+  /// A picture at the left of its title bar, which a window of its own also shows the desktop. One that
+  /// cannot be read leaves the bar as it was.
+  void withIcon(std::filesystem::path picture) { icon_ = std::move(picture); }
+
   /// Stays in front of the forms and windows that do not, while it is open, even while the user works in
   /// one of them. What it opens in its turn, such as a message, comes in front of it.
   void staysOnTop() { onTop_ = true; }
@@ -193,6 +201,7 @@ class Form {
   Button* usableButton(const std::function<bool(const Button&)>& wanted);
 
   std::string caption_;
+  std::filesystem::path icon_;
   Placement placement_;
   int leastWidth_ = 0;
   int leastHeight_ = 0;

@@ -65,6 +65,18 @@ class RowBrowser : public Control {
     changed();
   }
 
+  /// The background of the current row while the browser has the focus and while it has not, where its screen
+  /// asks for its own; without it the theme's pair.
+  struct RowMarks {
+    Colour focused;
+    Colour idle;
+  };
+  const std::optional<RowMarks>& rowMarks() const { return rowMarks_; }
+  void marksRowIn(Colour focused, Colour idle) {
+    rowMarks_ = RowMarks{focused, idle};
+    changed();
+  }
+
   /// So many leading columns stay in place when the rest scroll sideways.
   virtual int frozenColumns() const { return 0; }
   virtual bool hasMovableRows() const { return false; }
@@ -87,6 +99,7 @@ class RowBrowser : public Control {
 
   int index_ = kNoRow;
   bool marksRowWithoutFocus_ = true;
+  std::optional<RowMarks> rowMarks_;
   int lines_ = 0;
   Action onActivate_;
   std::string sought_;

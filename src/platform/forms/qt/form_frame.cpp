@@ -6,6 +6,9 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -26,6 +29,8 @@ namespace {
 constexpr int kTitleHeight = 38;
 constexpr int kShadow = 14;
 constexpr int kRadius = 7;
+constexpr int kIconSide = 20;
+constexpr int kIconRoom = kIconSide + 8;
 
 /// A dialog's background or shadow, for a size of card and title: each message of a kind comes up alike
 /// many times.
@@ -75,8 +80,11 @@ class FormFrame::Card : public QWidget {
     const TitleBar bar = wantedBar();
     if (bar == bar_ && buttonsShown_) return;
     const bool buttonsChange = !buttonsShown_ || !haveSameButtons(bar, bar_);
+    const bool iconChanges = bar.icon != bar_.icon;
     bar_ = bar;
     if (isWindow()) setWindowTitle(qt(bar_.caption));
+    if (isWindow() && iconChanges)
+      setWindowIcon(bar_.icon.empty() ? QIcon() : QIcon(QPixmap::fromImage(icon())));
     if (buttonsChange) {
       fitMargins();
       showButtons();
@@ -89,6 +97,7 @@ class FormFrame::Card : public QWidget {
     if (!isWindow()) return bar_;
     const Qt::WindowFlags flags = windowFlags();
     TitleBar drawn{.caption = bar_.caption, .shown = !flags.testFlag(Qt::FramelessWindowHint)};
+    if (!windowIcon().isNull()) drawn.icon = bar_.icon;
     drawn.controlBox = flags.testFlag(Qt::WindowSystemMenuHint);
     drawn.closeBox = flags.testFlag(Qt::WindowCloseButtonHint);
     drawn.minimise = flags.testFlag(Qt::WindowMinimizeButtonHint);
@@ -98,8 +107,10 @@ class FormFrame::Card : public QWidget {
 
   QSize sizeWithin(const QSize& room) const {
     const int buttons = bar_.minimise ? titleHeight() : 0;
+    const int iconRoom = bar_.icon.empty() ? 0 : kIconRoom;
     const int titleWidth =
-        hasTitle() ? textWidth(qt(bar_.caption).trimmed(), theme::font(true, 14)) + 72 + buttons : 0;
+        hasTitle() ? textWidth(qt(bar_.caption).trimmed(), theme::font(true, 14)) + 72 + buttons + iconRoom
+                   : 0;
     const int width = std::min(room.width(), std::max({sizeHint().width(), form.leastWidth_, titleWidth}));
     const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
     return {width, std::min(room.height(), std::max(height, form.leastHeight_))};
@@ -112,9 +123,16 @@ class FormFrame::Card : public QWidget {
     if (isFrameless()) paintHairline(painter);
     if (!hasTitle()) return;
     if (!isDialog()) painter.fillRect(0, 0, width(), titleHeight(), kAccent);
+    int captionLeft = isDialog() ? 18 : kMargin + 2;
+    if (!bar_.icon.empty()) {
+      const int side = std::min(kIconSide, titleHeight() - 4);
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(QRect(captionLeft - 4, (titleHeight() - side) / 2, side, side), icon());
+      captionLeft += side + 4;
+    }
     painter.setFont(theme::font(true, bar_.halfHeight ? 11 : 14));
     painter.setPen(kCard);
-    painter.drawText(QRect(isDialog() ? 18 : kMargin + 2, 0, width(), titleHeight()), Qt::AlignVCenter,
+    painter.drawText(QRect(captionLeft, 0, width(), titleHeight()), Qt::AlignVCenter,
                      qt(bar_.caption).trimmed());
     painter.setFont(theme::font(false, bar_.halfHeight ? 15 : 22));
     if (bar_.closeBox) painter.drawText(closeBox(), Qt::AlignCenter, QChar(u'\u00D7'));
@@ -154,6 +172,15 @@ class FormFrame::Card : public QWidget {
     return form.halfHeightTitle_ && isDialog() ? kTitleHeight / 2 : kTitleHeight;
   }
 
+  /// The form's icon, read once for each picture it names; a null image when it cannot be read.
+  const QImage& icon() const {
+    if (iconRead_ != form.icon_) {
+      iconRead_ = form.icon_;
+      iconImage_ = form.icon_.empty() ? QImage() : QImage(QFile::decodeName(form.icon_.c_str()));
+    }
+    return iconImage_;
+  }
+
   QRect closeBox() const { return {width() - titleHeight() - 2, 0, titleHeight(), titleHeight()}; }
 
   /// Beside the close box, whose corner stays empty when it has none: a dash there would read as a close box.
@@ -171,6 +198,7 @@ class FormFrame::Card : public QWidget {
     const bool buttons = shown && form.drawsControlBox_ && form.placement_ != Placement::Screen;
     TitleBar bar{.caption = form.caption(), .shown = shown};
     bar.halfHeight = shown && titleHeight() < kTitleHeight;
+    if (shown && !icon().isNull()) bar.icon = form.icon_;
     bar.closeBox = buttons && form.drawsCloseBox_ && form.canBeClosed();
     bar.minimise = buttons && form.minimisable_;
     bar.controlBox = buttons && (bar.closeBox || bar.minimise || !isDialog());
@@ -241,6 +269,8 @@ class FormFrame::Card : public QWidget {
 
  private:
   TitleBar bar_;
+  mutable std::filesystem::path iconRead_;
+  mutable QImage iconImage_;
   bool buttonsShown_ = false;
   QPoint grabbedAt_;
 };

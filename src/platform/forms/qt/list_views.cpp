@@ -266,11 +266,17 @@ class RowsWidget : public QAbstractScrollArea {
     }
   }
 
+  QColor markOf(bool active) const {
+    const std::optional<RowBrowser::RowMarks>& marks = rows_.rowMarks();
+    if (!marks) return active ? kSelection : kIdleSelection;
+    return qt(active ? marks->focused : marks->idle);
+  }
+
   void paintRow(QPainter& painter, int row) const {
     const QRect band(0, cellArea(row, 0).top(), width(), kRowHeight);
     const bool active = rows_.hasFocus() || !rows_.form();
     const bool current = row == rows_.index() && (active || rows_.marksRowWithoutFocus());
-    const QColor rowBackground = !current ? kCard : active ? kSelection : kIdleSelection;
+    const QColor rowBackground = !current ? kCard : markOf(active);
     if (current) painter.fillRect(band, rowBackground);
     const std::vector<RowBrowser::Cell> cells = cellsOf(row);
     for (const int column : paintingOrder()) {
