@@ -260,6 +260,31 @@ class PlantLineEntry : public LineEntry {
   PlantLineEntry() : LineEntry(sample::Kind::Plant, OrderKind::WorkOrder) {}
 };
 
+/// The pricing lies 336 pixels in from the window's left edge, 342 pixels wide and so high.
+void expectPricingCard(const User& user, int height) {
+  const User::Area card = user.areaOf("Pricing");
+  EXPECT_EQ(card.left, 336);
+  EXPECT_EQ(card.right + 1 - card.left, 342);
+  EXPECT_EQ(card.bottom + 1 - card.top, height);
+}
+
+TEST_F(LineEntry, ADealersPricingShowsThePriceRowsInItsPlace) {
+  open();
+  enterWindow("3121", "48", "36");
+  expectPricingCard(user, 94);
+  // The rest of the card scrolls into view as the focus reaches it.
+  user.fill("List Discount (%)", "10");
+  EXPECT_EQ(user.text("List Discount (%)"), "10.00");
+}
+
+TEST_F(PlantLineEntry, TheStaffsPricingTakesItsPlaceWithEveryRow) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.press(Key::F4);
+  expectPricingCard(user, 325);
+  EXPECT_TRUE(user.has("Costs Determined by Current BOM File"));
+}
+
 TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
   open();
   enterWindow("3121", "48", "36");

@@ -160,7 +160,7 @@ void PanelView::setFooter(QWidget* footer) {
 void PanelView::update() {
   const Form* form = control().parent() ? nullptr : control().form();
   const bool isPage = dynamic_cast<Tabs*>(control().parent()) != nullptr;
-  const int ofForm = form && form->placement() == Placement::Screen ? kMargin : kMargin + 6;
+  const int ofForm = form && form->placement() == Placement::Screen ? kScreenMargin : kMargin + 6;
   const int margin = form ? (edgeToEdge ? 0 : ofForm) : isPage ? kMargin - 2 : 0;
   column_->setContentsMargins(margin, margin, margin, margin);
   const std::optional<Colour>& background = control().look().background;
