@@ -159,6 +159,18 @@ TEST_F(StartUp, AsksWhichDatabaseOnlyWhenBothAreWantedAndThere) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+// The database choice names the folders as the configuration writes them, not as the disk spells them.
+TEST_F(StartUp, TheDatabaseChoiceNamesBothFoldersInCapitalsEndingInABackslash) {
+  addServer();
+  configure(userkes::fdatadir, "  s:\\server\\ktr\\data ");
+  configure(userkes::flptport, "YES");
+  choice = WhichDatabase::Primary;
+  start();
+  EXPECT_THAT(shown, ElementsAre("choice"));
+  EXPECT_EQ(installation.gsysdatadirText, "S:\\SERVER\\KTR\\DATA\\");
+  EXPECT_EQ(installation.gsyslocaldirText, "\\KTR\\DATA\\");
+}
+
 TEST_F(StartUp, TheConnectionTypeGoesByTheConfiguredFolder) {
   const fs::path server = addServer();
   for (const char* file : {"rvde", "rvde_updt", "userkes.dbf"}) writeFile(server.parent_path() / file, "");
