@@ -46,12 +46,17 @@ class InchFractions {
   /// The first row, in the order of the texts, whose text begins with `typed`.
   const InchFraction* beginningWith(std::string_view typed) const;
 
+  /// In the order of their values.
+  const std::vector<InchFraction>& rows() const { return rows_; }
+
  private:
   std::vector<InchFraction> rows_;
 };
 
 /// The fractions that every size of the program goes by: the shipped table until a database comes into use,
-/// then that database's (fraction_table.h). Each call answers the table in force at the time.
+/// then that database's (fraction_table.h). Each call answers the table in force at the time. It is held for
+/// the whole program, not for each session, because the size routines are called from rules everywhere that
+/// have no session at hand; it changes only where a database comes into use.
 std::shared_ptr<const InchFractions> inchFractions();
 void useInchFractions(InchFractions fractions);
 

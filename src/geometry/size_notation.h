@@ -27,7 +27,7 @@ Decimal kes1j(Decimal size, Decimal parts, InchStep step = InchStep::Sixteenth);
 Decimal kes1j(const InchFractions& fractions, Decimal size, Decimal parts,
               InchStep step = InchStep::Sixteenth);
 
-/// What `comtofraction` writes for a size that lies between two thirty-seconds.
+/// What `comtofraction` writes for a size whose fraction is not in the table.
 enum class OddFraction { AsDecimals, NextLower };
 
 /// "36", "35 1/2", " 1/2" with its blank, and "35.300" or "35 9/32": a fraction with the text of its row,

@@ -19,7 +19,7 @@ using namespace forms;
 constexpr int kAmountWidth = 10;
 
 /// The card is as wide for everyone. For a dealer's users it is high enough for the price rows alone, which
-/// come first; the maker's own staff scroll through the rest of theirs.
+/// come first; the figures below them scroll into view as the focus reaches them.
 constexpr int kPanelWidth = 342;
 constexpr int kDealerSideHeight = 94;
 constexpr int kStaffHeight = 325;
