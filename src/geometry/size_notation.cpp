@@ -1,24 +1,10 @@
 #include "geometry/size_notation.h"
 
-#include <numeric>
-#include <utility>
-
 #include "platform/base/format.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 
 namespace rvde {
-namespace {
-
-// The fraction table holds every thirty-second, reduced, so a fraction is worked out rather than looked up.
-constexpr int kFinestStep = static_cast<int>(InchStep::ThirtySecond);
-
-std::string fractionText(int thirtySeconds) {
-  const int common = std::gcd(thirtySeconds, kFinestStep);
-  return fmt::format("{}/{}", thirtySeconds / common, kFinestStep / common);
-}
-
-}  // namespace
 
 Decimal kes1a(Decimal packed) {
   const Decimal written = round(packed, 2);
@@ -31,39 +17,44 @@ Decimal kes1b(Decimal inches) {
 }
 
 Decimal kes1j(Decimal size, Decimal parts, InchStep step) {
-  const Decimal quotient = size / parts;
-  if (quotient < 0) return truncate(quotient);
-  const Decimal::Units stepUnits = Decimal::kUnitsInOne / static_cast<int>(step);
-  return Decimal::fromUnits(quotient.units() - quotient.units() % stepUnits);
+  return kes1j(*inchFractions(), size, parts, step);
 }
 
-bool isOnInchGrid(Decimal inches) {
-  return fraction(inches * kFinestStep) == 0;
+Decimal kes1j(const InchFractions& fractions, Decimal size, Decimal parts, InchStep step) {
+  const Decimal quotient = size / parts;
+  const InchFraction* row = fractions.roundedDown(fraction(quotient), step);
+  return truncate(quotient) + (row != nullptr ? row->value : Decimal(0));
 }
 
 std::string comtofraction(Decimal inches, OddFraction odd) {
-  if (inches < 0) return "-" + trim(comtofraction(-inches, odd));
+  return comtofraction(*inchFractions(), inches, odd);
+}
 
-  const bool asFraction = odd == OddFraction::NextLower || isOnInchGrid(inches);
+std::string comtofraction(const InchFractions& fractions, Decimal inches, OddFraction odd) {
+  if (inches < 0) return "-" + trim(comtofraction(fractions, -inches, odd));
+  const Decimal part = fraction(inches);
+  if (part == 0) return inches.text();
+
+  const std::string whole = inches < 1 ? "" : truncate(inches).text();
+  const InchFraction* row = fractions.exactly(part);
+  if (row == nullptr && odd == OddFraction::NextLower) row = fractions.largestBelow(part);
+  if (row != nullptr) return whole + " " + row->text;
+
   // Mends: a fraction written alone with three decimals after its whole inches turns 35.9996 into "35"
   // and "1.000", shown as 351.000 inches. The whole size is rounded, and reads 36.000.
-  const Decimal size = asFraction ? kes1j(inches, 1, InchStep::ThirtySecond) : round(inches, 3);
-  if (!asFraction) return size < 1 ? size.text(3).substr(1) : size.text(3);
-  if (fraction(size) == 0) return size.text();
-
-  const std::string whole = size < 1 ? "" : truncate(size).text();
-  return whole + " " + fractionText((fraction(size) * kFinestStep).toInt());
+  const Decimal size = round(inches, 3);
+  return size < 1 ? size.text(3).substr(1) : size.text(3);
 }
 
 std::optional<Decimal> inchFraction(std::string_view text) {
-  std::optional<std::pair<std::string, int>> found;
-  for (int thirtySeconds = 1; thirtySeconds < kFinestStep; ++thirtySeconds) {
-    std::string written = fractionText(thirtySeconds);
-    if (!beginsWith(written, text) || (found && found->first <= written)) continue;
-    found = {std::move(written), thirtySeconds};
-  }
-  if (!found) return std::nullopt;
-  return Decimal(found->second) / kFinestStep;
+  const std::shared_ptr<const InchFractions> fractions = inchFractions();
+  const InchFraction* row = fractions->beginningWith(text);
+  if (row == nullptr) return std::nullopt;
+  return row->value;
+}
+
+bool isInchFraction(Decimal fraction) {
+  return inchFractions()->exactly(fraction) != nullptr;
 }
 
 SizeNotation notationOf(int numericEntryMode) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "geometry/inch_fractions.h"
 #include "platform/base/decimal.h"
 
 namespace rvde {
@@ -19,24 +20,28 @@ Decimal kes1a(Decimal packed);
 /// stores it rounds away.
 Decimal kes1b(Decimal inches);
 
-/// The steps of an inch that a size is cut to.
-enum class InchStep { Sixteenth = 16, ThirtySecond = 32 };
+// The routines below go by a fraction table: the one given, or the one in force (inch_fractions.h).
 
-/// `size / parts`, rounded down to the step. A negative quotient loses its fraction.
+/// `size / parts`, its fraction rounded down to the table's steps. A negative quotient loses its fraction.
 Decimal kes1j(Decimal size, Decimal parts, InchStep step = InchStep::Sixteenth);
+Decimal kes1j(const InchFractions& fractions, Decimal size, Decimal parts,
+              InchStep step = InchStep::Sixteenth);
 
-/// What `comtofraction` writes for a size that lies between two thirty-seconds.
+/// What `comtofraction` writes for a size whose fraction is not in the table.
 enum class OddFraction { AsDecimals, NextLower };
 
-/// "36", "35 1/2", " 1/2" with its blank, and "35.300" or "35 9/32". A negative size gives "-1/2".
+/// "36", "35 1/2", " 1/2" with its blank, and "35.300" or "35 9/32": a fraction with the text of its row,
+/// else with three decimals, or with the text of the next lower row. A negative size gives "-1/2".
 std::string comtofraction(Decimal inches, OddFraction odd = OddFraction::AsDecimals);
+std::string comtofraction(const InchFractions& fractions, Decimal inches,
+                          OddFraction odd = OddFraction::AsDecimals);
 
-/// The value of the first reduced fraction of an inch down to 1/32, in the order of their texts, that begins
-/// with `text`: "3/16" for "3/", "1/32" for "1/3". A text that begins none gives nothing.
+/// The value of the first fraction, in the order of the table's texts, that begins with `text`: "3/16" for
+/// "3/", "1/32" for "1/3". A text that begins none gives nothing.
 std::optional<Decimal> inchFraction(std::string_view text);
 
-/// Whether the size is a whole number of thirty-seconds.
-bool isOnInchGrid(Decimal inches);
+/// Whether the fraction is one of the table's.
+bool isInchFraction(Decimal fraction);
 
 /// How the user types and reads sizes. The values are those of `gNumericEntryMode`.
 enum class SizeNotation { Fractions = 1, DecimalInches = 10, Sixteenths = 16 };

@@ -18,7 +18,7 @@ bool areSixteenths(std::string_view digits) {
 std::optional<SizeReading> readWithPoint(std::string_view text) {
   const std::string digits = textAfter(text, ".");
   if (areSixteenths(digits)) return SizeReading{val(text), SizeNotation::Sixteenths};
-  if (isOnInchGrid(val("0." + digits))) return SizeReading{val(text), SizeNotation::DecimalInches};
+  if (isInchFraction(val("0." + digits))) return SizeReading{val(text), SizeNotation::DecimalInches};
   return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 
 // Reading a size as the user types it:
 //
-//     35 1/2   a fraction                     35.5   decimal inches, when they are whole thirty-seconds
+//     35 1/2   a fraction                     35.5   decimal inches, when .5 is a fraction of the table
 //     35.08    sixteenths, .01 to .16         3050   a call-out code, which stands for a width and a height
 //
 // ".0" and ".1" are sixteenths too, so 35.1 is 35 10/16.

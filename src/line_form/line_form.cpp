@@ -34,8 +34,9 @@ using namespace forms;
 constexpr int kOptionsWidth = 420;
 constexpr int kDrawingWidth = 500;
 
-/// Of the spare height. The pricing panel gets any only when it stands alone.
-constexpr int kDrawingShares = 20;
+/// The pricing card stands so far in from the window's left edge. It lies below the option pages and the
+/// drawing, whose width it crosses.
+constexpr int kPricingLeft = 336;
 
 std::string captionFor(const OpenOrder& order) {
   const Session& session = order.session();
@@ -62,8 +63,8 @@ class LineForm : public Form {
     layOut(Column{
         entries_,
         Grow{Across{
-            Width{kOptionsWidth, pages_},
-            Width{kDrawingWidth, Column{Grow{drawing_, kDrawingShares}, pricing_}},
+            Column{Grow{Across{Width{kOptionsWidth, pages_}, Width{kDrawingWidth, Grow{drawing_}}}},
+                   pricing_},
             Grow{Column{Across{Heading{"Line Items"}, Space{}, Element("[F10]", TextStyle::Hint)}, lines_,
                         sizes_}},
         }},
@@ -396,7 +397,7 @@ class LineForm : public Form {
   EntryBar entries_{editor_, runEvent_};
   OptionPagesView pages_{editor_, runEvent_};
   DrawingPanel drawing_{editor_, [this] { lines_.enter(); }};
-  PricingPanel pricing_{editor_, runEvent_};
+  PricingPanel pricing_{editor_, runEvent_, kPricingLeft - forms::kScreenMargin};
   LineListView lines_{editor_, runEvent_};
   SizePanel sizes_{editor_, runEvent_};
 

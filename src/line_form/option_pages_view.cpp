@@ -4,6 +4,9 @@
 #include <array>
 #include <utility>
 
+#include "session/preferences.h"
+#include "session/session.h"
+
 namespace rvde {
 
 using namespace forms;
@@ -26,6 +29,18 @@ std::shared_ptr<PromptView> viewOf(const Views& views, const Prompt& prompt) {
   const auto found =
       std::ranges::find_if(views, [&prompt](const auto& view) { return &view->prompt() == &prompt; });
   return found == views.end() ? nullptr : *found;
+}
+
+/// Where a page puts its prompts: its captions so far in, which is also its margin, then its controls, and
+/// its rows one step apart.
+struct PageGrid {
+  int captionLeft;
+  int controlLeft;
+  int rowStep;
+};
+
+PageGrid gridOf(const Preferences& preferences) {
+  return {preferences.glefttextposition, preferences.gleftdataposition, preferences.gcontrollinespacing};
 }
 
 /// The prompts of one line of a page.
@@ -76,7 +91,7 @@ std::vector<PageLine> linesOf(const Views& views) {
 
 /// Captions share a column, which a line of full width interrupts. A pair of columns stands in the column
 /// of data, each made whole before the other, so that Tab runs down the first and then the second.
-Element arrangementOf(const Views& views) {
+Element arrangementOf(const Views& views, const PageGrid& grid) {
   std::vector<Element> blocks;
   std::vector<Fields::Entry> fields;
   std::array<std::vector<Element>, 2> pair;
@@ -87,7 +102,10 @@ Element arrangementOf(const Views& views) {
   };
   const auto closeFields = [&] {
     closePair();
-    if (!fields.empty()) blocks.push_back(Fields(fields));
+    // Mends: a caption that runs past the controls' edge, as "DuDazo Tempered:" does at this type, would be
+    // cut off under its list; the controls then start where the longest caption of the block ends.
+    if (!fields.empty())
+      blocks.push_back(Fields(fields).onGrid(grid.controlLeft - grid.captionLeft, grid.rowStep));
     fields.clear();
   };
   for (PageLine& line : linesOf(views)) {
@@ -156,7 +174,10 @@ void OptionPagesView::show() {
   const std::string focused = focusedName();
 
   keepPages(workspace_.pageCount());
-  while (pageCount() < workspace_.pageCount()) addPage("");
+  const Preferences& preferences = workspace_.session().preferences();
+  const Colour colour = Colour::fromNumber(preferences.gpageframebackcolor);
+  while (pageCount() < workspace_.pageCount())
+    addPage("").margin(preferences.glefttextposition).background(colour);
   sheets_.resize(pageCount());
   for (int index = 0; index < pageCount(); ++index) showPage(index, *workspace_.findPage(index + 1));
   setIndex(workspace_.activePage().number() - 1);
@@ -240,7 +261,8 @@ void OptionPagesView::layOutAfresh(Sheet& sheet, const OptionPage& source, int i
     sheet.holder->add(Element(sheet.panel));
     sheet.kept = {{{}, sheet.panel}};
   }
-  sheet.panel->layOut(arrangementOf(views));
+  const PageGrid grid = gridOf(workspace_.session().preferences());
+  sheet.panel->spacing(grid.rowStep - kControlHeight).layOut(arrangementOf(views, grid));
   sheet.views = views;
   std::ranges::find(sheet.kept, sheet.panel, &Arrangement::panel)->views = std::move(views);
 }
@@ -260,7 +282,8 @@ bool OptionPagesView::showKept(Sheet& sheet, const OptionPage& source) {
     made.panel = std::make_shared<Panel>();
     sheet.holder->add(Element(made.panel));
     made.panel->setVisible(false);
-    made.panel->layOut(arrangementOf(made.views));
+    const PageGrid grid = gridOf(workspace_.session().preferences());
+    made.panel->spacing(grid.rowStep - kControlHeight).layOut(arrangementOf(made.views, grid));
     found = sheet.kept.end() - 1;
   }
   showArrangement(sheet, *found, source);

@@ -18,6 +18,12 @@ using namespace forms;
 
 constexpr int kAmountWidth = 10;
 
+/// The card is as wide for everyone. For a dealer's users it is high enough for the price rows alone, which
+/// come first; the figures below them scroll into view as the focus reaches them.
+constexpr int kPanelWidth = 342;
+constexpr int kDealerSideHeight = 94;
+constexpr int kStaffHeight = 325;
+
 /// An editable figure is a tab stop even where the drawing stands beside the panel, so that every figure
 /// that may be changed can be reached from the keyboard.
 void present(NumberBox& box, FigureAccess access, bool editing) {
@@ -37,9 +43,9 @@ void showAmount(NumberBox& box, Decimal amount) {
 
 }  // namespace
 
-PricingPanel::PricingPanel(LineWorkspace& workspace, EventRunner runEvent)
+PricingPanel::PricingPanel(LineWorkspace& workspace, EventRunner runEvent, int indent)
     : workspace_(workspace), runEvent_(std::move(runEvent)) {
-  arrange();
+  arrange(indent);
   setUpAmounts();
   setUpZeroPrice();
   setUpCosts();
@@ -47,37 +53,36 @@ PricingPanel::PricingPanel(LineWorkspace& workspace, EventRunner runEvent)
   applyAccess();
 }
 
-void PricingPanel::arrange() {
-  layOut(Group{"Pricing", Column{
-                              Across{
-                                  Fields{{"List Retail:", listPrice_},
-                                         {"List Add-on:", listAddOn_},
-                                         {"List Discount  (%):", discount_},
-                                         {netAddOnLabel_, netAddOn_}},
-                                  Space{},
-                                  Fields{{materialCostLabel_, materialCost_},
-                                         {"Supplemental Costs:", supplementalCost_},
-                                         {"Gross Profit:", grossProfit_}},
-                              },
-                              netPriceRow(),
-                              Fields{{"Zero Price Reason:", zeroPriceReason_}},
-                              actualCosts_,
-                              billOfMaterialsCosts_,
-                              Space{},
-                          }});
+void PricingPanel::arrange(int indent) {
+  const int height = workspace_.session().login().isDealerSide() ? kDealerSideHeight : kStaffHeight;
+  const Element figures = Column{
+      netPriceRow(pricingAccess(order(), workspace_.line()).separateNetAddOn),
+      Fields{{"List Retail:", listPrice_},
+             {"List Add-on:", listAddOn_},
+             {"List Discount  (%):", discount_},
+             {netAddOnLabel_, netAddOn_},
+             {materialCostLabel_, materialCost_},
+             {"Supplemental Costs:", supplementalCost_},
+             {"Gross Profit:", grossProfit_},
+             {"Zero Price Reason:", zeroPriceReason_}},
+  };
+  card_.named("Pricing").layOut(Frame{6, Column{Grow{Scroll{figures}}, actualCosts_, billOfMaterialsCosts_}});
+  layOut(Placed{indent + kPanelWidth, height, {At{indent, 0, kPanelWidth, height, card_}}});
 }
 
-Element PricingPanel::netPriceRow() {
-  return Across{
-      Captioned{"Net Price", netPrice_},
-      sign(plusSign_),
-      Captioned{"Net Add-on", separateNetAddOn_},
-      sign("x"),
-      Captioned{"Qty", quantity_},
-      sign("="),
-      Captioned{"Extended Net", extendedNet_},
-      Space{},
+/// In the order of the sum. With the separate net add-on it takes two lines, as the card is narrow.
+Element PricingPanel::netPriceRow(bool withSeparateNetAddOn) {
+  Element price = Captioned{"Net Price", netPrice_};
+  Element rest = Across{
+      sign("x"), Captioned{"Qty", quantity_}, sign("="), Captioned{"Extended Net", extendedNet_}, Space{},
   };
+  if (!withSeparateNetAddOn) {
+    rest.elements.insert(rest.elements.begin(), std::move(price));
+    return rest;
+  }
+  return Column{
+      Across{std::move(price), sign(plusSign_), Captioned{"Net Add-on", separateNetAddOn_}, Space{}},
+      std::move(rest)};
 }
 
 void PricingPanel::setUpAmounts() {
@@ -86,7 +91,9 @@ void PricingPanel::setUpAmounts() {
   }
   separateNetAddOn_.named("Separate Net Add-on");
   quantity_.width(4).readOnly().tabStop(false);
-  extendedNet_.bold().width(kAmountWidth + 2);
+  // Narrower than the others, to stand in one line across the card.
+  for (NumberBox* box : {&netPrice_, &separateNetAddOn_}) box->width(kAmountWidth - 2);
+  extendedNet_.bold().width(kAmountWidth - 1);
 
   // No more digits than their fields hold.
   setUpEntry(listPrice_.digits(6), enterListPrice);
@@ -132,7 +139,7 @@ void PricingPanel::setUpCosts() {
   materialCostLabel_.onClick([this] { run([this] { workOutCosts(CostSource::Actual); }); });
 
   const auto opensReport = [this](Button& button, CostSource source) {
-    button.width(46).onRun([this, source] {
+    button.onRun([this, source] {
       bool worked = false;
       run([&] { worked = workOutCosts(source); });
       if (const std::optional<Row> window = costedLine(); worked && window)

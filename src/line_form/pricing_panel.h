@@ -23,8 +23,9 @@ enum class CostSource;
 /// users.
 class PricingPanel : public forms::Panel {
  public:
-  /// The workspace must outlive it. Without `runEvent` the panel brings only itself up to date.
-  explicit PricingPanel(LineWorkspace& workspace, EventRunner runEvent = {});
+  /// The workspace must outlive it. Without `runEvent` the panel brings only itself up to date. Its card
+  /// lies `indent` pixels in from its left edge, for a form that puts it at a given place.
+  explicit PricingPanel(LineWorkspace& workspace, EventRunner runEvent = {}, int indent = 0);
 
   /// Works the figures out again and shows them. It does so while hidden too, since others read them.
   void refresh() override;
@@ -50,8 +51,8 @@ class PricingPanel : public forms::Panel {
   using Entry = void (*)(const OpenOrder&, Row, Decimal);
   using Refusal = bool (*)(const OpenOrder&, Decimal);
 
-  void arrange();
-  forms::Element netPriceRow();
+  void arrange(int indent);
+  forms::Element netPriceRow(bool withSeparateNetAddOn);
   void setUpAmounts();
   /// A refused amount is not stored, and the box shows 0.
   void setUpEntry(forms::NumberBox& box, Entry enter, Refusal refuses = nullptr);
@@ -78,6 +79,7 @@ class PricingPanel : public forms::Panel {
   PricingAccess access_;
   bool netAddOnRevealed_ = false;
 
+  forms::Panel card_;
   forms::NumberBox listPrice_{2};
   forms::NumberBox listAddOn_{2};
   forms::NumberBox discount_{2};

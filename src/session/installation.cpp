@@ -96,6 +96,11 @@ DataConnection connectionOf(const Installation& installation) {
   return holdsProgramFiles(server) ? DataConnection::RemoteApp : DataConnection::RemoteDataOnly;
 }
 
+std::string withClosingBackslash(std::string text) {
+  if (!text.ends_with('\\')) text += '\\';
+  return text;
+}
+
 bool wantsBothDatabases(Row& configuration) {
   const std::string wanted = upper(trim(configuration[userkes::flptport]));
   if (!beginsWithOneOf(wanted, {"Y", "N"})) configuration.set(userkes::flptport, "Y");
@@ -117,6 +122,9 @@ void useInstallation(Session& session, const fs::path& programFolder) {
   installation.driveRoot = paths.driveRoot();
   installation.guserkes = paths.resolve("configktr/userkes.dbf");
   installation.gsyslocaldir = paths.resolve("DATA");
+  const std::optional<std::string> stored = paths.storedText(installation.gkesdir, std::string::npos);
+  installation.gsyslocaldirText =
+      withClosingBackslash(upper(stored.value_or(textOfPath(installation.gkesdir)))) + "DATA\\";
   installation.gedtdir = paths.resolve("EDT");
   installation.gexportsdir = paths.resolve("EXPORTS");
   installation.gtempdir = paths.resolve("TEMP");
@@ -133,6 +141,7 @@ void readLocalConfiguration(Session& session) {
   // says that the remote database cannot be located and goes on with the local one.
   const std::string configured = trim(configuration[userkes::fdatadir]);
   installation.gsysdatadir = installation.paths().resolve(configured.empty() ? "\\" : configured);
+  installation.gsysdatadirText = withClosingBackslash(upper(configured));
   installation.gdataconnectiontype = connectionOf(installation);
   installation.gdefaultpdfdirectory = installation.paths().resolve(configuration[userkes::fshipdir]);
   installation.gusebothdatabases = wantsBothDatabases(configuration);

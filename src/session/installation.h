@@ -52,6 +52,11 @@ struct Installation {
   /// The configured primary data directory, and the local one. `Session::gdatadir` is the one in use.
   std::filesystem::path gsysdatadir;
   std::filesystem::path gsyslocaldir;
+
+  /// The same two as the database choice names them, in capitals and ending in a backslash: the first as it
+  /// was configured, the second as the program folder is stored followed by DATA. Only for showing.
+  std::string gsysdatadirText;
+  std::string gsyslocaldirText;
   DataConnection gdataconnectiontype = DataConnection::LocalRoot;
   bool gusebothdatabases = false;
   bool gprimaryavailable = false;

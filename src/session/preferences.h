@@ -40,6 +40,13 @@ struct Preferences {
   /// The spacing of the Queen Anne grid in the drawing.
   int gqagridspacing = 4;
 
+  /// How an option page lays out its prompts, in pixels: the step from one row to the next, and the left
+  /// edges of the captions and of the controls. And its colour, as red + 256 * green + 65536 * blue.
+  int gcontrollinespacing = 27;
+  int glefttextposition = 3;
+  int gleftdataposition = 100;
+  int gpageframebackcolor = 240 + 256 * 240 + 65536 * 240;
+
   /// Which of a line's two stored drawings is printed.
   int gcaddrawfield = 2;
 

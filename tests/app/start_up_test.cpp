@@ -5,9 +5,11 @@
 #include <sstream>
 
 #include "app/start_up/command_line.h"
+#include "geometry/size_notation.h"
 #include "platform/os/files.h"
 #include "schema/kxdlr.h"
 #include "schema/settings_tables.h"
+#include "schema/size_tables.h"
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
@@ -157,6 +159,26 @@ TEST_F(StartUp, AsksWhichDatabaseOnlyWhenBothAreWantedAndThere) {
   EXPECT_EQ(installation.gdatadirsel, "Local Database");
   EXPECT_TRUE(installation.gprimaryavailable && !installation.gprimarydbf);
   EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The database choice names the folders as the configuration writes them, not as the disk spells them.
+TEST_F(StartUp, TheDatabaseChoiceNamesBothFoldersInCapitalsEndingInABackslash) {
+  addServer();
+  configure(userkes::fdatadir, "  s:\\server\\ktr\\data ");
+  configure(userkes::flptport, "YES");
+  choice = WhichDatabase::Primary;
+  start();
+  EXPECT_THAT(shown, ElementsAre("choice"));
+  EXPECT_EQ(installation.gsysdatadirText, "S:\\SERVER\\KTR\\DATA\\");
+  EXPECT_EQ(installation.gsyslocaldirText, "\\KTR\\DATA\\");
+}
+
+TEST_F(StartUp, PutsTheDatabasesFractionTableInForce) {
+  Table::open(files.dataDirectory() / "kxfra").find(kxfra::FFRAC, Decimal(0.5))->set(kxfra::ffracstr, "8/16");
+  start();
+  EXPECT_EQ(comtofraction(35.5), "35 8/16");
+  useInchFractions(InchFractions::shipped());
+  EXPECT_EQ(comtofraction(35.5), "35 1/2");
 }
 
 TEST_F(StartUp, TheConnectionTypeGoesByTheConfiguredFolder) {

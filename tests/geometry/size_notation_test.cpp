@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <string>
+#include <vector>
+
 namespace rvde {
 namespace {
 
@@ -36,7 +40,40 @@ TEST(SizeNotation, WritesFractions) {
   };
   for (const auto& [inches, text] : cases) EXPECT_EQ(comtofraction(inches), text);
   EXPECT_EQ(comtofraction(35.3, OddFraction::NextLower), "35 9/32");
-  EXPECT_EQ(comtofraction(35.01, OddFraction::NextLower), "35");
+  // Below the first thirty-second the row of 0 is the next lower, and it ships without a text.
+  EXPECT_EQ(comtofraction(35.01, OddFraction::NextLower), "35 ");
+}
+
+// A plant's fraction table in which a half is written "8/16", five thirty-seconds are missing and nine
+// sixteenths are not marked as a sixteenth.
+InchFractions plantFractions() {
+  std::vector<InchFraction> rows;
+  for (int step = 0; step <= 32; ++step) {
+    if (step == 5) continue;
+    const Decimal value = Decimal(step) / 32;
+    const int common = std::gcd(step, 32);
+    const std::string reduced = std::to_string(step / common) + "/" + std::to_string(32 / common);
+    const std::string text = step == 16 ? "8/16" : reduced;
+    rows.push_back({value, text, step % 2 == 0 && step != 18});
+  }
+  return InchFractions(std::move(rows));
+}
+
+TEST(SizeNotation, FractionsComeFromTheTable) {
+  const InchFractions plant = plantFractions();
+  EXPECT_EQ(comtofraction(plant, 35.5), "35 8/16");
+  EXPECT_EQ(comtofraction(plant, 4.15625), "4.156");
+  EXPECT_EQ(comtofraction(plant, 4.15625, OddFraction::NextLower), "4 1/8");
+  EXPECT_EQ(comtofraction(plant, 4.1875), "4 3/16");
+
+  EXPECT_EQ(kes1j(plant, 4.15625, 1, InchStep::ThirtySecond), 4.125);
+  EXPECT_EQ(kes1j(plant, 1.125, 2), 0.5);
+  EXPECT_EQ(kes1j(plant, 1.125, 2, InchStep::ThirtySecond), 0.5625);
+  EXPECT_EQ(kes1j(plant, 35, 3), 11.625);
+
+  const InchFractions none({});
+  EXPECT_EQ(comtofraction(none, 35.5), "35.500");
+  EXPECT_EQ(kes1j(none, 35, 2), 17);
 }
 
 TEST(SizeNotation, ShowsSizesInTheUsersNotation) {

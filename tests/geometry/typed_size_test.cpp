@@ -1,6 +1,8 @@
 #include "geometry/typed_size.h"
 
+#include "geometry/fraction_table.h"
 #include "geometry/test_rows.h"
+#include "schema/size_tables.h"
 #include "session/preferences.h"
 
 namespace rvde {
@@ -80,6 +82,42 @@ TEST_F(TypedSizes, AFractionIsFoundByItsBeginningAndAWholeSizeByItsLeadingNumber
     EXPECT_EQ(entryMode, test.notation);
     EXPECT_TRUE(desk.prompts.messages.empty());
   }
+}
+
+// A plant whose fraction table writes a half "8/16" and has no row for 5/32.
+class PlantFractions : public TypedSizes {
+ protected:
+  void SetUp() override {
+    Table& kxfra = desk.changeReference(kxfra::table);
+    kxfra.find(kxfra::FFRAC, Decimal(0.5))->set(kxfra::ffracstr, "8/16");
+    kxfra.find(kxfra::FFRAC, Decimal(0.15625))->remove();
+    useInchFractionsOf(desk.session);
+  }
+  void TearDown() override { useInchFractions(InchFractions::shipped()); }
+};
+
+TEST_F(PlantFractions, SizesAreTypedAndShownByTheDatabasesTable) {
+  EXPECT_EQ(typed("35 8/16").size, 35.5);
+  EXPECT_EQ(comtofraction(35.5), "35 8/16");
+  EXPECT_EQ(comtofraction(4.15625), "4.156");
+  EXPECT_EQ(kes1j(4.15625, 1, InchStep::ThirtySecond), 4.125);
+  EXPECT_TRUE(desk.prompts.messages.empty());
+
+  for (const char* missing : {"35 1/2", "4 5/32", "4.15625"}) {
+    SCOPED_TRACE(missing);
+    desk.prompts.messages.clear();
+    EXPECT_TRUE(typed(missing).isInvalid());
+    ASSERT_EQ(desk.prompts.messages.size(), 1);
+    EXPECT_EQ(desk.prompts.messages[0].text, "Invalid dimension!");
+  }
+}
+
+TEST_F(PlantFractions, ADatabaseWithoutTheTableKnowsNoFraction) {
+  desk.emptyTable(kxfra::table);
+  useInchFractionsOf(desk.session);
+  EXPECT_TRUE(typed("35 1/2").isInvalid());
+  EXPECT_EQ(comtofraction(35.5), "35.500");
+  EXPECT_EQ(typed("35.08").size, 35.5);
 }
 
 }  // namespace

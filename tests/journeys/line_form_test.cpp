@@ -272,6 +272,45 @@ class PlantLineEntry : public LineEntry {
   PlantLineEntry() : LineEntry(sample::Kind::Plant, OrderKind::WorkOrder) {}
 };
 
+// An option page is grey (240 each of red, green and blue); its captions stand 3 pixels in from its edge, its
+// controls at least 100, and its rows 27 pixels apart.
+TEST_F(LineEntry, OptionPagesLayTheirPromptsOnTheirGrid) {
+  open();
+  enterWindow("3121", "48", "36");
+  const forms::Panel& page = user.the<forms::Tabs>("Options").page(0);
+  EXPECT_EQ(page.look().background, (Colour{240, 240, 240}));
+  EXPECT_EQ(page.margin(), 3);
+  const int pageLeft = user.areaOf("Options").left + 2;
+  EXPECT_GE(user.areaOf("optFaccy").left - pageLeft, 100);
+  EXPECT_EQ(user.areaOf("optFrfin").top - user.areaOf("optFaccy").top, 27);
+  EXPECT_EQ(user.areaOf("optFfoam").top - user.areaOf("optFrfin").top, 27);
+}
+
+/// The pricing lies 336 pixels in from the window's left edge, 342 pixels wide and so high.
+void expectPricingCard(const User& user, int height) {
+  const User::Area card = user.areaOf("Pricing");
+  EXPECT_EQ(card.left, 336);
+  EXPECT_EQ(card.right + 1 - card.left, 342);
+  EXPECT_EQ(card.bottom + 1 - card.top, height);
+}
+
+TEST_F(LineEntry, ADealersPricingShowsThePriceRowsInItsPlace) {
+  open();
+  enterWindow("3121", "48", "36");
+  expectPricingCard(user, 94);
+  // The rest of the card scrolls into view as the focus reaches it.
+  user.fill("List Discount (%)", "10");
+  EXPECT_EQ(user.text("List Discount (%)"), "10.00");
+}
+
+TEST_F(PlantLineEntry, TheStaffsPricingTakesItsPlaceWithEveryRow) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.press(Key::F4);
+  expectPricingCard(user, 325);
+  EXPECT_TRUE(user.has("Costs Determined by Current BOM File"));
+}
+
 TEST_F(PlantLineEntry, AnOrderThatAnotherIsEditingStaysInViewMode) {
   open();
   enterWindow("3121", "48", "36");

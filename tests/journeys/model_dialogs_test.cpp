@@ -29,6 +29,9 @@ class ModelDialogs : public testing::Test {
 TEST_F(ModelDialogs, TheBrowserKeepsTheStyleFromSeriesToSeries) {
   browse();
   EXPECT_EQ(user.focused(), "series");
+  EXPECT_EQ(user.the<forms::ListBox>("series").scrollBars(), forms::ScrollBars::None);
+  EXPECT_EQ(user.the<forms::ListBox>("styles").scrollBars(), forms::ScrollBars::None);
+  EXPECT_EQ(user.the<forms::ListBox>("models").scrollBars(), forms::ScrollBars::DownOnly);
   user.pick("series", "3000 Series");
   user.pick("styles", "Horizontal Slider");
   user.shot("model_browser");

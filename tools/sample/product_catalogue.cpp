@@ -1,9 +1,6 @@
 #include "sample/product_catalogue.h"
 
-#include <fmt/core.h>
-
-#include <numeric>
-
+#include "geometry/inch_fractions.h"
 #include "sample/catalogue_rows.h"
 #include "sample/text_table.h"
 #include "schema/glass_tables.h"
@@ -29,16 +26,14 @@ constexpr const TableDefinition* kWrittenOut[] = {
 // clang-format on
 
 std::vector<Row> fractionRows() {
-  constexpr int kSteps = 32;
   const Layout layout = kxfra::table.layout();
+  const InchFractions shipped = InchFractions::shipped();
   std::vector<Row> rows;
-  for (int step = 0; step <= kSteps; ++step) {
-    const int common = std::gcd(step, kSteps);
+  for (const InchFraction& fraction : shipped.rows()) {
     Row& row = rows.emplace_back(layout);
-    row.set(kxfra::ffrac, Decimal(step) / kSteps);
-    // 0 and 1 are no fractions, so they have no text to show or to match.
-    if (common < kSteps) row.set(kxfra::ffracstr, fmt::format("{}/{}", step / common, kSteps / common));
-    row.set(kxfra::f16point, step % 2 == 0);
+    row.set(kxfra::ffrac, fraction.value);
+    row.set(kxfra::ffracstr, fraction.text);
+    row.set(kxfra::f16point, fraction.isSixteenth);
   }
   return rows;
 }

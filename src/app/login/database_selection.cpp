@@ -9,12 +9,12 @@ namespace rvde {
 std::optional<WhichDatabase> databaseselection(const Session& session) {
   using namespace forms;
   const Installation& installation = session.installation();
-  const auto quoted = [](const std::filesystem::path& folder) { return "\r\"" + textOfPath(folder) + '"'; };
+  const auto quoted = [](const std::string& folder) { return "\r\"" + folder + '"'; };
 
   Form form("Database Selection", Placement::OwnWindow);
-  Button primary("Connect to the shared Primary Database located in:" + quoted(installation.gsysdatadir));
+  Button primary("Connect to the shared Primary Database located in:" + quoted(installation.gsysdatadirText));
   Button local("Connect to the local Database located on this computer in:" +
-               quoted(installation.gsyslocaldir));
+               quoted(installation.gsyslocaldirText));
   std::optional<WhichDatabase> chosen;
   const auto choose = [&](WhichDatabase which) {
     chosen = which;

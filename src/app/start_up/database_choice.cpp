@@ -1,5 +1,6 @@
 #include "app/start_up/database_choice.h"
 
+#include "geometry/fraction_table.h"
 #include "schema/kes.h"
 #include "session/database.h"
 #include "session/installation.h"
@@ -19,6 +20,7 @@ void use(Session& session, WhichDatabase which) {
   const bool isPrimary = which == WhichDatabase::Primary;
   useDatabase(session, isPrimary ? installation.gsysdatadir : installation.gsyslocaldir);
   installation.gprimarydbf = isPrimary;
+  useInchFractionsOf(session);
 }
 
 /// The configured folder is the local one, or lies below it, and holds no database.

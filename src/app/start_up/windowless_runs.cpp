@@ -4,6 +4,7 @@
 
 #include "dealers/contact_audit.h"
 #include "deferred_screens/screen_delivery.h"
+#include "geometry/fraction_table.h"
 #include "platform/base/clock.h"
 #include "platform/base/unattended_prompts.h"
 #include "platform/os/programs.h"
@@ -26,6 +27,7 @@ int runWithoutWindow(const std::filesystem::path& programFolder, const std::func
     useInstallation(session, programFolder);
     readLocalConfiguration(session);
     useDatabase(session, session.installation().gsysdatadir);
+    useInchFractionsOf(session);
     readSystemSettings(session);
     // Run on its own, a screen delivery takes its lead time from the table whatever the database is.
     applyconfigpro(session, "RVDE");

@@ -28,9 +28,14 @@ ModelBrowserLists::ModelBrowserLists(Browser browser, Button& cancel, Button& ac
     : browser_(std::move(browser)) {
   // Mends: a caption compared by its beginning would keep "Casement"'s models under "Casement Left", the
   // wrong style's models to choose from; so a move to another row refills the lists to its right.
-  series.named("series").onChange([this] { browser_.queryClass(trim(series.text())); });
-  styles.named("styles").onChange([this] { browser_.queryModel(trim(styles.text())); });
+  series.named("series").scrollBars(ScrollBars::None).onChange([this] {
+    browser_.queryClass(trim(series.text()));
+  });
+  styles.named("styles").scrollBars(ScrollBars::None).onChange([this] {
+    browser_.queryModel(trim(styles.text()));
+  });
   models.named("models")
+      .scrollBars(ScrollBars::DownOnly)
       .columns({{}, {.width = 15}})
       .onChange(browser_.modelChanged)
       .onActivate(browser_.modelChosen);

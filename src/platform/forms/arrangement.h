@@ -45,7 +45,8 @@ struct Element {
   std::vector<Element> elements;
   int amount = 0;
 
-  /// Of `At`: its left, top, width and height.
+  /// Of `At`: its left, top, width and height. Of `Fields` on a grid: the left edge of its controls and the
+  /// step from the top of one row to the next, or 0 for what they usually take.
   std::array<int, 4> area{};
 };
 
@@ -78,6 +79,13 @@ struct Fields : Element {
   };
   Fields(std::initializer_list<Entry> entries) : Fields(std::vector<Entry>(entries)) {}
   explicit Fields(const std::vector<Entry>& entries);
+
+  /// Controls so many pixels in from its left edge, or where the longest caption ends if that is further, and
+  /// the rows of one line so many pixels apart.
+  Fields& onGrid(int controlLeft, int rowStep) {
+    area = {controlLeft, rowStep, 0, 0};
+    return *this;
+  }
 };
 
 /// A caption above its control, for a row of entry fields.

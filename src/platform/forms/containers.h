@@ -36,6 +36,13 @@ class Panel : public Chained<Panel> {
   /// Moves the `Scroll` that it stands in, downwards for pixels above 0.
   void scrollBy(int pixels);
 
+  /// So many pixels between its edges and what it holds, and between the things that it holds one below the
+  /// other, in place of what its kind has.
+  Panel& margin(int pixels) { return show(margin_, std::optional<int>(pixels)); }
+  Panel& spacing(int pixels) { return show(spacing_, std::optional<int>(pixels)); }
+  std::optional<int> margin() const { return margin_; }
+  std::optional<int> spacing() const { return spacing_; }
+
   bool isEmpty() const { return children().empty(); }
 
  protected:
@@ -55,6 +62,8 @@ class Panel : public Chained<Panel> {
   void removeContent();
   void retire(std::vector<std::shared_ptr<Control>> controls);
 
+  std::optional<int> margin_;
+  std::optional<int> spacing_;
   std::vector<std::shared_ptr<Control>> made_;
   std::vector<std::shared_ptr<Control>> placed_;
   std::vector<Retired> retiredControls_;

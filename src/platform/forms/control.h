@@ -33,6 +33,9 @@ enum class Click { Left, Right, Middle, Double };
 /// The index of "nothing is chosen". Rows, columns and pages count from 0.
 inline constexpr int kNoRow = -1;
 
+/// How high a control of one line is, in pixels.
+inline constexpr int kControlHeight = 26;
+
 /// The theme's colours for text that must stand out.
 inline constexpr Colour kAccentColour{21, 101, 192};
 inline constexpr Colour kAlertColour{190, 36, 36};

@@ -20,6 +20,10 @@ enum class Placement {
   UnderFocus,
 };
 
+/// How far a screen's content lies in from the edges of the main window, for one that puts a part of it at
+/// a given distance from the window's left edge.
+inline constexpr int kScreenMargin = 12;
+
 /// What a form's title bar shows, as drawn.
 struct TitleBar {
   std::string caption;

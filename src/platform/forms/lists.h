@@ -25,9 +25,15 @@ enum class CellKind { Text, Check, List, Combo, Button };
 
 /// What lists and grids share: a current row that keys and clicks move. Moving it fires the change event,
 /// and the click events come once the clicked row is current.
+/// Which scroll bars a list brings up when its rows run past it. Without them the keys and the wheel still
+/// scroll.
+enum class ScrollBars { AsNeeded, DownOnly, None };
+
 class RowBrowser : public Control {
  public:
   virtual int rowCount() const = 0;
+
+  ScrollBars scrollBars() const { return scrollBars_; }
 
   int index() const { return index_; }
 
@@ -101,6 +107,7 @@ class RowBrowser : public Control {
   bool marksRowWithoutFocus_ = true;
   std::optional<RowMarks> rowMarks_;
   int lines_ = 0;
+  ScrollBars scrollBars_ = ScrollBars::AsNeeded;
   Action onActivate_;
   std::string sought_;
 
@@ -125,6 +132,9 @@ class ListBox : public Chained<ListBox, RowBrowser> {
 
   /// So many rows high. Without this it takes the room it is given.
   ListBox& lines(int count) { return show(lines_, count); }
+
+  ListBox& scrollBars(ScrollBars bars) { return show(scrollBars_, bars); }
+  using RowBrowser::scrollBars;
 
   /// The index stays where it still exists.
   void setRows(TextRows rows);

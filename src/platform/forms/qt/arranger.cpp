@@ -232,9 +232,14 @@ Arranger::Built Arranger::across(const std::vector<Element>& elements) {
 }
 
 Arranger::Built Arranger::fields(const Element& element) {
+  constexpr int kBetweenColumns = 10;
   auto* grid = bare(new QGridLayout, 5);
-  grid->setHorizontalSpacing(10);
+  grid->setHorizontalSpacing(kBetweenColumns);
   grid->setColumnStretch(1, 1);
+  const int controlLeft = element.area[0];
+  const int rowStep = element.area[1];
+  if (controlLeft > 0) grid->setColumnMinimumWidth(0, std::max(0, controlLeft - kBetweenColumns));
+  if (rowStep > 0) grid->setVerticalSpacing(std::max(0, rowStep - kControlHeight));
   const bool tall = addFieldRows(*grid, element);
   return {.layout = grid, .growth = {Sideways::Grows, tall}};
 }

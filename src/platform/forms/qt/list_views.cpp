@@ -372,6 +372,11 @@ class RowsView : public View {
       area().editor->show();
     }
     area().setSizePolicy(QSizePolicy::Expanding, growth().tall ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    const ScrollBars bars = rows_.scrollBars();
+    area().setVerticalScrollBarPolicy(bars == ScrollBars::None ? Qt::ScrollBarAlwaysOff
+                                                               : Qt::ScrollBarAsNeeded);
+    area().setHorizontalScrollBarPolicy(bars == ScrollBars::AsNeeded ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
     area().follow();
     if (area().sizeHint() != size_) area().updateGeometry();
     size_ = area().sizeHint();

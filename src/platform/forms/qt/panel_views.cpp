@@ -160,9 +160,12 @@ void PanelView::setFooter(QWidget* footer) {
 void PanelView::update() {
   const Form* form = control().parent() ? nullptr : control().form();
   const bool isPage = dynamic_cast<Tabs*>(control().parent()) != nullptr;
-  const int ofForm = form && form->placement() == Placement::Screen ? kMargin : kMargin + 6;
-  const int margin = form ? (edgeToEdge ? 0 : ofForm) : isPage ? kMargin - 2 : 0;
+  const int ofForm = form && form->placement() == Placement::Screen ? kScreenMargin : kMargin + 6;
+  const int usual = form ? (edgeToEdge ? 0 : ofForm) : isPage ? kMargin - 2 : 0;
+  const auto& panel = static_cast<const Panel&>(control());
+  const int margin = panel.margin().value_or(usual);
   column_->setContentsMargins(margin, margin, margin, margin);
+  column_->setSpacing(panel.spacing().value_or(kGap));
   const std::optional<Colour>& background = control().look().background;
   widget().setAutoFillBackground(background.has_value());
   if (background) widget().setPalette(QPalette(kCard, qt(*background)));

@@ -27,7 +27,6 @@ inline constexpr QColor kAccent{kAccentColour.red, kAccentColour.green, kAccentC
 inline constexpr QColor kSelection{207, 226, 255};
 inline constexpr QColor kIdleSelection{228, 237, 249};
 
-inline constexpr int kControlHeight = 26;
 inline constexpr int kRowHeight = 24;
 inline constexpr int kGap = 8;
 inline constexpr int kMargin = 12;

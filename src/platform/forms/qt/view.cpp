@@ -78,7 +78,7 @@ void View::scrollIntoView() {
     auto* area = qobject_cast<QScrollArea*>(outer);
     if (!area) continue;
     const QPoint middle = widget_->mapTo(area->widget(), widget_->rect().center());
-    area->ensureVisible(0, middle.y(), 0, widget_->height() / 2 + 2 * theme::kControlHeight);
+    area->ensureVisible(0, middle.y(), 0, widget_->height() / 2 + 2 * kControlHeight);
   }
 }
 
