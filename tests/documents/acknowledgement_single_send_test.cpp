@@ -103,6 +103,17 @@ TEST_F(SingleSendDesk, AFaxChannelWithoutNumbersSendsNothingAndMarksNothing) {
   EXPECT_TRUE(acknowledgementTable(desk.session, pendconf::table).rows().empty());
 }
 
+TEST_F(SingleSendDesk, ATriedFaxChannelStampsTheSendTimeAndItsLogLineEvenWithoutNumbers) {
+  giveTemplate(10, "", "");
+  const DateTime start = desk.clock.now();
+  acknowledgementsinglesend(order, pdf);
+  EXPECT_EQ(order.header()[facktime], start);
+  EXPECT_FALSE(order.header()[ffaxdoc]);
+  EXPECT_THAT(order.header()[ftranlog], HasSubstr("Fax acknowledgement sent - Single Send 03/10/2026"));
+  EXPECT_TRUE(logged().empty());
+  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("The acknowledgement failed to send."));
+}
+
 // The template's code is read a digit a channel: 14 is fax, the e-mail digit 4 and the 5 of 5 choose nothing.
 TEST_F(SingleSendDesk, TheTemplatesCodeChoosesEachChannelByItsDigit) {
   giveTemplate(14, "buyer@bay.example", "(555) 010-0199");

@@ -49,5 +49,27 @@ TEST(ModelDiscountGridJourney, AnOverrideAtOrAboveTheDiscountBecomesZero) {
   EXPECT_EQ(undiscounted[discmod::discoverd], Decimal(0));
 }
 
+TEST(ModelDiscountGridJourney, LeavingAnUnchangedOverrideAtOrAboveTheDiscountResetsItToo) {
+  User user;
+  Table rows = Table::inMemory(
+      Layout{discmod::line, discmod::discount, discmod::include, discmod::exclude, discmod::discoverd});
+  Row row = rows.append();
+  row.set(discmod::line, "Vinyl");
+  row.set(discmod::discount, Decimal(5));
+  row.set(discmod::discoverd, Decimal(6));
+  Row next = rows.append();
+  next.set(discmod::line, "Alum");
+  next.set(discmod::discount, Decimal(5));
+  next.set(discmod::discoverd, Decimal(1));
+  user.start([&] { DiscountForm(user.prompts(), rows).run(); });
+  user.clickCell("grdModelDiscounts", 0, "Discount Override");
+  user.press(forms::Key::Down);
+  EXPECT_EQ(user.answer("Discount Override"),
+            "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "
+            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.\r");
+  EXPECT_EQ(row[discmod::discoverd], Decimal(0));
+  user.stop();
+}
+
 }  // namespace
 }  // namespace rvde
