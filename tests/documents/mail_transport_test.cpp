@@ -187,6 +187,12 @@ TEST(MailClients, TheDefaultBodyIsNamedAfterTheUserAsAFileNameCanHoldIt) {
   }
 }
 
+TEST(MailClients, TheDefaultBodyKeepsTheBlanksInsideTheUserName) {
+  Workstation desk;
+  desk.session.login().gusername = " Ann Lee ";
+  EXPECT_EQ(defaultBodyFile(desk.session), desk.session.installation().gkesdir / "ann lee.htm");
+}
+
 TEST(MailClients, TheHandOffsStartTheirProgramsWithArgumentVectors) {
   Workstation desk;
   desk.session.settings().set(kOrderMailbox.key, "orders@quellmont.example");

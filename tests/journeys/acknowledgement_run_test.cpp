@@ -166,6 +166,13 @@ TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnoth
   user.press(Key::Escape);
 }
 
+TEST_F(AcknowledgementRunJourney, TheRunStaysOnTopOfTheOtherWindows) {
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_TRUE(user.form().isOnTop());
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(AcknowledgementRunJourney, ItClosesAtOnceWhileReceivedOrdersAreOnShow) {
   desk.session.work().gviewedt = true;
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });

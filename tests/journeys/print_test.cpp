@@ -285,6 +285,13 @@ TEST_F(PrintJourney, AMailThatDidNotGoSaysToWhomAndLeavesNoPdf) {
   EXPECT_TRUE(tempIsEmpty());
 }
 
+TEST_F(PlantPrintJourney, TheDestinationDialogStaysOnTop) {
+  user.start([&] { static_cast<void>(comprtrptsetup02(order)); });
+  EXPECT_TRUE(user.form().isOnTop());
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(PlantPrintJourney, SendingAnAcknowledgementNeedsAMailClientAndAYes) {
   PrintChoice choice;
   user.start([&] { choice = comprtrptsetup02(order); });
