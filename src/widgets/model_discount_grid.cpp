@@ -13,7 +13,7 @@ ModelDiscountOverrideGrid::ModelDiscountOverrideGrid(Prompts& prompts) : prompts
            {.heading = "Discount Override",
             .field = discmod::discoverd,
             .editable = true,
-            .onEdited = [this](Row& row) { checkOverride(row); }}});
+            .onLeave = [this](Row& row) { checkOverride(row); }}});
 }
 
 void ModelDiscountOverrideGrid::checkOverride(Row& row) {

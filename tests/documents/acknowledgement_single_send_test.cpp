@@ -103,15 +103,18 @@ TEST_F(SingleSendDesk, AFaxChannelWithoutNumbersSendsNothingAndMarksNothing) {
   EXPECT_TRUE(acknowledgementTable(desk.session, pendconf::table).rows().empty());
 }
 
-TEST_F(SingleSendDesk, ATriedFaxChannelStampsTheSendTimeAndItsLogLineEvenWithoutNumbers) {
-  giveTemplate(10, "", "");
-  const DateTime start = desk.clock.now();
+TEST_F(SingleSendDesk, AFaxChannelWhoseEveryFaxIsRefusedMarksNothingSent) {
+  giveTemplate(10, "", "010-0198");
   acknowledgementsinglesend(order, pdf);
-  EXPECT_EQ(order.header()[facktime], start);
+  EXPECT_TRUE(order.header()[facktime].isBlank());
   EXPECT_FALSE(order.header()[ffaxdoc]);
-  EXPECT_THAT(order.header()[ftranlog], HasSubstr("Fax acknowledgement sent - Single Send 03/10/2026"));
-  EXPECT_TRUE(logged().empty());
-  EXPECT_THAT(desk.prompts.messages.back().text, HasSubstr("The acknowledgement failed to send."));
+  EXPECT_THAT(order.header()[ftranlog], ::testing::Not(HasSubstr("Fax acknowledgement sent")));
+  EXPECT_THAT(logged(),
+              ::testing::ElementsAre("** FAILED ***  Auto-Fax Attempt to " + std::string(kRefusedFax)));
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "The acknowledgement failed to send. Check your settings in the Acknowledgement Templates Table "
+            "and try again");
+  EXPECT_TRUE(acknowledgementTable(desk.session, pendconf::table).rows().empty());
 }
 
 // The template's code is read a digit a channel: 14 is fax, the e-mail digit 4 and the 5 of 5 choose nothing.

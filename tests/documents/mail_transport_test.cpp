@@ -180,8 +180,10 @@ TEST_F(MailDesk, TheGatewaySenderAttachesPdfsOnItsOwnPortAndOnlyAtAPlant) {
 
 TEST(MailClients, TheDefaultBodyIsNamedAfterTheUserAsAFileNameCanHoldIt) {
   Workstation desk;
-  for (const auto& [user, name] :
-       {std::pair{"Ann", "ann.htm"}, {" Ann Lee ", "ann_lee.htm"}, {"../Ann", "-ann.htm"}}) {
+  for (const auto& [user, name] : {std::pair{"Ann", "ann.htm"},
+                                   {"J.Smith", "j.smith.htm"},
+                                   {"../Ann", "..-ann.htm"},
+                                   {"..\\Ann", "..-ann.htm"}}) {
     desk.session.login().gusername = user;
     EXPECT_EQ(defaultBodyFile(desk.session), desk.session.installation().gkesdir / name) << user;
   }

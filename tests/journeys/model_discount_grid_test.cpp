@@ -41,10 +41,12 @@ TEST(ModelDiscountGridJourney, AnOverrideAtOrAboveTheDiscountBecomesZero) {
     if (kept == Decimal(0)) user.answer("Discount Override");
     EXPECT_EQ(row[discmod::discoverd], kept) << typed;
   }
-  // Without a discount, an override of 0 is not below it either.
+  // Without a discount, an override of 0 is not below it either. Enter on the last cell stays in it, and the
+  // check waits until the user leaves.
   user.clickCell("grdModelDiscounts", 1, "Discount Override");
   user.type("0");
   user.press(forms::Key::Enter);
+  user.press(forms::Key::Up);
   user.answer("Discount Override");
   EXPECT_EQ(undiscounted[discmod::discoverd], Decimal(0));
 }
