@@ -407,8 +407,9 @@ class AcknowledgementRunForm : public Form {
       if (std::optional<Row> header = tables_.header(trim(row[pending::fwkorderno]))) {
         header->set(fprinted, true);
         header->set(ffaxdoc, false);
-        // Only this order's header is stored, not the other work in the lookup's buffer; and an order
-        // whose mark could not be stored stays on the list rather than be told as recorded.
+        // Mends: storing the whole header table would save the unsaved edits of an order open in the header
+        // form, which opened this run; and an order whose mark could not be stored would leave the list and
+        // be told as recorded. Only this order's header is stored, and one that fails stays on the list.
         if (!postbuffereddata(session_, tables_.headers(), *header)) continue;
       }
       row.set(pending::fstraction, "PWOP");
