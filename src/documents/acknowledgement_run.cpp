@@ -282,8 +282,8 @@ void AcknowledgementRun::processsendemails(MessageGroup& group) {
       // Once a message of the group failed, no later batch of it counts as delivered.
       delivered = !failed;
     }
-    // The batch's own orders are marked by their place, not by their numbers occurring in its text, so
-    // that order 100 is not taken as sent with order 1000.
+    // Mends: marking the orders whose numbers occur in the batch's text would take order 100 as sent with
+    // order 1000; the batch's own orders are marked by their place.
     if (delivered) {
       for (std::size_t i = start; i < end; ++i) group.orders[i] += ",T";
     }
@@ -348,8 +348,8 @@ int AcknowledgementRun::updateandadvise(const std::vector<Row>& shown) {
   if (!postbuffereddata(session_, tables_.headers()))
     session_.prompts().log("The acknowledged orders were not all stored.");
 
-  // An order whose PDF could not be made counts among the errors too: it was not sent, and the user must
-  // not be told that everything was delivered.
+  // Mends: an order whose PDF could not be made was not sent, and with no failed message the user would be
+  // told that everything was delivered; it counts among the errors.
   int errors = failedDocuments_;
   Table& rows = acknowledgementTable(session_, pendconf::table);
   for (const MessageGroup& group : groups_) {
@@ -379,8 +379,9 @@ int AcknowledgementRun::updateandadvise(const std::vector<Row>& shown) {
                                        .action = action});
     }
   }
-  // The rows shown when the run began are the ones that leave: a failed row sent again from the failed-only
-  // list no longer passes that filter once delivered, and must not stay to be sent a second time.
+  // Mends: a failed row sent again from the failed-only list no longer passes that filter once delivered,
+  // and would stay on the list to be sent a second time; the rows shown when the run began are the ones
+  // that leave.
   for (const Row& shownRow : shown) {
     std::optional<Row> row = rows.find(
         pending::DEALERWKO, shownRow.padded(pending::fdealerno) + shownRow.padded(pending::fwkorderno));

@@ -187,6 +187,8 @@ void SingleSend::failed(std::string_view channelName, std::string_view action) {
 
 /// Only a channel that reached the dealer goes into the order's log; one that failed lists the order again
 /// at its next save.
+// Mends: a fax or text channel that reached no one, for want of numbers or by failing every send, would
+// stamp the order's acknowledgement time and log its acknowledgement as sent.
 void SingleSend::noteSent(std::string_view channelName) {
   postwomtranlog(header_, {.time = sendTime_,
                            .user = trim(session_.login().gusername),

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "documents/acknowledgement_settings.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
@@ -13,7 +15,6 @@
 #include "platform/os/window_titles.h"
 #include "session/credentials.h"
 #include "session/database.h"
-#include "session/file_utilities.h"
 #include "session/installation.h"
 #include "session/login.h"
 #include "session/session.h"
@@ -155,8 +156,11 @@ std::vector<std::string> addressList(std::string_view list) {
 }
 
 fs::path defaultBodyFile(const Session& session) {
-  // The user name is made a safe file name, so that no name can reach outside the program's folder.
-  const std::string name = comvalidatename(lower(trim(session.login().gusername)), BlanksBecome::Underscores);
+  // Mends: a user name holding a slash, such as "..\Ann", would put the body file outside the installation
+  // folder; each slash becomes "-", and the name keeps its blanks and points.
+  std::string name = lower(trim(session.login().gusername));
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '-');
   return session.installation().gkesdir / pathOfText(name + ".htm");
 }
 

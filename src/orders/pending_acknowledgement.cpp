@@ -38,8 +38,8 @@ struct OrderContacts {
   std::vector<std::string> faxes;
 };
 
-/// Each e-mail line is taken trimmed: a blank before an address is no part of it, and would add the address
-/// again to a list that has it.
+// Mends: an e-mail line taken as it stands, with a blank before its address, would not be found in a list
+// that has the address, and would add it a second time; each line is taken trimmed.
 OrderContacts contactsOf(const Row& header) {
   return {contactLines(trim(header[femailcon])), contactLines(formatfaxnumber(trim(header[ffaxcon])))};
 }

@@ -49,11 +49,14 @@ struct ListedRows {
 ListedRows listedRows(const Row& line) {
   ListedRows listed;
   const std::string memo = line[fpricebd];
-  // An empty breakdown lists nothing, rather than what pricing left for another line.
+  // Mends: an empty breakdown would list, under this line's heading, the steps that pricing last left for
+  // another line.
   if (isBlank(memo)) return listed;
   const bool glassUnit = containsAnyCase(line[fline], "IGU");
-  // Each stored line is read from its right: a step's text that holds a comma keeps it, and its
-  // indentation stays, which is how a glass unit's detail rows are told from the rows they detail.
+  // Mends: a step's text that holds a comma ("June 1, 2021 IGU 18% List Increase ...") would, cut at its
+  // first comma, lose its words and be read with a wrong quantity and amount; each stored line is read from
+  // its right. Its indentation stays, which is how a glass unit's detail rows are told from the rows they
+  // detail.
   const PriceBreakdown breakdown = PriceBreakdown::fromMemo(memo);
   for (const BreakdownRow& row : breakdown.rows()) {
     const std::string text = glassUnit ? trimRight(row.text) : trim(row.text);

@@ -6,14 +6,15 @@ namespace rvde {
 
 ModelDiscountOverrideGrid::ModelDiscountOverrideGrid(Prompts& prompts) : prompts_(prompts) {
   named("grdModelDiscounts");
-  columns({{.heading = "Line", .field = discmod::line},
-           {.heading = "Discount", .field = discmod::discount},
-           {.heading = "Include", .field = discmod::include, .width = 20},
-           {.heading = "Exclude", .field = discmod::exclude, .width = 20},
+  // Only the override is typed: Tab and Enter go from one row's override to the next.
+  columns({{.heading = "Line", .field = discmod::line, .tabStop = false},
+           {.heading = "Discount", .field = discmod::discount, .tabStop = false},
+           {.heading = "Include", .field = discmod::include, .width = 20, .tabStop = false},
+           {.heading = "Exclude", .field = discmod::exclude, .width = 20, .tabStop = false},
            {.heading = "Discount Override",
             .field = discmod::discoverd,
             .editable = true,
-            .onEdited = [this](Row& row) { checkOverride(row); }}});
+            .onLeave = [this](Row& row) { checkOverride(row); }}});
 }
 
 void ModelDiscountOverrideGrid::checkOverride(Row& row) {

@@ -103,6 +103,20 @@ TEST_F(SingleSendDesk, AFaxChannelWithoutNumbersSendsNothingAndMarksNothing) {
   EXPECT_TRUE(acknowledgementTable(desk.session, pendconf::table).rows().empty());
 }
 
+TEST_F(SingleSendDesk, AFaxChannelWhoseEveryFaxIsRefusedMarksNothingSent) {
+  giveTemplate(10, "", "010-0198");
+  acknowledgementsinglesend(order, pdf);
+  EXPECT_TRUE(order.header()[facktime].isBlank());
+  EXPECT_FALSE(order.header()[ffaxdoc]);
+  EXPECT_THAT(order.header()[ftranlog], ::testing::Not(HasSubstr("Fax acknowledgement sent")));
+  EXPECT_THAT(logged(),
+              ::testing::ElementsAre("** FAILED ***  Auto-Fax Attempt to " + std::string(kRefusedFax)));
+  EXPECT_EQ(desk.prompts.messages.back().text,
+            "The acknowledgement failed to send. Check your settings in the Acknowledgement Templates Table "
+            "and try again");
+  EXPECT_TRUE(acknowledgementTable(desk.session, pendconf::table).rows().empty());
+}
+
 // The template's code is read a digit a channel: 14 is fax, the e-mail digit 4 and the 5 of 5 choose nothing.
 TEST_F(SingleSendDesk, TheTemplatesCodeChoosesEachChannelByItsDigit) {
   giveTemplate(14, "buyer@bay.example", "(555) 010-0199");

@@ -180,11 +180,19 @@ TEST_F(MailDesk, TheGatewaySenderAttachesPdfsOnItsOwnPortAndOnlyAtAPlant) {
 
 TEST(MailClients, TheDefaultBodyIsNamedAfterTheUserAsAFileNameCanHoldIt) {
   Workstation desk;
-  for (const auto& [user, name] :
-       {std::pair{"Ann", "ann.htm"}, {" Ann Lee ", "ann_lee.htm"}, {"../Ann", "-ann.htm"}}) {
+  for (const auto& [user, name] : {std::pair{"Ann", "ann.htm"},
+                                   {"J.Smith", "j.smith.htm"},
+                                   {"../Ann", "..-ann.htm"},
+                                   {"..\\Ann", "..-ann.htm"}}) {
     desk.session.login().gusername = user;
     EXPECT_EQ(defaultBodyFile(desk.session), desk.session.installation().gkesdir / name) << user;
   }
+}
+
+TEST(MailClients, TheDefaultBodyKeepsTheBlanksInsideTheUserName) {
+  Workstation desk;
+  desk.session.login().gusername = " Ann Lee ";
+  EXPECT_EQ(defaultBodyFile(desk.session), desk.session.installation().gkesdir / "ann lee.htm");
 }
 
 TEST(MailClients, TheHandOffsStartTheirProgramsWithArgumentVectors) {

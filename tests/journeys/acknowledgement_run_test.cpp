@@ -151,6 +151,18 @@ TEST_F(AcknowledgementRunJourney, ADeliveryEditedForOneOrderGoesToEveryShownOrde
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(AcknowledgementRunJourney, EnterOnAPendingRowOpensNoTemplate) {
+  addOrder(true);
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  const std::string run = user.frontForm();
+  user.clickCell("grdPendingConfirmations", 0, "Dealer #");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.frontForm(), run) << "only a double click edits a row's delivery";
+  while (user.frontForm() != run) user.click("Cancel & Exit");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnotherDesksChoice) {
   const std::string first = addOrder(true);
   pending().rows().first().value().set(pendconf::fselect, true);
@@ -164,6 +176,13 @@ TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnoth
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_FALSE(pending().rows().first().value()[pendconf::fselect]);
   user.press(Key::Escape);
+}
+
+TEST_F(AcknowledgementRunJourney, TheRunStaysOnTopOfTheOtherWindows) {
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_TRUE(user.form().isOnTop());
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 TEST_F(AcknowledgementRunJourney, ItClosesAtOnceWhileReceivedOrdersAreOnShow) {

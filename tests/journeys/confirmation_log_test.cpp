@@ -153,5 +153,12 @@ TEST_F(LogJourney, TheUnacknowledgedListHidesAllButNewOrdersWhenAsked) {
   user.press(Key::Escape);
 }
 
+TEST_F(LogJourney, TheViewerStaysOnTopOfTheOtherWindows) {
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_TRUE(user.form().isOnTop());
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 }  // namespace
 }  // namespace rvde

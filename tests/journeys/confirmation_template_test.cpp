@@ -48,5 +48,43 @@ TEST(ConfirmationTemplateJourney, TheListsAreCheckedAgainstTheChannelsBeforeSavi
   EXPECT_EQ(trim(master[contemp::ffaxnumber]), "555-010-0199");
 }
 
+/// A master template opened from the dealer search sits in a buffered table together with whatever else the
+/// search left pending there; the form's buttons store or drop all of it.
+struct MasterTemplateJourney : testing::Test {
+  MasterTemplateJourney() {
+    desk.prompts.screen = &user.prompts();
+    templates.setBuffered(true);
+    other.set(contemp::fdealerno, "DEMO3");
+    row.set(contemp::fdealerno, "DEMO2");
+    row.set(contemp::fconaction, 1);
+    row.set(contemp::fto, "buyer@demo2.example");
+    user.start([&] { dealerconfirmationtemplate(desk.session, templates, row, TemplateTable::Contemp); });
+  }
+
+  Workstation desk{sample::Kind::Plant};
+  User user;
+  Table& templates = acknowledgementTable(desk.session, contemp::table);
+  Row other = templates.append();
+  Row row = templates.append();
+};
+
+TEST_F(MasterTemplateJourney, StaysOnTopOfTheOtherWindows) {
+  EXPECT_TRUE(user.form().isOnTop());
+  user.click("Cancel & Exit");
+}
+
+TEST_F(MasterTemplateJourney, SaveAndExitCommitsEveryPendingChangeOfTheTable) {
+  user.click("Save & Exit");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(templates.hasPendingChanges()) << "the other dealer's appended template is stored as well";
+  EXPECT_TRUE(templates.stored(other).has_value());
+}
+
+TEST_F(MasterTemplateJourney, CancelAndExitDiscardsEveryPendingChangeOfTheTable) {
+  user.click("Cancel & Exit");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(templates.hasPendingChanges()) << "the other dealer's appended template is dropped as well";
+}
+
 }  // namespace
 }  // namespace rvde

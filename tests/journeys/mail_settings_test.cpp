@@ -108,5 +108,20 @@ TEST(MailSettingsJourney, TheDefaultBodyIsWrittenOnAcceptAndOpensAgain) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST(MailSettingsJourney, TheSettingsAndTheBodyEditorStayOnTop) {
+  Workstation desk;
+  User user;
+  desk.prompts.screen = &user.prompts();
+  MailSettings mail;
+  user.start([&] { comsetupemail(desk.session, mail); });
+  EXPECT_TRUE(user.form().isOnTop()) << "the settings";
+  user.click("Default Email Body");
+  user.click("Edit the Default Email Body");
+  EXPECT_TRUE(user.form().isOnTop()) << "the body editor";
+  user.click("Cancel");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 }  // namespace
 }  // namespace rvde

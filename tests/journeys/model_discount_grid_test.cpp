@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/text.h"
 #include "platform/forms/forms.h"
 #include "platform/tables/table.h"
 #include "support/user.h"
@@ -29,6 +30,11 @@ TEST(ModelDiscountGridJourney, AnOverrideAtOrAboveTheDiscountBecomesZero) {
   Row row = rows.append();
   row.set(discmod::line, "Vinyl");
   row.set(discmod::discount, Decimal(5));
+  // Enter goes on to this row's override, which stays below its discount.
+  Row below = rows.append();
+  below.set(discmod::line, "Wood");
+  below.set(discmod::discount, Decimal(5));
+  below.set(discmod::discoverd, Decimal(1));
   Row undiscounted = rows.append();
   undiscounted.set(discmod::line, "Alum");
   undiscounted.set(discmod::discount, Decimal(0));
@@ -41,12 +47,60 @@ TEST(ModelDiscountGridJourney, AnOverrideAtOrAboveTheDiscountBecomesZero) {
     if (kept == Decimal(0)) user.answer("Discount Override");
     EXPECT_EQ(row[discmod::discoverd], kept) << typed;
   }
-  // Without a discount, an override of 0 is not below it either.
-  user.clickCell("grdModelDiscounts", 1, "Discount Override");
+  // Without a discount, an override of 0 is not below it either. Enter on the last cell stays in it, and the
+  // check waits until the user leaves.
+  user.clickCell("grdModelDiscounts", 2, "Discount Override");
   user.type("0");
   user.press(forms::Key::Enter);
+  user.press(forms::Key::Up);
   user.answer("Discount Override");
   EXPECT_EQ(undiscounted[discmod::discoverd], Decimal(0));
+}
+
+TEST(ModelDiscountGridJourney, LeavingAnUnchangedOverrideAtOrAboveTheDiscountResetsItToo) {
+  User user;
+  Table rows = Table::inMemory(
+      Layout{discmod::line, discmod::discount, discmod::include, discmod::exclude, discmod::discoverd});
+  Row row = rows.append();
+  row.set(discmod::line, "Vinyl");
+  row.set(discmod::discount, Decimal(5));
+  row.set(discmod::discoverd, Decimal(6));
+  Row next = rows.append();
+  next.set(discmod::line, "Alum");
+  next.set(discmod::discount, Decimal(5));
+  next.set(discmod::discoverd, Decimal(1));
+  user.start([&] { DiscountForm(user.prompts(), rows).run(); });
+  user.clickCell("grdModelDiscounts", 0, "Discount Override");
+  user.press(forms::Key::Down);
+  EXPECT_EQ(user.answer("Discount Override"),
+            "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "
+            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.\r");
+  EXPECT_EQ(row[discmod::discoverd], Decimal(0));
+  user.stop();
+}
+
+TEST(ModelDiscountGridJourney, TabAndEnterGoFromOneOverrideToTheNext) {
+  User user;
+  Table rows = Table::inMemory(
+      Layout{discmod::line, discmod::discount, discmod::include, discmod::exclude, discmod::discoverd});
+  for (const char* line : {"Vinyl", "Alum", "Wood"}) {
+    Row row = rows.append();
+    row.set(discmod::line, line);
+    row.set(discmod::discount, Decimal(5));
+  }
+  user.start([&] { DiscountForm(user.prompts(), rows).run(); });
+  const forms::DataGrid& grid = user.the<forms::DataGrid>("grdModelDiscounts");
+  user.clickCell("grdModelDiscounts", 0, "Discount Override");
+  const auto at = [&grid] {
+    return std::pair{trim(grid.currentRow().value()[discmod::line]), grid.currentColumn()};
+  };
+  user.press(forms::Key::Tab);
+  EXPECT_EQ(at(), std::pair(std::string("Alum"), 4));
+  user.press(forms::Key::Enter);
+  EXPECT_EQ(at(), std::pair(std::string("Wood"), 4));
+  user.press(forms::shift(forms::Key::Tab));
+  EXPECT_EQ(at(), std::pair(std::string("Alum"), 4));
+  user.stop();
 }
 
 }  // namespace

@@ -369,6 +369,14 @@ TEST_F(CalculatorPrinting, APdfBesideAnotherIsNumberedAndOpened) {
   for (const std::filesystem::path& file : filesIn(folder)) EXPECT_NE(file.extension(), ".tif");
 }
 
+TEST_F(CalculatorPrinting, TheFolderChooserIsTheFileLocationAskingToSelectADirectory) {
+  start();
+  printTo("Text");
+  EXPECT_EQ(desk.prompts.folderRequest.title, "File Location");
+  EXPECT_EQ(desk.prompts.folderRequest.instruction, "Select Directory");
+  EXPECT_EQ(desk.prompts.folderRequest.start, desk.session.installation().gdefaultpdfdirectory);
+}
+
 TEST_F(CalculatorPrinting, TheWorkbookHoldsEveryFieldOfTheRowsInView) {
   start();
   user.check("Hide");

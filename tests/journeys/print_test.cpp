@@ -285,6 +285,25 @@ TEST_F(PrintJourney, AMailThatDidNotGoSaysToWhomAndLeavesNoPdf) {
   EXPECT_TRUE(tempIsEmpty());
 }
 
+TEST_F(PlantPrintJourney, TheDestinationDialogStaysOnTop) {
+  user.start([&] { static_cast<void>(comprtrptsetup02(order)); });
+  EXPECT_TRUE(user.form().isOnTop());
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PlantPrintJourney, TheOptionBoxesCarryTheCaptionsWithTheirLeadingBlank) {
+  user.start([&] { static_cast<void>(comprtrptsetup02(order)); });
+  for (const char* caption : {" Do not print notes.", " Do not print amounts", " Do not print NFRC values",
+                              " Print only NFRC Weighted Ave.",
+                              " Do not print \"Sub-Unit\" information on Mull, T-Bar & Bay/Bow models",
+                              " Print Pack Slip - ( Delivery Notes and No Pricing )"}) {
+    EXPECT_EQ(user.the<forms::CheckBox>(caption).caption(), caption);
+  }
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(PlantPrintJourney, SendingAnAcknowledgementNeedsAMailClientAndAYes) {
   PrintChoice choice;
   user.start([&] { choice = comprtrptsetup02(order); });

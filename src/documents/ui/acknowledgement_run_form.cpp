@@ -62,6 +62,7 @@ class AcknowledgementRunForm : public Form {
         tables_(tables),
         session_(tables.session()),
         rows_(acknowledgementTable(session_, pendconf::table)) {
+    staysOnTop();
     updatewomdata();
     const bool viewing = !isBlank(dealer) && !isBlank(order);
     // A run starts with nothing chosen; a look from an order leaves another desk's choice alone.
@@ -144,40 +145,56 @@ class AcknowledgementRunForm : public Form {
     const auto sorted = [this](const Tag& tag, std::string_view caption) {
       return [this, &tag, caption](Click) { sortBy({&tag, caption}); };
     };
+    // Only a double click edits a row's delivery; Enter does not.
+    const auto editsDelivery = [this](Row&) { editDelivery(); };
     grid_.named("grdPendingConfirmations")
         .columns({
             {.heading = "Sel", .field = pending::fselect, .editable = true},
             {.heading = "EDT", .field = pending::fedt},
-            {.heading = "Pri", .value = status(pending::fpriority), .width = 3, .onDoubleClick = [](Row&) {}},
+            {.heading = "Pri", .value = status(pending::fpriority), .width = 3},
             {.heading = "Dealer #",
              .field = pending::fdealerno,
+             .onDoubleClick = editsDelivery,
              .onHeadingClick = sorted(pending::DEALERWKO, "Sorted by Dealer # then Work Order #")},
             {.heading = "W/O #",
              .field = pending::fwkorderno,
+             .onDoubleClick = editsDelivery,
              .onHeadingClick = sorted(pending::FWKORDERNO, "Sorted by Work Order #")},
             {.heading = "Order Date",
              .field = pending::forddate,
+             .onDoubleClick = editsDelivery,
              .onHeadingClick = sorted(pending::FORDDATE, "Sorted by Order Date")},
             {.heading = "Required\rDate",
              .field = pending::fcompldate,
+             .onDoubleClick = editsDelivery,
              .onHeadingClick = sorted(pending::FCOMPLDATE, "Sorted by Required Date")},
             {.heading = "Est. Ship\rDate",
              .field = pending::feshpdate,
+             .onDoubleClick = editsDelivery,
              .onHeadingClick = sorted(pending::FESHPDATE, "Sorted by Estimated Ship Date")},
             {.heading = "Route",
              .field = pending::fclaimno,
+             .onDoubleClick = editsDelivery,
              .onHeadingClick = sorted(pending::FCLAIMNO, "Sorted by Route")},
             {.heading = "PO #",
              .field = pending::fpono,
+             .onDoubleClick = editsDelivery,
              .onHeadingClick = sorted(pending::FPONO, "Sorted by PO #")},
             // Narrower than its field, so that the codes and dates beside it are shown whole.
             {.heading = "Job Name",
              .field = pending::fjobname,
              .width = 24,
+             .onDoubleClick = editsDelivery,
              .onHeadingClick = sorted(pending::FJOBNAME, "Sorted by Job Name")},
             // As long as "Email/Fax/Text".
-            {.heading = "Delivery", .field = pending::fstraction, .width = 14},
-            {.heading = "Ack", .value = status(pending::fmakefile), .width = 3},
+            {.heading = "Delivery",
+             .field = pending::fstraction,
+             .width = 14,
+             .onDoubleClick = editsDelivery},
+            {.heading = "Ack",
+             .value = status(pending::fmakefile),
+             .width = 3,
+             .onDoubleClick = editsDelivery},
             statusColumn("Email", pending::fsendemail, 5),
             statusColumn("Fax", pending::fsendfax, 3),
             statusColumn("Text", pending::fsendtxt, 4),
@@ -191,7 +208,6 @@ class AcknowledgementRunForm : public Form {
       if (row[pending::fpriority] == 2) colours.text = kScheduledColour;
       return colours;
     });
-    grid_.onActivate([this] { editDelivery(); });
     grid_.column(0).onHeadingClick = [this](Click click) {
       if (click != Click::Double) return;
       grid_.setCurrentColumn(kDealerColumn);
@@ -391,8 +407,9 @@ class AcknowledgementRunForm : public Form {
       if (std::optional<Row> header = tables_.header(trim(row[pending::fwkorderno]))) {
         header->set(fprinted, true);
         header->set(ffaxdoc, false);
-        // Only this order's header is stored, not the other work in the lookup's buffer; and an order
-        // whose mark could not be stored stays on the list rather than be told as recorded.
+        // Mends: storing the whole header table would save the unsaved edits of an order open in the header
+        // form, which opened this run; and an order whose mark could not be stored would leave the list and
+        // be told as recorded. Only this order's header is stored, and one that fails stays on the list.
         if (!postbuffereddata(session_, tables_.headers(), *header)) continue;
       }
       row.set(pending::fstraction, "PWOP");

@@ -42,6 +42,7 @@ class ConfirmationLogForm : public Form {
         tables_(tables),
         session_(tables.session()),
         log_(acknowledgementTable(session_, confirmlog::table)) {
+    staysOnTop();
     actionWindow_.layOut(Group{"Delivery Method", Column{actionText_, Buttons{closeAction_}}});
     layOut(Column{Across{dealer_, order_, pono_, job_, time_, day_, normalTime_}, Across{kinds_}, Grow{grid_},
                   actionWindow_, Buttons{refresh_, notSent_, showFailed_, clearFailed_, export_, exit_}});

@@ -48,6 +48,7 @@ class TemplateForm : public Form {
         row_(row),
         kind_(kind),
         code_(row[fconaction]) {
+    staysOnTop();
     layOut(Column{
         Group{"Confirmation Send Methods", Across{channels_.email, channels_.fax, channels_.text}},
         Fields{
@@ -141,19 +142,19 @@ class TemplateForm : public Form {
     }
     updatesAll_ = updateAll_.isChecked();
     writeValues(row_);
-    // Only this row is committed: the dealer search's opening may hold a deleted dealer's template, which
-    // waits for the search's own Done. A commit that fails is told, and the form stays open.
-    if (table_.isBuffered() && !table_.commit(row_)) {
+    // Every pending change of the table goes with the row, as the dealer search left them.
+    // Mends: a template that could not be stored would close the form as though it were saved; the user is
+    // told, and the form stays open.
+    if (table_.isBuffered() && !table_.commit()) {
       session_.prompts().tell(std::string(kTitle), "The template was not stored.", Icon::Stop);
       return;
     }
     accept();
   }
 
-  /// Only this row's changes go, with the row when it was appended for the form: what else the dealer
-  /// search left pending is its own to keep or drop.
+  /// Every pending change of the table goes, with the row when the dealer search appended it for the form.
   void cancelAndExit() {
-    if (table_.isBuffered()) table_.revert(row_);
+    if (table_.isBuffered()) table_.revert();
     close();
   }
 

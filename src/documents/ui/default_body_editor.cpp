@@ -86,6 +86,7 @@ class BodyEditor : public Form {
         session_(session),
         inForce_(inForce),
         file_(defaultBodyFile(session)) {
+    staysOnTop();
     std::vector<Element> commands;
     for (const CommandButton& command : kCommands) {
       Button& button = buttons_.emplace_back(std::string(command.caption));

@@ -43,6 +43,7 @@ class MailSettingsForm : public Form {
         session_(session),
         mail_(mail),
         copy_(mail) {
+    staysOnTop();
     pages_.addPage("Web Email", Fields{{"Outgoing Email Address", address_},
                                        {"Outgoing Email Password ( Enter Twice )", password_},
                                        {"", passwordAgain_},

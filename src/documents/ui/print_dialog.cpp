@@ -81,19 +81,18 @@ class PrintDialog : public Form {
   const bool forDeferredScreens_;
   PrintChoice choice_;
 
-  // Plain option buttons: the destination and mail-client icons are pictures this program does not ship. The
-  // boxes' captions lose the leading blank that spaced them from their tick.
+  // Plain option buttons: the destination and mail-client icons are pictures this program does not ship.
   RadioGroup destinations_{"Printer", "Screen", "PDF File", "Export", "Web Mail", "Email Client"};
 
   Panel boxes_;
-  CheckBox noNotes_{"Do not print notes."};
+  CheckBox noNotes_{" Do not print notes."};
   CheckBox otherImages_;
-  CheckBox noAmounts_{"Do not print amounts"};
-  CheckBox totalOnly_{"Print Total & Taxes only"};
-  CheckBox noRatings_{"Do not print NFRC values"};
-  CheckBox averagesOnly_{"Print only NFRC Weighted Ave."};
-  CheckBox noSubUnits_{"Do not print \"Sub-Unit\" information on Mull, T-Bar & Bay/Bow models"};
-  CheckBox packingSlip_{"Print Pack Slip - ( Delivery Notes and No Pricing )"};
+  CheckBox noAmounts_{" Do not print amounts"};
+  CheckBox totalOnly_{" Print Total & Taxes only"};
+  CheckBox noRatings_{" Do not print NFRC values"};
+  CheckBox averagesOnly_{" Print only NFRC Weighted Ave."};
+  CheckBox noSubUnits_{" Do not print \"Sub-Unit\" information on Mull, T-Bar & Bay/Bow models"};
+  CheckBox packingSlip_{" Print Pack Slip - ( Delivery Notes and No Pricing )"};
 
   Panel exports_;
   RadioGroup exportKinds_{"Thumb Drive or other remote data location (can be on the local computer)",
@@ -123,6 +122,7 @@ PrintDialog::PrintDialog(const OpenOrder& order, OrderDocument document)
   order.output().gconfirmationfax = false;
   order.output().gorderfilename = orderFileStem(order, document);
   withoutCloseBox();
+  staysOnTop();
   arrange();
   setUpDestinations();
   setUpBoxes();
@@ -176,7 +176,7 @@ void PrintDialog::setUpBoxes() {
   const auto applyRules = [this] { applyBoxRules(); };
   noNotes_.bind(answers.ldonotprintworkordernotes);
   otherImages_.bind(answers.ldonotprintimages);
-  otherImages_.setCaption(user.gprintpictures ? "Do not print window images" : "Print window images");
+  otherImages_.setCaption(user.gprintpictures ? " Do not print window images" : " Print window images");
   noAmounts_.bind(answers.ldonotprintamounts);
   totalOnly_.bind(answers.lprinttotalonly).visible(order_.isQuote()).onChange(applyRules);
   noRatings_.bind(answers.ldonotprintnfrc);

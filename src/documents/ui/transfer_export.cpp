@@ -51,7 +51,8 @@ void exportTextFile(const OpenOrder& order) {
   } catch (const FileError& error) {
     session.prompts().log(error.what());
   }
-  // The file routine's own answer says whether there is a file to point to.
+  // Mends: a file that was not written would be reported as created, at a path where there is none; the
+  // file routine's own answer says whether there is a file to point to.
   const std::string text = written ? "The order text file has been created, and is located in:"
                                    : "The order text file could not be created:";
   session.prompts().tell("Order Text File", fmt::format("{}\r\r{}", text, textOfPath(file)));

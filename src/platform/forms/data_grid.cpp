@@ -411,18 +411,18 @@ bool DataGrid::moveTo(int row, int column) {
 
 /// To the next or the previous cell, over the ends of rows. False at the grid's own ends.
 bool DataGrid::moveAlong(int step) {
-  if (const std::optional<int> column = columnBeside(column_, step)) {
+  if (const std::optional<int> column = columnBeside(column_, step, true)) {
     moveTo(index_, *column);
     return true;
   }
   if (index_ + step < 0 || index_ + step >= rowCount()) return false;
-  moveTo(index_ + step, columnBeside(step > 0 ? -1 : columnCount(), step).value_or(0));
+  moveTo(index_ + step, columnBeside(step > 0 ? -1 : columnCount(), step, true).value_or(0));
   return true;
 }
 
-std::optional<int> DataGrid::columnBeside(int column, int step) const {
+std::optional<int> DataGrid::columnBeside(int column, int step, bool byTab) const {
   for (column += step; column >= 0 && column < columnCount(); column += step) {
-    if (columns_[column].visible) return column;
+    if (columns_[column].visible && (!byTab || columns_[column].tabStop)) return column;
   }
   return std::nullopt;
 }

@@ -37,6 +37,9 @@ struct DataColumn {
   std::function<bool(const Row&)> editableIf;
   bool upperCase = false;
 
+  /// Tab and Enter pass over the cell when false; a click and the arrow keys still reach it.
+  bool tabStop = true;
+
   /// Of a list or combo cell: the text shown first, and the value stored last. With several columns the
   /// open list shows them all.
   TextRows choices;
@@ -174,7 +177,7 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   bool fireForCell(RowEvent event);
   bool moveTo(int row, int column);
   bool moveAlong(int step);
-  std::optional<int> columnBeside(int column, int step) const;
+  std::optional<int> columnBeside(int column, int step, bool byTab = false) const;
   void showFrom(std::ptrdiff_t index);
 
   std::vector<DataColumn> columns_;

@@ -115,8 +115,10 @@ std::string fileStem(const PricingCalculator& calculator) {
 }
 
 std::optional<fs::path> chooseFolder(const Session& session) {
-  const std::optional<fs::path> folder = session.prompts().chooseFolder(
-      "File Location - Select Directory", session.installation().gdefaultpdfdirectory);
+  const std::optional<fs::path> folder =
+      session.prompts().chooseFolder({.title = "File Location",
+                                      .instruction = "Select Directory",
+                                      .start = session.installation().gdefaultpdfdirectory});
   if (!folder || trim(textOfPath(*folder)).empty()) return std::nullopt;
   return pathOfText(trim(textOfPath(*folder)));
 }

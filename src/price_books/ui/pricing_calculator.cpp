@@ -269,6 +269,8 @@ class PricingCalculatorForm : public Form {
   void showLockCaption() { lock_.setCaption(std::string(calculator_.isLocked() ? kLocked : kUnlocked)); }
 
   /// A locked order offers nothing that changes a price, however it was opened.
+  // Mends: a locked order opened with its grid, totals, resets and discounts enabled would let its prices be
+  // changed without the unlock pass code; it opens as the lock button leaves it.
   void keepPrices(bool locked) {
     for (Control* control :
          std::initializer_list<Control*>{&grid_, &orderTotal_, &grossProfit_, &grossPercent_, &reset_,
