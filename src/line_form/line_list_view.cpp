@@ -16,12 +16,14 @@ LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
     : editor_(editor), runEvent_(std::move(runEvent)) {
   named("Lines");
   columns({
-      {"Ln#", 3, Align::Right},
-      {"Model", 12, Align::Left, "Double-Click to change the Model to a different series."},
-      {"Clr", 3},
-      {"Mfg Size or Desc"},
-      {"Qty", 3, Align::Right},
-      {"Mfg", 3},
+      {.heading = "Ln#", .align = Align::Right, .pixels = 24},
+      {.heading = "Model",
+       .tooltip = "Double-Click to change the Model to a different series.",
+       .pixels = 69},
+      {.heading = "Clr", .pixels = 16},
+      {.heading = "Mfg Size or Desc", .pixels = 115},
+      {.heading = "Qty", .align = Align::Right, .pixels = 24},
+      {.heading = "Mfg"},
   });
   tooltip(
       "Hold down the \"Ctrl\" key and use the Up or Down Arrow keys to change the Line Item #. Or  "

@@ -56,8 +56,9 @@ Element captionOf(const PageLine& line) {
 
 bool sharesItsLine(const Prompt& prompt) {
   const PromptKind kind = prompt.control().kind;
-  return prompt.look.width == 0 && (kind == PromptKind::List || kind == PromptKind::TextBox ||
-                                    kind == PromptKind::Comment || kind == PromptKind::Note);
+  return prompt.look.width == 0 && prompt.look.pixels == 0 &&
+         (kind == PromptKind::List || kind == PromptKind::TextBox || kind == PromptKind::Comment ||
+          kind == PromptKind::Note);
 }
 
 std::vector<PageLine> linesOf(const Views& views) {
@@ -134,7 +135,7 @@ bool fitsAll(const Views& views, const std::vector<std::shared_ptr<Prompt>>& pro
                                 const std::shared_ptr<Prompt>& prompt) {
     const PromptLook& look = view->prompt().look;
     return view->fits(*prompt) && prompt->look.place == look.place && prompt->look.width == look.width &&
-           prompt->look.column == look.column;
+           prompt->look.pixels == look.pixels && prompt->look.column == look.column;
   };
   return std::ranges::equal(views, prompts, fitsItsPrompt);
 }

@@ -243,6 +243,21 @@ class LabelView : public PromptView {
   Label label_{"", TextStyle::Caption};
 };
 
+/// A marker line, which only shows.
+class RuleView : public PromptView {
+ public:
+  RuleView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+      : PromptView(std::move(prompt), std::move(runEvent)) {
+    rule_.named(this->prompt().name());
+  }
+
+  Control& control() override { return rule_; }
+  void show() override { rule_.visible(prompt().visible); }
+
+ private:
+  Rule rule_;
+};
+
 }  // namespace
 
 std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, EventRunner runEvent) {
@@ -259,6 +274,8 @@ std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, Event
       return std::make_shared<CheckView>(std::move(prompt), std::move(runEvent));
     case PromptKind::Button:
       return std::make_shared<ButtonView>(std::move(prompt), std::move(runEvent));
+    case PromptKind::Rule:
+      return std::make_shared<RuleView>(std::move(prompt), std::move(runEvent));
     case PromptKind::Label:
     case PromptKind::Note:
       break;
@@ -322,6 +339,7 @@ void PromptView::dress(Kind& control) {
   if (shown.text != look.colour) control.colour(look.colour);
   if (shown.bold != look.bold) control.bold(look.bold);
   if (shown.width != look.width) control.width(look.width);
+  if (shown.pixels != look.pixels) control.pixelsWide(look.pixels);
   if (shown.tooltip != look.tooltip) control.tooltip(look.tooltip);
   control.tabStop(look.tabStop);
   control.visible(prompt_->visible).enabled(prompt_->isEnabled()).readOnly(prompt_->readOnly);

@@ -105,6 +105,19 @@ TEST_F(LineEntry, AModelAndAStockSizeArePickedInsteadOfTyped) {
   user.shot("line_form_door");
 }
 
+TEST_F(LineEntry, TheLineListsColumnsHaveTheirOwnWidthsAndThePlantTakesTheRest) {
+  open();
+  enterWindow("3121", "48", "36");
+  const std::pair<const char*, int> widths[] = {
+      {"Ln#", 24}, {"Model", 69}, {"Clr", 16}, {"Mfg Size or Desc", 115}, {"Qty", 24}};
+  for (const auto& [heading, pixels] : widths) {
+    const auto [left, right] = user.cellEdges("Lines", 0, heading);
+    EXPECT_EQ(right - left + 1, pixels) << heading;
+  }
+  const auto [plantLeft, plantRight] = user.cellEdges("Lines", 0, "Mfg");
+  EXPECT_GT(plantRight - plantLeft + 1, 24);
+}
+
 TEST_F(LineEntry, LinesAreCopiedMovedAndDeletedAndStayNumbered) {
   open();
   enterWindow("3121", "48", "36");

@@ -59,7 +59,12 @@ struct Look {
 
   /// In characters. With 0 the control takes the room it is given.
   int width = 0;
+
+  /// Exactly so many pixels wide, frame and all, in place of `width`.
+  int pixels = 0;
   std::string tooltip;
+
+  bool isSized() const { return width > 0 || pixels > 0; }
 };
 
 /// Any control. The setters, which chain, are those of `Chained` below.
@@ -216,6 +221,7 @@ class Chained : public Base {
   Self& bold(bool on = true) { return restyle(this->look_.bold, on); }
   Self& align(Align side) { return restyle(this->look_.align, side); }
   Self& width(int characters) { return restyle(this->look_.width, characters); }
+  Self& pixelsWide(int pixels) { return restyle(this->look_.pixels, pixels); }
   Self& tooltip(std::string text) { return restyle(this->look_.tooltip, std::move(text)); }
 
   Self& onFocusGained(Action handler) { return assign(this->onFocusGained_, std::move(handler)); }

@@ -47,6 +47,34 @@ TEST(Looks, APictureButtonAndAPictureHeadingShowTheirPicturesInPlaceOfWords) {
   form.close();
 }
 
+TEST(Looks, WidthsInPixelsAreDrawnToThePixelAndARuleStandsBesideItsBox) {
+  User user;
+  Form form("Pixels");
+  TextBox pieces;
+  pieces.named("Pieces").pixelsWide(60);
+  Rule rule;
+  rule.named("Rule");
+  ListBox list;
+  list.named("Lines").lines(3).columns(
+      {{.heading = "Ln#", .pixels = 24}, {.heading = "Model", .pixels = 69}, {.heading = "Mfg"}});
+  list.setRows({{"1", "3121", "KTR"}});
+  form.layOut(Column{Across{pieces, rule, Space{}}, Width(400, list)});
+  user.open(form);
+  const User::Area box = user.areaOf("Pieces");
+  const User::Area line = user.areaOf("Rule");
+  EXPECT_EQ(box.right - box.left + 1, 60);
+  EXPECT_EQ(line.right - line.left + 1, 1);
+  EXPECT_GT(line.left, box.right);
+  EXPECT_EQ(line.bottom - line.top, box.bottom - box.top);
+  for (const auto& [heading, pixels] : {std::pair{"Ln#", 24}, {"Model", 69}}) {
+    const auto [left, right] = user.cellEdges("Lines", 0, heading);
+    EXPECT_EQ(right - left + 1, pixels) << heading;
+  }
+  const auto [left, right] = user.cellEdges("Lines", 0, "Mfg");
+  EXPECT_GT(right - left + 1, 200) << "the column without a width takes the rest";
+  form.close();
+}
+
 TEST(Looks, AFaceThatTheComputerLacksGivesWayToItsMetricTwin) {
   User user;
   const auto widthIn = [](std::string face) {

@@ -190,7 +190,7 @@ Arranger::Built Arranger::place(const Element& element) {
   View& view = element.control->view();
   view.prepareToPlace();
   Growth growth = view.growth();
-  if (element.control->look().width > 0) growth.across = Sideways::Fixed;
+  if (element.control->look().isSized()) growth.across = Sideways::Fixed;
   return {.widget = &view.widget(), .growth = growth};
 }
 

@@ -43,7 +43,9 @@ void View::sync() {
     if (hidden_ || widget_->parentWidget()) widget_->setHidden(hidden_);
   }
   update();
-  const int width = look.width > 0 ? theme::charactersWide(look.width) + kFrameWidth + attachmentWidth() : 0;
+  const int width = look.pixels > 0  ? look.pixels
+                    : look.width > 0 ? theme::charactersWide(look.width) + kFrameWidth + attachmentWidth()
+                                     : 0;
   if (width != fixedWidth_) {
     fixedWidth_ = width;
     widget_->setMinimumWidth(width);
