@@ -32,6 +32,8 @@ enum class PromptKind {
   Label,
   /// Read-only text of several lines.
   Note,
+  /// A thin upright line that marks a place in a row.
+  Rule,
 };
 
 /// The record that an option belongs to, whichever page it stands on.
