@@ -168,8 +168,23 @@ void OptionPagesView::show() {
 }
 
 void OptionPagesView::scrollHome() {
-  if (index() < 0 || index() >= std::ssize(sheets_)) return;
-  if (const std::shared_ptr<Panel>& panel = sheets_[index()].panel) panel->scrollBy(-kTallestPage);
+  if (Panel* panel = activePanel()) panel->scrollBy(-kTallestPage);
+}
+
+Panel* OptionPagesView::activePanel() const {
+  return index() >= 0 && index() < std::ssize(sheets_) ? sheets_[index()].panel.get() : nullptr;
+}
+
+FocusFollower OptionPagesView::follower() {
+  return [this](Control& focused, PageScroll rule) { followFocus(focused, rule); };
+}
+
+void OptionPagesView::followFocus(Control& focused, PageScroll rule) {
+  const std::optional<int> top = viewTopAfterFocus(rule, scrollMarker_, focused.topInScroll());
+  Panel* panel = activePanel();
+  if (!top || panel == nullptr) return;
+  scrollMarker_ = *top;
+  panel->scrollTo(*top);
 }
 
 void OptionPagesView::enterPage(int index) {
@@ -188,7 +203,10 @@ bool OptionPagesView::handleKey(KeyStroke stroke) {
   }
   for (const auto& [key, pixels] : kScrollKeys) {
     if (stroke != key) continue;
-    if (const std::shared_ptr<Panel>& panel = sheets_[index()].panel) panel->scrollBy(pixels);
+    if (Panel* panel = activePanel()) {
+      panel->scrollBy(pixels);
+      scrollMarker_ = panel->scrollTop();
+    }
     return true;
   }
   return Tabs::handleKey(stroke);
@@ -229,7 +247,7 @@ void OptionPagesView::layOutAfresh(Sheet& sheet, const OptionPage& source, int i
   for (const std::shared_ptr<Prompt>& prompt : source.prompts()) {
     const std::shared_ptr<PromptView> known = reusableView(spare, prompt);
     isAllNew = isAllNew && !known;
-    views.push_back(known ? known : PromptView::of(prompt, runEvent_));
+    views.push_back(known ? known : PromptView::of(prompt, runEvent_, follower()));
     views.back()->show();
   }
   if (views == sheet.views) return;
@@ -257,7 +275,7 @@ bool OptionPagesView::showKept(Sheet& sheet, const OptionPage& source) {
     if (sheet.kept.size() >= kKeptArrangements) return false;
     Arrangement& made = sheet.kept.emplace_back();
     for (const std::shared_ptr<Prompt>& prompt : prompts)
-      made.views.push_back(PromptView::of(prompt, runEvent_));
+      made.views.push_back(PromptView::of(prompt, runEvent_, follower()));
     made.panel = std::make_shared<Panel>();
     sheet.holder->add(Element(made.panel));
     made.panel->setVisible(false);

@@ -258,9 +258,7 @@ class RuleView : public PromptView {
   Rule rule_;
 };
 
-}  // namespace
-
-std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, EventRunner runEvent) {
+std::shared_ptr<PromptView> madeFor(std::shared_ptr<Prompt> prompt, EventRunner runEvent) {
   switch (prompt->control().kind) {
     case PromptKind::List:
       return std::make_shared<ListView>(std::move(prompt), std::move(runEvent));
@@ -281,6 +279,19 @@ std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, Event
       break;
   }
   return std::make_shared<LabelView>(std::move(prompt), std::move(runEvent));
+}
+
+}  // namespace
+
+std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, EventRunner runEvent,
+                                           FocusFollower follow) {
+  return madeFor(std::move(prompt), std::move(runEvent))->following(std::move(follow));
+}
+
+std::shared_ptr<PromptView> PromptView::following(FocusFollower follow) {
+  follow_ = std::move(follow);
+  if (follow_) control().setScrollsOnArrival(pageScrollOf(prompt_->control()) == PageScroll::IntoView);
+  return shared_from_this();
 }
 
 PromptView::PromptView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
@@ -325,7 +336,10 @@ template <class Kind>
 void PromptView::connect(Kind& control) {
   const OptionControl& behaviour = prompt_->control();
   control.named(prompt_->name());
-  control.onFocusGained([this] { run(&Prompt::focus); });
+  control.onFocusGained([this, &control] {
+    if (follow_) follow_(control, pageScrollOf(prompt_->control()));
+    run(&Prompt::focus);
+  });
   control.onFocusLost([this] { run(&Prompt::leave); });
   if (behaviour.doubleClick) control.onDoubleClick([this] { run(prompt_->control().doubleClick); });
   if (behaviour.rightClick) control.onRightClick([this] { run(prompt_->control().rightClick); });

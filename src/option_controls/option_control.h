@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "option_controls/page_scrolling.h"
 #include "option_controls/prompt.h"
 
 namespace rvde {
@@ -134,6 +135,9 @@ struct OptionControl {
 
   /// Whether the arrows of a closed list move to the next prompt; otherwise they choose the next row.
   bool arrowsMoveFocus = true;
+
+  /// How the options window follows the focus here; without it, as `pageScrollOf` says for its kind.
+  std::optional<PageScroll> scroll;
   bool worksInViewMode = false;
 };
 

@@ -36,6 +36,11 @@ class Panel : public Chained<Panel> {
   /// Moves the `Scroll` that it stands in, downwards for pixels above 0.
   void scrollBy(int pixels);
 
+  /// Where the view of the `Scroll` that it stands in begins on its sheet, in pixels, and moves it there as
+  /// far as the sheet goes.
+  int scrollTop();
+  void scrollTo(int top);
+
   bool isEmpty() const { return children().empty(); }
 
  protected:

@@ -110,6 +110,12 @@ class Control {
   /// Reads the bindings of this control and of all in it again.
   virtual void refresh();
 
+  /// In pixels: where its top lies on the sheet that the `Scroll` it stands in moves; 0 outside one.
+  int topInScroll();
+
+  bool scrollsOnArrival() const { return scrollsOnArrival_; }
+  void setScrollsOnArrival(bool on) { scrollsOnArrival_ = on; }
+
   /// Nothing until it is placed.
   Form* form() const;
   Control* parent() const { return parent_; }
@@ -189,6 +195,7 @@ class Control {
   bool enabled_ = true;
   bool visible_ = true;
   bool readOnly_ = false;
+  bool scrollsOnArrival_ = true;
   bool retired_ = false;
   int runningHandlers_ = 0;
   Action onFocusGained_;
@@ -208,6 +215,10 @@ class Chained : public Base {
 
   /// Whether Tab stops here. A click reaches it either way.
   Self& tabStop(bool on) { return assign(this->tabStop_, on); }
+
+  /// Whether the user's moving the focus here brings it into view. A screen that scrolls by a rule of its
+  /// own turns this off, and scrolls in the focus event.
+  Self& scrollsOnArrival(bool on) { return this->setScrollsOnArrival(on), self(); }
 
   /// What a journey calls a control that has no caption.
   Self& named(std::string name) { return assign(this->name_, std::move(name)); }

@@ -75,6 +75,33 @@ TEST(Looks, WidthsInPixelsAreDrawnToThePixelAndARuleStandsBesideItsBox) {
   form.close();
 }
 
+TEST(Looks, AControlThatScrollsByItsOwnRuleIsNotBroughtIntoViewOnArrival) {
+  User user;
+  Form form("Scrolling");
+  Panel sheet;
+  std::vector<std::unique_ptr<TextBox>> boxes;
+  for (int box = 0; box < 80; ++box) {
+    boxes.push_back(std::make_unique<TextBox>());
+    boxes.back()->named("Box " + std::to_string(box));
+    sheet.add(Element(*boxes.back()));
+  }
+  boxes[41]->scrollsOnArrival(false);
+  form.layOut(Column{Scroll(Element(sheet))});
+  user.open(form);
+  boxes[40]->enter();
+  user.areaOf("Box 40");
+  const int afterTheUsual = sheet.scrollTop();
+  EXPECT_GT(afterTheUsual, 0) << "an ordinary box is brought into view";
+  user.press(Key::Tab);
+  EXPECT_EQ(user.focused(), "Box 41");
+  user.areaOf("Box 41");
+  EXPECT_EQ(sheet.scrollTop(), afterTheUsual);
+  EXPECT_GT(boxes[41]->topInScroll(), boxes[40]->topInScroll());
+  sheet.scrollTo(boxes[41]->topInScroll());
+  EXPECT_EQ(sheet.scrollTop(), boxes[41]->topInScroll());
+  form.close();
+}
+
 TEST(Looks, AFaceThatTheComputerLacksGivesWayToItsMetricTwin) {
   User user;
   const auto widthIn = [](std::string face) {
