@@ -348,6 +348,12 @@ TEST_F(PlantLineEntry, OnABatchedOrderOnlyTheLocationChanges) {
   EXPECT_EQ(line[fqty], 1);
   EXPECT_EQ(line[flocation], "DEN");
   EXPECT_THAT(log(), Not(HasSubstr("Changed color")));
+
+  // The batched lines hold their options, not the order: [F5] still saves it and takes it back in hand.
+  user.press(Key::F5);
+  EXPECT_FALSE(order.state().geditmode);
+  user.press(Key::F5);
+  EXPECT_TRUE(order.state().geditmode);
 }
 
 }  // namespace

@@ -358,6 +358,28 @@ TEST(LineSaving, AStaffUserIsKeptToViewModeOnlyOnAWorkOrderAtPriorityTwoOrLess) 
   }
 }
 
+TEST(LineSaving, ABatchedPlantOrderIsStillTakenIntoEditModeAndSaved) {
+  PlantDesk desk;
+  desk.addBatchedLine();
+  desk.save(desk.order);
+  desk.order.state().gsomearebatched = true;
+  desk.order.state().geditmode = false;
+  desk.editor.open();
+  desk.prompts.messages.clear();
+  editOrSave(desk.editor);
+  EXPECT_TRUE(desk.editor.isEditing());
+  EXPECT_TRUE(desk.isLockedToOthers());
+  EXPECT_THAT(desk.prompts.titles(), testing::Not(testing::Contains(" Sorry!")));
+
+  desk.enter(entry::kLocation, "DEN");
+  editOrSave(desk.editor);
+  EXPECT_FALSE(desk.order.state().geditmode);
+  EXPECT_FALSE(desk.isLockedToOthers());
+  Workstation other = desk.another();
+  EXPECT_EQ(trim((*other.openOrder(OrderKind::WorkOrder, desk.order.number()).lines().first())[flocation]),
+            "DEN");
+}
+
 TEST(CurrentLine, AnAccessoryInHandKeepsTheWindowsLocationAndLogsTheWindowsSerialNumber) {
   EditorDesk desk;
   Row window = desk.addLine(desk.order);
