@@ -217,9 +217,9 @@ std::string seriesCounterpart(std::string_view model, bool isMulledLine) {
 }
 
 std::string seriesCounterpartOf(const Row& line) {
-  // A combination whose units are not entered yet is still a mull: the single window's swap would give it
-  // a model of one unit.
-  return seriesCounterpart(line[fmodelno], line[fnumunits] > 0 || isMulled(line));
+  // A combination whose units are not built yet is converted as a line without units; a model the table
+  // lacks leaves it as it was.
+  return seriesCounterpart(line[fmodelno], line[fnumunits] > 0);
 }
 
 void convertashmeadowto3000(const OpenOrder& order, Row& line) {

@@ -65,6 +65,13 @@ TEST_F(SeriesConversion, ModelsAnswerToTheirCounterparts) {
   for (const auto& [model, isMull, counterpart] : kCases) {
     EXPECT_EQ(seriesCounterpart(model, isMull), counterpart) << model;
   }
+  // A line counts as one with units by its count of units alone, also a combination not yet divided.
+  Row mull = window("N010");
+  mull.set(fwindows, 9);
+  mull.set(fnumunits, 0);
+  EXPECT_EQ(seriesCounterpartOf(mull), "1010");
+  mull.set(fnumunits, 2);
+  EXPECT_EQ(seriesCounterpartOf(mull), "O010");
 }
 
 TEST_F(SeriesConversion, FinsAndTrimOfOneSeriesDoNotGoOverAndEachLineIsPricedAgain) {
