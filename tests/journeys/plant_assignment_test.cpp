@@ -93,6 +93,18 @@ TEST_F(PlantAssignmentScreen, AnOrderMovedToCorvaneIsSavedAndThenPosted) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(PlantAssignmentScreen, TheScreenLeavesTheFormsBehindItWorkingAndOpensOnlyOnce) {
+  start();
+  const std::string caption = user.frontForm();
+  EXPECT_FALSE(user.form().isModal());
+  // A second opening while it is open, as from the lookup behind it, leaves the one screen in front.
+  assignmanufacturing(desk.tables(OrderKind::WorkOrder));
+  EXPECT_EQ(user.frontForm(), caption);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(desk.session.work().assigningPlants);
+}
+
 TEST_F(PlantAssignmentScreen, AnAddMullOffItsFullQuantityIsTakenForBatchedLikeAnyLine) {
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   Row mull = desk.addLine(order);
