@@ -5,6 +5,7 @@
 
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
+#include "session/work_in_hand.h"
 #include "support/failing_writes.h"
 #include "support/user.h"
 #include "support/workstation.h"
