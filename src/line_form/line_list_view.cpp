@@ -15,14 +15,18 @@ constexpr int kModelColumn = 1;
 LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
     : editor_(editor), runEvent_(std::move(runEvent)) {
   named("Lines");
+  // Mends: in this program's letters, with the margins every cell keeps, 16 and 24 pixels leave no room for
+  // a two-letter colour code, a three-digit line number or a three-digit quantity, so the list would show
+  // lines without their colours and counts; those three columns are as wide as three characters. The model
+  // and the size keep their pixels.
   columns({
-      {.heading = "Ln#", .align = Align::Right, .pixels = 24},
+      {"Ln#", 3, Align::Right},
       {.heading = "Model",
        .tooltip = "Double-Click to change the Model to a different series.",
        .pixels = 69},
-      {.heading = "Clr", .pixels = 16},
+      {"Clr", 3},
       {.heading = "Mfg Size or Desc", .pixels = 115},
-      {.heading = "Qty", .align = Align::Right, .pixels = 24},
+      {"Qty", 3, Align::Right},
       {.heading = "Mfg"},
   });
   tooltip(

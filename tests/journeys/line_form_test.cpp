@@ -105,15 +105,16 @@ TEST_F(LineEntry, AModelAndAStockSizeArePickedInsteadOfTyped) {
   user.shot("line_form_door");
 }
 
-TEST_F(LineEntry, TheLineListsColumnsHaveTheirOwnWidthsAndThePlantTakesTheRest) {
+TEST_F(LineEntry, TheLineListsModelAndSizeHaveTheirOwnWidthsAndThePlantTakesTheRest) {
   open();
   enterWindow("3121", "48", "36");
-  const std::pair<const char*, int> widths[] = {
-      {"Ln#", 24}, {"Model", 69}, {"Clr", 16}, {"Mfg Size or Desc", 115}, {"Qty", 24}};
-  for (const auto& [heading, pixels] : widths) {
+  for (const auto& [heading, pixels] : {std::pair{"Model", 69}, {"Mfg Size or Desc", 115}}) {
     const auto [left, right] = user.cellEdges("Lines", 0, heading);
     EXPECT_EQ(right - left + 1, pixels) << heading;
   }
+  // The colour, line number and quantity would not show in their 16 and 24 pixels.
+  for (const char* heading : {"Ln#", "Clr", "Qty"})
+    EXPECT_TRUE(user.showsWhole("Lines", 0, heading)) << heading;
   const auto [plantLeft, plantRight] = user.cellEdges("Lines", 0, "Mfg");
   EXPECT_GT(plantRight - plantLeft + 1, 24);
 }
