@@ -6,6 +6,7 @@
 #include "packages/lite_coatings.h"
 #include "schema/glass_tables.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "session/last_chosen.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
@@ -187,6 +188,11 @@ TEST(LineCommands, ADoubleClickedLineIsOfferedItsTwinInTheOtherSeries) {
     SCOPED_TRACE(entry.model);
     EditorDesk desk;
     Row line = desk.addLine(desk.order, {entry.model, 48, 36});
+    // The mull letter changes on a mull of units; one not yet divided is converted as a single window.
+    if (isMulled(line)) {
+      for (int unit = 0; unit < 2; ++unit) desk.addUnit(desk.order, line, {"3010", 24, 36});
+      line.set(fnumunits, 2);
+    }
     desk.editor.open();
     for (const auto& [field, value] : entry.set) line.set(field, value);
     desk.prompts.answers = {Answer::No};
