@@ -254,6 +254,9 @@ void OptionPagesView::layOutAfresh(Sheet& sheet, const OptionPage& source, int i
 
   if (isAllNew) {
     sheet.holder = std::make_shared<Panel>();
+    sheet.holder->onScroll([this] {
+      if (Panel* panel = activePanel()) scrollMarker_ = panel->scrollTop();
+    });
     page(index).layOut(Scroll(Element(sheet.holder)));
     sheet.panel = std::make_shared<Panel>();
     sheet.holder->add(Element(sheet.panel));

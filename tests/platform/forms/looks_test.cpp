@@ -75,7 +75,7 @@ TEST(Looks, WidthsInPixelsAreDrawnToThePixelAndARuleStandsBesideItsBox) {
   form.close();
 }
 
-TEST(Looks, AControlThatScrollsByItsOwnRuleIsNotBroughtIntoViewOnArrival) {
+TEST(Looks, AControlThatScrollsByItsOwnRuleIsNotBroughtIntoViewAndTheUsersScrollingIsAnEvent) {
   User user;
   Form form("Scrolling");
   Panel sheet;
@@ -97,8 +97,14 @@ TEST(Looks, AControlThatScrollsByItsOwnRuleIsNotBroughtIntoViewOnArrival) {
   user.areaOf("Box 41");
   EXPECT_EQ(sheet.scrollTop(), afterTheUsual);
   EXPECT_GT(boxes[41]->topInScroll(), boxes[40]->topInScroll());
+  int scrolled = 0;
+  sheet.onScroll([&] { scrolled = sheet.scrollTop(); });
   sheet.scrollTo(boxes[41]->topInScroll());
   EXPECT_EQ(sheet.scrollTop(), boxes[41]->topInScroll());
+  EXPECT_EQ(scrolled, 0) << "a scroll made in code is no event";
+  user.turnWheel("Box 41", 1);
+  EXPECT_GT(sheet.scrollTop(), boxes[41]->topInScroll());
+  EXPECT_EQ(scrolled, sheet.scrollTop()) << "the event comes once the view has moved";
   form.close();
 }
 

@@ -1,8 +1,10 @@
 #include "platform/forms/qt/arranger.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 
+#include "platform/forms/desktop.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt/panel_views.h"
 #include "platform/forms/qt/theme.h"
@@ -344,6 +346,15 @@ Arranger::Built Arranger::scroll(const Element& element) {
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setWidgetResizable(true);
   area->setWidget(content);
+  if (auto* panel = dynamic_cast<Panel*>(element.elements.front().control)) {
+    QObject::connect(area->verticalScrollBar(), &QAbstractSlider::actionTriggered,
+                     [panel = ControlRef(panel)](int) {
+                       // The bar has its new value only after the action is done.
+                       Desktop::current().post([panel] {
+                         if (panel) static_cast<Panel*>(panel.get())->userScrolled();
+                       });
+                     });
+  }
   content->setAutoFillBackground(false);
   area->viewport()->setAutoFillBackground(false);
   return {.widget = area, .growth = {Sideways::Grows, true}};
