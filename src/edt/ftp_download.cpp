@@ -58,19 +58,47 @@ class DownloadProgress {
     if (pause > 0) session_.clock().pause(pause);
   }
 
-  /// The bar and the message follow the bytes received; none in silent mode.
-  FtpSession::Percent follower(const std::string& pattern) {
+  /// The bar and the message follow each step of a fetch; none in silent mode. Once the whole file is in,
+  /// or the first bytes of one whose size the server does not tell, the bar creeps on while the server
+  /// finishes the transfer.
+  FtpSession::Steps follower(const std::string& pattern) {
     if (!window_) return {};
-    return [this, pattern](int percent, std::int64_t bytes, std::int64_t size) {
-      show(fmt::format("Downloading file {} ...   ( {} / {} )", pattern, bytes, size), percent);
+    received_ = 0;
+    percent_ = -1;
+    return [this, pattern](std::int64_t bytes, std::int64_t size) {
+      if (bytes != received_) {
+        received_ = bytes;
+        showReceived(pattern, bytes, size);
+      }
+      if (percent_ == 100) creep();
     };
   }
 
   void close() { window_.reset(); }
 
  private:
+  void showReceived(const std::string& pattern, std::int64_t bytes, std::int64_t size) {
+    if (size <= 0) {
+      percent_ = 100;
+      return show("", 100);
+    }
+    const int percent = static_cast<int>(std::min<std::int64_t>(100, bytes * 100 / size));
+    if (percent == percent_) return;
+    percent_ = percent;
+    show(fmt::format("Downloading file {} ...   ( {} / {} )", pattern, bytes, size), percent);
+  }
+
+  /// A tenth of the bar for each step, from the start of the run, and round again from a tenth once full.
+  void creep() {
+    creepTenths_ = creepTenths_ + 1 >= 1000 ? 1 : creepTenths_ + 1;
+    show("Releasing Server ... ( This may take a few moments ) ...", creepTenths_ / 10);
+  }
+
   const Session& session_;
   std::unique_ptr<Progress> window_;
+  std::int64_t received_ = 0;
+  int percent_ = -1;
+  int creepTenths_ = 0;
 };
 
 struct Download {
@@ -117,13 +145,11 @@ struct Download {
 
   void fetch(FtpSession& ftp, const std::string& name) {
     progress.show("Downloading file " + pattern + " ...", 0, 1);
-    // The library tells the bytes as they come, not each step of a driver: a file of unknown size shows its
-    // full bar once it is in, and no bar creeps while the server lets go of it.
-    const FtpSession::Percent shown = progress.follower(pattern);
+    const FtpSession::Steps shown = progress.follower(pattern);
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
       std::int64_t received = 0;
       try {
-        received = ftp.get(name, request.localFolder / name, modeFor(pattern), shown);
+        received = ftp.get(name, request.localFolder / name, modeFor(pattern), {}, shown);
       } catch (const NetError&) {
         // A fetch that failed is tried again; only the last attempt's failure ends the run.
         if (attempt == kAttempts) throw;

@@ -15,13 +15,19 @@ constexpr int kModelColumn = 1;
 LineListView::LineListView(LineEditor& editor, EventRunner runEvent)
     : editor_(editor), runEvent_(std::move(runEvent)) {
   named("Lines");
+  // Mends: in this program's letters, with the margins every cell keeps, 16 and 24 pixels leave no room for
+  // a two-letter colour code, a three-digit line number or a three-digit quantity, so the list would show
+  // lines without their colours and counts; those three columns are as wide as three characters. The model
+  // and the size keep their pixels.
   columns({
       {"Ln#", 3, Align::Right},
-      {"Model", 12, Align::Left, "Double-Click to change the Model to a different series."},
+      {.heading = "Model",
+       .tooltip = "Double-Click to change the Model to a different series.",
+       .pixels = 69},
       {"Clr", 3},
-      {"Mfg Size or Desc"},
+      {.heading = "Mfg Size or Desc", .pixels = 115},
       {"Qty", 3, Align::Right},
-      {"Mfg", 3},
+      {.heading = "Mfg"},
   });
   tooltip(
       "Hold down the \"Ctrl\" key and use the Up or Down Arrow keys to change the Line Item #. Or  "

@@ -71,8 +71,9 @@ Element captionOf(const PageLine& line) {
 
 bool sharesItsLine(const Prompt& prompt) {
   const PromptKind kind = prompt.control().kind;
-  return prompt.look.width == 0 && (kind == PromptKind::List || kind == PromptKind::TextBox ||
-                                    kind == PromptKind::Comment || kind == PromptKind::Note);
+  return prompt.look.width == 0 && prompt.look.pixels == 0 &&
+         (kind == PromptKind::List || kind == PromptKind::TextBox || kind == PromptKind::Comment ||
+          kind == PromptKind::Note);
 }
 
 std::vector<PageLine> linesOf(const Views& views) {
@@ -152,7 +153,7 @@ bool fitsAll(const Views& views, const std::vector<std::shared_ptr<Prompt>>& pro
                                 const std::shared_ptr<Prompt>& prompt) {
     const PromptLook& look = view->prompt().look;
     return view->fits(*prompt) && prompt->look.place == look.place && prompt->look.width == look.width &&
-           prompt->look.column == look.column;
+           prompt->look.pixels == look.pixels && prompt->look.column == look.column;
   };
   return std::ranges::equal(views, prompts, fitsItsPrompt);
 }
@@ -188,8 +189,23 @@ void OptionPagesView::show() {
 }
 
 void OptionPagesView::scrollHome() {
-  if (index() < 0 || index() >= std::ssize(sheets_)) return;
-  if (const std::shared_ptr<Panel>& panel = sheets_[index()].panel) panel->scrollBy(-kTallestPage);
+  if (Panel* panel = activePanel()) panel->scrollBy(-kTallestPage);
+}
+
+Panel* OptionPagesView::activePanel() const {
+  return index() >= 0 && index() < std::ssize(sheets_) ? sheets_[index()].panel.get() : nullptr;
+}
+
+FocusFollower OptionPagesView::follower() {
+  return [this](Control& focused, PageScroll rule) { followFocus(focused, rule); };
+}
+
+void OptionPagesView::followFocus(Control& focused, PageScroll rule) {
+  const std::optional<int> top = viewTopAfterFocus(rule, scrollMarker_, focused.topInScroll());
+  Panel* panel = activePanel();
+  if (!top || panel == nullptr) return;
+  scrollMarker_ = *top;
+  panel->scrollTo(*top);
 }
 
 void OptionPagesView::enterPage(int index) {
@@ -208,7 +224,10 @@ bool OptionPagesView::handleKey(KeyStroke stroke) {
   }
   for (const auto& [key, pixels] : kScrollKeys) {
     if (stroke != key) continue;
-    if (const std::shared_ptr<Panel>& panel = sheets_[index()].panel) panel->scrollBy(pixels);
+    if (Panel* panel = activePanel()) {
+      panel->scrollBy(pixels);
+      scrollMarker_ = panel->scrollTop();
+    }
     return true;
   }
   return Tabs::handleKey(stroke);
@@ -249,13 +268,16 @@ void OptionPagesView::layOutAfresh(Sheet& sheet, const OptionPage& source, int i
   for (const std::shared_ptr<Prompt>& prompt : source.prompts()) {
     const std::shared_ptr<PromptView> known = reusableView(spare, prompt);
     isAllNew = isAllNew && !known;
-    views.push_back(known ? known : PromptView::of(prompt, runEvent_));
+    views.push_back(known ? known : PromptView::of(prompt, runEvent_, follower()));
     views.back()->show();
   }
   if (views == sheet.views) return;
 
   if (isAllNew) {
     sheet.holder = std::make_shared<Panel>();
+    sheet.holder->onScroll([this] {
+      if (Panel* panel = activePanel()) scrollMarker_ = panel->scrollTop();
+    });
     page(index).layOut(Scroll(Element(sheet.holder)));
     sheet.panel = std::make_shared<Panel>();
     sheet.holder->add(Element(sheet.panel));
@@ -278,7 +300,7 @@ bool OptionPagesView::showKept(Sheet& sheet, const OptionPage& source) {
     if (sheet.kept.size() >= kKeptArrangements) return false;
     Arrangement& made = sheet.kept.emplace_back();
     for (const std::shared_ptr<Prompt>& prompt : prompts)
-      made.views.push_back(PromptView::of(prompt, runEvent_));
+      made.views.push_back(PromptView::of(prompt, runEvent_, follower()));
     made.panel = std::make_shared<Panel>();
     sheet.holder->add(Element(made.panel));
     made.panel->setVisible(false);

@@ -60,12 +60,18 @@ class OptionPagesView : public forms::Tabs {
   void layOutAfresh(Sheet& sheet, const OptionPage& page, int index);
   bool showKept(Sheet& sheet, const OptionPage& page);
   void showArrangement(Sheet& sheet, Arrangement& arrangement, const OptionPage& page);
+  FocusFollower follower();
+  void followFocus(forms::Control& focused, PageScroll rule);
+  forms::Panel* activePanel() const;
 
   LineWorkspace& workspace_;
   EventRunner runEvent_;
 
   /// Of each tab.
   std::vector<Sheet> sheets_;
+
+  /// Where the view began when a prompt last moved it, or the user last scrolled it; one for all pages.
+  int scrollMarker_ = 0;
 };
 
 }  // namespace rvde

@@ -260,9 +260,22 @@ class LabelView : public PromptView {
   Label label_{"", TextStyle::Caption};
 };
 
-}  // namespace
+/// A marker line, which only shows.
+class RuleView : public PromptView {
+ public:
+  RuleView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
+      : PromptView(std::move(prompt), std::move(runEvent)) {
+    rule_.named(this->prompt().name());
+  }
 
-std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, EventRunner runEvent) {
+  Control& control() override { return rule_; }
+  void show() override { rule_.visible(prompt().visible); }
+
+ private:
+  Rule rule_;
+};
+
+std::shared_ptr<PromptView> madeFor(std::shared_ptr<Prompt> prompt, EventRunner runEvent) {
   switch (prompt->control().kind) {
     case PromptKind::List:
       return std::make_shared<ListView>(std::move(prompt), std::move(runEvent));
@@ -276,11 +289,26 @@ std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, Event
       return std::make_shared<CheckView>(std::move(prompt), std::move(runEvent));
     case PromptKind::Button:
       return std::make_shared<ButtonView>(std::move(prompt), std::move(runEvent));
+    case PromptKind::Rule:
+      return std::make_shared<RuleView>(std::move(prompt), std::move(runEvent));
     case PromptKind::Label:
     case PromptKind::Note:
       break;
   }
   return std::make_shared<LabelView>(std::move(prompt), std::move(runEvent));
+}
+
+}  // namespace
+
+std::shared_ptr<PromptView> PromptView::of(std::shared_ptr<Prompt> prompt, EventRunner runEvent,
+                                           FocusFollower follow) {
+  return madeFor(std::move(prompt), std::move(runEvent))->following(std::move(follow));
+}
+
+std::shared_ptr<PromptView> PromptView::following(FocusFollower follow) {
+  follow_ = std::move(follow);
+  if (follow_) control().setScrollsOnArrival(pageScrollOf(prompt_->control()) == PageScroll::IntoView);
+  return shared_from_this();
 }
 
 PromptView::PromptView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
@@ -325,7 +353,10 @@ template <class Kind>
 void PromptView::connect(Kind& control) {
   const OptionControl& behaviour = prompt_->control();
   control.named(prompt_->name());
-  control.onFocusGained([this] { run(&Prompt::focus); });
+  control.onFocusGained([this, &control] {
+    if (follow_) follow_(control, pageScrollOf(prompt_->control()));
+    run(&Prompt::focus);
+  });
   control.onFocusLost([this] { run(&Prompt::leave); });
   if (behaviour.doubleClick) control.onDoubleClick([this] { run(prompt_->control().doubleClick); });
   if (behaviour.rightClick) control.onRightClick([this] { run(prompt_->control().rightClick); });
@@ -340,6 +371,7 @@ void PromptView::dress(Kind& control) {
   if (shown.background != look.background) control.background(look.background);
   if (shown.bold != look.bold) control.bold(look.bold);
   if (shown.width != look.width) control.width(look.width);
+  if (shown.pixels != look.pixels) control.pixelsWide(look.pixels);
   if (shown.tooltip != look.tooltip) control.tooltip(look.tooltip);
   control.tabStop(look.tabStop);
   control.visible(prompt_->visible).enabled(prompt_->isEnabled()).readOnly(prompt_->readOnly);

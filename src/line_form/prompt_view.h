@@ -12,11 +12,16 @@ namespace rvde {
 /// Runs what the user has set off, and then brings all views up to date. The form that holds them gives it.
 using EventRunner = std::function<void(const forms::Action& event)>;
 
+/// Moves the options window after the focus, by the focused prompt's rule.
+using FocusFollower = std::function<void(forms::Control& focused, PageScroll rule)>;
+
 /// The control that shows one Prompt, and runs that prompt's events for the user. Journeys find it by the
 /// prompt's name or by its caption.
 class PromptView : public std::enable_shared_from_this<PromptView> {
  public:
-  static std::shared_ptr<PromptView> of(std::shared_ptr<Prompt> prompt, EventRunner runEvent);
+  /// Without a follower the prompt is brought into view as on any form.
+  static std::shared_ptr<PromptView> of(std::shared_ptr<Prompt> prompt, EventRunner runEvent,
+                                        FocusFollower follow = {});
   virtual ~PromptView() = default;
 
   Prompt& prompt() const { return *prompt_; }
@@ -57,8 +62,11 @@ class PromptView : public std::enable_shared_from_this<PromptView> {
   bool offerKey(forms::KeyStroke stroke);
 
  private:
+  std::shared_ptr<PromptView> following(FocusFollower follow);
+
   std::shared_ptr<Prompt> prompt_;
   EventRunner runEvent_;
+  FocusFollower follow_;
 };
 
 }  // namespace rvde

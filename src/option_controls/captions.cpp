@@ -109,6 +109,7 @@ void swapUnits(Prompt& caption) {
 const OptionControl labeloption{.kind = PromptKind::Label, .doubleClick = swapUnits};
 const OptionControl globalCaption{.kind = PromptKind::Label, .doubleClick = startGlobalUpdate};
 const OptionControl plainNote{.kind = PromptKind::Note};
+const OptionControl actionline{.kind = PromptKind::Rule};
 
 void showWholeOrderUpdate(LineWorkspace& form, const GlobalUpdate& update) {
   if (!update.done) return;

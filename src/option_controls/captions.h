@@ -26,4 +26,7 @@ void showWholeOrderUpdate(LineWorkspace& form, const GlobalUpdate& update);
 /// A note that only explains.
 extern const OptionControl plainNote;
 
+/// A marker line beside a box, which does nothing.
+extern const OptionControl actionline;
+
 }  // namespace rvde

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <utility>
 
+#include "option_controls/page_scrolling.h"
 #include "option_controls/prompt.h"
 
 namespace rvde {
@@ -33,6 +34,8 @@ enum class PromptKind {
   Label,
   /// Read-only text of several lines.
   Note,
+  /// A thin upright line that marks a place in a row.
+  Rule,
 };
 
 /// The record that an option belongs to, whichever page it stands on.
@@ -139,6 +142,9 @@ struct OptionControl {
   bool arrowsMoveFocus = true;
   /// Whether Left and Right, too, stay in a list that has dropped open since it got the focus.
   bool sideArrowsStayAfterDrop = false;
+
+  /// How the options window follows the focus here; without it, as `pageScrollOf` says for its kind.
+  std::optional<PageScroll> scroll;
   bool worksInViewMode = false;
 };
 

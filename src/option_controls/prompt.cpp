@@ -101,7 +101,8 @@ bool Prompt::isEnabled() const {
 }
 
 bool Prompt::takesEntry() const {
-  return control_.kind != PromptKind::Label && control_.kind != PromptKind::Note;
+  return control_.kind != PromptKind::Label && control_.kind != PromptKind::Note &&
+         control_.kind != PromptKind::Rule;
 }
 
 void Prompt::init() {

@@ -64,6 +64,9 @@ struct PromptLook {
   /// In characters. At 0, lists and text boxes share what is left of their line.
   int width = 0;
 
+  /// Exactly so many pixels wide, in place of `width`.
+  int pixels = 0;
+
   /// The most that can be typed; 0 for no limit.
   int maxLength = 0;
   bool upperCase = false;

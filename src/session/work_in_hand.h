@@ -31,6 +31,9 @@ struct WorkInHand {
   /// The list of Code 999 or Code 9 orders that is open, if one is. Scheduling an order takes it off.
   Table* tmpcur = nullptr;
 
+  /// The plant assignment screen is open.
+  bool assigningPlants = false;
+
   /// The work orders handed to printing, deferred screens and purchasing.
   std::vector<std::string> gorderarray;
 

@@ -100,6 +100,35 @@ TEST_F(FtpDownloadOfAFlakyServer, AFetchThatFailsIsTriedAgain) {
   EXPECT_EQ(readFile(local / "rates.zip"), "PK-rates");
 }
 
+/// A server that sends every file slowly.
+struct FtpDownloadOfASlowServer : FtpDownloadTest {
+  FtpDownloadOfASlowServer() : FtpDownloadTest({"--trickle", "40000"}) {}
+};
+
+// The server tells no size in text mode, as servers may: the bar is full once bytes come, and then creeps.
+TEST_F(FtpDownloadOfASlowServer, AFileOfUntoldSizeShowsAFullBarAndThenTheCreepingReleaseOfTheServer) {
+  writeFile(root / "routes.txt", std::string(80'000, 'r'));
+  FtpDownload request = download("*.txt");
+  request.silent = false;
+  ASSERT_TRUE(comftpdownload(desk.session, request));
+  EXPECT_EQ(readFile(local / "routes.txt").size(), 80'000u);
+
+  const std::vector<std::string>& steps = desk.prompts.progressSteps;
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "Releasing Server ... ( This may take a few moments ) ..."),
+            steps.end());
+  EXPECT_TRUE(std::none_of(steps.begin(), steps.end(), [](const std::string& step) {
+    return step.starts_with("Downloading file *.txt ...   (");
+  })) << "no bytes of an untold size";
+
+  // The set-up ends at 100, the fetch starts from 0: then the full bar, then the creeping one.
+  std::vector<Decimal> bars;
+  for (const auto& [bar, value] : desk.prompts.progressBars) bars.push_back(value);
+  ASSERT_GE(bars.size(), 8u);
+  EXPECT_THAT(std::vector(bars.begin(), bars.begin() + 7), testing::ElementsAre(0, 30, 40, 75, 100, 0, 100));
+  EXPECT_NE(std::find_if(bars.begin() + 7, bars.end(), [](Decimal bar) { return bar < 100; }), bars.end());
+  EXPECT_EQ(bars.back(), 100);
+}
+
 TEST_F(FtpDownloadTest, TheUpdateCheckFetchesOnlyANewerCopy) {
   writeFile(root / "rvde.zip", "PK-new");
   FtpDownload request = download("rvde.zip");

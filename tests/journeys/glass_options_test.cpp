@@ -49,6 +49,8 @@ TEST_F(GlassJourney, AnIguCannotBeLeftWithoutItsThickness) {
   const Row line = enterWindow("IGU", "24", "36");
   user.press(Key::F3);
   EXPECT_EQ(user.focused(), kThickness);
+  const User::Area list = user.areaOf(kThickness);
+  EXPECT_EQ(list.right - list.left + 1, 100);
   user.press(Key::Tab);
   user.answer("Overall Thickness");
   EXPECT_EQ(user.focused(), kThickness);

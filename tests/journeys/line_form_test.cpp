@@ -105,6 +105,20 @@ TEST_F(LineEntry, AModelAndAStockSizeArePickedInsteadOfTyped) {
   user.shot("line_form_door");
 }
 
+TEST_F(LineEntry, TheLineListsModelAndSizeHaveTheirOwnWidthsAndThePlantTakesTheRest) {
+  open();
+  enterWindow("3121", "48", "36");
+  for (const auto& [heading, pixels] : {std::pair{"Model", 69}, {"Mfg Size or Desc", 115}}) {
+    const auto [left, right] = user.cellEdges("Lines", 0, heading);
+    EXPECT_EQ(right - left + 1, pixels) << heading;
+  }
+  // The colour, line number and quantity would not show in their 16 and 24 pixels.
+  for (const char* heading : {"Ln#", "Clr", "Qty"})
+    EXPECT_TRUE(user.showsWhole("Lines", 0, heading)) << heading;
+  const auto [plantLeft, plantRight] = user.cellEdges("Lines", 0, "Mfg");
+  EXPECT_GT(plantRight - plantLeft + 1, 24);
+}
+
 TEST_F(LineEntry, LinesAreCopiedMovedAndDeletedAndStayNumbered) {
   open();
   enterWindow("3121", "48", "36");
@@ -397,6 +411,12 @@ TEST_F(PlantLineEntry, OnABatchedOrderOnlyTheLocationChanges) {
   EXPECT_EQ(line[fqty], 1);
   EXPECT_EQ(line[flocation], "DEN");
   EXPECT_THAT(log(), Not(HasSubstr("Changed color")));
+
+  // The batched lines hold their options, not the order: [F5] still saves it and takes it back in hand.
+  user.press(Key::F5);
+  EXPECT_FALSE(order.state().geditmode);
+  user.press(Key::F5);
+  EXPECT_TRUE(order.state().geditmode);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "journeys/line_form_journey.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/text.h"
+#include "schema/size_tables.h"
 
 namespace rvde {
 namespace {
@@ -168,6 +169,22 @@ TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   user.press(Key::F5);
   EXPECT_EQ(desk.tables().lines().stored(line).value()[fbaydegree], 45);
   EXPECT_EQ(storedUnit(line, 3)[fversize], Decimal(45.08));
+}
+
+TEST_F(UnitsJourney, AStandardBayOfAnAngleTheSeriesDoesNotMakeLeavesTheAngleListItsOwnRows) {
+  Table& standards = desk.changeReference(rvbayworks::table);
+  for (Row standard : standards.rows()) {
+    if (trim(standard[rvbayworks::fprodcode]) == "QARNBAY") standard.set(rvbayworks::fdegree, "30");
+  }
+  open();
+  const Row line = enterUnits("3BAY", "96", "48");
+  user.click("optStandardConfig");
+  user.pickRow("", 0);
+  user.click("Accept");
+  user.answer("Bay Design Pending");
+  EXPECT_EQ(line[fbaydegree], 30);
+  EXPECT_EQ(user.rows("optFbaydegree"), (forms::TextRows{{"45", ""}}));
+  EXPECT_EQ(user.text("optFbaydegree"), "45") << "as leaving the list will store it";
 }
 
 TEST_F(UnitsJourney, ABayShowsTheAngleItWillTakeBeforeItHasOneAndItsTextFollowsTheStandardBayTaken) {

@@ -5,6 +5,7 @@
 
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
+#include "session/work_in_hand.h"
 #include "support/failing_writes.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -91,6 +92,18 @@ TEST_F(PlantAssignmentScreen, AnOrderMovedToCorvaneIsSavedAndThenPosted) {
   EXPECT_EQ(user.text("Manufacturing Plant"), "CRV");
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PlantAssignmentScreen, TheScreenLeavesTheFormsBehindItWorkingAndOpensOnlyOnce) {
+  start();
+  const std::string caption = user.frontForm();
+  EXPECT_FALSE(user.form().isModal());
+  // A second opening while it is open, as from the lookup behind it, leaves the one screen in front.
+  assignmanufacturing(desk.tables(OrderKind::WorkOrder));
+  EXPECT_EQ(user.frontForm(), caption);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(desk.session.work().assigningPlants);
 }
 
 TEST_F(PlantAssignmentScreen, AnAddMullOffItsFullQuantityIsTakenForBatchedLikeAnyLine) {

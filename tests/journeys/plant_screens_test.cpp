@@ -52,10 +52,18 @@ TEST_F(PlantScreens, TheStatusViewShowsUnitsPricesAndShipping) {
   EXPECT_THAT(user.text("Status"), testing::HasSubstr("COMPL"));
   // Each heading stands over its column of a unit's row: the line right-justified in 3, the model in 10, the
   // colour, the size right-justified in 15, the options in 40 and the status.
-  const std::string headings = user.text("Status Headings");
-  for (const auto& [heading, column] : std::vector<std::pair<std::string, size_t>>{
-           {"Ln", 1}, {"Model", 4}, {"Clr", 15}, {"Size", 29}, {"Options", 34}, {"Status", 75}})
-    EXPECT_EQ(headings.find(heading), column) << heading << " in \"" << headings << "\"";
+  // Six labels of their own, left to right.
+  int left = -1;
+  for (const char* heading : {"  Ln  ", "  Model  ", "  Clr  ", "  Size  ", "  Options  ", "  Status  "}) {
+    const std::string name = "Status Heading " + trim(heading);
+    EXPECT_EQ(user.text(name), heading);
+    EXPECT_GT(user.areaOf(name).left, left) << name;
+    left = user.areaOf(name).left;
+  }
+  // The colour begins 19 characters before the options, and the options 41 before the status.
+  const int colour = user.areaOf("Status Heading Clr").left;
+  const int options = user.areaOf("Status Heading Options").left;
+  EXPECT_NEAR(left - options, (options - colour) * 41 / 19, 2);
   const std::string status = user.text("Status");
   const size_t unitRow = status.rfind('\n', status.find("COMPL")) + 1;
   EXPECT_EQ(status.find("COMPL") - unitRow, 75u) << status;

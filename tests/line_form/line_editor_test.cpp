@@ -6,6 +6,7 @@
 #include "packages/lite_coatings.h"
 #include "schema/glass_tables.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "session/last_chosen.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
@@ -208,6 +209,11 @@ TEST(LineCommands, ADoubleClickedLineIsOfferedItsTwinInTheOtherSeries) {
     SCOPED_TRACE(entry.model);
     EditorDesk desk;
     Row line = desk.addLine(desk.order, {entry.model, 48, 36});
+    // The mull letter changes on a mull, with its units or before they are made.
+    if (isMulled(line)) {
+      for (int unit = 0; unit < 2; ++unit) desk.addUnit(desk.order, line, {"3010", 24, 36});
+      line.set(fnumunits, 2);
+    }
     desk.editor.open();
     for (const auto& [field, value] : entry.set) line.set(field, value);
     desk.prompts.answers = {Answer::No};
@@ -377,6 +383,28 @@ TEST(LineSaving, AStaffUserIsKeptToViewModeOnlyOnAWorkOrderAtPriorityTwoOrLess) 
     editOrSave(desk.editor);
     EXPECT_EQ(desk.order.state().geditmode, editable);
   }
+}
+
+TEST(LineSaving, ABatchedPlantOrderIsStillTakenIntoEditModeAndSaved) {
+  PlantDesk desk;
+  desk.addBatchedLine();
+  desk.save(desk.order);
+  desk.order.state().gsomearebatched = true;
+  desk.order.state().geditmode = false;
+  desk.editor.open();
+  desk.prompts.messages.clear();
+  editOrSave(desk.editor);
+  EXPECT_TRUE(desk.editor.isEditing());
+  EXPECT_TRUE(desk.isLockedToOthers());
+  EXPECT_THAT(desk.prompts.titles(), testing::Not(testing::Contains(" Sorry!")));
+
+  desk.enter(entry::kLocation, "DEN");
+  editOrSave(desk.editor);
+  EXPECT_FALSE(desk.order.state().geditmode);
+  EXPECT_FALSE(desk.isLockedToOthers());
+  Workstation other = desk.another();
+  EXPECT_EQ(trim((*other.openOrder(OrderKind::WorkOrder, desk.order.number()).lines().first())[flocation]),
+            "DEN");
 }
 
 TEST(CurrentLine, AnAccessoryInHandKeepsTheWindowsLocationAndLogsTheWindowsSerialNumber) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "option_controls/captions.h"
 #include "option_controls/frame/accessory_list.h"
 #include "option_controls/frame/flange_and_fin.h"
 #include "option_controls/frame/foam_and_stiffener.h"
@@ -140,6 +141,21 @@ TEST_F(FlangeAndTrim, ALongCountOfJambPiecesSurvivesItsBox) {
   desk.order.state().gsomearebatched = true;
   box.control().key(box, PromptKey::F2);
   EXPECT_GT(line[fvcbqty], 0);
+}
+
+TEST_F(FlangeAndTrim, ThePromptedJambExtensionRowEndsWithAMarkerLineAtItsPiecesBox) {
+  Table& models = desk.changeReference(kxwin::table);
+  models.find(kxwin::FMODELNO, padRight("3121", 15))->set(kxwin::fvcb.emsk, "PROMPT");
+  desk.enter({"3121", 36, 48});
+  std::vector<std::string> names;
+  for (const auto& prompt : desk.form.linePage().prompts()) names.push_back(prompt->name());
+  const auto list = std::ranges::find(names, "optFvcb");
+  ASSERT_NE(list, names.end());
+  EXPECT_THAT(std::vector(list, list + 4), ElementsAre("optFvcb", "lblFvcbqty", "optFvcbqty", "lneFvcbqty"));
+  const Prompt& marker = *desk.form.linePage().find("lneFvcbqty");
+  EXPECT_EQ(&marker.control(), &actionline);
+  EXPECT_EQ(marker.look.place, Place::Beside);
+  EXPECT_FALSE(marker.takesEntry());
 }
 
 TEST_F(FlangeAndTrim, ANoneOnlyAccessoryListIsEnabledOnANewPageUntilTheModeSwitches) {

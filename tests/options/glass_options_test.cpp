@@ -560,6 +560,20 @@ TEST_F(GlassOptions, TemperingAValtisUnitThickEnoughLeavesItsThicknessAlone) {
   EXPECT_EQ(line[fgloa1], 0.875);
 }
 
+TEST_F(GlassOptions, AnIguChoosesItsThicknessInAWideListAndAnotherIgModelTypesItInANarrowBox) {
+  enter({"IGU", 24, 36}, "");
+  EXPECT_EQ(&desk.prompt(kThickness).control(), &lstfgloa);
+  EXPECT_EQ(desk.prompt(kThickness).look.pixels, 100);
+
+  Table& models = desk.changeReference(kxwin::table);
+  Row model = models.find(kxwin::FMODELNO, "IGU")->copy();
+  model.set(kxwin::fmodelno, "IGLITE");
+  models.append(model);
+  enter({"IGLITE", 24, 36}, "");
+  EXPECT_EQ(&desk.prompt(kThickness).control(), &txtfgloa);
+  EXPECT_EQ(desk.prompt(kThickness).look.pixels, 60);
+}
+
 TEST_F(GlassOptions, ATypedThicknessIsHeldToWhatCanBeBuilt) {
   struct Case {
     const char* package;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "option_controls/entry_controls.h"
 #include "option_controls/sizes/special_lite_number.h"
 #include "orders/line_units.h"
 #include "orders/mull_gap_adjustment.h"
@@ -32,6 +33,20 @@ TEST(Units, ProductionCountsFramesAndUnits) {
   EXPECT_EQ(std::vector({bow[favailbat2], bow[favailschd], bow[favailinv]}), std::vector({8, 8, 2}));
   const Row tbar = lineWithUnits(desk, {"3421T", 60, 60, 2}, 3);
   EXPECT_EQ(std::vector({tbar[favailbat2], tbar[favailschd], tbar[favailinv]}), std::vector({2, 2, 2}));
+}
+
+TEST(Units, AMullOfMoreUnitsThanItsListOffersShowsNoCountAndKeepsItsUnits) {
+  OptionDesk desk;
+  Row mull = desk.addLine(desk.order, {"N7MULL", 150, 48});
+  for (int unit = 0; unit < 5; ++unit) desk.addUnit(desk.order, mull, {"3010", 30, 48});
+  mull.set(fnumunits, 5);
+  desk.show(mull);
+  Prompt& list = desk.form.entries().add(std::string(entry::kUnits), lstfnumunits);
+  EXPECT_THAT(desk.captionsOf(entry::kUnits), testing::ElementsAre("2", "3", "4"));
+  EXPECT_EQ(list.chosen(), nullptr);
+  desk.click(entry::kUnits);
+  EXPECT_EQ(mull[fnumunits], 5);
+  EXPECT_EQ(desk.order.unitsOf(mull).count(), 5);
 }
 
 TEST(Units, ASeriesRefusesTheModelsOfOthers) {

@@ -65,6 +65,13 @@ TEST_F(SeriesConversion, ModelsAnswerToTheirCounterparts) {
   for (const auto& [model, isMull, counterpart] : kCases) {
     EXPECT_EQ(seriesCounterpart(model, isMull), counterpart) << model;
   }
+  // A combination not yet divided converts as a mull, not as the picture window of the other series.
+  Row mull = window("N010");
+  mull.set(fwindows, 9);
+  mull.set(fnumunits, 0);
+  EXPECT_EQ(seriesCounterpartOf(mull), "O010");
+  mull.set(fnumunits, 2);
+  EXPECT_EQ(seriesCounterpartOf(mull), "O010");
 }
 
 TEST_F(SeriesConversion, FinsAndTrimOfOneSeriesDoNotGoOverAndEachLineIsPricedAgain) {

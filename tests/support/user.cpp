@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
@@ -272,6 +274,20 @@ void User::clickLabel(std::string_view text, Click how) {
 void User::clickBackground(Click click) {
   state_->expectNoMessage();
   state_->sendClick(form().body().view().widget(), {4, 4}, click);
+}
+
+void User::turnWheel(std::string_view name, int notches) {
+  state_->expectNoMessage();
+  QWidget* over = &control(name).view().widget();
+  while (over && !qobject_cast<QAbstractScrollArea*>(over)) over = over->parentWidget();
+  if (!over) state_->fail("\"" + std::string(name) + "\" stands in nothing that scrolls.");
+  QWidget& viewport = *static_cast<QAbstractScrollArea*>(over)->viewport();
+  const QPointF middle(viewport.width() / 2.0, viewport.height() / 2.0);
+  QWheelEvent turn(middle, viewport.mapToGlobal(middle), {}, {0, -120 * notches}, Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&viewport, &turn);
+  if (state_->program) state_->program->resume();
+  state_->desktop.repaint();
 }
 
 void User::check(std::string_view name, bool checked) {

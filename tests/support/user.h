@@ -67,6 +67,10 @@ class User {
   void clickLabel(std::string_view text, forms::Click click = forms::Click::Left);
   void clickBackground(forms::Click click);
 
+  /// Turns the mouse wheel over a control by so many notches, towards the user for notches above 0, which
+  /// moves the view it stands in down.
+  void turnWheel(std::string_view control, int notches);
+
   /// Clicks a check box unless it is already so.
   void check(std::string_view control, bool checked = true);
 

@@ -35,15 +35,14 @@ void offerCounts(Prompt& list) {
     list.choices.push_back({std::to_string(count), std::to_string(count)});
 
   if (line[fnumunits] <= 0 || list.choices.size() == 1) return list.selectAt(0);
-  const std::string stored = std::to_string(line[fnumunits]);
-  // Mends: a stored count that the list does not offer would leave it showing none, and leaving the list
-  // would then make the line's units anew to no count at all.
-  if (!list.offers(stored)) list.choices.push_back({stored, stored});
-  list.select(stored);
+  // A count that the list does not offer, as a mull of five units has, leaves no row chosen.
+  list.select(std::to_string(line[fnumunits]));
 }
 
 int chosenCount(const LineWorkspace& form) {
   const Prompt* list = form.entries().find(entry::kUnits);
+  // Mends: a list without a row chosen reads as no count at all, and leaving it would rebuild the line to
+  // no units, losing every unit's sizes and options; the line's own count stands for it instead.
   return list != nullptr && list->chosen() ? val(list->value()).toInt() : form.line()[fnumunits];
 }
 

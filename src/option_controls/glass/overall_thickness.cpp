@@ -160,6 +160,7 @@ const OptionControl lstfgloa{
     .leave = leaveThickness,
     .dropsOnFocus = false,
     .arrowsMoveFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 const OptionControl txtfgloa{

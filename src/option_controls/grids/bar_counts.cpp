@@ -74,6 +74,7 @@ const OptionControl condownacross{
     .show = showCount,
     .update = updatedownacross,
     .typed = refuseOrUpdate,
+    .scroll = PageScroll::BarCounts,
 };
 
 }  // namespace

@@ -101,6 +101,7 @@ const OptionControl txtgridnotch{
     .kind = PromptKind::TextBox,
     .whenBatched = WhenBatched::ShowAsAtFocus,
     .update = updategridnotch,
+    .scroll = PageScroll::Lists,
 };
 
 void removeBoxesAfter(OptionPage& page, const Direction& direction, int lastBar) {

@@ -168,6 +168,7 @@ const OptionControl lstfsashgrid{
     .show = showPlacement,
     .update = updatesashgrid,
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 const OptionControl txtfgridhght{

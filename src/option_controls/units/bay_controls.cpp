@@ -15,14 +15,6 @@
 namespace rvde {
 namespace {
 
-/// A standard bay may have an angle that the list lacks, and a list without a row would store 0 when left.
-void showAngle(Prompt& list) {
-  if (list.line()[fbaydegree] <= 0) return;
-  const std::string angle = std::to_string(list.line()[fbaydegree]);
-  if (!list.offers(angle)) list.choices.push_back({angle, angle});
-  list.select(angle);
-}
-
 /// A standard bay without a jamb or an angle leaves the line its own.
 void takeStandardBay(Prompt& button, const CurrentLine& chosen) {
   Row& line = button.line();
@@ -30,8 +22,9 @@ void takeStandardBay(Prompt& button, const CurrentLine& chosen) {
   if (chosen.gbayjamb > 0) line.set(fbayjamb, chosen.gbayjamb);
   if (chosen.gbaydegree > 0) line.set(fbaydegree, chosen.gbaydegree);
   line.set(fstandard, true);
-  button.page().init({"optFproject", "optFbayjamb"});
-  if (Prompt* angle = button.page().find("optFbaydegree")) showAngle(*angle);
+  // The angle list keeps its own rows: an angle of the standard bay that the series does not make is shown
+  // as the one that leaving the list stores.
+  button.page().init({"optFproject", "optFbayjamb", "optFbaydegree"});
   button.form().reprice();
   // The focus stays on the button, and the option text must not go on telling of the bay as it was.
   button.form().showoptiontext();

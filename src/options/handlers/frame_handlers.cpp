@@ -108,8 +108,8 @@ void do_fvcb(PageBuild& build, Row& record) {
 
   addPrompt(build, kJambExtension);
   build.page.addLabel("lblFvcbqty", "13' Pcs:");
-  // Pages draw no rules between their prompts, so the pieces box has no separator line beside it.
   build.page.add("optFvcbqty", txtfvcbqty, {.width = 4});
+  build.page.add("lneFvcbqty", actionline);
 }
 
 void do_fsflange(PageBuild& build, Row& record) {

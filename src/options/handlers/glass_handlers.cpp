@@ -225,7 +225,11 @@ void do_fgloa_object(PageBuild& build, Row& record) {
     caption.look.bold = true;
     caption.look.italic = true;
   }
-  build.page.add(std::string(kThickness), isIgu(record) ? lstfgloa : txtfgloa);
+  if (isIgu(record)) {
+    build.page.add(std::string(kThickness), lstfgloa, {.pixels = 100});
+  } else {
+    build.page.add(std::string(kThickness), txtfgloa, {.pixels = 60});
+  }
 }
 
 void do_ffrost(PageBuild& build, Row& record) {

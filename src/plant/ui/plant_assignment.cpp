@@ -10,6 +10,7 @@
 #include "plant/ui/batch_cancelling.h"
 #include "plant/ui/work_order_listing.h"
 #include "platform/base/number_text.h"
+#include "platform/base/on_leaving.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -22,6 +23,7 @@
 #include "session/open_order.h"
 #include "session/order_tables.h"
 #include "session/session.h"
+#include "session/work_in_hand.h"
 
 namespace rvde {
 namespace {
@@ -548,7 +550,13 @@ void assignmanufacturing(const OrderTables& tables) {
   const Session& session = tables.session();
   if (!session.database().gplantdatabase || session.login().gauthority != "SUPER" || tables.isQuotes())
     return;
-  PlantAssignmentForm(tables).run();
+  WorkInHand& work = session.work();
+  // Mends: the screen leaves the lookup behind it working, and a second screen over the same buffered header
+  // rows would discard the first one's unsaved plant, route and shipping changes when it quits.
+  if (work.assigningPlants) return;
+  work.assigningPlants = true;
+  const OnLeaving closed([&work] { work.assigningPlants = false; });
+  PlantAssignmentForm(tables).runBeside();
 }
 
 }  // namespace rvde

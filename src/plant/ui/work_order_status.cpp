@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "costing/stock_screens.h"
 #include "geometry/size_notation.h"
 #include "plant/work_order_status.h"
@@ -101,11 +103,7 @@ class WorkOrderStatusView : public Form {
         "\r", "\r\n"));
     fillGrids();
     prompts.clearNotice();
-    // Over the columns of a unit's row: the line, model, colour, size, options and status.
-    columnHeadings_.fixedPitch().named("Status Headings");
-    columnHeadings_.setText(
-        fmt::format("{:>3} {:<10} {:<3}{:>15} {:<40} {}", "Ln", "Model", "Clr", "Size", "Options", "Status"));
-    pages_.addPage("General", Column{columnHeadings_, status_});
+    pages_.addPage("General", Column{columnHeadings(), status_});
     pages_.addPage("Pricing",
                    Column{"Windows", windows_, "Miscellaneous Items", pricedItems_,
                           Fields{{"Total Price for Order (Not including freight, boxing or tax)", total_}}});
@@ -125,6 +123,34 @@ class WorkOrderStatusView : public Form {
   }
 
  private:
+  /// Six labels over the columns of a unit's row: the line right-justified in 3, the model in 10, the
+  /// colour, the size in 15, the options in 40 and the status. Each word stands over the character of the
+  /// row's letters given here, unless the label before it reaches that far.
+  Element columnHeadings() {
+    static constexpr std::pair<const char*, int> kHeadings[] = {{"  Ln  ", 1},       {"  Model  ", 4},
+                                                                {"  Clr  ", 15},     {"  Size  ", 18},
+                                                                {"  Options  ", 34}, {"  Status  ", 75}};
+    // The row's letters stand this far from the left edge of their box.
+    constexpr int kInset = 5;
+    Label letters;
+    letters.fixedPitch();
+    std::vector<Element> places;
+    int reached = 0;
+    int height = 0;
+    for (size_t index = 0; index < std::size(kHeadings); ++index) {
+      const auto& [text, column] = kHeadings[index];
+      Label& heading = headings_[index];
+      heading.named("Status Heading " + trim(text)).setText(text);
+      const int wordAt = kInset + letters.widthOf(std::string(column, ' ')) - heading.widthOf("  ");
+      const int left = std::max(reached, wordAt);
+      const int width = heading.widthOf(text) + 2;
+      height = heading.letterHeight() + 4;
+      places.push_back(At{left, 0, width, height, heading});
+      reached = left + width;
+    }
+    return Placed(reached, height, std::move(places));
+  }
+
   void showHeader() {
     const Row& header = order_.header();
     for (TextBox* box : {&dealer_, &jobName_, &required_, &distributor_, &route_, &shipDate_})
@@ -220,7 +246,7 @@ class WorkOrderStatusView : public Form {
   Label shipLabel_;
   TextBox shipDate_;
   Tabs pages_;
-  Label columnHeadings_;
+  std::array<Label, 6> headings_;
   MemoBox status_;
   DataGrid windows_;
   DataGrid pricedItems_;

@@ -37,6 +37,14 @@ void Panel::scrollBy(int pixels) {
   view().scrollAreaBy(pixels);
 }
 
+int Panel::scrollTop() {
+  return view().scrollAreaTop();
+}
+
+void Panel::scrollTo(int top) {
+  view().scrollAreaBy(top - scrollTop());
+}
+
 void Panel::removeContent() {
   if (isEmpty()) return;
   Arranger(*this).setContentAside();

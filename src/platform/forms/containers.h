@@ -42,6 +42,20 @@ class Panel : public Chained<Panel> {
   Panel& spacing(int pixels) { return show(spacing_, std::optional<int>(pixels)); }
   std::optional<int> margin() const { return margin_; }
   std::optional<int> spacing() const { return spacing_; }
+  /// Where the view of the `Scroll` that it stands in begins on its sheet, in pixels, and moves it there as
+  /// far as the sheet goes.
+  int scrollTop();
+  void scrollTo(int top);
+
+  /// The user moved the `Scroll` that it stands in, with the wheel or its bar; it fires once the view has
+  /// moved. A scroll made in code fires nothing.
+  Panel& onScroll(Action handler) {
+    onScroll_ = std::move(handler);
+    return *this;
+  }
+
+  /// For its view.
+  void userScrolled() { fire(onScroll_); }
 
   bool isEmpty() const { return children().empty(); }
 
@@ -67,6 +81,7 @@ class Panel : public Chained<Panel> {
   std::vector<std::shared_ptr<Control>> made_;
   std::vector<std::shared_ptr<Control>> placed_;
   std::vector<Retired> retiredControls_;
+  Action onScroll_;
 };
 
 /// Pages of which one is in view. Ctrl+Tab and Ctrl+PageDown turn them, and with Shift or PageUp turn back;

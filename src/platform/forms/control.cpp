@@ -80,6 +80,10 @@ void Control::refresh() {
   for (Control* child : children_) child->refresh();
 }
 
+int Control::topInScroll() {
+  return view().topInScrollArea();
+}
+
 Form* Control::form() const {
   return parent_ ? parent_->form() : rootOf_;
 }

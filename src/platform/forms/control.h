@@ -62,7 +62,12 @@ struct Look {
 
   /// In characters. With 0 the control takes the room it is given.
   int width = 0;
+
+  /// Exactly so many pixels wide, frame and all, in place of `width`.
+  int pixels = 0;
   std::string tooltip;
+
+  bool isSized() const { return width > 0 || pixels > 0; }
 };
 
 /// Any control. The setters, which chain, are those of `Chained` below.
@@ -107,6 +112,12 @@ class Control {
 
   /// Reads the bindings of this control and of all in it again.
   virtual void refresh();
+
+  /// In pixels: where its top lies on the sheet that the `Scroll` it stands in moves; 0 outside one.
+  int topInScroll();
+
+  bool scrollsOnArrival() const { return scrollsOnArrival_; }
+  void setScrollsOnArrival(bool on) { scrollsOnArrival_ = on; }
 
   /// Nothing until it is placed.
   Form* form() const;
@@ -187,6 +198,7 @@ class Control {
   bool enabled_ = true;
   bool visible_ = true;
   bool readOnly_ = false;
+  bool scrollsOnArrival_ = true;
   bool retired_ = false;
   int runningHandlers_ = 0;
   Action onFocusGained_;
@@ -207,6 +219,10 @@ class Chained : public Base {
   /// Whether Tab stops here. A click reaches it either way.
   Self& tabStop(bool on) { return assign(this->tabStop_, on); }
 
+  /// Whether the user's moving the focus here brings it into view. A screen that scrolls by a rule of its
+  /// own turns this off, and scrolls in the focus event.
+  Self& scrollsOnArrival(bool on) { return this->setScrollsOnArrival(on), self(); }
+
   /// What a journey calls a control that has no caption.
   Self& named(std::string name) { return assign(this->name_, std::move(name)); }
 
@@ -219,6 +235,7 @@ class Chained : public Base {
   Self& bold(bool on = true) { return restyle(this->look_.bold, on); }
   Self& align(Align side) { return restyle(this->look_.align, side); }
   Self& width(int characters) { return restyle(this->look_.width, characters); }
+  Self& pixelsWide(int pixels) { return restyle(this->look_.pixels, pixels); }
   Self& tooltip(std::string text) { return restyle(this->look_.tooltip, std::move(text)); }
 
   Self& onFocusGained(Action handler) { return assign(this->onFocusGained_, std::move(handler)); }

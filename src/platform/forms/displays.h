@@ -126,6 +126,13 @@ class Canvas : public Chained<Canvas> {
   int side_ = 0;
 };
 
+/// A line of one pixel that marks a place beside the controls of a row: upright, as tall as a box.
+class Rule : public Chained<Rule> {
+ protected:
+  std::unique_ptr<View> makeView() override;
+  bool takesFocus() const override { return false; }
+};
+
 class ProgressBar : public Chained<ProgressBar> {
  public:
   /// Paints at once, since the work it reports keeps the event loop waiting.

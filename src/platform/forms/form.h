@@ -140,6 +140,9 @@ class Form {
   void staysOnTop() { onTop_ = true; }
   bool isOnTop() const { return onTop_; }
 
+  /// Whether it is open by `run`, which holds the forms behind it.
+  bool isModal() const { return modal_; }
+
   /// A window of its own that never takes the keyboard from the window behind it, as one that only tells the
   /// user to wait.
   void withoutKeyboard() { takesKeyboard_ = false; }

@@ -79,7 +79,11 @@ std::string ListBox::text(int column) const {
 std::vector<RowBrowser::Heading> ListBox::headings() const {
   std::vector<Heading> headings;
   for (const ListColumn& column : columns_) {
-    headings.push_back({column.heading, column.width, column.align, column.tooltip});
+    headings.push_back({.text = column.heading,
+                        .width = column.width,
+                        .align = column.align,
+                        .tooltip = column.tooltip,
+                        .pixels = column.pixels});
   }
   return headings;
 }

@@ -53,6 +53,12 @@ class RowBrowser : public Control {
 
     /// Drawn in the middle of the heading in place of its text; one that cannot be read leaves the text.
     std::filesystem::path picture;
+
+    /// Exactly so many pixels, in place of `width`, whatever the room and the heading's words.
+    int pixels = 0;
+
+    /// Takes a share of what room is left.
+    bool isOpen() const { return width == 0 && pixels == 0; }
   };
   struct Cell {
     std::string text;
@@ -122,6 +128,9 @@ struct ListColumn {
   int width = 0;
   Align align = Align::Left;
   std::string tooltip;
+
+  /// Exactly so many pixels, in place of `width`.
+  int pixels = 0;
 };
 
 /// A list of texts that is always open. Typing finds a row by its first column.

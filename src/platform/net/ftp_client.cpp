@@ -44,10 +44,12 @@ std::vector<std::string> linesOf(std::string_view text) {
 /// Passes on each new whole percent of a download.
 struct PercentShown {
   const FtpSession::Percent& tell;
+  const FtpSession::Steps* step = nullptr;
   int last = -1;
 
   void show(curl_off_t total, curl_off_t now) {
-    if (total <= 0) return;
+    if (step != nullptr && *step) (*step)(now, std::max<curl_off_t>(total, 0));
+    if (total <= 0 || !tell) return;
     const int percent = static_cast<int>(std::min<curl_off_t>(100, now * 100 / total));
     if (percent != last) tell(percent, now, total);
     last = percent;
@@ -245,7 +247,7 @@ std::int64_t FtpSession::put(const std::filesystem::path& local, std::string_vie
 }
 
 std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path& local, TransferMode mode,
-                             const Percent& progress) {
+                             const Percent& progress, const Steps& steps) {
   const std::string url = connection_->fileUrl(name);
   std::filesystem::path partial = local;
   partial += ".partial";
@@ -262,8 +264,8 @@ std::int64_t FtpSession::get(std::string_view name, const std::filesystem::path&
     CURL* curl = connection_->start(url);
     connection_->transfer.writeInto(file.file, kMostFileBytes);
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, mode == TransferMode::Text ? 1L : 0L);
-    PercentShown shown{progress};
-    if (progress) {
+    PercentShown shown{progress, &steps};
+    if (progress || steps) {
       curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &PercentShown::received);
       curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &shown);
       curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

@@ -48,6 +48,10 @@ class FtpSession {
   /// grows, where the size of the file is known.
   using Percent = std::function<void(int percent, std::int64_t bytes, std::int64_t size)>;
 
+  /// Told at every step of a fetch while it runs, whether bytes came or not, the bytes received so far and
+  /// the file's size; a size of 0 where the server does not tell it.
+  using Steps = std::function<void(std::int64_t bytes, std::int64_t size)>;
+
   /// Answers the bytes sent. A server that hangs up or runs out of room in the middle of the file may keep
   /// what it had, and whoever collects files there would take it for whole: a store that fails once bytes
   /// went takes the file off again as far as the server still lets it, before it throws.
@@ -58,7 +62,7 @@ class FtpSession {
   /// server says how large the file is. A file that runs past 256 MiB, far more than any that the program
   /// fetches, is a server that does not stop: it is given up on, and nothing of it is kept.
   std::int64_t get(std::string_view name, const std::filesystem::path& local, TransferMode mode,
-                   const Percent& progress = {});
+                   const Percent& progress = {}, const Steps& steps = {});
 
   /// When the file last changed, in UTC; nothing where the server does not say.
   std::optional<DateTime> modified(std::string_view name);

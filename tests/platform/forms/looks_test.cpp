@@ -64,6 +64,67 @@ TEST(Looks, AKeyAloneOnTheFirstLineOfACaptionStandsOverTheWords) {
   form.close();
 }
 
+TEST(Looks, WidthsInPixelsAreDrawnToThePixelAndARuleStandsBesideItsBox) {
+  User user;
+  Form form("Pixels");
+  TextBox pieces;
+  pieces.named("Pieces").pixelsWide(60);
+  Rule rule;
+  rule.named("Rule");
+  ListBox list;
+  list.named("Lines").lines(3).columns(
+      {{.heading = "Ln#", .pixels = 24}, {.heading = "Model", .pixels = 69}, {.heading = "Mfg"}});
+  list.setRows({{"1", "3121", "KTR"}});
+  form.layOut(Column{Across{pieces, rule, Space{}}, Width(400, list)});
+  user.open(form);
+  const User::Area box = user.areaOf("Pieces");
+  const User::Area line = user.areaOf("Rule");
+  EXPECT_EQ(box.right - box.left + 1, 60);
+  EXPECT_EQ(line.right - line.left + 1, 1);
+  EXPECT_GT(line.left, box.right);
+  EXPECT_EQ(line.bottom - line.top, box.bottom - box.top);
+  for (const auto& [heading, pixels] : {std::pair{"Ln#", 24}, {"Model", 69}}) {
+    const auto [left, right] = user.cellEdges("Lines", 0, heading);
+    EXPECT_EQ(right - left + 1, pixels) << heading;
+  }
+  const auto [left, right] = user.cellEdges("Lines", 0, "Mfg");
+  EXPECT_GT(right - left + 1, 200) << "the column without a width takes the rest";
+  form.close();
+}
+
+TEST(Looks, AControlThatScrollsByItsOwnRuleIsNotBroughtIntoViewAndTheUsersScrollingIsAnEvent) {
+  User user;
+  Form form("Scrolling");
+  Panel sheet;
+  std::vector<std::unique_ptr<TextBox>> boxes;
+  for (int box = 0; box < 80; ++box) {
+    boxes.push_back(std::make_unique<TextBox>());
+    boxes.back()->named("Box " + std::to_string(box));
+    sheet.add(Element(*boxes.back()));
+  }
+  boxes[41]->scrollsOnArrival(false);
+  form.layOut(Column{Scroll(Element(sheet))});
+  user.open(form);
+  boxes[40]->enter();
+  user.areaOf("Box 40");
+  const int afterTheUsual = sheet.scrollTop();
+  EXPECT_GT(afterTheUsual, 0) << "an ordinary box is brought into view";
+  user.press(Key::Tab);
+  EXPECT_EQ(user.focused(), "Box 41");
+  user.areaOf("Box 41");
+  EXPECT_EQ(sheet.scrollTop(), afterTheUsual);
+  EXPECT_GT(boxes[41]->topInScroll(), boxes[40]->topInScroll());
+  int scrolled = 0;
+  sheet.onScroll([&] { scrolled = sheet.scrollTop(); });
+  sheet.scrollTo(boxes[41]->topInScroll());
+  EXPECT_EQ(sheet.scrollTop(), boxes[41]->topInScroll());
+  EXPECT_EQ(scrolled, 0) << "a scroll made in code is no event";
+  user.turnWheel("Box 41", 1);
+  EXPECT_GT(sheet.scrollTop(), boxes[41]->topInScroll());
+  EXPECT_EQ(scrolled, sheet.scrollTop()) << "the event comes once the view has moved";
+  form.close();
+}
+
 TEST(Looks, AFaceThatTheComputerLacksGivesWayToItsMetricTwin) {
   User user;
   const auto widthIn = [](std::string face) {

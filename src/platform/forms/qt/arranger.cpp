@@ -1,8 +1,10 @@
 #include "platform/forms/qt/arranger.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 
+#include "platform/forms/desktop.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qt/panel_views.h"
 #include "platform/forms/qt/theme.h"
@@ -190,7 +192,7 @@ Arranger::Built Arranger::place(const Element& element) {
   View& view = element.control->view();
   view.prepareToPlace();
   Growth growth = view.growth();
-  if (element.control->look().width > 0) growth.across = Sideways::Fixed;
+  if (element.control->look().isSized()) growth.across = Sideways::Fixed;
   return {.widget = &view.widget(), .growth = growth};
 }
 
@@ -349,6 +351,15 @@ Arranger::Built Arranger::scroll(const Element& element) {
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setWidgetResizable(true);
   area->setWidget(content);
+  if (auto* panel = dynamic_cast<Panel*>(element.elements.front().control)) {
+    QObject::connect(area->verticalScrollBar(), &QAbstractSlider::actionTriggered,
+                     [panel = ControlRef(panel)](int) {
+                       // The bar has its new value only after the action is done.
+                       Desktop::current().post([panel] {
+                         if (panel) static_cast<Panel*>(panel.get())->userScrolled();
+                       });
+                     });
+  }
   content->setAutoFillBackground(false);
   area->viewport()->setAutoFillBackground(false);
   return {.widget = area, .growth = {Sideways::Grows, true}};

@@ -206,6 +206,17 @@ class CanvasView : public PaintedView<Canvas> {
   }
 };
 
+class RuleView : public PaintedView<Rule> {
+ public:
+  explicit RuleView(Rule& rule) : PaintedView(rule) {
+    widget().setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  }
+
+ private:
+  QSize usualSize() const override { return {1, kControlHeight}; }
+  void paint(QPainter& painter, const QRect& area) override { painter.fillRect(area, kBorder); }
+};
+
 class ProgressBarView : public PaintedView<ProgressBar> {
  public:
   explicit ProgressBarView(ProgressBar& bar) : PaintedView(bar) {}
@@ -274,6 +285,10 @@ std::unique_ptr<View> Picture::makeView() {
 
 std::unique_ptr<View> Canvas::makeView() {
   return std::make_unique<CanvasView>(*this);
+}
+
+std::unique_ptr<View> Rule::makeView() {
+  return std::make_unique<RuleView>(*this);
 }
 
 std::unique_ptr<View> ProgressBar::makeView() {

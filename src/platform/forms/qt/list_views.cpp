@@ -81,7 +81,7 @@ class RowsWidget : public QAbstractScrollArea {
   QSize sizeHint() const override {
     int width = gripWidth() + 2 * kFrame + 14;
     for (const auto& heading : headings_)
-      width += heading.width > 0 ? usualWidth(heading) : 200 * heading.visible;
+      width += heading.isOpen() ? 200 * heading.visible : usualWidth(heading);
     return {std::min(width, 1280), heightOf(rows_.lineCount() > 0 ? rows_.lineCount() : 10)};
   }
   QSize minimumSizeHint() const override { return {80, heightOf(1)}; }
@@ -157,6 +157,7 @@ class RowsWidget : public QAbstractScrollArea {
   int heightOf(int lines) const { return headingHeight() + lines * kRowHeight + 2 * kFrame; }
 
   static int leastWidth(const Heading& heading) {
+    if (heading.pixels > 0) return heading.visible ? heading.pixels : 0;
     int ofWords = 0;
     if (heading.picture.empty()) {
       for (const QString& line : qt(heading.text).split('\n'))
@@ -168,6 +169,7 @@ class RowsWidget : public QAbstractScrollArea {
   }
 
   static int usualWidth(const Heading& heading) {
+    if (heading.pixels > 0) return leastWidth(heading);
     return heading.visible ? std::max(leastWidth(heading), charactersWide(heading.width) + 2 * kCellPadding)
                            : 0;
   }
@@ -176,14 +178,15 @@ class RowsWidget : public QAbstractScrollArea {
   /// or where there are none all columns: a code, a date or an amount cut short is no use to anyone.
   std::vector<int> columnWidths() const {
     const bool anyOpen =
-        std::ranges::any_of(headings_, [](const Heading& h) { return h.visible && h.width == 0; });
+        std::ranges::any_of(headings_, [](const Heading& h) { return h.visible && h.isOpen(); });
     const auto isText = [](const Heading& h) { return h.align == Align::Left && h.width > 10; };
     const bool anyText = std::ranges::any_of(headings_, isText);
     int spare = viewport()->width() - gripWidth();
     for (const Heading& heading : headings_) spare -= usualWidth(heading);
     const auto shareOf = [&, lacking = spare < 0](const Heading& heading) {
+      if (heading.pixels > 0) return 0;
       if (lacking) return isText(heading) || !anyText ? usualWidth(heading) - leastWidth(heading) : 0;
-      return (anyOpen ? heading.width == 0 : isText(heading) || !anyText) ? usualWidth(heading) : 0;
+      return (anyOpen ? heading.isOpen() : isText(heading) || !anyText) ? usualWidth(heading) : 0;
     };
     int shares = 0;
     for (const Heading& heading : headings_) shares += shareOf(heading);

@@ -98,7 +98,7 @@ class LineBoxView : public View {
   }
 
   Growth growth() const override {
-    const bool stretches = dynamic_cast<TextBox*>(&box_) && box_.look().width == 0;
+    const bool stretches = dynamic_cast<TextBox*>(&box_) && !box_.look().isSized();
     if (!stretches) return {};
     return {box_.style().usualLength > 10 ? Growth::Across::Grows : Growth::Across::Fills};
   }

@@ -16,6 +16,14 @@ constexpr char kViewProperty[] = "view";
 /// The padding and the border of a box, beside its characters.
 constexpr int kFrameWidth = 16;
 
+/// The nearest that holds the widget.
+const QScrollArea* scrollArea(const QWidget& widget) {
+  for (const QWidget* outer = widget.parentWidget(); outer; outer = outer->parentWidget()) {
+    if (const auto* area = qobject_cast<const QScrollArea*>(outer)) return area;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 View::View(Control& control, QWidget* widget) : control_(control), widget_(widget) {
@@ -43,7 +51,9 @@ void View::sync() {
     if (hidden_ || widget_->parentWidget()) widget_->setHidden(hidden_);
   }
   update();
-  const int width = look.width > 0 ? theme::charactersWide(look.width) + kFrameWidth + attachmentWidth() : 0;
+  const int width = look.pixels > 0  ? look.pixels
+                    : look.width > 0 ? theme::charactersWide(look.width) + kFrameWidth + attachmentWidth()
+                                     : 0;
   if (width != fixedWidth_) {
     fixedWidth_ = width;
     widget_->setMinimumWidth(width);
@@ -68,11 +78,10 @@ void View::prepareToPlace() {
 void View::showFocus(bool arrived) {
   // With this reason a text box keeps its selection while a message has the keyboard.
   if (widget_->window()->focusWidget() != &focusWidget()) focusWidget().setFocus(Qt::PopupFocusReason);
-  if (arrived) scrollIntoView();
+  if (arrived && control_.scrollsOnArrival()) scrollIntoView();
 }
 
-// Prompts are laid out rather than placed by pixel, so a control that gets the focus is brought into view
-// with a margin of two rows, in place of a fixed scroll marker with steps of 450 and 250 pixels.
+// A control that gets the focus is brought into view with a margin of two rows.
 void View::scrollIntoView() {
   for (QWidget* outer = widget_->parentWidget(); outer; outer = outer->parentWidget()) {
     auto* area = qobject_cast<QScrollArea*>(outer);
@@ -87,6 +96,16 @@ void View::scrollAreaBy(int pixels) {
     auto* area = qobject_cast<QScrollArea*>(outer);
     if (area) return area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + pixels);
   }
+}
+
+int View::scrollAreaTop() const {
+  const QScrollArea* area = scrollArea(*widget_);
+  return area ? area->verticalScrollBar()->value() : 0;
+}
+
+int View::topInScrollArea() const {
+  const QScrollArea* area = scrollArea(*widget_);
+  return area ? widget_->mapTo(area->widget(), QPoint()).y() : 0;
 }
 
 QRect View::placeOf(int, int) {

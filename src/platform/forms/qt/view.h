@@ -40,6 +40,8 @@ class View {
   void showFocus(bool arrived);
   void scrollIntoView();
   void scrollAreaBy(int pixels);
+  int scrollAreaTop() const;
+  int topInScrollArea() const;
   void repaintNow();
 
   virtual void childChanged() {}
