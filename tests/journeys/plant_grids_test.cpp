@@ -162,6 +162,26 @@ TEST_F(TestHost, PaintGridsShowTheirFieldsInTheirOwnOrderAndUsageIsHeadedByDay) 
   EXPECT_EQ(headings.back(), "01/16");
 }
 
+// The paint-tracking grids, like the keyword picker and the screen-piece list, leave every cell open to an
+// entry: they set no cell read-only.
+TEST_F(TestHost, PaintGridsLeaveEveryCellOpenToAnEntry) {
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } grids[] = {
+      {"pnttrcklinesum", [&] { pnttrcklinesum(grid, {}); }},
+      {"pnttrcksqusum", [&] { pnttrcksqusum(grid, {}); }},
+      {"pnttrcklinedetail", [&] { pnttrcklinedetail(grid); }},
+      {"pnttrcksqudetail", [&] { pnttrcksqudetail(grid); }},
+      {"pnttrcklineusage", [&] { pnttrcklineusage(grid, Date(2027, 1, 2)); }},
+  };
+  for (const auto& each : grids) {
+    each.make();
+    for (int column = 0; column < grid.columnCount(); ++column)
+      EXPECT_TRUE(grid.column(column).editable) << each.name << ", column " << column + 1;
+  }
+}
+
 TEST_F(TestHost, OnlyTheNamedGridsKeepTheirCurrentRowMarkedWhileAnotherControlHasTheFocus) {
   Table rows = Table::inMemory({TextField{"fdesc", 40}, fwkorderno});
   rows.append().set(fwkorderno, "200114");
