@@ -140,6 +140,18 @@ TEST_F(PlantScreens, DeliveryChargesSavedUntouchedKeepTheOrdersAmount) {
   EXPECT_EQ(order.header()[fshpamt], (dealersRate + 1) * 10) << "the new amount as it stood";
 }
 
+// Miles typed and saved at once, the box never left, are stored with the amount they give.
+TEST_F(PlantScreens, DeliveryMilesTypedAndSavedAtOnceStoreTheirAmount) {
+  user.start([this] { comdeliverycharges(order); });
+  user.pick("Delivery Charge Type", "Mileage");
+  user.fill("Amount Per Mile", "2");
+  user.type("Miles", "12.5");
+  user.press(Key::F5);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(order.header()[fshpqty], 12.5);
+  EXPECT_EQ(order.header()[fshpamt], 25);
+}
+
 TEST_F(PlantScreens, APlantCorrectsAnExemptAddressInPlaceAndPicksItFromAnyCell) {
   std::optional<Row> picked;
   user.start([&] { picked = displayexemptaddresses(order); });
