@@ -120,6 +120,7 @@ class WorkOrderStatusView : public Form {
         Buttons{close_},
     });
     closeOnEscape();
+    staysOnTop();
     setSize(1300, 800);
     status_.focus();
   }
