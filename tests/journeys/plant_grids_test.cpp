@@ -260,6 +260,9 @@ TEST_F(TestHost, TheShippingGridFollowsHoldsMarksPartialsAndCopiesRemarksToTheHe
   Workstation desk{sample::Kind::Plant};
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   desk.save(order);
+  OpenOrder& other = desk.newOrder(OrderKind::WorkOrder);
+  desk.save(other);
+  desk.tables(OrderKind::WorkOrder).header(other.number())->set(fjobname, "PENDING JOB");
   Table shipFile =
       Table::inMemory({shiplist::fpartial, shiplist::fwkorderno, shiplist::fdealerno, shiplist::fjobname,
                        shiplist::fcompldate, shiplist::fprodrmks, shiplist::fhold},
@@ -302,9 +305,11 @@ TEST_F(TestHost, TheShippingGridFollowsHoldsMarksPartialsAndCopiesRemarksToTheHe
   user.clickCell("", 0, "Remarks");
   user.type("CALL BEFORE DELIVERY");
   user.press(Key::Tab);
-  EXPECT_EQ(
-      Workstation(desk.another()).tables(OrderKind::WorkOrder).header(order.number()).value()[fprodrmks],
-      "CALL BEFORE DELIVERY");
+  Workstation reader(desk.another());
+  OrderTables& stored = reader.tables(OrderKind::WorkOrder);
+  EXPECT_EQ(stored.header(order.number()).value()[fprodrmks], "CALL BEFORE DELIVERY");
+  EXPECT_EQ(stored.header(other.number()).value()[fjobname], "PENDING JOB")
+      << "the header table is committed";
 }
 
 }  // namespace
