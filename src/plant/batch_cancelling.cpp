@@ -100,9 +100,9 @@ void BatchCancelling::uncancelAll() {
 }
 
 bool BatchCancelling::done() {
-  // Ticks made before the box named another order are stored all the same. The cancellations are stored
-  // before the order leaves its lists, so that a commit given up on leaves it on its routes and not gone from
-  // them with its units still scheduled.
+  // Ticks made before the box named another order are stored all the same.
+  // Mends: taken off its routes before the cancellations are stored, an order whose commit is given up on
+  // would be gone from every route list with its units still scheduled for production.
   const Rows ofOrder = unitsOfOrder();
   const bool stored = committransaction(session_, [&](Transaction& transaction) {
     return stagebuffereddata(session_, transaction, batches_) &&

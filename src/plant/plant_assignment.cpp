@@ -162,6 +162,8 @@ bool savePlantAssignment(const OrderTables& tables, std::vector<PlantAssignmentR
     if (allElsewhere) leaving.push_back(number);
     first = end;
   }
+  // Mends: taken off its routes before the commit, an order whose new plants could not be stored would be
+  // gone from this plant's route lists while every line of it is still made here.
   if (!commitOrderTables(tables)) {
     // The rows keep the plants for the next Save; left pending, the lines' share would go in with whatever
     // order is saved next from these tables, without its header and its routes.

@@ -70,6 +70,8 @@ std::string withoutDetail(std::string_view text) {
   return std::string(trim(text.substr(0, detail)));
 }
 
+// Mends: a reporting database that refuses every statement would leave the mirror silently behind the
+// orders, with nothing to say why the reports are short.
 void logRefusal(const Session& session, std::string_view kind, const OdbcError& error) {
   session.prompts().log(fmt::format("The reporting database refused {} ({}): {}", kind, error.state(),
                                     withoutDetail(error.what())));
@@ -107,8 +109,9 @@ std::optional<Row> productionRow(const OpenOrder& order, const std::string& seri
   return production.find(kxwowd::WOSERSER2, Value(key));
 }
 
-/// Count, then update or insert. A failed count skips the row rather than risk inserting it twice; the next
-/// posting writes it.
+/// Count, then update or insert.
+// Mends: a failed count taken as 0 would insert a row that may stand there already, and the reports would
+// count that unit twice. The row is skipped instead; the next posting writes it.
 void writeRow(const Session& session, OdbcConnection& sql, const std::vector<Value>& row) {
   std::vector<Value> key;
   for (const std::size_t column : kReportKeyColumns) key.push_back(row[column]);

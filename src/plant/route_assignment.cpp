@@ -51,22 +51,11 @@ class Marking {
     Table& units = order_.tables().companion(kxwowd::table);
     const std::string number(orderNumber);
     recallDeletedUnits(units, number);
-    std::vector<Row> marked;
     for (Row unit : units.rowsWith(kxwowd::FWKORDERNO, number)) {
       if (!request_.shortListKey.empty() && batchKeyOf(unit) != request_.shortListKey) continue;
       if (isShippedUnit(unit)) continue;
-      markUnit(unit);
-      marked.push_back(unit);
+      markUnit(units, unit);
     }
-    // Shipping reads the marks while the order is still open. They go in one write rather than one a unit, so
-    // that a long order is not held up by a write for each; given up on, they stay pending together and the
-    // order's save stores them.
-    (void)committransaction(session_, [&](Transaction& transaction) {
-      for (Row& unit : marked) {
-        if (!stagebuffereddata(session_, transaction, units, unit, 1)) return false;
-      }
-      return true;
-    });
   }
 
   void accessories(std::string_view orderNumber) {
@@ -89,8 +78,10 @@ class Marking {
     }
   }
 
-  void markUnit(Row& unit) {
+  /// Shipping reads each unit's mark while the order is still open, so it is stored as soon as it is made.
+  void markUnit(Table& units, Row& unit) {
     markRoute(unit, stem_);
+    (void)commitAtOnce(session_, units, unit);
     queue(kUnitAction, unit, unit[kxwowd::fserialno]);
     stampBacklog(batchKeyOf(unit));
     if (isPatioDoorModel(unit[kxwowd::fmodelno])) screensOfDoor(unit);
@@ -224,8 +215,8 @@ bool joinList(const OpenOrder& order, const std::filesystem::path& file, const L
   row.set(shiplist::fdistseq, shipListSequence(header[fdistseq]));
   row.set(shiplist::fwoorder, "0001");
   if (commitAtOnce(session, list, row)) return true;
-  // Given up on, the row is not on the list, so the order stays off route and the next save routes it again;
-  // marking it and naming the list in `fclaimno` would leave it on no list that shipping reads.
+  // Mends: marked and named in `fclaimno` though its row was given up on, the order would name a route list
+  // that shipping reads without it. Left off route, the next save routes it again.
   list.revert();
   return false;
 }

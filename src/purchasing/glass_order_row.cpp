@@ -185,8 +185,9 @@ GlassOrderRow glassOrderRow(const GlassRowContext& context, const GlassOrderTabl
   const std::string tag = dealerTag(context.dealerTags, context.dealer, unit[flowe]);
   row.push_back(batchText(context.batchDate, context.batch, context.bin, unit[fserialno], tag));
   row.push_back("");
-  // The notch table lists the largest glass first, so a row takes the notches of its own glass position
-  // rather than those of its place among the unit's rows.
+  // Mends: taken by the row's place among the unit's rows, a unit of two fixed lites and a sash would send
+  // the sash's notches with its second fixed lite and none of its own. A row takes the notches of its glass
+  // position, as the unit's notch memo does (fixed row 1, sash row 2).
   const int position = kind == LiteKind::Fixed ? 1 : 2;
   const GridNotches notches = notchesOfRow(context.notches, position, kindRow);
   row.push_back(lite.hasBars() ? notches.vertical : "");

@@ -265,6 +265,8 @@ class GlassRun {
     context_.modelClass = modelClassOf(unit);
     const int lites = unit[fglass];
     const int operating = unit[foperate];
+    // Mends: ordered at no size and marked, a unit whose glass is not sized yet would send the supplier lites
+    // of 0 by 0 and never be ordered once it is sized. It is left out, unmarked, and the run says so.
     if (lites > 0 && !hasGlassSize(unit)) return leaveOut(rows);
     if (lites > 0 && !checkforstockglass(session_, StockLite::of(unit, Lite::Fixed))) {
       for (int k = 1; k <= std::max(1, lites - operating); ++k) writeRow(rows, LiteKind::Fixed, k);

@@ -63,7 +63,8 @@ void sweepPaintOrders(Session& session) {
     if (!writeOrderPaint(session, set, header, true, byItemText)) continue;
     byItemText = false;
     header.set(fbolevel, "PP");
-    // Each mark is stored at once, so that an interrupted sweep does not order the same paint again.
+    // Mends: a mark left pending in the sweep's own tables would go with them, and an interrupted or a later
+    // sweep would send the painter the same order again. Each mark is stored at once.
     (void)postbuffereddata(session, headers, header);
   }
   session.prompts().clearNotice();

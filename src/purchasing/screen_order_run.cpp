@@ -132,9 +132,9 @@ class ScreenRun {
     return unitBatches_.empty() || !isCancelledBatch(unitBatches_.front());
   }
 
-  /// The next unit takes the next bin of its row, or the first of the unit's next row. Units beyond the
-  /// line's batch rows are ordered all the same, unbatched: the line is marked as ordered, so a unit left
-  /// out here would never get its screens.
+  /// The next unit takes the next bin of its row, or the first of the unit's next row.
+  // Mends: units beyond the line's batch rows left out, the line would still be marked as ordered and those
+  // units would never get their screens. They are ordered all the same, unbatched.
   void nextBin() {
     if (place_.binsLeft > 0) {
       ++place_.bin;

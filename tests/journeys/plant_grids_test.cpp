@@ -162,6 +162,26 @@ TEST_F(TestHost, PaintGridsShowTheirFieldsInTheirOwnOrderAndUsageIsHeadedByDay) 
   EXPECT_EQ(headings.back(), "01/16");
 }
 
+// The paint-tracking grids, like the keyword picker and the screen-piece list, leave every cell open to an
+// entry: they set no cell read-only.
+TEST_F(TestHost, PaintGridsLeaveEveryCellOpenToAnEntry) {
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } grids[] = {
+      {"pnttrcklinesum", [&] { pnttrcklinesum(grid, {}); }},
+      {"pnttrcksqusum", [&] { pnttrcksqusum(grid, {}); }},
+      {"pnttrcklinedetail", [&] { pnttrcklinedetail(grid); }},
+      {"pnttrcksqudetail", [&] { pnttrcksqudetail(grid); }},
+      {"pnttrcklineusage", [&] { pnttrcklineusage(grid, Date(2027, 1, 2)); }},
+  };
+  for (const auto& each : grids) {
+    each.make();
+    for (int column = 0; column < grid.columnCount(); ++column)
+      EXPECT_TRUE(grid.column(column).editable) << each.name << ", column " << column + 1;
+  }
+}
+
 TEST_F(TestHost, OnlyTheNamedGridsKeepTheirCurrentRowMarkedWhileAnotherControlHasTheFocus) {
   Table rows = Table::inMemory({TextField{"fdesc", 40}, fwkorderno});
   rows.append().set(fwkorderno, "200114");
@@ -240,6 +260,9 @@ TEST_F(TestHost, TheShippingGridFollowsHoldsMarksPartialsAndCopiesRemarksToTheHe
   Workstation desk{sample::Kind::Plant};
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   desk.save(order);
+  OpenOrder& other = desk.newOrder(OrderKind::WorkOrder);
+  desk.save(other);
+  desk.tables(OrderKind::WorkOrder).header(other.number())->set(fjobname, "PENDING JOB");
   Table shipFile =
       Table::inMemory({shiplist::fpartial, shiplist::fwkorderno, shiplist::fdealerno, shiplist::fjobname,
                        shiplist::fcompldate, shiplist::fprodrmks, shiplist::fhold},
@@ -282,9 +305,11 @@ TEST_F(TestHost, TheShippingGridFollowsHoldsMarksPartialsAndCopiesRemarksToTheHe
   user.clickCell("", 0, "Remarks");
   user.type("CALL BEFORE DELIVERY");
   user.press(Key::Tab);
-  EXPECT_EQ(
-      Workstation(desk.another()).tables(OrderKind::WorkOrder).header(order.number()).value()[fprodrmks],
-      "CALL BEFORE DELIVERY");
+  Workstation reader(desk.another());
+  OrderTables& stored = reader.tables(OrderKind::WorkOrder);
+  EXPECT_EQ(stored.header(order.number()).value()[fprodrmks], "CALL BEFORE DELIVERY");
+  EXPECT_EQ(stored.header(other.number()).value()[fjobname], "PENDING JOB")
+      << "the header table is committed";
 }
 
 }  // namespace

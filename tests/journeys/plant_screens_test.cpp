@@ -6,6 +6,7 @@
 #include "plant/ui/work_order_status.h"
 #include "platform/base/text.h"
 #include "schema/dealer_lists.h"
+#include "schema/kxdlr.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
 #include "support/shop_floor.h"
@@ -126,6 +127,36 @@ TEST_F(PlantScreens, DeliveryChargesAreSetByTheMile) {
   user.press(Key::F5);
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(order.header()[fshptyp], "2");
+  EXPECT_EQ(order.header()[fshpamt], 25);
+}
+
+// The charge agreed on the order stays what it was when the editor is left by Save untouched: the new amount
+// is worked out again only when the type is chosen or a box is left.
+TEST_F(PlantScreens, DeliveryChargesSavedUntouchedKeepTheOrdersAmount) {
+  const Decimal dealersRate = order.dealer().value()[kxdlr::fshpmile];
+  order.header().set(fshptyp, "2");
+  order.header().set(fshpqty, 10);
+  order.header().set(fshpmile, dealersRate + 1);
+  order.header().set(fshpamt, (dealersRate + 1) * 10);
+  user.start([this] { comdeliverycharges(order); });
+  EXPECT_EQ(user.text("New Amount"), ((dealersRate + 1) * 10).text(2)) << "the order's own amount";
+  user.press(Key::F5);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(order.header()[fshptyp], "2");
+  EXPECT_EQ(order.header()[fshpqty], 10);
+  EXPECT_EQ(order.header()[fshpmile], dealersRate) << "the rate shown, the dealer's";
+  EXPECT_EQ(order.header()[fshpamt], (dealersRate + 1) * 10) << "the new amount as it stood";
+}
+
+// Miles typed and saved at once, the box never left, are stored with the amount they give.
+TEST_F(PlantScreens, DeliveryMilesTypedAndSavedAtOnceStoreTheirAmount) {
+  user.start([this] { comdeliverycharges(order); });
+  user.pick("Delivery Charge Type", "Mileage");
+  user.fill("Amount Per Mile", "2");
+  user.type("Miles", "12.5");
+  user.press(Key::F5);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(order.header()[fshpqty], 12.5);
   EXPECT_EQ(order.header()[fshpamt], 25);
 }
 

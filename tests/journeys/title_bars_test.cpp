@@ -297,7 +297,7 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        [this] { user.press(Key::F5); }},
       {"aluminium screen order",
        [this] { createscreenpo(desk.session); },
-       {.caption = "Create PO from Parameters",
+       {.caption = city + "Create PO from Parameters",
         .controlBox = false,
         .closeBox = false,
         .minimise = false,

@@ -40,6 +40,7 @@ class BatchCancellingForm : public Form {
     done_.key(Key::F5).primary().onRun([this] { finish(); });
     layOut(Column{Fields{{"Work Order Number:", number_}}, units_, Buttons{whole_, undoWhole_, done_}});
     setSize(1300, 640);
+    staysOnTop();
   }
 
  private:

@@ -147,11 +147,17 @@ class DeliveryChargeEditor : public Form {
   }
 
   void save() {
-    // Worked out once more from the boxes, so that a mileage order opened on the dealer's rate is not stored
-    // with an amount that its miles and rate do not give.
-    workOut();
+    // The new amount stands as last worked out: a mileage order opened on the dealer's rate keeps its own
+    // charge when it is saved untouched. Mends: an entry typed and saved at once with F5 would be stored
+    // beside the amount of the entry before it.
+    if (hasUnworkedEntry()) workOut();
     edit_.saveTo(order_.header());
     accept();
+  }
+
+  bool hasUnworkedEntry() const {
+    return flat_.number() != edit_.flatAmount || perMile_.number() != edit_.amountPerMile ||
+           miles_.number() != edit_.miles;
   }
 
   const OpenOrder& order_;

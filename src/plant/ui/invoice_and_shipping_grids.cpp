@@ -40,8 +40,8 @@ void copyRemarks(Table& shipFile, const OrderTables& workOrders, const Row& row)
   // A screen row's order, "...-DS", has no header of its own.
   if (!header) return;
   header->set(fprodrmks, row[shiplist::fprodrmks]);
-  // Only the header written here is committed: the work-order tables may hold another edit's pending rows.
-  static_cast<void>(postbuffereddata(session, workOrders.headers(), *header));
+  // The whole header table goes in, as the shipping screen's own commits of the ship file do.
+  static_cast<void>(postbuffereddata(session, workOrders.headers()));
 }
 
 }  // namespace

@@ -40,12 +40,18 @@ struct Placed {
   DataColumn column;
 };
 
+/// The paint grids hold no cell read-only: what the paint shop types goes into the host's cursor.
+void openToEntry(DataGrid& grid, std::vector<DataColumn> columns) {
+  for (DataColumn& column : columns) column.editable = true;
+  grid.columns(std::move(columns));
+}
+
 /// The columns in the order they are shown.
 void showInOrder(DataGrid& grid, std::vector<Placed> placed) {
   std::ranges::sort(placed, {}, &Placed::shown);
   std::vector<DataColumn> columns;
   for (Placed& each : placed) columns.push_back(std::move(each.column));
-  grid.columns(std::move(columns));
+  openToEntry(grid, std::move(columns));
 }
 
 void followScheduleNotes(DataGrid& grid, const PaintSummaryHost& host) {
@@ -155,7 +161,7 @@ void pnttrcklineusage(DataGrid& grid, Date today) {
       columns.push_back({.heading = usageDayHeading(today, week, day), .field = NumberField{name, 10, 2}});
     }
   }
-  grid.columns(std::move(columns));
+  openToEntry(grid, std::move(columns));
   grid.marksRowWithoutFocus(false);
 }
 

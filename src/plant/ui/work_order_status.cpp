@@ -118,6 +118,7 @@ class WorkOrderStatusView : public Form {
         Buttons{close_},
     });
     closeOnEscape();
+    staysOnTop();
     setSize(1300, 800);
     status_.focus();
   }

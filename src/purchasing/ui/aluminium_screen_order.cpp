@@ -15,7 +15,7 @@ using namespace forms;
 class AluminiumOrderForm : public Form {
  public:
   explicit AluminiumOrderForm(Session& session)
-      : Form("Create PO from Parameters"),
+      : Form(session.caption("Create PO from Parameters")),
         session_(session),
         set_(OrderTables::open(session, OrderKind::WorkOrder)) {
     layOut(Column{
@@ -33,9 +33,10 @@ class AluminiumOrderForm : public Form {
     create_.named("Create PO").primary().onRun([this] { createOrder(); });
     quit_.cancels().onRun([this] { close(); });
     withoutControlBox();
+    staysOnTop();
     count_.named("Screen Count").readOnly().width(6).align(Align::Right).setText("0");
     exportNote_.setText("The PO file goes to the screens purchase order folder of the production drive.");
-    showScreenPieces(pieces_);
+    showScreenPieces(pieces_, session.installation().programPicture("images\\ok.png"));
     pieces_.named("screens").onActivate([this] { showDetails(); });
     withdrawOrder();
   }

@@ -21,6 +21,7 @@ class PaintOrderForm : public Form {
     workOrder_.named("Enter Work Order #").upperCase().maxLength(kOrderNumberWidth).width(12);
     create_.accessKey('C').primary().onRun([this] { createOne(); });
     exit_.accessKey('E').cancels().onRun([this] { close(); });
+    staysOnTop();
     workOrder_.focus();
   }
 

@@ -39,6 +39,7 @@ class PurchaseOrderForm : public Form {
         Across{browse_, archived_, Grow{fileButton_}, gridCodes_},
         Buttons{quit_},
     });
+    staysOnTop();
     setUpEntries();
     setUpButtons();
     startIn(givenWorkOrder_.empty() ? kByBatching : kByWorkOrder);

@@ -27,9 +27,13 @@ std::string screenKind(std::string_view code) {
 
 }  // namespace
 
-void showScreenPieces(DataGrid& grid) {
+void showScreenPieces(DataGrid& grid, const std::filesystem::path& tickHeading) {
   grid.columns({
-      {.heading = "", .field = kxwds::fcheckbox, .align = Align::Centre, .editable = true},
+      {.heading = "",
+       .field = kxwds::fcheckbox,
+       .align = Align::Centre,
+       .editable = true,
+       .headingPicture = tickHeading},
       {.heading = "WO - Line #", .field = kxwds::fwkoitm, .width = 13},
       {.heading = "Screen Status", .field = kxwds::fspecscrn},
       {.heading = "Dealer Code", .field = kxwds::fdealerno, .width = 10},

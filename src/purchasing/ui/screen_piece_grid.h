@@ -2,6 +2,7 @@
 
 // The two grids of the plant's screen schedule: the screen pieces, and the orders of deferred screens.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -11,9 +12,9 @@ namespace rvde {
 
 class Session;
 
-/// The 14 columns of the screen pieces, read-only but for the check box. Header clicks do nothing here: the
-/// sorting belongs to the schedule's own form.
-void showScreenPieces(forms::DataGrid& grid);
+/// The 14 columns of the screen pieces, read-only but for the check box, which is headed by the tick picture
+/// alone. Header clicks do nothing here: the sorting belongs to the schedule's own form.
+void showScreenPieces(forms::DataGrid& grid, const std::filesystem::path& tickHeading);
 
 /// The six lines that a double-click on a piece shows.
 std::string screenPieceDetails(const Row& piece);
