@@ -20,14 +20,16 @@ constexpr std::string_view kStandardLines = "TEVR2 QARN1 QARN3 QARN5 QARN6 TEVR4
 
 enum class Picture { None, CasementTransom, Mull, StandardUnit, SpecialShape, GlassUnit };
 
-Picture pictureOf(const Session& session, const LineUnit& rows) {
+/// Nothing for a model that the model table, as the order's filter lets it be seen, lacks.
+std::optional<Picture> pictureOf(const Session& session, const LineUnit& rows, const ModelFilter& offered) {
   const Row& unit = rows.unit;
   const std::string number = unit[fmodelno];
   if (containsAnyCase(number, "SO")) return Picture::None;
-  // Past the dealer's product filter: a line of a model that is no longer offered is still drawn.
-  const std::optional<Row> model = session.reference(kxwin::table).find(kxwin::FMODELNO, number);
-  // Empty, not left as it was: the picture before is another line's, and would print as this one's.
-  if (!model) return Picture::None;
+  const std::optional<Row> model = session.reference(kxwin::table)
+                                       .rowsWith(kxwin::FMODELNO, number)
+                                       .where([&offered](const Row& row) { return offered.admits(row); })
+                                       .first();
+  if (!model) return std::nullopt;
 
   if (beginsWithOneOf(number, {"3421T", "3521T", "3422T", "3522T"})) return Picture::CasementTransom;
   if (beginsWithAnyCase(trim((*model)[kxwin::fclass]), "SPECIAL")) return Picture::SpecialShape;
@@ -71,9 +73,12 @@ DrawingStyle DrawingStyle::inPrint() {
           .print = true};
 }
 
-Drawing drawWindow(const OrderTables& tables, const LineUnit& rows, const DrawingStyle& style) {
+std::optional<Drawing> redrawWindow(const OrderTables& tables, const LineUnit& rows,
+                                    const DrawingStyle& style, const ModelFilter& offered) {
   const Session& session = tables.session();
-  const Picture picture = pictureOf(session, rows);
+  const std::optional<Picture> found = pictureOf(session, rows, offered);
+  if (!found) return std::nullopt;
+  const Picture picture = *found;
   const Row& framed = picture == Picture::CasementTransom ? rows.line : rows.unit;
   if (picture == Picture::None || longerSide(framed) <= 0) return emptyDrawing(style);
 
@@ -84,6 +89,13 @@ Drawing drawWindow(const OrderTables& tables, const LineUnit& rows, const Drawin
   if (picture == Picture::SpecialShape) specialShapes(sketch, rows.unit);
   if (picture == Picture::GlassUnit) drawGlassUnit(sketch, session, rows);
   return std::move(sketch).finish();
+}
+
+Drawing drawWindow(const OrderTables& tables, const LineUnit& rows, const DrawingStyle& style,
+                   const ModelFilter& offered) {
+  // Mends: the window images are drawn line after line on one hidden drawing, so a line whose model is
+  // missing or no longer offered would print the picture of the line before it as its own; it prints none.
+  return redrawWindow(tables, rows, style, offered).value_or(emptyDrawing(style));
 }
 
 Drawing emptyDrawing(const DrawingStyle& style) {

@@ -3,9 +3,12 @@
 // The picture of a line or of one sub-unit, seen from outside: frame, sashes, mulls, grid bars, the outline
 // of a special shape, and the marks that show what opens. It is a plain list of shapes and needs no screen.
 
+#include <optional>
+
 #include "drawing/drawing_colours.h"
 #include "platform/graphics/shapes.h"
 #include "session/line_unit.h"
+#include "session/model_condition.h"
 
 namespace rvde {
 
@@ -38,11 +41,17 @@ struct DrawingStyle {
   bool print = false;
 };
 
-/// Draws `rows.unit`, which may be a detached copy; a mulled line's units are read from `tables`.
+/// Draws `rows.unit`, which may be a detached copy; a mulled line's units are read from `tables`. The model
+/// is looked up among those that `offered` lets through, such as a dealer's available products.
 ///
-/// The picture is empty for a special order ("SO"), a model that the catalogue lacks, a product that has no
-/// picture, and a size of 0 by 0.
-Drawing drawWindow(const OrderTables& tables, const LineUnit& rows, const DrawingStyle& style);
+/// Nothing for a model that is not found: a panel then keeps the picture and the background that it showed.
+/// The picture is empty for a special order ("SO"), a product that has no picture, and a size of 0 by 0.
+std::optional<Drawing> redrawWindow(const OrderTables& tables, const LineUnit& rows,
+                                    const DrawingStyle& style, const ModelFilter& offered = {});
+
+/// The same as a window image: empty where the model is not found.
+Drawing drawWindow(const OrderTables& tables, const LineUnit& rows, const DrawingStyle& style,
+                   const ModelFilter& offered = {});
 
 /// Only the style's background.
 Drawing emptyDrawing(const DrawingStyle& style);

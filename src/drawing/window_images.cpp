@@ -34,7 +34,8 @@ void saveImage(const OpenOrder& order, LineUnit rows) {
       session.installation().paths().storedText(file, std::numeric_limits<size_t>::max());
   if (!stored) throw FileError(file, "has a name that an order cannot hold");
 
-  const Drawing picture = drawWindow(order.tables(), rows, DrawingStyle::inPrint());
+  const Drawing picture =
+      drawWindow(order.tables(), rows, DrawingStyle::inPrint(), order.group<ModelFilter>());
   saveDrawingImage(picture, {kWindowImagePixels, kWindowImagePixels}, file);
   rows.unit.set(fcaddraw2, *stored);
 }

@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
+#include "session/open_order.h"
 #include "session/preferences.h"
 
 namespace rvde {
@@ -57,7 +58,10 @@ void DrawingPanel::drawWindow() {
   const Session& session = workspace_.session();
   if (workspace_.onAccessory()) return canvas_.setDrawing(emptyDrawing(styleOf(session)));
   const DrawingStyle style = styleOf(session, setvekcadcolors(workspace_.line()));
-  canvas_.setDrawing(rvde::drawWindow(workspace_.order().tables(), shownRows(), style));
+  const OpenOrder& order = workspace_.order();
+  std::optional<Drawing> picture =
+      redrawWindow(order.tables(), shownRows(), style, order.group<ModelFilter>());
+  if (picture) canvas_.setDrawing(std::move(*picture));
 }
 
 void DrawingPanel::displaycadheadertext() {

@@ -17,7 +17,8 @@ class DrawingPanel : public forms::Panel {
   /// `toLineList` gives the line list the focus: Enter and Tab leave the option summary for it.
   DrawingPanel(LineWorkspace& workspace, forms::Action toLineList);
 
-  /// An accessory line has an empty picture.
+  /// An accessory line has an empty picture. A model that the order's models lack leaves the picture as it
+  /// was.
   void drawWindow();
 
   /// "2201-WH   (2)   @   35 1/2  x  47 1/2". Empty while the line has no model yet.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "option_text/finish_items.h"
-#include "option_text/frame_items.h"
 #include "platform/base/number_text.h"
 #include "schema/kxwin.h"
 #include "schema/option_tables.h"
@@ -52,6 +51,14 @@ bool isBayByClass(const Session& session, const Row& line) {
   return model && containsAnyCase((*model)[kxwin::fclass], "BAY");
 }
 
+/// A window that keeps its nailing fin, of a layout that is boxed. The wood corners of the option texts ask
+/// nearly the same, but take a small "g" as a layout of its own.
+bool isChargedABox(const Session& session, const Row& line) {
+  // A line whose kind of fin is blank gets its wood corners free.
+  return !occursInAnyCase(line[frfin], "TS") && line[fsflange] == "F" && line[fwindows] != 0 &&
+         !isBlank(line[forientn]) && !sameTextAnyCase(line[forientn], "G") && !isBayByClass(session, line);
+}
+
 }  // namespace
 
 std::string combuildvcbstring(const OpenOrder& order) {
@@ -81,10 +88,7 @@ Decimal combuildvcbprice(const OpenOrder& order) {
 Decimal combuildboxprice(const OpenOrder& order) {
   Decimal charge;
   for (const Row& line : order.lines()) {
-    // A line whose kind of fin is blank gets its wood corners free.
-    if (line[fsflange] == "F" && option_text::isBoxable(line) && !isBayByClass(order.session(), line)) {
-      charge += line[fqty] * kBoxPriceOfAWindow;
-    }
+    if (isChargedABox(order.session(), line)) charge += line[fqty] * kBoxPriceOfAWindow;
   }
   return charge;
 }

@@ -64,8 +64,11 @@ constexpr Phrase kSashEnds{" - Sash Ends ",    "SE GRDS ",  " - Sash "};
 constexpr Phrase kTop     {" - Top ",          "TP GRDS "};
 constexpr Phrase kBottom  {" - Bottom ",       "BP GRDS ",  " - Btm "};
 
-// Each placement counts the bar set that the grid entry fills for it: a right panel, a side sash and the sash
-// ends keep their bars in the second set, so every text prints the bars as entered and not as zeros.
+// Each placement counts the bar set that the grid entry fills for it.
+// Mends: the entry keeps the bars of a slider's right panel, and of a three-lite unit's side sash and sash
+// ends, in the second set and leaves the first at 0. Counted from the first set, as the plant's text would
+// count all four and the printed order the right panel, glass with bars would print "0X0" or "0 Bar Down X
+// 0 Bar Across".
 constexpr Placement kPlacements[] = {
     {"PT", {&kWhole,    Lite::Fixed}},
     {"CM", {&kWhole,    Lite::Fixed}},
@@ -220,7 +223,7 @@ std::optional<Placement> placementOf(const Description& text) {
   if (code == "CM" && (text.is(Wording::Plant) || !isIgu(unit))) return std::nullopt;
   for (Placement placement : kPlacements) {
     if (placement.code != code) continue;
-    // Both end panels of a four-lite patio door are fixed.
+    // A four-lite patio door keeps its right end panel's bars in the first set, where every text counts them.
     if (code == "RP" && unit[fglass] == 4 && unit[fwindows] == 0) placement.first.bars = Lite::Fixed;
     return placement;
   }

@@ -35,6 +35,23 @@ TEST_F(WindowDrawing, IsEmptyForWhatHasNoPicture) {
   }
 }
 
+TEST_F(WindowDrawing, LeavesThePanelAsItWasForAModelThatIsNotOffered) {
+  const DrawingStyle style = DrawingStyle::onScreen(kColours, kWhite, 2000);
+  Row unknown = window("3010");
+  unknown.set(fmodelno, "3999");
+  const ModelFilter noPatioDoors{[](const Row& model) { return model[kxwin::fclass] != "PDOOR"; }};
+  const Row door = window("3842");
+  EXPECT_FALSE(redrawWindow(order.tables(), unknown, style));
+  EXPECT_FALSE(redrawWindow(order.tables(), door, style, noPatioDoors));
+  EXPECT_TRUE(redrawWindow(order.tables(), window("3010"), style, noPatioDoors));
+  ASSERT_TRUE(redrawWindow(order.tables(), door, style));
+
+  // A window image has one hidden drawing for every line in turn: such a line prints an empty picture, and
+  // not the line's before it.
+  EXPECT_TRUE(drawWindow(order.tables(), door, DrawingStyle::inPrint(), noPatioDoors).shapes.empty());
+  EXPECT_TRUE(drawWindow(order.tables(), unknown, DrawingStyle::inPrint()).shapes.empty());
+}
+
 TEST_F(WindowDrawing, PutsSashLinesAndArrowsWhereThePanelsMove) {
   struct Case {
     std::string model;

@@ -2,6 +2,7 @@
 
 #include "drawing/drawing_colours.h"
 #include "schema/order_fields.h"
+#include "session/preferences.h"
 #include "support/option_desk.h"
 #include "support/user.h"
 
@@ -41,13 +42,21 @@ TEST(DrawingPanel, ShowsTheLineAndTakesANewBackground) {
   user.press(Key::Tab);
   EXPECT_EQ(timesLeft, 2);
 
+  // A model that the model table lacks leaves the picture and its background as they were.
+  const Drawing shown = canvas.drawing();
+  desk.session.preferences().gcadbackgroundcolor = Colour{0, 0, 255}.number();
   line.set(fmodelno, "3999");
   line.set(fglselect1, "CLR");
   line.set(fbreakup, -1);
   panel.showLine();
-  EXPECT_TRUE(canvas.drawing().shapes.empty());
-  EXPECT_EQ(canvas.drawing().background, drawingBackground(desk.session));
+  EXPECT_EQ(canvas.drawing().shapes.size(), shown.shapes.size());
+  EXPECT_EQ(canvas.drawing().background, kWhite);
   EXPECT_EQ(user.text("lblLocationText"), "INVALID GLASS");
+
+  line.set(fmodelno, "3010");
+  panel.showLine();
+  EXPECT_EQ(canvas.drawing().background, (Colour{0, 0, 255}));
+  EXPECT_FALSE(canvas.drawing().shapes.empty());
 }
 
 }  // namespace

@@ -151,5 +151,26 @@ TEST_F(OptionText, OnlyWindowsThatKeepTheirNailingFinAreChargedForTheBox) {
   EXPECT_EQ(combuildboxprice(quote), Decimal(5));
 }
 
+TEST_F(OptionText, TheBoxChargeReadsTheFinRemovalAndTheLayoutInEitherCase) {
+  struct Case {
+    Options options;
+    Decimal charge;
+  };
+  // Each line is of quantity 2, with its nailing fin on: 2 x 1.25 when it is charged.
+  const Case cases[] = {
+      {{{forientn, "S"}}, 2.5}, {{{forientn, "s"}}, 2.5}, {{{forientn, "g"}}, 0},
+      {{{forientn, "G"}}, 0},   {{{forientn, ""}}, 0},    {{{frfin, "t"}}, 0},
+      {{{frfin, "s"}}, 0},      {{{fsflange, "f"}}, 0},   {{{fwindows, 0}}, 0},
+  };
+  Decimal total;
+  for (const Case& one : cases) {
+    Options options = {{fsflange, "F"}, {fqty, 2}, {frfin, ""}};
+    options.insert(options.end(), one.options.begin(), one.options.end());
+    const Row window = line("3121", options);
+    total += one.charge;
+    EXPECT_EQ(combuildboxprice(quote), total) << window[forientn] << window[frfin] << window[fsflange];
+  }
+}
+
 }  // namespace
 }  // namespace rvde

@@ -1,3 +1,4 @@
+#include "geometry/grid_bars.h"
 #include "option_text/rating_item.h"
 #include "schema/glass_tables.h"
 #include "schema/option_tables.h"
@@ -180,6 +181,36 @@ TEST_F(OptionCases, Grids) {
   desk.session.preferences().ggridcallout = 2;
   expect({{"3010", {{fsashgrid, "PT"}, {fhorgrid1, 0}}, "1 Box Down X 2 Boxes Across", " CONT 1X0",
            "0 Box Dn X 2 Box Acr", "1 Bars Down X 0 Bars Across"}}, grid);
+}
+
+// The usual bars of the border patterns: PR 1 down and 2 across on a side panel or sash, DP 2 and 4.
+TEST_F(OptionText, GridsCountTheBarSetThatTheGridEntryFills) {
+  struct Case {
+    std::string model;
+    std::string placement;
+    std::string pattern;
+    bool firstSet;
+    std::string document;
+    std::string plant;
+  };
+  const Case cases[] = {
+      {"3121", "RP", "PR", false, " - Right Side 1 Bar Down X 2 Bars Across", "RP GRDS 1X2 \\ "},
+      {"3842", "RP", "DP", true, " - Right Side 2 Bars Down X 4 Bars Across", "RP GRDS 2X4 \\ "},
+      {"3842", "LP", "PR", true, " - Left Side 1 Bar Down X 2 Bars Across", "LP GRDS 1X2 \\ "},
+      {"3132", "LS", "DP", false, " - Left Side 2 Bars Down X 4 Bars Across", "LP GRDS 2X4 \\ "},
+      {"3132", "RS", "PR", false, " - Right Side 1 Bar Down X 2 Bars Across", "RP GRDS 1X2 \\ "},
+      {"3132", "SE", "DP", false, " - Sash Ends 2 Bars Down X 4 Bars Across", "SE GRDS 2X4 \\ "},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.model + " " + one.placement);
+    Row unit = line(one.model, {{fgrid, "C"}, {fgridpattn, one.pattern}, {fsashgrid, one.placement}});
+    for (const IntegerField& bars : {fvergrid1, fhorgrid1, fvergrid2, fhorgrid2}) unit.set(bars, 0);
+    comcalcgrids(unit);
+    // The set that the entry leaves empty would print no bars.
+    EXPECT_EQ(unit[one.firstSet ? fvergrid2 : fvergrid1] + unit[one.firstSet ? fhorgrid2 : fhorgrid1], 0);
+    EXPECT_TRUE(contains(document(unit), one.document)) << document(unit);
+    EXPECT_TRUE(contains(plant(unit), one.plant)) << plant(unit);
+  }
 }
 
 TEST_F(OptionCases, GlassAndCoatings) {
