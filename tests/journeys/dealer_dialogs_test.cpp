@@ -171,6 +171,20 @@ TEST_F(DealerDialogs, TheContactListEditsTheNamedListOfTheWorkingCopy) {
   }
 }
 
+TEST_F(DealerDialogs, TheRawSettingsEditorAndTheFormulaBuilderStayOnTop) {
+  Table& accounts = desk.session.table(rvdeini::table);
+  Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
+  user.start([&] { comeditfinidata(desk.session, accounts, custom); });
+  EXPECT_TRUE(user.form().isOnTop()) << "Edit Rvdeini.Finidata";
+  user.click("Cancel & Exit");
+  user.answer("Cancel and Exit!", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+  user.start([&] { static_cast<void>(simplemarkup(desk.session)); });
+  EXPECT_TRUE(user.form().isOnTop()) << "Simple Formula Builder";
+  user.click("Cancel");
+  EXPECT_TRUE(user.hasEnded());
+}
+
 struct PlantDealerDialogs : DealerDialogs {
   PlantDealerDialogs() : DealerDialogs(sample::Kind::Plant) {}
 };
