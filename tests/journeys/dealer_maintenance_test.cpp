@@ -452,6 +452,18 @@ TEST_F(DealerMaintenance, ASaveThatWasNotStoredKeepsTheEditsOnlyUntilCancelled) 
   EXPECT_EQ(stored("DEMO2").value()[kxdlr::fcontact], contact);
 }
 
+TEST_F(DealerMaintenance, TheWindowOptionDefaultsBeginTheirCaptionWithThePlantCity) {
+  const std::string city = desk.session.database().gplantcity;
+  ASSERT_FALSE(city.empty());
+  user.start([&] {
+    SettingsTables tables(desk.session);
+    comwindowdefaultoptions(desk.session);
+  });
+  EXPECT_EQ(user.frontForm(), city + "Window Option Defaults");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 struct DealerChoice : DealerMaintenance {
   DealerChoice() : DealerMaintenance(sample::Kind::Dealer) {}
 
