@@ -135,6 +135,17 @@ TEST_F(DealerDialogs, TheQuickDisplayShowsDiscountsOnlyToThoseWhoMaySeeThem) {
   }
 }
 
+TEST_F(DealerDialogs, TheQuickDisplayShowsTheDiscountsWhateverTheRestrictions) {
+  const Row dealer = working();
+  desk.session.login().gdealeraccessrestrictions = "@DISC";
+  user.start([&] { quickdealerdisplay(desk.session, dealer); });
+  EXPECT_TRUE(user.sees("Quotes:"));
+  EXPECT_TRUE(user.sees("Orders:"));
+  EXPECT_TRUE(user.sees("6800"));
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerDialogs, TheQuickDisplaysNotesBreakAfterEachOfTheFirstTwoLinesThatHoldOne) {
   struct Case {
     std::string first, second, third, shown;
