@@ -135,13 +135,14 @@ TEST_F(DealerDialogs, TheQuickDisplayShowsDiscountsOnlyToThoseWhoMaySeeThem) {
   }
 }
 
-TEST_F(DealerDialogs, TheQuickDisplayShowsTheDiscountsWhateverTheRestrictions) {
+TEST_F(DealerDialogs, TheQuickDisplayKeepsBothDiscountRowsFromAnAccountDeniedEveryArea) {
   const Row dealer = working();
-  desk.session.login().gdealeraccessrestrictions = "@DISC";
+  desk.session.login().gdealeraccessrestrictions = "@PACKRESTR{QA} @ALL";
   user.start([&] { quickdealerdisplay(desk.session, dealer); });
-  EXPECT_TRUE(user.sees("Quotes:"));
-  EXPECT_TRUE(user.sees("Orders:"));
-  EXPECT_TRUE(user.sees("6800"));
+  EXPECT_FALSE(user.sees("Quotes:"));
+  EXPECT_FALSE(user.sees("Orders:"));
+  EXPECT_FALSE(user.sees("IGU"));
+  EXPECT_TRUE(user.sees("Dealer Billing Address"));
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
 }

@@ -44,6 +44,7 @@ class DiscountOverridesDialog : public Form {
                         : std::vector<DiscountOverride>()),
         shown_(Table::inMemory(shownLayout())) {
     setSize(1100, 500);
+    staysOnTop();
     layOut(Column{Hint{std::string(kExplanation)}, Element("[F3]"), grid_, Buttons{accept_, cancel_}});
     fillGrid();
     accept_.key(Key::F5).primary().onRun([this] { acceptOverrides(); });
