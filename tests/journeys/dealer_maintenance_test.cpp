@@ -160,6 +160,37 @@ TEST_F(DealerMaintenance, CancellingANewDealerKeepsADeletionMadeBefore) {
                   .first());
 }
 
+// The open-order balance is moved by the order saves of every workstation while the editor is open, and
+// each plant's is the sum of its own work orders: neither the save nor the mirror writes it.
+TEST_F(DealerMaintenance, TheSaveAndTheMirrorLeaveEachPlantsOpenOrderBalance) {
+  const auto setBalance = [](const std::filesystem::path& folder, const Decimal& balance) {
+    Table dealers = Table::open(folder / "kxdlr");
+    std::optional<Row> row = dealers.find(kxdlr::FDEALERNO, "DEMO2");
+    if (!row) {
+      row = dealers.append();
+      row->set(kxdlr::fdealerno, "DEMO2");
+    }
+    dealers.update(*row, [&](Row& copy) { copy.set(kxdlr::fcurorder, balance); });
+  };
+  const std::filesystem::path corvane = plantDataFolder(desk.session, "CRV");
+  setBalance(corvane, Decimal(500));
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.type("Contact:", "PAT");
+  setBalance(desk.session.gdatadir(), Decimal(1234.56));
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::Yes);
+  EXPECT_THAT(user.answer("Manufacturing Plant"), testing::HasSubstr("has been mirrored"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored("DEMO2").value()[kxdlr::fcontact], "PAT");
+  EXPECT_EQ(stored("DEMO2").value()[kxdlr::fcurorder], Decimal(1234.56));
+  EXPECT_EQ(storedAtCorvane("DEMO2").value()[kxdlr::fcontact], "PAT");
+  EXPECT_EQ(storedAtCorvane("DEMO2").value()[kxdlr::fcurorder], Decimal(500));
+}
+
 TEST_F(DealerMaintenance, AnUndeleteMayNotReviveANumberThatIsInUse) {
   Table& dealers = desk.session.table(kxdlr::table);
   Row old = dealers.find(kxdlr::FDEALERNO, "DEMO2").value();
