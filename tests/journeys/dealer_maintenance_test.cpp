@@ -5,6 +5,7 @@
 #include "dealers/other_plant.h"
 #include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
+#include "dealers/ui/discount_overrides_dialog.h"
 #include "dealers/ui/option_defaults_editor.h"
 #include "platform/base/text.h"
 #include "schema/accounts.h"
@@ -481,6 +482,28 @@ TEST_F(DealerMaintenance, ASaveThatWasNotStoredKeepsTheEditsOnlyUntilCancelled) 
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(stored("DEMO2").value()[kxdlr::fcontact], contact);
+}
+
+// Cancel in the model discounts gives back the whole settings table as stored, what the calling screen held
+// unsaved included; Accept would have stored that too.
+TEST_F(DealerMaintenance, CancellingTheModelDiscountsDropsEverySettingHeldUnsaved) {
+  std::string number;
+  bool pendingAfter = true;
+  user.start([&] {
+    SettingsTables tables(desk.session);
+    Row account = tables.rvdeini.rows(rvdeini::FDEALERNO).first().value();
+    number = trim(account[rvdeini::fdealerno]);
+    account.set(rvdeini::fwomudesc, "NOT YET SAVED");
+    discmod(desk.session, number);
+    pendingAfter = tables.rvdeini.hasPendingChanges();
+  });
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(pendingAfter);
+  EXPECT_NE(Table::open(desk.session.gdatadir() / "rvdeini")
+                .find(rvdeini::FDEALERNO, number)
+                .value()[rvdeini::fwomudesc],
+            "NOT YET SAVED");
 }
 
 TEST_F(DealerMaintenance, TheWindowOptionDefaultsBeginTheirCaptionWithThePlantCity) {
