@@ -26,7 +26,9 @@ bool refuseNumberInUse(const Session& session) {
   return false;
 }
 
-/// Every field but the open-order balance, which order saves keep up to date meanwhile.
+/// Every field but the open-order balance.
+// Mends: the balance taken when the editor opened would be forced back over what work-order saves and
+// invoicing on any workstation added or took off meanwhile, and the dealer's credit check would read it.
 void writeFields(Row& dealer, const Row& source) {
   for (const Field& field : dealer.layout().fields()) {
     if (FieldName(field) == FieldName(kxdlr::fcurorder)) continue;
@@ -108,15 +110,17 @@ AccountEdit startAccountEdit(const Row& dealer, bool isNew) {
 bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountEdit& edit) {
   const std::string number = edit.working.padded(kxdlr::fdealerno);
   if (isBlank(number)) return refuseMissingNumber(session);
-  // Asked again at the save: another workstation may have stored the same number since the field was left.
+  // Mends: another workstation may have stored the same number since the field was left, and the forced
+  // commit would then keep two live accounts of one number.
   if (isDealerNumberTaken(tables.kxdlr, number, dealer)) return refuseNumberInUse(session);
   const bool hadPending = dealer.isPending();
   const Row before = dealer.copy();
   writeFields(dealer, edit.working);
   if (session.database().gplantdatabase) savePlantSide(session, dealer, edit);
   ensureSettingsRow(session, tables.rvdeini, number, edit);
-  // The account and its settings are stored together or not at all. A failed commit is asked about and keeps
-  // the editor open, since closing it would tell the user that the account was stored.
+  // Mends: committed one table after the other, unreported, with the editor closing, a failed write would
+  // leave an account without its settings row and tell the user that the account was stored. The two are
+  // stored together or not at all, a failure is asked about, and the editor stays open.
   const bool stored = committransaction(session, [&](Transaction& transaction) {
     return stagebuffereddata(session, transaction, tables.kxdlr) &&
            stagebuffereddata(session, transaction, tables.rvdeini);
@@ -137,7 +141,9 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
 }
 
 void dropUnsavedAccount(SettingsTables& tables, Row& dealer, AccountEdit& edit) {
-  // Only the new account's own rows go: deletions the search holds pending are the user's and stay.
+  // Mends: reverting both tables whole would silently undo every dealer the user deleted or brought back
+  // in the search and confirmed there, only because a new account was left unsaved. Only the new
+  // account's own rows go.
   edit.heldOrders.reset();
   // Only a save that was not stored leaves a settings row behind.
   if (edit.newSettings && edit.newSettings->isAppended()) tables.rvdeini.revert(*edit.newSettings);

@@ -87,8 +87,9 @@ std::string shownExclusion(std::string_view stored) {
 
 std::string withDiscountOverrides(std::string_view memo, const std::vector<DiscountOverride>& rules) {
   std::vector<std::string> lines = settingsMemoLines(memo);
-  // Each rule goes back to the line it came from: found by its text, a rule typed as "12" rather than
-  // "12.00" would silently keep its old override, and twin rules would share one.
+  // Mends: looked for by its text, a rule typed as "12" rather than "12.00" would keep its old override
+  // though Accept closed as if it was stored, and of two twin rules the first would take the second's, so
+  // quotes would be priced with discounts that no one set. Each rule goes back to the line it came from.
   for (const DiscountOverride& rule : rules) {
     if (rule.memoLine < lines.size()) lines[rule.memoLine] = writtenRule(rule);
   }

@@ -38,7 +38,8 @@ bool mirrorDealer(const Session& session, const Row& dealer) {
     row = other->append();
     row->set(kxdlr::fcurorder, 0);
   }
-  // The other plant's open-order balance is its own orders' sum, so the mirror leaves it standing.
+  // Mends: this plant's open-order balance would replace the other plant's, which is the sum of that
+  // plant's own uninvoiced work orders and is what its credit check reads.
   const Decimal balance = (*row)[kxdlr::fcurorder];
   other->update(*row, [&](Row& copy) {
     copy.copyFieldsFrom(dealer);

@@ -257,18 +257,21 @@ class GridEngine {
   }
 
   /// Pairs along two opposite faces, or single bars along the one face that is followed. A pair starts at
-  /// the left or lower face in every part: its bars share one pen and colour, so which goes first shows
-  /// nowhere.
+  /// the frame's face where only the upper or right face is the frame's (the top of a top sash, the right
+  /// side of a right part), else at the lower or left face. Each bar goes to the back as it is drawn, so
+  /// this order decides which of two crossing bars stands in front.
   static std::vector<double> insetBars(const Edge& low, const Edge& high, int count, double firstInset,
                                        bool frameFacesOnly) {
     const bool alongLow = !frameFacesOnly || low.isFrame;
     const bool alongHigh = !frameFacesOnly || high.isFrame;
+    const bool highFirst = high.isFrame && !low.isFrame;
     const int steps = alongLow && alongHigh ? count / 2 : count;
     std::vector<double> at;
     double inset = firstInset;
     for (int step = 0; step < steps && (alongLow || alongHigh); ++step, inset *= kQueenAnneGrowth) {
+      if (alongHigh && highFirst) at.push_back(high.inner - inset);
       if (alongLow) at.push_back(low.inner + inset);
-      if (alongHigh) at.push_back(high.inner - inset);
+      if (alongHigh && !highFirst) at.push_back(high.inner - inset);
     }
     return at;
   }

@@ -246,5 +246,17 @@ TEST_F(EarlierGridBars, OfTheCustomGlassRoutineLeaveTheGridColourOfAGlassUnitBeh
   EXPECT_EQ(colours.frame, "RGB(10,20,30)");
 }
 
+// A Queen Anne pair is drawn from the face that the bar pairs name first: the frame's top before the meeting
+// rail in a top sash, the frame's right side before the sash line in a right part. Each bar goes to the back
+// as it is drawn, so the one drawn last stands first in the drawing.
+TEST_F(EarlierGridBars, OfAQueenAnnePairStackFromTheFaceNamedFirst) {
+  Row hung = window("3221");
+  setGrids(hung, "QA", {0, 2, 0, 0}, "");
+  EXPECT_THAT(barsIn(earlier(hung)), testing::ElementsAre(level(822), level(1627.5)));
+  Row slider = window("3121");
+  setGrids(slider, "QA", {0, 0, 2, 0}, "RP");
+  EXPECT_THAT(barsIn(earlier(slider)), testing::ElementsAre(plumb(1272), plumb(1627.5)));
+}
+
 }  // namespace
 }  // namespace rvde

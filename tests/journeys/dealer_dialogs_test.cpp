@@ -12,6 +12,7 @@
 #include "schema/accounts.h"
 #include "schema/dealer_lists.h"
 #include "schema/kxdlr.h"
+#include "session/database.h"
 #include "session/login.h"
 #include "support/user.h"
 #include "support/workstation.h"
@@ -134,6 +135,18 @@ TEST_F(DealerDialogs, TheQuickDisplayShowsDiscountsOnlyToThoseWhoMaySeeThem) {
   }
 }
 
+TEST_F(DealerDialogs, TheQuickDisplayKeepsBothDiscountRowsFromAnAccountDeniedEveryArea) {
+  const Row dealer = working();
+  desk.session.login().gdealeraccessrestrictions = "@PACKRESTR{QA} @ALL";
+  user.start([&] { quickdealerdisplay(desk.session, dealer); });
+  EXPECT_FALSE(user.sees("Quotes:"));
+  EXPECT_FALSE(user.sees("Orders:"));
+  EXPECT_FALSE(user.sees("IGU"));
+  EXPECT_TRUE(user.sees("Dealer Billing Address"));
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerDialogs, TheQuickDisplaysNotesBreakAfterEachOfTheFirstTwoLinesThatHoldOne) {
   struct Case {
     std::string first, second, third, shown;
@@ -169,6 +182,24 @@ TEST_F(DealerDialogs, TheContactListEditsTheNamedListOfTheWorkingCopy) {
     EXPECT_EQ(replaceAll(copy[*field], "\r\n", "\r"), "FIRST\r\rSECOND") << name;
     EXPECT_NE(working()[*field], copy[*field]) << name;
   }
+}
+
+TEST_F(DealerDialogs, TheRawSettingsEditorTheModelDiscountsAndTheFormulaBuilderStayOnTop) {
+  Table& accounts = desk.session.table(rvdeini::table);
+  Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
+  user.start([&] { comeditfinidata(desk.session, accounts, custom); });
+  EXPECT_TRUE(user.form().isOnTop()) << "Edit Rvdeini.Finidata";
+  user.click("Cancel & Exit");
+  user.answer("Cancel and Exit!", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+  user.start([&] { discmod(desk.session, "CUSTOM"); });
+  EXPECT_TRUE(user.form().isOnTop()) << "Override Model Level Discounts";
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  user.start([&] { static_cast<void>(simplemarkup(desk.session)); });
+  EXPECT_TRUE(user.form().isOnTop()) << "Simple Formula Builder";
+  user.click("Cancel");
+  EXPECT_TRUE(user.hasEnded());
 }
 
 struct PlantDealerDialogs : DealerDialogs {
@@ -219,6 +250,20 @@ TEST_F(PlantDealerDialogs, EveryUserOfThePlantChangesTheAddresses) {
     for (int column = 0; column < 6; ++column) EXPECT_TRUE(grid.column(column).editable) << authority;
     user.click("Exit   (All changes will be saved)");
     user.answer("Edit Delivery Charges");
+    EXPECT_TRUE(user.hasEnded());
+  }
+}
+
+TEST_F(PlantDealerDialogs, TheContactListsAreCaptionedByThePlant) {
+  const std::string city = desk.session.database().gplantcity;
+  ASSERT_FALSE(city.empty());
+  for (const auto& [name, caption] : std::vector<std::pair<std::string, std::string>>{
+           {"femailcon", "Email addresses for receiving confirmations"},
+           {"ffaxcon", "Fax numbers for receiving confirmations"}}) {
+    Row copy = working();
+    user.start([&] { comemailfaxdata(desk.session, copy, name); });
+    EXPECT_EQ(user.frontForm(), city + caption) << name;
+    user.press(Key::Escape);
     EXPECT_TRUE(user.hasEnded());
   }
 }

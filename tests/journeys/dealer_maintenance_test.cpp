@@ -5,6 +5,7 @@
 #include "dealers/other_plant.h"
 #include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
+#include "dealers/ui/discount_overrides_dialog.h"
 #include "dealers/ui/option_defaults_editor.h"
 #include "platform/base/text.h"
 #include "schema/accounts.h"
@@ -158,6 +159,37 @@ TEST_F(DealerMaintenance, CancellingANewDealerKeepsADeletionMadeBefore) {
                   .includingDeleted()
                   .where([](const Row& row) { return row[kxdlr::fdealerno] == "DEMO2"; })
                   .first());
+}
+
+// The open-order balance is moved by the order saves of every workstation while the editor is open, and
+// each plant's is the sum of its own work orders: neither the save nor the mirror writes it.
+TEST_F(DealerMaintenance, TheSaveAndTheMirrorLeaveEachPlantsOpenOrderBalance) {
+  const auto setBalance = [](const std::filesystem::path& folder, const Decimal& balance) {
+    Table dealers = Table::open(folder / "kxdlr");
+    std::optional<Row> row = dealers.find(kxdlr::FDEALERNO, "DEMO2");
+    if (!row) {
+      row = dealers.append();
+      row->set(kxdlr::fdealerno, "DEMO2");
+    }
+    dealers.update(*row, [&](Row& copy) { copy.set(kxdlr::fcurorder, balance); });
+  };
+  const std::filesystem::path corvane = plantDataFolder(desk.session, "CRV");
+  setBalance(corvane, Decimal(500));
+  openSearch();
+  user.type("dealer number search", "DEMO2");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  user.type("Contact:", "PAT");
+  setBalance(desk.session.gdatadir(), Decimal(1234.56));
+  user.press(Key::F5);
+  user.answer("Manufacturing Plant", Answer::Yes);
+  EXPECT_THAT(user.answer("Manufacturing Plant"), testing::HasSubstr("has been mirrored"));
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored("DEMO2").value()[kxdlr::fcontact], "PAT");
+  EXPECT_EQ(stored("DEMO2").value()[kxdlr::fcurorder], Decimal(1234.56));
+  EXPECT_EQ(storedAtCorvane("DEMO2").value()[kxdlr::fcontact], "PAT");
+  EXPECT_EQ(storedAtCorvane("DEMO2").value()[kxdlr::fcurorder], Decimal(500));
 }
 
 TEST_F(DealerMaintenance, AnUndeleteMayNotReviveANumberThatIsInUse) {
@@ -450,6 +482,40 @@ TEST_F(DealerMaintenance, ASaveThatWasNotStoredKeepsTheEditsOnlyUntilCancelled) 
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(stored("DEMO2").value()[kxdlr::fcontact], contact);
+}
+
+// Cancel in the model discounts gives back the whole settings table as stored, what the calling screen held
+// unsaved included; Accept would have stored that too.
+TEST_F(DealerMaintenance, CancellingTheModelDiscountsDropsEverySettingHeldUnsaved) {
+  std::string number;
+  bool pendingAfter = true;
+  user.start([&] {
+    SettingsTables tables(desk.session);
+    Row account = tables.rvdeini.rows(rvdeini::FDEALERNO).first().value();
+    number = trim(account[rvdeini::fdealerno]);
+    account.set(rvdeini::fwomudesc, "NOT YET SAVED");
+    discmod(desk.session, number);
+    pendingAfter = tables.rvdeini.hasPendingChanges();
+  });
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_FALSE(pendingAfter);
+  EXPECT_NE(Table::open(desk.session.gdatadir() / "rvdeini")
+                .find(rvdeini::FDEALERNO, number)
+                .value()[rvdeini::fwomudesc],
+            "NOT YET SAVED");
+}
+
+TEST_F(DealerMaintenance, TheWindowOptionDefaultsBeginTheirCaptionWithThePlantCity) {
+  const std::string city = desk.session.database().gplantcity;
+  ASSERT_FALSE(city.empty());
+  user.start([&] {
+    SettingsTables tables(desk.session);
+    comwindowdefaultoptions(desk.session);
+  });
+  EXPECT_EQ(user.frontForm(), city + "Window Option Defaults");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 struct DealerChoice : DealerMaintenance {

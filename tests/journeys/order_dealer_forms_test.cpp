@@ -59,6 +59,15 @@ TEST_F(OrderDealerForms, TheMarkupFormulasSwapToTheDealersAndAcceptWritesThemTri
   EXPECT_EQ(quote.header()[fwomudesc], "SETUP FEE");
 }
 
+TEST_F(OrderDealerForms, TheMarkupFormulasStayOnTop) {
+  OpenOrder& quote = desk.newOrder();
+  user.start([&] { static_cast<void>(comwoformulas(quote)); });
+  EXPECT_TRUE(user.form().isOnTop());
+  user.press(Key::F12);
+  user.answer("Cancel Changes?", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(OrderDealerForms, TheWarrantyFormStoresTheTickedItemsInEditModeOnly) {
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
   order.header().set(fpriority, kWarrantyPriority);

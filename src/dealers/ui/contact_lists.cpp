@@ -12,9 +12,9 @@ using namespace forms;
 
 class ContactListForm : public Form {
  public:
-  ContactListForm(Row& working, bool emails)
-      : Form(emails ? "Email addresses for receiving confirmations"
-                    : "Fax numbers for receiving confirmations") {
+  ContactListForm(const Session& session, Row& working, bool emails)
+      : Form(session.caption(emails ? "Email addresses for receiving confirmations"
+                                    : "Fax numbers for receiving confirmations")) {
     setSize(520, 360);
     layOut(Column{
         std::string(emails ? "Only one email address per line."
@@ -36,8 +36,8 @@ class ContactListForm : public Form {
 
 }  // namespace
 
-void comemailfaxdata(Session&, Row& working, std::string_view field) {
-  ContactListForm(working, sameTextAnyCase(trim(field), "femailcon")).run();
+void comemailfaxdata(Session& session, Row& working, std::string_view field) {
+  ContactListForm(session, working, sameTextAnyCase(trim(field), "femailcon")).run();
 }
 
 }  // namespace rvde

@@ -425,7 +425,8 @@ class DealerSearch : public Form {
 
   void undelete(Row& dealer, const std::string& number) {
     if (!ask("Un-Delete Dealer " + number + "?")) return;
-    // A live row may have taken the number since, and two rows must never share it.
+    // Mends: the editor lets a new account take a deleted one's number, so bringing the deleted one back
+    // would leave two live accounts of one number, and orders and settings would go to either of them.
     if (dealers_.find(kxdlr::FDEALERNO, dealer[kxdlr::fdealerno])) {
       session_.prompts().tell("Delete Dealer",
                               "Dealer " + number + " cannot be un-deleted: that Dealer Code is in use.");

@@ -44,11 +44,11 @@ class DiscountOverridesDialog : public Form {
                         : std::vector<DiscountOverride>()),
         shown_(Table::inMemory(shownLayout())) {
     setSize(1100, 500);
+    staysOnTop();
     layOut(Column{Hint{std::string(kExplanation)}, Element("[F3]"), grid_, Buttons{accept_, cancel_}});
     fillGrid();
     accept_.key(Key::F5).primary().onRun([this] { acceptOverrides(); });
-    // Nothing of this dialog is pending before Accept; what the calling editor holds unsaved stays its own.
-    cancel_.key(Key::F12).cancels().onRun([this] { close(); });
+    cancel_.key(Key::F12).cancels().onRun([this] { discardAll(); });
     key(Key::F3, [this] {
       grid_.setCurrentColumn(4);
       grid_.focus();
@@ -88,6 +88,12 @@ class DiscountOverridesDialog : public Form {
         "reset to zero.");
     row.set(shown::discoverd, 0);
     grid_.refresh();
+  }
+
+  /// The whole settings table goes back to what is stored, as the calling screen holds it.
+  void discardAll() {
+    settings_.revert();
+    close();
   }
 
   void acceptOverrides() {

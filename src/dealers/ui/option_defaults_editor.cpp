@@ -37,7 +37,10 @@ OptionDefaultWords wordsOf(const Row& row) {
 class OptionDefaultsEditor : public Form {
  public:
   OptionDefaultsEditor(Session& session, Table& settings, const Table& dealers)
-      : Form("Window Option Defaults"), session_(session), settings_(settings), dealers_(dealers) {
+      : Form(session.caption("Window Option Defaults")),
+        session_(session),
+        settings_(settings),
+        dealers_(dealers) {
     setSize(1300, 760);
     staysOnTop();
     for (const Row& account : settings.rows(rvdeini::FDEALERNO))

@@ -58,6 +58,7 @@ class OrderFormulasForm : public Form {
         order_(order),
         session_(order.session()) {
     setSize(1000, 760);
+    staysOnTop();
     layOut(Column{
         Fields{{"Account Name:", account_}},
         Hint{"Each Formula String contains 5 parts separated by commas: LINE, APPLICATION, FORMULA, "

@@ -96,8 +96,9 @@ class QuickDealerDisplay : public Form {
  private:
   Label& text(std::string_view shown) { return texts_.emplace_back(std::string(shown)).wraps(); }
 
-  /// The product lines across, quotes and orders down. Hidden from an account that may not see discounts,
-  /// as the account editor hides them: the summary must not show what the restriction keeps back.
+  /// The product lines across, quotes and orders down.
+  // Mends: an account whose restrictions deny it the discounts would read every line's discount and
+  // wholesale percent here, on the summary open to it in both modes, though the account editor hides them.
   Element discountTable(const Row& dealer, bool shown) {
     std::vector<Element> cells;
     const auto cell = [&](std::string_view words) {

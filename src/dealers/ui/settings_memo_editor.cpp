@@ -19,6 +19,7 @@ class SettingsMemoEditor : public Form {
         settings_(settings),
         account_(account) {
     setSize(900, 640);
+    staysOnTop();
     layOut(Column{Grow{memo_}, Buttons{save_, cancel_, original_, empty_}});
     memo_.named("settings").upperCase().fixedPitch().setText(account[rvdeini::finidata]);
     save_.accessKey('S').primary().onRun([this] { save(); });

@@ -13,6 +13,7 @@ class SimpleMarkupForm : public Form {
  public:
   explicit SimpleMarkupForm(Session& session)
       : Form(session.caption("Simple Formula Builder")), session_(session) {
+    staysOnTop();
     layOut(Column{
         Fields{{"Product Line", line_},
                {"Markup Base", base_},
