@@ -79,5 +79,19 @@ TEST(DeferredScreenDeliveryCharge, IsClearedForTheWholeAccountOnly) {
   EXPECT_EQ(charge("DEMO"), 25);
 }
 
+TEST(DeferredScreenDeliveryCharge, IsClearedForAnAccountThatOccursWithinTheFixedCode) {
+  Workstation desk;
+  Table& dealers = desk.session.table(kxdlr::table);
+  Row dealer = dealers.find(kxdlr::FDEALERNO, "DEMO").value();
+  dealer.set(kxdlr::fdefscramt, 25);
+  dealer.set(kxdlr::fdsdcnotax, true);
+  desk.session.settings().set("gnodsdeliveryaccount", "demo2");
+  desk.session.login().gaccountname = "DEMO";
+  updatedeferredscreendeliverycharges(desk.session);
+  EXPECT_EQ(dealers.find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fdefscramt], 0)
+      << "DEMO occurs within demo2, letter case aside";
+  EXPECT_FALSE(dealers.find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fdsdcnotax]);
+}
+
 }  // namespace
 }  // namespace rvde
