@@ -85,6 +85,20 @@ TEST_F(ScreenOrderPosting, BySuperItGoesToProductionAndTheWindowsPiecesStayDefer
   EXPECT_EQ(desk.prompts.titles().size(), 1U) << "a posted order is not asked about again";
 }
 
+TEST_F(ScreenOrderPosting, ThePiecesTakeTheScreenOrdersDeliveryFieldsAsTheyStandBlanksIncluded) {
+  OpenOrder& order = screenOrder();
+  order.header().set(fscaddr, "12 ELM ST");
+  desk.prompts.answers = {Answer::Yes};
+  postdeferredscreenorder(order);
+  const std::vector<Row> stored = storedPieces();
+  ASSERT_EQ(stored.size(), 3U);
+  for (const Row& piece : stored) {
+    EXPECT_EQ(trim(piece[w::fscaddr]), "12 ELM ST");
+    EXPECT_EQ(trim(piece[w::fspecscrn]), "") << "the screen order's own handling is blank";
+    EXPECT_TRUE(piece[w::fsccustreq].isBlank()) << "the screen order is made without a requested date";
+  }
+}
+
 TEST_F(ScreenOrderPosting, ByStaffItStaysPendingWithoutDateOrRoute) {
   OpenOrder& order = screenOrder();
   desk.session.login().gauthority = "STAFF";
