@@ -62,8 +62,7 @@ void updatedeferredscreendeliverycharges(Session& session) {
   if (database.gplantdatabase || database.gveskindatabase) return;
   const std::string account = trim(session.login().gaccountname);
   const std::string fixed = trim(session.settings()[kNoScreenDeliveryAccount]);
-  // The whole code: another dealer whose code is only a part of it pays its charge as usual.
-  if (account.empty() || !sameTextAnyCase(account, fixed)) return;
+  if (!occursInAnyCase(account, fixed)) return;
   Table& dealers = session.table(kxdlr::table);
   std::optional<Row> dealer = dealers.find(kxdlr::FDEALERNO, upper(account));
   if (!dealer) return;
