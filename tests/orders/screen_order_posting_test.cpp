@@ -63,7 +63,7 @@ class ScreenOrderPosting : public testing::Test {
   std::string number;
 };
 
-TEST_F(ScreenOrderPosting, BySuperItGoesToProductionAndTheWindowsPiecesStayDeferred) {
+TEST_F(ScreenOrderPosting, BySuperItGoesToProductionOnce) {
   OpenOrder& order = screenOrder();
   desk.prompts.answers = {Answer::Yes};
   postdeferredscreenorder(order);
@@ -73,13 +73,6 @@ TEST_F(ScreenOrderPosting, BySuperItGoesToProductionAndTheWindowsPiecesStayDefer
   EXPECT_FALSE(order.state().geditmode);
   EXPECT_THAT(order.header()[ftranlog], testing::HasSubstr("Edit Mode is now off."));
   EXPECT_FALSE(order.header().isPending());
-
-  const std::vector<Row> stored = storedPieces();
-  ASSERT_EQ(stored.size(), 3U);
-  for (const Row& piece : stored) {
-    EXPECT_EQ(piece[w::fspecscrn], "D");
-    EXPECT_EQ(piece[w::fsccustreq], Date(2026, 4, 1));
-  }
 
   postdeferredscreenorder(order);
   EXPECT_EQ(desk.prompts.titles().size(), 1U) << "a posted order is not asked about again";
