@@ -135,6 +135,7 @@ class ScreenTrackingForm : public Form {
   bool enterNumber() {
     const std::string typed = trim(number_.text());
     if (typed == tracked_.orderNumber()) return true;
+    tracked_.setOrderNumber(typed);
     if (!typed.empty() && tracked_.load(typed, LoadCause::Entry)) {
       showOrder();
       return true;
