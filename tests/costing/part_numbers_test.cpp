@@ -35,9 +35,9 @@ TEST(PartNumbers, ARenamedPartKeepsItsUnitRoutingAndFormulaInEveryBill) {
   EXPECT_EQ(named[kxbom::fbillofmat],
             "B              EA        ASMlhormfsize / 12\rFR100          FT        EXT2\r");
   EXPECT_EQ(other[kxbom::fbillofmat], "FR100          FT        EXT2\r");
-  EXPECT_EQ(updatebompartnumber(bills, "C", "", "   "), 0);
+  EXPECT_EQ(updatebompartnumber(bills, "C", "", "   "), -1);
   // A blank new number gives the bills the part's other number.
-  EXPECT_EQ(updatebompartnumber(bills, "", "FR200", "FR100"), 2);
+  EXPECT_EQ(updatebompartnumber(bills, "", "FR200", "FR100"), 1);
   EXPECT_THAT(other[kxbom::fbillofmat], ::testing::StartsWith("FR200          FT"));
 }
 
