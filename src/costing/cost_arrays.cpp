@@ -29,7 +29,9 @@ void CostRun::buildCostArray() {
     Decimal useTot = record[fusetot];
     Decimal costTot = record[fcosttot];
     if (choices_.ignoreWasteAdd) {
-      // The part's cost is of one order unit, which holds `fusetoord` usage units.
+      // Mends: the part's cost is of one order unit, which holds `fusetoord` usage units, and the cost per
+      // unit was priced so; taking the waste off at the whole order unit's cost would leave a 12-foot bar's
+      // waste costed twelve times over, the cost per unit below nothing.
       const Decimal perUsage =
           record[fusetoord] > 0 ? record[kxwtxn::fcost] / record[fusetoord] : record[kxwtxn::fcost];
       const Decimal waste = record[fwastenet];

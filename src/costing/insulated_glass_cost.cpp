@@ -137,10 +137,11 @@ class IguCosting {
   bool takesStockGlass() {
     // Told not to put stock glass in, the run prices every lite from the vendor's grid, here as in the walk.
     if (run_.choices_.ignoreStockGlass) return false;
-    // The walk's own stock test, the record's strength standing in for a blank lite's: a lite that the walk
-    // did not replace is not then replaced here under another key.
-    const std::optional<std::string> stock =
-        checkforstockglass(session_, StockLite::of(unit_, vent_ ? Lite::Vent : Lite::Fixed));
+    // The lite's own strength as stored: a blank one is looked up blank, the record's strength not standing
+    // in.
+    StockLite lite = StockLite::of(unit_, vent_ ? Lite::Vent : Lite::Fixed);
+    lite.strength = liteStrength_;
+    const std::optional<std::string> stock = checkforstockglass(session_, lite);
     unit_.set(vent_ ? fstkgl2 : fstkgl1, stock.has_value());
     unit_.set(vent_ ? figusub2 : figusub1, stock ? trim(*stock) : std::string());
     if (!stock) return false;

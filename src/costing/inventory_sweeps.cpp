@@ -255,7 +255,8 @@ void InventorySweep::cycleWowd(const Row& line, const Row* unit, bool mullMaster
   const Rows records = byUnit || mullMaster
                            ? transactions_.rowsWith(txn::FSERIALNO, byUnit ? (*unit)[fserialno] : lineSerial)
                            : transactions_.rowsWith(txn::FSERIALNO2, lineSerial);
-  // An expired row's material has left the bill; what it used stays used.
+  // Mends: an expired row's material has left the bill and its usage per unit is 0, so recounting it against
+  // the completed quantity would give what production really used back to committed and on hand.
   for (Row record : records) {
     if (!record[txn::fexpired]) validateUsedAndCommitted(record, completed);
   }

@@ -145,14 +145,16 @@ void CostRun::adjustCommitted(Decimal usage, Decimal factor, const Row& part) {
       {.part = part.number(), .committed = piecesOf(usage, factor), .onHand = 0});
 }
 
-/// Each gives back what it still held and has not used, and is deleted in the order's buffer: the deletions
-/// are stored with the order's own deletion or save, in one transaction, not one by one.
+/// Each gives back what it still held and has not used, and is deleted in the order's buffer.
+/// Mends: a deletion committed at once, row by row, would leave an order whose own deletion then failed
+/// without its material transactions, their committed stock given back; the deletions are stored with the
+/// order's deletion or save, in one transaction.
 void CostRun::deleteRecords(Rows records) {
   using namespace kxwtxn;
   for (Row& record : records) {
     Decimal unused = record[fusetot] - record[fused];
-    // A row used past its total has nothing left to give back; giving back less than nothing would commit
-    // more.
+    // Mends: a row used past its total has nothing left to give back; giving back less than nothing would
+    // raise the part's committed stock for an order line that is gone.
     if (unused < 0) unused = 0;
     const std::optional<Row> part = items_.find(kxitm::FPARTNO, record.padded(fpartno));
     if (part) {

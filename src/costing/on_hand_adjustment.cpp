@@ -143,6 +143,8 @@ bool OnHandAdjustment::adjustOne(AdjustmentRow& row, Direction direction, Outcom
     entry.set(rvitxn::fissuefctr, (*part)[kxitm::fissuefctr]);
     entry.set(rvitxn::fprivendor, (*part)[kxitm::fprivendor]);
     entry.set(rvitxn::findate, session_.clock().now().date());
+    // Mends: stored one after the other, a failure between them would leave the on-hand moved with no log
+    // line to say why, or a log line for a move that never happened; both go in one transaction.
     Transaction both;
     if (!both.add(parts_, *part) || !both.add(log_, entry) || !both.commit())
       throw std::runtime_error("not stored");

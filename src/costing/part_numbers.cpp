@@ -57,13 +57,12 @@ int updatebompartnumber(Table& bills, std::string_view newNumber, std::string_vi
   std::string renamed = upper(trim(newNumber));
   std::string alias = upper(trim(other));
   const std::string named = upper(trim(current));
-  if (named.empty()) return 0;
+  if (named.empty()) return -1;
   if (renamed.empty()) {
     renamed = alias;
     alias.clear();
   }
   int visited = 0;
-  int rewritten = 0;
   for (Row bill : bills.rows(kxbom::FMODELNO)) {
     if (progress) progress->notice(fmt::format("Updating BOM File Part Numbers ( {} )", ++visited));
     std::vector<std::string> lines = billLines(bill[kxbom::fbillofmat]);
@@ -79,10 +78,9 @@ int updatebompartnumber(Table& bills, std::string_view newNumber, std::string_vi
     std::string memo;
     for (const std::string& line : lines) memo += withoutReturns(line) + "\r";
     bill.set(kxbom::fbillofmat, memo);
-    ++rewritten;
   }
   if (progress) progress->clearNotice();
-  return rewritten;
+  return 1;
 }
 
 }  // namespace rvde

@@ -27,8 +27,8 @@ PartNumberCheck validatenewpartnumber(const Table& parts, std::string_view numbe
 
 /// Renames the part in every bill of material: each line that names `current`, or `other` when that is
 /// given, names `newNumber` instead, and keeps its unit, routing and formula. A blank new number takes the
-/// other's place. Answers how many bills were rewritten; nothing is done without a current number
-/// (`updatebompartnumber`).
+/// other's place. Answers -1, doing nothing, without a current number, and 1 (true) otherwise; the grid
+/// ignores the answer (`updatebompartnumber`).
 int updatebompartnumber(Table& bills, std::string_view newNumber, std::string_view other,
                         std::string_view current, Prompts* progress = nullptr);
 

@@ -29,13 +29,16 @@ std::optional<std::string> deliverScreens(Session& session, const std::string& n
   if (!validatekxwds(tables, session.work().gorderarray))
     session.prompts().log("The screen pieces of order " + number + " wait to be stored");
   std::optional<Row> header = tables.header(number);
-  // A window order has one screen order; a second call would make its screens twice.
-  if (!header || !isBlank((*header)[fdsorderno])) return std::nullopt;
+  if (!header) return std::nullopt;
+  // Mends: a second delivery of a window order that has its screen order would make its screens a second
+  // time and leave the first screen order, lines and all, linked to nothing.
+  if (!isBlank((*header)[fdsorderno])) return std::nullopt;
 
   const Date delivery = applydeferredscreenleadtime(session);
   header->set(fsceshp, delivery);
-  // A delivery date that could not be stored dates no screen order.
-  if (!updatedskxwds(tables, *header)) return std::nullopt;
+  // Pieces the user gave up storing stay pending; the screen order is made all the same.
+  if (!updatedskxwds(tables, *header))
+    session.prompts().log("The screen pieces of order " + number + " wait to be stored");
   const OpenOrder window(tables, *header);
   const std::optional<std::string> made =
       createdeferredscreenorder(window, tables.screens(), ScreenOrderKind::Deferred, true);
@@ -62,8 +65,7 @@ void updatedeferredscreendeliverycharges(Session& session) {
   if (database.gplantdatabase || database.gveskindatabase) return;
   const std::string account = trim(session.login().gaccountname);
   const std::string fixed = trim(session.settings()[kNoScreenDeliveryAccount]);
-  // The whole code: another dealer whose code is only a part of it pays its charge as usual.
-  if (account.empty() || !sameTextAnyCase(account, fixed)) return;
+  if (!occursInAnyCase(account, fixed)) return;
   Table& dealers = session.table(kxdlr::table);
   std::optional<Row> dealer = dealers.find(kxdlr::FDEALERNO, upper(account));
   if (!dealer) return;

@@ -168,7 +168,8 @@ std::optional<std::string> createdeferredscreenorder(const OpenOrder& order, Tab
   setScreenOrderFields(copy, window, number, kind, session);
   setShipTo(copy, window, order.dealer());
   if (!storeNewHeader(session, tables.headers(), copy)) {
-    // Going on would link the window to an order that was never stored and say that it was created.
+    // Mends: going on past a header the user gave up storing would link the window order to a screen order
+    // that does not exist, hang its screen lines on no order and say that it was created.
     tables.headers().revert(copy);
     session.prompts().tell(std::string(kTitle), "The Deferred Screen Order could not be created.");
     return std::nullopt;
@@ -196,7 +197,9 @@ std::optional<std::string> createdeferredscreenorder(const OpenOrder& order, Tab
     return true;
   });
   if (!stored) {
-    // The link, the lines and the pieces are stored together or not at all, so the user hears which.
+    // Mends: going on silently, or answering the number on a quiet call, would report as made a screen order
+    // whose link, lines and pieces were not stored; they are stored together or not at all, and the user
+    // hears which.
     session.prompts().tell(std::string(kTitle),
                            "The Deferred Screen Order " + trim(number) + " could not be stored completely.");
     if (quiet) return std::nullopt;

@@ -92,10 +92,8 @@ Rows TrackedScreens::shownPieces() const {
 
 bool TrackedScreens::alignkxwomkxwot(std::string_view orderNumber) {
   header_.reset();
-  const std::optional<Row> header = tables_.header(trim(orderNumber));
-  if (!header || tables_.linesOf(*header).empty()) return false;
-  header_ = header;
-  return true;
+  header_ = tables_.header(trim(orderNumber));
+  return header_ && !tables_.linesOf(*header_).empty();
 }
 
 void TrackedScreens::checkPieces() const {
@@ -130,7 +128,11 @@ void TrackedScreens::createtempcursor() {
 bool TrackedScreens::load(std::string_view orderNumber, LoadCause cause) {
   unload();
   lastLoaded_ = trim(orderNumber);
-  if (!alignkxwomkxwot(orderNumber)) return false;
+  // An order entered by number needs only its header; the form opens only on an order with lines.
+  if (!alignkxwomkxwot(orderNumber) && (cause == LoadCause::Opening || !header_)) {
+    header_.reset();
+    return false;
+  }
   checkPieces();
   // Only the opening spreads the order's dates and route list; an order entered later is shown as it is.
   if (cause == LoadCause::Opening) repairPieces();

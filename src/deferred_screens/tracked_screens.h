@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/text.h"
 #include "platform/tables/table.h"
 #include "session/order_tables.h"
 
@@ -65,12 +66,14 @@ class TrackedScreens {
   Rows shownPieces() const;
 
   /// Finds the order, checks its pieces (and repairs them when the form opens), copies them and applies its
-  /// handling's view. False, with nothing loaded, when the order or its lines are missing; the caller says
-  /// so.
+  /// handling's view. False, with nothing loaded, when the order is missing, or as the form opens its lines;
+  /// the caller says so.
   bool load(std::string_view orderNumber, LoadCause cause = LoadCause::Opening);
 
   /// The number last passed or entered, found or not; empty until one is.
   const std::string& orderNumber() const { return lastLoaded_; }
+  /// Makes a number entered in the form the current one, blank or not found included.
+  void setOrderNumber(std::string_view number) { lastLoaded_ = trim(number); }
   void unload();
 
   /// Writes what the view of a handling code writes into the header and the working copy.

@@ -113,10 +113,17 @@ void prepareMail(const OpenOrder& order) {
   if (isBlank(output.gemailbody)) output.gemailbody = usualMailBody(session);
   output.gsessioncc = session.login().mail.gccemail;
   output.gsessionbc = session.login().mail.gbcemail;
-  output.gfilelongname = dealerAndKind + upper(order.number());
+  output.gfilelongname = fileLongName(order);
+}
+
+std::string fileLongName(const OpenOrder& order) {
+  const Row& header = order.header();
+  std::string name =
+      upper(order.dealerNumber()) + (order.isQuote() ? "_QT_" : "_WO_") + upper(order.number());
   for (const TextField& field : {fpono, fjobname}) {
-    if (!isBlank(header[field])) output.gfilelongname += "_" + madeSafe(header[field]);
+    if (!isBlank(header[field])) name += "_" + madeSafe(header[field]);
   }
+  return name;
 }
 
 std::string orderFileStem(const OpenOrder& order, OrderDocument document) {

@@ -30,6 +30,10 @@ std::string edtSentence(const EdtDiscount& discount, Decimal given, Decimal miss
 /// there is one already.
 void prepareMail(const OpenOrder& order);
 
+/// "AB12_WO_4711_PO-7_Lake-House": the name of the order's document as an attachment (`gfilelongname`), the
+/// purchase order and job only where they are given.
+std::string fileLongName(const OpenOrder& order);
+
 enum class OrderDocument { Order, DeferredScreens };
 
 /// "AB12_WO_4711__Lake-House": dealer, kind, number, purchase order and job.

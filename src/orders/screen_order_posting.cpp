@@ -41,27 +41,18 @@ bool userConfirms(const OpenOrder& order) {
                                            Answer::No);
 }
 
-/// Only what the screen order holds: a blank date or code would take the window's pieces off deferral.
-void copyIfSet(Row& piece, const Row& header, const TextField& field, const TextField& into) {
-  if (!trim(header[field]).empty()) piece.set(into, header[field]);
-}
-
-void copyIfSet(Row& piece, const Row& header, const DateField& field, const DateField& into) {
-  if (!header[field].isBlank()) piece.set(into, header[field]);
-}
-
 void passDeliveryToPieces(const OpenOrder& order) {
   const Row& header = order.header();
   for (Row piece : order.tables().screens().rowsWith(kxwds::FWKORDERNO, trim(header[fdsorderno]))) {
-    copyIfSet(piece, header, fsccustreq, kxwds::fsccustreq);
-    copyIfSet(piece, header, fscaddr, kxwds::fscaddr);
-    copyIfSet(piece, header, fsccity, kxwds::fsccity);
-    copyIfSet(piece, header, fsczip, kxwds::fsczip);
-    copyIfSet(piece, header, fscpocnote, kxwds::fscpocnote);
-    copyIfSet(piece, header, fscdistrib, kxwds::fscdistrib);
-    copyIfSet(piece, header, fsccompl, kxwds::fsccompl);
-    copyIfSet(piece, header, fspecscrn, kxwds::fspecscrn);
-    copyIfSet(piece, header, fscstate, kxwds::fscstate);
+    piece.set(kxwds::fsccustreq, header[fsccustreq]);
+    piece.set(kxwds::fscaddr, header[fscaddr]);
+    piece.set(kxwds::fsccity, header[fsccity]);
+    piece.set(kxwds::fsczip, header[fsczip]);
+    piece.set(kxwds::fscpocnote, header[fscpocnote]);
+    piece.set(kxwds::fscdistrib, header[fscdistrib]);
+    piece.set(kxwds::fsccompl, header[fsccompl]);
+    piece.set(kxwds::fspecscrn, header[fspecscrn]);
+    piece.set(kxwds::fscstate, header[fscstate]);
   }
 }
 

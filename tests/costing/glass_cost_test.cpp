@@ -88,6 +88,34 @@ TEST_P(GlassCost, EveryLaterScriptSeesTheCostReachedSoFarAndTheTubesSeeTheVendor
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(144));
 }
 
+TEST_P(GlassCost, TheStockCheckTakesTheLitesOwnStrengthBlankWhenBlank) {
+  namespace z = ztstkglass;
+  Row stock = desk.changeReference(z::table).append();
+  for (const auto& [field, value] : {std::pair{z::fmanuf, "CARDINAL"},
+                                     {z::fglassty, "CL"},
+                                     {z::fglspacer, "SS"},
+                                     {z::flowe, "366N"},
+                                     {z::fargon, "F"},
+                                     {z::fkargon, "F"},
+                                     {z::fpreserve, "T"},
+                                     {z::fbreather, "F"},
+                                     {z::ftmprd, "F"},
+                                     {z::filt, "F"},
+                                     {z::fpartno, "IG2540"}})
+    stock.set(field, value);
+  stock.set(z::fwidth, 25);
+  stock.set(z::fheight, 40);
+  // A stock unit listed without a strength: the walk looks for it under the record's 22 and misses it, the
+  // lite's own blank strength finds it, and the lite costs nothing.
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(0));
+  EXPECT_TRUE(line[fstkgl1]);
+  EXPECT_EQ(trim(line[figusub1]), "IG2540");
+  line.set(fglstr1, "22");
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(29.75));
+  EXPECT_FALSE(line[fstkgl1]);
+  EXPECT_EQ(trim(line[figusub1]), "");
+}
+
 TEST_P(GlassCost, AFailingScriptOfOneLitesCostIsLoggedAndTheCostGoesOn) {
   giveScript(desk, "ADDFORNEAT", "lcost = ");
   // The neat add-on counts as nothing: 4.00 x 7 square feet.

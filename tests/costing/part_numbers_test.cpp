@@ -35,10 +35,24 @@ TEST(PartNumbers, ARenamedPartKeepsItsUnitRoutingAndFormulaInEveryBill) {
   EXPECT_EQ(named[kxbom::fbillofmat],
             "B              EA        ASMlhormfsize / 12\rFR100          FT        EXT2\r");
   EXPECT_EQ(other[kxbom::fbillofmat], "FR100          FT        EXT2\r");
-  EXPECT_EQ(updatebompartnumber(bills, "C", "", "   "), 0);
+  EXPECT_EQ(updatebompartnumber(bills, "C", "", "   "), -1);
   // A blank new number gives the bills the part's other number.
-  EXPECT_EQ(updatebompartnumber(bills, "", "FR200", "FR100"), 2);
+  EXPECT_EQ(updatebompartnumber(bills, "", "FR200", "FR100"), 1);
   EXPECT_THAT(other[kxbom::fbillofmat], ::testing::StartsWith("FR200          FT"));
+}
+
+TEST(PartNumbers, TheBillRenameAnswersMinusOneWithoutACurrentNumberAndTrueOtherwise) {
+  Table bills = Table::inMemory(kxbom::table);
+  Row first = bills.append();
+  first.set(kxbom::fmodelno, "3121");
+  first.set(kxbom::fbillofmat, "FR100          FT        EXT2\r");
+  Row second = bills.append();
+  second.set(kxbom::fmodelno, "3221");
+  second.set(kxbom::fbillofmat, "FR100          FT        EXT2\r");
+  EXPECT_EQ(updatebompartnumber(bills, "C", "", "   "), -1);
+  EXPECT_EQ(first[kxbom::fbillofmat], "FR100          FT        EXT2\r");
+  // Two bills rewritten still answer true, not a count.
+  EXPECT_EQ(updatebompartnumber(bills, "FR200", "", "FR100"), 1);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(DeferredScreenDelivery, MakesTheScreenOrderOnceAndAnswersItsNumberAndDate) 
   EXPECT_FALSE(caller.session.database().gplantdatabase) << "the caller's own setting comes back";
 }
 
-TEST(DeferredScreenDeliveryCharge, IsClearedForTheWholeAccountOnly) {
+TEST(DeferredScreenDeliveryCharge, IsClearedOnlyForAnAccountWithinTheCode) {
   Workstation desk;
   Table& dealers = desk.session.table(kxdlr::table);
   for (const std::string number : {"DEMO", "DEMO2"}) {
@@ -65,8 +65,10 @@ TEST(DeferredScreenDeliveryCharge, IsClearedForTheWholeAccountOnly) {
   };
 
   desk.session.login().gaccountname = "DEMO";
+  desk.session.settings().set("gnodsdeliveryaccount", "DEM");
   updatedeferredscreendeliverycharges(desk.session);
-  EXPECT_EQ(charge("DEMO"), 25) << "a part of the code is not the account";
+  EXPECT_EQ(charge("DEMO"), 25) << "DEMO does not occur within DEM";
+  desk.session.settings().set("gnodsdeliveryaccount", "demo2");
 
   desk.session.login().gaccountname = "Demo2 ";
   updatedeferredscreendeliverycharges(desk.session);
@@ -77,6 +79,20 @@ TEST(DeferredScreenDeliveryCharge, IsClearedForTheWholeAccountOnly) {
   desk.session.login().gaccountname = "DEMO";
   updatedeferredscreendeliverycharges(desk.session);
   EXPECT_EQ(charge("DEMO"), 25);
+}
+
+TEST(DeferredScreenDeliveryCharge, IsClearedForAnAccountThatOccursWithinTheFixedCode) {
+  Workstation desk;
+  Table& dealers = desk.session.table(kxdlr::table);
+  Row dealer = dealers.find(kxdlr::FDEALERNO, "DEMO").value();
+  dealer.set(kxdlr::fdefscramt, 25);
+  dealer.set(kxdlr::fdsdcnotax, true);
+  desk.session.settings().set("gnodsdeliveryaccount", "demo2");
+  desk.session.login().gaccountname = "DEMO";
+  updatedeferredscreendeliverycharges(desk.session);
+  EXPECT_EQ(dealers.find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fdefscramt], 0)
+      << "DEMO occurs within demo2, letter case aside";
+  EXPECT_FALSE(dealers.find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fdsdcnotax]);
 }
 
 }  // namespace

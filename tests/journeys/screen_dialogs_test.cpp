@@ -48,6 +48,8 @@ TEST_F(ScreenDialogs, ThePickerDecodesAListsNameAndKeepsTheCallersDateForScreens
   EXPECT_EQ(user.text("Delivery  #: "), "004");
   user.shot("route_list_picker");
   user.press(Key::F5);
+  EXPECT_FALSE(user.hasEnded()) << "the Open button has no function key";
+  user.click("Open");
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(result, "XYZ0103S-004");
   EXPECT_EQ(pick.chosen.gshipdate, Date(2027, 1, 3));
@@ -66,7 +68,7 @@ TEST_F(ScreenDialogs, WithoutRouteListsThePickerAnswersBlankAndKeepsTheCallersDe
   user.start([&] { result = rvship2b(desk.session, 4, pick); });
   EXPECT_EQ(user.rows("Route Number").size(), 1U);
   EXPECT_EQ(user.text("Delivery Route: "), "");
-  user.press(Key::F5);
+  user.click("Open");
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(result, "");
   EXPECT_EQ(pick.chosen.gdealerno, "DEMO");
@@ -88,7 +90,7 @@ TEST_F(ScreenDialogs, ManifestsAreListedAndExplainedWhenChosen) {
   EXPECT_EQ(user.text("Delivery  #: "), "") << "nothing is chosen yet";
   user.pick("Route Number", "XYZ1220M-001");
   EXPECT_EQ(user.text("Delivery  #: "), "001");
-  user.press(Key::F5);
+  user.click("Open");
   EXPECT_EQ(result, "XYZ1220M-001");
 }
 

@@ -126,6 +126,36 @@ TEST_F(ScreenTracking, AnOrderNumberThatIsNotThereLeavesOnlyTheNumberToEnter) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(ScreenTracking, AClearedNumberIsForgottenSoTheSameOrderCanBeEnteredAgain) {
+  user.start([this] { processdeferredscreens(order.tables(), {}); });
+  user.fill("Work Order #", order.number());
+  EXPECT_EQ(user.text("Status"), "DEFERRED");
+  user.fill("Work Order #", "");
+  EXPECT_EQ(user.answer("Work Order Search"), "Cannot locate Work Order ");
+  EXPECT_FALSE(user.canUse("Screen Handling Selection"));
+  user.fill("Work Order #", order.number());
+  EXPECT_FALSE(user.message()) << "the order is there";
+  EXPECT_EQ(user.text("Status"), "DEFERRED") << "the blank entry was the number in force";
+  EXPECT_TRUE(user.canUse("Screen Handling Selection"));
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, AnEnteredNumberWhoseHeaderIsThereLoadsTheOrderEvenWithoutLines) {
+  OpenOrder& bare = desk.newOrder(OrderKind::WorkOrder);
+  bare.header().set(fdealerno, "D10");
+  bare.header().set(fspecscrn, "B");
+  desk.save(bare);
+  user.start([&] { processdeferredscreens(order.tables(), {}); });
+  user.fill("Work Order #", bare.number());
+  ASSERT_FALSE(user.message()) << "only a missing header is not located: "
+                               << user.answer("Work Order Search");
+  EXPECT_EQ(user.text("Dealer #"), "D10");
+  EXPECT_EQ(user.text("Status"), "BOXED");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(ScreenTracking, AnOrderEnteredByNumberGetsItsViewWithoutTheDatesBeingSettled) {
   user.start([this] { processdeferredscreens(order.tables(), {order.number(), "", ""}); });
   EXPECT_FALSE(user.canUse("Distrib:")) << "an order opened with the form has its dates settled";

@@ -63,7 +63,7 @@ class ScreenOrderPosting : public testing::Test {
   std::string number;
 };
 
-TEST_F(ScreenOrderPosting, BySuperItGoesToProductionAndTheWindowsPiecesStayDeferred) {
+TEST_F(ScreenOrderPosting, BySuperItGoesToProductionOnce) {
   OpenOrder& order = screenOrder();
   desk.prompts.answers = {Answer::Yes};
   postdeferredscreenorder(order);
@@ -74,15 +74,22 @@ TEST_F(ScreenOrderPosting, BySuperItGoesToProductionAndTheWindowsPiecesStayDefer
   EXPECT_THAT(order.header()[ftranlog], testing::HasSubstr("Edit Mode is now off."));
   EXPECT_FALSE(order.header().isPending());
 
+  postdeferredscreenorder(order);
+  EXPECT_EQ(desk.prompts.titles().size(), 1U) << "a posted order is not asked about again";
+}
+
+TEST_F(ScreenOrderPosting, ThePiecesTakeTheScreenOrdersDeliveryFieldsAsTheyStandBlanksIncluded) {
+  OpenOrder& order = screenOrder();
+  order.header().set(fscaddr, "12 ELM ST");
+  desk.prompts.answers = {Answer::Yes};
+  postdeferredscreenorder(order);
   const std::vector<Row> stored = storedPieces();
   ASSERT_EQ(stored.size(), 3U);
   for (const Row& piece : stored) {
-    EXPECT_EQ(piece[w::fspecscrn], "D");
-    EXPECT_EQ(piece[w::fsccustreq], Date(2026, 4, 1));
+    EXPECT_EQ(trim(piece[w::fscaddr]), "12 ELM ST");
+    EXPECT_EQ(trim(piece[w::fspecscrn]), "") << "the screen order's own handling is blank";
+    EXPECT_TRUE(piece[w::fsccustreq].isBlank()) << "the screen order is made without a requested date";
   }
-
-  postdeferredscreenorder(order);
-  EXPECT_EQ(desk.prompts.titles().size(), 1U) << "a posted order is not asked about again";
 }
 
 TEST_F(ScreenOrderPosting, ByStaffItStaysPendingWithoutDateOrRoute) {

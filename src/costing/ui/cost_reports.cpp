@@ -24,9 +24,10 @@ namespace {
 // The spreadsheets that read the report split its lines at a carriage return and drop the NUL after it.
 constexpr std::string_view kLineEnd{"\r\0", 2};
 
-/// An order number that could lead a file out of its folder names none.
+/// Mends: the order number, as the header holds it, names the report's file; a separator, a drive colon or
+/// ".." in it would write the report outside the costing folder, so such a number writes none.
 bool namesAFile(std::string_view number) {
-  return !number.empty() && number.find_first_of("/\\:") == std::string_view::npos &&
+  return number.find_first_of("/\\:") == std::string_view::npos &&
          number.find("..") == std::string_view::npos;
 }
 

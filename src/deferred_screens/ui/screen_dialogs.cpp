@@ -46,7 +46,7 @@ class ShipListPicker : public Form {
     for (TextBox* shown : {&route_, &date_, &number_}) shown->readOnly(true);
     dealers_.named("Dealer Number").setRows(dealerRows());
     through_.named("Thru Reqrd Date");
-    open_.key(Key::F5).primary().tooltip("Open the Shipping List or Manifest.").onRun([this] { openList(); });
+    open_.primary().tooltip("Open the Shipping List or Manifest.").onRun([this] { openList(); });
     cancel_.cancels().tooltip("Cancel, and return to the Shipping List/Manifest window.").onRun([this] {
       pick_.chosen.gshipname.clear();
       result_ = "CANCEL";

@@ -10,6 +10,7 @@
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
+#include "session/open_order.h"
 #include "session/order_tables.h"
 #include "session/session.h"
 
@@ -135,6 +136,7 @@ class ScreenTrackingForm : public Form {
   bool enterNumber() {
     const std::string typed = trim(number_.text());
     if (typed == tracked_.orderNumber()) return true;
+    tracked_.setOrderNumber(typed);
     if (!typed.empty() && tracked_.load(typed, LoadCause::Entry)) {
       showOrder();
       return true;
@@ -158,7 +160,10 @@ class ScreenTrackingForm : public Form {
 
   void printScreens() {
     if (!tracked_.readyToPrint()) return;
-    comprintdsorder_rewrite(tracked_.tables(), *tracked_.header(), tracked_.start().callingProgram);
+    const std::optional<DocumentResult> pdf = comprintdsorder_rewrite(
+        tracked_.tables(), *tracked_.header(), kAskForDestination, tracked_.start().callingProgram);
+    if (pdf && pdf->marker == DocumentResult::Marker::PrintPdf)
+      deliverDocument(OpenOrder(tracked_.tables(), *tracked_.header()), *pdf);
   }
 
   void showOrder() {

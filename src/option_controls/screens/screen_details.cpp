@@ -13,9 +13,9 @@
 namespace rvde {
 namespace {
 
-/// One of the four patio-door types, as the list of them is written.
+/// One of the four patio-door types, searched in their list as it is written, stops and commas included.
 bool isForDoor(const Row& screen) {
-  return codeIn(screen[fscreentyp], "PD1580 PD1350 PD900 PD600");
+  return codeIn(screen[fscreentyp], "PD1580.PD1350,PD900,PD600");
 }
 
 ChoiceList textChoices(std::initializer_list<const char*> texts) {

@@ -48,6 +48,9 @@ void savePdf(const Report& report, const std::filesystem::path& file);
 /// False when that printer cannot be opened, or does not take the pages.
 [[nodiscard]] bool print(const Report& report, const std::string& printer);
 
+/// The name of the workstation's default printer; empty where it has none.
+std::string defaultPrinter();
+
 /// One page as a PNG file so many pixels wide. Throws FileError.
 void savePageImage(const Block& page, int width, const std::filesystem::path& file);
 

@@ -143,6 +143,10 @@ bool print(const Report& report, const std::string& printer) {
   return paintPages(device, report.pages) && device.printerState() != QPrinter::Error;
 }
 
+std::string defaultPrinter() {
+  return fromUtf16(QPrinterInfo::defaultPrinterName().toStdU16String());
+}
+
 void savePageImage(const Block& page, int width, const std::filesystem::path& file) {
   const FontLoan fonts;
   const double dotsInAPoint = width / kPaperWidth;
