@@ -488,7 +488,7 @@ TEST_F(GlassOptions, TemperingAPackageUnitBuildsAgainTheTypeListsOfWhatEachLiteN
 TEST_F(GlassOptions, AnIgusThicknessListHasAWidthOfItsOwn) {
   Row line = sized({"IGU", 24, 36}, "");
   desk.show(line);
-  EXPECT_GT(desk.prompt(kThickness).look.width, 0);
+  EXPECT_EQ(desk.prompt(kThickness).look.pixels, 100);
 }
 
 TEST_F(GlassOptions, AnIgusThicknessMustHoldItsPanes) {
