@@ -283,5 +283,26 @@ TEST_F(WindowDrawing, WritesGridsOnlyOnAShapeThatHasThem) {
   EXPECT_FALSE(saysGrids("3871", "F", "SD"));
 }
 
+TEST_F(WindowDrawing, HangsTheSashLineOfAnArchAsHighAsItsSecondSashIsWide) {
+  // The line stands fhorsash2 (20 inches, 600 units) over the sill at 250; the arrow stops 30 short of it.
+  Row line = variantOf("3010LR", "3221LR", 40, 50);
+  line.set(fglass, 2);
+  line.set(forientn, "O");
+  const Drawing drawing = draw(line);
+  EXPECT_THAT(linesIn(drawing, kFrame), testing::Contains(Ends{400, 850, 1600, 850}));
+  EXPECT_EQ(linesIn(drawing, {kColours.text, 1}).at(0), (Ends{1700, 280, 1700, 820}));
+}
+
+TEST_F(WindowDrawing, WritesGridsOnAShapeWhoseGridTypeIsAnyCodeThatIsNotBlank) {
+  const auto saysGrids = [&](const std::string& model, std::string_view type, std::string_view pattern) {
+    Row line = variantOf("3010OV", model, 40, 50);
+    line.set(fgrid, type);
+    line.set(fgridpattn, pattern);
+    return !all<shapes::Text>(draw(line)).empty();
+  };
+  EXPECT_TRUE(saysGrids("3010TRA", "N", "SD"));
+  EXPECT_TRUE(saysGrids("3010P", "N", ""));
+}
+
 }  // namespace
 }  // namespace rvde
