@@ -336,11 +336,14 @@ TEST(OwnBook, ACoatingOfNoInSmallLettersIsNeatGlass) {
               Contains("Neat Glass ( 12.00 SF x .32 = 3.8400 Net / 0.6000 ) = 6.40"));
 }
 
-TEST(OwnBook, AnyVentStopCodeThatIsNotBlankIsCharged) {
-  // The 3221's vent stop is 8.00 over its 330.00, whatever its code: "F" as "T".
+TEST(OwnBook, EveryVentStopChoiceButNoneIsCharged) {
+  // The 3221's vent stop is 8.00 over its 330.00 for a plunge lock or a WOCD lock as for a stop; "F" is the
+  // prompt's None.
   OwnBookDesk desk;
   desk.order.header().set(fnopresv, true);
-  EXPECT_EQ(desk.price(desk.line({"3221", 36, 48}, {{"fvstop", "F"}})), Decimal(338.00));
+  for (const auto& [code, price] : {std::pair{"H", 338.00}, {"S", 338.00}, {"F", 330.00}}) {
+    EXPECT_EQ(desk.price(desk.line({"3221", 36, 48}, {{"fvstop", code}})), Decimal(price)) << code;
+  }
 }
 
 TEST(OwnBook, TheEarlierEditionShowsItsOwnFactorsAndNoBreatherRow) {
