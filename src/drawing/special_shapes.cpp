@@ -63,7 +63,7 @@ void specialShapes(Sketch& sketch, const Row& unit) {
   const Box& frame = sketch.frame();
   const Outline outline = outlineOf(*shape, sketch, unit);
   const bool isSingleHung = isArchedSingleHung(*shape, unit);
-  // A vent that slides up and down keeps its height in the vent sash's first size.
+  // The sash sizes keep the height of a vent that slides up in `fhorsash2`, one sash standing over the other.
   const double meetingRail = frame.bottom + sketch.scaled(unit[fhorsash2]);
   Outline sash;
   if (isSingleHung) sash.push_back(straight({frame.left, meetingRail}, {frame.right, meetingRail}));
