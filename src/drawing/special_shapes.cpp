@@ -40,7 +40,8 @@ void drawMembers(Sketch& sketch, const Row& unit, SpecialShape shape, Outline ou
   }
 }
 
-// A grid of "N" is the dealer's "None", so it is no more a grid than a blank one.
+// Mends: the grid prompt's None stores "N" and a cleared grid keeps its pattern, so a window ordered
+// without grids would print "GRIDS" on its drawing.
 bool saysGrids(SpecialShape shape, const Row& unit) {
   return shape != Gable && hasGrids(unit) && (shape == Parallelogram || !isBlank(unit[fgridpattn]));
 }
@@ -62,8 +63,8 @@ void specialShapes(Sketch& sketch, const Row& unit) {
   const Box& frame = sketch.frame();
   const Outline outline = outlineOf(*shape, sketch, unit);
   const bool isSingleHung = isArchedSingleHung(*shape, unit);
-  // The rail stands at the vent's height; the vent's width would put it up across the arch.
-  const double meetingRail = frame.bottom + sketch.scaled(unit[fversash2]);
+  // The sash sizes keep the height of a vent that slides up in `fhorsash2`, one sash standing over the other.
+  const double meetingRail = frame.bottom + sketch.scaled(unit[fhorsash2]);
   Outline sash;
   if (isSingleHung) sash.push_back(straight({frame.left, meetingRail}, {frame.right, meetingRail}));
   drawMembers(sketch, unit, *shape, outline, sash);

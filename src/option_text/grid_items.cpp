@@ -253,8 +253,9 @@ std::vector<std::string> diamondPhrases(const Description& text, const std::stri
 }
 
 bool hasGrids(const Description& text) {
-  const std::string type = text.unit[fgrid];
-  if (text.is(Wording::Summary)) return occursInAnyCase(type, "S C D P V L R F X 1 2");
+  // The type is read padded, as the field holds it: a blank type is found between the listed ones, and
+  // its pattern and bars are still named.
+  if (text.is(Wording::Summary)) return occursInAnyCase(text.unit.padded(fgrid), "S C D P V L R F X 1 2");
   // "N" is the grid prompt's None: such a unit still holds the default pattern, or a placement left from a
   // grid turned off, and has no grids to name.
   return rvde::hasGrids(text.unit);

@@ -38,9 +38,9 @@ bool isValtis(std::string_view type) {
   return sameAsOneOf(trim(type), {"81", "87", "84", "85"});
 }
 
-/// As the unit's own test: a "no" typed by hand is no neat glass either.
+/// As the unit's own test: a coating that holds an N, in either case, is neat glass unless it begins "NO".
 bool isNeatGlass(std::string_view coating) {
-  return containsAnyCase(coating, "N") && !beginsWithAnyCase(coating, "NO");
+  return containsAnyCase(coating, "N") && !beginsWith(coating, "NO");
 }
 
 /// The coating as entered, the sash lite's first.
@@ -92,7 +92,7 @@ std::string glassColumn(const GlassKey& key) {
   std::string b = "CL";
   const auto typeIn = [&](std::string_view list) { return occursInAnyCase(key.glassType, list); };
   if (typeIn("BR GR GN AZ BL")) {
-    const bool uncoated = beginsWith(coating, "NO") || coating.empty();
+    const bool uncoated = beginsWith(key.coating, "NO") || key.coating.empty();
     a = uncoated ? "TINT" : "270";
     b = uncoated ? "CL" : "TINT";
   } else if (typeIn("42")) {

@@ -51,10 +51,10 @@ bool hasGardenPaint(const WorkingUnit& unit) {
   return !noDecor && occursInAnyCase(unit[fcolor], "WHALADBR");
 }
 
-/// A coating of "NO" and all that begins so is none. It is read in any case, as the letter N is: a "no" typed
-/// by hand is no neat glass to charge for.
+/// A coating that holds the letter N, in either case, is neat glass, unless it is "NO" (or begins so) as
+/// written: "no" in small letters still holds an N.
 bool isNeatGlass(std::string_view coating) {
-  return containsAnyCase(coating, "N") && !beginsWithAnyCase(coating, "NO");
+  return containsAnyCase(coating, "N") && !beginsWith(coating, "NO");
 }
 
 /// The R4 package, and any whose code begins so, takes the book's R4 upgrade in place of its coating adders.
@@ -97,9 +97,11 @@ Decimal temperedShare(const Row& panel) {
   return share;
 }
 
-/// "F" once meant a vent stop, but has long been the code for none.
+/// Every vent-stop code but a blank one is charged.
+// Mends: the vent-stop prompt's None stores "F", so a window ordered without vent stops would be charged
+// for them.
 bool hasVentStop(std::string_view code) {
-  return sameAsOneOf(code, {"T", "H", "S"});
+  return !isBlank(code) && trim(code) != "F";
 }
 
 bool isHungClass(std::string_view modelClass) {

@@ -274,18 +274,6 @@ TEST_F(WindowDrawing, DrawsTheSidesOfAShapeBaseFirstThenLegsThenRoof) {
   }
 }
 
-TEST_F(WindowDrawing, HangsTheSashOfARoundTopAtItsHeight) {
-  Row line = variantOf("3010LR", "3221LR", 40, 50);
-  line.set(fglass, 2);
-  line.set(forientn, "O");
-  const Drawing drawing = draw(line);
-  EXPECT_EQ(
-      linesIn(drawing, kFrame),
-      (EndsList{
-          {400, 250, 1600, 250}, {400, 250, 400, 1150}, {1600, 250, 1600, 1150}, {400, 700, 1600, 700}}));
-  EXPECT_EQ(linesIn(drawing, {kColours.text, 1}).at(0), (Ends{1700, 280, 1700, 670}));
-}
-
 TEST_F(WindowDrawing, WritesGridsOnlyOnAShapeThatHasThem) {
   const auto saysGrids = [&](const std::string& model, std::string_view type, std::string_view pattern) {
     Row line = variantOf("3010OV", model, 40, 50);
@@ -298,6 +286,32 @@ TEST_F(WindowDrawing, WritesGridsOnlyOnAShapeThatHasThem) {
   EXPECT_TRUE(saysGrids("3010P", "F", ""));
   EXPECT_FALSE(saysGrids("3010P", "N", "SD"));
   EXPECT_FALSE(saysGrids("3871", "F", "SD"));
+}
+
+TEST_F(WindowDrawing, HangsTheSashLineOfAnArchAsHighAsItsSecondSashIsWide) {
+  // The line stands fhorsash2 (20 inches, 600 units) over the sill at 250; the arrow stops 30 short of it.
+  Row line = variantOf("3010LR", "3221LR", 40, 50);
+  line.set(fglass, 2);
+  line.set(forientn, "O");
+  const Drawing drawing = draw(line);
+  EXPECT_EQ(
+      linesIn(drawing, kFrame),
+      (EndsList{
+          {400, 250, 1600, 250}, {400, 250, 400, 1150}, {1600, 250, 1600, 1150}, {400, 850, 1600, 850}}));
+  EXPECT_EQ(linesIn(drawing, {kColours.text, 1}).at(0), (Ends{1700, 280, 1700, 820}));
+}
+
+// A window whose grids were turned off keeps the pattern it had, under the grid type "N" of None.
+TEST_F(WindowDrawing, WritesNoGridsOnAShapeWhoseGridsWereTurnedOff) {
+  const auto saysGrids = [&](const std::string& model, std::string_view type, std::string_view pattern) {
+    Row line = variantOf("3010OV", model, 40, 50);
+    line.set(fgrid, type);
+    line.set(fgridpattn, pattern);
+    return !all<shapes::Text>(draw(line)).empty();
+  };
+  EXPECT_FALSE(saysGrids("3010TRA", "N", "SD"));
+  EXPECT_FALSE(saysGrids("3010P", "N", ""));
+  EXPECT_FALSE(saysGrids("3010OV", "N", "SD"));
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ struct MarkupEditor : testing::Test, ShellJourney {
   }
 };
 
+TEST_F(MarkupEditor, TheEditorStaysInFrontWithoutAMaximiseButton) {
+  openEditor();
+  EXPECT_TRUE(user.form().isOnTop());
+  EXPECT_FALSE(user.titleBar().maximise);
+}
+
 TEST_F(MarkupEditor, CopyAndPasteJoinFormulasAndSaveLowersOnlyTheAccountInHand) {
   openEditor();
   EXPECT_EQ(user.text("account"), "ASHMEDOW");
@@ -163,6 +169,20 @@ TEST_F(MarkupEditor, TheThirdDoubleClickOnTheAccountLabelOpensTheRawSettings) {
   user.click("Cancel & Exit");
   user.answer("Cancel and Exit!", Answer::Yes);
   EXPECT_EQ(user.frontForm(), "Mark Up Formulas -");
+}
+
+TEST_F(MarkupEditor, EachOpeningCountsItsDoubleClicksAfresh) {
+  openEditor();
+  user.clickLabel("Select the Account Name:", Click::Double);
+  user.clickLabel("Select the Account Name:", Click::Double);
+  user.press(Key::F12);
+  user.answer("Cancel Changes?", Answer::Yes);
+  ASSERT_EQ(user.frontForm(), "Data Entry Settings");
+  user.press(Key::F11);
+  ASSERT_EQ(user.frontForm(), "Mark Up Formulas -");
+  user.clickLabel("Select the Account Name:", Click::Double);
+  EXPECT_EQ(user.frontForm(), "Mark Up Formulas -")
+      << "the first double-click of this opening asks for no code";
 }
 
 }  // namespace

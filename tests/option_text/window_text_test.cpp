@@ -367,5 +367,13 @@ TEST_F(OptionText, EachUnitShowsItsOwnRatingButATBarLineShowsItsWorstUnit) {
   EXPECT_EQ(rating(summary({mull, left})), "");
 }
 
+TEST_F(OptionText, TheSummaryNamesTheGridsOfAUnitWithABlankGridType) {
+  // A blank type is still one of the grid types beside the drawing; it has no words of its own, so the
+  // pattern leads the phrase.
+  const Row slider = line("3121", kFullSlider);
+  EXPECT_TRUE(contains(summary(with(slider, {{fgrid, ""}})), "SD Grids - Lft \r   2 Bar Dn X 1 Bar Acr\r"))
+      << testing::PrintToString(summary(with(slider, {{fgrid, ""}})));
+}
+
 }  // namespace
 }  // namespace rvde

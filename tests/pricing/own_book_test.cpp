@@ -326,6 +326,26 @@ TEST(OwnBook, EachOptionIsChargedAtTheRatesOfItsEdition) {
   }
 }
 
+TEST(OwnBook, ACoatingOfNoInSmallLettersIsNeatGlass) {
+  // Only "NO" as written is no coating; "no" holds the letter N: 12 SF x .32 = 3.84 / 0.60 = 6.40.
+  OwnBookDesk desk;
+  desk.order.header().set(fnopresv, true);
+  const Row line = desk.line({"3010", 36, 48}, {{"flowe", "no"}});
+  EXPECT_EQ(desk.price(line), Decimal(286.40));
+  EXPECT_THAT(OwnBookDesk::rows(line),
+              Contains("Neat Glass ( 12.00 SF x .32 = 3.8400 Net / 0.6000 ) = 6.40"));
+}
+
+TEST(OwnBook, EveryVentStopChoiceButNoneIsCharged) {
+  // The 3221's vent stop is 8.00 over its 330.00 for a plunge lock or a WOCD lock as for a stop; "F" is the
+  // prompt's None.
+  OwnBookDesk desk;
+  desk.order.header().set(fnopresv, true);
+  for (const auto& [code, price] : {std::pair{"H", 338.00}, {"S", 338.00}, {"F", 330.00}}) {
+    EXPECT_EQ(desk.price(desk.line({"3221", 36, 48}, {{"fvstop", code}})), Decimal(price)) << code;
+  }
+}
+
 TEST(OwnBook, TheEarlierEditionShowsItsOwnFactorsAndNoBreatherRow) {
   OwnBookDesk desk;
   desk.useEarlierBook();

@@ -87,10 +87,12 @@ class MarkupEditor : public Form {
       : Form(session.caption("Mark Up Formulas - ")),
         session_(session),
         settings_(settings),
-        gate_(session, [&session] { return fastpass(session); }),
+        gate_(
+            session, [&session] { return fastpass(session); }, KeyCodeGate::Count::OwnCount),
         gDealerArray_(accountRows(dealers, settings)) {
     validateini(dealers, settings);
     setSize(1100, 820);
+    staysOnTop();
     layOut(Column{
         Across{accountLabel_, account_, Space{}},
         Hint{
