@@ -216,7 +216,9 @@ PostFailure failureOf(const Table& table, const CommitResult& result) {
 
 }  // namespace
 
-// The header, lines, units and accessories are stored at once, or none of them.
+// Mends: committed table after table, forced and unexamined, a write that failed would leave the order's
+// prices half posted while the calculator closed as if they were stored; the header, lines, units and
+// accessories are stored at once, or none of them, and a failure is told.
 std::optional<PostFailure> PricingCalculator::postChanges() {
   const OrderTables& tables = order_.tables();
   const std::vector<Row> shown = rows();
