@@ -24,7 +24,7 @@ std::string widthByHeight(Decimal width, Decimal height) {
 }
 
 // Settles: the line list's own rule for its size column governs it: trim is listed by its length as entered,
-// also where a size change refreshes the row, so that the row reads the same whichever change rebuilt it.
+// also where a size change refreshes the row.
 std::string describeWindow(const Row& line) {
   const std::string model = line[fmodelno];
   if (upper(trim(model)) == "ADDMULL") return trim(line[fcomment]);

@@ -37,7 +37,7 @@ void updatevntl(Prompt& list) {
   if (wanted == list.row()[fvntl]) return;
   if (wanted && isTooNarrowForVent(list.row()) && !overridesMinimum(list)) return refuseVent(list);
   // Settles: the ventilator list's rule leaves open whether a vent let through below the minimum is sized and
-  // priced at once; it is, like any other vent, or the line would keep a price and option text without it.
+  // priced at once; it is, or the line would keep a price and option text without the vent.
   applyValue(list);
 }
 
