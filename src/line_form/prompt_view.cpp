@@ -114,7 +114,7 @@ class CommentView : public PromptView {
   CommentView(std::shared_ptr<Prompt> prompt, EventRunner runEvent)
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(box_);
-    box_.lines(2).maxLength(this->prompt().look.maxLength);
+    box_.maxLength(this->prompt().look.maxLength);
     // An accessory's description is a line of the quote, not a page of notes: its box shows no scroll bars.
     if (&this->prompt().control() == &txtfdescript) box_.scrollBars(false);
     box_.onValidate([this] { return validate(); });
@@ -125,6 +125,8 @@ class CommentView : public PromptView {
 
   void show() override {
     if (prompt().text != known_) box_.setText(known_ = prompt().text);
+    const int halfLines = prompt().look.halfLines > 0 ? prompt().look.halfLines : 4;
+    if (box_.style().halfLines != halfLines) box_.halfLines(halfLines);
     dress(box_);
   }
 
@@ -372,6 +374,7 @@ void PromptView::dress(Kind& control) {
   if (shown.bold != look.bold) control.bold(look.bold);
   if (shown.width != look.width) control.width(look.width);
   if (shown.pixels != look.pixels) control.pixelsWide(look.pixels);
+  if (shown.pixelsHigh != look.pixelsHigh) control.pixelsHigh(look.pixelsHigh);
   if (shown.tooltip != look.tooltip) control.tooltip(look.tooltip);
   control.tabStop(look.tabStop);
   control.visible(prompt_->visible).enabled(prompt_->isEnabled()).readOnly(prompt_->readOnly);

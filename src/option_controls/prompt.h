@@ -67,6 +67,12 @@ struct PromptLook {
   /// Exactly so many pixels wide, in place of `width`.
   int pixels = 0;
 
+  /// Exactly so many pixels high; 0 for the height of its kind.
+  int pixelsHigh = 0;
+
+  /// Of a comment box: so many halves of a line high; 0 for two whole lines.
+  int halfLines = 0;
+
   /// The most that can be typed; 0 for no limit.
   int maxLength = 0;
   bool upperCase = false;

@@ -64,7 +64,8 @@ void addCharge(PageBuild& build, Row& charge) {
 
 void addPartDescription(PageBuild& build, Row& part) {
   build.page.addCaption("lblFdescript", "Description: ");
-  Prompt& description = build.page.add("optFdescript", txtfdescript, {.maxLength = fdescript.width});
+  Prompt& description =
+      build.page.add("optFdescript", txtfdescript, {.halfLines = 5, .maxLength = fdescript.width});
   description.locked = part[ffromkxitm];
   reserve(description);
 }

@@ -26,9 +26,14 @@ void configurePanes(PageBuild& build, Row&) {
 }
 
 void addMeasuringNote(PageBuild& build, Row&) {
-  Prompt& note = build.page.add(
-      "edtAddMullText", plainNote,
-      {.place = Place::FullWidth, .colour = kPromptRed, .background = kWhite, .bold = true, .italic = true});
+  Prompt& note = build.page.add("edtAddMullText", plainNote,
+                                {.place = Place::FullWidth,
+                                 .pixels = 296,
+                                 .pixelsHigh = 38,
+                                 .colour = kPromptRed,
+                                 .background = kWhite,
+                                 .bold = true,
+                                 .italic = true});
   note.text = "All IGU's should be measured Tip-to-Tip\rSelect the IGU Overall (OA Thickness)";
 }
 

@@ -41,6 +41,8 @@ TEST_F(ExtrasJourney, LabourAndAStockPartAreEnteredPricedAndSaved) {
   EXPECT_EQ(user.focused(), "optFcomment");
   EXPECT_EQ(labour[fdescript], "Set two doors");
   EXPECT_FALSE(user.the<forms::MemoBox>("optFdescript").style().scrollBars);
+  EXPECT_EQ(user.the<forms::MemoBox>("optFdescript").style().halfLines, 4)
+      << "a charge's box is two lines high";
 
   user.click("optFdescript", forms::Click::Double);
   user.pick("", "HAUL");
@@ -54,6 +56,8 @@ TEST_F(ExtrasJourney, LabourAndAStockPartAreEnteredPricedAndSaved) {
   user.fill("txtFqty", "2");
   EXPECT_EQ(user.text("optFdescript"), "FOLDING CASEMENT CRANK, WHITE");
   EXPECT_FALSE(user.canUse("optFdescript"));
+  EXPECT_EQ(user.the<forms::MemoBox>("optFdescript").style().halfLines, 5)
+      << "a stock part's box is two and a half lines high";
   user.shot("stock_part");
 
   user.press(Key::F5);

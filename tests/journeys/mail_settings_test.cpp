@@ -73,7 +73,7 @@ TEST(MailSettingsJourney, TheDefaultBodyIsWrittenOnAcceptAndOpensAgain) {
   user.start([&] { comsetupemail(desk.session, mail); });
   user.click("Default Email Body");
   EXPECT_TRUE(user.the<forms::MemoBox>("Email Body Help").isReadOnly());
-  EXPECT_GT(user.the<forms::MemoBox>("Email Body Help").style().lines, 0)
+  EXPECT_GT(user.the<forms::MemoBox>("Email Body Help").style().halfLines, 0)
       << "a box of its own height, which scrolls";
   openEditor();
   user.click("Accept");

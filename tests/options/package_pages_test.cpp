@@ -167,6 +167,9 @@ TEST_F(PackagePages, AGlassUnitHasItsOwnPageWhateverItsPackage) {
   EXPECT_EQ(note.look.colour, kPromptRed);
   EXPECT_EQ(note.look.background, kWhite);
   EXPECT_TRUE(note.look.bold && note.look.italic);
+  EXPECT_EQ(note.look.place, Place::FullWidth);
+  EXPECT_EQ(note.look.pixels, 296);
+  EXPECT_EQ(note.look.pixelsHigh, 38);
   EXPECT_THAT(
       inPageOrder({"optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"}),
       ElementsAre("optFgloa", "optFilt", "optFglassty1", "optFlowe", "optFautocad", "optFgridPage1"));

@@ -65,6 +65,9 @@ struct Look {
 
   /// Exactly so many pixels wide, frame and all, in place of `width`.
   int pixels = 0;
+
+  /// Exactly so many pixels high, frame and all. With 0 the control is as high as its kind makes it.
+  int pixelsHigh = 0;
   std::string tooltip;
 
   bool isSized() const { return width > 0 || pixels > 0; }
@@ -236,6 +239,7 @@ class Chained : public Base {
   Self& align(Align side) { return restyle(this->look_.align, side); }
   Self& width(int characters) { return restyle(this->look_.width, characters); }
   Self& pixelsWide(int pixels) { return restyle(this->look_.pixels, pixels); }
+  Self& pixelsHigh(int pixels) { return restyle(this->look_.pixelsHigh, pixels); }
   Self& tooltip(std::string text) { return restyle(this->look_.tooltip, std::move(text)); }
 
   Self& onFocusGained(Action handler) { return assign(this->onFocusGained_, std::move(handler)); }

@@ -167,7 +167,10 @@ class MemoBox : public ChainedInput<MemoBox> {
   Value value() const override { return text_; }
 
   /// So many lines high. Without this it takes the room it is given.
-  MemoBox& lines(int count) { return show(style_.lines, count); }
+  MemoBox& lines(int count) { return show(style_.halfLines, 2 * count); }
+
+  /// So many halves of a line high, for a box that shows a part of a line more.
+  MemoBox& halfLines(int count) { return show(style_.halfLines, count); }
   MemoBox& fixedPitch() { return show(style_.fixedPitch, true); }
 
   /// Whether scroll bars come up when the text runs past the box. Without them the lines wrap, and the keys
@@ -182,7 +185,7 @@ class MemoBox : public ChainedInput<MemoBox> {
 
   /// What its view shows and reports.
   struct Style {
-    int lines = 0;
+    int halfLines = 0;
     bool fixedPitch = false;
     bool scrollBars = true;
   };

@@ -64,22 +64,27 @@ TEST(Looks, AKeyAloneOnTheFirstLineOfACaptionStandsOverTheWords) {
   form.close();
 }
 
-TEST(Looks, WidthsInPixelsAreDrawnToThePixelAndARuleStandsBesideItsBox) {
+TEST(Looks, SizesInPixelsAreDrawnToThePixelAndARuleStandsBesideItsBox) {
   User user;
   Form form("Pixels");
   TextBox pieces;
   pieces.named("Pieces").pixelsWide(60);
   Rule rule;
   rule.named("Rule");
+  Label note("Measured tip to tip\rThe overall thickness", TextStyle::Plain);
+  note.named("Note").wraps().align(Align::Centre).pixelsWide(296).pixelsHigh(38);
   ListBox list;
   list.named("Lines").lines(3).columns(
       {{.heading = "Ln#", .pixels = 24}, {.heading = "Model", .pixels = 69}, {.heading = "Mfg"}});
   list.setRows({{"1", "3121", "KTR"}});
-  form.layOut(Column{Across{pieces, rule, Space{}}, Width(400, list)});
+  form.layOut(Column{Across{pieces, rule, Space{}}, Across{note, Space{}}, Width(400, list)});
   user.open(form);
   const User::Area box = user.areaOf("Pieces");
   const User::Area line = user.areaOf("Rule");
   EXPECT_EQ(box.right - box.left + 1, 60);
+  const User::Area noted = user.areaOf("Note");
+  EXPECT_EQ(noted.right - noted.left + 1, 296);
+  EXPECT_EQ(noted.bottom - noted.top + 1, 38);
   EXPECT_EQ(line.right - line.left + 1, 1);
   EXPECT_GT(line.left, box.right);
   EXPECT_EQ(line.bottom - line.top, box.bottom - box.top);
@@ -89,6 +94,24 @@ TEST(Looks, WidthsInPixelsAreDrawnToThePixelAndARuleStandsBesideItsBox) {
   }
   const auto [left, right] = user.cellEdges("Lines", 0, "Mfg");
   EXPECT_GT(right - left + 1, 200) << "the column without a width takes the rest";
+  form.close();
+}
+
+TEST(Looks, ANotesBoxOfHalfALineMoreIsHalfwayBetweenTheWholeLinesAround) {
+  User user;
+  Form form("Notes");
+  std::array<MemoBox, 3> boxes;
+  for (int box = 0; box < 3; ++box) boxes[box].named(std::to_string(box + 4)).halfLines(box + 4);
+  form.layOut(Column{boxes[0], boxes[1], boxes[2], Space{}});
+  user.open(form);
+  const auto height = [&](const char* box) {
+    const User::Area area = user.areaOf(box);
+    return area.bottom - area.top;
+  };
+  EXPECT_EQ(boxes[0].style().halfLines, MemoBox().lines(2).style().halfLines);
+  const int halfALine = height("5") - height("4");
+  EXPECT_GT(halfALine, 3);
+  EXPECT_NEAR(height("6") - height("5"), halfALine, 1);
   form.close();
 }
 

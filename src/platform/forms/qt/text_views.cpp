@@ -185,8 +185,11 @@ class MemoEditor : public QPlainTextEdit {
     viewport()->setAutoFillBackground(false);
   }
 
-  QSize sizeHint() const override { return {360, heightOf(box_.style().lines > 0 ? box_.style().lines : 8)}; }
-  QSize minimumSizeHint() const override { return {80, heightOf(1)}; }
+  QSize sizeHint() const override {
+    const int halfLines = box_.style().halfLines;
+    return {360, heightOf(halfLines > 0 ? halfLines : 16)};
+  }
+  QSize minimumSizeHint() const override { return {80, heightOf(2)}; }
 
  protected:
   bool event(QEvent* event) override {
@@ -197,7 +200,7 @@ class MemoEditor : public QPlainTextEdit {
   }
 
  private:
-  int heightOf(int lines) const { return lines * fontMetrics().lineSpacing() + 16; }
+  int heightOf(int halfLines) const { return halfLines * fontMetrics().lineSpacing() / 2 + 16; }
 
   const MemoBox& box_;
 };
@@ -215,7 +218,7 @@ class MemoBoxView : public View {
     });
   }
 
-  Growth growth() const override { return {Growth::Across::Grows, box_.style().lines == 0}; }
+  Growth growth() const override { return {Growth::Across::Grows, box_.style().halfLines == 0}; }
   bool sendKey(KeyStroke stroke) override { return forwardKey(stroke); }
   void scrollToCurrent() override { editor().moveCursor(QTextCursor::End); }
 

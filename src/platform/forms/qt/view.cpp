@@ -59,6 +59,11 @@ void View::sync() {
     widget_->setMinimumWidth(width);
     widget_->setMaximumWidth(width > 0 ? width : QWIDGETSIZE_MAX);
   }
+  if (look.pixelsHigh != fixedHeight_) {
+    fixedHeight_ = look.pixelsHigh;
+    widget_->setMinimumHeight(fixedHeight_);
+    widget_->setMaximumHeight(fixedHeight_ > 0 ? fixedHeight_ : QWIDGETSIZE_MAX);
+  }
   widget_->update();
 }
 

@@ -82,6 +82,7 @@ class View {
   std::unique_ptr<QWidget> widget_;
   bool hidden_ = false;
   int fixedWidth_ = 0;
+  int fixedHeight_ = 0;
 };
 
 }  // namespace rvde::forms
