@@ -35,7 +35,9 @@ class ListView : public PromptView {
     connect(list_);
     list_.arrowsMoveFocus(this->prompt().control().arrowsMoveFocus)
         .sideArrowsStayAfterDrop(this->prompt().control().sideArrowsStayAfterDrop)
-        .shownColumns(this->prompt().control().showsCodes ? 2 : 1);
+        .shownColumns(this->prompt().control().showsCodes ? 2 : 1)
+        .columnPixels(
+            {this->prompt().control().columnPixels.begin(), this->prompt().control().columnPixels.end()});
     list_.opensOnFocus(this->prompt().control().dropsOnFocus &&
                        this->prompt().session().preferences().gautodrop);
     list_.onPick([this] { run(&Prompt::change); });

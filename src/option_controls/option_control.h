@@ -13,6 +13,7 @@
 // One that departs from the common cycle replaces only that step, and can call the common one from its own.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,6 +97,10 @@ struct OptionControl {
 
   /// Whether the open list shows each row's code, or its remark, beside the caption.
   bool showsCodes = true;
+
+  /// Of the open list: each column exactly so many pixels wide, the caption's first. Without them each is as
+  /// wide as its longest text.
+  std::span<const int> columnPixels;
 
   WhenBatched whenBatched = WhenBatched::ShowStored;
 

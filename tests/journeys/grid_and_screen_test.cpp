@@ -16,6 +16,10 @@ TEST_F(GridJourney, AGridBringsItsPromptsAndFollowsTheFrameColour) {
   user.pick("optFgridPage1", "5/8\" Flat White");
   EXPECT_EQ(user.text("optFgridpattn"), "Standard");
   EXPECT_EQ(user.text("optFsashgrid"), "Both");
+  user.click("optFgridpattn");
+  user.press(alt(Key::Down));
+  EXPECT_EQ(user.openColumnWidths("optFgridpattn"), (std::vector<int>{80, 20}));
+  user.press(Key::Escape);
   user.fill("optDownAcross1", "3");
   EXPECT_EQ(line[fvergrid1], 3);
   user.shot("grids");
@@ -40,6 +44,7 @@ TEST_F(GridJourney, TheOpenGridListShowsDescriptionTypeColourAndCodeInColumnsOfT
   for (const forms::RowBrowser::Cell& cell : user.the<forms::DropDown>("optFgridPage1").list().cellsOf(1))
     cells.push_back(cell.text);
   EXPECT_EQ(cells, (std::vector<std::string>{"5/8\" Flat White", "F", "WH", "110"}));
+  EXPECT_EQ(user.openColumnWidths("optFgridPage1"), (std::vector<int>{163, 13, 20, 28}));
   user.press(Key::Escape);
   user.closeWindow();
 }

@@ -503,6 +503,16 @@ std::pair<int, int> User::cellEdges(std::string_view grid, int row, std::string_
   return {place.left(), place.right()};
 }
 
+std::vector<int> User::openColumnWidths(std::string_view name) const {
+  ListBox& list = the<DropDown>(name).list();
+  if (!the<DropDown>(name).isOpen()) state_->fail("\"" + std::string(name) + "\" is not open.");
+  state_->desktop.repaint();
+  std::vector<int> widths;
+  for (int column = 0; column < std::ssize(list.headings()); ++column)
+    widths.push_back(list.view().placeOf(0, column).width());
+  return widths;
+}
+
 Colour User::backgroundOf(std::string_view grid, int row, std::string_view column) const {
   state_->desktop.repaint();
   RowBrowser& browser = state_->browser(grid);

@@ -156,6 +156,9 @@ class User {
   /// Where a cell's left and right edges lie in its grid, once it is scrolled into view.
   std::pair<int, int> cellEdges(std::string_view grid, int row, std::string_view column) const;
 
+  /// How wide each column of a drop-down's open list is drawn.
+  std::vector<int> openColumnWidths(std::string_view dropDown) const;
+
   /// The colour painted just inside a cell's left edge, halfway down: its row's or its own background.
   Colour backgroundOf(std::string_view grid, int row, std::string_view column) const;
 

@@ -259,8 +259,14 @@ void toggleSdl(Prompt& box) {
 
 }  // namespace
 
-const OptionControl lstfgrid{
-    .choices = gridChoices, .show = showGrid, .update = updategrid, .change = pickGrid};
+/// The open list shows the description, then the type letter, colour and code of each grid.
+constexpr int kGridColumnPixels[] = {163, 13, 20, 28};
+
+const OptionControl lstfgrid{.choices = gridChoices,
+                             .columnPixels = kGridColumnPixels,
+                             .show = showGrid,
+                             .update = updategrid,
+                             .change = pickGrid};
 
 const OptionControl chksdlgrids{
     .kind = PromptKind::CheckBox, .init = initSdl, .update = updateSdl, .change = toggleSdl};

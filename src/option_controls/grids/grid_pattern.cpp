@@ -159,8 +159,13 @@ void updatefgridhght(Prompt& box) {
 
 }  // namespace
 
-const OptionControl lstfgridpattn{
-    .field = fgridpattn, .choices = patternChoices, .update = updategridpattern};
+/// The open list shows each pattern's description and code.
+constexpr int kPatternColumnPixels[] = {80, 20};
+
+const OptionControl lstfgridpattn{.field = fgridpattn,
+                                  .choices = patternChoices,
+                                  .columnPixels = kPatternColumnPixels,
+                                  .update = updategridpattern};
 
 const OptionControl lstfsashgrid{
     .choices = [](Prompt& list) { return placementsFor(list.row()); },

@@ -199,6 +199,7 @@ void DropDown::open() {
       const int length = static_cast<int>(trimRight(cellOf(rows(), row, column)).size());
       columns[column].width = std::max(columns[column].width, length + 1);
     }
+    if (column < std::ssize(columnPixels_)) columns[column].pixels = columnPixels_[column];
   }
   list_.columns(std::move(columns)).lines(std::clamp(rowCount(), 1, 14));
   list_.sought_.clear();

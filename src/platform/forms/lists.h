@@ -211,6 +211,10 @@ class DropDown : public ChainedInput<DropDown> {
   /// How many columns the open list shows; 1 unless set.
   DropDown& shownColumns(int count) { return assign(shownColumns_, count); }
 
+  /// The open list's columns, each exactly so many pixels wide; one left out, or 0, is as wide as its
+  /// longest text.
+  DropDown& columnPixels(std::vector<int> pixels) { return assign(columnPixels_, std::move(pixels)); }
+
   /// Opens whenever the user moves the focus to it with a key.
   DropDown& opensOnFocus(bool on = true) { return assign(opensOnFocus_, on); }
 
@@ -265,6 +269,7 @@ class DropDown : public ChainedInput<DropDown> {
   int index_ = kNoRow;
   int boundColumn_ = 0;
   int shownColumns_ = 1;
+  std::vector<int> columnPixels_;
   bool open_ = false;
   bool opensOnFocus_ = false;
   bool arrowsMoveFocus_ = false;
