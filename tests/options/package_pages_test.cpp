@@ -14,6 +14,7 @@
 #include "session/plant_switches.h"
 #include "session/settings.h"
 #include "support/option_desk.h"
+#include "support/package_spread.h"
 
 namespace rvde {
 namespace {
@@ -360,17 +361,7 @@ TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachL
 TEST(GlobalPackage, ALineGivenTheOrdersPackageDoesNotChangeWhenItsPageIsShownAfterwards) {
   OptionDesk desk;
   OpenOrder& order = desk.order;
-  Row source = desk.addLine(order, {"3121", 48, 36});
-  source.set(fpackname, "MR");
-  source.set(fppackage, true);
-  Row slider = desk.addLine(order, {"3121", 36, 80});
-  slider.set(fpackname, "QM");
-  slider.set(ffoam, "T");
-  Row door = desk.addLine(order, {"3821", 36, 80});
-  door.set(fpackname, "QM");
-  door.set(fglstr, "39");
-  order.lastChosen().set("ffoam", "M");
-  order.lastChosen().set("fglstr", "30");
+  auto [source, slider, door] = linesForTheOrdersPackage(desk, order);
 
   EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
   order.currentLine().ginitialpackageselection = false;

@@ -15,6 +15,7 @@
 #include "schema/size_tables.h"
 #include "session/last_chosen.h"
 #include "session/order_state.h"
+#include "support/package_spread.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -558,17 +559,7 @@ TEST_F(GlobalCases, PaintNeverBringsAPictureWindowTheSashFoamItCannotHaveNorItsP
 // The package's posting clears the foam, which the push-down then makes "F"; a patio door of a package
 // without a door strength chosen is left without one, and takes the strength its page would give it.
 TEST_F(GlobalCases, AWholeOrderPackageFillsInOnlyTheDoorStrengthThatThePageWouldGive) {
-  Row source = line();
-  source.set(fpackname, "MR");
-  source.set(fppackage, true);
-  Row slider = desk.addLine(order, {"3121", 36, 80});
-  slider.set(fpackname, "QM");
-  slider.set(ffoam, "T");
-  Row door = desk.addLine(order, {"3821", 36, 80});
-  door.set(fpackname, "QM");
-  door.set(fglstr, "39");
-  order.lastChosen().set("ffoam", "M");
-  order.lastChosen().set("fglstr", "30");
+  auto [source, slider, door] = linesForTheOrdersPackage(desk, order);
 
   EXPECT_TRUE(comglobalupdate(order, source, "FPACKNAME").done);
   EXPECT_EQ(slider[fpackname], "MR");
