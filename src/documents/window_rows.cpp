@@ -46,7 +46,8 @@ void writeSizes(Row& row, const OpenOrder& order, const Row& unit) {
 EnergyRating printedRating(const OpenOrder& order, const LineUnit& rows) {
   const int units = rows.line[fnumunits];
   if (rows.line[ftbar])
-    return units > 1 && !rows.isSubUnit() ? ratingOfTBarLine(order, rows.line) : EnergyRating{};
+    return units > 1 && !rows.isSubUnit() ? ratingOfTBarLine(order, rows.line, UnratedTBarLine::TakesLastUnit)
+                                          : EnergyRating{};
   const bool rated = rows.isSubUnit() ? units > 1 && !rows.unit[ftbar] : units <= 0;
   return rated ? rvshpla(order.session(), rows) : EnergyRating{};
 }

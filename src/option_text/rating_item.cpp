@@ -11,7 +11,7 @@ void energyRating(Description& text) {
   if (!tBar && text.isOneUnit()) {
     addRating(text, rvshpla(text.session, {text.line, text.unit}));
   } else if (tBar && !text.isOneUnit()) {
-    addRating(text, ratingOfTBarLine(text.order, text.line));
+    addRating(text, ratingOfTBarLine(text.order, text.line, UnratedTBarLine::IsZero));
   }
 }
 

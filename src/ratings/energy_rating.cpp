@@ -66,11 +66,13 @@ std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& 
     ratings.push_back(rate ? rate({line, unit}) : rvshpla(order.session(), {line, unit}));
     lastUnit = unit[funitno];
   }
+  // Mends: a T-bar line still short of its last unit would be rated as whichever unit happened to be read
+  // last, which need not be its worst.
   if (lastUnit < line[fnumunits]) ratings.clear();
   return ratings;
 }
 
-EnergyRating ratingOfTBarLine(const OpenOrder& order, const Row& line) {
+EnergyRating ratingOfTBarLine(const OpenOrder& order, const Row& line, UnratedTBarLine unrated) {
   const std::vector<EnergyRating> ratings = ratingsOfTBarUnits(order, line);
   EnergyRating worst;
   for (const EnergyRating& rating : ratings) {
@@ -79,7 +81,7 @@ EnergyRating ratingOfTBarLine(const OpenOrder& order, const Row& line) {
     }
   }
   if (worst.uValue != 0 || ratings.empty()) return worst;
-  return ratings.back();
+  return unrated == UnratedTBarLine::TakesLastUnit ? ratings.back() : EnergyRating{};
 }
 
 }  // namespace rvde

@@ -41,8 +41,11 @@ using UnitRater = std::function<EnergyRating(const LineUnit& row)>;
 std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& line,
                                              const UnitRater& rate = {});
 
+/// What a T-bar line of which no unit has a U-value is rated as. The printed order carries over the values
+/// that its last unit's row held; the screen's option summary shows no rating at all.
+enum class UnratedTBarLine { TakesLastUnit, IsZero };
+
 /// A T-bar line is rated as its worst unit: the highest U-value, and of those the highest solar heat gain.
-/// When no unit has a U-value, the line takes the values of its last unit.
-EnergyRating ratingOfTBarLine(const OpenOrder& order, const Row& line);
+EnergyRating ratingOfTBarLine(const OpenOrder& order, const Row& line, UnratedTBarLine unrated);
 
 }  // namespace rvde

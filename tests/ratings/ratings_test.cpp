@@ -128,7 +128,7 @@ TEST_F(Ratings, ATBarLinePrintsItsWorstUnitButIsWeighedByItsLowestHeatGain) {
   rate(glazed(desk.addUnit(order, line, {"3121"})), 0.30, 0.22);
   rate(glazed(desk.addUnit(order, line, {"3221"})), 0.25, 0.28);
 
-  EXPECT_EQ(ratingOfTBarLine(order, line).uValue, 0.30);
+  EXPECT_EQ(ratingOfTBarLine(order, line, UnratedTBarLine::TakesLastUnit).uValue, 0.30);
   weightednfrc(order);
   EXPECT_EQ(order.state().guvalweightedave, 0.25);
   EXPECT_EQ(order.state().gshgweightedave, 0.28);
@@ -143,24 +143,31 @@ TEST_F(Ratings, OfTheUnitsWithTheHighestUValueATBarLineTakesTheOneWithMostHeatGa
   line.set(ftbar, true);
   Row units[] = {glazed(desk.addUnit(order, line, {"3010"})), glazed(desk.addUnit(order, line, {"3121"})),
                  glazed(desk.addUnit(order, line, {"3221"}))};
-  EXPECT_EQ(ratingOfTBarLine(order, line).uValue, 0) << "no unit is rated";
+  EXPECT_EQ(ratingOfTBarLine(order, line, UnratedTBarLine::IsZero).uValue, 0) << "no unit is rated";
 
   rate(units[0], 0.30, 0.25);
   rate(units[1], 0.30, 0.31);
   rate(units[2], 0.28, 0.40);
-  const EnergyRating worst = ratingOfTBarLine(order, line);
-  EXPECT_EQ(worst.uValue, 0.30);
-  EXPECT_EQ(worst.solarHeatGain, 0.31);
+  for (const UnratedTBarLine unrated : {UnratedTBarLine::TakesLastUnit, UnratedTBarLine::IsZero}) {
+    const EnergyRating worst = ratingOfTBarLine(order, line, unrated);
+    EXPECT_EQ(worst.uValue, 0.30);
+    EXPECT_EQ(worst.solarHeatGain, 0.31);
+  }
 }
 
-TEST_F(Ratings, ATBarLineWithoutAUValueTakesTheValuesOfItsLastUnit) {
+TEST_F(Ratings, ATBarLineWithoutAUValueIsPrintedWithItsLastUnitButShownOnScreenAsUnrated) {
   Row line = desk.addLine(order);
   line.set(ftbar, true);
-  glazed(desk.addUnit(order, line, {"3010"}));
+  rate(glazed(desk.addUnit(order, line, {"3010"})), 0, 0.25);
   rate(glazed(desk.addUnit(order, line, {"3121"})), 0, 0.40);
-  const EnergyRating rating = ratingOfTBarLine(order, line);
-  EXPECT_EQ(rating.uValue, 0);
-  EXPECT_EQ(rating.solarHeatGain, 0.40);
+
+  const EnergyRating printed = ratingOfTBarLine(order, line, UnratedTBarLine::TakesLastUnit);
+  EXPECT_EQ(printed.uValue, 0);
+  EXPECT_EQ(printed.solarHeatGain, 0.40);
+
+  const EnergyRating shown = ratingOfTBarLine(order, line, UnratedTBarLine::IsZero);
+  EXPECT_EQ(shown.uValue, 0);
+  EXPECT_EQ(shown.solarHeatGain, 0) << "all nine values are zero";
 }
 
 TEST_F(Ratings, PiecesWorkedOutAgainFollowWhatChangedInTheirRows) {
