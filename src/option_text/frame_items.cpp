@@ -136,7 +136,7 @@ bool isBottomUnit(const Description& text) {
 bool needsLSupport(const Description& text) {
   const bool heavy = hasThreePanes(text.unit) && occursInAnyCase(text.unit.padded(fline), "QARN3,QARN6");
   if (!heavy && !hasDarkFrame(text.unit)) return false;
-  return sameTextAnyCase(text.line[fline], "QARN6") || !text.isForAccountIn(kLSupportDealers);
+  return occursInAnyCase(text.line.padded(fline), "QARN6") || !text.isForAccountIn(kLSupportDealers);
 }
 
 }  // namespace

@@ -337,6 +337,21 @@ TEST_F(OptionCases, SomeDealersHaveItemsOfTheirOwn) {
 }
 // clang-format on
 
+TEST_F(OptionText, TheLSupportDealersGetTheItemOnlyOnTheLineOfTheirOwnSeriesInAnyLetterCase) {
+  desk.session.settings().set("glsupportdealers", "DEMO");
+  const Options darkAndWide = {{fcolor, "BK"}, {fhormfsize, 48}};
+  for (const auto& [productLine, shown] : {std::pair{"QARN6", true},
+                                           {"qarn6", true},
+                                           {"QARN1", false},
+                                           {"QARN3", false},
+                                           {"QARN", false},
+                                           {"ARN6", false},
+                                           {"", false}}) {
+    const Row row = with(line("6121", darkAndWide), {{fline, productLine}});
+    EXPECT_EQ(contains(summary(row), "L-Support 48.0000\""), shown) << productLine;
+  }
+}
+
 TEST_F(OptionText, RatingsKeepTheirPlaces) {
   const LineUnit row = line("3010");
   option_text::Description text(option_text::Wording::Summary, quote, row);
