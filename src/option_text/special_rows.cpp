@@ -123,10 +123,11 @@ void looseLite(Description& text) {
   comment(text);
 }
 
+/// The kinds of colour are letters whose case counts: a kind "v" is not a frame colour.
 void doorColour(Description& text, const std::string& code, std::string_view unnamedKinds,
                 std::string_view side) {
   const std::optional<Row> colour = text.session.reference(rvcolors::table).find(rvcolors::FCOLOR, code);
-  if (!colour || occursInAnyCase((*colour)[rvcolors::fcolortype], unnamedKinds)) return;
+  if (!colour || occursIn(firstChars((*colour)[rvcolors::fcolortype], 1), unnamedKinds)) return;
   text.add(fmt::format("{} {}", properCase(trim((*colour)[rvcolors::fdesc])), side), kEndsLine);
 }
 

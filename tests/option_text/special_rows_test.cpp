@@ -93,6 +93,21 @@ TEST_F(OptionText, ADoorNamesNoFrameColourAndOnlyTheJambsItIsMadeWith) {
             "Forest Green Interior\rClear Full Lite\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
 }
 
+TEST_F(OptionText, ADoorTellsTheKindOfItsDecorColoursByTheLetterAsStored) {
+  Table& colours = desk.changeReference(rvcolors::table);
+  for (const auto& [code, kind] : {std::pair{"Q1", "v"}, {"Q2", "w"}, {"Q3", "V"}}) {
+    Row colour = colours.append();
+    colour.set(rvcolors::fcolor, code);
+    colour.set(rvcolors::fdesc, std::string("SAGE mist ") + kind);
+    colour.set(rvcolors::fcolortype, kind);
+  }
+  Row door = line("7910", {{faccy, "Q1Q2"}, {forientn, "1"}, {foperate, 1}});
+  EXPECT_EQ(summary(door), "Sage Mist V Exterior\rSage Mist W Interior\rHinge Left\rIn Swing\r");
+  with(door, {{faccy, "Q2Q3"}});
+  EXPECT_EQ(summary(door), "Sage Mist W Exterior\rHinge Left\rIn Swing\r")
+      << "a frame colour V is named on neither side";
+}
+
 TEST_F(OptionText, ScreensAndCharges) {
   const Row screen = with(desk.addAccessory(quote, "SCRN", 20), {{fscreentyp, "WINDOW"},
                                                                  {fscreenclr, "WH"},
