@@ -66,8 +66,8 @@ std::vector<EnergyRating> ratingsOfTBarUnits(const OpenOrder& order, const Row& 
     ratings.push_back(rate ? rate({line, unit}) : rvshpla(order.session(), {line, unit}));
     lastUnit = unit[funitno];
   }
-  // Mends: a T-bar line still short of its last unit would be rated as whichever unit happened to be read
-  // last, which need not be its worst.
+  // Mends: the option summary of a T-bar line still short of its last unit would show the rating of
+  // whichever unit happened to be read last, which need not be its worst.
   if (lastUnit < line[fnumunits]) ratings.clear();
   return ratings;
 }

@@ -136,6 +136,7 @@ TEST_F(Ratings, ATBarLinePrintsItsWorstUnitButIsWeighedByItsLowestHeatGain) {
   line.set(fnumunits, 4);
   weightednfrc(order);
   EXPECT_EQ(order.state().guvalweightedave, 0) << "its last unit is missing";
+  EXPECT_EQ(ratingOfTBarLine(order, line, UnratedTBarLine::IsZero).uValue, 0) << "its last unit is missing";
 }
 
 TEST_F(Ratings, OfTheUnitsWithTheHighestUValueATBarLineTakesTheOneWithMostHeatGain) {
