@@ -167,6 +167,20 @@ TEST_F(CostRunTest, ALowerQuantityGivesBackNoMoreThanIsUnused) {
   EXPECT_EQ(committedChange(), 10 - 1);
 }
 
+TEST_F(CostRunTest, AQuoteCostedAtThePlantCommitsWhatItsTransactionsUse) {
+  billOf({{"LK100WH", "1"}});
+  OpenOrder& quote = desk.newOrder(OrderKind::Quote);
+  Row line = desk.addLine(quote, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+  line.set(fcolor, "WH");
+  line.set(fhormfsize, 36);
+  line.set(favailcomp, 2);
+  CostRun(quote).run(quote.number(), "VALIDATE");
+  ASSERT_EQ(quote.tables().materials().rows().toVector().size(), 1u);
+  Decimal committed = 0;
+  for (const StockChanges::Change& change : stockChangesOf(quote).list) committed += change.committed;
+  EXPECT_EQ(committed, 2) << "one lock a unit, two units";
+}
+
 TEST_F(CostRunTest, TheRecordedSheetLeavesWasteOutAtThePriceOfAUsageUnit) {
   Row frame = part("FRAME-EXT");
   frame.set(kxitm::fusetoord, 4);
