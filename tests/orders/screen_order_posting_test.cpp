@@ -88,7 +88,7 @@ TEST_F(ScreenOrderPosting, ThePiecesTakeTheScreenOrdersDeliveryFieldsAsTheyStand
   ASSERT_EQ(stored.size(), 3U);
   for (const Row& piece : stored) {
     EXPECT_EQ(trim(piece[w::fscaddr]), "12 ELM ST");
-    EXPECT_EQ(trim(piece[w::fspecscrn]), "") << "the screen order's own handling is blank";
+    EXPECT_EQ(trim(piece[w::fspecscrn]), "D") << "each piece keeps its own handling";
     EXPECT_TRUE(piece[w::fsccustreq].isBlank()) << "the screen order is made without a requested date";
   }
 }
