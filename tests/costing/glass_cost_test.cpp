@@ -216,6 +216,34 @@ TEST_P(RecordedGlassCost, ARecordedStockLiteFollowsItsBillsRoutingLikeAnyOtherPa
   EXPECT_EQ(trim(recorded[0][kxwtxn::frtg]), "GLZ");
 }
 
+// The parts master lists no stock lite under the bill's GLASS, so a second lite finds no part for the row:
+// its figures stay as recorded, the costing log says why, and the row still follows its bill and is stamped.
+TEST_P(RecordedGlassCost, AStockLiteWithoutItsOwnPartKeepsItsFiguresAndStillFollowsItsBill) {
+  routeGlassAt("GL");
+  CostRun(workOrder).run(workOrder.number(), "VALIDATE");
+  plantLine.set(fqty, 2);
+  plantLine.set(favailcomp, 2);
+  routeGlassAt("GLZ");
+  CostRun again(workOrder);
+  again.run(workOrder.number(), "VALIDATE");
+  const std::vector<Row> recorded = workOrder.tables().materials().rows().toVector();
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0][kxwtxn::fqty], 1);
+  EXPECT_EQ(trim(recorded[0][kxwtxn::frtg]), "GLZ");
+  EXPECT_EQ(trim(recorded[0][kxwtxn::fvalidated]), trim(again.sessionTag()));
+  const Table log = desk.session.open(bfelog::table);
+  std::vector<std::string> logged;
+  for (const Row& entry : log.rows())
+    logged.push_back(trim(entry[bfelog::faltcode]) + "|" + trim(entry[bfelog::fpartno]) + "|" +
+                     entry[bfelog::fformula]);
+  EXPECT_THAT(logged,
+              testing::ElementsAre(
+                  "GLASS|IG2540|The QMT Part # - Vendor Part # combination cannot be found. Check both "
+                  "part numbers in the parts Master file to see if either has changed. If so, then the "
+                  "BOM may need to be updated and an Inventory On Hand Manual Adjustment will may need "
+                  "to be made."));
+}
+
 INSTANTIATE_TEST_SUITE_P(AtAPlant, RecordedGlassCost, testing::Values(sample::Kind::Plant));
 
 }  // namespace
