@@ -167,7 +167,9 @@ TEST_F(CostRunTest, ALowerQuantityGivesBackNoMoreThanIsUnused) {
   EXPECT_EQ(committedChange(), 10 - 1);
 }
 
-TEST_F(CostRunTest, AQuoteCostedAtThePlantCommitsWhatItsTransactionsUse) {
+// A quote stays on file once it is converted, so what its transactions use is never committed: its work
+// order commits it.
+TEST_F(CostRunTest, AQuoteCostedAtThePlantRecordsWhatItUsesAndCommitsNothing) {
   billOf({{"LK100WH", "1"}});
   OpenOrder& quote = desk.newOrder(OrderKind::Quote);
   Row line = desk.addLine(quote, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
@@ -175,10 +177,10 @@ TEST_F(CostRunTest, AQuoteCostedAtThePlantCommitsWhatItsTransactionsUse) {
   line.set(fhormfsize, 36);
   line.set(favailcomp, 2);
   CostRun(quote).run(quote.number(), "VALIDATE");
-  ASSERT_EQ(quote.tables().materials().rows().toVector().size(), 1u);
-  Decimal committed = 0;
-  for (const StockChanges::Change& change : stockChangesOf(quote).list) committed += change.committed;
-  EXPECT_EQ(committed, 2) << "one lock a unit, two units";
+  const std::vector<Row> recorded = quote.tables().materials().rows().toVector();
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0][kxwtxn::fusetot], 2) << "one lock a unit, two units";
+  EXPECT_TRUE(stockChangesOf(quote).list.empty());
 }
 
 TEST_F(CostRunTest, TheRecordedSheetLeavesWasteOutAtThePriceOfAUsageUnit) {
