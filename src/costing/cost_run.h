@@ -79,6 +79,10 @@ class CostRun {
   // The material transactions.
   void postPart();
   void updateExistingKxwtxnRecord(Row& record);
+  /// Takes the run's figures into the row and moves the stock by the change. Answers the row's own part, or
+  /// nothing when the part master no longer holds it (the figures then stay).
+  std::optional<Row> takeCriticalChange(Row& record);
+  void followPart(Row& record, const Row& part);
   void createAndUpdateNewKxwtxnRecord(bool partFound);
   void validateRecord(Row& record);
   void adjustCommitted(Decimal usage, Decimal factor, const Row& part);

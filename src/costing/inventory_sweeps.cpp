@@ -196,6 +196,9 @@ void InventorySweep::expireNonValidatedRecords(const OpenOrder& order, const Row
         record.set(field, 0);
       record.set(txn::fvalidated, "");
       record.set(txn::fexpired, true);
+      // Mends: stored at once, row by row, the expired row would stand zeroed while the pieces it gives back
+      // wait for the order's commit; should that fail, the row is expired for good and its part keeps the
+      // stock committed. It is stored with the order and its parts, or not at all.
     }
   }
 }

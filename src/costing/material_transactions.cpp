@@ -47,49 +47,57 @@ void CostRun::updateExistingKxwtxnRecord(Row& record) {
                         record[fusetot] != cUseTot || record[fcostper] != cCostPer ||
                         record[fcosttot] != cCostTot || record[kxwtxn::fcost] != cCost ||
                         record[kxwtxn::fusetoord] != cUseToOrd || record[kxwtxn::fpicktouse] != cPickToUse;
+  // The part in hand is the one the walk costed, unless a critical change finds the row's own part.
+  std::optional<Row> recordedPart;
+  if (critical) recordedPart = takeCriticalChange(record);
+  followPart(record, recordedPart ? *recordedPart : *cPart);
+  validateRecord(record);
+}
+
+std::optional<Row> CostRun::takeCriticalChange(Row& record) {
+  using namespace kxwtxn;
+  Decimal change = cUseTot - record[fusetot];
+  const Decimal unused = record[fusetot] - record[fused];
+  if (change < 0 && unused < -change) change = -unused;
   std::optional<Row> part =
       items_.find(kxitm::ALTCDPART, padRight(record[faltcode], 15) + record.padded(fpartno));
-  if (critical) {
-    Decimal change = cUseTot - record[fusetot];
-    const Decimal unused = record[fusetot] - record[fused];
-    if (change < 0 && unused < -change) change = -unused;
-    if (!part) {
-      writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi, kCombinationMissing);
-    } else {
-      record.set(fpartno, cPartNo);
-      record.set(fcostcat, cCostCat);
-      record.set(fcolor, cColor);
-      record.set(fhormfsize, cHorMfSize);
-      record.set(fvermfsize, cVerMfSize);
-      record.set(fqty, cQty);
-      record.set(fuseper, cUsePer);
-      record.set(fusetot, cUseTot);
-      record.set(fwastenet, cWasteNet);
-      record.set(fcostper, cCostPer);
-      record.set(fcosttot, cCostTot);
-      record.set(kxwtxn::fcost, cCost);
-      record.set(kxwtxn::fusetoord, cUseToOrd);
-      record.set(kxwtxn::fpicktouse, cPickToUse);
-      if (change != 0) adjustCommitted(change, cPickToUse, *part);
-    }
+  if (!part) {
+    writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi, kCombinationMissing);
+    return std::nullopt;
   }
-  // Without the part there is nothing for the description, usage unit and vendor to follow, and the routing
-  // waits with them for a run that finds it: blanking them after a part that cannot be found would lose them.
-  if (part) {
-    const std::string partDesc = trimRight((*part)[kxitm::fdesc]);
-    if (differs(record[frtg], cRtg)) record.set(frtg, cRtg);
-    if (differs(record[fdescript], partDesc) ||
-        (!cDescript.empty() && differs(record[fdescript], cDescript))) {
-      record.set(fdescript, partDesc.empty() ? cDescript : partDesc);
-    }
-    if (differs(record[kxwtxn::fusageai], (*part)[kxitm::fusageai])) {
-      record.set(kxwtxn::fusageai, (*part)[kxitm::fusageai]);
-    }
-    if (differs(record[kxwtxn::fprivendor], (*part)[kxitm::fprivendor])) {
-      record.set(kxwtxn::fprivendor, (*part)[kxitm::fprivendor]);
-    }
+  record.set(fpartno, cPartNo);
+  record.set(fcostcat, cCostCat);
+  record.set(fcolor, cColor);
+  record.set(fhormfsize, cHorMfSize);
+  record.set(fvermfsize, cVerMfSize);
+  record.set(fqty, cQty);
+  record.set(fuseper, cUsePer);
+  record.set(fusetot, cUseTot);
+  record.set(fwastenet, cWasteNet);
+  record.set(fcostper, cCostPer);
+  record.set(fcosttot, cCostTot);
+  record.set(kxwtxn::fcost, cCost);
+  record.set(kxwtxn::fusetoord, cUseToOrd);
+  record.set(kxwtxn::fpicktouse, cPickToUse);
+  if (change != 0) adjustCommitted(change, cPickToUse, *part);
+  return part;
+}
+
+/// The routing follows the bill, and the description, usage unit and vendor follow the part master; no stock
+/// moves here.
+void CostRun::followPart(Row& record, const Row& part) {
+  using namespace kxwtxn;
+  const std::string partDesc = trimRight(part[kxitm::fdesc]);
+  if (differs(record[frtg], cRtg)) record.set(frtg, cRtg);
+  if (differs(record[fdescript], partDesc) || (!cDescript.empty() && differs(record[fdescript], cDescript))) {
+    record.set(fdescript, partDesc.empty() ? cDescript : partDesc);
   }
-  validateRecord(record);
+  if (differs(record[kxwtxn::fusageai], part[kxitm::fusageai])) {
+    record.set(kxwtxn::fusageai, part[kxitm::fusageai]);
+  }
+  if (differs(record[kxwtxn::fprivendor], part[kxitm::fprivendor])) {
+    record.set(kxwtxn::fprivendor, part[kxitm::fprivendor]);
+  }
 }
 
 void CostRun::createAndUpdateNewKxwtxnRecord(bool partFound) {
@@ -137,9 +145,10 @@ void CostRun::validateRecord(Row& record) {
   record.set(kxwtxn::fexpired, false);
 }
 
-/// Quotes commit no stock: a quote holds no parts for the plant, and the sweep that rebuilds the committed
-/// pieces counts the work orders' transactions only.
 void CostRun::adjustCommitted(Decimal usage, Decimal factor, const Row& part) {
+  // Mends: a quote's transactions would commit its parts too, and a converted quote stays on file with them:
+  // its work order then commits the same windows' parts a second time, and nothing gives the quote's back
+  // (no sweep walks quotes, and rebuilding the committed pieces counts the work orders only).
   if (usage == 0 || order_.isQuote() || !choices_.records) return;
   stockChangesOf(order_).list.push_back(
       {.part = part.number(), .committed = piecesOf(usage, factor), .onHand = 0});

@@ -51,7 +51,9 @@ void passDeliveryToPieces(const OpenOrder& order) {
     piece.set(kxwds::fscpocnote, header[fscpocnote]);
     piece.set(kxwds::fscdistrib, header[fscdistrib]);
     piece.set(kxwds::fsccompl, header[fsccompl]);
-    piece.set(kxwds::fspecscrn, header[fspecscrn]);
+    // Mends: the screen order's own handling is blank, and a piece that took it would lose its "D": the
+    // window order's next scheduled save would then put the deferred patio-door screens on the windows'
+    // route, over their delivery route and dates. Each piece keeps its own handling.
     piece.set(kxwds::fscstate, header[fscstate]);
   }
 }
@@ -107,6 +109,8 @@ void postdeferredscreenorder(const OpenOrder& order) {
   setPriority(order);
   const bool saved = postupdates_ds(order);
   wait.close();
+  // Mends: going on after a save that failed would end the edit and log it closed, and store the header as
+  // posted, on an order whose lines and screen pieces were not stored; the order stays in edit instead.
   if (!saved) {
     prompts.tell(
         "Deferred Screens",

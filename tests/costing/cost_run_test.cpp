@@ -167,6 +167,22 @@ TEST_F(CostRunTest, ALowerQuantityGivesBackNoMoreThanIsUnused) {
   EXPECT_EQ(committedChange(), 10 - 1);
 }
 
+// A quote stays on file once it is converted, so what its transactions use is never committed: its work
+// order commits it.
+TEST_F(CostRunTest, AQuoteCostedAtThePlantRecordsWhatItUsesAndCommitsNothing) {
+  billOf({{"LK100WH", "1"}});
+  OpenOrder& quote = desk.newOrder(OrderKind::Quote);
+  Row line = desk.addLine(quote, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+  line.set(fcolor, "WH");
+  line.set(fhormfsize, 36);
+  line.set(favailcomp, 2);
+  CostRun(quote).run(quote.number(), "VALIDATE");
+  const std::vector<Row> recorded = quote.tables().materials().rows().toVector();
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0][kxwtxn::fusetot], 2) << "one lock a unit, two units";
+  EXPECT_TRUE(stockChangesOf(quote).list.empty());
+}
+
 TEST_F(CostRunTest, TheRecordedSheetLeavesWasteOutAtThePriceOfAUsageUnit) {
   Row frame = part("FRAME-EXT");
   frame.set(kxitm::fusetoord, 4);

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "costing/cost_run.h"
 #include "costing/cost_sheet.h"
 #include "costing/part_cost.h"
 #include "platform/base/text.h"
@@ -159,6 +160,91 @@ TEST_P(GlassCost, ATripleLiteTakesTheInLiteUpchargeToo) {
 
 INSTANTIATE_TEST_SUITE_P(AtDealersAndPlants, GlassCost,
                          testing::Values(sample::Kind::Dealer, sample::Kind::Plant));
+
+/// A plant's work order of one insulated unit as above, costed and recorded.
+class RecordedGlassCost : public GlassCost {
+ protected:
+  RecordedGlassCost() {
+    namespace z = ztstkglass;
+    // A stock unit listed without a strength, which only the lite's own blank strength finds: the lite is
+    // recorded under the stock part's number.
+    Row stock = desk.changeReference(z::table).append();
+    for (const auto& [field, value] : {std::pair{z::fmanuf, "CARDINAL"},
+                                       {z::fglassty, "CL"},
+                                       {z::fglspacer, "SS"},
+                                       {z::flowe, "366N"},
+                                       {z::fargon, "F"},
+                                       {z::fkargon, "F"},
+                                       {z::fpreserve, "T"},
+                                       {z::fbreather, "F"},
+                                       {z::ftmprd, "F"},
+                                       {z::filt, "F"},
+                                       {z::fpartno, "IG2540"}})
+      stock.set(field, value);
+    stock.set(z::fwidth, 25);
+    stock.set(z::fheight, 40);
+    plantLine.set(fmodelno, "IGU");
+    constexpr FieldName kGlass[] = {fcolor,    fglassty1, flowe,   fglstr,
+                                    fig_lites, fhorgl1,   fvergl1, fglsqinch1};
+    for (const FieldName field : kGlass) plantLine.copyField(field, line);
+    plantLine.set(fhormfsize, 26);
+    plantLine.set(favailcomp, 1);
+  }
+
+  void routeGlassAt(std::string_view routing) {
+    desk.changeReference(kxbom::table)
+        .find(kxbom::FMODELNO, "IGU            WH")
+        ->set(kxbom::fbillofmat, fmt::format("{:<15}{:<10}{:<3}1\r", "GLASS", "SF", routing));
+  }
+
+  OpenOrder& workOrder = desk.newOrder(OrderKind::WorkOrder);
+  Row plantLine = desk.addLine(workOrder);
+};
+
+TEST_P(RecordedGlassCost, ARecordedStockLiteFollowsItsBillsRoutingLikeAnyOtherPart) {
+  routeGlassAt("GL");
+  CostRun(workOrder).run(workOrder.number(), "VALIDATE");
+  std::vector<Row> recorded = workOrder.tables().materials().rows().toVector();
+  ASSERT_EQ(recorded.size(), 1u);
+  ASSERT_EQ(trim(recorded[0][kxwtxn::fpartno]), "IG2540");
+  ASSERT_EQ(trim(recorded[0][kxwtxn::frtg]), "GL");
+
+  routeGlassAt("GLZ");
+  CostRun(workOrder).run(workOrder.number(), "VALIDATE");
+  recorded = workOrder.tables().materials().rows().toVector();
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(trim(recorded[0][kxwtxn::frtg]), "GLZ");
+}
+
+// The parts master lists no stock lite under the bill's GLASS, so a second lite finds no part for the row:
+// its figures stay as recorded, the costing log says why, and the row still follows its bill and is stamped.
+TEST_P(RecordedGlassCost, AStockLiteWithoutItsOwnPartKeepsItsFiguresAndStillFollowsItsBill) {
+  routeGlassAt("GL");
+  CostRun(workOrder).run(workOrder.number(), "VALIDATE");
+  plantLine.set(fqty, 2);
+  plantLine.set(favailcomp, 2);
+  routeGlassAt("GLZ");
+  CostRun again(workOrder);
+  again.run(workOrder.number(), "VALIDATE");
+  const std::vector<Row> recorded = workOrder.tables().materials().rows().toVector();
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0][kxwtxn::fqty], 1);
+  EXPECT_EQ(trim(recorded[0][kxwtxn::frtg]), "GLZ");
+  EXPECT_EQ(trim(recorded[0][kxwtxn::fvalidated]), trim(again.sessionTag()));
+  const Table log = desk.session.open(bfelog::table);
+  std::vector<std::string> logged;
+  for (const Row& entry : log.rows())
+    logged.push_back(trim(entry[bfelog::faltcode]) + "|" + trim(entry[bfelog::fpartno]) + "|" +
+                     entry[bfelog::fformula]);
+  EXPECT_THAT(logged,
+              testing::ElementsAre(
+                  "GLASS|IG2540|The QMT Part # - Vendor Part # combination cannot be found. Check both "
+                  "part numbers in the parts Master file to see if either has changed. If so, then the "
+                  "BOM may need to be updated and an Inventory On Hand Manual Adjustment will may need "
+                  "to be made."));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAPlant, RecordedGlassCost, testing::Values(sample::Kind::Plant));
 
 }  // namespace
 }  // namespace rvde

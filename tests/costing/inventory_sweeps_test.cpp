@@ -252,6 +252,34 @@ TEST(InventorySweepRun, TheOnDemandSweepExpiresWhatAWalkedUnitsBillNoLongerHolds
   EXPECT_EQ(desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CRANK-WH").value()[kxitm::fcommitted], 8);
 }
 
+// The expired row goes with the pieces it gives back: when the parts cannot be stored, the row stays open,
+// still holding what it committed, for the next sweep to expire.
+TEST(InventorySweepRun, AnExpiryWhosePartsCannotBeStoredLeavesTheRowOpen) {
+  Workstation desk{sample::Kind::Plant};
+  const auto [number, serial] = enterCamlockOrder(desk, [](Row& line) { line.set(favailcomp, 2); });
+  {
+    Table records = desk.session.open(txn::table);
+    recordDroppedCrank(records, number, serial);
+    Table parts = desk.session.open(kxitm::table);
+    Row crank = parts.find(kxitm::FPARTNO, "CRANK-WH").value();
+    parts.update(crank, [](Row& row) { row.set(kxitm::fcommitted, 10); });
+  }
+  {
+    const FailingWrites failing({.file = "kxitm"});
+    desk.prompts.answers.assign(5, Answer::No);
+    EXPECT_NE(runInventorySweep(desk.session, "ON_DEMAND_UPDATE_VALIDATE"), SweepOutcome::Stored);
+  }
+  const Table records = desk.session.open(txn::table);
+  std::optional<Row> crankRecord;
+  for (const Row& record : records.rowsWith(txn::FWKORDERNO, number)) {
+    if (trim(record[txn::fpartno]) == "CRANK-WH") crankRecord = record;
+  }
+  ASSERT_TRUE(crankRecord);
+  EXPECT_FALSE((*crankRecord)[txn::fexpired]);
+  EXPECT_EQ((*crankRecord)[txn::fusetot], 6);
+  EXPECT_EQ(desk.session.open(kxitm::table).find(kxitm::FPARTNO, "CRANK-WH").value()[kxitm::fcommitted], 10);
+}
+
 }  // namespace
 }  // namespace rvde
 

@@ -6,6 +6,7 @@
 #include "costing/order_costing.h"
 #include "orders/order_commit.h"
 #include "orders/order_deletion.h"
+#include "orders/quote_conversion.h"
 #include "platform/base/text.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
@@ -123,6 +124,30 @@ TEST_F(MaterialCostingOnSave, ADeletionHeldUpByAPartsLockLeavesTheOrdersMaterial
   ASSERT_TRUE(postupdates(order));
   EXPECT_THAT(committed(), testing::Contains("FRAME-EXT|3.0"));
   EXPECT_THAT(readBack(desk.files().dataDirectory(), "kxwtxn", "faltcode"), testing::ElementsAre("FR100"));
+}
+
+// The quote stays on file with its transactions once converted, and nothing gives back what they would
+// commit: the parts are committed once, by the work order.
+TEST_F(MaterialCostingOnSave, AConvertedQuoteAndItsWorkOrderCommitThePartsOnce) {
+  OpenOrder& quote = desk.newOrder(OrderKind::Quote);
+  Row quoted = desk.addLine(quote, {.model = "3121", .width = 36, .height = 48, .quantity = 2});
+  quoted.set(fcolor, "WH");
+  quoted.set(fhormfsize, 36);
+  quoted.set(favailcomp, 2);
+  comcalccost(quote, CostAction::Validate);
+  ASSERT_TRUE(postupdates(quote));
+  EXPECT_THAT(readBack(desk.files().dataDirectory(), "kxqtxn", "faltcode fusetot"),
+              testing::ElementsAre("FR100|6.0"));
+  EXPECT_THAT(committed(), testing::Contains("FRAME-EXT|0.0"));
+
+  const std::string number = comconvertquote(quote);
+  ASSERT_FALSE(number.empty());
+  OpenOrder& converted = desk.openOrder(OrderKind::WorkOrder, number);
+  comcalccost(converted, CostAction::Validate);
+  ASSERT_TRUE(postupdates(converted));
+  // Two units of 36 inches at 12 to the foot, 2 feet a piece.
+  EXPECT_THAT(committed(), testing::Contains("FRAME-EXT|3.0"));
+  EXPECT_THAT(readBack(desk.files().dataDirectory(), "kxqtxn", "faltcode"), testing::ElementsAre("FR100"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "deferred_screens/screen_order.h"
 #include "deferred_screens/screen_tracking.h"
 #include "orders/waiting_orders.h"
+#include "plant/route_assignment.h"
 #include "platform/base/text.h"
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
@@ -87,7 +88,7 @@ TEST_F(ScreenOrderPosting, ThePiecesTakeTheScreenOrdersDeliveryFieldsAsTheyStand
   ASSERT_EQ(stored.size(), 3U);
   for (const Row& piece : stored) {
     EXPECT_EQ(trim(piece[w::fscaddr]), "12 ELM ST");
-    EXPECT_EQ(trim(piece[w::fspecscrn]), "") << "the screen order's own handling is blank";
+    EXPECT_EQ(trim(piece[w::fspecscrn]), "D") << "each piece keeps its own handling";
     EXPECT_TRUE(piece[w::fsccustreq].isBlank()) << "the screen order is made without a requested date";
   }
 }
@@ -142,6 +143,41 @@ TEST_F(ScreenOrderPosting, DecliningChangesNothing) {
   postdeferredscreenorder(order);
   EXPECT_EQ(order.header()[fdspri], 9);
   EXPECT_TRUE(order.state().geditmode);
+}
+
+// A deferred patio-door screen goes out on its screen order's delivery, so routing the window order's screens
+// passes it over, before its screen order is posted and after.
+TEST_F(ScreenOrderPosting, APostedScreenOrdersPatioDoorScreensStayOffTheWindowOrdersRoute) {
+  Row door = desk.addLine(window, {"3821", 72, 80});
+  door.set(fmfgplant, desk.session.database().gplantcode);
+  door.set(fscreen, "R");
+  door.set(fhorscrn, 35);
+  door.set(fverscrn, 78);
+  desk.save(window);
+  ASSERT_TRUE(validatekxwds(window.tables(), {window.number()}));
+  const auto doorScreens = [&] {
+    return screenRowsOf(window.tables(), window.number())
+        .where([](const Row& piece) { return trim(piece[w::fmodelno]) == "3821"; })
+        .toVector();
+  };
+  ASSERT_FALSE(doorScreens().empty());
+  for (const bool posted : {false, true}) {
+    if (posted) {
+      OpenOrder& order = screenOrder();
+      desk.prompts.answers = {Answer::Yes};
+      postdeferredscreenorder(order);
+      ASSERT_EQ(order.header()[fdspri], 2);
+    }
+    window.header().set(fdistrib, "SND");
+    window.header().set(fcompldate, Date(2027, 1, 5));
+    window.header().set(feshpdate, Date(2027, 3, 12));
+    comassigntoroute_kxwds(window, Date(2027, 3, 12));
+    for (const Row& piece : doorScreens()) {
+      EXPECT_EQ(trim(piece[w::fshipfname]), "") << (posted ? "posted" : "pending");
+      EXPECT_FALSE(piece[w::fshiplist]) << (posted ? "posted" : "pending");
+      EXPECT_NE(trim(piece[w::fscdistrib]), "SND") << (posted ? "posted" : "pending");
+    }
+  }
 }
 
 }  // namespace
