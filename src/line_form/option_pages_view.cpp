@@ -56,6 +56,9 @@ struct PageLine {
 
   /// In pixels, of the caption and of the controls alike.
   int indent = 0;
+
+  /// Of the last of the elements, when that is a group of prompts.
+  std::string group;
 };
 
 /// A small button such as the flip button shares the caption's column, so that it leaves the list its room.
@@ -76,6 +79,21 @@ bool sharesItsLine(const Prompt& prompt) {
           kind == PromptKind::Note);
 }
 
+/// A group starts among the controls of its line, and holds the prompts of its name that follow.
+void addToLine(PageLine& line, const std::shared_ptr<PromptView>& view) {
+  const std::string& group = view->prompt().look.group;
+  Element element = sharesItsLine(view->prompt()) ? Grow(view->element()) : view->element();
+  const bool amongControls = line.place != Place::Caption || line.elements.size() >= line.captionParts;
+  if (group.empty() || !amongControls) {
+    line.elements.push_back(std::move(element));
+  } else if (group == line.group) {
+    line.elements.back().elements.push_back(std::move(element));
+  } else {
+    line.elements.push_back(FocusGroup({std::move(element)}, view->groupLeft()));
+  }
+  line.group = amongControls ? group : "";
+}
+
 std::vector<PageLine> linesOf(const Views& views) {
   std::vector<PageLine> lines;
   for (const std::shared_ptr<PromptView>& view : views) {
@@ -85,7 +103,7 @@ std::vector<PageLine> linesOf(const Views& views) {
     if (!follows || lines.empty() || lines.back().column != column)
       lines.push_back({place, {}, 1, column, view->prompt().look.indent});
     if (joinsTheCaption(lines.back(), place)) ++lines.back().captionParts;
-    lines.back().elements.push_back(sharesItsLine(view->prompt()) ? Grow(view->element()) : view->element());
+    addToLine(lines.back(), view);
   }
   return lines;
 }
@@ -153,7 +171,8 @@ bool fitsAll(const Views& views, const std::vector<std::shared_ptr<Prompt>>& pro
                                 const std::shared_ptr<Prompt>& prompt) {
     const PromptLook& look = view->prompt().look;
     return view->fits(*prompt) && prompt->look.place == look.place && prompt->look.width == look.width &&
-           prompt->look.pixels == look.pixels && prompt->look.column == look.column;
+           prompt->look.pixels == look.pixels && prompt->look.column == look.column &&
+           prompt->look.group == look.group;
   };
   return std::ranges::equal(views, prompts, fitsItsPrompt);
 }

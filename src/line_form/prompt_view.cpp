@@ -333,6 +333,14 @@ Element PromptView::element() {
   return Element(std::shared_ptr<Control>(shared_from_this(), &control()));
 }
 
+Action PromptView::groupLeft() {
+  return [view = weak_from_this()] {
+    const std::shared_ptr<PromptView> shown = view.lock();
+    if (!shown) return;
+    if (const OptionControl::Step leave = shown->prompt().control().leaveGroup) shown->run(leave);
+  };
+}
+
 void PromptView::run(const std::function<void(Prompt&)>& event) {
   if (prompt_->isRemoved()) return;
   const std::shared_ptr<PromptView> keptAlive = shared_from_this();

@@ -36,6 +36,9 @@ class PromptView : public std::enable_shared_from_this<PromptView> {
   /// The control, for a layout. The view lives as long as it stays placed.
   forms::Element element();
 
+  /// Runs the `leaveGroup` of the prompt that it shows, for the group that the prompt leads.
+  forms::Action groupLeft();
+
   /// Shows the prompt's state. It leaves alone what the user is typing, unless the prompt's text has changed.
   virtual void show() = 0;
 

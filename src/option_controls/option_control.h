@@ -134,6 +134,10 @@ struct OptionControl {
 
   /// Without one, leaving a text box rebuilds the option text.
   Step leave = nullptr;
+
+  /// Of the first prompt of a group (`PromptLook::group`): the focus has left the group.
+  Step leaveGroup = nullptr;
+
   Step doubleClick = nullptr;
   Step rightClick = nullptr;
 

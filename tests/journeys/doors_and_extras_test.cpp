@@ -101,6 +101,7 @@ TEST_F(ExtrasJourney, AnAddedMullTakesItsLengthFromTheFirstLineThatItJoins) {
   user.shot("added_mull");
 
   user.fill("spnFromItem", "9");
+  user.press(Key::Tab);
   EXPECT_EQ(mull[fspcsize], 0);
   EXPECT_EQ(mull[fgldesc1], "");
   // The arrows stop at 1, and a number typed below it keeps the focus.
@@ -113,6 +114,37 @@ TEST_F(ExtrasJourney, AnAddedMullTakesItsLengthFromTheFirstLineThatItJoins) {
   user.pick("optAddMullOrient", "Side by Side");
   user.press(Key::F5);
   EXPECT_EQ(desk.tables().lines().stored(mull).value()[fgldesc1], "3010");
+}
+
+TEST_F(ExtrasJourney, AnAddedMullPostsItsItemsOnceTheUserLeavesBothSpinners) {
+  open();
+  const Row first = enterWindow("3121", "36", "60");
+  const Row second = enterWindow("3010", "24", "60");
+  const Row mull = enterModel("ADDMULL");
+  user.fill("txtFlocation", "DEN");
+  user.fill("spnFromItem", "1");
+  EXPECT_EQ(user.focused(), "spnToItem");
+  user.type("spnToItem", "2");
+  user.click("spnFromItem");
+  user.press(Key::Tab);
+  EXPECT_EQ(mull[fhorgl2], 1);
+  EXPECT_EQ(mull[fvergl2], 2);
+  EXPECT_EQ(mull[fhorsash2], 0) << "moving between the spinners posts nothing";
+  EXPECT_EQ(mull[fversash2], 0);
+  EXPECT_EQ(mull[fgldesc1], "");
+  EXPECT_EQ(mull[fspcsize], 0);
+
+  user.press(Key::Tab);
+  EXPECT_EQ(user.focused(), "optAddMullOrient");
+  EXPECT_EQ(mull[fhorsash2], 1);
+  EXPECT_EQ(mull[fversash2], 2);
+  EXPECT_EQ(mull[fgldesc1], "3121");
+  EXPECT_EQ(mull[fgldesc2], "3010");
+  EXPECT_EQ(mull[fglselecb1], trim(first[fserialno]));
+  EXPECT_EQ(mull[fglselecb2], trim(second[fserialno]));
+  EXPECT_EQ(mull[fspcsize], 60) << "side by side, the first line's height";
+  user.pick("optAddMullOrient", "Over/Under");
+  EXPECT_EQ(mull[fspcsize], 36);
 }
 
 class PlantExtrasJourney : public LineFormJourney {

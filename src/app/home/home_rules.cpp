@@ -2,6 +2,7 @@
 
 #include "app/login/sign_in.h"
 #include "app/start_up/database_choice.h"
+#include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "pricing/restrictions.h"
 #include "schema/accounts.h"
@@ -93,15 +94,29 @@ std::string homeCaption(const Session& session) {
   return session.caption(" Staff Data Entry & Maintenance - " + properCase(login.gusername));
 }
 
-bool switcheddatabase(Session& session) {
+bool switcheddatabase(Session& session, std::string_view selection) {
+  if (selection.empty()) return false;
   const Installation& installation = session.installation();
-  const bool toLocal = installation.gprimarydbf;
-  if (!admitsUser(session, toLocal ? installation.gsyslocaldir : installation.gsysdatadir)) {
-    offerToLogOff(session, toLocal ? "Local Database" : "Primary Database");
+  // The box names the database in use, and the switch goes to the other one.
+  const bool toPrimary = containsAnyCase(selection, "local");
+  if (!toPrimary && !containsAnyCase(selection, "primary")) return false;
+  const std::string target = toPrimary ? "Primary Database" : "Local Database";
+  if (!admitsUser(session, toPrimary ? installation.gsysdatadir : installation.gsyslocaldir)) {
+    offerToLogOff(session, target);
     return false;
   }
-  switchDatabase(session, toLocal ? WhichDatabase::Local : WhichDatabase::Primary);
+  switchDatabase(session, toPrimary ? WhichDatabase::Primary : WhichDatabase::Local);
   return true;
+}
+
+void switchFromDatabaseBox(Session& session) {
+  Installation& installation = session.installation();
+  const std::string selection = installation.gdatadirsel;
+  if (containsAnyCase(selection, "primary") && !installation.gsyslocaldir.empty()) {
+    if (switcheddatabase(session, selection)) installation.gdatadirsel = "Local Database";
+  } else if (!installation.gsysdatadir.empty()) {
+    if (switcheddatabase(session, selection)) installation.gdatadirsel = "Primary Database";
+  }
 }
 
 void unlockRestrictions(Session& session) {

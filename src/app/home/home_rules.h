@@ -3,6 +3,7 @@
 // What the home screen does, apart from showing itself.
 
 #include <string>
+#include <string_view>
 
 #include "session/settings.h"
 
@@ -27,9 +28,14 @@ void prepareForUser(const Session& session);
 
 std::string homeCaption(const Session& session);
 
-/// Logs the user on to the installation's other database, and turns to it. Where that one does not know the
-/// user or the password, it offers to end the program and answers false.
-bool switcheddatabase(Session& session);
+/// Logs the user on to the database other than the one that the selection names ("Primary Database" or
+/// "Local Database", in any case), and turns to it. Where that one does not know the user or the password,
+/// it offers to end the program and answers false; an empty selection answers false at once.
+bool switcheddatabase(Session& session, std::string_view selection);
+
+/// The database box's double-click: turns from the database that `gdatadirsel` names to the other one, and
+/// names that one there.
+void switchFromDatabaseBox(Session& session);
 
 /// Where the plant has left "resp.txt" in the data directory, asks for the code that lifts the account's
 /// restrictions.

@@ -147,7 +147,8 @@ class HomeScreen : public Form {
   }
 
   void switchDatabases() {
-    if (switcheddatabase(session_)) database_.setText(session_.installation().gdatadirsel);
+    switchFromDatabaseBox(session_);
+    database_.setText(session_.installation().gdatadirsel);
   }
 
   /// The keys lead to the Updates button of the settings.

@@ -48,18 +48,20 @@ const OptionControl addmullitems{
     .show = [](Prompt& spinner) { spinner.text = trimmedStr(spinner.line()[sideOf(spinner).item]); },
     .typed = [](Prompt& spinner) { spinner.line().set(sideOf(spinner).itemBeingTyped, val(spinner.text)); },
     .spinLimits = std::pair{1, 999},
-    // Leaving either spinner posts the pair, each read whole, so the line holds what both show from the
-    // moment one of them is left.
-    .leave = [](Prompt& spinner) { postAddMullItems(spinner.page()); },
+    // The pair is read as one entry: going from one spinner to the other posts nothing.
+    .leaveGroup = [](Prompt& spinner) { postAddMullItems(spinner.page()); },
 };
+
+/// The two spinners and the words between them.
+constexpr const char* kEntry = "optAddMullItems";
 
 }  // namespace
 
 void addAddMullItems(OptionPage& page) {
-  const PromptLook threeDigits{.width = 5, .maxLength = 3};
+  const PromptLook threeDigits{.width = 5, .maxLength = 3, .group = kEntry};
   page.addCaption("lblFromItem", "Mull Line Item # ");
   page.add(kFrom.spinner, addmullitems, threeDigits);
-  page.addLabel("lblToItem", "to Line Item # ");
+  page.addLabel("lblToItem", "to Line Item # ").look.group = kEntry;
   page.add(kTo.spinner, addmullitems, threeDigits);
 }
 

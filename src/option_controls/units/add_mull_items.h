@@ -6,7 +6,8 @@
 
 namespace rvde {
 
-/// Adds the two spinners of item numbers. They work on a batched order too.
+/// Adds the two spinners of item numbers, which post both numbers once the user leaves the pair. They work
+/// on a batched order too.
 void addAddMullItems(OptionPage& page);
 
 /// Gives the line the item numbers shown, their models and serial numbers, and as its length the first

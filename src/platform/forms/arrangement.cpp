@@ -1,5 +1,7 @@
 #include "platform/forms/arrangement.h"
 
+#include "platform/forms/containers.h"
+
 namespace rvde::forms {
 namespace {
 
@@ -28,6 +30,14 @@ Banner::Banner(std::string title, std::string subtitle) : Element(Kind::Banner, 
   elements.emplace_back(std::move(title), TextStyle::Title);
   if (!subtitle.empty()) elements.emplace_back(std::move(subtitle), TextStyle::Caption);
   elements.push_back(Space(6));
+}
+
+FocusGroup::FocusGroup(std::vector<Element> elements, Action onLeave)
+    : Element(Kind::FocusGroup, std::move(elements)) {
+  auto group = std::make_shared<Panel>();
+  group->onFocusLost(std::move(onLeave));
+  control = group.get();
+  owned = std::move(group);
 }
 
 Hint::Hint(std::string text) : Element(wrappingHint(std::move(text))) {}

@@ -25,7 +25,7 @@ struct Element {
   // clang-format off
   enum class Kind {
     Control, Column, Across, Fields, Captioned, Matrix, Group, Buttons, Banner,
-    Scroll, Splitter, Layers, Centred, Grow, Width, Space, Frame, Placed, At,
+    Scroll, Splitter, Layers, Centred, Grow, Width, Space, Frame, Placed, At, FocusGroup,
   };
   // clang-format on
 
@@ -101,6 +101,13 @@ struct Matrix : Element {
 /// A card, with a title unless that is empty. The title may be a Label of the screen's own.
 struct Group : Element {
   Group(Element title, Element content) : Element(Kind::Group, {std::move(title), std::move(content)}) {}
+};
+
+/// Side by side, as one entry that the user leaves as a whole, such as two numbers that are only read
+/// together: `onLeave` runs once when the focus goes from one of its controls to a control outside it, and
+/// not as it moves between them. It holds them in a Panel of its own, whose focus-lost event that is.
+struct FocusGroup : Element {
+  FocusGroup(std::vector<Element> elements, Action onLeave);
 };
 
 /// Scrolls up and down, and keeps the focused control in view.

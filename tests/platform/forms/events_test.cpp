@@ -207,6 +207,28 @@ TEST_F(Events, FocusLeavesAControlThatIsHidden) {
   EXPECT_FALSE(user.sees("Account"));
 }
 
+TEST_F(Events, AFocusGroupIsToldOnceWhenTheFocusLeavesIt) {
+  TextBox& from = page.make<TextBox>().named("from");
+  TextBox& to = page.make<TextBox>().named("to");
+  to.onFocusLost(note("to lost")).onValidate([&] { return to.text() != "0"; });
+  page.addField("Mull Line Item #", FocusGroup({from, "to Line Item #", to}, note("group left")));
+  user.click("from");
+  taken();
+  user.fill("from", "3");
+  user.click("from");
+  user.press(Key::Tab);
+  EXPECT_THAT(taken(), ElementsAre("to lost")) << "moving inside the group";
+  user.fill("to", "0");
+  EXPECT_EQ(user.focused(), "to");
+  EXPECT_THAT(taken(), IsEmpty()) << "a refused entry keeps the focus in the group";
+  user.fill("to", "4");
+  EXPECT_EQ(user.focused(), "Save");
+  EXPECT_THAT(taken(), ElementsAre("to lost", "group left"));
+  user.press(shift(Key::Tab));
+  user.click("Name");
+  EXPECT_THAT(taken(), ElementsAre("to lost", "group left", "name gained"));
+}
+
 TEST_F(Events, TurningATabValidatesAndEntersThePage) {
   Tabs& tabs = page.make<Tabs>();
   tabs.addPage("Line", "Nothing here");

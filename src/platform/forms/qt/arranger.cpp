@@ -48,7 +48,7 @@ class KeptWidthCard : public Surface {
 };
 
 Control* firstControlOf(const Element& element) {
-  if (element.control)
+  if (element.control && element.kind == Kind::Control)
     return dynamic_cast<Label*>(element.control) && element.owned ? nullptr : element.control;
   for (const Element& inner : element.elements) {
     if (Control* control = firstControlOf(inner)) return control;
@@ -124,15 +124,17 @@ void Arranger::append(const Element& element) {
   }
 }
 
-void Arranger::appendOne(const Element& element) {
+Arranger::Built Arranger::appendOne(const Element& element) {
   if (element.kind == Kind::Fields && view_.lastFields) {
-    view_.tall |= addFieldRows(*view_.lastFields, element);
-    return;
+    const bool tall = addFieldRows(*view_.lastFields, element);
+    view_.tall |= tall;
+    return {.growth = {Sideways::Grows, tall}};
   }
   const Built built = build(element);
   built.addTo(view_.column(), view_.column().count() - 1);
   view_.tall |= built.growth.tall;
   view_.lastFields = element.kind == Kind::Fields ? static_cast<QGridLayout*>(built.layout) : nullptr;
+  return built;
 }
 
 void Arranger::appendFooter(const Element& element) {
@@ -178,6 +180,8 @@ Arranger::Built Arranger::build(const Element& element) {
       return wrapped(element);
     case Kind::Placed:
       return placed(element);
+    case Kind::FocusGroup:
+      return focusGroup(element);
     case Kind::At:
     case Kind::Space:
       break;
@@ -406,6 +410,16 @@ Arranger::Built Arranger::placed(const Element& element) {
     widget->setGeometry(at.area[0], at.area[1], at.area[2], at.area[3]);
   }
   return {.widget = sheet, .growth = {Sideways::Fixed, false}};
+}
+
+/// Its panel is placed as any control is, holds the group's row, and grows only as that row does.
+Arranger::Built Arranger::focusGroup(const Element& element) {
+  auto& group = static_cast<Panel&>(*element.control);
+  group.removeContent();
+  const Growth row = Arranger(group).appendOne(Across(element.elements)).growth;
+  Built built = place(element);
+  built.growth = row;
+  return built;
 }
 
 Arranger::Built Arranger::wrapped(const Element& element) {

@@ -42,9 +42,10 @@ class Arranger {
   Built layers(const Element& element);
   Built centred(const Element& element);
   Built placed(const Element& element);
+  Built focusGroup(const Element& element);
   Built wrapped(const Element& element);
 
-  void appendOne(const Element& element);
+  Built appendOne(const Element& element);
   void appendFooter(const Element& element);
   bool addFieldRows(QGridLayout& grid, const Element& element);
   static void label(const Element& caption, const Element& content);
