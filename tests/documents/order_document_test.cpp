@@ -196,6 +196,17 @@ TEST_F(PlantDocument, EachKindOfEdtDiscountIsGivenOrMissed) {
   EXPECT_EQ(edtSentence({}, 0, 5), "") << "a code of no kind says nothing, whatever was gathered";
 }
 
+TEST_F(PlantDocument, TheSlideAndLockChargeIsFiguredOnTheRowsAsTheyArePrinted) {
+  Row line = addLine({}, 15);
+  line.set(fdiscount, 50);
+  header.set(fslidelock, 10);
+  sendByEdt("LFIX0.995");
+  const DocumentRun run = written();
+  // 15.00 less 0.995 prints as 14.01, and half of that is 7.005, which is 7.01 to the cent.
+  ASSERT_EQ(run.rows.all().front().fields[fretail], 14.01);
+  EXPECT_EQ(run.gtotalorderamount, 7.01);
+}
+
 TEST_F(PlantDocument, DeliveryIsTaxedOnceOrNotAtAll) {
   addLine({}, 100);
   chargeDelivery(100, 8.25);

@@ -173,6 +173,15 @@ TEST_F(PricingCalculatorTest, AFailingFormulaIsToldOnceForEachRecomputation) {
   EXPECT_EQ(rowOf(second)[c::fmarkup], 0);
 }
 
+TEST_F(PricingCalculatorTest, AFormulaThatFailsIsToldForEachLineThatTheLoadMarksUp) {
+  // The formula works on the net price, so each line's markup evaluates it once and fails once.
+  desk.order.header().set(flinemu, "qar,net,2,,");
+  desk.window();
+  desk.window();
+  open();
+  EXPECT_EQ(desk.prompts.titles(), (std::vector<std::string>{" Sorry!", " Sorry!"}));
+}
+
 TEST_F(PricingCalculatorTest, AnOrderTotalIsSpreadByEachRowsShare) {
   const Row small = desk.window(100, 40, 5);
   const Row large = desk.window(500, 40, 1);
