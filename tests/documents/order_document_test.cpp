@@ -406,6 +406,14 @@ TEST_F(Document, AnEmptyOrderHasNoneButLabourAloneHasOne) {
   expectNone(text, {"Unit Price"});
 }
 
+TEST_F(Document, ALabourChargeCountsInThreeDigitsAtMost) {
+  addLabour(1, 999);
+  addLabour(0.5, 1000);
+  // The amounts stay whole: 999.00 and 500.00, 1,499.00 in all.
+  expectLines(printed(), {"Second floor - 999.00\nNon-Taxable: (Qty 999 at 1.00)",
+                          "Second floor - 500.00\nNon-Taxable: (Qty *** at 0.50)", "Total $ 1,499.00"});
+}
+
 TEST_F(Document, EachLineAndUnitMovesTheProgressOnByFivePastOneHundred) {
   Row mull = addLine({"N7MULL", 72, 60}, 1000);
   desk.addUnit(order, mull, {"3221", 36, 60});
