@@ -17,6 +17,10 @@ Decimal UnitPrice::net() const {
   return roundToCents(discounted(list + upcharge, discount)) + netAddOn;
 }
 
+std::string NonTaxableCharge::quantityText() const {
+  return trimmedStr(quantity, 3);
+}
+
 EdtDiscount EdtDiscount::parse(std::string_view code) {
   const std::string kind = left(trimmedView(code), 4);
   const Decimal number = val(restFrom(trimmedView(code), 5));

@@ -41,7 +41,7 @@ struct EdtDiscount {
 };
 
 /// Labour or delivery that is listed after the taxes. The document gets these as values and lays them out
-/// itself, rather than as texts joined line by line with their counts cut to three digits.
+/// itself, rather than as texts joined line by line.
 struct NonTaxableCharge {
   int itemNumber = 0;
   int quantity = 1;
@@ -49,6 +49,9 @@ struct NonTaxableCharge {
   Decimal amount;
 
   Decimal extended() const { return roundToCents(amount * quantity); }
+
+  /// The count as the document prints it: three digits at most, and "***" for one that has more.
+  std::string quantityText() const;
 };
 
 /// In percent.

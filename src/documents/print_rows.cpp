@@ -55,8 +55,12 @@ Layout printLayout() {
 
 }  // namespace
 
-UnitPrice PrintRow::price() const {
+UnitPrice printedPrice(const Row& fields) {
   return {fields[fretail], fields[fupchgamt], fields[fdiscount], fields[fnetaddon]};
+}
+
+UnitPrice PrintRow::price() const {
+  return printedPrice(fields);
 }
 
 Decimal PrintRow::amount() const {

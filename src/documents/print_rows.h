@@ -40,6 +40,9 @@ struct PrintRow {
   Row fields;
 };
 
+/// The price of one, as the fields of a printed row hold it.
+UnitPrice printedPrice(const Row& fields);
+
 class PrintRows {
  public:
   PrintRows(Row header, Row dealer);

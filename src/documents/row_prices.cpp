@@ -87,11 +87,14 @@ UnitPrice priceForDocument(DocumentRun& run, const Row& line) {
   } else {
     priceAsWorkOrder(run, line, price);
   }
-  // The price as figured, not as the row keeps it to the cent: the two differ only by a fixed EDT discount
-  // given in fractions of a cent.
-  if (paysSlideAndLock(order, line)) run.gtotalorderamount += price.net() * line[fqty];
   run.lquotewindowtotal += price.list * line[fqty];
   return price;
+}
+
+/// A fixed EDT discount in fractions of a cent leaves the row's list price rounded to the cent, and the
+/// charge is figured on that.
+void addToSlideAndLockBase(DocumentRun& run, const Row& line, const Row& printed) {
+  if (paysSlideAndLock(run.order, line)) run.gtotalorderamount += printedPrice(printed).net() * line[fqty];
 }
 
 }  // namespace rvde

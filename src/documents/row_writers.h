@@ -14,8 +14,11 @@ std::string progressNotice(int count);
 void writeLine(DocumentRun& run, const Row& line);
 
 /// The line's price as the document has it: less a list EDT discount, and with the dealer's markups. It also
-/// adds the line to what the EDT discount, the slide-and-lock charge and the whole-order markup come from.
+/// adds the line to what the EDT discount and the whole-order markup come from.
 UnitPrice priceForDocument(DocumentRun& run, const Row& line);
+
+/// Adds the line, at the price its printed row holds, to what the slide-and-lock charge comes from.
+void addToSlideAndLockBase(DocumentRun& run, const Row& line, const Row& printed);
 
 /// A door's screen, and the loose parts of a door of four lites.
 void writePatioDoorScreen(DocumentRun& run, const LineUnit& door);

@@ -117,6 +117,7 @@ void writeLine(DocumentRun& run, const Row& line) {
   run.litemnocounter = line[fitemno];
   run.lserialno2 = line[fserialno];
   Row lineRow = writeRecord(run, line, priceForDocument(run, line));
+  addToSlideAndLockBase(run, line, lineRow);
   if (line[fnumunits] <= 0) return;
   for (const Row& unit : run.order.unitsOf(line)) writeSubUnit(run, {line, unit}, lineRow);
 }

@@ -61,13 +61,11 @@ bool PricingCalculator::takesEntry(const NumberField& cell, Decimal value) const
 }
 
 void PricingCalculator::leaveListAddOn(Row& row) {
-  failedMarkupTold_ = false;
   if (std::optional<Row> line = lineOf(row)) line->set(fupchgamt, row[c::fupchgamt]);
   rebuildLine(row, Rebuild::ListAddOn);
 }
 
 void PricingCalculator::leaveNetAddOn(Row& row) {
-  failedMarkupTold_ = false;
   if (std::optional<Row> line = lineOf(row)) line->set(fnetaddon, row[c::fnetaddon]);
   rebuildLine(row, Rebuild::NetAddOn);
 }
@@ -75,7 +73,6 @@ void PricingCalculator::leaveNetAddOn(Row& row) {
 void PricingCalculator::leaveDiscount(Row& row) {
   std::optional<Row> line = lineOf(row);
   if (!line) return;
-  failedMarkupTold_ = false;
   const Decimal typed = row[c::fdiscadj];
   const bool standard = typed == 0 || typed == headerDiscount(order_.header(), row[c::fline]);
   if (row[c::fmisc]) {
@@ -111,7 +108,6 @@ void PricingCalculator::restandardise(Row& row, Row line) {
 
 void PricingCalculator::leaveSellPrice(Row& row, Decimal shown) {
   if (row[c::fnetprice] == shown) return;
-  failedMarkupTold_ = false;
   unsolvedTold_ = false;
   rebuildLine(row, Rebuild::SellPrice);
   calcTotalOrder();
@@ -119,7 +115,6 @@ void PricingCalculator::leaveSellPrice(Row& row, Decimal shown) {
 
 void PricingCalculator::leaveGrossProfit(Row& row, Decimal shown) {
   if (row[c::fgrosspro] == shown) return;
-  failedMarkupTold_ = false;
   unsolvedTold_ = false;
   rebuildLine(row, Rebuild::GrossProfit);
   calcTotalOrder();
@@ -128,7 +123,6 @@ void PricingCalculator::leaveGrossProfit(Row& row, Decimal shown) {
 bool PricingCalculator::leaveGrossProfitPercent(Row& row, Decimal shown) {
   if (row[c::fretail] == 0) return false;
   if (row[c::fgrossprop] == shown) return true;
-  failedMarkupTold_ = false;
   unsolvedTold_ = false;
   rebuildLine(row, Rebuild::GrossProfitPercent);
   calcTotalOrder();
@@ -144,13 +138,11 @@ void PricingCalculator::resetRow(Row& row) {
   }
   std::optional<Row> line = lineOf(row);
   if (!line) return;
-  failedMarkupTold_ = false;
   resetLine(row, *line, row[c::fmisc]);
   calcTotalOrder();
 }
 
 void PricingCalculator::zeroNetAddOns() {
-  failedMarkupTold_ = false;
   for (Row& row : rows()) {
     row.set(c::fnetaddon, 0);
     rebuildLine(row, Rebuild::NetAddOn);

@@ -87,7 +87,6 @@ void PricingCalculator::createCursor() {
   table_.zap();
   ordered_.clear();
   reloadMarkups();
-  failedMarkupTold_ = false;
   for (const Row& line : order_.lines()) {
     if (isPricedModel(line)) ordered_.push_back(appendRow(line, false));
   }
@@ -173,16 +172,25 @@ Decimal PricingCalculator::getGrossProfitP(Decimal grossProfit, Decimal purchase
 }
 
 Decimal PricingCalculator::getMarkup(Decimal list, Decimal net, const Row& line) {
-  bool failed = false;
-  const Decimal onList = comapplymarkup(order_, line, list, 0, MarkupSet::First, failed);
-  const Decimal onNet = comapplymarkup(order_, line, 0, net, MarkupSet::First, failed);
-  if (failed && !failedMarkupTold_) reportFailedMarkup(order_.session().prompts());
-  failedMarkupTold_ = failedMarkupTold_ || failed;
-  return onList + onNet;
+  return comapplymarkup(order_, line, list, 0) + comapplymarkup(order_, line, 0, net);
 }
 
 Decimal PricingCalculator::markupOf(const Row& row, const Row& line, Decimal net) {
   return getMarkup(row[c::fretail] + row[c::fupchgamt], net, line);
+}
+
+Decimal PricingCalculator::passMarkup(const Row& row, const Row& line, Decimal net, bool& failureTold) {
+  const UntoldMarkup onList = untoldMarkup(order_, line, row[c::fretail] + row[c::fupchgamt], 0);
+  const UntoldMarkup onNet = untoldMarkup(order_, line, 0, net);
+  const int failures = onList.failures + onNet.failures;
+  // Mends: asked afresh in every pass, a formula that cannot be evaluated would show its box in each of up to
+  // a thousand passes (over six hundred for one order total typed over two lines), and the calculator could
+  // not be used again until every one was answered. The search tells it in the first pass that fails.
+  for (int failure = 0; !failureTold && failure < failures; ++failure) {
+    reportFailedMarkup(order_.session().prompts());
+  }
+  failureTold = failureTold || failures > 0;
+  return onList.amount + onNet.amount;
 }
 
 void PricingCalculator::reloadMarkups() {
@@ -307,9 +315,10 @@ std::optional<Decimal> PricingCalculator::solveSellPrice(const Row& row, const R
         markupOf(row, line, getNetPrice(row[c::fretail], effectiveDiscount(row), row[c::fupchgamt], 0, 0));
   }
   const OnLeaving clear([&prompts] { prompts.clearNotice(); });
+  bool failureTold = false;
   try {
     for (int pass = 0; pass < kMostSolvingPasses; ++pass) {
-      if (!accessory && inBase) markup = markupOf(row, line, price);
+      if (!accessory && inBase) markup = passMarkup(row, line, price, failureTold);
       const Decimal distance = price + markup - target;
       price -= round(distance / 6, 4);
       prompts.notice("Calculating new Net Price...");
@@ -371,7 +380,6 @@ void PricingCalculator::hideAccessories(bool hidden) {
 void PricingCalculator::basedOnTotalOrder(Decimal total, Decimal priorTotal) {
   gDirtyCalculator = true;
   unsolvedTold_ = false;
-  failedMarkupTold_ = false;
   for (Row& row : rows()) {
     const bool takesShare = row[c::fwhoprice] > 0 || row[c::fupchgamt] > 0;
     if (!takesShare || row[c::fqty] == 0 || priorTotal == 0) continue;
@@ -385,7 +393,6 @@ void PricingCalculator::basedOnTotalOrder(Decimal total, Decimal priorTotal) {
 void PricingCalculator::basedOnTotalPro(Decimal grossProfit) {
   gDirtyCalculator = true;
   unsolvedTold_ = false;
-  failedMarkupTold_ = false;
   const Decimal purchases = totals_.gTotalWho;
   for (Row& row : rows()) {
     if (row[c::fwhoprice] <= 0 || row[c::fqty] == 0 || purchases == 0) continue;
@@ -398,7 +405,6 @@ void PricingCalculator::basedOnTotalPro(Decimal grossProfit) {
 
 void PricingCalculator::basedOnTotalProP(Decimal percent) {
   unsolvedTold_ = false;
-  failedMarkupTold_ = false;
   for (Row& row : rows()) {
     if (row[c::fwhoprice] <= 0 || row[c::fqty] == 0) continue;
     row.set(c::fgrossprop, percent);

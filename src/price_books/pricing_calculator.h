@@ -229,6 +229,9 @@ class PricingCalculator {
   Decimal effectiveDiscount(const Row& row) const;
   Decimal netWithoutMarkup(const Row& row) const;
   Decimal markupOf(const Row& row, const Row& line, Decimal net);
+
+  /// The markup of one pass of a search, whose failing formulas are told in the first pass that they fail.
+  Decimal passMarkup(const Row& row, const Row& line, Decimal net, bool& failureTold);
   void recompute(Row& row, const Row& line);
   void solve(Row& row, const Row& line, Rebuild basis);
   std::optional<Decimal> solveSellPrice(const Row& row, const Row& line, Decimal target);
@@ -243,7 +246,6 @@ class PricingCalculator {
   CalculatorTotals totals_;
 
   bool gIgnoreMisc = false;
-  bool failedMarkupTold_ = false;
   bool unsolvedTold_ = false;
 
   std::vector<DiscountSnapshot> gCurrentWotDiscounts;

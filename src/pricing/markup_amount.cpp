@@ -1,7 +1,6 @@
 #include "pricing/markup_amount.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/base/text.h"
 #include "platform/script/expression.h"
@@ -80,44 +79,35 @@ void reportFailedMarkup(Prompts& prompts) {
                Icon::Warning);
 }
 
-namespace {
-
-/// `onFailure` is told of each formula that cannot be evaluated.
-Decimal markupOf(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice, MarkupSet set,
-                 const std::function<void()>& onFailure) {
-  if (!markupsAreInForce(order)) return 0;
+UntoldMarkup untoldMarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
+                          MarkupSet set) {
+  if (!markupsAreInForce(order)) return {};
   const std::string model = upper(trim(line[fmodelno]));
   const std::optional<std::string> productLine = productLineOf(order.session(), line, model);
-  if (!productLine) return 0;
+  if (!productLine) return {};
 
   const Markups& markups = order.group<Markups>();
-  Decimal sum;
+  UntoldMarkup sum;
   for (const MarkupFormula& markup : set == MarkupSet::Second ? markups.glinemu2 : markups.glinemu) {
     const Decimal price = markup.isOnList() ? listPrice : netPrice;
     if (price == 0 || markup.formula.empty()) continue;
     if (!servesProductLine(markup, *productLine) || !servesModel(markup, model)) continue;
     if (const std::optional<Decimal> added = amountAdded(markup.formula, price)) {
-      sum += *added;
+      sum.amount += *added;
     } else {
-      onFailure();
-      sum = 0;
+      ++sum.failures;
+      sum.amount = 0;
     }
   }
   return sum;
 }
 
-}  // namespace
-
 Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
                        MarkupSet set) {
+  const UntoldMarkup markup = untoldMarkup(order, line, listPrice, netPrice, set);
   // Told once for every formula that fails, so that the user knows how many to look at.
-  Prompts& prompts = order.session().prompts();
-  return markupOf(order, line, listPrice, netPrice, set, [&prompts] { reportFailedMarkup(prompts); });
-}
-
-Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
-                       MarkupSet set, bool& failed) {
-  return markupOf(order, line, listPrice, netPrice, set, [&failed] { failed = true; });
+  for (int failure = 0; failure < markup.failures; ++failure) reportFailedMarkup(order.session().prompts());
+  return markup.amount;
 }
 
 }  // namespace rvde

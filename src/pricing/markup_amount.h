@@ -16,9 +16,17 @@ enum class MarkupSet { First = 1, Second = 2 };
 Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
                        MarkupSet set = MarkupSet::First);
 
-/// The same, but a formula that fails is not reported: `failed` is set and the caller tells the user.
-Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
-                       MarkupSet set, bool& failed);
+struct UntoldMarkup {
+  Decimal amount;
+
+  /// The formulas that could not be evaluated.
+  int failures = 0;
+};
+
+/// The same, but no failure is told: a caller that asks again and again tells the user with
+/// `reportFailedMarkup` where it sees fit.
+UntoldMarkup untoldMarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
+                          MarkupSet set = MarkupSet::First);
 
 /// Tells the user that a formula could not be evaluated.
 void reportFailedMarkup(Prompts& prompts);

@@ -196,6 +196,17 @@ TEST_F(PlantDocument, EachKindOfEdtDiscountIsGivenOrMissed) {
   EXPECT_EQ(edtSentence({}, 0, 5), "") << "a code of no kind says nothing, whatever was gathered";
 }
 
+TEST_F(PlantDocument, TheSlideAndLockChargeIsFiguredOnTheRowsAsTheyArePrinted) {
+  Row line = addLine({}, 15);
+  line.set(fdiscount, 50);
+  header.set(fslidelock, 10);
+  sendByEdt("LFIX0.995");
+  const DocumentRun run = written();
+  // 15.00 less 0.995 prints as 14.01, and half of that is 7.005, which is 7.01 to the cent.
+  ASSERT_EQ(run.rows.all().front().fields[fretail], 14.01);
+  EXPECT_EQ(run.gtotalorderamount, 7.01);
+}
+
 TEST_F(PlantDocument, DeliveryIsTaxedOnceOrNotAtAll) {
   addLine({}, 100);
   chargeDelivery(100, 8.25);
@@ -393,6 +404,14 @@ TEST_F(Document, AnEmptyOrderHasNoneButLabourAloneHasOne) {
   const std::string text = printed();
   expectLines(text, {"Total $ 80.00"});
   expectNone(text, {"Unit Price"});
+}
+
+TEST_F(Document, ALabourChargeCountsInThreeDigitsAtMost) {
+  addLabour(1, 999);
+  addLabour(0.5, 1000);
+  // The amounts stay whole: 999.00 and 500.00, 1,499.00 in all.
+  expectLines(printed(), {"Second floor - 999.00\nNon-Taxable: (Qty 999 at 1.00)",
+                          "Second floor - 500.00\nNon-Taxable: (Qty *** at 0.50)", "Total $ 1,499.00"});
 }
 
 TEST_F(Document, EachLineAndUnitMovesTheProgressOnByFivePastOneHundred) {

@@ -145,16 +145,17 @@ TEST_F(PricingCalculatorTest, ATargetThatAMarkupRunsAwayFromIsToldOnceAndTheRows
   calculator.basedOnTotalOrder(2000, calculator.totals().gTotalOrder);
   EXPECT_EQ(rowOf(first)[c::fnetaddon], 0);
   EXPECT_EQ(rowOf(second)[c::fnetprice], sell);
-  // The formula gives up where its amounts grow too large, and is told of once too.
-  EXPECT_EQ(desk.prompts.titles(), (std::vector<std::string>{" Sorry!", "Calculating new Net Price"}));
+  // The formula gives up where its amounts grow too large, and is told of once in each row's search.
+  EXPECT_EQ(desk.prompts.titles(),
+            (std::vector<std::string>{" Sorry!", "Calculating new Net Price", " Sorry!"}));
 }
 
-TEST_F(PricingCalculatorTest, AFailingFormulaIsToldOnceForEachRecomputation) {
+TEST_F(PricingCalculatorTest, AFailingFormulaIsToldEachTimeARowIsRecomputed) {
   desk.order.header().set(flinemu, "qar,net,2,,");
   const Row first = desk.window();
   const Row second = desk.window();
   PricingCalculator& calculator = open();
-  ASSERT_EQ(desk.prompts.titles().size(), 1u) << "once for the whole load";
+  ASSERT_EQ(desk.prompts.titles().size(), 2u) << "once for each line loaded";
   EXPECT_EQ(rowOf(first)[c::fmarkup], 0) << "a failing formula counts as 0";
 
   for (const NumberField& field : {c::fupchgamt, c::fnetaddon}) {
@@ -166,11 +167,26 @@ TEST_F(PricingCalculatorTest, AFailingFormulaIsToldOnceForEachRecomputation) {
       calculator.leaveNetAddOn(row);
     }
   }
-  EXPECT_EQ(desk.prompts.titles().size(), 3u) << "once for each edited cell";
+  EXPECT_EQ(desk.prompts.titles().size(), 4u) << "once for each edited cell";
 
-  calculator.basedOnTotalOrder(200, calculator.totals().gTotalOrder);
-  EXPECT_EQ(desk.prompts.titles().size(), 4u) << "once for the whole spread";
+  // Each row aimed at its share takes the markup for its search and again for its new figures. Where the
+  // net add-on is in the markup's base the search asks in every pass, but tells only in the first.
+  for (const bool inBase : {true, false}) {
+    desk.prompts.messages.clear();
+    desk.session.preferences().gincludenetaddoninmarkup = inBase;
+    calculator.basedOnTotalOrder(200, calculator.totals().gTotalOrder);
+    EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>(4, " Sorry!")) << inBase;
+  }
   EXPECT_EQ(rowOf(second)[c::fmarkup], 0);
+}
+
+TEST_F(PricingCalculatorTest, AFormulaThatFailsIsToldForEachLineThatTheLoadMarksUp) {
+  // The formula works on the net price, so each line's markup evaluates it once and fails once.
+  desk.order.header().set(flinemu, "qar,net,2,,");
+  desk.window();
+  desk.window();
+  open();
+  EXPECT_EQ(desk.prompts.titles(), (std::vector<std::string>{" Sorry!", " Sorry!"}));
 }
 
 TEST_F(PricingCalculatorTest, AnOrderTotalIsSpreadByEachRowsShare) {

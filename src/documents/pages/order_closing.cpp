@@ -83,7 +83,7 @@ class TotalsColumn {
 std::string describe(const NonTaxableCharge& charge, bool withPrice) {
   if (charge.quantity == 1) return charge.text;
   const std::string price = withPrice ? " at " + groupedNumber(charge.amount) : "";
-  return fmt::format("{} (Qty {}{})", charge.text, charge.quantity, price);
+  return fmt::format("{} (Qty {}{})", charge.text, charge.quantityText(), price);
 }
 
 Block totalsColumn(const DocumentRun& run) {
