@@ -335,6 +335,31 @@ TEST_F(OptionCases, SomeDealersHaveItemsOfTheirOwn) {
   quote.header().set(fdealerno, "EXEMPT");
   expect({{"3121", options, "Advanced Package", "!PLUNGER", "!Plunger", "!L-Support"}});
 }
+
+TEST_F(OptionCases, TheSentenceComparesACodeNamedAloneAsStored) {
+  quote.header().set(fbox, true);
+  expect({
+      // A remove-fin code in small letters is neither T nor S, so the boxed unit still gets its corners.
+      {"3010", {{frfin, "t"}}, "", "", "", "Wood Corners"},
+      // An inside paint "ma" is not the mahogany grain MA: no screen frame follows the crank hardware.
+      {"3411", {{fcatyp, "SH1"}, {fcaclr, "CH"}, {faccy, "--ma"}}, "", "", "", "!Screen Frame"},
+  });
+}
+
+TEST_F(OptionCases, TheSentenceKnowsAFourPanelDoorByTheStartOfItsModel) {
+  // "842 " stands inside the list of the four-panel doors, but no such door's number begins a model "842".
+  expect({{"3010", {{fmodelno, "842"}, {fhormfsize, 120}}, "", "", "", "!ON-SITE"}});
+}
+
+TEST_F(OptionCases, OnlyTheNamedSashCodesTemperOneSashOfASlider) {
+  // LS, RS and SE (or CS) name the tempered sashes; a piece of one of them, or one in small letters, names
+  // none, and the vent lite gets no tempering phrase.
+  expect({
+      {"3132", {{fsashtmprd, "S"}}, "", "", "!Tempered"},
+      {"3132", {{fsashtmprd, "E"}}, "", "", "!Tempered"},
+      {"3132", {{fsashtmprd, "ls"}}, "", "", "!Tempered"},
+  }, {{fgltmprd2, true}});
+}
 // clang-format on
 
 TEST_F(OptionText, RatingsKeepTheirPlaces) {
