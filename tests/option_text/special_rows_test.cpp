@@ -110,6 +110,12 @@ TEST_F(OptionText, ScreensAndCharges) {
   EXPECT_EQ(sentence(charge), "");
 }
 
+TEST_F(OptionText, TheSentenceKnowsAChargeByTheStartOfItsPartNumber) {
+  // A part number is a charge's code when it equals the code as far as the code reaches.
+  const Row charge = with(desk.addAccessory(quote, "materials", 40), {{ftaxable, 0}});
+  EXPECT_EQ(sentence(charge), "Material Charge - Non-Taxable");
+}
+
 TEST_F(OptionText, APromotionShowsOnlyAtAPlantThatKnowsIt) {
   const Options promoted = {{ftbarord, "SPRING"}, {ftbarlen, 5}};
   const Row window = line("3010", promoted);
