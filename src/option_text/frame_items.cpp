@@ -1,5 +1,8 @@
 #include "option_text/frame_items.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "geometry/size_notation.h"
 #include "option_text/coating_items.h"
 #include "option_text/finish_items.h"
@@ -104,11 +107,12 @@ const Phrase* removedFinOf(const Description& text) {
   if (unit[frfin] == "T" && hasNailingFin(unit)) {
     return text.is(Wording::Plant) && unit[fjchannel] ? nullptr : &kRemoveNailingFin;
   }
-  // The printed text and the summary test the flange against the list of flush fins, blind to case; the
-  // others take the two codes as stored.
+  // The printed text and the summary test the flange against their lists of flush fins, blind to case (the
+  // summary's is written "T~S"); the others take the two codes as stored.
   const bool listed = text.is(Wording::Document) || text.is(Wording::Summary);
+  const std::string_view flushFins = text.is(Wording::Summary) ? "T~S" : "TS";
   const bool flush =
-      listed ? occursInAnyCase(unit[fsflange], "TS") : phraseOf(kFlushFins, unit[fsflange]) != nullptr;
+      listed ? occursInAnyCase(unit[fsflange], flushFins) : phraseOf(kFlushFins, unit[fsflange]) != nullptr;
   return unit[frfin] == "S" && flush ? &kRemoveFlushFin : nullptr;
 }
 
@@ -118,7 +122,8 @@ void foam(Description& text) {
   std::string code = unit[ffoam];
   // A unit that does not open has no sash to fill.
   if (text.is(Wording::Summary) && code == "T" && unit[foperate] <= 0) code = "M";
-  // "N" is an order line's other way of saying no foam, so the sentence does not fill that frame either.
+  // Mends: "N" is the foam that an order's NOFOAM rule forces on its lines; taken as any other code, it would
+  // name a frame filled with foam on a line that has none.
   if (text.is(Wording::Sentence) && !sameAsOneOf(code, {"M", "F", "N", ""})) code = "T";
   text.add(kFoams, code);
 }
@@ -133,8 +138,32 @@ bool isBottomUnit(const Description& text) {
   return !text.isLine() && text.line[forient] == "O" && text.unit[funitno] == text.line[fnumunits];
 }
 
+/// The sentence knows a four-panel door by the start of its model; the other texts find the model's first
+/// four characters in their list.
+bool isFourPanelDoor(const Description& text) {
+  const std::string& model = text.unit[fmodelno];
+  if (!text.is(Wording::Sentence)) return text.lists(kFourPanelDoors, firstChars(model, 4));
+  const std::vector<std::string> doors = words(kFourPanelDoors.in(Wording::Sentence));
+  return std::ranges::any_of(doors, [&](const std::string& door) { return beginsWith(model, door); });
+}
+
+/// The sentence takes the remove-fin code as stored: a small "t" is neither T nor S.
+bool takesWoodCorners(const Description& text) {
+  const Row& line = text.line;
+  if (!text.is(Wording::Sentence)) return isBoxable(line);
+  return !sameAsOneOf(line[frfin], {"T", "S"}) && line[fwindows] != 0 &&
+         !sameAsOneOf(line[forientn], {"", "G"});
+}
+
+/// The product lines whose triple glazing needs an L-support. The sentence takes the row's product line as
+/// stored; the other texts find it in their list, blind to case.
+bool isHeavyLine(const Description& text) {
+  if (text.is(Wording::Sentence)) return beginsWithOneOf(text.unit[fline], {"QARN3", "QARN6"});
+  return occursInAnyCase(text.unit.padded(fline), "QARN3,QARN6");
+}
+
 bool needsLSupport(const Description& text) {
-  const bool heavy = hasThreePanes(text.unit) && occursInAnyCase(text.unit.padded(fline), "QARN3,QARN6");
+  const bool heavy = hasThreePanes(text.unit) && isHeavyLine(text);
   if (!heavy && !hasDarkFrame(text.unit)) return false;
   return occursInAnyCase(text.line.padded(fline), "QARN6") || !text.isForAccountIn(kLSupportDealers);
 }
@@ -142,7 +171,7 @@ bool needsLSupport(const Description& text) {
 }  // namespace
 
 void onSiteGlazing(Description& text) {
-  const bool fourPanels = text.lists(kFourPanelDoors, firstChars(text.unit[fmodelno], 4));
+  const bool fourPanels = isFourPanelDoor(text);
   if (fourPanels && text.unit[fhormfsize] > kWidestGlazedDoor) text.add(kOnSiteGlazing);
 }
 
@@ -153,7 +182,7 @@ bool isBoxable(const Row& line) {
 
 void woodCorners(Description& text) {
   const Row& line = text.line;
-  if (!text.order.header()[fbox] || !isBoxable(line) || !hasNailingFin(line)) return;
+  if (!text.order.header()[fbox] || !takesWoodCorners(text) || !hasNailingFin(line)) return;
   // The summary looks the layout up in its list "G", blind to case; the others take a small "g" as another
   // code.
   if (text.is(Wording::Summary) && sameTextAnyCase(line[forientn], "G")) return;

@@ -51,7 +51,8 @@ std::string glassInSentence(const Row& unit, Lite lite, const std::string& glass
   std::string words = glass.empty() ? " " : glass;
   if (takesNoNeat(unit, lite)) words += " (No Neat)";
   const std::string millimetres = thicknessOf(unit, lite);
-  // A lite with no strength code keeps its glass named: a blank thickness in front would hide it.
+  // Mends: with no strength code the thickness would be a blank, a point and a blank, and a glass behind a
+  // leading blank is not shown: the lite's glass would be left out of the sentence.
   if (thickness == Thickness::LeftOut || !hasLite(unit, lite) || millimetres.empty()) return words;
   return millimetres + " " + words;
 }

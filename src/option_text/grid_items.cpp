@@ -256,8 +256,9 @@ bool hasGrids(const Description& text) {
   // The type is read padded, as the field holds it: a blank type is found between the listed ones, and
   // its pattern and bars are still named.
   if (text.is(Wording::Summary)) return occursInAnyCase(text.unit.padded(fgrid), "S C D P V L R F X 1 2");
-  // "N" is the grid prompt's None: such a unit still holds the default pattern, or a placement left from a
-  // grid turned off, and has no grids to name.
+  // The sentence reads every type it is given. None ("N") names nothing, since choosing it clears the
+  // pattern and the placement.
+  if (text.is(Wording::Sentence)) return !isBlank(text.unit[fgrid]);
   return rvde::hasGrids(text.unit);
 }
 

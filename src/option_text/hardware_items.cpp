@@ -188,6 +188,14 @@ bool namesPaintedScreenFrame(const Description& text) {
   return named && isPainted(text.unit) && !isBlank(text.unit[fscreenclr]);
 }
 
+/// The wood-grain finishes inside, whose screens take a frame colour of their own. The sentence takes the
+/// inside code as stored; the other texts find it in their list, blind to case.
+bool hasWoodGrainInside(const Description& text) {
+  const std::string inside = insidePaintOf(text.unit);
+  if (text.is(Wording::Sentence)) return beginsWithOneOf(inside, {"LO", "CH", "MA"});
+  return occursInAnyCase(inside, "LO CH MA");
+}
+
 }  // namespace
 
 void locks(Description& text) {
@@ -212,7 +220,7 @@ void casementHardware(Description& text) {
   for (const CasementColour& colour : kCasementColours) {
     if (colour.code != unit[fcaclr]) continue;
     text.add(hardware, text.say(colour.hardware));
-    const bool woodGrainInside = occursInAnyCase(insidePaintOf(unit), "LO CH MA");
+    const bool woodGrainInside = hasWoodGrainInside(text);
     if (woodGrainInside) text.add(colour.screenFrame);
     return;
   }

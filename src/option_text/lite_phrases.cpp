@@ -85,8 +85,8 @@ constexpr OwnWords kOwnWords[] = {
     {"NO",    Only,       {"",                   "No"}},
 };
 
-/// Each code here is a list that the row's code may occur in. The tempering prompt stores only LS, RS, SE or
-/// blank, and CS reads as SE; such codes read alike whether matched whole or within the list.
+/// Each code here is a list of the sash codes that name it; CS reads as SE. The printed texts look the row's
+/// code up within the list, so a piece of a code counts; the summary takes only a whole code, as stored.
 constexpr Term kTemperedSashes[] = {
     {"LS",    {"Tempered Left Sash Glass",  "TMPRD LS", "Tempered Left Sash"}},
     {"RS",    {"Tempered Right Sash Glass", "TMPRD RS", "Tempered Right Sash"}},
@@ -141,7 +141,7 @@ bool isTemperedAt(const Row& unit, Lite lite, Place place) {
   return place == Only ? unit[fgltmprd1] || unit[fgltmprd2] : unit[fieldsOf(lite).tempered];
 }
 
-const Phrase* temperedSashOf(const Row& unit) {
+const Phrase* temperedSashListing(const Row& unit) {
   const std::string code = trim(unit[fsashtmprd]);
   for (const Term& sash : kTemperedSashes) {
     if (occursInAnyCase(code, sash.code)) return &sash.phrase;
@@ -149,10 +149,22 @@ const Phrase* temperedSashOf(const Row& unit) {
   return nullptr;
 }
 
+const Phrase* temperedSashNamed(const Row& unit) {
+  const auto named = [&](const std::string& code) { return beginsWith(unit[fsashtmprd], code); };
+  for (const Term& sash : kTemperedSashes) {
+    if (std::ranges::any_of(words(sash.code), named)) return &sash.phrase;
+  }
+  return nullptr;
+}
+
+const Phrase* temperedSashOf(const Description& text) {
+  return text.is(Wording::Summary) ? temperedSashNamed(text.unit) : temperedSashListing(text.unit);
+}
+
 /// The two sashes of a three-lite window can be tempered one by one. A patio door's cannot.
 std::string temperedSashes(const Description& text) {
   if (text.unit[fglass] != 3 || isDoorModel(text.unit[fmodelno])) return text.say(kAllSashesTempered);
-  const Phrase* sash = temperedSashOf(text.unit);
+  const Phrase* sash = temperedSashOf(text);
   return sash ? text.say(*sash) : "";
 }
 
@@ -201,7 +213,7 @@ bool hasObscureLite(const Row& unit) {
 }
 
 bool namesTemperedSash(const Row& unit) {
-  return temperedSashOf(unit) != nullptr;
+  return temperedSashListing(unit) != nullptr;
 }
 
 }  // namespace rvde::option_text

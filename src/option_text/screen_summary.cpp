@@ -63,6 +63,9 @@ std::vector<Row> customUnitsOf(const Description& text) {
 void openingOrDistribution(Description& text) {
   const Row& line = text.line;
   if (!isMulledLine(text)) return ventOpening(text);
+  // Mends: the options page turns a line's special size "S" into a mark on its unit and leaves the line's
+  // code even or blank, so by the line's code alone a mull with a typed unit size would read "Even
+  // Distribution", or nothing, and its special sizes would never be named.
   const std::vector<Row> custom =
       sameAsOneOf(line[fopening], {"2", ""}) ? customUnitsOf(text) : std::vector<Row>{};
   if (!custom.empty()) {

@@ -203,6 +203,8 @@ void describeScreenPart(Description& text) {
 
 void describeCharge(Description& text) {
   const Row& charge = text.unit;
+  // Mends: the sentence's charges are a list, in which a piece of a code is found too; a part number such as
+  // "ALL" (of INSTALL) or "LAB" would then pass for a charge that has no words and read " - Non-Taxable".
   std::vector<std::string> pieces = {text.say(kCharges, upper(trim(charge[fpartno])))};
   if (pieces.front().empty()) return;
   if (!isBlank(charge[fdescript])) pieces.push_back(trim(charge[fdescript]));

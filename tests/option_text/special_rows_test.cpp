@@ -125,6 +125,14 @@ TEST_F(OptionText, ScreensAndCharges) {
   EXPECT_EQ(sentence(charge), "");
 }
 
+TEST_F(OptionText, TheSentenceKnowsAChargeByItsWholePartNumber) {
+  // "MATERIALS" is not within the list of charges; "ALL" is, within INSTALL, but names no charge.
+  for (const char* part : {"materials", "ALL"}) {
+    const Row charge = with(desk.addAccessory(quote, part, 40), {{ftaxable, 0}});
+    EXPECT_EQ(sentence(charge), "") << part;
+  }
+}
+
 TEST_F(OptionText, APromotionShowsOnlyAtAPlantThatKnowsIt) {
   const Options promoted = {{ftbarord, "SPRING"}, {ftbarlen, 5}};
   const Row window = line("3010", promoted);

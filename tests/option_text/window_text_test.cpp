@@ -109,7 +109,8 @@ TEST_F(OptionText, AMullSaysHowItsUnitsShareItsWidth) {
   };
   EXPECT_EQ(distribution(), "Even Distribution\r");
 
-  // A typed size is kept packed, in inches and sixteenths.
+  // A typed size is kept packed, in inches and sixteenths. It wins over the line's even or blank code, which
+  // by itself would call these units evenly shared or say nothing of them.
   with(second, {{fbasecal, "C"}, {fhorsize, 30.08}});
   EXPECT_EQ(distribution(), "Special Distribrution\r   30 1/2\" Width - Unit #2\r");
   with(mull, {{fopening, ""}});
@@ -162,7 +163,10 @@ TEST_F(OptionCases, Grids) {
       {"3132", {{fsashgrid, "CS"}}, "2 Bars Across and Sash Ends 3", "CP GRDS 1X2 SE GRDS3X4",
        "Acr\rContour  Grids - Sash", "2 Bars Across and Sash Ends 3"},
       {"3842", {{fsashgrid, "PE"}}, "!Grids", "!CONT", "!Grids", "!Grids"},
-      {"3221", {{fsashgrid, "TB"}, {fgrid, "N"}, {fgridpattn, "SD"}}, "!Grids", "!GRDS", "!Grids", "!Grids"},
+      // The sentence reads a None that still has a pattern and a placement, which choosing None clears.
+      {"3221", {{fsashgrid, "TB"}, {fgrid, "N"}, {fgridpattn, "SD"}}, "!Grids", "!GRDS", "!Grids",
+       "Standard Grids - Top 1 Bars Down X 2 Bars Across, Standard Grids - Bottom 3 Bars Down X 4 Bars Across"},
+      {"3221", {{fsashgrid, ""}, {fgrid, "N"}, {fgridpattn, ""}}, "!Grids", "!GRDS", "!Grids", "!Grids"},
       {"3221", {{fsashgrid, "TP"}, {fgrid, "L"}, {fgridhght, 9.5}}, "!Grid",
        R"(SDL Grids TP GRDS 1X2 \ 9 1/2" Grid Height)", "!Grid", "!Grid"},
       {"3121", {{fsashgrid, "LR"}, {fgrid, "D"}, {fgridpattn, "PR"}}, "Prairie Grids  - Right Side,", "",
@@ -226,6 +230,7 @@ TEST_F(OptionCases, GlassAndCoatings) {
       {"3010", {{flowe, "240"}}, "LoE3 340", "LE 340", "LoE3 340", "LoE3 340"},
       {"3010", {{flowe, "31"}}, "LoE3 366  - LoE1 180", R"(LE 366-180\ )", "LoE3 366 - LoE1 180", ", 366 - 180"},
       {"3010", {{flowe, "NO"}, {fargon, true}}, "!Glass Units", "! AG", "!Argon", "!Argon"},
+      // With no strength code the sentence still names the lite: a blank thickness in front would hide it.
       {"3010", {{fglstr, ""}, {fglassty1, "BR"}}, ", Bronze Glass", "", "!mm", ", Bronze Glass"},
       {"3010", {{fig_lites, 3}, {flowe, "3C1N"}, {fglovride1, "3S"}, {fglstr1, "3S"}},
        "Triple Glaze Glass:, 366 Neat - None - 180, Triple Glaze Sound Pkg:, 3.0mm - 3.0mm - 5.7mm, L-Support",
@@ -282,6 +287,8 @@ TEST_F(OptionCases, FramesHardwareAndScreens) {
       {"3010", {{forientn, "g"}}, "Wood Corners", "WOOD CORNERS", "!Wood Corners", "Wood Corners"},
       {"3010", {{fsflange, "t"}, {frfin, "S"}}, "Remove Flush Fin", "!RIP FIN", "Rip Flush Fin",
        "!Remove Flush Fin"},
+      // The summary's list of flush fins is written "T~S".
+      {"3010", {{fsflange, "~"}, {frfin, "S"}}, "", "", "Rip Flush Fin", "!Remove Flush Fin"},
   });
 }
 
@@ -334,6 +341,36 @@ TEST_F(OptionCases, SomeDealersHaveItemsOfTheirOwn) {
   // The plunger goes by the order's dealer, whoever is logged in.
   quote.header().set(fdealerno, "EXEMPT");
   expect({{"3121", options, "Advanced Package", "!PLUNGER", "!Plunger", "!L-Support"}});
+}
+
+TEST_F(OptionCases, TheSentenceComparesACodeNamedAloneAsStored) {
+  quote.header().set(fbox, true);
+  expect({
+      // A remove-fin code in small letters is neither T nor S, so the boxed unit still gets its corners; the
+      // summary finds it in its list "TS".
+      {"3010", {{frfin, "t"}}, "", "", "!Wood Corners", "Wood Corners"},
+      // Triple glazing of the 3000 or 6000 series needs its L-support; a product line in small letters is
+      // neither.
+      {"3010", {{fline, "QARN3"}, {fig_lites, 3}, {fhormfsize, 48}}, "", "", "", "L-Support 48.0000\""},
+      {"3010", {{fline, "qarn3"}, {fig_lites, 3}, {fhormfsize, 48}}, "", "", "", "!L-Support"},
+      // An inside paint "ma" is not the mahogany grain MA: no screen frame follows the crank hardware.
+      {"3411", {{fcatyp, "SH1"}, {fcaclr, "CH"}, {faccy, "--ma"}}, "", "", "", "!Screen Frame"},
+  });
+}
+
+TEST_F(OptionCases, TheSentenceKnowsAFourPanelDoorByTheStartOfItsModel) {
+  // "842 " stands inside the list of the four-panel doors, but no such door's number begins a model "842".
+  expect({{"3010", {{fmodelno, "842"}, {fhormfsize, 120}}, "", "", "", "!ON-SITE"}});
+}
+
+TEST_F(OptionCases, OnlyTheNamedSashCodesTemperOneSashOfASlider) {
+  // LS, RS and SE (or CS) name the tempered sashes; a piece of one of them, or one in small letters, names
+  // none, and the vent lite gets no tempering phrase.
+  expect({
+      {"3132", {{fsashtmprd, "S"}}, "", "", "!Tempered"},
+      {"3132", {{fsashtmprd, "E"}}, "", "", "!Tempered"},
+      {"3132", {{fsashtmprd, "ls"}}, "", "", "!Tempered"},
+  }, {{fgltmprd2, true}});
 }
 // clang-format on
 
