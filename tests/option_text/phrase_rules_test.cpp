@@ -219,6 +219,23 @@ TEST_F(OptionText, BrickmoldOfOneNameIsOneColour) {
   EXPECT_EQ(combuildvcbprice(quote), Decimal(24 + 84 + 72));
 }
 
+TEST_F(OptionText, TheFrameDepthGoesByTheWholeFirstTwoCharactersOfTheModel) {
+  // A model of one character is in no series: "2" is not of the 20 series, "5" not of the 45, "8" not of
+  // the 28.
+  for (const char* model : {"2", "5", "8"}) {
+    const std::string text = document(line("3010", {{fmodelno, model}}));
+    EXPECT_FALSE(contains(text, "\" Frame") || contains(text, "Beveled Frame")) << text;
+  }
+}
+
+TEST_F(OptionText, ThePlantNamesAGardenWindowsCoatingByCodesInCapitals) {
+  EXPECT_TRUE(contains(plant(line("3010", {{fline, "GRDN1"}, {flowe, "DLE"}})), R"( \ Dual Low-E \ )"));
+  EXPECT_TRUE(contains(plant(line("3010", {{fline, "GRDN1"}, {flowe, "TLE"}})), R"( \ Triple Low-E \ )"));
+  // The product line and the coating are compared as written.
+  EXPECT_FALSE(contains(plant(line("3010", {{fline, "grdn1"}, {flowe, "DLE"}})), "Low-E"));
+  EXPECT_FALSE(contains(plant(line("3010", {{fline, "GRDN1"}, {flowe, "dle"}})), "Low-E"));
+}
+
 TEST_F(OptionText, TheSentenceNamesTheWendmoorSeriesForEveryPackageThatBeginsWithCR) {
   Row unit = line("3121", {{fpackname, "CR2"}});
   EXPECT_TRUE(contains(sentence(unit), "Wendmoor Series")) << sentence(unit);
