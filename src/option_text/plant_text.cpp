@@ -79,7 +79,7 @@ constexpr Step kItemsAfterGlass[] = {ofLine(warranty), comment, ofLine(labels)};
 
 void describe(Description& text, GlassWords glass) {
   if (text.isAccessory()) return;
-  const SpecialModel special = specialModelOf(text.unit);
+  const SpecialModel special = specialModelOf(text.unit, SpecialNames::JambExtenderInAnyCase);
   if (special != SpecialModel::None) return describeSpecialModel(text, special);
 
   text.append(" \\ ");
