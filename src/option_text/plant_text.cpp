@@ -97,8 +97,10 @@ void describe(Description& text, GlassWords glass) {
 
 namespace rvde {
 
-std::string comwinopts(const OpenOrder& order, const LineUnit& row, GlassWords glass) {
+std::string comwinopts(const OpenOrder& order, const LineUnit& row, GlassWords glass,
+                       const std::optional<std::string>& batchDealer) {
   option_text::Description text(option_text::Wording::Plant, order, row);
+  text.batchDealer = batchDealer;
   option_text::describe(text, glass);
   return text.written();
 }

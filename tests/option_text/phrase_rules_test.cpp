@@ -2,6 +2,7 @@
 
 #include "option_text/brickmold_and_box.h"
 #include "platform/base/text.h"
+#include "session/settings.h"
 #include "text_desk.h"
 
 namespace rvde {
@@ -234,6 +235,23 @@ TEST_F(OptionText, ThePlantNamesAGardenWindowsCoatingByCodesInCapitals) {
   // The product line and the coating are compared as written.
   EXPECT_FALSE(contains(plant(line("3010", {{fline, "grdn1"}, {flowe, "DLE"}})), "Low-E"));
   EXPECT_FALSE(contains(plant(line("3010", {{fline, "GRDN1"}, {flowe, "dle"}})), "Low-E"));
+}
+
+TEST_F(OptionText, ThePlantGivesTheWindowPlungerByTheDealerOfTheUnitsBatch) {
+  desk.session.settings().set("gwindowplungerdealers", "PLUNGERS");
+  const Row slider = line("3121");
+  quote.header().set(fdealerno, "GLORAND");
+  EXPECT_FALSE(contains(plant(slider), "WIN PLUNGER"));
+  // A part of the listed code will do, in any letter case; a blank batch dealer is nobody, whoever the
+  // order's.
+  EXPECT_TRUE(
+      contains(comwinopts(quote, slider, GlassWords::Included, " plunge "), R"(\  ** WIN PLUNGER ** \ )"));
+  EXPECT_FALSE(contains(comwinopts(quote, slider, GlassWords::Included, "GLORAND"), "PLUNGER"));
+  quote.header().set(fdealerno, "PLUNGERS");
+  EXPECT_TRUE(contains(plant(slider), "WIN PLUNGER"));
+  EXPECT_FALSE(contains(comwinopts(quote, slider, GlassWords::Included, ""), "PLUNGER"));
+  // The printed order goes by the order's dealer.
+  EXPECT_TRUE(contains(document(slider), "Window Plunger"));
 }
 
 TEST_F(OptionText, TheSentenceNamesTheWendmoorSeriesForEveryPackageThatBeginsWithCR) {
