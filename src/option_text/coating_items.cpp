@@ -67,9 +67,17 @@ bool goesWithoutNeat(const Description& text, Lite lite) {
          (takesNoNeat(text.unit, Lite::Fixed) || takesNoNeat(text.unit, Lite::Vent));
 }
 
-std::string gardenCoating(const Row& line) {
-  if (containsAnyCase(line[flowe], "DLE")) return "Dual Low-E";
-  return containsAnyCase(line[flowe], "TLE") ? "Triple Low-E" : "";
+/// The plant's text reads a garden window's product line and coating as written, the others in any letter
+/// case.
+bool holds(const Description& text, std::string_view field, std::string_view code) {
+  return text.is(Wording::Plant) ? contains(field, code) : containsAnyCase(field, code);
+}
+
+std::string gardenCoating(const Description& text) {
+  const Row& line = text.line;
+  if (!holds(text, line[fline], "GRDN")) return "";
+  if (holds(text, line[flowe], "DLE")) return "Dual Low-E";
+  return holds(text, line[flowe], "TLE") ? "Triple Low-E" : "";
 }
 
 }  // namespace
@@ -98,7 +106,7 @@ std::string singleCoating(const Description& text, Lite lite) {
   const Phrase* phrase = goesWithoutNeat(text, lite) ? phraseOf(kCoatingsWithoutNeat, code) : nullptr;
   if (!phrase) phrase = phraseOf(kCoatings, code);
   if (phrase) return text.say(*phrase);
-  return lite == Lite::Fixed && isGardenProductLine(text.line) ? gardenCoating(text.line) : "";
+  return lite == Lite::Fixed ? gardenCoating(text) : "";
 }
 
 void coating(Description& text) {

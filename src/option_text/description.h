@@ -60,6 +60,10 @@ class Description {
   /// Whether the order's dealer or the login account is in the list.
   bool isForAccountIn(const AccountList& list) const;
 
+  /// The dealer that the plant booked the row's batch to, where the caller has the batch. The plant's text
+  /// takes it before the order's dealer.
+  std::optional<std::string> batchDealer;
+
   /// The colour table's name for a code.
   std::optional<std::string> colourName(std::string_view code) const;
 

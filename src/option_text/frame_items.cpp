@@ -31,8 +31,8 @@ constexpr CodeList kFourPanelDoors{"2842 3842 4842 5842,6842", kSame, "1842 3842
 constexpr Phrase kOnSiteGlazing{"ON-SITE GLAZING & SETUP REQUIRED", "ON-SITE GLAZING", "ON-SITE GLAZE/SETUP"};
 constexpr Phrase kWoodCorners{"Wood Corners", "WOOD CORNERS"};
 
-// The lists are searched as text, so a short model such as "2" takes the first row whose list holds it: the
-// summary looks at the 6000 series first and the document after the others.
+// The summary searches its lists as text, so a short model such as "2" takes the first row whose list holds
+// it, and it looks at the 6000 series first; the document after the others, and by whole series only.
 constexpr FrameDepth kFrameDepths[] = {
     {{"", "", "60,61,62,63"},         "4\" Frame"},
     {{"20 21 22 43 46 47"},           "3-1/4\" Frame"},
@@ -190,10 +190,17 @@ void woodCorners(Description& text) {
   if (!containsAnyCase(line[fmodelno], "B")) text.add(kWoodCorners);
 }
 
+/// The printed order takes the model's first two characters as one whole series, so that "2" is of none.
+bool isOfSeries(const Description& text, const CodeList& list, const std::string& series) {
+  if (!text.is(Wording::Document)) return text.lists(list, series);
+  const std::vector<std::string> members = words(list.in(Wording::Document));
+  return std::ranges::find(members, series) != members.end();
+}
+
 void frameDepth(Description& text) {
   const std::string model = trim(text.unit[fmodelno]);
   for (const FrameDepth& depth : kFrameDepths) {
-    if (text.lists(depth.series, left(model, 2))) return text.add(depth.words);
+    if (isOfSeries(text, depth.series, left(model, 2))) return text.add(depth.words);
   }
   text.add(kDoorFrameDepths, left(model, 4));
 }

@@ -6,6 +6,7 @@
 // `row` is a line, a sub-unit with its line, or an accessory line. The texts only read, never refuse, and may
 // hold carriage returns. A code that no table knows is left out.
 
+#include <optional>
 #include <string>
 
 #include "session/line_unit.h"
@@ -21,8 +22,11 @@ std::string comwinoptl(const OpenOrder& order, const LineUnit& row);
 /// Whether the plant's text names the gas, the coating, the glass and its tempering.
 enum class GlassWords { Included, LeftOutForBatchSheet };
 
-/// For the plant's status view: short phrases, each closed by a backslash and a blank.
-std::string comwinopts(const OpenOrder& order, const LineUnit& row, GlassWords glass = GlassWords::Included);
+/// For the plant's status view: short phrases, each closed by a backslash and a blank. `batchDealer` is the
+/// dealer that the row's batch is booked to, where the caller has the batch; the order's dealer stands in
+/// without one.
+std::string comwinopts(const OpenOrder& order, const LineUnit& row, GlassWords glass = GlassWords::Included,
+                       const std::optional<std::string>& batchDealer = std::nullopt);
 
 /// Beside the drawing: an item a line, or one paragraph under `gwordwrapoeoptions`.
 /// Of the accessory lines only a charge has one.

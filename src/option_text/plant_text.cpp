@@ -79,7 +79,7 @@ constexpr Step kItemsAfterGlass[] = {ofLine(warranty), comment, ofLine(labels)};
 
 void describe(Description& text, GlassWords glass) {
   if (text.isAccessory()) return;
-  const SpecialModel special = specialModelOf(text.unit);
+  const SpecialModel special = specialModelOf(text.unit, SpecialNames::JambExtenderInAnyCase);
   if (special != SpecialModel::None) return describeSpecialModel(text, special);
 
   text.append(" \\ ");
@@ -97,8 +97,10 @@ void describe(Description& text, GlassWords glass) {
 
 namespace rvde {
 
-std::string comwinopts(const OpenOrder& order, const LineUnit& row, GlassWords glass) {
+std::string comwinopts(const OpenOrder& order, const LineUnit& row, GlassWords glass,
+                       const std::optional<std::string>& batchDealer) {
   option_text::Description text(option_text::Wording::Plant, order, row);
+  text.batchDealer = batchDealer;
   option_text::describe(text, glass);
   return text.written();
 }

@@ -143,11 +143,13 @@ void doorLite(Description& text) {
 
 SpecialModel specialModelOf(const Row& unit, SpecialNames names) {
   // The mull add is known by its trimmed number in any letter case; the other special models too, unless
-  // their names are to be taken as stored, when a "jambext" is only found in the list of them.
+  // their names are to be taken as stored, when a "flattrim" is only found in the list of them (and so is a
+  // "jambext", but for the plant).
   const std::string model = upper(trim(unit[fmodelno]));
   if (model == "ADDMULL") return SpecialModel::AddMull;
-  const std::string named = names == SpecialNames::AsStored ? trim(unit[fmodelno]) : model;
-  if (named == "JAMBEXT") return SpecialModel::JambExtender;
+  const std::string named = names == SpecialNames::AnyCase ? model : trim(unit[fmodelno]);
+  const std::string& jambName = names == SpecialNames::JambExtenderInAnyCase ? model : named;
+  if (jambName == "JAMBEXT") return SpecialModel::JambExtender;
   if (named == "FLATTRIM") return SpecialModel::FlatTrim;
   if (named == "BX/HOLD") return SpecialModel::BoxAndHold;
   if (named == "BX/SHIP") return SpecialModel::BoxAndShip;

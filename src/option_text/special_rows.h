@@ -19,7 +19,12 @@ enum class SpecialModel {
 };
 
 /// How the names of the special models other than the mull add are told apart once found in their list.
-enum class SpecialNames { AnyCase, AsStored };
+enum class SpecialNames {
+  AnyCase,
+  AsStored,
+  /// The plant's: a jamb extender in any letter case, flat trim and boxed screens as stored.
+  JambExtenderInAnyCase,
+};
 
 SpecialModel specialModelOf(const Row& unit, SpecialNames names = SpecialNames::AnyCase);
 

@@ -92,11 +92,10 @@ void ventilatorBar(Description& text) {
 
 void windowPlunger(Description& text) {
   if (charAt(trim(text.unit[fmodelno]), 2) != '1') return;
-  // The status view's batches of an order are booked to its dealer, so the order's dealer stands for the
-  // batch's.
-  if (text.session.settings().occursInList(kWindowPlungerDealers, text.order.dealerNumber())) {
-    text.add(kWindowPlunger);
-  }
+  // The plant goes by the dealer that the unit's batch is booked to, before the order's: the order may have
+  // gone to another dealer since. A blank one is nobody's.
+  const std::string dealer = text.batchDealer.value_or(text.order.dealerNumber());
+  if (text.session.settings().occursInList(kWindowPlungerDealers, dealer)) text.add(kWindowPlunger);
 }
 
 }  // namespace rvde::option_text

@@ -83,7 +83,7 @@ class StatusText {
   }
 
   void addLine(const Row& line) {
-    options_ = withSerial(comwinopts(order_, line), line[fserialno]);
+    options_ = withSerial(optionsOf(line), line[fserialno]);
     const UnitColumns columns{trim(str(line[fitemno], 3)), line[fmodelno], line.padded(fcolor),
                               sizeText(line)};
     if (line[fnumunits] == 0 || line[ftbar]) {
@@ -103,7 +103,7 @@ class StatusText {
     add("");
     const Rows subUnits = order_.unitsOf(line);
     for (const Row& subUnit : subUnits) {
-      options_ = withSerial(comwinopts(order_, {line, subUnit}), subUnit[fserialno]);
+      options_ = withSerial(optionsOf({line, subUnit}), subUnit[fserialno]);
       const UnitColumns unitColumns{"", "   " + firstChars(subUnit[fmodelno], 12), subUnit.padded(fcolor),
                                     sizeText(subUnit)};
       if (isMadeAtOurPlants(line)) {
@@ -117,6 +117,16 @@ class StatusText {
     } else if (subUnits.count() != line[fnumunits]) {
       add({"    Cannot locate all of the individual window detail data for this Item.", ""});
     }
+  }
+
+  std::string optionsOf(const LineUnit& row) const {
+    // Mends: standing where the walk of the line before left it, the batch table would give the dealer of
+    // another serial's batch, at first of the table's first batch: often another order's, of another dealer,
+    // whose plunger would then come and go with it. So the unit's own first batch gives the dealer; an
+    // unbatched unit has none, and the order's dealer stands in.
+    const std::optional<Row> batch = batches_.rowsWith(kxbat::FSERIALNO, row.unit[fserialno]).first();
+    return comwinopts(order_, row, GlassWords::Included,
+                      batch ? std::optional<std::string>((*batch)[kxbat::fdealerno]) : std::nullopt);
   }
 
   static std::string withSerial(std::string options, std::string_view serial) {

@@ -2,6 +2,7 @@
 
 #include "option_text/brickmold_and_box.h"
 #include "platform/base/text.h"
+#include "session/settings.h"
 #include "text_desk.h"
 
 namespace rvde {
@@ -217,6 +218,40 @@ TEST_F(OptionText, BrickmoldOfOneNameIsOneColour) {
   EXPECT_EQ(combuildvcbstring(quote), "6 Vinyl Clad Brickmold:\r3-Bronze  3-Painted Black  ");
   // 1 x 12 x 2.00 for the screen colour without a price, 2 x 12 x 3.50 and 3 x 12 x 2.00.
   EXPECT_EQ(combuildvcbprice(quote), Decimal(24 + 84 + 72));
+}
+
+TEST_F(OptionText, TheFrameDepthGoesByTheWholeFirstTwoCharactersOfTheModel) {
+  // A model of one character is in no series: "2" is not of the 20 series, "5" not of the 45, "8" not of
+  // the 28.
+  for (const char* model : {"2", "5", "8"}) {
+    const std::string text = document(line("3010", {{fmodelno, model}}));
+    EXPECT_FALSE(contains(text, "\" Frame") || contains(text, "Beveled Frame")) << text;
+  }
+}
+
+TEST_F(OptionText, ThePlantNamesAGardenWindowsCoatingByCodesInCapitals) {
+  EXPECT_TRUE(contains(plant(line("3010", {{fline, "GRDN1"}, {flowe, "DLE"}})), R"( \ Dual Low-E \ )"));
+  EXPECT_TRUE(contains(plant(line("3010", {{fline, "GRDN1"}, {flowe, "TLE"}})), R"( \ Triple Low-E \ )"));
+  // The product line and the coating are compared as written.
+  EXPECT_FALSE(contains(plant(line("3010", {{fline, "grdn1"}, {flowe, "DLE"}})), "Low-E"));
+  EXPECT_FALSE(contains(plant(line("3010", {{fline, "GRDN1"}, {flowe, "dle"}})), "Low-E"));
+}
+
+TEST_F(OptionText, ThePlantGivesTheWindowPlungerByTheDealerOfTheUnitsBatch) {
+  desk.session.settings().set("gwindowplungerdealers", "PLUNGERS");
+  const Row slider = line("3121");
+  quote.header().set(fdealerno, "GLORAND");
+  EXPECT_FALSE(contains(plant(slider), "WIN PLUNGER"));
+  // A part of the listed code will do, in any letter case; a blank batch dealer is nobody, whoever the
+  // order's.
+  EXPECT_TRUE(
+      contains(comwinopts(quote, slider, GlassWords::Included, " plunge "), R"(\  ** WIN PLUNGER ** \ )"));
+  EXPECT_FALSE(contains(comwinopts(quote, slider, GlassWords::Included, "GLORAND"), "PLUNGER"));
+  quote.header().set(fdealerno, "PLUNGERS");
+  EXPECT_TRUE(contains(plant(slider), "WIN PLUNGER"));
+  EXPECT_FALSE(contains(comwinopts(quote, slider, GlassWords::Included, ""), "PLUNGER"));
+  // The printed order goes by the order's dealer.
+  EXPECT_TRUE(contains(document(slider), "Window Plunger"));
 }
 
 TEST_F(OptionText, TheSentenceNamesTheWendmoorSeriesForEveryPackageThatBeginsWithCR) {

@@ -53,6 +53,16 @@ TEST_F(OptionText, TrimBoxesAndLooseLites) {
   EXPECT_EQ(sentence(lite), "Rain Obscure Glass, Tempered, 2.2mm, LoE2 270 Neat");
 }
 
+TEST_F(OptionText, ThePlantNamesFlatTrimAndBoxedScreensOnlyAsSpeltInCapitals) {
+  // The plant finds a special model in its list blind to case and names a jamb extender in any letter case,
+  // but flat trim and boxed screens only as spelt in capitals: any other spelling says nothing.
+  EXPECT_EQ(plant(line("JAMBEXT", {{fmodelno, "jambext"}, {fhormfsize, 8}, {fcomment, "Hall"}})),
+            R"(Jamb Extender - 8.0000' - Hall \ )");
+  for (const char* model : {"flattrim", "FlatTrim", "bx/hold", "bx/ship", "Bx/Ship"}) {
+    EXPECT_EQ(plant(line("FLATTRIM", {{fmodelno, model}, {fhormfsize, 3}, {fcomment, "Hall"}})), "") << model;
+  }
+}
+
 TEST_F(OptionText, AHingedDoor) {
   const Row door = line("7910", {{faccy, "LOLO"},
                                  {fglselect1, "fan"},

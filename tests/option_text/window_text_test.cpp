@@ -258,8 +258,9 @@ TEST_F(OptionCases, GlassPackages) {
 TEST_F(OptionCases, FramesHardwareAndScreens) {
   quote.header().set(fbox, true);
   expect({
-      // The model lists are searched as text: a model "2" is in the 2000 series' list, and in the 6000 series'.
-      {"3010", {{fmodelno, "2"}}, "3-1/4\" Frame", "", "!3-1/4\" Frame", ""},
+      // The summary searches its model lists as text, so a model "2" is in the 6000 series' list there; the
+      // printed order takes whole series only, and "2" is of none.
+      {"3010", {{fmodelno, "2"}}, "!\" Frame", "", "4\" Frame", ""},
       {"3842", {{fhormfsize, 119.5}}, "!ON-SITE", "!ON-SITE", "!ON-SITE", "!ON-SITE"},
       {"3842", {{fhormfsize, 119.51}}, "ON-SITE GLAZING & SETUP", "ON-SITE GLAZING \\", "GLAZE/SETUP", "& SETUP"},
       {"3010", {{ffoam, "N"}}, "Wood Corners", "WOOD CORNERS", "!Foam", "!Foam"},

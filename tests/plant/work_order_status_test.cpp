@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
+#include "session/settings.h"
 #include "support/shop_floor.h"
 #include "support/workstation.h"
 
@@ -128,6 +129,27 @@ TEST_F(WorkOrderStatus, ABoughtUnitIsShortByItsSerialAndBinWhateverTheBatch) {
   ASSERT_EQ(units.size(), 5u);
   EXPECT_TRUE(units[3].ends_with(" SHORT")) << units[3];
   EXPECT_TRUE(units[4].ends_with(" ORDRD")) << units[4];
+}
+
+TEST_F(WorkOrderStatus, TheWindowPlungerGoesByTheDealerOfTheUnitsOwnBatch) {
+  desk.session.settings().set("gwindowplungerdealers", "PLUNGERS");
+  Row unbatched = desk.addLine(order, {"3121", 30, 30, 1});
+  unbatched.set(fmfgplant, "VLM");
+  desk.save(order);
+  // Another order's batch, of a dealer that gets plungers, stands first in the batch table.
+  Row stray = floor.batches().append();
+  stray.set(kxbat::fserialno, "0");
+  stray.set(kxbat::fdealerno, "PLUNGERS");
+  floor.batch(line[fserialno], {Date(2027, 3, 2), 7, 4});
+  EXPECT_FALSE(contains(statusText(), "PLUNGER"));
+
+  // The order went to another dealer after its first line was batched.
+  floor.batches().rowsWith(kxbat::FSERIALNO, line[fserialno]).first()->set(kxbat::fdealerno, "PLUNGERS");
+  const std::string text = statusText();
+  const size_t endOfFirstLine = text.find(std::string(80, '-'));
+  ASSERT_NE(endOfFirstLine, std::string::npos) << text;
+  EXPECT_THAT(text.substr(0, endOfFirstLine), HasSubstr("PLUNGER"));
+  EXPECT_THAT(text.substr(endOfFirstLine), testing::Not(HasSubstr("PLUNGER")));
 }
 
 TEST(WorkOrderStatusTexts, RequiredDateAndScreenOrderNumbers) {
