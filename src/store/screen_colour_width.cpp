@@ -11,7 +11,7 @@
 
 namespace rvde {
 
-void widenscreencolours(const Session& session, const std::filesystem::path& folder) {
+void makeRoomForScreenColours(const Session& session, const std::filesystem::path& folder) {
   const std::filesystem::path& hold = session.installation().gedtholddir;
   std::vector<std::filesystem::path> tables{inAnyCase(folder / kxwds::table.name)};
   if (!hold.empty()) tables.push_back(inAnyCase(hold / hrwds::table.name));

@@ -44,7 +44,7 @@ class ScreenColourWidth : public testing::Test {
 };
 
 TEST_F(ScreenColourWidth, AStartMakesRoomForANamedColourAndKeepsThePieces) {
-  widenscreencolours(desk.session, desk.session.gdatadir());
+  makeRoomForScreenColours(desk.session, desk.session.gdatadir());
   for (const fs::path& file : {pieces, heldPieces}) {
     ASSERT_EQ(colourWidthOf(file), 6) << file;
     Table table = Table::open(file);
@@ -61,13 +61,13 @@ TEST_F(ScreenColourWidth, ATableHeldElsewhereWaitsForTheNextStartAndAWiderOneSta
   makeTable(heldPieces, 10);
   {
     const Table other = Table::open(pieces);
-    widenscreencolours(desk.session, desk.session.gdatadir());
+    makeRoomForScreenColours(desk.session, desk.session.gdatadir());
   }
   EXPECT_EQ(colourWidthOf(pieces), 2);
   EXPECT_THAT(desk.prompts.logLines, testing::SizeIs(1)) << "logged, and nobody is asked";
   EXPECT_EQ(colourWidthOf(heldPieces), 10);
 
-  widenscreencolours(desk.session, desk.session.gdatadir());
+  makeRoomForScreenColours(desk.session, desk.session.gdatadir());
   EXPECT_EQ(colourWidthOf(pieces), 6);
 }
 

@@ -29,7 +29,7 @@ void upgradeDatabase(Session& session, const std::filesystem::path& folder) {
   updatetables(session, UpgradeScope::AllTables, folder);
   const std::filesystem::path data = folderExists(folder) ? folder : session.gdatadir();
   hashloginpasswords(session, data);
-  widenscreencolours(session, data);
+  makeRoomForScreenColours(session, data);
 }
 
 void bringDataUpToDate(Session& session) {

@@ -1,4 +1,5 @@
-// The steps of the tables that hold what is ordered: lines, their sub-units, and accessories.
+// The steps of the tables that hold what is ordered: lines, their sub-units, accessories, and the pieces of
+// their screens.
 
 #include "platform/base/text.h"
 #include "schema/kxwds.h"
