@@ -9,6 +9,7 @@
 #include "costing/cost_sheet.h"
 #include "costing/stock_screens.h"
 #include "geometry/stock_glass.h"
+#include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "platform/script/expression.h"
 #include "platform/script/script.h"
@@ -90,7 +91,8 @@ std::optional<Decimal> returnedNumberOf(std::string_view text, const NamedValues
   try {
     const ScriptOutcome outcome = Script(text).run(names);
     if (!outcome.returned || outcome.returned->type() != Value::Type::Text) return {};
-    return Decimal::parse(outcome.returned->text());
+    // Read as the script's own VAL reads it: the number the text begins with, so an empty answer is no foam.
+    return val(outcome.returned->text());
   } catch (const ScriptError&) {
     return {};
   } catch (const ArithmeticError&) {
@@ -168,7 +170,6 @@ Decimal CostRun::cycleBom(const Row& unit, const Row& line) {
   const std::optional<Row> bill =
       session.reference(kxbom::table).find(kxbom::FMODELNO, padRight(model, 15) + padRight(cColor, 2));
   if (!bill) return 0;
-  const NamedValues names = formulaNames(unit, line);
   Decimal unitCost = 0;
   std::string text = (*bill)[kxbom::fbillofmat];
   for (char& c : text) {
@@ -176,13 +177,12 @@ Decimal CostRun::cycleBom(const Row& unit, const Row& line) {
   }
   for (const std::string& memoLine : words(text, "\r")) {
     if (isBlank(memoLine)) continue;
-    costMemoLine(memoLine, unit, line, names, unitCost);
+    costMemoLine(memoLine, unit, line, unitCost);
   }
   return unitCost;
 }
 
-void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row& line,
-                           const NamedValues& names, Decimal& unitCost) {
+void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row& line, Decimal& unitCost) {
   std::string columns(memoLine);
   if (columns.size() < 28) columns.resize(28, ' ');
   cAltCode = upper(trim(columns.substr(0, 15)));
@@ -215,7 +215,7 @@ void CostRun::costMemoLine(std::string_view memoLine, const Row& unit, const Row
   if (!takePart(unit)) return;
   cUsePer = choices_.quantityOverride > 0 && occursInAnyCase("GLASS", cPartNo)
                 ? Decimal(choices_.quantityOverride)
-                : applyFormula(unit, line, names);
+                : applyFormula(unit, line);
   if (cUsePer <= 0) {
     cUsePer = 0;
     return;
@@ -288,7 +288,9 @@ NamedValues CostRun::formulaNames(const Row& unit, const Row& line) const {
   return names;
 }
 
-Decimal CostRun::applyFormula(const Row& unit, const Row& line, NamedValues names) {
+Decimal CostRun::applyFormula(const Row& unit, const Row& line) {
+  // Made afresh for each formula: an earlier line of the bill may have marked a lite of the unit as stock.
+  NamedValues names = formulaNames(unit, line);
   names.set("lburnin", Value(cBurnIn));
   std::optional<Decimal> usage;
   if (isGlassLike(cPartNo)) {

@@ -59,10 +59,9 @@ class CostRun {
   void cycleOrder();
   void costLine(Row& line);
   Decimal cycleBom(const Row& unit, const Row& line);
-  void costMemoLine(std::string_view memoLine, const Row& unit, const Row& line, const NamedValues& names,
-                    Decimal& unitCost);
+  void costMemoLine(std::string_view memoLine, const Row& unit, const Row& line, Decimal& unitCost);
   bool takePart(const Row& unit);
-  Decimal applyFormula(const Row& unit, const Row& line, NamedValues names);
+  Decimal applyFormula(const Row& unit, const Row& line);
   Decimal usageWithWaste();
   Decimal calcCosts(const Row& unit, const Row& line);
   std::string modelSubstitution(const std::string& model) const;

@@ -159,11 +159,8 @@ std::string comdeterminescreencolor(const Row& unit) {
   return !ownColour.empty() ? ownColour : trim(unit[fcolor]);
 }
 
-std::string storedScreenColour(std::string_view colour) {
-  if (sameText(colour, "ADOBE")) return "AD";
-  if (sameText(colour, "WHITE")) return "WH";
-  if (sameText(colour, "BRONZE")) return "BR";
-  return std::string(colour);
+std::string pieceColourCode(const Row& piece) {
+  return firstChars(piece.padded(kxwds::fscreenclr), 2);
 }
 
 }  // namespace rvde

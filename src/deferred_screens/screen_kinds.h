@@ -37,7 +37,8 @@ std::string screenDescription(const Row& piece);
 /// The colour of the screen of a line or unit: a code, a colour name or empty.
 std::string comdeterminescreencolor(const Row& unit);
 
-/// The colour as `kxwds` stores it: the shop floor reads two characters, so a named colour becomes its code.
-std::string storedScreenColour(std::string_view colour);
+/// The two letters of a piece's colour code, blank-padded. A piece keeps its colour as it was worked out,
+/// which may be a name ("ADOBE"); those who read codes take its first two letters.
+std::string pieceColourCode(const Row& piece);
 
 }  // namespace rvde

@@ -127,7 +127,7 @@ void writeNewPiece(Row& piece, const ScreenSource& source, const PieceNumber& nu
   piece.set(w::fscreencnt, 1);
   piece.set(w::fspecscrn, source.header[fspecscrn]);
   copyDatesOnCreation(piece, source);
-  piece.set(w::fscreenclr, storedScreenColour(comdeterminescreencolor(unit)));
+  piece.set(w::fscreenclr, comdeterminescreencolor(unit));
   classifyPiece(piece, source, PieceMode::Create);
   piece.set(w::fuscrnroll, isDoorModel(model) && unit[fuscrnroll]);
   piece.set(w::fscreendim, screenDimension(unit[fhorscrn], unit[fverscrn]));
@@ -179,7 +179,7 @@ void verifyScreen(Row& piece, const ScreenSource& source, const PieceNumber& num
   replace(piece, w::fventopn, !handing.empty() ? handing : unit[fventopn]);
   replace(piece, w::fscreen, unit[fscreen], true);
   replace(piece, w::fscreensiz, unit[fscreensiz], true);
-  replace(piece, w::fscreenclr, storedScreenColour(comdeterminescreencolor(unit)), true);
+  replace(piece, w::fscreenclr, comdeterminescreencolor(unit), true);
   piece.set(w::fscreentyp, screenTypeOf(source.session, source.line, unit, PieceMode::Verify));
   replace(piece, w::fscreenbar, screenBarOf(model, unit[fscreen], PieceMode::Verify));
   replace(piece, w::fmeshtype, meshTypeOf(model, unit[fscreen], PieceMode::Verify));

@@ -13,8 +13,10 @@
 namespace rvde {
 namespace {
 
-/// The pieces of a line or of one of its units, by the tag of its serial, within the order. A received order
-/// is held with the serials it was sent with, which a copy of it sent again shares.
+/// The pieces of a line or of one of its units, by the tag of its serial, within the order.
+// Mends: a received order is held with the serials it was sent with, which a copy of it sent again shares;
+// looked up by serial alone, checking one copy would rewrite or delete the other copy's pieces, and never
+// give its own screens pieces of their own.
 Rows piecesOf(const Table& screens, const Tag& serialTag, const ScreenSource& source) {
   const std::string order = trim(source.header[fwkorderno]);
   return screens.rowsWith(serialTag, source.unit[fserialno]).where([order](const Row& piece) {
@@ -83,6 +85,8 @@ Rows screenRowsOf(const OrderTables& tables, std::string_view orderNumber) {
 }
 
 void deletekxwdsrougerecords(const OrderTables& tables, std::string_view orderNumber) {
+  // Mends: looked up among all lines, a line taken off one copy of an order sent twice would keep its pieces,
+  // since the other copy still has a line of that serial.
   for (Row& screen : screenRowsOf(tables, orderNumber)) {
     if (!tables.line(orderNumber, screen[kxwds::fserialno2])) screen.remove();
   }

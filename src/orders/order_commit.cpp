@@ -150,6 +150,9 @@ bool needsPlantUpkeep(const OpenOrder& order) {
 void keepOrDropScreenRows(const OpenOrder& order, const std::string& owner) {
   if (sameAsOneOf(order.header()[fspecscrn], {"D", "B", "N"})) {
     order.session().work().gorderarray = {owner};
+    // Settles: an order's save is one transaction, there whole or not at all, so the pieces are stored with
+    // the order at its end and not committed before it: a save that then failed would leave stored pieces
+    // of lines that were never stored, and take away those of lines that stay.
     checkScreenPieces(order.tables(), order.session().work().gorderarray);
   } else {
     for (Row& screen : screenRowsOf(order.tables(), owner)) screen.remove();

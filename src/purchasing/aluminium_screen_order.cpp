@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "deferred_screens/screen_kinds.h"
 #include "platform/base/text.h"
 #include "purchasing/screen_order_fields.h"
 #include "purchasing/supplier_file.h"
@@ -46,7 +47,9 @@ bool matches(const Row& piece, const ScheduledScreenChoice& choice) {
   const bool pullRail = code == "S" || code == "L";
   if ((choice.pullRail == "Pull Rail" && !pullRail) || (choice.pullRail == "No Pull Rail" && pullRail))
     return false;
-  if (!choice.colour.empty() && trim(piece[kxwds::fscreenclr]) != colourCodeOf(choice.colour)) return false;
+  // Mends: a piece keeps a colour worked out by name ("ADOBE"), and compared whole it would leave an adobe
+  // casement's screen out of the adobe screens' order; the code is its first two letters, as the file has it.
+  if (!choice.colour.empty() && trim(pieceColourCode(piece)) != colourCodeOf(choice.colour)) return false;
   const std::string mesh = upper(trim(piece[kxwds::fmeshtype]));
   if (choice.mesh.empty()) return true;
   if (choice.mesh == "CHARCOAL FIBER") return beginsWith(mesh, "REG MESH");
@@ -156,7 +159,7 @@ class AluminiumRun {
             screenSizeText(height),
             isBlank(piece[kxwds::fventopn]) ? "Bottom" : "Side",
             plainField(piece.padded(kxwds::fscreentyp)),
-            plainField(piece.padded(kxwds::fscreenclr)),
+            plainField(pieceColourCode(piece)),
             isRegularMesh(piece) ? "CHARCOAL FIBER" : "ULTRA VUE",
             " ",
             unit ? spreaderBar(*line, *unit, (*unit)[fhorscrn], (*unit)[fverscrn], 1,

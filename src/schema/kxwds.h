@@ -22,7 +22,7 @@ inline constexpr LogicalField fcheckbox{"fcheckbox"};  // selected on a form
 // The screen.
 inline constexpr TextField fscreen{"fscreen", 1};
 inline constexpr TextField fscreensiz{"fscreensiz", 1};
-inline constexpr TextField fscreenclr{"fscreenclr", 2};
+inline constexpr TextField fscreenclr{"fscreenclr", 6};  // a code, or a name as long as "BRONZE"
 inline constexpr TextField fscreentyp{"fscreentyp", 10};
 inline constexpr TextField fscreenbar{"fscreenbar", 25};
 inline constexpr TextField fmeshtype{"fmeshtype", 25};

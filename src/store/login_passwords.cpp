@@ -7,7 +7,7 @@
 #include "session/data_directory.h"
 #include "session/session.h"
 #include "store/upgrade/step_lists.h"
-#include "store/upgrade/table_changes.h"
+#include "store/upgrade/upgrade_run.h"
 
 namespace rvde {
 namespace {
@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 bool hasReadableAuthority(const CredentialRow& login) {
   return sameAsOneOf(upper(login[rvaccount::fauthority]),
                      {"SUPER", "STAFF", "PLANT", "ADMIN", "DEALER", "VIEW"});
-}
-
-void widenPasswords(const Session& session, const fs::path& file) {
-  const upgrade::Step step = upgrade::loginPasswordWidthStep();
-  if (!upgrade::anyIsDue(step.changes, Table::open(file))) return;
-  session.data().close(rvaccount::table.name);
-  Table logins = Table::open(file, {.exclusive = true, .clock = &session.clock()});
-  upgrade::makeChanges(step.changes, logins, session.prompts());
 }
 
 void hashPasswords(const Session& session, const fs::path& file) {
@@ -43,7 +35,7 @@ void hashloginpasswords(const Session& session, const fs::path& folder) {
   const fs::path file = inAnyCase(folder / rvaccount::table.name);
   if (!Table::exists(file)) return;
   try {
-    widenPasswords(session, file);
+    upgrade::takeAtStart(session, file, upgrade::loginPasswordWidthStep());
     hashPasswords(session, file);
   } catch (const TableError& fault) {
     session.prompts().log(fault.what());

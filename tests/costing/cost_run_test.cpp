@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/script/expression.h"
 #include "schema/error_logs.h"
+#include "schema/glass_tables.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
@@ -311,6 +312,55 @@ TEST_F(CostRunTest, AFaultInARunIsLoggedForThePlantAndFailsItsCaller) {
     EXPECT_ANY_THROW(comcalccost(order, CostAction::Validate));
   }
   EXPECT_EQ(desk.session.open(rvpoinv_err::table).rowCount(), 1);
+}
+
+TEST_F(CostRunTest, AFormulaAfterAStockLiteSeesTheUnitMarkedForIt) {
+  namespace z = ztstkglass;
+  Row stock = desk.changeReference(z::table).append();
+  for (const auto& [field, value] : {std::pair{z::fmanuf, "CARDINAL"},
+                                     {z::fglassty, "CL"},
+                                     {z::fglspacer, "SS"},
+                                     {z::flowe, "366N"},
+                                     {z::fargon, "F"},
+                                     {z::fkargon, "F"},
+                                     {z::fpreserve, "T"},
+                                     {z::fbreather, "F"},
+                                     {z::ftmprd, "F"},
+                                     {z::fglstr, "22"},
+                                     {z::filt, "F"},
+                                     {z::fpartno, "IG2540"}})
+    stock.set(field, value);
+  stock.set(z::fwidth, 25);
+  stock.set(z::fheight, 40);
+  first.set(fglassty1, "CL");
+  first.set(flowe, "366N");
+  first.set(fglstr, "22");
+  first.set(fglstr1, "22");
+  first.set(fhorgl1, 25);
+  first.set(fvergl1, 40);
+  // The fixed lite is a stock unit, and the next line's formula asks whether it is.
+  billOf({{"GLASS", "1"}, {"LK100WH", "IIF(lstkgl1, 0, 1)"}});
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+  ASSERT_TRUE(first[fstkgl1]);
+  EXPECT_THAT(records(), testing::Not(testing::Contains(testing::HasSubstr("|LK100WH|"))));
+}
+
+TEST_F(CostRunTest, AFoamScriptReturningAnEmptyTextUsesNoFoamAndLogsNothing) {
+  Row mull = desk.addLine(order, {.model = "N7MULL", .width = 70, .height = 50});
+  mull.set(favailcomp, 1);
+  mull.set(ffoam, "T");
+  Row unit = desk.addUnit(order, mull, {.model = "3121", .width = 35, .height = 50});
+  unit.set(fcolor, "WH");
+  unit.set(fqty, 1);
+  billOf({{"FOAM", "RETURN \" 2\""}});
+  CostRun(order).run(order.number() + "." + serial(mull), "VALIDATE");
+  ASSERT_THAT(records(), testing::ElementsAre(trim(unit[fserialno]) + "|FOAM|2"));
+
+  order.tables().materials().revert();
+  billOf({{"FOAM", "RETURN \"\""}});
+  CostRun(order).run(order.number() + "." + serial(mull), "VALIDATE");
+  EXPECT_THAT(records(), testing::IsEmpty());
+  EXPECT_EQ(desk.session.open(bfelog::table).rowCount(), 0) << "a returned text is no evaluation error";
 }
 
 TEST_F(CostRunTest, APaintedCasementCreditsTheScreensOfAGreyPaintedScreen) {

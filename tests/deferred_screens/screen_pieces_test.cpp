@@ -173,6 +173,21 @@ TEST_F(ScreenPieces, APatioDoorsPanelsAreHandedAndItsScreenDescribed) {
   EXPECT_EQ(pieces()[1][w::fscrndesc], "WH, Mid-Extruded Frame, Reg Mesh, Upgraded Rollers, Handing Right");
 }
 
+TEST_F(ScreenPieces, APieceKeepsTheScreenColourAsItIsWorkedOut) {
+  order.header().set(fspecscrn, "B");
+  // A casement with hardware colour CH and no screen colour of its own has an adobe screen.
+  Row casement = screenedLine("3411", 1, 1);
+  casement.set(fmodelno, "4411");
+  casement.set(faccy, "  LO");
+  casement.set(fcaclr, "CH");
+  casement.set(fscreenclr, "");
+  validate();
+  EXPECT_THAT(texts(w::fscreenclr), testing::ElementsAre("ADOBE"));
+  EXPECT_THAT(texts(w::fscrndesc), testing::ElementsAre("ADOBE"));
+  validate();
+  EXPECT_THAT(texts(w::fscreenclr), testing::ElementsAre("ADOBE")) << "checked again";
+}
+
 TEST_F(ScreenPieces, DeliveryFallsBackToTheOrdersRouteAndTheDealersZip) {
   order.header().set(fspecscrn, "D");
   order.header().set(fdistrib, "NTH");

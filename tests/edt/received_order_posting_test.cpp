@@ -13,6 +13,7 @@
 #include "sample/received_orders.h"
 #include "schema/acknowledgement_tables.h"
 #include "schema/kxdlr.h"
+#include "schema/kxwds.h"
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
@@ -391,6 +392,15 @@ TEST_F(ReceivedOrderTest, AnOrderSentTwiceKeepsEachHeldCopysScreenPieces) {
 
   held.linesOf(held.header(first).value()).first()->set(fscreen, "N");
   ASSERT_TRUE(validatekxwds(held, {first}));
+  EXPECT_EQ(pieces(first), 0);
+  EXPECT_EQ(pieces(second), 1);
+
+  // The line goes from one copy only: its piece goes with it, though the other copy has a line of its serial.
+  held.linesOf(held.header(first).value()).first()->set(fscreen, "R");
+  ASSERT_TRUE(validatekxwds(held, {first}));
+  ASSERT_EQ(pieces(first), 1);
+  held.line(first, screenRowsOf(held, first).first().value()[kxwds::fserialno2])->remove();
+  deletekxwdsrougerecords(held, first);
   EXPECT_EQ(pieces(first), 0);
   EXPECT_EQ(pieces(second), 1);
 }

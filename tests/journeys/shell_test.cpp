@@ -3,6 +3,7 @@
 #include "platform/crypto/password_hash.h"
 #include "platform/os/files.h"
 #include "schema/kes.h"
+#include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "schema/settings_tables.h"
 #include "store/empty_copy.h"
@@ -182,6 +183,21 @@ TEST_F(PlantShell, AStartHashesTheOldPasswordsAndEveryoneLogsInAsBefore) {
     user.press(Key::F12);
     EXPECT_TRUE(user.hasEnded());
   }
+}
+
+TEST_F(PlantShell, AStartGivesTheScreenPiecesRoomForAColourKeptByName) {
+  const std::filesystem::path pieces = desk.files().dataDirectory() / "kxwds";
+  desk.session.data().closeAll();
+  eraseTableFiles(pieces);
+  std::vector<Field> fields(kxwds::table.fields.begin(), kxwds::table.fields.end());
+  for (Field& field : fields) {
+    if (FieldName(field) == kxwds::fscreenclr) field = field.resized(2);
+  }
+  static_cast<void>(Table::create(pieces, Layout(fields), kxwds::table.tags));
+  start();
+  EXPECT_EQ(Table::open(pieces).layout().field(kxwds::fscreenclr).width, 6);
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 TEST_F(PlantShell, ALoginTableHeldElsewhereWaitsForTheNextStart) {

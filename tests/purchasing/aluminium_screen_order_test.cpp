@@ -133,6 +133,19 @@ TEST_F(AluminiumScreenOrderTest, CreatePoWritesTheListMarksItsUnitsAndNamesThePi
   EXPECT_EQ(readSupplierCsv(again.run.files[0].path).at(1).at(kOrder), "Alum122126");
 }
 
+// A casement's screen keeps its colour by name; the vendor reads the two letters of its code.
+TEST_F(AluminiumScreenOrderTest, AScreenColourKeptByNameIsOrderedByItsCode) {
+  OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
+  Row adobe = set.screens().rowsWith(kxwds::FSERIALNO, first[fserialno]).first().value();
+  adobe.set(kxwds::fscreenclr, "ADOBE");
+  ASSERT_TRUE(set.screens().commit());
+  EXPECT_THAT(listedSerials({.colour = "ADOBE"}), ElementsAre(serialOf(first)));
+
+  const AluminiumOrder written = writeAluminiumOrder(set, scheduledScreens(set, {.colour = "ADOBE"}));
+  ASSERT_EQ(written.run.problem, "");
+  EXPECT_EQ(readSupplierCsv(written.run.files.at(0).path).at(1).at(kColour), "AD");
+}
+
 TEST_F(AluminiumScreenOrderTest, AFileThatCannotBeWrittenMarksNothing) {
   const OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
   const std::vector<Row> listed = scheduledScreens(set, {});

@@ -18,14 +18,18 @@
 #include "store/local_sync.h"
 #include "store/login_passwords.h"
 #include "store/schema_upgrade.h"
+#include "store/screen_colour_width.h"
 
 namespace rvde {
 namespace {
 
-/// The logins' passwords are seen to in every kind of database, also where the tables are never upgraded.
+/// The logins' passwords and the screen pieces' colours are seen to in every kind of database, also where the
+/// tables are never upgraded.
 void upgradeDatabase(Session& session, const std::filesystem::path& folder) {
   updatetables(session, UpgradeScope::AllTables, folder);
-  hashloginpasswords(session, folderExists(folder) ? folder : session.gdatadir());
+  const std::filesystem::path data = folderExists(folder) ? folder : session.gdatadir();
+  hashloginpasswords(session, data);
+  makeRoomForScreenColours(session, data);
 }
 
 void bringDataUpToDate(Session& session) {

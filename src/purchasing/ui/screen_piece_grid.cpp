@@ -1,5 +1,6 @@
 #include "purchasing/ui/screen_piece_grid.h"
 
+#include "deferred_screens/screen_kinds.h"
 #include "deferred_screens/ui/screen_tracking_form.h"
 #include "platform/base/text.h"
 #include "schema/kxwds.h"
@@ -50,11 +51,13 @@ void showScreenPieces(DataGrid& grid, const std::filesystem::path& tickHeading) 
   });
 }
 
+// Mends: a piece whose colour is kept by name ("ADOBE") would show "No Color Saved"; its code is its first
+// two letters.
 std::string screenPieceDetails(const Row& piece) {
   return "Work Order # " + trim(piece[kxwds::fwkorderno]) + "\rLine Item # " +
          Decimal(piece[kxwds::fitemno]).text() + "\rModel: " + trim(piece[kxwds::fmodelno]) +
          "\rScreen Size: " + (trim(piece[kxwds::fscreensiz]) == "H" ? "Half" : "Full") +
-         "\rScreen Color: " + colourName(trim(piece[kxwds::fscreenclr])) +
+         "\rScreen Color: " + colourName(trim(pieceColourCode(piece))) +
          "\rScreen Type: " + screenKind(trim(piece[kxwds::fspecscrn]));
 }
 

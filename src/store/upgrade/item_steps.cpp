@@ -1,6 +1,8 @@
-// The steps of the tables that hold what is ordered: lines, their sub-units, and accessories.
+// The steps of the tables that hold what is ordered: lines, their sub-units, accessories, and the pieces of
+// their screens.
 
 #include "platform/base/text.h"
+#include "schema/kxwds.h"
 #include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "store/upgrade/step_lists.h"
@@ -124,6 +126,10 @@ Steps plungeLockSteps() {
     steps.push_back({.table = table, .ifMissing = IfMissing::PassOver, .migrate = movePlungeLockToVentStop});
   }
   return steps;
+}
+
+Step screenColourWidthStep() {
+  return {"kxwds", {retype(kxwds::fscreenclr, IfNarrower)}, Arming::LeavesAsItIs};
 }
 
 }  // namespace rvde::upgrade

@@ -22,7 +22,8 @@ struct Fill {
   std::string_view notice;
 };
 
-/// When a field is given its new type. With the `Unless` tests a table that lacks the field is at fault.
+/// When a field is given its new type. With the `Unless` tests and `IfNarrower` a table that lacks the field
+/// is at fault.
 enum class Retype {
   IfLogical,
 
@@ -30,6 +31,9 @@ enum class Retype {
   IfLogicalExpectingText,
   UnlessSameType,
   UnlessSameWidth,
+
+  /// Only ever widened: a text already as wide or wider keeps its width and its values.
+  IfNarrower,
   UnlessSameTypeAndWidth,
   UnlessNullable,
 };

@@ -37,6 +37,10 @@ Steps loginSteps();
 Step loginPasswordWidthStep();
 Steps accountAndReportSteps();
 
+/// Room in the screen pieces for a colour kept by name. A plant's tables are never upgraded by version, so it
+/// is taken at every start, whatever the version, on `kxwds` and on the held orders' copy of it alike.
+Step screenColourWidthStep();
+
 /// The fourteen steps of a transfer database's tables, and the fill of their blank special-screen fields.
 Steps transferSteps();
 

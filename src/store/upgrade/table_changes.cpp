@@ -28,6 +28,8 @@ bool needsRetyping(const Change& change, const Layout& layout) {
       return !found || found->type != wanted.type;
     case Retype::UnlessSameWidth:
       return !found || found->width != wanted.width;
+    case Retype::IfNarrower:
+      return !found || found->width < wanted.width;
     case Retype::UnlessSameTypeAndWidth:
       return !found || found->type != wanted.type || found->width != wanted.width;
     case Retype::UnlessNullable:

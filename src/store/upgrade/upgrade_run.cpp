@@ -70,6 +70,13 @@ void UpgradeRun::migrate(const Step& step, const fs::path& file) const {
   if (!result) throw result.failures.front().error;
 }
 
+void takeAtStart(const Session& session, const fs::path& file, const Step& step) {
+  if (!anyIsDue(step.changes, Table::open(file))) return;
+  session.data().close(file.filename().string());
+  Table table = Table::open(file, {.exclusive = true, .clock = &session.clock()});
+  makeChanges(step.changes, table, session.prompts());
+}
+
 void UpgradeRun::handle(const TableError& fault) {
   if (armed_) {
     session_.prompts().log(fault.what());

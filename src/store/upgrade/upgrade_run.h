@@ -64,4 +64,8 @@ class UpgradeRun {
   std::set<std::string> reported_;
 };
 
+/// Takes a step that is seen to at every start, outside any run: the table is looked at shared, and opened
+/// alone only when a change is due. A fault is the caller's.
+void takeAtStart(const Session& session, const std::filesystem::path& file, const Step& step);
+
 }  // namespace rvde::upgrade
