@@ -81,6 +81,7 @@ class CostRun {
   /// Takes the run's figures into the row and moves the stock by the change. Answers the row's own part, or
   /// nothing when the part master no longer holds it (the figures then stay).
   std::optional<Row> takeCriticalChange(Row& record);
+  void takeFigures(Row& record) const;
   void followPart(Row& record, const Row& part);
   void createAndUpdateNewKxwtxnRecord(bool partFound);
   void validateRecord(Row& record);

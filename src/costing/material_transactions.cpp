@@ -65,12 +65,20 @@ std::optional<Row> CostRun::takeCriticalChange(Row& record) {
     writeBomFormulaError(cModelNo, cColor, cAltCode, cPartNo, cBomUi, kCombinationMissing);
     return std::nullopt;
   }
-  record.set(fpartno, cPartNo);
-  record.set(fcostcat, cCostCat);
   record.set(fcolor, cColor);
   record.set(fhormfsize, cHorMfSize);
   record.set(fvermfsize, cVerMfSize);
   record.set(fqty, cQty);
+  takeFigures(record);
+  if (change != 0) adjustCommitted(change, cPickToUse, *part);
+  return part;
+}
+
+/// The part and what the run worked out for it: usage, waste and cost.
+void CostRun::takeFigures(Row& record) const {
+  using namespace kxwtxn;
+  record.set(fpartno, cPartNo);
+  record.set(fcostcat, cCostCat);
   record.set(fuseper, cUsePer);
   record.set(fusetot, cUseTot);
   record.set(fwastenet, cWasteNet);
@@ -79,8 +87,6 @@ std::optional<Row> CostRun::takeCriticalChange(Row& record) {
   record.set(kxwtxn::fcost, cCost);
   record.set(kxwtxn::fusetoord, cUseToOrd);
   record.set(kxwtxn::fpicktouse, cPickToUse);
-  if (change != 0) adjustCommitted(change, cPickToUse, *part);
-  return part;
 }
 
 /// The routing follows the bill, and the description, usage unit and vendor follow the part master; no stock
@@ -118,18 +124,9 @@ void CostRun::createAndUpdateNewKxwtxnRecord(bool partFound) {
   record.set(frtg, cRtg);
   record.set(fmachineid, cMachineUser);
   if (partFound) {
-    record.set(fpartno, cPartNo);
-    record.set(fcostcat, cCostCat);
+    takeFigures(record);
     record.set(fdescript, cDescript);
-    record.set(fuseper, cUsePer);
-    record.set(fusetot, cUseTot);
     record.set(kxwtxn::fusageai, cUsageAi);
-    record.set(fwastenet, cWasteNet);
-    record.set(fcostper, cCostPer);
-    record.set(fcosttot, cCostTot);
-    record.set(kxwtxn::fusetoord, cUseToOrd);
-    record.set(kxwtxn::fpicktouse, cPickToUse);
-    record.set(kxwtxn::fcost, cCost);
     record.set(kxwtxn::fprivendor, cPriVendor);
     adjustCommitted(cUseTot, cPickToUse, *cPart);
   } else {

@@ -17,6 +17,7 @@
 #include "session/login.h"
 #include "session/order_state.h"
 #include "support/failing_writes.h"
+#include "support/stock_glass.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -315,23 +316,7 @@ TEST_F(CostRunTest, AFaultInARunIsLoggedForThePlantAndFailsItsCaller) {
 }
 
 TEST_F(CostRunTest, AFormulaAfterAStockLiteSeesTheUnitMarkedForIt) {
-  namespace z = ztstkglass;
-  Row stock = desk.changeReference(z::table).append();
-  for (const auto& [field, value] : {std::pair{z::fmanuf, "CARDINAL"},
-                                     {z::fglassty, "CL"},
-                                     {z::fglspacer, "SS"},
-                                     {z::flowe, "366N"},
-                                     {z::fargon, "F"},
-                                     {z::fkargon, "F"},
-                                     {z::fpreserve, "T"},
-                                     {z::fbreather, "F"},
-                                     {z::ftmprd, "F"},
-                                     {z::fglstr, "22"},
-                                     {z::filt, "F"},
-                                     {z::fpartno, "IG2540"}})
-    stock.set(field, value);
-  stock.set(z::fwidth, 25);
-  stock.set(z::fheight, 40);
+  listStockUnit(desk, "22");
   first.set(fglassty1, "CL");
   first.set(flowe, "366N");
   first.set(fglstr, "22");

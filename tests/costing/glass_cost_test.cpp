@@ -13,6 +13,7 @@
 #include "schema/order_fields.h"
 #include "schema/price_tables.h"
 #include "session/current_line.h"
+#include "support/stock_glass.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -90,22 +91,7 @@ TEST_P(GlassCost, EveryLaterScriptSeesTheCostReachedSoFarAndTheTubesSeeTheVendor
 }
 
 TEST_P(GlassCost, TheStockCheckTakesTheLitesOwnStrengthBlankWhenBlank) {
-  namespace z = ztstkglass;
-  Row stock = desk.changeReference(z::table).append();
-  for (const auto& [field, value] : {std::pair{z::fmanuf, "CARDINAL"},
-                                     {z::fglassty, "CL"},
-                                     {z::fglspacer, "SS"},
-                                     {z::flowe, "366N"},
-                                     {z::fargon, "F"},
-                                     {z::fkargon, "F"},
-                                     {z::fpreserve, "T"},
-                                     {z::fbreather, "F"},
-                                     {z::ftmprd, "F"},
-                                     {z::filt, "F"},
-                                     {z::fpartno, "IG2540"}})
-    stock.set(field, value);
-  stock.set(z::fwidth, 25);
-  stock.set(z::fheight, 40);
+  listStockUnit(desk);
   // A stock unit listed without a strength: the walk looks for it under the record's 22 and misses it, the
   // lite's own blank strength finds it, and the lite costs nothing.
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(0));
@@ -165,24 +151,9 @@ INSTANTIATE_TEST_SUITE_P(AtDealersAndPlants, GlassCost,
 class RecordedGlassCost : public GlassCost {
  protected:
   RecordedGlassCost() {
-    namespace z = ztstkglass;
     // A stock unit listed without a strength, which only the lite's own blank strength finds: the lite is
     // recorded under the stock part's number.
-    Row stock = desk.changeReference(z::table).append();
-    for (const auto& [field, value] : {std::pair{z::fmanuf, "CARDINAL"},
-                                       {z::fglassty, "CL"},
-                                       {z::fglspacer, "SS"},
-                                       {z::flowe, "366N"},
-                                       {z::fargon, "F"},
-                                       {z::fkargon, "F"},
-                                       {z::fpreserve, "T"},
-                                       {z::fbreather, "F"},
-                                       {z::ftmprd, "F"},
-                                       {z::filt, "F"},
-                                       {z::fpartno, "IG2540"}})
-      stock.set(field, value);
-    stock.set(z::fwidth, 25);
-    stock.set(z::fheight, 40);
+    listStockUnit(desk);
     plantLine.set(fmodelno, "IGU");
     constexpr FieldName kGlass[] = {fcolor,    fglassty1, flowe,   fglstr,
                                     fig_lites, fhorgl1,   fvergl1, fglsqinch1};
