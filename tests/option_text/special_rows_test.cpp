@@ -103,6 +103,16 @@ TEST_F(OptionText, ADoorNamesNoFrameColourAndOnlyTheJambsItIsMadeWith) {
             "Forest Green Interior\rClear Full Lite\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
 }
 
+TEST_F(OptionText, ThePrintedDoorNamesOnlyALiteWhoseWholeCodeIsInTheTable) {
+  // The table holds FAN, not FA: a code that is only the start of another names no lite on paper.
+  Row door = line("7910", {{faccy, ""}, {fglselect1, "fan"}, {forientn, "1"}, {foperate, 1}});
+  EXPECT_EQ(document(door), "Sunburst Fan Lite, Hinge Left, In Swing");
+  with(door, {{fglselect1, "FA"}});
+  EXPECT_EQ(document(door), "Hinge Left, In Swing");
+  with(door, {{fglselect1, "C"}});
+  EXPECT_EQ(document(door), "Hinge Left, In Swing");
+}
+
 TEST_F(OptionText, ADoorTellsTheKindOfItsDecorColoursByTheLetterAsStored) {
   Table& colours = desk.changeReference(rvcolors::table);
   for (const auto& [code, kind] : {std::pair{"Q1", "v"}, {"Q2", "w"}, {"Q3", "V"}}) {
