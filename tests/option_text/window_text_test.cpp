@@ -415,6 +415,8 @@ TEST_F(OptionText, AnUndescribedLiteOfPatternedGlassPrintsOnlyItsStrength) {
   const std::string text = document(window);
   EXPECT_TRUE(contains(text, "2.2 Clear Glass,  3.0  , NO Preserve")) << testing::PrintToString(text);
   EXPECT_FALSE(contains(text, "(No Neat)")) << testing::PrintToString(text);
+  // The one-sentence text writes the blank slot once its strength stands in front, "(No Neat)" and all.
+  EXPECT_TRUE(contains(sentence(window), ",  3.0   (No Neat)")) << testing::PrintToString(sentence(window));
 }
 
 TEST_F(OptionText, RatingsKeepTheirPlaces) {
