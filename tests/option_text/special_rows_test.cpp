@@ -103,14 +103,18 @@ TEST_F(OptionText, ADoorNamesNoFrameColourAndOnlyTheJambsItIsMadeWith) {
             "Forest Green Interior\rClear Full Lite\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
 }
 
-TEST_F(OptionText, ThePrintedDoorNamesOnlyALiteWhoseWholeCodeIsInTheTable) {
-  // The table holds FAN, not FA: a code that is only the start of another names no lite on paper.
-  Row door = line("7910", {{faccy, ""}, {fglselect1, "fan"}, {forientn, "1"}, {foperate, 1}});
-  EXPECT_EQ(document(door), "Sunburst Fan Lite, Hinge Left, In Swing");
-  with(door, {{fglselect1, "FA"}});
-  EXPECT_EQ(document(door), "Hinge Left, In Swing");
-  with(door, {{fglselect1, "C"}});
-  EXPECT_EQ(document(door), "Hinge Left, In Swing");
+TEST_F(OptionText, ThePrintedDoorNamesTheFirstLiteWhoseCodeBeginsWithItsOwn) {
+  // On paper as on screen the lite is looked up in code order by the start of its code: "FA" is the fan lite
+  // and "C" the clear full lite (CLR comes before CRF); a code that begins no lite's code names none.
+  Row door = line("7910", {{faccy, ""}, {forientn, "1"}, {foperate, 1}});
+  for (const auto& [code, lite] : {std::pair{"fan", "Sunburst Fan Lite, "},
+                                   {"FA", "Sunburst Fan Lite, "},
+                                   {" c", "Clear Full Lite, "},
+                                   {"FANS", ""},
+                                   {"Z", ""}}) {
+    with(door, {{fglselect1, code}});
+    EXPECT_EQ(document(door), std::string(lite) + "Hinge Left, In Swing") << code;
+  }
 }
 
 TEST_F(OptionText, ADoorTellsTheKindOfItsDecorColoursByTheLetterAsStored) {
