@@ -398,6 +398,14 @@ TEST_F(OptionText, ThePrintedLSupportDealersTakeTheirSeriesAsStored) {
   EXPECT_FALSE(contains(document(with(line("6121", darkAndWide), {{fline, "qarn6"}})), "L-Support"));
 }
 
+TEST_F(OptionText, ThePlantsLSupportDealersTakeTheirSeriesAsStored) {
+  desk.session.settings().set("glsupportdealers", "DEMO");
+  const Options darkAndWide = {{fcolor, "BK"}, {fhormfsize, 48}};
+  EXPECT_TRUE(
+      contains(plant(with(line("6121", darkAndWide), {{fline, "QARN6"}})), R"(L-Support 48.0000" \ )"));
+  EXPECT_FALSE(contains(plant(with(line("6121", darkAndWide), {{fline, "qarn6"}})), "L-Support"));
+}
+
 TEST_F(OptionText, AnUndescribedLiteOfPatternedGlassPrintsOnlyItsStrength) {
   // Neither over nor beside: the glass is described as one lite, and the second has only its strength.
   const Row window = line("3010", {{forientn, ""},
