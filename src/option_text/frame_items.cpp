@@ -162,10 +162,17 @@ bool isHeavyLine(const Description& text) {
   return occursInAnyCase(text.unit.padded(fline), "QARN3,QARN6");
 }
 
+/// Whether the line is of the 6000 series, the only one on which the L-support dealers take L-supports. The
+/// printed order and the plant take the product line as stored; the summary looks it up in any letter case.
+bool isLSupportDealersSeries(const Description& text) {
+  if (text.is(Wording::Document) || text.is(Wording::Plant)) return beginsWith(text.line[fline], "QARN6");
+  return occursInAnyCase(text.line.padded(fline), "QARN6");
+}
+
 bool needsLSupport(const Description& text) {
   const bool heavy = hasThreePanes(text.unit) && isHeavyLine(text);
   if (!heavy && !hasDarkFrame(text.unit)) return false;
-  return occursInAnyCase(text.line.padded(fline), "QARN6") || !text.isForAccountIn(kLSupportDealers);
+  return isLSupportDealersSeries(text) || !text.isForAccountIn(kLSupportDealers);
 }
 
 }  // namespace

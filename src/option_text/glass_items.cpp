@@ -47,9 +47,13 @@ constexpr Term kBlindColours[] = {
 constexpr Term kBlindHands[] = {{"L", {"-Hdwr Left"}}, {"R", {"-Hdwr Right"}}};
 
 /// A lite without a name holds its place with a blank, and shows only once its thickness stands in front.
-std::string glassInSentence(const Row& unit, Lite lite, const std::string& glass, Thickness thickness) {
+/// On paper such a lite stays unnamed under its "(No Neat)", so that only its thickness is printed.
+std::string glassInSentence(const Description& text, Lite lite, const std::string& glass,
+                            Thickness thickness) {
+  const Row& unit = text.unit;
   std::string words = glass.empty() ? " " : glass;
-  if (takesNoNeat(unit, lite)) words += " (No Neat)";
+  const bool keepsOnlyItsBlank = glass.empty() && text.is(Wording::Document);
+  if (takesNoNeat(unit, lite) && !keepsOnlyItsBlank) words += " (No Neat)";
   const std::string millimetres = thicknessOf(unit, lite);
   // Mends: with no strength code the thickness would be a blank, a point and a blank, and a glass behind a
   // leading blank is not shown: the lite's glass would be left out of the sentence.
@@ -107,8 +111,8 @@ Lites litesOf(const Description& text) {
 }
 
 void glassOfLites(Description& text, const Lites& lites, Thickness thickness) {
-  const std::string fixed = glassInSentence(text.unit, Lite::Fixed, lites[0].glass, thickness);
-  const std::string vent = glassInSentence(text.unit, Lite::Vent, lites[1].glass, thickness);
+  const std::string fixed = glassInSentence(text, Lite::Fixed, lites[0].glass, thickness);
+  const std::string vent = glassInSentence(text, Lite::Vent, lites[1].glass, thickness);
   if (isNamed(fixed)) text.add(fixed);
   if (!isNamed(vent)) return;
   if (!text.empty() || text.is(Wording::Sentence)) text.append(",  ");

@@ -131,6 +131,7 @@ void doorColour(Description& text, const std::string& code, std::string_view unn
   text.add(fmt::format("{} {}", properCase(trim((*colour)[rvcolors::fdesc])), side), kEndsLine);
 }
 
+/// A short lite code names the first lite, in code order, whose code begins with it.
 void doorLite(Description& text) {
   const std::string code = upper(trim(text.unit[fglselect1]));
   if (code.empty()) return;

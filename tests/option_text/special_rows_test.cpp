@@ -103,6 +103,20 @@ TEST_F(OptionText, ADoorNamesNoFrameColourAndOnlyTheJambsItIsMadeWith) {
             "Forest Green Interior\rClear Full Lite\rHinge Right\rIn Swing\r6-9/16\" inch Jamb\r");
 }
 
+TEST_F(OptionText, ThePrintedDoorNamesTheFirstLiteWhoseCodeBeginsWithItsOwn) {
+  // On paper as on screen the lite is looked up in code order by the start of its code: "FA" is the fan lite
+  // and "C" the clear full lite (CLR comes before CRF); a code that begins no lite's code names none.
+  Row door = line("7910", {{faccy, ""}, {forientn, "1"}, {foperate, 1}});
+  for (const auto& [code, lite] : {std::pair{"fan", "Sunburst Fan Lite, "},
+                                   {"FA", "Sunburst Fan Lite, "},
+                                   {" c", "Clear Full Lite, "},
+                                   {"FANS", ""},
+                                   {"Z", ""}}) {
+    with(door, {{fglselect1, code}});
+    EXPECT_EQ(document(door), std::string(lite) + "Hinge Left, In Swing") << code;
+  }
+}
+
 TEST_F(OptionText, ADoorTellsTheKindOfItsDecorColoursByTheLetterAsStored) {
   Table& colours = desk.changeReference(rvcolors::table);
   for (const auto& [code, kind] : {std::pair{"Q1", "v"}, {"Q2", "w"}, {"Q3", "V"}}) {

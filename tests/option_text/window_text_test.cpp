@@ -390,6 +390,43 @@ TEST_F(OptionText, TheLSupportDealersGetTheItemOnlyOnTheLineOfTheirOwnSeriesInAn
   }
 }
 
+TEST_F(OptionText, ThePrintedLSupportDealersTakeTheirSeriesAsStored) {
+  desk.session.settings().set("glsupportdealers", "DEMO");
+  const Options darkAndWide = {{fcolor, "BK"}, {fhormfsize, 48}};
+  EXPECT_TRUE(contains(document(with(line("6121", darkAndWide), {{fline, "QARN6"}})), "L-Support 48.0000\""));
+  // "qarn6" is not the product line QARN6 on paper.
+  EXPECT_FALSE(contains(document(with(line("6121", darkAndWide), {{fline, "qarn6"}})), "L-Support"));
+}
+
+TEST_F(OptionText, ThePlantsLSupportDealersTakeTheirSeriesAsStored) {
+  desk.session.settings().set("glsupportdealers", "DEMO");
+  const Options darkAndWide = {{fcolor, "BK"}, {fhormfsize, 48}};
+  EXPECT_TRUE(
+      contains(plant(with(line("6121", darkAndWide), {{fline, "QARN6"}})), R"(L-Support 48.0000" \ )"));
+  EXPECT_FALSE(contains(plant(with(line("6121", darkAndWide), {{fline, "qarn6"}})), "L-Support"));
+}
+
+TEST_F(OptionText, AnUndescribedLiteOfPatternedGlassPrintsOnlyItsStrength) {
+  // Neither over nor beside: the glass is described as one lite, and the second has only its strength.
+  const Row window = line("3010", {{forientn, ""},
+                                   {fglass, 2},
+                                   {fwindows, 1},
+                                   {fglassty1, "CL"},
+                                   {fglassty2, "RN"},
+                                   {fglstr1, "22"},
+                                   {fglstr2, "30"},
+                                   {fgltmprd1, false},
+                                   {fgltmprd2, false},
+                                   {ftempered, false},
+                                   {ffrost, ""},
+                                   {fpreserve, false}});
+  const std::string text = document(window);
+  EXPECT_TRUE(contains(text, "2.2 Clear Glass,  3.0  , NO Preserve")) << testing::PrintToString(text);
+  EXPECT_FALSE(contains(text, "(No Neat)")) << testing::PrintToString(text);
+  // The one-sentence text writes the blank slot once its strength stands in front, "(No Neat)" and all.
+  EXPECT_TRUE(contains(sentence(window), ",  3.0   (No Neat)")) << testing::PrintToString(sentence(window));
+}
+
 TEST_F(OptionText, RatingsKeepTheirPlaces) {
   const LineUnit row = line("3010");
   option_text::Description text(option_text::Wording::Summary, quote, row);
