@@ -797,6 +797,8 @@ void display_lite_options(PageBuild& build) {
 }
 
 PackagePage packagePageOf(std::string_view code) {
+  // Settles: the page builder picks a package's page by its whole code, trimmed and in capitals, as each
+  // package's own page is run when the row's code is that package's; no code opens a page by its start.
   for (const PackagePageOf& known : kPackagePages) {
     if (known.code == code) return known.page;
   }

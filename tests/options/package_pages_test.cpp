@@ -383,6 +383,23 @@ TEST_F(PackagePages, AnXvLockPrefillJudgesAWindowHungOnlyByItsClassAsWritten) {
   }
 }
 
+// The page goes by the whole package code, trimmed and in capitals: a code that only begins with a package's
+// own names no page, and the line gets no prompts.
+TEST_F(PackagePages, APageIsChosenByTheWholePackageCodeInAnyCase) {
+  const struct {
+    const char* code;
+    bool prompted;
+  } cases[] = {
+      {"QM", true},    {"qm", true},   {" QM", true},  {"27", true},   {"xv4", true},    {"QMT", false},
+      {"XV12", false}, {"CR1", false}, {"270", false}, {"R4X", false}, {"BESTX", false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.code);
+    desk.show(sized({"3121", 48, 36}, test.code));
+    EXPECT_EQ(desk.form.activePage().has("optFcomment"), test.prompted);
+  }
+}
+
 int postedAgain = 0;
 
 TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachLite) {
