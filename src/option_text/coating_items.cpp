@@ -67,9 +67,14 @@ bool goesWithoutNeat(const Description& text, Lite lite) {
          (takesNoNeat(text.unit, Lite::Fixed) || takesNoNeat(text.unit, Lite::Vent));
 }
 
-std::string gardenCoating(const Row& line) {
-  if (containsAnyCase(line[flowe], "DLE")) return "Dual Low-E";
-  return containsAnyCase(line[flowe], "TLE") ? "Triple Low-E" : "";
+/// The printed and plant wordings read a coating code letter for letter; the summaries in any case.
+std::string gardenCoating(const Description& text) {
+  const bool asStored = text.is(Wording::Document) || text.is(Wording::Plant);
+  const auto holds = [&](std::string_view piece) {
+    return asStored ? contains(text.line[flowe], piece) : containsAnyCase(text.line[flowe], piece);
+  };
+  if (holds("DLE")) return "Dual Low-E";
+  return holds("TLE") ? "Triple Low-E" : "";
 }
 
 }  // namespace
@@ -98,7 +103,7 @@ std::string singleCoating(const Description& text, Lite lite) {
   const Phrase* phrase = goesWithoutNeat(text, lite) ? phraseOf(kCoatingsWithoutNeat, code) : nullptr;
   if (!phrase) phrase = phraseOf(kCoatings, code);
   if (phrase) return text.say(*phrase);
-  return lite == Lite::Fixed && isGardenProductLine(text.line) ? gardenCoating(text.line) : "";
+  return lite == Lite::Fixed && isGardenProductLine(text.line) ? gardenCoating(text) : "";
 }
 
 void coating(Description& text) {

@@ -162,10 +162,16 @@ bool isHeavyLine(const Description& text) {
   return occursInAnyCase(text.unit.padded(fline), "QARN3,QARN6");
 }
 
+/// The line on which the L-support dealers still get their supports.
+bool isLSupportLine(const Description& text) {
+  if (text.is(Wording::Sentence)) return beginsWith(text.line[fline], "QARN6");
+  return occursInAnyCase(text.line.padded(fline), "QARN6");
+}
+
 bool needsLSupport(const Description& text) {
   const bool heavy = hasThreePanes(text.unit) && isHeavyLine(text);
   if (!heavy && !hasDarkFrame(text.unit)) return false;
-  return occursInAnyCase(text.line.padded(fline), "QARN6") || !text.isForAccountIn(kLSupportDealers);
+  return isLSupportLine(text) || !text.isForAccountIn(kLSupportDealers);
 }
 
 }  // namespace
