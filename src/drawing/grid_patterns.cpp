@@ -110,6 +110,10 @@ class GridDrawer {
 
   void queenAnne(const GlassArea& area) { drawInsets(area, Along::EveryEdge); }
   void perimeter(const GlassArea& area) { drawInsets(area, Along::FrameOnly); }
+  void queenAnneVerticals(const GlassArea& area) { drawInsetVerticals(area, Along::EveryEdge); }
+  void queenAnneLevels(const GlassArea& area) { drawInsetLevels(area, Along::EveryEdge); }
+  void perimeterVerticals(const GlassArea& area) { drawInsetVerticals(area, Along::FrameOnly); }
+  void perimeterLevels(const GlassArea& area) { drawInsetLevels(area, Along::FrameOnly); }
 
  private:
   enum class Valance { Single, Double };
@@ -172,11 +176,19 @@ class GridDrawer {
   }
 
   void drawInsets(const GlassArea& area, Along along) {
+    drawInsetVerticals(area, along);
+    drawInsetLevels(area, along);
+  }
+
+  void drawInsetVerticals(const GlassArea& area, Along along) {
     int bar = 0;
     for (const double x : insetBars(area.left, area.right, area.verticalBars, along)) {
       vertical(area, customX(area, ++bar, sketch_.frame().left).value_or(x));
     }
-    bar = 0;
+  }
+
+  void drawInsetLevels(const GlassArea& area, Along along) {
+    int bar = 0;
     for (const double y : insetBars(area.top, area.bottom, area.horizontalBars, along)) {
       horizontal(area, customY(area, ++bar).value_or(y));
     }
@@ -252,10 +264,14 @@ constexpr Pattern kPatterns[] = {
      &GridDrawer::doubleValanceVerticals},
     {"2V", &GridDrawer::halfValance, Sections::OfHalfValance},
     {"4V", &GridDrawer::quarterValance, Sections::OfHalfValance},
-    {"QA", &GridDrawer::queenAnne},
-    {"DQ", &GridDrawer::queenAnne},
-    {"PR", &GridDrawer::perimeter},
-    {"DP", &GridDrawer::perimeter},
+    {"QA", &GridDrawer::queenAnne, Sections::Usual, &GridDrawer::queenAnneVerticals,
+     &GridDrawer::queenAnneLevels},
+    {"DQ", &GridDrawer::queenAnne, Sections::Usual, &GridDrawer::queenAnneVerticals,
+     &GridDrawer::queenAnneLevels},
+    {"PR", &GridDrawer::perimeter, Sections::Usual, &GridDrawer::perimeterVerticals,
+     &GridDrawer::perimeterLevels},
+    {"DP", &GridDrawer::perimeter, Sections::Usual, &GridDrawer::perimeterVerticals,
+     &GridDrawer::perimeterLevels},
 };
 
 }  // namespace

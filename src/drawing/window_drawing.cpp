@@ -24,6 +24,9 @@ enum class Picture { None, CasementTransom, Mull, StandardUnit, SpecialShape, Gl
 std::optional<Picture> pictureOf(const Session& session, const LineUnit& rows, const ModelFilter& offered) {
   const Row& unit = rows.unit;
   const std::string number = unit[fmodelno];
+  // Mends: a special order only clears the drawing and keeps its background, so on the one hidden drawing
+  // of the window images its printed image would be white after another line but the user's own screen
+  // colour as the order's first line; it is printed on white like every other empty picture.
   if (containsAnyCase(number, "SO")) return Picture::None;
   const std::optional<Row> model = session.reference(kxwin::table)
                                        .rowsWith(kxwin::FMODELNO, number)

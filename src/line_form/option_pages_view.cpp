@@ -59,6 +59,11 @@ struct PageLine {
 
   /// Of the last of the elements, when that is a group of prompts.
   std::string group;
+
+  /// Of a line of full width that takes rows of the page: its own height, and how far below its top the
+  /// next line starts; 0 for a line of its own height.
+  int height = 0;
+  int taken = 0;
 };
 
 /// A small button such as the flip button shares the caption's column, so that it leaves the list its room.
@@ -94,14 +99,18 @@ void addToLine(PageLine& line, const std::shared_ptr<PromptView>& view) {
   line.group = amongControls ? group : "";
 }
 
-std::vector<PageLine> linesOf(const Views& views) {
+std::vector<PageLine> linesOf(const Views& views, const PageGrid& grid) {
   std::vector<PageLine> lines;
   for (const std::shared_ptr<PromptView>& view : views) {
     const Place place = view->prompt().look.place;
     const int column = view->prompt().look.column;
     const bool follows = place == Place::Beside || place == Place::BesideCaption;
-    if (!follows || lines.empty() || lines.back().column != column)
-      lines.push_back({place, {}, 1, column, view->prompt().look.indent});
+    if (!follows || lines.empty() || lines.back().column != column) {
+      const PromptLook& look = view->prompt().look;
+      lines.push_back({place, {}, 1, column, look.indent});
+      lines.back().height = look.pixelsHigh;
+      lines.back().taken = look.rowsTaken * (grid.rowStep - look.rowShortBy);
+    }
     if (joinsTheCaption(lines.back(), place)) ++lines.back().captionParts;
     addToLine(lines.back(), view);
   }
@@ -127,7 +136,7 @@ Element arrangementOf(const Views& views, const PageGrid& grid) {
       blocks.push_back(Fields(fields).onGrid(grid.controlLeft - grid.captionLeft, grid.rowStep));
     fields.clear();
   };
-  for (PageLine& line : linesOf(views)) {
+  for (PageLine& line : linesOf(views, grid)) {
     if (line.column > 0) {
       pair.at(line.column - 1).push_back(Across(std::move(line.elements)));
       continue;
@@ -136,6 +145,9 @@ Element arrangementOf(const Views& views, const PageGrid& grid) {
     if (line.place == Place::FullWidth) {
       closeFields();
       blocks.push_back(Across(std::move(line.elements)));
+      // The room below it, less the page's spacing, which the room takes once.
+      const int room = line.taken - line.height - (grid.rowStep - kControlHeight);
+      if (line.taken > 0 && room > 0) blocks.push_back(Space(room));
     } else if (line.place == Place::Caption) {
       std::vector<Element> controls(line.elements.begin() + line.captionParts, line.elements.end());
       if (line.indent == 0) {

@@ -70,6 +70,11 @@ struct PromptLook {
   /// Exactly so many pixels high; 0 for the height of its kind.
   int pixelsHigh = 0;
 
+  /// Of a line of full width: the rows of the page that it takes, each `rowShortBy` pixels short of the
+  /// page's step, so that the next line starts that far below its top; 0 for a line of its own height.
+  int rowsTaken = 0;
+  int rowShortBy = 0;
+
   /// Of a comment box: so many halves of a line high; 0 for two whole lines.
   int halfLines = 0;
 

@@ -67,17 +67,19 @@ bool goesWithoutNeat(const Description& text, Lite lite) {
          (takesNoNeat(text.unit, Lite::Fixed) || takesNoNeat(text.unit, Lite::Vent));
 }
 
-/// The plant's text reads a garden window's product line and coating as written, the others in any letter
-/// case.
-bool holds(const Description& text, std::string_view field, std::string_view code) {
-  return text.is(Wording::Plant) ? contains(field, code) : containsAnyCase(field, code);
+/// The plant's text reads a garden window's product line as written, the printed order and the plant its
+/// coating letter for letter; the summaries read both in any letter case.
+bool holds(bool asStored, std::string_view field, std::string_view code) {
+  return asStored ? contains(field, code) : containsAnyCase(field, code);
 }
 
 std::string gardenCoating(const Description& text) {
   const Row& line = text.line;
-  if (!holds(text, line[fline], "GRDN")) return "";
-  if (holds(text, line[flowe], "DLE")) return "Dual Low-E";
-  return holds(text, line[flowe], "TLE") ? "Triple Low-E" : "";
+  const bool plant = text.is(Wording::Plant);
+  const bool printed = plant || text.is(Wording::Document);
+  if (!holds(plant, line[fline], "GRDN")) return "";
+  if (holds(printed, line[flowe], "DLE")) return "Dual Low-E";
+  return holds(printed, line[flowe], "TLE") ? "Triple Low-E" : "";
 }
 
 }  // namespace

@@ -163,9 +163,10 @@ bool isHeavyLine(const Description& text) {
 }
 
 /// Whether the line is of the 6000 series, the only one on which the L-support dealers take L-supports. The
-/// printed order and the plant take the product line as stored; the summary looks it up in any letter case.
+/// printed order, the plant and the sentence take the product line as stored; the summary looks it up in any
+/// letter case.
 bool isLSupportDealersSeries(const Description& text) {
-  if (text.is(Wording::Document) || text.is(Wording::Plant)) return beginsWith(text.line[fline], "QARN6");
+  if (!text.is(Wording::Summary)) return beginsWith(text.line[fline], "QARN6");
   return occursInAnyCase(text.line.padded(fline), "QARN6");
 }
 

@@ -134,6 +134,10 @@ bool takesVentSide(const PageBuild& build) {
   return takesVentSideOr(build, isRetractableScreenDoor(build));
 }
 
+bool takesGlassUnitVentSide(const PageBuild& build) {
+  return takesVentSideOr(build, false);
+}
+
 bool takesSashHardware(const PageBuild& build) {
   if (onLinePage(build)) return build.row[fwindows] == 1;
   if (isBayOrBow(build.line)) return true;

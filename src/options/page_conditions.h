@@ -36,6 +36,9 @@ bool takesPackagePlungeLock(const PageBuild& build);
 bool takesVentilator(const PageBuild& build);
 bool takesOpening(const PageBuild& build);
 bool takesVentSide(const PageBuild& build);
+
+/// A glass unit is never a screen door, so its page asks by the unit's own kind alone.
+bool takesGlassUnitVentSide(const PageBuild& build);
 bool takesSashHardware(const PageBuild& build);
 bool takesPackageSashHardware(const PageBuild& build);
 bool takesDoorLock(const PageBuild& build);

@@ -30,6 +30,8 @@ void addMeasuringNote(PageBuild& build, Row&) {
                                 {.place = Place::FullWidth,
                                  .pixels = 296,
                                  .pixelsHigh = 38,
+                                 .rowsTaken = 2,
+                                 .rowShortBy = 3,
                                  .colour = kPromptRed,
                                  .background = kWhite,
                                  .bold = true,
@@ -225,8 +227,7 @@ constexpr PageStep kGlassUnitPage[] = {
     {addMeasuringNote},
     {do_fgloa_object, isGlassOnly},
     {do_filt, onLinePage, kLine},
-    // No glass unit's model begins 6832 or 6843, so the screen doors' own vent-side test never tells here.
-    {do_fventopn, takesVentSide},
+    {do_fventopn, takesGlassUnitVentSide},
     {do_fhorshelf_specshapes},
     {do_fvershelf_specshapes},
     {run<kLiteDefaults>},
@@ -559,8 +560,7 @@ void display_bettr_options(PageBuild& build) {
 /// dealer and package, as it does whenever it is built.
 void prefillLocksBySize(PageBuild& build, Row& row) {
   if (!isBlank(row[flcktyp])) return;
-  // The class is read case-blind, as the lock list reads it, so that the two agree on what is hung.
-  const bool hung = sameAsOneOf(upper(trim(build.win[kxwin::fclass])), {"SINGLEH", "DOUBLEH"});
+  const bool hung = sameAsOneOf(trim(build.win[kxwin::fclass]), {"SINGLEH", "DOUBLEH"});
   const Decimal size = hung ? row[fhormfsize] : row[fvermfsize];
   row.set(flcktyp, "CM1");
   row.set(flcktyp1, size >= 23.5 ? "CM2" : "");
@@ -797,6 +797,8 @@ void display_lite_options(PageBuild& build) {
 }
 
 PackagePage packagePageOf(std::string_view code) {
+  // Settles: the page builder picks a package's page by its whole code, trimmed and in capitals, as each
+  // package's own page is run when the row's code is that package's; no code opens a page by its start.
   for (const PackagePageOf& known : kPackagePages) {
     if (known.code == code) return known.page;
   }

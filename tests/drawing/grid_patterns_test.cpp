@@ -73,6 +73,26 @@ TEST_F(GridPatterns, OfTheTwoDoorSashesAreDrawnPassByPass) {
                       plumb(1225, 1445), plumb(1448.5, 1445)}));
 }
 
+// A queen anne sets its bars 4 inches (120 units) in from the inner faces of the sash lines at 550, 1000
+// and 1450, and from the frame's at top and bottom: both sashes' plumb bars come first, then both sashes'
+// level bars, whichever bar of a pair is drawn first.
+TEST_F(GridPatterns, OfAQueenAnneOnTheTwoDoorSashesRunUpBothSashesBeforeAcrossThem) {
+  Row door = window("3842");
+  setGrids(door, "QA", {0, 0, 2, 2}, "SA");
+  const EndsList bars = linesIn(draw(door), kBar);
+  EXPECT_THAT(bars, UnorderedElementsAreArray({plumb(671.5), plumb(878.5), plumb(1121.5), plumb(1328.5),
+                                               level(372.5, 550, 1000), level(1627.5, 550, 1000),
+                                               level(372.5, 1000, 1450), level(1627.5, 1000, 1450)}));
+
+  std::vector<std::string> order;
+  for (const Ends& bar : bars) {
+    const bool isPlumb = bar[0] == bar[2];
+    order.push_back(std::string(isPlumb ? "plumb" : "level") + (bar[0] < 1000 ? " left" : " right"));
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"plumb left", "plumb left", "plumb right", "plumb right",
+                                             "level left", "level left", "level right", "level right"}));
+}
+
 TEST_F(GridPatterns, LieBehindTheFrameAndNeedAGridType) {
   Row line = window("3010");
   setGrids(line, "SD", {1, 0, 0, 0}, "PT");

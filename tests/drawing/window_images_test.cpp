@@ -4,6 +4,7 @@
 #include "platform/os/files.h"
 #include "session/installation.h"
 #include "session/order_output.h"
+#include "session/preferences.h"
 
 namespace rvde {
 namespace {
@@ -31,6 +32,20 @@ TEST_F(ImageRun, WritesABitmapForEachLineAndUnitAndRemovesThem) {
 
   const WindowImages again(order);
   EXPECT_NE(order.output().gprintdirectory, folder);
+}
+
+// The user's own screen colour never reaches paper: a special order's image is white whether it is the
+// order's first line or follows a window whose picture was drawn.
+TEST_F(ImageRun, ASpecialOrderPrintsAWhiteImageWhereverItStandsInTheOrder) {
+  session.preferences().gcadbackgroundcolor = 16771289;
+  const std::vector<Row> rows{variantOf("3121", "SO", 50, 50), window("3121"),
+                              variantOf("3121", "3121so", 50, 50)};
+  const WindowImages images(order);
+  for (const size_t at : {0u, 2u}) {
+    const std::string bitmap = readFile(session.installation().paths().resolve(rows[at][fcaddraw2]));
+    ASSERT_EQ(bitmap.size(), 54u + 256 * 256 * 3);
+    EXPECT_EQ(bitmap.find_first_not_of('\xFF', 54), std::string::npos) << rows[at][fmodelno];
+  }
 }
 
 }  // namespace

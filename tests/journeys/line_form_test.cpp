@@ -300,6 +300,18 @@ TEST_F(LineEntry, OptionPagesLayTheirPromptsOnTheirGrid) {
   EXPECT_EQ(user.areaOf("optFfoam").top - user.areaOf("optFrfin").top, 27);
 }
 
+// A glass unit's measuring note stands in the caption column and takes two rows of the page, each 3 pixels
+// short of the page's 27: the caption after it stands 48 pixels below its top.
+TEST_F(LineEntry, AGlassUnitsMeasuringNoteTakesTwoShortRowsOfItsPage) {
+  open();
+  enterWindow("IGU", "24", "36");
+  const User::Area note = user.areaOf("edtAddMullText");
+  EXPECT_EQ(note.left, user.areaOf("lblFgloa").left);
+  EXPECT_EQ(note.right + 1 - note.left, 296);
+  EXPECT_EQ(note.bottom + 1 - note.top, 38);
+  EXPECT_EQ(user.areaOf("lblFgloa").top - note.top, 48);
+}
+
 /// The pricing lies 336 pixels in from the window's left edge, 342 pixels wide and so high.
 void expectPricingCard(const User& user, int height) {
   const User::Area card = user.areaOf("Pricing");

@@ -359,6 +359,17 @@ TEST_F(OptionCases, TheSentenceComparesACodeNamedAloneAsStored) {
   });
 }
 
+TEST_F(OptionCases, AGardenWindowsCoatingIsReadAsStoredInPrintAndAtThePlant) {
+  // The printed and plant wordings compare coating codes letter for letter; the summary finds the piece in
+  // any letter case.
+  expect({
+      {"3010", {{fline, "GRDN3"}, {flowe, "DLE"}}, "Dual Low-E", "Dual Low-E", "Dual Low-E"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "XTLE"}}, "Triple Low-E", "Triple Low-E", "Triple Low-E"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "dle"}}, "!Low-E", "!Low-E", "Dual Low-E"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "tle"}}, "!Low-E", "!Low-E", "Triple Low-E"},
+  });
+}
+
 TEST_F(OptionCases, TheSentenceKnowsAFourPanelDoorByTheStartOfItsModel) {
   // "842 " stands inside the list of the four-panel doors, but no such door's number begins a model "842".
   expect({{"3010", {{fmodelno, "842"}, {fhormfsize, 120}}, "", "", "", "!ON-SITE"}});
@@ -375,18 +386,22 @@ TEST_F(OptionCases, OnlyTheNamedSashCodesTemperOneSashOfASlider) {
 }
 // clang-format on
 
-TEST_F(OptionText, TheLSupportDealersGetTheItemOnlyOnTheLineOfTheirOwnSeriesInAnyLetterCase) {
+// The summary finds the dealers' own series in its list in any letter case; the sentence asks that the line
+// begins with it as written.
+TEST_F(OptionText, TheLSupportDealersGetTheItemOnlyOnTheLineOfTheirOwnSeries) {
   desk.session.settings().set("glsupportdealers", "DEMO");
   const Options darkAndWide = {{fcolor, "BK"}, {fhormfsize, 48}};
-  for (const auto& [productLine, shown] : {std::pair{"QARN6", true},
-                                           {"qarn6", true},
-                                           {"QARN1", false},
-                                           {"QARN3", false},
-                                           {"QARN", false},
-                                           {"ARN6", false},
-                                           {"", false}}) {
-    const Row row = with(line("6121", darkAndWide), {{fline, productLine}});
-    EXPECT_EQ(contains(summary(row), "L-Support 48.0000\""), shown) << productLine;
+  const struct {
+    const char* productLine;
+    bool inSummary, inSentence;
+  } cases[] = {
+      {"QARN6", true, true},  {"qarn6", true, false}, {"QARN1", false, false}, {"QARN3", false, false},
+      {"QARN", false, false}, {"ARN6", false, false}, {"", false, false},
+  };
+  for (const auto& test : cases) {
+    const Row row = with(line("6121", darkAndWide), {{fline, test.productLine}});
+    EXPECT_EQ(contains(summary(row), "L-Support 48.0000\""), test.inSummary) << test.productLine;
+    EXPECT_EQ(contains(sentence(row), "L-Support 48.0000\""), test.inSentence) << test.productLine;
   }
 }
 

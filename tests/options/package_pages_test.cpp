@@ -326,6 +326,80 @@ TEST_F(PackagePages, ADoorLiteOffersOnlyItsGlassStrengthAndComments) {
   EXPECT_FALSE(desk.order.currentLine().ginitialpackageselection);
 }
 
+// A glass unit's page asks for the vent side of a single unit that is not a two-sash slider and has no
+// fourth lite, or of any single unit at a plant; a model that begins as a retractable screen door's does
+// not change that.
+TEST_F(PackagePages, AGlassUnitAsksForTheVentSideByItsOwnTestWhateverItsModelBeginsWith) {
+  Table& models = desk.changeReference(kxwin::table);
+  for (const char* model : {"6832IGU", "3121IGU"}) {
+    models.append(*models.find(kxwin::FMODELNO, "3121")).set(kxwin::fmodelno, model);
+  }
+  const struct {
+    const char* model;
+    int operate;
+    bool asked;
+  } cases[] = {
+      {"3121IGU", 1, true},
+      {"3121IGU", 2, false},
+      {"6832IGU", 1, true},
+      {"6832IGU", 2, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.model) + " operating " + std::to_string(test.operate));
+    Row line = sized({test.model, 30, 40}, "QM");
+    line.set(fwindows, 1);
+    line.set(foperate, test.operate);
+    desk.show(line);
+    ASSERT_TRUE(desk.form.activePage().has("edtAddMullText"));
+    EXPECT_EQ(desk.form.activePage().has("optFventopn"), test.asked);
+  }
+}
+
+// The lock pre-fill of XV2 judges a window hung only when its class reads "SINGLEH" or "DOUBLEH" as written;
+// any other class goes by the height. The lock type is filled silently here, so no lock list settles the
+// second lock afterwards.
+TEST_F(PackagePages, AnXvLockPrefillJudgesAWindowHungOnlyByItsClassAsWritten) {
+  Table& models = desk.changeReference(kxwin::table);
+  Row model = models.append(*models.find(kxwin::FMODELNO, "3221"));
+  model.set(kxwin::fmodelno, "3221Q");
+  model.set(kxwin::flcty.emsk, "DEFAULT");
+  const struct {
+    const char* kind;
+    const char* secondLock;
+  } cases[] = {{"SINGLEH", "CM2"}, {"singleh", ""}, {"DoubleH", ""}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.kind);
+    model.set(kxwin::fclass, "SINGLEH");
+    Row line = sized({"3221Q", 30, 40}, "XV2");
+    line.set(flowe, "366N");
+    line.setBlank(flcktyp);
+    line.setBlank(flcktyp1);
+    line.set(fhormfsize, 24);
+    line.set(fvermfsize, 20);
+    model.set(kxwin::fclass, test.kind);
+    desk.show(line);
+    EXPECT_EQ(line[flcktyp], "CM1");
+    EXPECT_EQ(line[flcktyp1], test.secondLock);
+  }
+}
+
+// The page goes by the whole package code, trimmed and in capitals: a code that only begins with a package's
+// own names no page, and the line gets no prompts.
+TEST_F(PackagePages, APageIsChosenByTheWholePackageCodeInAnyCase) {
+  const struct {
+    const char* code;
+    bool prompted;
+  } cases[] = {
+      {"QM", true},    {"qm", true},   {" QM", true},  {"27", true},   {"xv4", true},    {"QMT", false},
+      {"XV12", false}, {"CR1", false}, {"270", false}, {"R4X", false}, {"BESTX", false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.code);
+    desk.show(sized({"3121", 48, 36}, test.code));
+    EXPECT_EQ(desk.form.activePage().has("optFcomment"), test.prompted);
+  }
+}
+
 int postedAgain = 0;
 
 TEST_F(PackagePages, AFixedGlassPackageOffersOnlyTheGlassTypeAndTemperingOfEachLite) {
