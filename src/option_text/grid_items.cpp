@@ -217,10 +217,17 @@ std::string notches(const Description& text) {
 
 // The phrases.
 
+/// Bars placed by hand are named on glass alone. The screen's summaries know it by IGU in capitals, as the
+/// grid entry does, and the printed order by IGU in any letter case.
+bool takesCustomMeasure(const Description& text) {
+  if (text.is(Wording::Plant)) return false;
+  return text.isOnScreen() ? namesIguInCapitals(text.unit) : isIgu(text.unit);
+}
+
 std::optional<Placement> placementOf(const Description& text) {
   const Row& unit = text.unit;
   const std::string code = unit[fsashgrid];
-  if (code == "CM" && (text.is(Wording::Plant) || !isIgu(unit))) return std::nullopt;
+  if (code == "CM" && !takesCustomMeasure(text)) return std::nullopt;
   for (Placement placement : kPlacements) {
     if (placement.code != code) continue;
     // A four-lite patio door keeps its right end panel's bars in the first set, where every text counts them.

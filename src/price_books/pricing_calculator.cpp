@@ -406,7 +406,8 @@ void PricingCalculator::basedOnTotalPro(Decimal grossProfit) {
 void PricingCalculator::basedOnTotalProP(Decimal percent) {
   unsolvedTold_ = false;
   for (Row& row : rows()) {
-    if (row[c::fwhoprice] <= 0 || row[c::fqty] == 0) continue;
+    // A percent is no share of anything, so a row of no units takes it as well.
+    if (row[c::fwhoprice] <= 0) continue;
     row.set(c::fgrossprop, percent);
     rebuildLine(row, Rebuild::GrossProfitPercent);
   }

@@ -28,6 +28,12 @@ inline bool isIgu(const Row& row) {
   return containsAnyCase(row[fmodelno], "IGU");
 }
 
+/// A line of glass alone, whose bars can be placed by hand: IGU in capitals in its model number, where the
+/// glass prompts take any letter case.
+inline bool namesIguInCapitals(const Row& unit) {
+  return contains(unit[fmodelno], "IGU");
+}
+
 /// An entry door, which swings: its product line begins with DR. Patio doors slide, and are described as
 /// windows are.
 inline bool isHingedDoor(const Row& row) {

@@ -480,5 +480,21 @@ TEST_F(OptionText, TheSummaryNamesTheGridsOfAUnitWithABlankGridType) {
       << testing::PrintToString(summary(with(slider, {{fgrid, ""}})));
 }
 
+TEST_F(OptionText, BarsMeasuredByHandAreNamedOnlyOnAModelThatHoldsIguInCapitals) {
+  // The model holds IGU but does not begin with it, so the bars are contour ones and not in a colour.
+  Row glass =
+      line("IGU", {{fgrid, "C"}, {fsashgrid, "CM"}, {fvergrid1, 1}, {fhorgrid1, 2}, {fgnotch, "V=1;2\r"}});
+  glass.set(fmodelno, "XIGU");
+  EXPECT_TRUE(contains(summary(glass), "Contour  Grids\r   1 Bar Dn X 2 Bar Acr\r   V= 1, 2\r"))
+      << summary(glass);
+  EXPECT_TRUE(contains(sentence(glass), "Contour  Grids 1 Bars Down X 2 Bars Across Vert= 1, 2"))
+      << sentence(glass);
+
+  // In small letters it is no glass unit, and a hand-measured placement names no lites there.
+  glass.set(fmodelno, "xigu");
+  EXPECT_FALSE(contains(summary(glass), "Grids")) << testing::PrintToString(summary(glass));
+  EXPECT_FALSE(contains(sentence(glass), "Grids")) << sentence(glass);
+}
+
 }  // namespace
 }  // namespace rvde

@@ -221,6 +221,17 @@ TEST_F(PricingCalculatorTest, AGrossProfitIsSpreadOverThePurchasesAndAPercentOve
   EXPECT_TRUE(between(calculator.totals().gTotalGrossProP, 9.96, 10)) << "the rows' sell prices, recomputed";
 }
 
+TEST_F(PricingCalculatorTest, AGrossProfitPercentReachesARowOfNoUnitsToo) {
+  // A percent is no share of anything, so a row that has a purchase price takes it whatever its quantity.
+  const Row none = desk.window(100, 40, 0);
+  PricingCalculator& calculator = open();
+  ASSERT_EQ(rowOf(none)[c::fwhoprice], 50);
+  calculator.basedOnTotalProP(10);
+  EXPECT_EQ(rowOf(none)[c::fgrossprop], 10) << "the percent typed stays";
+  EXPECT_TRUE(between(rowOf(none)[c::fnetprice], 54.98, 55))
+      << "aimed at 55.00: " << rowOf(none)[c::fnetprice];
+}
+
 TEST_F(PricingCalculatorTest, AnOrderThatSellsBelowItsPurchasesShowsANegativePercent) {
   const Row line = desk.window(100, 40, 10);
   PricingCalculator& calculator = open();

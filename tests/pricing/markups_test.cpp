@@ -40,6 +40,8 @@ TEST(MarkupAmount, SumsTheFormulasThatServeTheLine) {
       {"qar,net,+1\r0,net,+2\rqmt,net,+4\rqarn3,net,+8", 0, 100, 3},
       {",net,+1,31*\r,net,+2,3*21\r,net,+4,3*2\r,net,+8,13121 4010\r,net,+16,40*", 0, 100, 11},
       {",net,+1,31*,3121\r,net,+2,,3*\r,net,+4,,40*", 0, 100, 4},
+      // Exactly half a cent: taken to cents, 1.52.
+      {",net,*1.15", 0, 10.10, 1.515},
   };
   Workstation desk;
   const OpenOrder& quote = desk.newOrder();
@@ -48,6 +50,8 @@ TEST(MarkupAmount, SumsTheFormulasThatServeTheLine) {
     quote.group<Markups>().glinemu = parseMarkupFormulas(test.formulas);
     EXPECT_EQ(comapplymarkup(quote, line, test.list, test.net), test.markup) << test.formulas;
   }
+  quote.group<Markups>().glinemu = parseMarkupFormulas(",net,*1.15");
+  EXPECT_EQ(roundToCents(comapplymarkup(quote, line, 0, 10.10)), 1.52) << "the half cent is the dealer's";
   EXPECT_EQ(comapplymarkup(quote, line, 0, 100, MarkupSet::Second), 0);
   EXPECT_TRUE(desk.prompts.messages.empty());
 }

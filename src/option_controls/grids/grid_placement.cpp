@@ -71,10 +71,6 @@ const Placement* storedPlacement(const Row& unit) {
 
 }  // namespace
 
-bool namesIguInCapitals(const Row& unit) {
-  return contains(unit[fmodelno], "IGU");
-}
-
 bool hasCustomMeasure(const Row& unit) {
   return namesIguInCapitals(unit) && unit[fsashgrid] == "CM";
 }

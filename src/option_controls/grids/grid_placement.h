@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "option_controls/prompt.h"
+#include "schema/model_kinds.h"
 
 namespace rvde {
 
-/// A line of glass alone, whose bars can be placed by hand: IGU in capitals in its model number, where the
-/// glass prompts take any letter case.
-bool namesIguInCapitals(const Row& unit);
+/// Custom measures: bars placed by hand, on glass alone (`namesIguInCapitals`).
 bool hasCustomMeasure(const Row& unit);
 
 /// Single or double.
