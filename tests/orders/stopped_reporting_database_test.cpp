@@ -78,8 +78,7 @@ TEST(StoppedReportingDatabase, IsGoneWithAllItsProcessesOnceTheTestLetsItGo) {
 
   server.reset();
   for (const pid_t process : processes) {
-    std::ifstream file("/proc/" + std::to_string(process) + "/stat");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text = processStatus(process);
     const std::size_t nameEnd = text.rfind(')');
     EXPECT_TRUE(nameEnd == std::string::npos || text.substr(nameEnd + 2, 1) == "Z")
         << "process " << process << " of the cluster is still there: " << text;

@@ -78,8 +78,7 @@ namespace {
 /// The parent and the state of a process ('Z' once it has died and waits to be reaped); nothing when there is
 /// no such process.
 std::optional<std::pair<pid_t, char>> parentAndState(pid_t process) {
-  std::ifstream file("/proc/" + std::to_string(process) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string text = processStatus(process);
   // "pid (name) state parent ...", where the name may hold blanks and parentheses of its own.
   const std::size_t nameEnd = text.rfind(')');
   if (nameEnd == std::string::npos) return std::nullopt;
@@ -107,6 +106,17 @@ bool portRefuses(int port) {
 }
 
 }  // namespace
+
+std::string processStatus(pid_t process) {
+  std::ifstream file("/proc/" + std::to_string(process) + "/stat");
+  // A process that ends between the opening and the reading fails the read, and the stream's buffer throws
+  // that at its iterator rather than setting a state.
+  try {
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  } catch (const std::ios_base::failure&) {
+    return "";
+  }
+}
 
 std::vector<pid_t> processesUnder(pid_t root) {
   std::vector<std::pair<pid_t, pid_t>> parents;

@@ -51,6 +51,10 @@ TestCertificate makeSignedCertificate(const TestAuthority& authority, const std:
 /// Every process that descends from `root` now, generation by generation.
 std::vector<pid_t> processesUnder(pid_t root);
 
+/// The status line of a process ("pid (name) state parent ..."); empty once there is no such process, also
+/// when it ends while the line is read.
+std::string processStatus(pid_t process);
+
 /// A port on 127.0.0.1 at which nobody listens.
 int unusedPort();
 
