@@ -1037,3 +1037,27 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalAnswersToTheKeyCodeOfTheKeyValueS
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+std::vector<int> openColumnPixels(forms::DropDown& list) {
+  list.open();
+  std::vector<int> pixels;
+  for (const forms::RowBrowser::Heading& heading : list.list().headings()) pixels.push_back(heading.pixels);
+  list.close();
+  return pixels;
+}
+
+TEST_F(PlantHeaderJourney, TheTaxCodeListOpensInColumnsOfItsOwnWidthsInEitherLayout) {
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F5);
+  forms::DropDown& codes = user.the<forms::DropDown>("Tax Code");
+  EXPECT_THAT(openColumnPixels(codes), testing::ElementsAre(325, 75, 75, 50, 50));
+  user.click("Tax Code: ( Washington only )", Click::Double);
+  EXPECT_THAT(openColumnPixels(codes), testing::ElementsAre(75, 325, 75, 50, 50));
+}
+
+}  // namespace
+}  // namespace rvde
