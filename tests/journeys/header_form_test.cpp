@@ -1064,7 +1064,7 @@ TEST_F(PlantHeaderJourney, TheTaxCodeListOpensInColumnsOfItsOwnWidthsInEitherLay
   const auto [locationFirst, rows] = openedList(codes);
   EXPECT_THAT(locationFirst, testing::ElementsAre(325, 75, 75, 50, 50));
   EXPECT_EQ(rows, 20);
-  user.click("Tax Code: ( Washington only )", Click::Double);
+  user.clickLabel("Tax Code: ( Washington only )", Click::Double);
   EXPECT_THAT(openedList(codes).first, testing::ElementsAre(75, 325, 75, 50, 50));
 }
 
