@@ -78,8 +78,8 @@ void showStrength(Prompt& list) {
   if (!list.select(strength)) list.selectAt(0);
 }
 
-/// Every rebuild lets the list follow the edit mode again; only the glazing upgrade list closes it afterwards,
-/// when its upgrade fixes the panes.
+/// Every rebuild lets the list follow the edit mode again; only the glazing upgrade list closes it
+/// afterwards, when its upgrade fixes the panes.
 void whatsavailable(Prompt& list) {
   list.locked = false;
   list.choices = strengthChoices(list);

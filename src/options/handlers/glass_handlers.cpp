@@ -35,8 +35,11 @@ constexpr MaskedOption kTempering{
 constexpr MaskedOption kLowE{
     .field = flowe, .masks = kxwin::flowe, .caption = "Low-E: ", .control = &lstflowe};
 
-constexpr MaskedOption kGlassStrength{
-    .field = fglstr, .masks = kxwin::fglst, .caption = "Glass Thickness: ", .control = &lstfglstr, .pixels = 150};
+constexpr MaskedOption kGlassStrength{.field = fglstr,
+                                      .masks = kxwin::fglst,
+                                      .caption = "Glass Thickness: ",
+                                      .control = &lstfglstr,
+                                      .pixels = 150};
 
 constexpr MaskedOption kOverallThickness{.field = FieldName("fgloa"), .masks = kxwin::fgloa};
 
