@@ -122,7 +122,7 @@ void PrimaryPage::bindCharges() {
   deliveryRates.enabled(false).onRun([this] { comdeliverycharges(order_); });
 
   taxCodeCaption.visible(false);
-  taxCode.shownColumns(5).bind(header_, ftaxcode).visible(false).named("Tax Code");
+  taxCode.shownColumns(5).shownRows(20).bind(header_, ftaxcode).visible(false).named("Tax Code");
   stateTax.bind(header_, ftaxrate1);
   cityTax.bind(header_, ftaxrate2).named("City Tax");
   otherTax.bind(header_, ftaxrate3);

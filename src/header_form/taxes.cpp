@@ -36,6 +36,8 @@ class TaxCodeList {
     Row& header = screen_.header();
     header.set(ftaxrate1, val((*chosen_)[lqtaxcoderates::fstatetax]) * 100);
     header.set(ftaxrate2, val((*chosen_)[lqtaxcoderates::flocaltax]) * 100);
+    // Settles: the header page decides whether its rate boxes stay open, and its texts are equal when the
+    // first begins with the second, so any code that begins with "None" leaves the rates to be typed.
     for (NumberBox* rate : screen_.primary.taxRates()) rate->readOnly(!beginsWith(header[ftaxcode], "None"));
     deriveSalesAccount(screen_);
   }
@@ -65,10 +67,16 @@ class TaxCodeList {
           place[rates::flocation], place[rates::fcounty], place[rates::fstatetax], place[rates::flocaltax]});
       row.insert(row.begin() + codeColumn(), place[rates::ftaxcode]);
     }
-    list_.setRows(std::move(rows)).boundColumn(codeColumn()).refresh();
+    list_.setRows(std::move(rows)).boundColumn(codeColumn()).columnPixels(columnPixels()).refresh();
   }
 
   int codeColumn() const { return first_ == First::Code ? 0 : 2; }
+
+  /// The location is given the room of its name, the code, county and rates what their few letters need.
+  std::vector<int> columnPixels() const {
+    if (first_ == First::Code) return {75, 325, 75, 50, 50};
+    return {325, 75, 75, 50, 50};
+  }
 
   HeaderScreen& screen_;
   DropDown& list_;

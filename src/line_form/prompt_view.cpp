@@ -144,7 +144,11 @@ class CommentView : public PromptView {
     if (stroke == ctrl('V') && !prompt().readOnly) {
       const std::string clipboard = Application::current().clipboardText();
       box_.userTyped(commentAfterPaste(box_.text(), box_.cursor(), clipboard));
-    } else if (stroke == Key::Down || (stroke == Key::Enter && isDescription)) {
+    } else if (isDescription) {
+      // The description's only other key of its own is Enter; the arrows move in its text.
+      if (stroke != Key::Enter) return false;
+      box_.form()->focusNext();
+    } else if (stroke == Key::Down) {
       box_.form()->focusNext();
     } else if (stroke == Key::Up) {
       box_.form()->focusPrevious();

@@ -20,9 +20,10 @@ namespace {
 constexpr Decimal kUsualJamb = 4.09;
 constexpr int kLongestComment = 35;
 
-void addList(OptionPage& page, const std::string& name, std::string caption, const OptionControl& list) {
+void addList(OptionPage& page, const std::string& name, std::string caption, const OptionControl& list,
+             PromptLook look = {}) {
   page.addCaption("lbld" + name, std::move(caption));
-  page.add("optd" + name, list);
+  page.add("optd" + name, list, std::move(look));
 }
 
 /// A door takes the paint last chosen as it is, and can be painted whatever its colour.
@@ -55,7 +56,7 @@ void offerLite(PageBuild& build, Row& door) {
   if (build.win[kxwin::flccl.pamt] <= 0) return;
   const bool prompted = build.page.isLinePage() && fillFromModel(build, door, fglselect1, kxwin::flccl);
   if (prompted) {
-    addList(build.page, "Fglselect1", "Door Lite: ", lstdfglselec);
+    addList(build.page, "Fglselect1", "Door Lite: ", lstdfglselec, {.pixels = 200});
   } else {
     leaveEmptyLine(build, "lbldNoDoorLite");
   }

@@ -95,7 +95,7 @@ Prompt& addPrompt(PageBuild& build, const MaskedOption& option) {
   } else {
     build.page.addCaption("lbl" + name, std::string(option.caption));
   }
-  return build.page.add("opt" + name, *option.control, {.width = option.width});
+  return build.page.add("opt" + name, *option.control, {.width = option.width, .pixels = option.pixels});
 }
 
 void offerOption(PageBuild& build, Row& record, const MaskedOption& option) {

@@ -67,6 +67,9 @@ struct MaskedOption {
   bool globalCaption = true;
   const OptionControl* control = nullptr;
   int width = 0;
+
+  /// Exactly so many pixels wide, in place of `width`.
+  int pixels = 0;
 };
 
 /// For `translate`, where any default that begins with "T" means true.

@@ -15,7 +15,7 @@ CallOutList::CallOutList(Session& session, std::string_view startCode,
     if (callOut[rvcallout::fcallout] == startCode) start = static_cast<int>(callOuts.size());
     callOuts.push_back({callOut[rvcallout::fcallout], callOut[rvcallout::fdispvalue]});
   }
-  named("Call-outs").columns({{.width = 9}, {.width = 16}}).lines(14);
+  named("Call-outs").columns({{.pixels = 70}, {.pixels = 113}}).lines(14);
   setRows(std::move(callOuts));
   setIndex(start);
 

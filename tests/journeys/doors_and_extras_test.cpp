@@ -176,3 +176,21 @@ TEST_F(PlantExtrasJourney, ARightClickOnTheGapNoticeCutsTheJoinedLinesOnce) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// Only Enter and Ctrl+V are the description's own keys; the arrows move in its text as in any box of lines.
+TEST_F(ExtrasJourney, TheArrowsStayInTheDescriptionOfACharge) {
+  open();
+  enterModel("LABOR");
+  // A charge's box is named in lower case.
+  for (const Key key : {Key::Up, Key::Down}) {
+    user.type("optfdescript", "Set two doors");
+    user.press(key);
+    EXPECT_EQ(user.focused(), "optfdescript");
+  }
+}
+
+}  // namespace
+}  // namespace rvde

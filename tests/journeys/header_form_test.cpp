@@ -1037,3 +1037,36 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalAnswersToTheKeyCodeOfTheKeyValueS
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+/// The pixels of each column of the open list, and the rows that it shows at once.
+std::pair<std::vector<int>, int> openedList(forms::DropDown& list) {
+  list.open();
+  std::vector<int> pixels;
+  for (const forms::RowBrowser::Heading& heading : list.list().headings()) pixels.push_back(heading.pixels);
+  const int rows = list.list().lineCount();
+  list.close();
+  return {pixels, rows};
+}
+
+TEST_F(PlantHeaderJourney, TheTaxCodeListOpensInColumnsOfItsOwnWidthsInEitherLayout) {
+  for (int place = 1; place <= 24; ++place) {
+    Row row = desk.session.table(lqtaxcoderates::table).append();
+    row.set(lqtaxcoderates::flocation, "Place " + std::to_string(place));
+    row.set(lqtaxcoderates::ftaxcode, "P" + std::to_string(place));
+  }
+  store(OrderKind::WorkOrder);
+  open();
+  user.press(Key::F5);
+  forms::DropDown& codes = user.the<forms::DropDown>("Tax Code");
+  const auto [locationFirst, rows] = openedList(codes);
+  EXPECT_THAT(locationFirst, testing::ElementsAre(325, 75, 75, 50, 50));
+  EXPECT_EQ(rows, 20);
+  user.clickLabel("Tax Code: ( Washington only )", Click::Double);
+  EXPECT_THAT(openedList(codes).first, testing::ElementsAre(75, 325, 75, 50, 50));
+}
+
+}  // namespace
+}  // namespace rvde

@@ -433,3 +433,20 @@ TEST_F(PlantLineEntry, OnABatchedOrderOnlyTheLocationChanges) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// The call-out list is not offered on a batched order, and nothing of it reaches the line.
+TEST_F(PlantLineEntry, ACallOutAskedForOnABatchedOrderLeavesTheSizeAndItsMeasure) {
+  open();
+  const Row line = enterWindow("3121", "48", "36");
+  const std::string measure = line[fmeasurety];
+  order.state().gsomearebatched = true;
+  user.click(entry::kWidth, forms::Click::Double);
+  EXPECT_EQ(user.text(entry::kWidth), "48");
+  EXPECT_EQ(line[fmeasurety], measure);
+}
+
+}  // namespace
+}  // namespace rvde

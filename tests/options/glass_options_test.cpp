@@ -652,3 +652,43 @@ TEST_F(GlassOptions, ABatchedOrderRefusesEveryPick) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+class GlassListsRebuilt : public testing::Test {
+ protected:
+  OptionDesk desk;
+};
+
+// Built again by another list, the strength list is enabled by the edit mode; only the glazing upgrade list
+// closes it again for sound glass.
+TEST_F(GlassListsRebuilt, ACoatingChangeOpensTheSoundGlassStrengthListAgain) {
+  const Row line = desk.enter({"3121", 48, 36});
+  desk.pick(kUpgrade, "Sound Glass");
+  ASSERT_FALSE(desk.prompt(kStrength).isEnabled());
+  const std::string coating = desk.prompt(kCoating).value();
+  std::string other;
+  for (const Choice& row : desk.prompt(kCoating).choices) {
+    if (row.code != coating && other.empty()) other = row.code;
+  }
+  desk.pick(kCoating, other);
+  EXPECT_THAT(desk.captionsOf(kStrength), ElementsAre("Sound Glass"));
+  EXPECT_TRUE(desk.prompt(kStrength).isEnabled());
+}
+
+TEST_F(GlassListsRebuilt, TheInLiteListShowsTheLetterOfEachRowAndStoresYesOrNo) {
+  desk.enter({"3121", 48, 36});
+  const ChoiceList& rows = desk.prompt("optFilt").choices;
+  ASSERT_EQ(rows.size(), 2U);
+  const auto beside = [](const Choice& row) {
+    return row.columns.empty() ? row.remark : row.columns.front();
+  };
+  EXPECT_EQ(rows[0].code, "No");
+  EXPECT_EQ(rows[1].code, "Yes");
+  EXPECT_EQ(beside(rows[0]), "N");
+  EXPECT_EQ(beside(rows[1]), "Y");
+}
+
+}  // namespace
+}  // namespace rvde

@@ -401,3 +401,15 @@ TEST(AccessoryOption, AnAccountDefaultOfPaintAloneLeavesTheModelsAccessory) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// Its own focus handling takes the place of the lists' common one: the options window stays where it is.
+TEST(VentOptions, TheVentSideListNeitherScrollsThePageNorDropsOpenOnFocus) {
+  EXPECT_EQ(pageScrollOf(lstfventopn), PageScroll::Never);
+  EXPECT_FALSE(lstfventopn.dropsOnFocus);
+}
+
+}  // namespace
+}  // namespace rvde

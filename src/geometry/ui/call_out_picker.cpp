@@ -8,6 +8,8 @@
 namespace rvde {
 
 std::string comcallout(const OpenOrder& order) {
+  // Mends: the dialog starts from "5050", and that answer would have the size box take the call-out and make
+  // a batched line, already in the plant, a rough opening.
   if (order.state().gsomearebatched) return "";
 
   std::string chosen;

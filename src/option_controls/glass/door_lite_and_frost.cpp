@@ -67,8 +67,12 @@ void updatefrost(Prompt& list) {
 
 }  // namespace
 
+/// The lite's name, and its code beside it.
+constexpr int kDoorLiteColumnPixels[] = {200, 25};
+
 const OptionControl lstdfglselec{
     .choices = doorLites,
+    .columnPixels = kDoorLiteColumnPixels,
     .show = showDoorLite,
     .update = updatefglselec,
 };

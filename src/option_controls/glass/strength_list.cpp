@@ -78,6 +78,14 @@ void showStrength(Prompt& list) {
   if (!list.select(strength)) list.selectAt(0);
 }
 
+/// Every rebuild lets the list follow the edit mode again; only the glazing upgrade list closes it
+/// afterwards, when its upgrade fixes the panes.
+void whatsavailable(Prompt& list) {
+  list.locked = false;
+  list.choices = strengthChoices(list);
+  showStrength(list);
+}
+
 void storeStrength(Prompt& list) {
   Row& line = list.line();
   logChange(list, "W/O Glass Strength value", line.padded(fglstr), list.value());
@@ -95,7 +103,8 @@ void updatestr(Prompt& list) {
 
 }  // namespace
 
-const OptionControl lstfglstr{.choices = strengthChoices, .show = showStrength, .update = updatestr};
+const OptionControl lstfglstr{
+    .choices = strengthChoices, .show = showStrength, .init = whatsavailable, .update = updatestr};
 
 void glass::fitStrengthToGlass(Prompt& strengthList) {
   strengthList.init();

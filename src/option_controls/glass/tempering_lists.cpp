@@ -123,6 +123,14 @@ void untemperLites(Row& row) {
   for (const LogicalField& flag : {ftempered, fgltmprd1, fgltmprd2}) row.set(flag, false);
 }
 
+/// The list stores the word, and shows its letter beside it.
+ChoiceList inLiteChoices(Prompt& list) {
+  ChoiceList rows = noOrYes(list);
+  rows[0].remark = "N";
+  rows[1].remark = "Y";
+  return rows;
+}
+
 void initInLite(Prompt& list) {
   buildAndShow(list);
   if (list.line()[filt]) untemperLites(list.line());
@@ -169,7 +177,7 @@ const OptionControl lstftempered{
 const OptionControl lstfilt{
     .field = filt,
     .target = Target::Line,
-    .choices = noOrYes,
+    .choices = inLiteChoices,
     .init = initInLite,
     .update = updateilt,
 };

@@ -57,6 +57,9 @@ constexpr const char* kEntry = "optAddMullItems";
 
 }  // namespace
 
+// Mends: the entry is laid out by its words and spinners, not in a box 298 pixels wide; at the page's type
+// the words and two spinners need some 330, and in 298 "to Line Item # " is cut off and the second spinner
+// falls out of view.
 void addAddMullItems(OptionPage& page) {
   const PromptLook threeDigits{.width = 5, .maxLength = 3, .group = kEntry};
   page.addCaption("lblFromItem", "Mull Line Item # ");

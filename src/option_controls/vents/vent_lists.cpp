@@ -95,6 +95,8 @@ const OptionControl lstfventopn{
     .then = Then::Redraw | Then::Reword,
     .show = showSide,
     .dropsOnFocus = false,
+    // Its focus handling is its own: the options window stays where the user had it.
+    .scroll = PageScroll::Never,
 };
 
 const OptionControl lstfvstop{

@@ -35,8 +35,11 @@ constexpr MaskedOption kTempering{
 constexpr MaskedOption kLowE{
     .field = flowe, .masks = kxwin::flowe, .caption = "Low-E: ", .control = &lstflowe};
 
-constexpr MaskedOption kGlassStrength{
-    .field = fglstr, .masks = kxwin::fglst, .caption = "Glass Thickness: ", .control = &lstfglstr};
+constexpr MaskedOption kGlassStrength{.field = fglstr,
+                                      .masks = kxwin::fglst,
+                                      .caption = "Glass Thickness: ",
+                                      .control = &lstfglstr,
+                                      .pixels = 150};
 
 constexpr MaskedOption kOverallThickness{.field = FieldName("fgloa"), .masks = kxwin::fgloa};
 
@@ -100,10 +103,14 @@ std::string liteName(const Row& record, Lite lite) {
 /// Tempered prompts stand indented under the glass type they temper.
 constexpr int kTemperingIndent = 30;
 
-Prompt& addLitePrompt(PageBuild& build, FieldName field, std::string caption, const OptionControl& control) {
+/// A No or Yes needs no more room than this.
+constexpr int kTemperingPixels = 70;
+
+Prompt& addLitePrompt(PageBuild& build, FieldName field, std::string caption, const OptionControl& control,
+                      PromptLook look = {}) {
   const std::string name = properCase(field.name());
   build.page.addCaption("lbl" + name, std::move(caption));
-  return build.page.add("opt" + name, control);
+  return build.page.add("opt" + name, control, std::move(look));
 }
 
 void promptForGlassType(PageBuild& build, const Row& record, Lite lite) {
@@ -113,7 +120,8 @@ void promptForGlassType(PageBuild& build, const Row& record, Lite lite) {
 
 void promptForTempering(PageBuild& build, const Row& record, Lite lite) {
   if (!isPrompted(build, kTempering)) return;
-  addLitePrompt(build, fieldsOf(lite).tempered, liteName(record, lite) + " Temprd: ", lstftempered);
+  addLitePrompt(build, fieldsOf(lite).tempered, liteName(record, lite) + " Temprd: ", lstftempered,
+                {.pixels = kTemperingPixels});
   build.page.find("lbl" + properCase(fieldsOf(lite).tempered.name()))->look.indent = kTemperingIndent;
 }
 
@@ -235,7 +243,7 @@ void do_fgloa_object(PageBuild& build, Row& record) {
 void do_ffrost(PageBuild& build, Row& record) {
   fillBlank(record, ffrost, "N");
   build.page.addCaption("lblFfrost", "Frost Obscure: ");
-  build.page.add("optFfrost", lstffrost);
+  build.page.add("optFfrost", lstffrost, {.pixels = 204});
 }
 
 }  // namespace rvde

@@ -19,6 +19,7 @@ constexpr MaskedOption kInLiteTempering{
     .remembers = true,
     .caption = "DuDazo Tempered: ",
     .control = &lstfilt,
+    .pixels = 70,
 };
 
 constexpr MaskedOption kGlazingUpgrade{

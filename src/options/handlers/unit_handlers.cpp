@@ -81,12 +81,12 @@ void addBayConstruction(OptionPage& page, Row& line) {
   if (line[fproject] == 0) line.set(fproject, kUsualProjection);
 
   page.addCaption("lblFbayjamb", "Jamb: ");
-  page.add("optFbayjamb", txtfbayjamb);
+  page.add("optFbayjamb", txtfbayjamb, {.pixels = 50});
   page.addLabel("lblFproject", "Proj");
   page.add("optFproject", txtfproject).locked = isBoxShaped(line);
   if (!hasFlankers) return;
   page.addLabel("lblFbaydegree", "Deg");
-  page.add("optFbaydegree", lstfbaydegree).locked = isBoxShaped(line);
+  page.add("optFbaydegree", lstfbaydegree, {.pixels = 40}).locked = isBoxShaped(line);
 }
 
 /// No dealer overrides these, and the account's default counts only for one that is prompted.

@@ -26,6 +26,7 @@ constexpr MaskedOption kVentilator{
     .promptAsksAccount = true,
     .caption = "Ventilator: ",
     .control = &lstfvntl,
+    .pixels = 70,
 };
 
 constexpr MaskedOption kVentStops{
@@ -174,7 +175,7 @@ void do_fventopn(PageBuild& build, Row& record) {
     record.set(fventopn, firstVentSide(build, record, option.preset));
 
   build.page.addCaption("lblFventopn", ventSideCaption(build, record));
-  build.page.add("optFventopn", lstfventopn).locked =
+  build.page.add("optFventopn", lstfventopn, {.pixels = 150}).locked =
       sideBySide && beginsWithOneOf(lineModel, {"3421", "3422", "3432"});
 }
 

@@ -201,7 +201,7 @@ void DropDown::open() {
     }
     if (column < std::ssize(columnPixels_)) columns[column].pixels = columnPixels_[column];
   }
-  list_.columns(std::move(columns)).lines(std::clamp(rowCount(), 1, 14));
+  list_.columns(std::move(columns)).lines(std::clamp(rowCount(), 1, std::max(shownRows_, 1)));
   list_.sought_.clear();
   Desktop::current().setOpenList(this);
   dropped_ = true;

@@ -215,6 +215,9 @@ class DropDown : public ChainedInput<DropDown> {
   /// longest text.
   DropDown& columnPixels(std::vector<int> pixels) { return assign(columnPixels_, std::move(pixels)); }
 
+  /// The most rows that the open list shows at once, 14 unless set; a shorter list shows all of its own.
+  DropDown& shownRows(int count) { return assign(shownRows_, count); }
+
   /// Opens whenever the user moves the focus to it with a key.
   DropDown& opensOnFocus(bool on = true) { return assign(opensOnFocus_, on); }
 
@@ -270,6 +273,7 @@ class DropDown : public ChainedInput<DropDown> {
   int boundColumn_ = 0;
   int shownColumns_ = 1;
   std::vector<int> columnPixels_;
+  int shownRows_ = 14;
   bool open_ = false;
   bool opensOnFocus_ = false;
   bool arrowsMoveFocus_ = false;
