@@ -370,6 +370,17 @@ TEST_F(OptionCases, AGardenWindowsCoatingIsReadAsStoredInPrintAndAtThePlant) {
   });
 }
 
+TEST_F(OptionCases, TheScreenReadsAGardenWindowsCoatingLetterForLetter) {
+  // Beside the drawing too a coating code is compared with its letter case: "dle" and "tle" are neither the
+  // dual nor the triple coating of a garden window.
+  expect({
+      {"3010", {{fline, "GRDN3"}, {flowe, "DLE"}}, "", "", "Dual Low-E", "Dual Low-E"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "XTLE"}}, "", "", "Triple Low-E", "Triple Low-E"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "dle"}}, "", "", "!Low-E", "!Low-E"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "tle"}}, "", "", "!Low-E", "!Low-E"},
+  });
+}
+
 TEST_F(OptionCases, TheSentenceKnowsAFourPanelDoorByTheStartOfItsModel) {
   // "842 " stands inside the list of the four-panel doors, but no such door's number begins a model "842".
   expect({{"3010", {{fmodelno, "842"}, {fhormfsize, 120}}, "", "", "", "!ON-SITE"}});
