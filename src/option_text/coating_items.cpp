@@ -67,19 +67,14 @@ bool goesWithoutNeat(const Description& text, Lite lite) {
          (takesNoNeat(text.unit, Lite::Fixed) || takesNoNeat(text.unit, Lite::Vent));
 }
 
-/// The plant's text reads a garden window's product line as written, the printed order and the plant its
-/// coating letter for letter; the summaries read both in any letter case.
-bool holds(bool asStored, std::string_view field, std::string_view code) {
-  return asStored ? contains(field, code) : containsAnyCase(field, code);
-}
-
+/// A garden window's coating code is read letter for letter in every text; its product line only at the
+/// plant, the other texts finding "GRDN" in any letter case.
 std::string gardenCoating(const Description& text) {
   const Row& line = text.line;
-  const bool plant = text.is(Wording::Plant);
-  const bool printed = plant || text.is(Wording::Document);
-  if (!holds(plant, line[fline], "GRDN")) return "";
-  if (holds(printed, line[flowe], "DLE")) return "Dual Low-E";
-  return holds(printed, line[flowe], "TLE") ? "Triple Low-E" : "";
+  const bool asStored = text.is(Wording::Plant);
+  if (!(asStored ? contains(line[fline], "GRDN") : containsAnyCase(line[fline], "GRDN"))) return "";
+  if (contains(line[flowe], "DLE")) return "Dual Low-E";
+  return contains(line[flowe], "TLE") ? "Triple Low-E" : "";
 }
 
 }  // namespace

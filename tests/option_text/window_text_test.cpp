@@ -360,13 +360,12 @@ TEST_F(OptionCases, TheSentenceComparesACodeNamedAloneAsStored) {
 }
 
 TEST_F(OptionCases, AGardenWindowsCoatingIsReadAsStoredInPrintAndAtThePlant) {
-  // The printed and plant wordings compare coating codes letter for letter; the summary finds the piece in
-  // any letter case.
+  // The printed and plant wordings compare coating codes letter for letter, and so does the summary.
   expect({
       {"3010", {{fline, "GRDN3"}, {flowe, "DLE"}}, "Dual Low-E", "Dual Low-E", "Dual Low-E"},
       {"3010", {{fline, "GRDN3"}, {flowe, "XTLE"}}, "Triple Low-E", "Triple Low-E", "Triple Low-E"},
-      {"3010", {{fline, "GRDN3"}, {flowe, "dle"}}, "!Low-E", "!Low-E", "Dual Low-E"},
-      {"3010", {{fline, "GRDN3"}, {flowe, "tle"}}, "!Low-E", "!Low-E", "Triple Low-E"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "dle"}}, "!Low-E", "!Low-E", "!Low-E"},
+      {"3010", {{fline, "GRDN3"}, {flowe, "tle"}}, "!Low-E", "!Low-E", "!Low-E"},
   });
 }
 
