@@ -60,7 +60,7 @@ bool servesModel(const MarkupFormula& markup, std::string_view model) {
 
 // Mends: in binary floating point an amount of exactly half a cent comes out a hair below it and loses the
 // cent: a net of 10.10 under "*1.15" adds 1.5149999999999988, 1.51 at cents, where the trade rounds 1.515
-// to 1.52. Reckoned in exact decimals, as every amount is, it rounds as the trade rounds it.
+// to 1.52. Reckoned in exact decimals, it rounds as the trade rounds it.
 std::optional<Decimal> amountAdded(const std::string& formula, Decimal price) {
   const std::string written = price.text(2);
   const std::optional<Decimal> markedUp = evaluateArithmetic(
