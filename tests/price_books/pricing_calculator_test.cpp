@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "schema/kxdlr.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
@@ -178,6 +180,24 @@ TEST_F(PricingCalculatorTest, AFailingFormulaIsToldEachTimeARowIsRecomputed) {
     EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>(4, " Sorry!")) << inBase;
   }
   EXPECT_EQ(rowOf(second)[c::fmarkup], 0);
+}
+
+TEST_F(PricingCalculatorTest, ASearchWithTheNetAddOnInTheMarkupsBaseTellsAFailingFormulaInEveryPass) {
+  // Aimed at 75.00 from its purchase price of 50.00, the row's search asks the markup afresh in each pass;
+  // with the markup at 0 it takes 41 passes (each a sixth of the gap, to four decimals, until the gap is
+  // within 0.019999), and every pass evaluates the failing formula and tells it, as does the markup of the
+  // new figures after them.
+  desk.order.header().set(flinemu, "qar,net,2,,");
+  desk.session.preferences().gincludenetaddoninmarkup = true;
+  const Row line = desk.window();
+  open();
+  desk.prompts.messages.clear();
+  Row row = rowOf(line);
+  row.set(c::fnetprice, 75);
+  calculator_->rebuildLine(row, Rebuild::SellPrice);
+  const std::vector<std::string> titles = desk.prompts.titles();
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), " Sorry!"), 42);
+  EXPECT_EQ(row[c::fnetaddon], 14.99);
 }
 
 TEST_F(PricingCalculatorTest, AFormulaThatFailsIsToldForEachLineThatTheLoadMarksUp) {
