@@ -147,9 +147,16 @@ TEST_F(PricingCalculatorTest, ATargetThatAMarkupRunsAwayFromIsToldOnceAndTheRows
   calculator.basedOnTotalOrder(2000, calculator.totals().gTotalOrder);
   EXPECT_EQ(rowOf(first)[c::fnetaddon], 0);
   EXPECT_EQ(rowOf(second)[c::fnetprice], sell);
-  // The formula gives up where its amounts grow too large, and is told of once in each row's search.
-  EXPECT_EQ(desk.prompts.titles(),
-            (std::vector<std::string>{" Sorry!", "Calculating new Net Price", " Sorry!"}));
+  // Each row aims at 1000.00 from 50.00, and every pass overshoots by seven sixths of its gap (the gap is
+  // 13 X - 1000.00, of which X moves a sixth). From pass 322 on, 13 X at times exceeds what an amount
+  // holds: the formula fails and is told, that pass moves the price a sixth of the way back, and the next
+  // pass that evaluates it overshoots again. 311 of the 679 passes from pass 322 to the 1000th fail; the
+  // figures the rows keep then evaluate the formula at their own prices.
+  const std::vector<std::string> sorry(311, " Sorry!");
+  std::vector<std::string> expected = sorry;
+  expected.push_back("Calculating new Net Price");
+  expected.insert(expected.end(), sorry.begin(), sorry.end());
+  EXPECT_EQ(desk.prompts.titles(), expected);
 }
 
 TEST_F(PricingCalculatorTest, AFailingFormulaIsToldEachTimeARowIsRecomputed) {
@@ -172,12 +179,14 @@ TEST_F(PricingCalculatorTest, AFailingFormulaIsToldEachTimeARowIsRecomputed) {
   EXPECT_EQ(desk.prompts.titles().size(), 4u) << "once for each edited cell";
 
   // Each row aimed at its share takes the markup for its search and again for its new figures. Where the
-  // net add-on is in the markup's base the search asks in every pass, but tells only in the first.
-  for (const bool inBase : {true, false}) {
+  // net add-on is in the markup's base the search asks in every pass: the rows at 68.00 and 60.00 of
+  // 128.00 aim at 106.25 and 93.75 from their purchase price of 50.00, in 45 and 44 passes of a sixth of
+  // the gap each, so 45 + 1 + 44 + 1 boxes. Otherwise the search asks once.
+  for (const auto& [inBase, told] : {std::pair{true, 91u}, {false, 4u}}) {
     desk.prompts.messages.clear();
     desk.session.preferences().gincludenetaddoninmarkup = inBase;
     calculator.basedOnTotalOrder(200, calculator.totals().gTotalOrder);
-    EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>(4, " Sorry!")) << inBase;
+    EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>(told, " Sorry!")) << inBase;
   }
   EXPECT_EQ(rowOf(second)[c::fmarkup], 0);
 }
