@@ -82,6 +82,7 @@ class CostRun {
   /// nothing when the part master no longer holds it (the figures then stay).
   std::optional<Row> takeCriticalChange(Row& record);
   void takeFigures(Row& record) const;
+  bool strayedFromPart(const Row& record, const Row& part) const;
   void followPart(Row& record, const Row& part);
   void createAndUpdateNewKxwtxnRecord(bool partFound);
   void validateRecord(Row& record);

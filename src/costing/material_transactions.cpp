@@ -89,10 +89,22 @@ void CostRun::takeFigures(Row& record) const {
   record.set(kxwtxn::fpicktouse, cPickToUse);
 }
 
-/// The routing follows the bill, and the description, usage unit and vendor follow the part master; no stock
-/// moves here.
+/// Whether the row's routing, description, usage unit, vendor or part cost is no longer what the bill, the
+/// special description or the part master gives.
+bool CostRun::strayedFromPart(const Row& record, const Row& part) const {
+  using namespace kxwtxn;
+  return differs(record[frtg], cRtg) || differs(record[fdescript], part[kxitm::fdesc]) ||
+         (!lDescriptMod.empty() && differs(record[fdescript], lDescriptMod)) ||
+         differs(record[kxwtxn::fusageai], part[kxitm::fusageai]) ||
+         differs(record[kxwtxn::fprivendor], part[kxitm::fprivendor]) ||
+         record[kxwtxn::fcost] != part[kxitm::fcost];
+}
+
+/// The routing follows the bill, and the description, usage unit and vendor follow the part master, once
+/// any of them has strayed; no stock moves here.
 void CostRun::followPart(Row& record, const Row& part) {
   using namespace kxwtxn;
+  if (!strayedFromPart(record, part)) return;
   const std::string partDesc = trimRight(part[kxitm::fdesc]);
   if (differs(record[frtg], cRtg)) record.set(frtg, cRtg);
   if (differs(record[fdescript], partDesc) || (!cDescript.empty() && differs(record[fdescript], cDescript))) {

@@ -25,8 +25,9 @@ std::optional<Picture> pictureOf(const Session& session, const LineUnit& rows, c
   const Row& unit = rows.unit;
   const std::string number = unit[fmodelno];
   // Mends: a special order only clears the drawing and keeps its background, so on the one hidden drawing
-  // of the window images its printed image would be white after another line but the user's own screen
-  // colour as the order's first line; it is printed on white like every other empty picture.
+  // of the window images its printed image would be white after a window of the order was drawn, but the
+  // light blue RGB(217, 232, 255) that the image run gives its hidden drawing where none was drawn before
+  // it; it is printed on white like every other empty picture.
   if (containsAnyCase(number, "SO")) return Picture::None;
   const std::optional<Row> model = session.reference(kxwin::table)
                                        .rowsWith(kxwin::FMODELNO, number)

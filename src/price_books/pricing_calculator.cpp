@@ -179,20 +179,6 @@ Decimal PricingCalculator::markupOf(const Row& row, const Row& line, Decimal net
   return getMarkup(row[c::fretail] + row[c::fupchgamt], net, line);
 }
 
-Decimal PricingCalculator::passMarkup(const Row& row, const Row& line, Decimal net, bool& failureTold) {
-  const UntoldMarkup onList = untoldMarkup(order_, line, row[c::fretail] + row[c::fupchgamt], 0);
-  const UntoldMarkup onNet = untoldMarkup(order_, line, 0, net);
-  const int failures = onList.failures + onNet.failures;
-  // Mends: asked afresh in every pass, a formula that cannot be evaluated would show its box in each of up to
-  // a thousand passes (over six hundred for one order total typed over two lines), and the calculator could
-  // not be used again until every one was answered. The search tells it in the first pass that fails.
-  for (int failure = 0; !failureTold && failure < failures; ++failure) {
-    reportFailedMarkup(order_.session().prompts());
-  }
-  failureTold = failureTold || failures > 0;
-  return onList.amount + onNet.amount;
-}
-
 void PricingCalculator::reloadMarkups() {
   getmarkups(order_);
 }
@@ -315,10 +301,9 @@ std::optional<Decimal> PricingCalculator::solveSellPrice(const Row& row, const R
         markupOf(row, line, getNetPrice(row[c::fretail], effectiveDiscount(row), row[c::fupchgamt], 0, 0));
   }
   const OnLeaving clear([&prompts] { prompts.clearNotice(); });
-  bool failureTold = false;
   try {
     for (int pass = 0; pass < kMostSolvingPasses; ++pass) {
-      if (!accessory && inBase) markup = passMarkup(row, line, price, failureTold);
+      if (!accessory && inBase) markup = markupOf(row, line, price);
       const Decimal distance = price + markup - target;
       price -= round(distance / 6, 4);
       prompts.notice("Calculating new Net Price...");

@@ -230,8 +230,6 @@ class PricingCalculator {
   Decimal netWithoutMarkup(const Row& row) const;
   Decimal markupOf(const Row& row, const Row& line, Decimal net);
 
-  /// The markup of one pass of a search, whose failing formulas are told in the first pass that they fail.
-  Decimal passMarkup(const Row& row, const Row& line, Decimal net, bool& failureTold);
   void recompute(Row& row, const Row& line);
   void solve(Row& row, const Row& line, Rebuild basis);
   std::optional<Decimal> solveSellPrice(const Row& row, const Row& line, Decimal target);

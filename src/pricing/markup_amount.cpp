@@ -69,8 +69,7 @@ std::optional<Decimal> amountAdded(const std::string& formula, Decimal price) {
   return *markedUp - roundToCents(price);
 }
 
-}  // namespace
-
+/// Told once for every formula that fails, so that the user knows how many to look at.
 void reportFailedMarkup(Prompts& prompts) {
   prompts.tell(" Sorry!",
                "A mark up formula was not successful.\r\r"
@@ -80,35 +79,29 @@ void reportFailedMarkup(Prompts& prompts) {
                Icon::Warning);
 }
 
-UntoldMarkup untoldMarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
-                          MarkupSet set) {
-  if (!markupsAreInForce(order)) return {};
+}  // namespace
+
+Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
+                       MarkupSet set) {
+  if (!markupsAreInForce(order)) return 0;
   const std::string model = upper(trim(line[fmodelno]));
   const std::optional<std::string> productLine = productLineOf(order.session(), line, model);
-  if (!productLine) return {};
+  if (!productLine) return 0;
 
   const Markups& markups = order.group<Markups>();
-  UntoldMarkup sum;
+  Decimal sum;
   for (const MarkupFormula& markup : set == MarkupSet::Second ? markups.glinemu2 : markups.glinemu) {
     const Decimal price = markup.isOnList() ? listPrice : netPrice;
     if (price == 0 || markup.formula.empty()) continue;
     if (!servesProductLine(markup, *productLine) || !servesModel(markup, model)) continue;
     if (const std::optional<Decimal> added = amountAdded(markup.formula, price)) {
-      sum.amount += *added;
+      sum += *added;
     } else {
-      ++sum.failures;
-      sum.amount = 0;
+      reportFailedMarkup(order.session().prompts());
+      sum = 0;
     }
   }
   return sum;
-}
-
-Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
-                       MarkupSet set) {
-  const UntoldMarkup markup = untoldMarkup(order, line, listPrice, netPrice, set);
-  // Told once for every formula that fails, so that the user knows how many to look at.
-  for (int failure = 0; failure < markup.failures; ++failure) reportFailedMarkup(order.session().prompts());
-  return markup.amount;
 }
 
 }  // namespace rvde

@@ -5,7 +5,6 @@
 namespace rvde {
 
 class OpenOrder;
-class Prompts;
 
 enum class MarkupSet { First = 1, Second = 2 };
 
@@ -15,20 +14,5 @@ enum class MarkupSet { First = 1, Second = 2 };
 /// unless formulas are imposed on the account or the order is a customer's or from outside sales.
 Decimal comapplymarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
                        MarkupSet set = MarkupSet::First);
-
-struct UntoldMarkup {
-  Decimal amount;
-
-  /// The formulas that could not be evaluated.
-  int failures = 0;
-};
-
-/// The same, but no failure is told: a caller that asks again and again tells the user with
-/// `reportFailedMarkup` where it sees fit.
-UntoldMarkup untoldMarkup(const OpenOrder& order, const Row& line, Decimal listPrice, Decimal netPrice,
-                          MarkupSet set = MarkupSet::First);
-
-/// Tells the user that a formula could not be evaluated.
-void reportFailedMarkup(Prompts& prompts);
 
 }  // namespace rvde

@@ -146,6 +146,43 @@ TEST_F(CostRunTest, AnUnchangedUsageRestampsItsRowWhichFollowsThePartsMaster) {
   EXPECT_EQ(committedChange(), 2);
 }
 
+// The parts master holds the cam lock twice: the one costed, whose description the walk takes, and an older
+// twin without one, which a row that changes is compared with. The row keeps its empty description while
+// nothing of the twin differs from it, and takes the costed part's once the twin's vendor differs.
+TEST_F(CostRunTest, AChangedRowFollowsItsOwnPartOnlyWhereThatPartDiffersFromIt) {
+  billOf({{"LK100WH", "1"}});
+  Row older = part("CAMLOCK-WH");
+  older.set(kxitm::fdesc, "");
+  older.set(kxitm::fcycle, false);
+  Row costed = order.tables().companion(kxitm::table).append(older);
+  costed.set(kxitm::fcycle, true);
+  CostRun(order).run(order.number(), "VALIDATE");
+  costed.set(kxitm::fdesc, "CAM LOCK, WHITE");
+
+  struct Case {
+    Row& line;
+    std::string_view twinsVendor;
+    std::string_view description;
+    std::string_view vendor;
+  };
+  for (const Case& test :
+       {Case{first, "NORVIK", "", "NORVIK"}, Case{second, "ARLEN", "CAM LOCK, WHITE", "ARLEN"}}) {
+    older.set(kxitm::fprivendor, test.twinsVendor);
+    test.line.set(fqty, 3);
+    test.line.set(favailcomp, 3);
+    CostRun(order).run(order.number() + "." + serial(test.line), "VALIDATE");
+    const Row record =
+        order.tables()
+            .materials()
+            .rowsWith(kxwtxn::WO_SERIAL, padRight(order.number(), 10) + test.line.padded(fserialno))
+            .first()
+            .value();
+    EXPECT_EQ(record[kxwtxn::fqty], 3) << test.twinsVendor;
+    EXPECT_EQ(trim(record[kxwtxn::fdescript]), test.description) << test.twinsVendor;
+    EXPECT_EQ(trim(record[kxwtxn::fprivendor]), test.vendor) << test.twinsVendor;
+  }
+}
+
 TEST_F(CostRunTest, DeletingGivesBackOnlyWhatIsUnusedAndNeverTakesMore) {
   billOf({{"LK100WH", "3"}});
   CostRun(order).run(order.number(), "VALIDATE");

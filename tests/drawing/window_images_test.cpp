@@ -34,10 +34,10 @@ TEST_F(ImageRun, WritesABitmapForEachLineAndUnitAndRemovesThem) {
   EXPECT_NE(order.output().gprintdirectory, folder);
 }
 
-// The user's own screen colour never reaches paper: a special order's image is white whether it is the
-// order's first line or follows a window whose picture was drawn.
+// Neither the drawing's light blue nor the user's own screen colour reaches paper: a special order's
+// image is white whether it is the order's first line or follows a window whose picture was drawn.
 TEST_F(ImageRun, ASpecialOrderPrintsAWhiteImageWhereverItStandsInTheOrder) {
-  session.preferences().gcadbackgroundcolor = 16771289;
+  session.preferences().gcadbackgroundcolor = 13434828;  // RGB(204, 255, 204)
   const std::vector<Row> rows{variantOf("3121", "SO", 50, 50), window("3121"),
                               variantOf("3121", "3121so", 50, 50)};
   const WindowImages images(order);

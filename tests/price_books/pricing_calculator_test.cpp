@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "schema/kxdlr.h"
 #include "session/open_order.h"
 #include "session/order_state.h"
@@ -145,9 +147,16 @@ TEST_F(PricingCalculatorTest, ATargetThatAMarkupRunsAwayFromIsToldOnceAndTheRows
   calculator.basedOnTotalOrder(2000, calculator.totals().gTotalOrder);
   EXPECT_EQ(rowOf(first)[c::fnetaddon], 0);
   EXPECT_EQ(rowOf(second)[c::fnetprice], sell);
-  // The formula gives up where its amounts grow too large, and is told of once in each row's search.
-  EXPECT_EQ(desk.prompts.titles(),
-            (std::vector<std::string>{" Sorry!", "Calculating new Net Price", " Sorry!"}));
+  // Each row aims at 1000.00 from 50.00, and every pass overshoots by seven sixths of its gap (the gap is
+  // 13 X - 1000.00, of which X moves a sixth). From pass 322 on, 13 X at times exceeds what an amount
+  // holds: the formula fails and is told, that pass moves the price a sixth of the way back, and the next
+  // pass that evaluates it overshoots again. 311 of the 679 passes from pass 322 to the 1000th fail; the
+  // figures the rows keep then evaluate the formula at their own prices.
+  const std::vector<std::string> sorry(311, " Sorry!");
+  std::vector<std::string> expected = sorry;
+  expected.push_back("Calculating new Net Price");
+  expected.insert(expected.end(), sorry.begin(), sorry.end());
+  EXPECT_EQ(desk.prompts.titles(), expected);
 }
 
 TEST_F(PricingCalculatorTest, AFailingFormulaIsToldEachTimeARowIsRecomputed) {
@@ -170,14 +179,34 @@ TEST_F(PricingCalculatorTest, AFailingFormulaIsToldEachTimeARowIsRecomputed) {
   EXPECT_EQ(desk.prompts.titles().size(), 4u) << "once for each edited cell";
 
   // Each row aimed at its share takes the markup for its search and again for its new figures. Where the
-  // net add-on is in the markup's base the search asks in every pass, but tells only in the first.
-  for (const bool inBase : {true, false}) {
+  // net add-on is in the markup's base the search asks in every pass: the rows at 68.00 and 60.00 of
+  // 128.00 aim at 106.25 and 93.75 from their purchase price of 50.00, in 45 and 44 passes of a sixth of
+  // the gap each, so 45 + 1 + 44 + 1 boxes. Otherwise the search asks once.
+  for (const auto& [inBase, told] : {std::pair{true, 91u}, {false, 4u}}) {
     desk.prompts.messages.clear();
     desk.session.preferences().gincludenetaddoninmarkup = inBase;
     calculator.basedOnTotalOrder(200, calculator.totals().gTotalOrder);
-    EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>(4, " Sorry!")) << inBase;
+    EXPECT_EQ(desk.prompts.titles(), std::vector<std::string>(told, " Sorry!")) << inBase;
   }
   EXPECT_EQ(rowOf(second)[c::fmarkup], 0);
+}
+
+TEST_F(PricingCalculatorTest, ASearchWithTheNetAddOnInTheMarkupsBaseTellsAFailingFormulaInEveryPass) {
+  // Aimed at 75.00 from its purchase price of 50.00, the row's search asks the markup afresh in each pass;
+  // with the markup at 0 it takes 41 passes (each a sixth of the gap, to four decimals, until the gap is
+  // within 0.019999), and every pass evaluates the failing formula and tells it, as does the markup of the
+  // new figures after them.
+  desk.order.header().set(flinemu, "qar,net,2,,");
+  desk.session.preferences().gincludenetaddoninmarkup = true;
+  const Row line = desk.window();
+  open();
+  desk.prompts.messages.clear();
+  Row row = rowOf(line);
+  row.set(c::fnetprice, 75);
+  calculator_->rebuildLine(row, Rebuild::SellPrice);
+  const std::vector<std::string> titles = desk.prompts.titles();
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), " Sorry!"), 42);
+  EXPECT_EQ(row[c::fnetaddon], 14.99);
 }
 
 TEST_F(PricingCalculatorTest, AFormulaThatFailsIsToldForEachLineThatTheLoadMarksUp) {
