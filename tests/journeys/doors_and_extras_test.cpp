@@ -155,6 +155,9 @@ TEST_F(ExtrasJourney, AnAddedMullsItemNumbersStandInAnEntry298PixelsWide) {
   EXPECT_LE(user.areaOf("spnToItem").right + 1 - left, 298);
   EXPECT_GT(user.areaOf("lblToItem").left, user.areaOf("spnFromItem").right);
   EXPECT_GT(user.areaOf("spnToItem").left, user.areaOf("lblToItem").right);
+  user.type("spnFromItem", "999");
+  user.type("spnToItem", "999");
+  user.shot("added_mull_items");
 }
 
 class PlantExtrasJourney : public LineFormJourney {
