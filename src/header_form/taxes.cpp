@@ -36,9 +36,9 @@ class TaxCodeList {
     Row& header = screen_.header();
     header.set(ftaxrate1, val((*chosen_)[lqtaxcoderates::fstatetax]) * 100);
     header.set(ftaxrate2, val((*chosen_)[lqtaxcoderates::flocaltax]) * 100);
-    // Settles: the header page decides whether its rate boxes stay open, and its texts are equal when the
-    // first begins with the second, so any code that begins with "None" leaves the rates to be typed.
-    for (NumberBox* rate : screen_.primary.taxRates()) rate->readOnly(!beginsWith(header[ftaxcode], "None"));
+    // Only the row "None" leaves the rates to be typed by hand; a code that merely begins with it is a
+    // taxing place of its own, whose rates come from the table.
+    for (NumberBox* rate : screen_.primary.taxRates()) rate->readOnly(!sameText(header[ftaxcode], "None"));
     deriveSalesAccount(screen_);
   }
 

@@ -57,8 +57,13 @@ struct PageLine {
   /// In pixels, of the caption and of the controls alike.
   int indent = 0;
 
-  /// Of the last of the elements, when that is a group of prompts.
+  /// Of the last of the elements, when that is a group of prompts, and whether a prompt of the group has
+  /// said what leaving it does.
   std::string group;
+  bool groupLeaves = false;
+
+  /// Whether the group ends in a caption, which the next prompt of the group will stand against.
+  bool groupCaptionWaits = false;
 
   /// Of a line of full width that takes rows of the page: its own height, and how far below its top the
   /// next line starts; 0 for a line of its own height.
@@ -84,19 +89,40 @@ bool sharesItsLine(const Prompt& prompt) {
           kind == PromptKind::Note);
 }
 
-/// A group starts among the controls of its line, and holds the prompts of its name that follow.
+/// The group itself, within the width that holds it to its pixels.
+Element& groupIn(Element& last) {
+  return last.kind == Element::Kind::Width ? last.elements.front() : last;
+}
+
+/// A group starts among the controls of its line, and holds the prompts of its name that follow. Leaving it
+/// does what its first prompt with something to do on leaving says, as a caption at its front has nothing.
+/// Within it, a caption stands against the prompt that it names, as its closing blank parts them.
 void addToLine(PageLine& line, const std::shared_ptr<PromptView>& view) {
-  const std::string& group = view->prompt().look.group;
-  Element element = sharesItsLine(view->prompt()) ? Grow(view->element()) : view->element();
+  const Prompt& prompt = view->prompt();
+  const PromptLook& look = prompt.look;
+  Element element = sharesItsLine(prompt) ? Grow(view->element()) : view->element();
   const bool amongControls = line.place != Place::Caption || line.elements.size() >= line.captionParts;
-  if (group.empty() || !amongControls) {
+  const bool leaves = prompt.control().leaveGroup != nullptr;
+  if (look.group.empty() || !amongControls) {
     line.elements.push_back(std::move(element));
-  } else if (group == line.group) {
-    line.elements.back().elements.push_back(std::move(element));
+  } else if (look.group == line.group) {
+    Element& group = groupIn(line.elements.back());
+    if (line.groupCaptionWaits) {
+      Element caption = std::move(group.elements.back());
+      group.elements.pop_back();
+      element = Abutting{std::move(caption), std::move(element)};
+    }
+    group.elements.push_back(std::move(element));
+    if (leaves && !line.groupLeaves) static_cast<Panel*>(group.control)->onFocusLost(view->groupLeft());
+    line.groupLeaves |= leaves;
   } else {
-    line.elements.push_back(FocusGroup({std::move(element)}, view->groupLeft()));
+    Element group = FocusGroup({std::move(element)}, view->groupLeft());
+    line.elements.push_back(look.groupPixels > 0 ? Width(look.groupPixels, std::move(group))
+                                                 : std::move(group));
+    line.groupLeaves = leaves;
   }
-  line.group = amongControls ? group : "";
+  line.groupCaptionWaits = !look.group.empty() && amongControls && !prompt.takesEntry();
+  line.group = amongControls ? look.group : "";
 }
 
 std::vector<PageLine> linesOf(const Views& views, const PageGrid& grid) {
@@ -184,7 +210,7 @@ bool fitsAll(const Views& views, const std::vector<std::shared_ptr<Prompt>>& pro
     const PromptLook& look = view->prompt().look;
     return view->fits(*prompt) && prompt->look.place == look.place && prompt->look.width == look.width &&
            prompt->look.pixels == look.pixels && prompt->look.column == look.column &&
-           prompt->look.group == look.group;
+           prompt->look.group == look.group && prompt->look.groupPixels == look.groupPixels;
   };
   return std::ranges::equal(views, prompts, fitsItsPrompt);
 }

@@ -104,9 +104,13 @@ struct PromptLook {
   int indent = 0;
 
   /// The name of a group of prompts that follow one another on a line, which the user leaves as one: the
-  /// `leaveGroup` of its first prompt runs once the focus goes from one of them to a control outside, and
-  /// moving between them runs nothing. Empty for a prompt of no group.
+  /// `leaveGroup` of its first prompt that has one runs once the focus goes from one of them to a control
+  /// outside, and moving between them runs nothing. Empty for a prompt of no group.
   std::string group;
+
+  /// Of the first prompt of a group: the group is exactly so many pixels wide, its prompts from its left;
+  /// 0 for the room that they take.
+  int groupPixels = 0;
 
   /// 1 or 2 for the left or right one of a pair of columns in the page's data column, whose lines stand
   /// beside each other; the tab order runs down the first, then the second. 0 for the page's own lines.

@@ -147,6 +147,19 @@ TEST_F(ExtrasJourney, AnAddedMullPostsItsItemsOnceTheUserLeavesBothSpinners) {
   EXPECT_EQ(mull[fspcsize], 36);
 }
 
+// The entry is 298 pixels wide: both of its captions and both of its three-digit spinners stand in it.
+TEST_F(ExtrasJourney, AnAddedMullsItemNumbersStandInAnEntry298PixelsWide) {
+  open();
+  enterModel("ADDMULL");
+  const int left = user.areaOf("lblFromItem").left;
+  EXPECT_LE(user.areaOf("spnToItem").right + 1 - left, 298);
+  EXPECT_GT(user.areaOf("lblToItem").left, user.areaOf("spnFromItem").right);
+  EXPECT_GT(user.areaOf("spnToItem").left, user.areaOf("lblToItem").right);
+  user.type("spnFromItem", "999");
+  user.type("spnToItem", "999");
+  user.shot("added_mull_items");
+}
+
 class PlantExtrasJourney : public LineFormJourney {
  protected:
   PlantExtrasJourney() : LineFormJourney(sample::Kind::Plant, OrderKind::WorkOrder) {}

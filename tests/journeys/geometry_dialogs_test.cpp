@@ -65,6 +65,18 @@ TEST_F(GeometryDialogs, ACallOutIsPickedOrLeft) {
   EXPECT_EQ(code, "");
 }
 
+// The list stands at the dialog's top left, and the dialog is the list and one point more each way.
+TEST_F(GeometryDialogs, TheCallOutDialogIsItsListAndOnePointMore) {
+  openCallOuts();
+  const User::Area dialog = user.frontFormArea();
+  const User::Area list = user.areaOf("Call-outs");
+  EXPECT_LE(list.left - dialog.left, 2);
+  EXPECT_LE(list.top - dialog.top, 2);
+  EXPECT_LE(dialog.right - list.right, 2);
+  EXPECT_LE(dialog.bottom - list.bottom, 2);
+  user.press(Key::Escape);
+}
+
 TEST_F(GeometryDialogs, ABayOpensOnItsOwnLayout) {
   bay.set(fbayjamb, 7.5);
   bay.set(fproject, 20);

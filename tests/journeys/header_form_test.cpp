@@ -609,14 +609,17 @@ TEST_F(PlantHeaderJourney, APickedPaintDateIsInTheHeaderAtOnceAndLoggedAsTheBoxI
               HasSubstr("Modified Lineal Paint Date value from   /  /     to 03/21/2026."));
 }
 
-TEST_F(PlantHeaderJourney, ACodeThatBeginsWithNoneLeavesTheRatesToBeTyped) {
+// The row "None" leaves the rates to be typed, any other row locks them, a code that only begins with None
+// too.
+TEST_F(PlantHeaderJourney, OnlyTheCodeNoneLeavesTheRatesToBeTyped) {
   Row manual = desk.session.table(lqtaxcoderates::table).append();
   manual.set(lqtaxcoderates::flocation, "Bay Islands");
   manual.set(lqtaxcoderates::ftaxcode, "None-Manual");
   store(OrderKind::WorkOrder);
   open();
   user.press(Key::F5);
-  for (const auto& [place, typed] : {std::pair{"Alder Basin", false}, {"Bay Islands", true}}) {
+  for (const auto& [place, typed] :
+       {std::pair{"Alder Basin", false}, {"(No tax code)", true}, {"Bay Islands", false}}) {
     user.pick("Tax Code", place);
     EXPECT_EQ(user.canUse("City Tax"), typed) << place;
   }

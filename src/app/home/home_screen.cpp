@@ -95,7 +95,7 @@ class HomeScreen : public Form {
   void setUpNotes() {
     const std::string& selection = session_.installation().gdatadirsel;
     database_.named("database").readOnly().align(Align::Centre).visible(!selection.empty());
-    database_.tooltip("Double-click to change to the other database").setText(selection);
+    database_.setText(selection);
     database_.onDoubleClick([this] { switchDatabases(); });
 
     version_.named("version").align(Align::Centre).onMiddleClick([this] { unlockRestrictions(session_); });

@@ -19,6 +19,7 @@ std::string comcallout(const OpenOrder& order) {
     picker.close();
   });
   picker.layOut(list);
+  picker.withoutMargins();
   picker.staysOnTop();
   picker.run();
   return chosen;

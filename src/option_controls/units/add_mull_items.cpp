@@ -1,5 +1,6 @@
 #include "option_controls/units/add_mull_items.h"
 
+#include "option_controls/captions.h"
 #include "option_controls/line_workspace.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -52,17 +53,21 @@ const OptionControl addmullitems{
     .leaveGroup = [](Prompt& spinner) { postAddMullItems(spinner.page()); },
 };
 
-/// The two spinners and the words between them.
+/// The two spinners and their words, one entry 298 pixels wide.
 constexpr const char* kEntry = "optAddMullItems";
+constexpr int kEntryPixels = 298;
 
 }  // namespace
 
-// Mends: the entry is laid out by its words and spinners, not in a box 298 pixels wide; at the page's type
-// the words and two spinners need some 330, and in 298 "to Line Item # " is cut off and the second spinner
-// falls out of view.
 void addAddMullItems(OptionPage& page) {
-  const PromptLook threeDigits{.width = 5, .maxLength = 3, .group = kEntry};
-  page.addCaption("lblFromItem", "Mull Line Item # ");
+  // Three digits, with their arrows beside them: narrow enough that both words and both spinners stand
+  // whole in the entry.
+  const PromptLook threeDigits{.pixels = 56, .maxLength = 3, .group = kEntry};
+  page.add("lblFromItem", labeloption,
+           {.place = Place::FullWidth,
+            .caption = "Mull Line Item # ",
+            .group = kEntry,
+            .groupPixels = kEntryPixels});
   page.add(kFrom.spinner, addmullitems, threeDigits);
   page.addLabel("lblToItem", "to Line Item # ").look.group = kEntry;
   page.add(kTo.spinner, addmullitems, threeDigits);

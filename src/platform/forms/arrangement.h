@@ -25,7 +25,7 @@ struct Element {
   // clang-format off
   enum class Kind {
     Control, Column, Across, Fields, Captioned, Matrix, Group, Buttons, Banner,
-    Scroll, Splitter, Layers, Centred, Grow, Width, Space, Frame, Placed, At, FocusGroup,
+    Scroll, Splitter, Layers, Centred, Grow, Width, Space, Frame, Placed, At, FocusGroup, Abutting,
   };
   // clang-format on
 
@@ -63,6 +63,10 @@ using Across = Several<Element::Kind::Across>;
 
 /// A row of buttons. As the last element of a form's column it becomes the bar along the bottom.
 using Buttons = Several<Element::Kind::Buttons>;
+
+/// Side by side with no room between, as a caption whose own closing blank parts it from the control that
+/// it names, where the usual room would not fit.
+using Abutting = Several<Element::Kind::Abutting>;
 
 /// Side by side, with handles that the user can drag.
 using Splitter = Several<Element::Kind::Splitter>;

@@ -21,6 +21,11 @@ void Form::layOut(const Element& content) {
   body_.layOut(content);
 }
 
+void Form::withoutMargins() {
+  flush_ = true;
+  body_.margin(0);
+}
+
 void Form::setCaption(std::string caption) {
   caption_ = std::move(caption);
 }

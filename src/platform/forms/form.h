@@ -140,6 +140,10 @@ class Form {
   void staysOnTop() { onTop_ = true; }
   bool isOnTop() const { return onTop_; }
 
+  /// Its content one pixel in from each edge, with square corners, as a list that has dropped down: the
+  /// form keeps no margin of its own. Of a card without a title bar.
+  void withoutMargins();
+
   /// Whether it is open by `run`, which holds the forms behind it.
   bool isModal() const { return modal_; }
 
@@ -223,6 +227,7 @@ class Form {
   bool drawsTitleBar_ = true;
   bool halfHeightTitle_ = false;
   bool onTop_ = false;
+  bool flush_ = false;
   bool centredOnScreen_ = false;
   bool takesKeyboard_ = true;
 

@@ -154,7 +154,9 @@ Arranger::Built Arranger::build(const Element& element) {
     case Kind::Banner:
       return column(element.elements, 2);
     case Kind::Across:
-      return across(element.elements);
+      return across(element.elements, kGap);
+    case Kind::Abutting:
+      return across(element.elements, 0);
     case Kind::Fields:
       return fields(element);
     case Kind::Captioned:
@@ -213,8 +215,8 @@ Arranger::Built Arranger::column(const std::vector<Element>& elements, int spaci
   return {.layout = box, .growth = growth};
 }
 
-Arranger::Built Arranger::across(const std::vector<Element>& elements) {
-  auto* box = bare(new QHBoxLayout, kGap);
+Arranger::Built Arranger::across(const std::vector<Element>& elements, int spacing) {
+  auto* box = bare(new QHBoxLayout, spacing);
   const auto isBlock = [](const Element& element) {
     return element.kind == Kind::Fields || element.kind == Kind::Matrix;
   };

@@ -30,7 +30,7 @@ class Arranger {
   Built build(const Element& element);
   Built place(const Element& element);
   Built column(const std::vector<Element>& elements, int spacing);
-  Built across(const std::vector<Element>& elements);
+  Built across(const std::vector<Element>& elements, int spacing);
   Built fields(const Element& element);
   Built captioned(const Element& element);
   Built matrix(const Element& element);

@@ -34,7 +34,7 @@ constexpr int kIconRoom = kIconSide + 8;
 
 /// A dialog's background or shadow, for a size of card and title: each message of a kind comes up alike
 /// many times.
-using PictureKind = std::array<int, 4>;
+using PictureKind = std::array<int, 5>;
 
 const QPixmap& keptPicture(const PictureKind& kind, QSize size, qreal ratio,
                            const std::function<void(QPainter&)>& paint) {
@@ -72,6 +72,9 @@ class FormFrame::Card : public QWidget {
   }
 
   Form& form;
+
+  /// Of its rounded corners; a form without margins is square, so that its content's corners show.
+  int radius() const { return form.flush_ ? 0 : kRadius; }
 
   /// How far the user has dragged it from the middle.
   QPoint offset;
@@ -188,7 +191,8 @@ class FormFrame::Card : public QWidget {
 
   void fitMargins() {
     const int edge = isCard() ? 1 : 0;
-    layout()->setContentsMargins(edge, titleHeight() + (hasTitle() ? 0 : edge), edge, isCard() ? kRadius : 0);
+    const int bottom = isCard() ? std::max(edge, radius()) : 0;
+    layout()->setContentsMargins(edge, titleHeight() + (hasTitle() ? 0 : edge), edge, bottom);
   }
 
   /// A screen has the main window's title bar, and no buttons of its own; a card under the focus has no
@@ -243,16 +247,16 @@ class FormFrame::Card : public QWidget {
   void paintDialog(QPainter& painter) const {
     const QLayout& parts = *form.body().view().widget().layout();
     // The footer's band runs on into the rounded corners.
-    const int band = parts.count() > 1 ? parts.itemAt(1)->geometry().height() + kRadius - 1 : 0;
+    const int band = parts.count() > 1 ? parts.itemAt(1)->geometry().height() + radius() - 1 : 0;
     const QPixmap& picture =
-        keptPicture({width(), height(), band, titleHeight()}, size(), devicePixelRatioF(),
+        keptPicture({width(), height(), band, titleHeight(), radius()}, size(), devicePixelRatioF(),
                     [&](QPainter& onPicture) { paintOutline(onPicture, band); });
     painter.drawPixmap(0, 0, picture);
   }
 
   void paintOutline(QPainter& painter, int band) const {
     QPainterPath outline;
-    outline.addRoundedRect(rect(), kRadius, kRadius);
+    outline.addRoundedRect(rect(), radius(), radius());
     const auto fillPart = [&](const QRect& part, const QColor& colour) {
       painter.setClipRect(part);
       painter.fillPath(outline, colour);
@@ -286,9 +290,11 @@ class FormFrame::Backdrop : public QWidget {
     if (card_.form.modal_) painter.fillRect(rect(), QColor(20, 30, 46, 56));
     const QRect around = card_.geometry().adjusted(-kSpread, 3 - kSpread, kSpread, 3 + kSpread);
     const QSize card = card_.size();
-    const QPixmap& shadow = keptPicture(
-        {card.width(), card.height(), -1, 0}, around.size(), devicePixelRatioF(),
-        [&](QPainter& onPicture) { paintShadow(onPicture, QRect(QPoint(kSpread, kSpread), card)); });
+    const QPixmap& shadow =
+        keptPicture({card.width(), card.height(), -1, 0, card_.radius()}, around.size(), devicePixelRatioF(),
+                    [&](QPainter& onPicture) {
+                      paintShadow(onPicture, QRect(QPoint(kSpread, kSpread), card), card_.radius());
+                    });
     painter.drawPixmap(around.topLeft(), shadow);
   }
 
@@ -296,11 +302,11 @@ class FormFrame::Backdrop : public QWidget {
   static constexpr int kSpread = kShadow - 4;
 
   /// Rings that darken towards the card, drawn once for each size of card and kept.
-  static void paintShadow(QPainter& painter, const QRect& card) {
+  static void paintShadow(QPainter& painter, const QRect& card, int radius) {
     for (int spread = kSpread; spread > 0; --spread) {
       const QRect shade = card.adjusted(-spread, -spread, spread, spread);
       drawPanel(painter, shade, Qt::transparent, QColor(20, 30, 46, (kShadow - 3 - spread) * 2),
-                kRadius + spread, 4);
+                radius + spread, 4);
     }
   }
 
