@@ -607,6 +607,17 @@ TEST(EntryFields, AQuantityOnATbarLineCountsItsStagesAsOneFrameAndLeavesItUnbatc
   EXPECT_FALSE(isBatched(tbar));
 }
 
+TEST(EntryFields, TheUnitCountTakesTheOptionsBackToTheirTopOnTheLinesPage) {
+  EditorDesk desk;
+  addMull(desk);
+  desk.editor.open();
+  desk.editor.showPage(2);
+  desk.editor.requests() = {};
+  desk.editor.field(entry::kUnits).focus();
+  EXPECT_TRUE(desk.editor.requests().scrollOptionsHome);
+  EXPECT_EQ(&desk.editor.activePage(), &desk.editor.linePage());
+}
+
 TEST(EntryFields, EnteringTheMeasureTypeOfALineWithoutUnitsTakesTheOptionsBackToTheirTop) {
   for (const int units : {0, 2}) {
     EditorDesk desk;
