@@ -145,6 +145,7 @@ class LineEditor : public OptionWorkspace {
   void refreshRatings() override;
   void focusOn(Prompt& prompt) override;
   void focusOnActivePage() override { requests_.focus = ScreenRequests::Focus::ActivePage; }
+  void scrollOptionsHome() override { requests_.scrollOptionsHome = true; }
 
  private:
   void openOnWindow(Row first);

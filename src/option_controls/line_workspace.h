@@ -118,6 +118,9 @@ class LineWorkspace {
   virtual void focusOn(Prompt&) {}
   virtual void focusOnActivePage() {}
 
+  /// Takes the options window back to its top.
+  virtual void scrollOptionsHome() {}
+
   // A prompt can remove itself, or all pages, in the middle of its own event.
 
   void keepUntilSettled(std::shared_ptr<void> removed) { removed_.push_back(std::move(removed)); }

@@ -1,7 +1,6 @@
 #include "orders/line_changes.h"
 
 #include "orders/line_list.h"
-#include "plant/availability.h"
 #include "platform/base/text.h"
 #include "pricing/net_price.h"
 #include "schema/order_layouts.h"
@@ -69,6 +68,21 @@ Row duplicateScreen(const OpenOrder& order, const Row& screen) {
   return order.tables().accessories().append(values);
 }
 
+/// A T-bar line goes through the plant as one frame, so its stages count its quantity; other lines with units
+/// count each unit.
+void makeAvailableForItsQuantity(Row& line) {
+  const int quantity = line[fqty];
+  const bool hasUnits = line[fnumunits] > 0;
+  const int stages = hasUnits && !line[ftbar] ? quantity * line[fnumunits] : quantity;
+  line.set(favailbat, quantity);
+  line.set(favailinv, quantity);
+  // Mends: a T-bar line not yet made would hold fewer units to batch than its quantity times its units, and
+  // the plant's tests that go by the counters alone (the plant assignment, the work-order list, renumbering
+  // the items) would take it for batched: its plants could no longer be given, nor its items numbered again.
+  line.set(favailbat2, hasUnits ? quantity * line[fnumunits] : quantity);
+  for (const IntegerField& stage : {favailschd, favailcomp, favailship}) line.set(stage, stages);
+}
+
 }  // namespace
 
 void setLineQuantity(const OpenOrder& order, Row& line, int quantity) {
@@ -78,7 +92,7 @@ void setLineQuantity(const OpenOrder& order, Row& line, int quantity) {
     line.set(famount, roundToCents(quantity * each + line[fnetaddon]));
     return;
   }
-  makeFullyAvailable(line);
+  makeAvailableForItsQuantity(line);
   for (Row& unit : order.unitsOf(line)) {
     for (const IntegerField& count : {fqty, favailbat, favailinv}) unit.set(count, quantity);
   }

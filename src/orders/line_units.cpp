@@ -181,7 +181,7 @@ void resetUnitCount(const OpenOrder& order, Row& line, int count) {
   const int quantity = line[fqty];
   const int frames = line[ftbar] ? quantity : quantity * count;
   line.set(fnumunits, count);
-  line.set(favailbat2, frames);
+  line.set(favailbat2, quantity * count);
   line.set(favailschd, frames);
   line.set(favailcomp, frames);
   line.set(favailship, frames);

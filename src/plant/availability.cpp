@@ -10,10 +10,10 @@ namespace rvde {
 Availability fullAvailability(const Row& line) {
   const int quantity = line[fqty];
   const int units = quantity * std::max(line[fnumunits], 1);
+  // A T-bar line's units are batched one by one, and it goes on from there as one frame.
   const int frames = line[ftbar] ? quantity : units;
-  // A T-bar line is made as one frame: its units too are counted by the line's quantity.
   return {.toBatch = quantity,
-          .unitsToBatch = frames,
+          .unitsToBatch = units,
           .toSchedule = frames,
           .toComplete = frames,
           .toShip = frames,

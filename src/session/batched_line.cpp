@@ -21,9 +21,7 @@ bool isBatched(const Row& unit, const BatchTest& test) {
   if (isLine && test.needsBatchDate && unit[fbdate].isBlank()) return false;
 
   const bool goesByUnits = isLine && unit[fnumunits] > 0 && !(test.tbarAsOneFrame && unit[ftbar]);
-  // Settles: a line is batched once its units to batch fall short of what a line not batched holds, and a
-  // T-bar line that is not batched holds its quantity there, not its quantity times its units.
-  if (goesByUnits) return unit[favailbat2] != unit[fqty] * (unit[ftbar] ? 1 : unit[fnumunits]);
+  if (goesByUnits) return unit[favailbat2] != unit[fqty] * unit[fnumunits];
   return unit[favailbat] != unit[fqty];
 }
 

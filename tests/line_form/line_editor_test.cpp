@@ -4,6 +4,7 @@
 #include "option_controls/entry_controls.h"
 #include "orders/order_commit.h"
 #include "packages/lite_coatings.h"
+#include "plant/batched_order.h"
 #include "schema/glass_tables.h"
 #include "schema/kxwin.h"
 #include "schema/model_kinds.h"
@@ -587,6 +588,34 @@ TEST(EntryFields, OpeningRemembersOnlyALineOfAWholeStandardProductLine) {
   standard.set(fcolor, "AD");
   desk.editor.open();
   EXPECT_EQ(desk.order.lastChosen().text("color"), "AD");
+}
+
+TEST(EntryFields, AQuantityOnATbarLineCountsItsStagesAsOneFrameAndLeavesItUnbatched) {
+  PlantDesk desk;
+  Row tbar = addMull(desk);
+  tbar.set(ftbar, true);
+  desk.editor.open();
+
+  desk.enter(entry::kQuantity, "3");
+  EXPECT_EQ(
+      (std::array{tbar[favailbat], tbar[favailschd], tbar[favailcomp], tbar[favailship], tbar[favailinv]}),
+      (std::array{3, 3, 3, 3, 3}));
+  EXPECT_EQ(tbar[favailbat2], 6);
+  // Nothing of it is made, so no test of the plant's, with a batch date or without, takes it for batched.
+  EXPECT_FALSE(somearebatched(desk.order, kByCounters, BatchWarning::Quiet));
+  tbar.set(fbdate, Date(2026, 3, 9));
+  EXPECT_FALSE(isBatched(tbar));
+}
+
+TEST(EntryFields, TheUnitCountTakesTheOptionsBackToTheirTopOnTheLinesPage) {
+  EditorDesk desk;
+  addMull(desk);
+  desk.editor.open();
+  desk.editor.showPage(2);
+  desk.editor.requests() = {};
+  desk.editor.field(entry::kUnits).focus();
+  EXPECT_TRUE(desk.editor.requests().scrollOptionsHome);
+  EXPECT_EQ(&desk.editor.activePage(), &desk.editor.linePage());
 }
 
 TEST(EntryFields, EnteringTheMeasureTypeOfALineWithoutUnitsTakesTheOptionsBackToTheirTop) {

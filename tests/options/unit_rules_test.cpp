@@ -32,7 +32,7 @@ TEST(Units, ProductionCountsFramesAndUnits) {
   const Row bow = lineWithUnits(desk, {"3BOW", 96, 48, 2}, 4);
   EXPECT_EQ(std::vector({bow[favailbat2], bow[favailschd], bow[favailinv]}), std::vector({8, 8, 2}));
   const Row tbar = lineWithUnits(desk, {"3421T", 60, 60, 2}, 3);
-  EXPECT_EQ(std::vector({tbar[favailbat2], tbar[favailschd], tbar[favailinv]}), std::vector({2, 2, 2}));
+  EXPECT_EQ(std::vector({tbar[favailbat2], tbar[favailschd], tbar[favailinv]}), std::vector({6, 2, 2}));
 }
 
 TEST(Units, AMullOfMoreUnitsThanItsListOffersShowsNoCountAndKeepsItsUnits) {

@@ -54,6 +54,35 @@ TEST(Recalculation, MakesALineAvailableWhenItsProductLineBeginsWithAProductionLi
   }
 }
 
+TEST(Recalculation, CountsEachStageOfALineByItsQuantityOrItsUnits) {
+  struct Case {
+    const char* what;
+    int quantity;
+    int units;
+    bool tbar;
+    std::array<int, 6> counts;  // to batch, units to batch, schedule, complete, ship, invoice
+  };
+  const Case cases[] = {
+      {"a single window", 2, 0, false, {2, 2, 2, 2, 2, 2}},
+      {"a mull", 2, 3, false, {2, 6, 6, 6, 6, 2}},
+      {"a T-bar line", 3, 2, true, {3, 6, 3, 3, 3, 3}},
+  };
+  Workstation desk;
+  OpenOrder& quote = desk.newOrder();
+  for (const Case& c : cases) {
+    Row line = desk.addLine(quote, {"3121", 72, 48, c.quantity});
+    line.set(fmodelno, "9999");  // a model that the model table lacks keeps the product line it is given
+    line.set(fline, "QARN5");
+    line.set(fnumunits, c.units);
+    line.set(ftbar, c.tbar);
+    static_cast<void>(validatecalcs(quote, {.lineSerial = line[fserialno]}));
+    EXPECT_EQ((std::array{line[favailbat], line[favailbat2], line[favailschd], line[favailcomp],
+                          line[favailship], line[favailinv]}),
+              c.counts)
+        << c.what;
+  }
+}
+
 TEST(Recalculation, OfOneLineInEditModeLeavesTheOthersAndCommitsNothing) {
   Workstation desk;
   OpenOrder& quote = desk.newOrder();
@@ -163,11 +192,11 @@ TEST(Production, AnUntouchedTbarLineIsFullyAvailableByEveryTest) {
   line.set(ftbar, true);
   line.set(fbdate, Date(2026, 3, 9));
   makeFullyAvailable(line);
-  EXPECT_EQ((std::array{line[favailbat2], line[favailschd], line[favailcomp]}), (std::array{2, 2, 2}));
-  EXPECT_FALSE(isBatched(line) || isBatched(line, kByDateAndFrames));
+  EXPECT_EQ((std::array{line[favailbat2], line[favailschd], line[favailcomp]}), (std::array{6, 2, 2}));
+  EXPECT_FALSE(isBatched(line) || isBatched(line, kByDateAndFrames) || isBatched(line, kByCounters));
 
-  line.set(favailbat2, 3);
-  EXPECT_TRUE(isBatched(line));
+  line.set(favailbat2, 2);
+  EXPECT_TRUE(isBatched(line) && isBatched(line, kByCounters));
   EXPECT_FALSE(isBatched(line, kByDateAndFrames));
 }
 

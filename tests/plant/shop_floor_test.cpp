@@ -57,7 +57,7 @@ TEST_F(ShopFloorStandIn, ATBarFrameIsOneBinAndItsStagesCountDown) {
   floor.ship(bins[0], DateTime(Date(2027, 3, 4), 9));
   floor.invoice(bins[0], "INV9");
   const Row stored = storedLine(line);
-  EXPECT_EQ(stored[favailbat2], 0);  // its sub-units went with the two frames
+  EXPECT_EQ(stored[favailbat2], 0);  // its four sub-units went with the two frames
   EXPECT_EQ(stored[favailcomp], 1);
   EXPECT_EQ(stored[favailship], 1);
   EXPECT_EQ(stored[favailinv], 1);

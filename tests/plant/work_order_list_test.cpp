@@ -61,6 +61,24 @@ TEST_F(WorkOrderListTest, ABatchedOrderStaysListedWithAWarning) {
   EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("are batched at VLM."));
 }
 
+TEST_F(WorkOrderListTest, ALineWithUnitsIsBatchedOnceFewerThanItsQuantityTimesItsUnitsAreLeft) {
+  for (const bool tbar : {false, true}) {
+    for (const auto& [unitsToBatch, batched] : {std::pair{6, false}, std::pair{5, true}}) {
+      desk.prompts.messages.clear();
+      OpenOrder& order = desk.openOrder(OrderKind::WorkOrder, b);
+      Row line = order.lines().first().value();
+      line.set(fqty, 2);
+      line.set(favailbat, 2);
+      line.set(fnumunits, 3);
+      line.set(ftbar, tbar);
+      line.set(favailbat2, unitsToBatch);
+      desk.save(order);
+      static_cast<void>(listOf(b));
+      EXPECT_EQ(desk.prompts.messages.size(), batched ? 1u : 0u) << tbar << " " << unitsToBatch;
+    }
+  }
+}
+
 TEST_F(WorkOrderListTest, NothingTypedGivesAnEmptyList) {
   const WorkOrderList list = listOf("   ");
   EXPECT_TRUE(list.isEmpty());

@@ -83,8 +83,9 @@ std::vector<Bin> ShopFloor::batch(std::string_view lineSerial, Bin first, int un
   line.set(fbdate, first.day);
   line.set(fsdate, first.day);
   line.set(favailbat, line[favailbat] - quantity);
-  // A T-bar frame takes all its sub-units into its one bin, and counts its units by its frames.
-  line.set(favailbat2, line[favailbat2] - (line[ftbar] ? quantity : static_cast<int>(bins.size())));
+  // A T-bar frame takes all its sub-units into its one bin.
+  const int subUnitsABin = line[ftbar] ? std::max(line[fnumunits], 1) : 1;
+  line.set(favailbat2, line[favailbat2] - static_cast<int>(bins.size()) * subUnitsABin);
   line.set(favailschd, line[favailschd] - (line[ftbar] ? quantity : static_cast<int>(bins.size())));
   return bins;
 }

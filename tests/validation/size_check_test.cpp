@@ -247,6 +247,18 @@ TEST_F(SizeCheck, LargestSizesComeByTheSeriesAndTheCapByTheRoundedSquareFeet) {
     line.set(favailbat, available);
     EXPECT_EQ(completemaximumcheck(order, line).wide, largest) << available;
   }
+  // A line with units, a T-bar line too, goes by its units to batch: all of them while it is quantity times
+  // units.
+  for (const auto& [unitsToBatch, largest] : {std::pair{2, any}, std::pair{6, FrameSize{120, 120}}}) {
+    Row line = window({"3010", 200, 200});
+    line.set(fbdate, Date(2026, 3, 9));
+    line.set(ftbar, true);
+    line.set(fnumunits, 3);
+    line.set(fqty, 2);
+    line.set(favailbat, 2);
+    line.set(favailbat2, unitsToBatch);
+    EXPECT_EQ(completemaximumcheck(order, line).wide, largest) << unitsToBatch << " units to batch";
+  }
 }
 
 TEST_F(SizeCheck, NoLimitHoldsWithTheRestrictionsOffAndNoMaximumInViewMode) {

@@ -138,6 +138,11 @@ void applyCount(Prompt& list) {
   updatefnumunits(list.form());
 }
 
+void showLinePageFromTop(Prompt& list) {
+  list.form().scrollOptionsHome();
+  list.form().showPage(1);
+}
+
 /// The page that the focus goes on to may not be built before the units are.
 bool moveOnToPage(Prompt& list, PromptKey key) {
   using enum PromptKey;
@@ -152,7 +157,7 @@ bool moveOnToPage(Prompt& list, PromptKey key) {
 const OptionControl lstfnumunits{
     .init = offerCounts,
     .change = applyCount,
-    .focus = [](Prompt& list) { list.form().showPage(1); },
+    .focus = showLinePageFromTop,
     .leave = applyCount,
     .key = moveOnToPage,
     .dropsOnFocus = false,
