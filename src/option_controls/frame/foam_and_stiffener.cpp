@@ -93,4 +93,8 @@ const OptionControl lstfmfstiff{
     .init = initStiffener,
 };
 
+void fitStiffenersToSizes(LineWorkspace& form) {
+  for (int number = 1; number <= form.pageCount(); ++number) form.findPage(number)->init({"optFmfstiff"});
+}
+
 }  // namespace rvde
