@@ -389,5 +389,26 @@ TEST_F(UnitsJourney, AUnitMadeTallerByItsOwnSizeTakesItsStiffenerToo) {
   EXPECT_EQ(slider[fmfstiff], "S");
 }
 
+// One that an older program saved without its stiffener shows it so when it is only looked at: the order's
+// weighted U stays as it was quoted.
+TEST_F(UnitsJourney, AUnitLookedAtShowsTheStiffenerItWasSavedWith) {
+  Row mull = desk.addLine(order, {"NMULL", 36, 80});
+  desk.addUnit(order, mull, {"3010", 36, 39.75});
+  Row slider = desk.addUnit(order, mull, {"3121", 36, 39.75});
+  slider.set(fmfstiff, "N");
+  desk.save(order);
+
+  Workstation other = desk.another();
+  OpenOrder& reopened = other.openOrder(OrderKind::Quote, order.number());
+  ASSERT_FALSE(reopened.state().geditmode);
+  user.start([&] { runLineForm(reopened); });
+  const Decimal quoted = reopened.state().guvalweightedave;
+  user.press(forms::ctrl(Key::Tab), 2);
+  EXPECT_EQ(user.text("optFmfstiff"), "No");
+  EXPECT_EQ(reopened.state().guvalweightedave, quoted);
+  EXPECT_EQ(unitNumbered(reopened, linesByItemNumber(reopened).front(), 2).value()[fmfstiff], "N");
+  user.closeWindow();
+}
+
 }  // namespace
 }  // namespace rvde
