@@ -338,5 +338,77 @@ TEST_F(UnitsJourney, AUnitLeftWithoutGlassLosesItsVentilator) {
   EXPECT_EQ(slider[fspcsize], 0);
 }
 
+// A slider over 35.49 inches high cannot go without a stiffener: its list then offers Steel and Fiberglass,
+// and the none it stored becomes Steel. A size typed after the units were picked says so while the line is
+// edited, and what is saved is what every later opening shows and keeps.
+TEST_F(UnitsJourney, AUnitSizedAfterItWasPickedTakesItsStiffenerBeforeTheSave) {
+  const auto toSlider = [&] { user.press(forms::ctrl(Key::Tab), 2); };
+  open();
+  const Row line = enterModel("NMULL");
+  user.pick("optFmodelno1", "3010");
+  user.pick("optFmodelno2", "3121");
+  toSlider();
+  EXPECT_EQ(user.text("optFmfstiff"), "No");
+  user.fill("txtFhorsize", "36");
+  user.fill("txtFversize", "80");
+  const Row slider = unitNumbered(order, line, 2).value();
+  ASSERT_GT(slider[fvermfsize], 35.49);
+  EXPECT_EQ(slider[fmfstiff], "S");
+  toSlider();
+  EXPECT_EQ(user.text("optFmfstiff"), "Steel");
+  const Decimal quoted = order.state().guvalweightedave;
+  user.press(Key::F5);
+  user.press(Key::F12);
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(storedUnit(line, 2)[fmfstiff], "S");
+
+  for (const bool editing : {false, true}) {
+    Workstation other = desk.another();
+    OpenOrder& reopened = other.openOrder(OrderKind::Quote, order.number());
+    reopened.state().geditmode = editing;
+    user.start([&] { runLineForm(reopened); });
+    toSlider();
+    EXPECT_EQ(user.text("optFmfstiff"), "Steel") << editing;
+    EXPECT_EQ(reopened.state().guvalweightedave, quoted) << editing;
+    if (editing) user.press(Key::F5);
+    user.closeWindow();
+    EXPECT_EQ(storedUnit(line, 2)[fmfstiff], "S") << editing;
+  }
+}
+
+TEST_F(UnitsJourney, AUnitMadeTallerByItsOwnSizeTakesItsStiffenerToo) {
+  open();
+  const Row line = enterUnits("NMULL", "36", "60");
+  user.pick("optFmodelno1", "3010");
+  user.pick("optFmodelno2", "3121");
+  const Row slider = unitNumbered(order, line, 2).value();
+  ASSERT_LE(slider[fvermfsize], 35.49);
+  EXPECT_EQ(slider[fmfstiff], "N");
+  user.fill("optMullsize2", "40");
+  ASSERT_EQ(slider[fvermfsize], 40);
+  EXPECT_EQ(slider[fmfstiff], "S");
+}
+
+// One that an older program saved without its stiffener shows it so when it is only looked at: the order's
+// weighted U stays as it was quoted.
+TEST_F(UnitsJourney, AUnitLookedAtShowsTheStiffenerItWasSavedWith) {
+  Row mull = desk.addLine(order, {"NMULL", 36, 80});
+  desk.addUnit(order, mull, {"3010", 36, 39.75});
+  Row slider = desk.addUnit(order, mull, {"3121", 36, 39.75});
+  slider.set(fmfstiff, "N");
+  desk.save(order);
+
+  Workstation other = desk.another();
+  OpenOrder& reopened = other.openOrder(OrderKind::Quote, order.number());
+  ASSERT_FALSE(reopened.state().geditmode);
+  user.start([&] { runLineForm(reopened); });
+  const Decimal quoted = reopened.state().guvalweightedave;
+  user.press(forms::ctrl(Key::Tab), 2);
+  EXPECT_EQ(user.text("optFmfstiff"), "No");
+  EXPECT_EQ(reopened.state().guvalweightedave, quoted);
+  EXPECT_EQ(unitNumbered(reopened, linesByItemNumber(reopened).front(), 2).value()[fmfstiff], "N");
+  user.closeWindow();
+}
+
 }  // namespace
 }  // namespace rvde

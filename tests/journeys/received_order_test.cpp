@@ -230,5 +230,29 @@ TEST_F(ReceivedOrderJourney, AnOrderSentTwiceKeepsEachHeldCopysUnitsWholeAndRate
   EXPECT_EQ(other.state().guvalweightedave, 0.280);
 }
 
+// The save that takes a received order in hand keeps what the dealer sent, also after a look at a slider
+// whose size would now ask for a stiffener that the dealer's copy went without.
+TEST_F(ReceivedOrderJourney, TakingAnOrderInHandKeepsTheStiffenerItWasSentWith) {
+  OpenOrder& sent = dealer.newOrder(OrderKind::WorkOrder);
+  sent.header().set(ftaxcode, "2717");
+  Row mull = dealer.addLine(sent, {"NMULL", 36, 80});
+  dealer.addUnit(sent, mull, {"3010", 36, 39.75});
+  dealer.addUnit(sent, mull, {"3121", 36, 39.75}).set(fmfstiff, "N");
+  dealer.save(sent);
+  holdNumber = receiveAs(sent, "DEMO-ADMIN-_K3J9Q2XZ7");
+
+  review();
+  user.press(Key::F4);
+  user.press(forms::ctrl(Key::Tab), 2);
+  EXPECT_EQ(user.text("optFmfstiff"), "No");
+  user.press(Key::F5);
+  ASSERT_TRUE(reviewed->state().geditmode) << "taken in hand";
+  const OrderTables stored = OrderTables::held(plant.session);
+  const Row line = stored.linesOf(stored.header(holdNumber).value()).first().value();
+  std::vector<std::string> models;
+  for (const Row& unit : stored.unitsOf(line)) models.push_back(unit[fmodelno] + unit[fmfstiff]);
+  EXPECT_THAT(models, testing::Contains("3121N"));
+}
+
 }  // namespace
 }  // namespace rvde

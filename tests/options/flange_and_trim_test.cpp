@@ -89,6 +89,36 @@ TEST_F(FlangeAndTrim, ALargeSliderOrHungWindowMustHaveAStiffener) {
   }
 }
 
+// Out of edit mode the list writes nothing: it shows the stiffener stored, an older "F" as none, and offers
+// all three rows where its series or size would leave that one out.
+TEST_F(FlangeAndTrim, OutOfEditModeAStiffenerShowsWhatItWasSavedWith) {
+  struct Case {
+    const char* model;
+    Decimal height;
+    const char* stored;
+    std::vector<std::string> rows;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"3121", 35.5, "N", {"No", "Steel", "Fiberglass"}, "N"},
+      {"3121", 35.5, "F", {"No", "Steel", "Fiberglass"}, "N"},
+      {"3121", 35.5, "G", {"Steel", "Fiberglass"}, "G"},
+      {"3121", 35.49, "F", {"No", "Steel", "Fiberglass"}, "N"},
+      {"4622", 30, "N", {"No", "Steel", "Fiberglass"}, "N"},
+      {"6821", 30, "S", {"Steel"}, "S"},
+  };
+  desk.order.state().geditmode = false;
+  for (const Case& given : cases) {
+    Row line = desk.enter({given.model, 30, 48});
+    line.set(fvermfsize, given.height);
+    line.set(fmfstiff, given.stored);
+    const Prompt& list = place("optFmfstiff", lstfmfstiff);
+    EXPECT_EQ(desk.captionsOf("optFmfstiff"), given.rows) << given.model << " " << given.stored;
+    EXPECT_EQ(list.value(), given.shown) << given.model << " " << given.stored;
+    EXPECT_EQ(line[fmfstiff], given.stored) << given.model << " " << given.stored;
+  }
+}
+
 TEST_F(FlangeAndTrim, AFlushFinResetsTheFinRemovalAndDropsAnAccessoryThatDoesNotFit) {
   Row line = desk.enter();
   place("optFsflange", lstfsflange);

@@ -1,5 +1,7 @@
 #include "option_controls/frame/foam_and_stiffener.h"
 
+#include <algorithm>
+
 #include "geometry/frame_stiffener.h"
 #include "option_controls/line_workspace.h"
 #include "packages/cleared_options.h"
@@ -44,25 +46,53 @@ bool needsStiffener(const Row& row) {
   return beginsWithOneOf(row[fmodelno], {"32", "12"}) && row[fhormfsize] > kWidestHungWithoutStiffener;
 }
 
-void initStiffener(Prompt& list) {
-  const Choice steel{"Steel", "S"};
-  const Choice fiberglass{"Fiberglass", "G"};
-  Row& row = list.row();
-  const std::string model = row[fmodelno];
-  if (row[fmfstiff] == "F") row.set(fmfstiff, "N");
+const Choice kNoStiffener{"No", "N"};
+const Choice kSteel{"Steel", "S"};
+const Choice kFiberglass{"Fiberglass", "G"};
 
-  if (beginsWithOneOf(model, {"46", "47"})) {
-    row.set(fmfstiff, "G");
-    list.choices = {fiberglass};
-    list.selectAt(0);
-  } else if (beginsWith(model, "6") || needsStiffener(row)) {
-    if (row[fmfstiff] == "N") row.set(fmfstiff, "S");
-    list.choices = beginsWith(model, "6") ? ChoiceList{steel} : ChoiceList{steel, fiberglass};
-    if (!list.select(row[fmfstiff])) list.select(list.choices.back().code);
-  } else {
-    list.choices = contains(model, "MULL") ? ChoiceList{} : ChoiceList{{"No", "N"}, steel, fiberglass};
-    showStored(list);
+/// The rows that a unit's series and size allow, and the code that its stored stiffener becomes among them.
+struct StiffenerRows {
+  ChoiceList choices;
+  /// As stored, an older line's "F" read as none.
+  std::string stored;
+  std::string code;
+  /// Where the series or the size leaves no choice of none, a code outside the rows shows the last row.
+  bool forced = false;
+};
+
+StiffenerRows stiffenerRows(const Row& row) {
+  const std::string model = row[fmodelno];
+  const std::string stored = row[fmfstiff] == "F" ? "N" : std::string(row[fmfstiff]);
+
+  if (beginsWithOneOf(model, {"46", "47"})) return {{kFiberglass}, stored, "G", true};
+  if (beginsWith(model, "6") || needsStiffener(row)) {
+    return {beginsWith(model, "6") ? ChoiceList{kSteel} : ChoiceList{kSteel, kFiberglass}, stored,
+            stored == "N" ? "S" : stored, true};
   }
+  return {contains(model, "MULL") ? ChoiceList{} : ChoiceList{kNoStiffener, kSteel, kFiberglass}, stored,
+          stored};
+}
+
+bool offers(const ChoiceList& choices, std::string_view code) {
+  return std::ranges::any_of(choices, [code](const Choice& choice) { return choice.code == code; });
+}
+
+void initStiffener(Prompt& list) {
+  Row& row = list.row();
+  StiffenerRows rows = stiffenerRows(row);
+  if (list.form().isEditing()) {
+    if (row[fmfstiff] != rows.code) row.set(fmfstiff, rows.code);
+  } else {
+    // Mends: a line opened only to be looked at would take the stiffener that its size now asks for, move
+    // the order's weighted U with it, and keep it unasked at the save that takes a received order in hand;
+    // so out of edit mode the line shows what it was saved with, among all three rows where need be.
+    rows.code = rows.stored;
+    const bool shownElsewhere =
+        !rows.code.empty() && !rows.choices.empty() && !offers(rows.choices, rows.code);
+    if (shownElsewhere) rows.choices = {kNoStiffener, kSteel, kFiberglass};
+  }
+  list.choices = rows.choices;
+  if (!list.select(rows.code) && rows.forced) list.select(list.choices.back().code);
 }
 
 }  // namespace
@@ -92,5 +122,9 @@ const OptionControl lstfmfstiff{
     .then = Then::Reprice | Then::Reword,
     .init = initStiffener,
 };
+
+void fitStiffenersToSizes(LineWorkspace& form) {
+  for (int number = 1; number <= form.pageCount(); ++number) form.findPage(number)->init({"optFmfstiff"});
+}
 
 }  // namespace rvde

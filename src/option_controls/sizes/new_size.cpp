@@ -6,6 +6,7 @@
 #include "geometry/mull_split.h"
 #include "geometry/sash_sizes.h"
 #include "geometry/screen_sizes.h"
+#include "option_controls/frame/foam_and_stiffener.h"
 #include "option_controls/line_workspace.h"
 #include "option_controls/size_checks.h"
 #include "option_controls/sizes/opening_list.h"
@@ -123,6 +124,9 @@ void followEnteredSize(LineWorkspace& form) {
     } else {
       sizeOtherLine(form);
     }
+    // Mends: a page built before the size was typed would keep offering no stiffener to a slider or hung
+    // window that its new size makes too big to go without, and save it so; the next opening would change it.
+    fitStiffenersToSizes(form);
     form.refreshmfsizesonly();
     form.showoptiontext();
     form.reprice();

@@ -4,6 +4,7 @@
 #include "geometry/split_axis.h"
 #include "option_controls/button_keys.h"
 #include "option_controls/entry_controls.h"
+#include "option_controls/frame/foam_and_stiffener.h"
 #include "option_controls/line_workspace.h"
 #include "option_controls/size_box.h"
 #include "option_controls/size_checks.h"
@@ -64,6 +65,8 @@ void updatemullsize(Prompt& box, Row& unit, Decimal inches) {
   LineWorkspace& form = box.form();
   const bool changed = storeCustomSize(box.line(), unit, inches);
   if (changed) checkUnits(form);
+  // Mends: as after a new overall size, a unit made taller or wider here must not keep offering no stiffener.
+  if (changed) fitStiffenersToSizes(form);
   refreshdata(form);
   if (changed) comcalcprice(box.order(), box.line(), {.quiet = true});
   followUp(box, Then::ShowPrice | Then::Reword | Then::Redraw);
