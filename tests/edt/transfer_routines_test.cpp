@@ -217,6 +217,21 @@ TEST_F(ComponentFtp, AnEdtFileSentByTheScriptedWayIsCheckedByFetchingItBack) {
   EXPECT_THAT(desk.prompts.notices, Contains("Could not find the EDT File on the server..."));
 }
 
+// Run from the folder that holds the file, a check copy fetched there under the file's own name would be
+// the sent file itself: deleted once the check passed, or left as whatever came back.
+TEST_F(ComponentFtp, TheCheckCopyNeverTakesThePlaceOfTheSentFile) {
+  desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(server.port()));
+  const std::string text = "KXWOM|fwkorderno|C|515|\r\n";
+  writeFile(local / "DEMO-ADMIN-_D1.txt", text);
+  const fs::path started = fs::current_path();
+  fs::current_path(local.path());
+  const bool sent = ftpexe(desk.session, local.path(), "DEMO-ADMIN-_D1.txt", "plant", kPassword);
+  fs::current_path(started);
+  EXPECT_TRUE(sent);
+  ASSERT_TRUE(fileExists(local / "DEMO-ADMIN-_D1.txt"));
+  EXPECT_EQ(readFile(local / "DEMO-ADMIN-_D1.txt"), text);
+}
+
 TEST_F(ComponentFtp, ATlsSettingThatIsNeitherZeroNorOneCallsNoServer) {
   desk.session.settings().set(guseftptls.key, "on");
   desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(server.port()));
