@@ -258,8 +258,9 @@ bool zipcomquick(const Session& session, std::string_view mode, const fs::path& 
                  std::string_view pattern, std::string_view archiveName, const fs::path& archiveFolder) {
   Prompts& prompts = session.prompts();
   prompts.notice("Compressing files before transfer...");
-  // Settles: a path is never upper-cased inside the program, so the folders are trimmed alone; the
-  // archive's name is put in capitals.
+  // Mends: on a file system that tells letter case apart, a folder put in capitals names another folder,
+  // which is missing or not the one meant, so the folders are only trimmed; the archive's name is put in
+  // capitals.
   const std::string selection = upper(trim(mode));
   const fs::path archive = trimmedPath(archiveFolder) / archiveNameOf(archiveName);
   bool outcome = false;

@@ -71,6 +71,16 @@ TEST_F(ZipTest, ASkeletonPacksTheMatchingFilesIntoTheArchiveInCapitals) {
   EXPECT_EQ(readFile(files / "unpacked" / "one.txt"), "first");
 }
 
+// Letter case tells folders apart here: a folder in capitals would be another folder.
+TEST_F(ZipTest, TheArchiveGoesIntoItsFolderAsSpelled) {
+  writeFile(files / "one.txt", "first");
+  fs::create_directory(archives / "out");
+  fs::create_directory(archives / "OUT");
+  ASSERT_TRUE(zipcomquick(desk.session, "SKELETON", files.path(), "*.txt", "bundle", archives / "out"));
+  EXPECT_THAT(entriesOf(archives / "out" / "BUNDLE.ZIP"), ElementsAre("one.txt|5"));
+  EXPECT_TRUE(fs::is_empty(archives / "OUT"));
+}
+
 TEST_F(ZipTest, AnArchiveIsUnpackedWithOrWithoutItsFoldersButNeverOutsideThem) {
   const fs::path archive = archives / "sent.zip";
   ASSERT_THAT(runReader({(sourceFolder() / "tests/support/readers/make_zip.py").string(), archive.string(),
