@@ -231,12 +231,17 @@ TEST_F(PlantCalculatorJourney, ALockLeavesSixControlsAndOnlyTheCodeTakesItOff) {
   for (const char* control : {"Hide", "Post", "Exit", "Price Lock", "Print", "Desktop Calculator"}) {
     EXPECT_TRUE(user.canUse(control)) << control;
   }
+  for (const char* display : {"Purchase Total", "Quantity Total"}) {
+    EXPECT_FALSE(user.control(display).isEnabled()) << display << ": every control is disabled";
+  }
   user.shot("pricing_calculator_locked");
   unlockWith("open-42");
   EXPECT_TRUE(desk.order.header()[fackreq]) << "the code counts its letter case";
   unlockWith("Open-42");
   EXPECT_FALSE(desk.order.header()[fackreq]);
   EXPECT_TRUE(user.canUse("Order Total"));
+  EXPECT_TRUE(user.control("Purchase Total").isEnabled());
+  EXPECT_TRUE(user.control("Quantity Total").isEnabled());
 }
 
 TEST_F(PlantCalculatorJourney, APostIsStoredWholeOrNotAtAll) {

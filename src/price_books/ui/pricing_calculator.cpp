@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "dealers/ui/order_formulas.h"
 #include "orders/acknowledgement_fields.h"
 #include "platform/base/text.h"
@@ -279,9 +281,16 @@ class PricingCalculatorForm : public Form {
     }
   }
 
-  /// A lock leaves the user only what needs no change of price.
+  std::vector<Control*> everyControl() {
+    return {&formula_,    &versionLabel_,  &version_,     &grid_,         &hide_,  &quantity_,
+            &orderTotal_, &purchaseTotal_, &grossProfit_, &grossPercent_, &lock_,  &discounts_,
+            &formulas_,   &desktop_,       &post_,        &reset_,        &print_, &exit_};
+  }
+
+  /// Every control follows the lock, the boxes that only show totals too; then the six that change no price
+  /// are enabled again.
   void applyLock(bool locked) {
-    keepPrices(locked);
+    for (Control* control : everyControl()) control->setEnabled(!locked);
     for (Control* control :
          std::initializer_list<Control*>{&hide_, &post_, &exit_, &lock_, &print_, &desktop_}) {
       control->setEnabled(true);
