@@ -244,6 +244,18 @@ TEST_F(PlantCalculatorJourney, ALockLeavesSixControlsAndOnlyTheCodeTakesItOff) {
   EXPECT_TRUE(user.control("Quantity Total").isEnabled());
 }
 
+// The order's forms read the lock from the order's state; what Exit throws away must not stay there.
+TEST_F(PlantCalculatorJourney, ALockThatExitTookBackLeavesTheOrderOpenToItsForms) {
+  desk.save(desk.order);
+  start();
+  user.click("Price Lock");
+  EXPECT_TRUE(desk.order.state().gackreq);
+  user.press(Key::F12);
+  user.answer("Exit", Answer::Yes);
+  EXPECT_FALSE(desk.order.header()[fackreq]);
+  EXPECT_FALSE(desk.order.state().gackreq) << "as the order is stored";
+}
+
 TEST_F(PlantCalculatorJourney, APostIsStoredWholeOrNotAtAll) {
   const Row line = desk.order.lines().first().value();
   desk.save(desk.order);

@@ -299,7 +299,9 @@ class PricingCalculatorForm : public Form {
 
   void toggleLock() {
     const Session& session = order_.session();
-    // The lock stored with the order decides whether the pass code is asked, whatever the header form holds.
+    // Mends: the header form takes its lock flag when the order opens, and another workstation may lock the
+    // prices after that; asked by that flag, an order stored locked would be unlocked without the pass code.
+    // The lock stored with the order decides whether the code is asked.
     // The whole code must be typed, not a beginning of it: the code is kept hashed, and an empty beginning
     // would open the prices to anyone.
     if (calculator_.isLocked() && !isPriceUnlockPassCode(session, qpass(session))) return;
