@@ -25,7 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A name that would reach outside the folder it is fetched into, or into another on the server.
+/// Mends: a name holding "/", "\" or ".." would fetch into, or send from, another folder than the one given,
+/// and reach another folder on the server; such a name is refused before anything is tried.
 bool isSafeName(std::string_view name) {
   return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && !contains(name, "..");
 }
@@ -225,7 +226,9 @@ bool ftpexe(const Session& session, const fs::path& localFolder, std::string_vie
   }
   prompts.notice("File Successfully Delivered");
 
-  // The check fetches the file back beside the temporary files, never over the one that was sent.
+  // Mends: fetched into the program's folder under its own name, the check copy of a file sent from that
+  // folder would be the sent file itself, deleted once the check passed or left as whatever came back. It is
+  // fetched under a name of its own among the temporary files, where a copy that fails the check stays.
   prompts.notice("Validating EDT Submission...");
   session.clock().pause(session.database().gvl_space);
   const fs::path copy = kes1h(session);
@@ -255,8 +258,9 @@ bool zipcomquick(const Session& session, std::string_view mode, const fs::path& 
                  std::string_view pattern, std::string_view archiveName, const fs::path& archiveFolder) {
   Prompts& prompts = session.prompts();
   prompts.notice("Compressing files before transfer...");
-  // Settles: a path is never upper-cased inside the program, so the folders are trimmed alone; the
-  // archive's name is put in capitals.
+  // Mends: on a file system that tells letter case apart, a folder put in capitals names another folder,
+  // which is missing or not the one meant, so the folders are only trimmed; the archive's name is put in
+  // capitals.
   const std::string selection = upper(trim(mode));
   const fs::path archive = trimmedPath(archiveFolder) / archiveNameOf(archiveName);
   bool outcome = false;

@@ -221,6 +221,11 @@ bool joinList(const OpenOrder& order, const std::filesystem::path& file, const L
   return false;
 }
 
+/// As the list's name holds it: its three characters, so that route AB names "AB 0315S-001".
+std::string routeCodeOf(const Row& header) {
+  return header.padded(fdistrib);
+}
+
 /// The list for the route and day, or none with a line in the log.
 std::optional<std::filesystem::path> listFor(const Session& session, std::string_view route, Date day) {
   std::optional<std::filesystem::path> list = chooseShipList(session, route, day);
@@ -242,7 +247,7 @@ void comassigntoroute(const OpenOrder& order, Date from, const RouteRequest& req
     return markOrder(order, *list, request, orderNumber);
   }
   const Session& session = order.session();
-  const std::string route = trim(header[fdistrib]);
+  const std::string route = routeCodeOf(header);
   const std::optional<Date> day = routeDate(session.table(rvroutes::table), route, from);
   if (!day) return;
   const std::optional<std::filesystem::path> list = listFor(session, route, *day);
@@ -259,7 +264,7 @@ void comassigntoroute_kxwds(const OpenOrder& order, Date from) {
   const Session& session = order.session();
   Row& header = order.header();
   const std::string orderNumber = trim(header[fwkorderno]);
-  const std::string route = trim(header[fdistrib]);
+  const std::string route = routeCodeOf(header);
   const Date required = header[fcompldate];
   const Date estimated = header[feshpdate];
   const std::optional<Date> day = routeDate(session.table(rvroutes::table), route, from);

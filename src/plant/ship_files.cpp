@@ -123,6 +123,9 @@ std::vector<std::filesystem::path> allOpenShipLists(const Session& session) {
 }
 
 Table comshipfile(const Session& session, const std::filesystem::path& file) {
+  // Mends: two workstations that route the first orders of a route and day at once choose the same new
+  // number, and making the list anew over the one the other has just made would drop the row it stored,
+  // leaving its order named on a list that does not hold it. The list there is joined instead.
   if (Table::exists(file)) return openShipList(session, file);
   // Another workstation may be making the same list this moment; its row must not be lost to a second one.
   const ListMaking making(file);

@@ -253,7 +253,9 @@ void PricingCalculator::revert() {
   tables.lines().revert();
   tables.units().revert();
   tables.accessories().revert();
-  // The lock that the header is stored with, not the one an unlock left in the state.
+  // Mends: the header and line forms read the price lock from the order's state. Left as the lock button set
+  // it, a lock that Exit threw away would keep those forms locked while the stored order is not, and an
+  // unlock thrown away would leave them open on an order stored locked. The state takes the stored lock.
   order_.state().gackreq = order_.header()[fackreq];
 }
 

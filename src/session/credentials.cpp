@@ -58,8 +58,9 @@ CredentialRow CredentialRow::ofLogin(const Settings& settings, Row row) {
 }
 
 CredentialRow CredentialRow::ofEdt(const Settings& settings, Row row) {
+  // A host name is the same in any letter case, and a server stored so is still the one in force.
   const std::string host = settings[guseftpservername];
-  const bool plain = !host.empty() && beginsWith(trim(row[rvedt::fftpserver]), host);
+  const bool plain = !host.empty() && beginsWithAnyCase(trim(row[rvedt::fftpserver]), host);
   return {settings, std::move(row), kEdtCredentials, plain};
 }
 

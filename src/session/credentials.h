@@ -37,7 +37,7 @@ class CredentialRow {
   /// A login row is plain when its authority is one of the six words.
   static CredentialRow ofLogin(const Settings& settings, Row row);
 
-  /// An EDT settings row is plain when its server begins with `guseftpservername`.
+  /// An EDT settings row is plain when its server begins with `guseftpservername`, in any letter case.
   static CredentialRow ofEdt(const Settings& settings, Row row);
 
   /// The login of that account and user in `logins`: by the protected name, then by the name as typed.

@@ -122,6 +122,23 @@ TEST_F(OrderSendingTest, ASentOrderIsOnTheServerAndMarkedTransmitted) {
   EXPECT_EQ(desk.prompts.messages.back().icon, Icon::None);
 }
 
+// Host names are blind to letter case, so a stored server that differs from the one in force only so is the
+// same server: its login is used as it stands, and the stored settings are left alone.
+TEST_F(OrderSendingTest, AStoredServerThatDiffersOnlyInCaseIsUsedAsStoredAndKept) {
+  const std::string port = std::to_string(server.port());
+  desk.session.settings().set(guseftpservername.key, "LOCALHOST:" + port);
+  useFtpLogin("localhost:" + port, std::string(kPassword));
+  ASSERT_TRUE(comedtmark(order));
+  desk.prompts.answers = {Answer::Yes};
+  calledttransmit(order);
+
+  EXPECT_EQ(sentFiles().size(), 1u);
+  EXPECT_TRUE(beginsWith(order.header()[fedtstatus], "TRANSMITTED"));
+  const Row stored = *desk.session.open(rvedt::table).rows().first();
+  EXPECT_EQ(stored[rvedt::fftpserver], "localhost:" + port);
+  EXPECT_EQ(stored[rvedt::fftpuser], "de mo");
+}
+
 TEST_F(OrderSendingTest, AFailedOrCancelledSendLeavesTheOrderUnselected) {
   ASSERT_TRUE(comedtmark(order));
   useFtpLogin("127.0.0.1:" + std::to_string(server.port()), "wrong");

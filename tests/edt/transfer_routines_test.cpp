@@ -71,6 +71,16 @@ TEST_F(ZipTest, ASkeletonPacksTheMatchingFilesIntoTheArchiveInCapitals) {
   EXPECT_EQ(readFile(files / "unpacked" / "one.txt"), "first");
 }
 
+// Letter case tells folders apart here: a folder in capitals would be another folder.
+TEST_F(ZipTest, TheArchiveGoesIntoItsFolderAsSpelled) {
+  writeFile(files / "one.txt", "first");
+  fs::create_directory(archives / "out");
+  fs::create_directory(archives / "OUT");
+  ASSERT_TRUE(zipcomquick(desk.session, "SKELETON", files.path(), "*.txt", "bundle", archives / "out"));
+  EXPECT_THAT(entriesOf(archives / "out" / "BUNDLE.ZIP"), ElementsAre("one.txt|5"));
+  EXPECT_TRUE(fs::is_empty(archives / "OUT"));
+}
+
 TEST_F(ZipTest, AnArchiveIsUnpackedWithOrWithoutItsFoldersButNeverOutsideThem) {
   const fs::path archive = archives / "sent.zip";
   ASSERT_THAT(runReader({(sourceFolder() / "tests/support/readers/make_zip.py").string(), archive.string(),
@@ -215,6 +225,21 @@ TEST_F(ComponentFtp, AnEdtFileSentByTheScriptedWayIsCheckedByFetchingItBack) {
   writeFile(local / "EMPTY.txt", "");
   EXPECT_FALSE(ftpexe(desk.session, local.path(), "EMPTY.txt", "plant", kPassword));
   EXPECT_THAT(desk.prompts.notices, Contains("Could not find the EDT File on the server..."));
+}
+
+// Run from the folder that holds the file, a check copy fetched there under the file's own name would be
+// the sent file itself: deleted once the check passed, or left as whatever came back.
+TEST_F(ComponentFtp, TheCheckCopyNeverTakesThePlaceOfTheSentFile) {
+  desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(server.port()));
+  const std::string text = "KXWOM|fwkorderno|C|515|\r\n";
+  writeFile(local / "DEMO-ADMIN-_D1.txt", text);
+  const fs::path started = fs::current_path();
+  fs::current_path(local.path());
+  const bool sent = ftpexe(desk.session, local.path(), "DEMO-ADMIN-_D1.txt", "plant", kPassword);
+  fs::current_path(started);
+  EXPECT_TRUE(sent);
+  ASSERT_TRUE(fileExists(local / "DEMO-ADMIN-_D1.txt"));
+  EXPECT_EQ(readFile(local / "DEMO-ADMIN-_D1.txt"), text);
 }
 
 TEST_F(ComponentFtp, ATlsSettingThatIsNeitherZeroNorOneCallsNoServer) {

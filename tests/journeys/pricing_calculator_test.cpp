@@ -231,12 +231,29 @@ TEST_F(PlantCalculatorJourney, ALockLeavesSixControlsAndOnlyTheCodeTakesItOff) {
   for (const char* control : {"Hide", "Post", "Exit", "Price Lock", "Print", "Desktop Calculator"}) {
     EXPECT_TRUE(user.canUse(control)) << control;
   }
+  for (const char* display : {"Purchase Total", "Quantity Total"}) {
+    EXPECT_FALSE(user.control(display).isEnabled()) << display << ": every control is disabled";
+  }
   user.shot("pricing_calculator_locked");
   unlockWith("open-42");
   EXPECT_TRUE(desk.order.header()[fackreq]) << "the code counts its letter case";
   unlockWith("Open-42");
   EXPECT_FALSE(desk.order.header()[fackreq]);
   EXPECT_TRUE(user.canUse("Order Total"));
+  EXPECT_TRUE(user.control("Purchase Total").isEnabled());
+  EXPECT_TRUE(user.control("Quantity Total").isEnabled());
+}
+
+// The order's forms read the lock from the order's state; what Exit throws away must not stay there.
+TEST_F(PlantCalculatorJourney, ALockThatExitTookBackLeavesTheOrderOpenToItsForms) {
+  desk.save(desk.order);
+  start();
+  user.click("Price Lock");
+  EXPECT_TRUE(desk.order.state().gackreq);
+  user.press(Key::F12);
+  user.answer("Exit", Answer::Yes);
+  EXPECT_FALSE(desk.order.header()[fackreq]);
+  EXPECT_FALSE(desk.order.state().gackreq) << "as the order is stored";
 }
 
 TEST_F(PlantCalculatorJourney, APostIsStoredWholeOrNotAtAll) {

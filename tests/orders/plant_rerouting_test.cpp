@@ -10,6 +10,7 @@
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
 #include "schema/all_tables.h"
+#include "schema/header_lookups.h"
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "schema/production.h"
@@ -104,6 +105,31 @@ TEST_F(PlantRerouting, ASaveFilesTheOrderOnItsRoutesNextDeliveryDay) {
   EXPECT_EQ(accessory[fshipfname], "SND0315S-001");
   EXPECT_EQ(floor.backlog().find(kxbacklog::BATCHNOBIN, bins[0].key()).value()[kxbacklog::fshipfname],
             "SND0315S-001");
+}
+
+// The list's name holds the route code as its three characters, blanks and all, and the order's reference
+// is that name without the kind and the dash, so that it names the list again.
+TEST_F(PlantRerouting, AShortRouteCodeKeepsItsBlankInTheListNameAndTheReference) {
+  Table routes = desk.session.open(rvroutes::table);
+  Row route = routes.append();
+  route.set(rvroutes::fdistrib, "AB");
+  route.set(rvroutes::ffreq, "2");
+  route.set(rvroutes::fdelday, "/2/5");
+  ASSERT_TRUE(routes.commit());
+  order.header().set(fdistrib, "AB");
+  ASSERT_TRUE(postupdates(order));
+
+  EXPECT_EQ(order.header()[fclaimno], "AB 0315001");
+  EXPECT_EQ(order.header()[feshpdate], Date(2027, 3, 15));
+  ASSERT_TRUE(fileExists(list("AB 0315S-001")));
+  EXPECT_EQ(readBack(list("AB 0315S-001")).size(), 2u);
+  EXPECT_EQ(storedUnit(0)[kxwowd::fshipfname], "AB 0315S-001");
+  EXPECT_EQ(accessory[fshipfname], "AB 0315S-001");
+
+  order.header().set(fjobname, "SECOND SAVE");
+  ASSERT_TRUE(postupdates(order));
+  EXPECT_EQ(order.header()[fclaimno], "AB 0315001");
+  EXPECT_EQ(readBack(list("AB 0315S-001")).size(), 2u) << "the order is found on its list again";
 }
 
 TEST_F(PlantRerouting, AMovedShipDateMovesTheOrderAndTheEmptiedListGoes) {

@@ -62,6 +62,24 @@ TEST_F(ShipLists, AListAnotherWorkstationIsMakingIsOpenedNotMadeAgain) {
   EXPECT_FALSE(fileExists(lock));
 }
 
+// Two workstations that route the first orders of a route and day at once choose the same new number. The
+// one that makes the list second must join it, or the first one's order would name a list without its row.
+TEST_F(ShipLists, AListChosenWhileAnotherWorkstationMadeItKeepsThatWorkstationsRow) {
+  const std::optional<std::filesystem::path> list = chooseShipList(desk.session, "SND", Date(2027, 3, 15));
+  ASSERT_TRUE(list);
+  {
+    Table made = Table::create(*list, shiplist::table.layout(), shiplist::table.tags);
+    made.append().set(shiplist::fdupwko, "100");
+    ASSERT_TRUE(made.commit());
+  }
+  Table joined = comshipfile(desk.session, *list);
+  joined.append().set(shiplist::fdupwko, "200");
+  ASSERT_TRUE(joined.commit());
+  const Table stored = Table::open(*list);
+  EXPECT_TRUE(stored.find(shiplist::FDUPWKO, "100"));
+  EXPECT_TRUE(stored.find(shiplist::FDUPWKO, "200"));
+}
+
 TEST_F(ShipLists, RouteCodesAndNamesAreNoPathsNorPatterns) {
   make({"SND0315S-001.DBF"});
   EXPECT_EQ(chosen("S?D"), "S?D0315S-001.DBF");

@@ -144,6 +144,8 @@ TEST_F(Credentials, AnEdtRowIsPlainOnlyByANamedServer) {
   EXPECT_FALSE(CredentialRow::ofEdt(settings, row).isPlain());
   settings.set(guseftpservername.key, "ftp.plant.example");
   EXPECT_TRUE(CredentialRow::ofEdt(settings, row).isPlain());
+  row.set(rvedt::fftpserver, "FTP.Plant.Example:21");
+  EXPECT_TRUE(CredentialRow::ofEdt(settings, row).isPlain()) << "a host name is blind to letter case";
 }
 
 TEST_F(Credentials, OnlyTheMarkerLiftsThePasswordRequirement) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "dealers/ui/order_formulas.h"
 #include "orders/acknowledgement_fields.h"
 #include "platform/base/text.h"
@@ -279,9 +281,16 @@ class PricingCalculatorForm : public Form {
     }
   }
 
-  /// A lock leaves the user only what needs no change of price.
+  std::vector<Control*> everyControl() {
+    return {&formula_,    &versionLabel_,  &version_,     &grid_,         &hide_,  &quantity_,
+            &orderTotal_, &purchaseTotal_, &grossProfit_, &grossPercent_, &lock_,  &discounts_,
+            &formulas_,   &desktop_,       &post_,        &reset_,        &print_, &exit_};
+  }
+
+  /// Every control follows the lock, the boxes that only show totals too; then the six that change no price
+  /// are enabled again.
   void applyLock(bool locked) {
-    keepPrices(locked);
+    for (Control* control : everyControl()) control->setEnabled(!locked);
     for (Control* control :
          std::initializer_list<Control*>{&hide_, &post_, &exit_, &lock_, &print_, &desktop_}) {
       control->setEnabled(true);
@@ -290,7 +299,9 @@ class PricingCalculatorForm : public Form {
 
   void toggleLock() {
     const Session& session = order_.session();
-    // The lock stored with the order decides whether the pass code is asked, whatever the header form holds.
+    // Mends: the header form takes its lock flag when the order opens, and another workstation may lock the
+    // prices after that; asked by that flag, an order stored locked would be unlocked without the pass code.
+    // The lock stored with the order decides whether the code is asked.
     // The whole code must be typed, not a beginning of it: the code is kept hashed, and an empty beginning
     // would open the prices to anyone.
     if (calculator_.isLocked() && !isPriceUnlockPassCode(session, qpass(session))) return;
