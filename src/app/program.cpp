@@ -34,8 +34,8 @@ void runRvde(forms::Application& application, Clock& clock, Programs& programs,
   Session session(application.prompts(), clock, programs);
   session.startParameters() = parameters;
   session.onEndProgram([&] { application.quit(); });
-  // A request from outside to end the program, the desktop's close or the end of the session, ends it
-  // whatever form is in front.
+  // A request from outside to end the program ends it whatever form is in front, once no order is in edit
+  // (the forms layer asks the forms in front first while one is).
   application.onCloseRequest([&session] { session.endProgram(); });
   const OnLeaving forget([&application] { application.onCloseRequest({}); });
   Screens screens(session);

@@ -32,6 +32,8 @@ HeaderScreen::HeaderScreen(OpenOrder& order, OpenedFrom origin)
   fitToOrder(*this);
   onOpened([this] { greet(*this); });
   onCloseRequest([this] { exitOrder(*this); });
+  holdsWorkWhile(
+      [this] { return isEditing() || this->order.state().gdirtydata || this->order.state().gdirtyindex; });
 }
 
 bool HeaderScreen::isEditing() const {

@@ -75,6 +75,7 @@ class LineForm : public Form {
     lines_.onKey([this](KeyStroke stroke) { return handleListKey(stroke); });
     onKey([this](KeyStroke stroke) { return keytrap(stroke); });
     onCloseRequest([this] { press(exit_, exitLineForm); });
+    holdsWorkWhile([this] { return editor_.isEditing(); });
     onOpened([this] { open(); });
   }
 

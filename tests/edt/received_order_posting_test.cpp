@@ -22,8 +22,10 @@
 #include "session/order_state.h"
 #include "support/failing_writes.h"
 #include "support/project_folders.h"
+#include "support/sample_installation.h"
 #include "support/shop_floor.h"
 #include "support/workstation.h"
+#include "support/x_display.h"
 
 namespace rvde {
 namespace {
@@ -154,6 +156,26 @@ TEST_F(ReceivedOrderTest, TheReceivingHoldsTheOrderUnderItsStampAndStatus) {
 }
 
 // The dealer corrects the order and exports it again: same order, same job, so the same file name.
+// The README's line as it stands, run where a checkout keeps its build and its samples: the relative folder
+// begins at the current one.
+TEST_F(ReceivedOrderTest, TheReadmesReceiveLineTakesItsFolderFromTheCurrentOne) {
+  const ScratchFolder checkout;
+  std::filesystem::create_directories(checkout / "build");
+  std::filesystem::create_directories(checkout / "var");
+  std::filesystem::create_symlink(programFolder() / "rvde-sample", checkout / "build" / "rvde-sample");
+  const SampleInstallation made(sample::Kind::Plant);
+  std::filesystem::copy(made.root(), checkout / "var" / "plant", std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(sentFile(), checkout / "FILE");
+
+  ChildProcess receiving(
+      {"sh", "-c", "cd \"$0\" && exec build/rvde-sample receive var/plant FILE >told 2>&1", checkout.path()});
+  EXPECT_EQ(receiving.exitStatus(), 0) << readFile(checkout / "told");
+  EXPECT_THAT(readFile(checkout / "told"), testing::StartsWith("Held as EDT order "));
+  const Table held = Table::open(checkout / "var" / "plant" / "EDT" / "HOLD" / hrwom::table.name);
+  EXPECT_TRUE(
+      held.rows().where([](const Row& header) { return trim(header[fjobname]) == "Maple Court"; }).first());
+}
+
 TEST_F(ReceivedOrderTest, ACorrectedFileOfTheSameNameIsHeldAnewAndTheAnswerSaysWhich) {
   const std::filesystem::path first[] = {makeFolder(inbox / "first") / sentFile().filename()};
   copyFile(sentFile(), first[0]);

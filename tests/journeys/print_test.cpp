@@ -20,6 +20,7 @@
 #include "session/login.h"
 #include "session/order_output.h"
 #include "session/preferences.h"
+#include "session/user_defaults.h"
 #include "support/pdf_text.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
@@ -88,6 +89,38 @@ TEST_F(PrintJourney, ADealerPreviewsAQuoteFromTheLineForm) {
   user.press(Key::F12);
   EXPECT_TRUE(user.has("Lines"));
   EXPECT_TRUE(tempIsEmpty());
+}
+
+// The box starts from the user's own setting. A user whose defaults say nothing of sub-units is shown "Yes"
+// for them in the settings, and prints them: each unit on a row of its own. Ticked, the units print only
+// in their line's text.
+TEST_F(PrintJourney, TheSubUnitBoxStartsFromTheUsersSettingAndThePdfFollowsIt) {
+  Row mull = desk.addLine(order, {"N7MULL", 72, 60});
+  mull.set(forient, "S");
+  desk.addUnit(order, mull, {"3221", 36, 60});
+  desk.addUnit(order, mull, {"3010", 36, 60});
+  const ScratchFolder folder;
+  desk.prompts.chosenPath = folder.path();
+  constexpr std::string_view kNoSubUnits =
+      " Do not print \"Sub-Unit\" information on Mull, T-Bar & Bay/Bow models";
+
+  struct Case {
+    std::string_view memo;
+    bool ticked;
+  };
+  for (const Case& c : {Case{"", false}, Case{"printsubunits=T\r", false}, Case{"printsubunits=F\r", true}}) {
+    desk.session.preferences() = {};
+    userdefaults(desk.session, readUserDefaults("[EDITDEFAULTS]\r" + std::string(c.memo) + "[END]\r"));
+    startPrinting();
+    user.click("PDF File");
+    EXPECT_EQ(user.the<forms::CheckBox>(kNoSubUnits).isChecked(), c.ticked) << c.memo;
+    user.check(kHardCopy, false);
+    user.press(Key::F8);
+    ASSERT_TRUE(user.hasEnded());
+    const std::string printed = pdfText(desk.programs.documents.back());
+    EXPECT_EQ(printed.find("Unit 2: 3010") != std::string::npos, !c.ticked) << c.memo << printed;
+    EXPECT_EQ(printed.find("UNIT #2:") != std::string::npos, c.ticked) << c.memo << printed;
+  }
 }
 
 TEST_F(PrintJourney, APdfIsSavedAndOpenedEvenWhenThePaperCopyFails) {

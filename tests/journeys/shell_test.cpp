@@ -1,4 +1,5 @@
 #include "journeys/shell_journey.h"
+#include "option_controls/line_workspace.h"
 #include "platform/base/text.h"
 #include "platform/crypto/password_hash.h"
 #include "platform/os/files.h"
@@ -6,6 +7,7 @@
 #include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "schema/settings_tables.h"
+#include "session/open_order.h"
 #include "store/empty_copy.h"
 
 namespace rvde {
@@ -131,6 +133,60 @@ TEST_F(DealerShell, TheDesktopsRequestToEndTheProgramEndsItFromAnyScreen) {
   ASSERT_NE(user.frontForm(), kDealerHome);
   user.closeWindow();
   EXPECT_TRUE(user.hasEnded());
+}
+
+// A location typed on a line of a quote in edit: the desktop's request to end the program asks as the
+// header's own way out does. Yes saves the location, No drops it, and Cancel keeps the program running with
+// the edit in hand, which the next request asks about again.
+TEST_F(DealerShell, TheDesktopsRequestToEndTheProgramFirstAsksToSaveAnOrderInEdit) {
+  OpenOrder& quote = desk.newOrder();
+  desk.addLine(quote, {"3121", 60, 48});
+  desk.save(quote);
+  const std::string number = quote.number();
+  const auto storedLocation = [&] {
+    Workstation other = desk.another();
+    return trim(other.openOrder(OrderKind::Quote, number).lines().first().value()[flocation]);
+  };
+  const std::string question = "Save changes made to Quote Number " + number;
+
+  struct Case {
+    std::string_view location;
+    Answer answer;
+    std::string_view stored;
+  };
+  for (const Case& c : {Case{"kitchen", Answer::Yes, "KITCHEN"}, Case{"porch", Answer::No, "KITCHEN"},
+                        Case{"attic", Answer::Cancel, "KITCHEN"}}) {
+    startAs("ADMIN");
+    user.press(Key::F4);
+    user.type(number + "\n");
+    user.press(Key::F4);
+    user.press(Key::F5);
+    user.fill(entry::kLocation, c.location);
+    user.closeWindow();
+    user.answer(question, c.answer);
+    if (c.answer == Answer::Cancel) {
+      ASSERT_FALSE(user.hasEnded()) << c.location;
+      EXPECT_THAT(user.frontForm(), HasSubstr("Dealer Profile - DEMO"));
+      user.closeWindow();
+      user.answer(question, Answer::No);
+    }
+    ASSERT_TRUE(user.hasEnded()) << c.location;
+    EXPECT_EQ(storedLocation(), c.stored) << c.location;
+  }
+
+  // The end of the desktop's session waits for no answer: the edit stays as it was, unstored.
+  startAs("ADMIN");
+  user.press(Key::F4);
+  user.type(number + "\n");
+  user.press(Key::F4);
+  user.press(Key::F5);
+  user.fill(entry::kLocation, "cellar");
+  user.endSession();
+  EXPECT_FALSE(user.message());
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(storedLocation(), "KITCHEN");
+  Workstation other = desk.another();
+  EXPECT_EQ(other.openOrder(OrderKind::Quote, number).lines().count(), 1);
 }
 
 TEST_F(PlantShell, OneAccountsFreedomFromPasswordsDoesNotCarryOverToAnother) {

@@ -371,6 +371,13 @@ void User::closeWindow() {
   state_->program->resume();
 }
 
+void User::endSession() {
+  state_->expectNoMessage();
+  // What Qt makes of the session manager's word that the program must end.
+  QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+  state_->program->resume();
+}
+
 std::optional<Message> User::message() const {
   return state_->messageBox() ? std::optional(state_->messageBox()->message()) : std::nullopt;
 }

@@ -89,6 +89,9 @@ class User {
   /// The close button of the main window.
   void closeWindow();
 
+  /// The desktop's session ends, as a session manager tells a program that it must go.
+  void endSession();
+
   /// The close box on the front dialog's title band.
   void clickCloseBox();
 

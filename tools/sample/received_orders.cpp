@@ -179,8 +179,11 @@ std::vector<Receipt> receiveEdtFiles(const fs::path& root, std::span<const fs::p
   SystemClock clock;
   SystemPrograms programs;
   Session session(prompts, clock, programs);
-  useInstallation(session, root / "KTR");
-  useDatabase(session, root / "KTR" / "DATA");
+  // A folder given as "var/plant" begins at the current folder; the program's paths are whole ones, and
+  // would read it from the drive's root.
+  const fs::path whole = fs::absolute(root);
+  useInstallation(session, whole / "KTR");
+  useDatabase(session, whole / "KTR" / "DATA");
   // The plant's own code goes on every order that comes without one.
   readSystemSettings(session);
   return receiveEdtFiles(session, files);

@@ -50,8 +50,10 @@ class Application {
   void setTitle(std::string title);
   void bringForward();
 
-  /// The desktop asks to close the main window: the handler answers, whatever form is in front. Without one,
-  /// the form in front answers as to its close box.
+  /// The desktop asks to close the main window: the handler answers, whatever form is in front, unless a
+  /// form holds work (`Form::holdsWorkWhile`); the forms in front then answer first, one by one, as to their
+  /// close boxes. Without a handler, the form in front answers as to its close box. When the desktop's
+  /// session ends, which waits for no answer, the handler runs at once all the same.
   void onCloseRequest(Action handler);
 
   /// Runs when the program next waits for input, but not while a message box is up.

@@ -270,12 +270,31 @@ void Desktop::pressOutside(Form* form) {
 
 void Desktop::requestClose() {
   // The program's own answer to a request to end it comes before that of any form in front.
-  if (onCloseRequest) {
+  // Mends: that answer, given at once, would drop an order's edit unasked. While a form holds work, each form
+  // in front is asked in turn as by its close box, so an edit is saved or dropped as its own exit asks, and a
+  // form that stays open, as after Cancel, keeps the program running.
+  if (onCloseRequest && !holdsWork()) {
     if (!isInterrupted()) Action{onCloseRequest}();
     return;
   }
   Form* form = front();
-  if (form && form->canBeClosed()) form->requestClose();
+  if (!form || !form->canBeClosed() || (onCloseRequest && isInterrupted())) return;
+  const ControlRef closing(&form->body_);
+  form->requestClose();
+  if (!onCloseRequest) return;
+  // Once the form has closed and the forms behind it have taken up their own work again.
+  queueMouse([this, closing] {
+    if (!closing || !closing->form()->isOpen()) requestClose();
+  });
+}
+
+void Desktop::endSession() {
+  if (!onCloseRequest) return requestClose();
+  Action{onCloseRequest}();
+}
+
+bool Desktop::holdsWork() const {
+  return std::ranges::any_of(forms_, [](const Form* form) { return form->holdsWork(); });
 }
 
 void Desktop::setOpenList(Control* dropDown) {

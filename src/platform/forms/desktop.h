@@ -82,7 +82,17 @@ class Desktop {
 
   /// A mouse button went down on a form's title bar, or on no form.
   void pressOutside(Form* form);
+
+  /// The desktop asks to close the main window, as `Application::onCloseRequest` says.
   void requestClose();
+
+  /// Whether an open form holds work that ending the program would lose.
+  bool holdsWork() const;
+
+  /// The desktop's session ends. It waits for no answer, so the application's own answer to a request to end
+  /// the program runs at once, whatever form is in front and whatever work a form holds: an edit stays as it
+  /// is, unstored.
+  void endSession();
 
   /// At most one drop-down list is open.
   void setOpenList(Control* dropDown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/forms/containers.h"
 
@@ -103,6 +104,12 @@ class Form {
   /// and the application has no answer of its own. Without a handler its cancel button is pressed. A dialog
   /// with neither has no close box.
   void onCloseRequest(Action handler);
+
+  /// While `inHand` answers true, the form holds work that ending the program would lose, such as an order in
+  /// edit: the desktop's request to end the program then goes to the forms in front, one by one, as to their
+  /// close boxes, and reaches the application's own answer only once no form holds work any more.
+  void holdsWorkWhile(std::function<bool()> inHand) { holdsWork_ = std::move(inHand); }
+  bool holdsWork() const { return holdsWork_ && holdsWork_(); }
 
   /// Lets Esc and the close box close it.
   void closeOnEscape();
@@ -245,6 +252,7 @@ class Form {
   Action onActivated_;
   Action onClosed_;
   Action onCloseRequest_;
+  std::function<bool()> holdsWork_;
   std::unique_ptr<FormFrame> frame_;
   Panel body_;
 };

@@ -131,6 +131,12 @@ class WindowSystem::InputFilter : public QObject {
       case QEvent::LayoutRequest:
         sawLayoutRequest = true;
         return false;
+      case QEvent::Quit:
+        // The desktop's session ends and waits for no answer, so no window is asked to close. The end comes
+        // between two events, never in the middle of one.
+        if (receiver != qApp) return false;
+        desktop_.post([&desktop = desktop_] { desktop.endSession(); });
+        return true;
       case QEvent::KeyPress:
         return takeKey(static_cast<QKeyEvent&>(*event));
       case QEvent::MouseButtonPress:
