@@ -152,6 +152,27 @@ TEST_F(GridOptions, ASpecialPatternHoldsTheDrawingUntilItGoes) {
   EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
 }
 
+// A compulsory drawing is stored with the line at once. The commit writes only what this desk changed, so
+// what another desk stored in the line meanwhile stays.
+TEST_F(GridOptions, ACompulsoryDrawingIsStoredAtOnceBesideAnotherDesksChange) {
+  Row line = desk.addLine(desk.order, {"IGU", 30, 40});
+  line.set(fautocad, "NO");
+  desk.save(desk.order);
+  Workstation office = desk.another();
+  OpenOrder& theirs = office.openOrder(OrderKind::Quote, desk.order.number());
+  Row their = theirs.lines().first().value();
+  their.set(fqcomment, "Call before delivery");
+  office.save(theirs);
+
+  line.set(fgridcode, "??");
+  desk.show(line);
+  EXPECT_EQ(line[fautocad], "IG");
+  EXPECT_FALSE(desk.prompt("optFautocad").isEnabled());
+  const Row stored = desk.tables().lines().stored(line).value();
+  EXPECT_EQ(stored[fautocad], "IG");
+  EXPECT_EQ(stored[fqcomment], "Call before delivery");
+}
+
 TEST_F(GridOptions, ThePlacementIsTheCodeOfTheEntrysNumberForTheUnitsLites) {
   struct Case {
     const char* model;
