@@ -44,7 +44,7 @@ ModelBrowser::ModelBrowser(const OpenOrder& order)
              cancel_, accept_) {
   layOut(Column{groupName_, description_, Grow{lists_}, Buttons{accept_, cancel_}});
   setSize(940, 600);
-  description_.lines(5).readOnly().tabStop(false).named("description");
+  description_.lines(5).readOnly().enabled(false).tabStop(false).named("description");
   accept_.key(Key::F5).accessKey('A').primary().onRun([this] { accept(); });
   cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
   withoutControlBox();

@@ -117,8 +117,11 @@ class CommentView : public PromptView {
       : PromptView(std::move(prompt), std::move(runEvent)) {
     connect(box_);
     box_.maxLength(this->prompt().look.maxLength);
-    // An accessory's description is a line of the quote, not a page of notes: its box shows no scroll bars.
-    if (&this->prompt().control() == &txtfdescript) box_.scrollBars(false);
+    // An accessory's description and a comment are each a line of the order, not a page of notes: their boxes
+    // show no scroll bars, and Enter in a comment breaks the line on the screen without a line feed.
+    const OptionControl& control = this->prompt().control();
+    if (&control == &txtfdescript || &control == &txtfcomment) box_.scrollBars(false);
+    if (&control == &txtfcomment) box_.addsLineFeeds(false);
     box_.onValidate([this] { return validate(); });
     box_.onKey([this](KeyStroke stroke) { return takeKey(stroke); });
   }

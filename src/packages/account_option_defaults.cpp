@@ -32,10 +32,11 @@ std::string plantDefault(const Session& session, std::string_view option, std::s
 
 std::string comsetdefaultoption(const OpenOrder& order, std::string_view option, std::string_view productLine,
                                 std::string_view model) {
-  model = trimmedView(model);
   // The entries belong to the open order, so there is no lookup without them: empty is an account with none.
   const std::vector<OptionDefault>& entries = order.group<OptionDefaults>().goptiondefaults;
+  // The plant rule reads the model number as it is held; only the entries' model keys trim it.
   if (entries.empty() || isBlank(entries.front().option)) return plantDefault(order.session(), option, model);
+  model = trimmedView(model);
 
   std::string result;
   for (const OptionDefault& entry : entries) {

@@ -2,7 +2,6 @@
 
 #include "packages/grid_colour_conversion.h"
 #include "platform/base/text.h"
-#include "schema/finish_codes.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
@@ -43,10 +42,15 @@ void setDarkHardware(Row& record, std::string_view colour) {
   }
 }
 
+/// Puts `paint` over the first paint codes of the decor, and leaves what follows them as it stands, blanks
+/// too.
+void paintOver(Row& record, std::string_view paint) {
+  record.set(faccy, std::string(paint) + restFrom(record.padded(faccy), static_cast<int>(paint.size()) + 1));
+}
+
 bool takesBronze(Row& record, std::string_view colour) {
   if (trim(record[fline]) != "TEVR4") return false;
-  if (!occursInAnyCase(firstChars(record.padded(faccy), 2), "NO--  "))
-    setDecor(record, "NO" + FinishCodes::of(record).inside);
+  if (!occursInAnyCase(firstChars(record.padded(faccy), 2), "NO--  ")) paintOver(record, "NO");
   record.set(fcolor, colour);
   return true;
 }
@@ -103,7 +107,7 @@ bool ChangedWindowColor(const OpenOrder& order, Row& record, std::string_view co
   record.set(fcolor, colour);
   if (isDarkExterior(colour)) {
     setDarkHardware(record, colour);
-    setDecor(record, "NONO");
+    paintOver(record, "NONO");
   } else {
     record.setBlank(fscreenclr);
     record.set(flckclr, "CO");

@@ -92,6 +92,22 @@ TEST_F(GridJourney, PastingIntoACommentAtItsStartReplacesIt) {
   EXPECT_EQ(line[fcomment], "ABC");
 }
 
+// Enter breaks the line on the screen, but the comment is one line of the order: what is stored, and what the
+// log says of it, hold no line feed. Neither box shows scroll bars.
+TEST_F(GridJourney, EnterInACommentAddsNoLineFeed) {
+  open();
+  Row line = enterWindow("3121", "48", "36");
+  EXPECT_FALSE(user.the<forms::MemoBox>("optFcomment").style().scrollBars);
+  EXPECT_FALSE(user.the<forms::MemoBox>("optFqcomment").style().scrollBars);
+  user.type("optFcomment", "AB");
+  user.press(Key::Enter);
+  user.type("CD");
+  user.press(Key::Down);
+  EXPECT_EQ(line[fcomment], "ABCD");
+  EXPECT_THAT(log(), testing::HasSubstr("Modified Plant Comments from ... to ABCD."));
+  EXPECT_THAT(log(), testing::Not(testing::HasSubstr("\n")));
+}
+
 class ScreenLineJourney : public LineFormJourney {
  protected:
   ScreenLineJourney() : LineFormJourney(sample::Kind::Plant, OrderKind::WorkOrder) {}

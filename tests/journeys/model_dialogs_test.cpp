@@ -32,6 +32,9 @@ TEST_F(ModelDialogs, TheBrowserKeepsTheStyleFromSeriesToSeries) {
   EXPECT_EQ(user.the<forms::ListBox>("series").scrollBars(), forms::ScrollBars::None);
   EXPECT_EQ(user.the<forms::ListBox>("styles").scrollBars(), forms::ScrollBars::None);
   EXPECT_EQ(user.the<forms::ListBox>("models").scrollBars(), forms::ScrollBars::DownOnly);
+  // The group's description only shows: it is read-only and disabled.
+  EXPECT_TRUE(user.the<forms::MemoBox>("description").isReadOnly());
+  EXPECT_FALSE(user.the<forms::MemoBox>("description").isEnabled());
   user.pick("series", "3000 Series");
   user.pick("styles", "Horizontal Slider");
   user.shot("model_browser");

@@ -658,6 +658,32 @@ TEST(EntryFields, ADoorHeldToItsBlindShowsTheLimitInItsHeightBox) {
   EXPECT_EQ(desk.prompts.messages.back().title, "Interior Blinds");
 }
 
+// Picking the blind holds the door to it, and the size boxes then take the line's sizes again from what they
+// show: the height box's "82.0000" is read as decimal inches, an entered height of 82 that a rough opening
+// nets to 81.5, and the boxes go on in decimal inches.
+TEST(EntryFields, ABlindPickedForATallDoorIsTakenAgainFromItsHeightBoxInDecimalInches) {
+  EditorDesk desk;
+  Row door = desk.addLine(desk.order, {"6821", 71.5, 86});
+  door.set(fglassty1, "CL");
+  door.set(flowe, "270");
+  door.set(fgrid, "N");
+  door.set(fmeasurety, "1");
+  desk.editor.open();
+  Row& line = desk.editor.line();
+  ASSERT_EQ(line[fversize], 86);
+  Prompt* blinds = desk.editor.linePage().find("optFblind");
+  ASSERT_NE(blinds, nullptr);
+  blinds->focus();
+  blinds->setValue("W");
+  ASSERT_TRUE(blinds->change());
+  blinds->leave();
+  EXPECT_EQ(line[fblind], "W");
+  EXPECT_EQ(line[fversize], 82);
+  EXPECT_EQ(line[fvermfsize], 81.5);
+  // Decimal inches are written in 8 characters.
+  EXPECT_EQ(desk.editor.field(entry::kHeight).text, " 82.0000");
+}
+
 TEST(SizeReadouts, CaptionsAndSizesGoByTheBuild) {
   EditorDesk desk;
   Row line = desk.addLine(desk.order, {"3121", 47.5, 36});

@@ -44,14 +44,24 @@ TEST_F(Decor, BothPaintedSidesCarryTheirAccessMarker) {
   EXPECT_THAT(caption, testing::HasSubstr(" (Ext&r) / "));
 }
 
-TEST_F(Decor, OnlyAPaintThatIsGoneIsCalledDiscontinued) {
+// The decor prompt's own "--" opens as "None", as a blank does; the older markers NN and NE are no paint
+// that the list offers, and are told as discontinued.
+TEST_F(Decor, OnlyTheDecorPromptsOwnMarkerOpensAsNoneWithoutAWord) {
   Row line = add("3121");
-  for (const char* none : {"--", "NN", "NE", "  "}) {
+  for (const char* none : {"--", "  "}) {
     EXPECT_EQ(DecorSelection(desk.order, line, none, none).outside(), "NO");
   }
   EXPECT_THAT(desk.prompts.messages, IsEmpty());
-  EXPECT_EQ(DecorSelection(desk.order, line, "QQ", "QQ").inside(), "NO");
-  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Discontinued Paint Color"));
+  for (const char* gone : {"NN", "NE", "QQ"}) {
+    desk.prompts.messages.clear();
+    const DecorSelection selection(desk.order, line, gone, gone);
+    EXPECT_EQ(selection.outside(), "NO") << gone;
+    EXPECT_EQ(selection.inside(), "NO") << gone;
+    ASSERT_THAT(desk.prompts.titles(), ElementsAre("Discontinued Paint Color")) << gone;
+    EXPECT_EQ(
+        desk.prompts.messages.front().text,
+        "The color unknown is no longer a standard color.  Please use CUSTOM or select another paint color.");
+  }
 }
 
 TEST_F(Decor, AnOlderInsideColourStaysUntilTheOutsideChanges) {

@@ -152,6 +152,27 @@ TEST_F(GridOptions, ASpecialPatternHoldsTheDrawingUntilItGoes) {
   EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
 }
 
+// A compulsory drawing is stored with the line at once. The commit writes only what this desk changed, so
+// what another desk stored in the line meanwhile stays.
+TEST_F(GridOptions, ACompulsoryDrawingIsStoredAtOnceBesideAnotherDesksChange) {
+  Row line = desk.addLine(desk.order, {"IGU", 30, 40});
+  line.set(fautocad, "NO");
+  desk.save(desk.order);
+  Workstation office = desk.another();
+  OpenOrder& theirs = office.openOrder(OrderKind::Quote, desk.order.number());
+  Row their = theirs.lines().first().value();
+  their.set(fqcomment, "Call before delivery");
+  office.save(theirs);
+
+  line.set(fgridcode, "??");
+  desk.show(line);
+  EXPECT_EQ(line[fautocad], "IG");
+  EXPECT_FALSE(desk.prompt("optFautocad").isEnabled());
+  const Row stored = desk.tables().lines().stored(line).value();
+  EXPECT_EQ(stored[fautocad], "IG");
+  EXPECT_EQ(stored[fqcomment], "Call before delivery");
+}
+
 TEST_F(GridOptions, ThePlacementIsTheCodeOfTheEntrysNumberForTheUnitsLites) {
   struct Case {
     const char* model;
@@ -160,15 +181,19 @@ TEST_F(GridOptions, ThePlacementIsTheCodeOfTheEntrysNumberForTheUnitsLites) {
     const char* entry;
     const char* code;
   };
-  // A garden model is offered the list of three lites side by side whatever its lites are; its first two
-  // entries give the codes of three lites before those of a four-panel door, its last two those of a door of
-  // four lites first. Where the entry gives no code, the blank is then filled with the layout's own default,
-  // all lites.
+  // A garden model is offered the list of three lites side by side whatever its lites are, and the layouts
+  // are tried in their order, three lites before a four-panel door: the first that has a code for the entry
+  // gives it. Where none has, the blank is then filled with the layout's own default, all lites.
   const Case cases[] = {
-      {"G3121", 3, "S", "Center Only", "CP"},    {"G3121", 3, "O", "Left Sash Only", "LS"},
-      {"G3121", 3, "O", "Center Only", "CS"},    {"G3121", 4, "O", "Center Only", "SA"},
-      {"G3121", 4, "O", "Sash Ends Only", "PE"}, {"G3121", 4, "O", "All", "SP"},
-      {"G3121", 3, "O", "Sash Ends Only", "SE"}, {"3121", 2, "O", "Both", "TB"},
+      {"G3121", 3, "S", "Center Only", "CP"},
+      {"G3121", 3, "O", "Left Sash Only", "LS"},
+      {"G3121", 3, "O", "Center Only", "CS"},
+      {"G3121", 4, "O", "Center Only", "SA"},
+      {"G3121", 4, "O", "Sash Ends Only", "SE"},
+      {"G3121", 4, "O", "All", "CS"},
+      {"G3121", 4, "O", "Left Sash Only", "LS"},
+      {"G3121", 3, "O", "Sash Ends Only", "SE"},
+      {"3121", 2, "O", "Both", "TB"},
   };
   Table& models = desk.changeReference(kxwin::table);
   const std::optional<Row> window = models.find(kxwin::FMODELNO, padRight("3121", 15));

@@ -160,9 +160,9 @@ TEST(ScreenOptions, AScreenLineKeepsItsFitAndBarWhenItsTypeChanges) {
   EXPECT_FALSE(screen[fuscrnroll]);
 }
 
-// The fit goes by how the type begins, letter for letter: any patio-door type takes a half screen, and a type
-// written in small letters is none of the named ones.
-TEST(ScreenOptions, TheFitOfAScreenGoesByTheFirstLettersOfItsType) {
+// A slider or single hung is known by how its type begins, letter for letter; a patio door only by one of the
+// four patio-door types, in any letter case. Any other type is offered Half with nothing shown.
+TEST(ScreenOptions, HalfIsShownForASliderASingleHungAndTheFourPatioDoorTypes) {
   OptionDesk desk;
   Row screen = desk.addAccessory(desk.order, "SCRN", 0);
   desk.form.setLine(screen);
@@ -172,8 +172,8 @@ TEST(ScreenOptions, TheFitOfAScreenGoesByTheFirstLettersOfItsType) {
     const char* type;
     const char* shown;
   } cases[] = {
-      {"PD1580", "Half"}, {"PD1580SS", "Half"}, {"PD2000", "Half"}, {"pd600", ""},
-      {"SL", "Half"},     {"sl", ""},           {"XX", ""},
+      {"PD1580", "Half"}, {"PD1580SS", ""}, {"PD2000", ""}, {"pd600", "Half"}, {"PD900 ", "Half"},
+      {"SL", "Half"},     {"SH2", "Half"},  {"sl", ""},     {"XX", ""},
   };
   for (const auto& c : cases) {
     screen.set(fscreentyp, c.type);

@@ -138,8 +138,8 @@ TEST_F(ScreenPage, TheFitListFollowsTheTypeAndFillsOnlyABlankFit) {
       {"DH", "", "H", {"Half", "Full"}, "Half"}, {"DH", "F", "F", {"Half", "Full"}, "Full"},
       {"DH", "X", "X", {"Half", "Full"}, ""},    {"CSMT", "", "F", {"Full"}, "Full"},
       {"AWN", "H", "H", {"Full"}, "Full"},       {"SL", "", "H", {"Half"}, "Half"},
-      {"PD900", "", "H", {"Half"}, "Half"},      {"PD1350SS", "", "H", {"Half"}, "Half"},
-      {"PD2400", "", "H", {"Half"}, "Half"},     {"", "", "H", {"Half"}, ""},
+      {"PD900", "", "H", {"Half"}, "Half"},      {"PD1350SS", "", "H", {"Half"}, ""},
+      {"PD2400", "", "H", {"Half"}, ""},         {"", "", "H", {"Half"}, ""},
       {"BAY", "F", "F", {"Half"}, ""},
   };
   for (const auto& [type, stored, kept, offered, shown] : kCases) {

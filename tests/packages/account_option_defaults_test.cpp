@@ -57,6 +57,16 @@ TEST_F(AccountDefaults, WithoutEntriesTheSecondPlantGlazesItsPatioDoorsWith366) 
   EXPECT_EQ(lookUp("flowe", "TEVR4", "4810"), "");
 }
 
+// The plant rule reads the model number as it is held, so a leading blank moves its second place; the
+// entries' model keys are taken from the trimmed number.
+TEST_F(AccountDefaults, ThePlantRuleReadsTheSecondPlaceOfTheModelAsHeld) {
+  desk.session.database().gplantcode = "CRV";
+  EXPECT_EQ(lookUp("flowe", "TEVR4", " 4810"), "");
+  EXPECT_EQ(lookUp("flowe", "TEVR4", " 810"), "366");
+  given({{"flowe", "270", "", ",48*,"}});
+  EXPECT_EQ(lookUp("flowe", "TEVR4", " 4810"), "270");
+}
+
 // The plant code is read trimmed and in any letter case, as every code is.
 TEST_F(AccountDefaults, TheSecondPlantIsKnownByItsCodeInAnyCase) {
   for (const char* code : {"crv", " CRV", "Crv2"}) {

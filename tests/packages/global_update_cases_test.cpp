@@ -143,6 +143,9 @@ TEST_F(GlobalCases, AFrameColourBringsItsLockScreenAndPaint) {
       {"QARN3", "3121", 1, "BZLO", "bA", true, "bA", "AD", "KS", "NONO"},
       {"QARN3", "3121", 0, "BZLO", "BK", true, "BK", "CO", "", "NONO"},
       {"QARN3", "3121", 1, "BZLO", "WH", true, "WH", "CO", "", "BZLO"},
+      // What follows the paint codes stays as it stands, its blanks too.
+      {"QARN3", "3121", 1, "BZLO AB", "BK", true, "BK", "BK", "KS", "NONO AB"},
+      {"TEVR4", "3121", 1, "BZLO AB", "BZ", true, "BZ", "WH", "WH", "NOLO AB"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.productLine) + " " + std::string(c.colour));

@@ -20,11 +20,11 @@ namespace {
 
 constexpr const char* kNoPaint = "NO";
 
-// Mends: the decor prompt itself writes "--" for each side of a line without paint, so telling the older
-// no-decor markers as a discontinued paint would greet every unpainted line's first decor dialog with "The
-// color unknown is no longer a standard color"; they open as "None", as a blank does.
+// Mends: the decor prompt itself writes "--" for each side of a line without paint, so telling that marker as
+// a discontinued paint would greet every unpainted line's first decor dialog with "The color unknown is no
+// longer a standard color"; it opens as "None", as a blank does. The older markers NN and NE are told.
 std::string paintOrNone(std::string_view code) {
-  return sameAsOneOf(code, {"", "--", "NN", "NE"}) ? kNoPaint : std::string(code);
+  return sameAsOneOf(code, {"", "--"}) ? kNoPaint : std::string(code);
 }
 
 bool isBlack(std::string_view paint) {

@@ -1,6 +1,7 @@
 #include "option_controls/grids/grid_placement.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
@@ -102,38 +103,29 @@ std::optional<int> placementPosition(const Row& unit) {
 }
 
 std::string_view placementOfEntry(const Row& unit, int entry) {
+  if (entry < 1 || entry > 5) return "";
   const int lites = unit[fglass];
-  const bool overUnder = lites == 2 && unit[forientn] == "O";
-  const bool sideBySide = lites == 2 && unit[forientn] == "S";
   const bool threeSideBySide = lites == 3 && unit[forientn] == "S";
-  const bool threeOrGarden = threeSideBySide || startsAsGardenModel(unit);
-  const bool fourPanelDoor = lites == 4 && unit[fwindows] == 0;
-  switch (entry) {
-    case 1:
-      if (overUnder) return "TP";
-      if (sideBySide) return "LP";
-      if (threeOrGarden) return "LS";
-      if (fourPanelDoor) return "LP";
-      return lites == 1 ? "PT" : "";
-    case 2:
-      if (overUnder) return "BP";
-      if (sideBySide) return "RP";
-      if (threeOrGarden) return "RS";
-      if (fourPanelDoor) return "RP";
-      return lites == 1 && namesIguInCapitals(unit) ? "CM" : "";
-    case 3:
-      if (overUnder) return "TB";
-      if (sideBySide) return "LR";
-      if (threeSideBySide) return "CP";
-      return fourPanelDoor ? "SA" : "";
-    // The ends and the whole are a four-panel door's first, a garden model's among them.
-    case 4:
-      return fourPanelDoor ? "PE" : "SE";
-    case 5:
-      return fourPanelDoor ? "SP" : "CS";
-    default:
-      return "";
+  struct Layout {
+    bool fits;
+    std::array<std::string_view, 5> codes;
+  };
+  // Settles: the layouts are tried in this order and the first with a code for the entry gives it, so a
+  // garden model of four lites on a door's kind takes the sash ends and all lites of three lites, not a
+  // door's panel ends and all panels. The placement list's own rule gives the code; that the grid prompts
+  // place bar rows for those codes only below four lites does not change it.
+  const Layout layouts[] = {
+      {lites == 2 && unit[forientn] == "O", {"TP", "BP", "TB", "SE", "CS"}},
+      {lites == 2 && unit[forientn] == "S", {"LP", "RP", "LR", "SE", "CS"}},
+      {threeSideBySide || startsAsGardenModel(unit), {"LS", "RS", threeSideBySide ? "CP" : "", "SE", "CS"}},
+      {lites == 4 && unit[fwindows] == 0, {"LP", "RP", "SA", "PE", "SP"}},
+      {lites == 1, {"PT", namesIguInCapitals(unit) ? "CM" : "", "", "SE", "CS"}},
+  };
+  for (const Layout& layout : layouts) {
+    const std::string_view code = layout.codes[static_cast<std::size_t>(entry - 1)];
+    if (layout.fits && !code.empty()) return code;
   }
+  return "";
 }
 
 std::string_view usualPlacement(const Row& unit) {

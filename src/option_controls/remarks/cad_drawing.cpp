@@ -4,6 +4,8 @@
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
+#include "session/open_order.h"
+#include "session/order_tables.h"
 
 namespace rvde {
 namespace {
@@ -13,12 +15,19 @@ bool needsDrawing(const Row& line, const Row& model) {
          occursIn(line[fgridcode], "????") || sameText(model[kxwin::fclass], "SPECIAL");
 }
 
+/// A compulsory drawing is stored with the line at once, so that the plant sees the request even before the
+/// order is saved. The commit writes only the fields that this desk changed.
+void requestDrawingAtOnce(Prompt& list) {
+  Row& line = list.line();
+  line.set(fautocad, "IG");
+  // A line that another desk holds locked keeps the request pending, and the save stores it with the line.
+  if (!line.isDetached()) static_cast<void>(list.order().tables().lines().commit(line));
+}
+
 void initDrawing(Prompt& list) {
   Row& line = list.line();
   list.locked = needsDrawing(line, list.win());
-  // Mends: writing the row to its table at once would overwrite whatever another user changed in it
-  // meanwhile; the forced request stays in the open edit and is saved with the line.
-  if (list.locked) line.set(fautocad, "IG");
+  if (list.locked && line[fautocad] != "IG") requestDrawingAtOnce(list);
   list.choices = {{"No", "NO"}, {"Yes", "IG"}};
   list.select(line[fautocad] == "IG" ? "IG" : "NO");
 }

@@ -122,7 +122,9 @@ void initFit(Prompt& list) {
     list.select(screen[fscreensiz]);
   } else {
     list.choices = {alwaysFull ? full : half};
-    list.selectAt(alwaysFull || beginsWithOneOf(type, {"SH", "SL", "PD"}) ? 0 : -1);
+    // Settles: a patio door's Half is shown for one of the four patio-door types, as the handing and the
+    // rollers know them, and not for any type that begins with PD: the fit's own rule names the four.
+    list.selectAt(alwaysFull || beginsWithOneOf(type, {"SH", "SL"}) || isForDoor(screen) ? 0 : -1);
   }
 }
 

@@ -109,12 +109,12 @@ constexpr OptionControl sizeBoxOf(FieldName field) {
   };
 }
 
-/// A box that holds no size counts as unchanged.
+/// A box that holds no size counts as unchanged. Reading a size in a notation, as one that the blind limits
+/// show in decimal inches, makes it the user's notation.
 FrameSize sizeInBoxes(const LineWorkspace& form) {
   FrameSize size = enteredSizeOf(form.line());
   for (const Measure& measure : kMeasures) {
-    const TypedSize typed = comconvertnumbers(form.session(), form.line(), boxOf(form, measure).text,
-                                              SizeForm::DecimalInches, EntryMode::Keep);
+    const TypedSize typed = comconvertnumbers(form.session(), form.line(), boxOf(form, measure).text);
     if (typed.size && *typed.size >= 0) size.*measure.inches = *typed.size;
   }
   return size;

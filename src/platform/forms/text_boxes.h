@@ -159,7 +159,8 @@ class YesNoBox : public ChainedInput<YesNoBox, LineBox> {
   std::optional<std::string> filtered(const std::string& typed) const override;
 };
 
-/// Several lines of text. Lines that the user typed end in CR LF; an untouched text stays as it was.
+/// Several lines of text. Lines that the user typed end in CR LF, or in a CR alone in a box that adds no line
+/// feeds; an untouched text stays as it was.
 class MemoBox : public ChainedInput<MemoBox> {
  public:
   const std::string& text() const { return text_; }
@@ -176,6 +177,9 @@ class MemoBox : public ChainedInput<MemoBox> {
   /// Whether scroll bars come up when the text runs past the box. Without them the lines wrap, and the keys
   /// and the wheel still scroll.
   MemoBox& scrollBars(bool on) { return show(style_.scrollBars, on); }
+
+  /// Whether Enter ends a line with CR LF. Without, it puts a CR alone, which a one-line field can drop.
+  MemoBox& addsLineFeeds(bool on) { return show(style_.lineFeeds, on); }
   MemoBox& upperCase() { return assign(upperCase_, true); }
   MemoBox& maxLength(int length) { return assign(maxLength_, length); }
   void scrollToEnd();
@@ -188,6 +192,7 @@ class MemoBox : public ChainedInput<MemoBox> {
     int halfLines = 0;
     bool fixedPitch = false;
     bool scrollBars = true;
+    bool lineFeeds = true;
   };
   const Style& style() const { return style_; }
   void userTyped(const std::string& text);

@@ -210,11 +210,14 @@ class MemoBoxView : public View {
   explicit MemoBoxView(MemoBox& box) : View(box, new MemoEditor(box)), box_(box) {
     QObject::connect(&editor(), &QPlainTextEdit::textChanged, [this] {
       if (syncing_) return;
-      report([this, typed = fromQt(editor().toPlainText().replace('\n', "\r\n"))] { box_.userTyped(typed); });
+      const QString lineEnd = box_.style().lineFeeds ? "\r\n" : "\r";
+      report(
+          [this, typed = fromQt(editor().toPlainText().replace('\n', lineEnd))] { box_.userTyped(typed); });
     });
     QObject::connect(&editor(), &QPlainTextEdit::cursorPositionChanged, [this] {
       const QString before = editor().toPlainText().left(editor().textCursor().position());
-      box_.cursorMoved(static_cast<int>(before.size() + before.count('\n')));
+      const qsizetype lineFeeds = box_.style().lineFeeds ? before.count('\n') : 0;
+      box_.cursorMoved(static_cast<int>(before.size() + lineFeeds));
     });
   }
 
