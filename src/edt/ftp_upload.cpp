@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <memory>
 
 #include "edt/ftp_errors.h"
@@ -37,11 +36,17 @@ std::string_view logRefusedText() {
 
 /// The dialogue's lines into a file; none when the file cannot be opened.
 NetLog openLog(const std::filesystem::path& file) {
-  auto stream = std::make_shared<std::ofstream>(file, std::ios::binary | std::ios::app);
-  if (!*stream) return {};
-  return [stream](std::string_view line) {
-    *stream << line << "\r\n";
-    stream->flush();
+  try {
+    appendToFile(file, "");
+  } catch (const FileError&) {
+    return {};
+  }
+  return [file](std::string_view line) {
+    try {
+      appendToFile(file, std::string(line) + "\r\n");
+    } catch (const FileError&) {
+      // As a full disk, it ends the log and not the transfer.
+    }
   };
 }
 

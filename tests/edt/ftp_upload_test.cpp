@@ -10,6 +10,7 @@
 #include "platform/os/files.h"
 #include "session/database.h"
 #include "session/installation.h"
+#include "support/another_user.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -63,6 +64,19 @@ TEST_F(FtpUploadTest, SendsTheFileInTextModeAndLogsWithoutThePassword) {
   ASSERT_TRUE(fileExists(log));
   EXPECT_THAT(readFile(log), Not(HasSubstr(kPassword)));
   EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+// The program folder may be shared with other users, who may plant a link at the log's name.
+TEST_F(FtpUploadTest, TheLogIsAddedToThroughNoLink) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  const ScratchFolder own;
+  const std::filesystem::path folder = desk.session.installation().gkesdir;
+  openToEveryone(folder);
+  writePrivateFile(own / "rvde-key", "BAY WINDOW");
+  ASSERT_TRUE(plantLink(folder / "ORDER.LOG", own / "rvde-key"));
+  writeFile(local / "order.txt", "KXWOM|A|C|1|\r\n");
+  EXPECT_FALSE(comftp(desk.session, upload("order.txt", "/")));
+  EXPECT_EQ(readFile(own / "rvde-key"), "BAY WINDOW");
 }
 
 TEST_F(FtpUploadTest, SendsEveryMatchingFileAndOthersInBinary) {

@@ -18,6 +18,7 @@
 #include "session/installation.h"
 #include "session/settings.h"
 #include "store/checks.h"
+#include "support/another_user.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -145,6 +146,19 @@ TEST_F(TableRepair, CopiesGoBesideTheLogButNeverIntoTheTablesFolder) {
   EXPECT_EQ(copiesFolderFor(call, clock), desk.files().root() / "logs/as found 2026-03-10 093005");
   call.log = data / "dbfreplog.txt";
   EXPECT_EQ(copiesFolderFor(call, clock), data.parent_path() / "as found 2026-03-10 093005");
+}
+
+TEST_F(TableRepair, TheLogIsAddedToThroughNoLink) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  saveQuote(2);
+  const ScratchFolder shared;
+  const ScratchFolder own;
+  openToEveryone(shared.path());
+  writePrivateFile(own / "rvde-key", "BAY WINDOW");
+  ASSERT_TRUE(plantLink(shared / "dbfreplog.txt", own / "rvde-key"));
+  const ManualClock clock{DateTime(Date(2026, 3, 10), 9, 30, 5)};
+  EXPECT_THROW(runRepair({.table = data / "kxqtt.dbf", .log = shared / "dbfreplog.txt"}, clock), FileError);
+  EXPECT_EQ(readFile(own / "rvde-key"), "BAY WINDOW");
 }
 
 TEST_F(TableRepair, OrphansOfAFlippedOrderNumberAreMarkedDeleted) {

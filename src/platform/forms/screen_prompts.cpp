@@ -1,7 +1,6 @@
 #include "platform/forms/screen_prompts.h"
 
 #include <array>
-#include <fstream>
 #include <utility>
 
 #include "platform/base/clock.h"
@@ -10,6 +9,7 @@
 #include "platform/forms/lists.h"
 #include "platform/forms/qt/window_system.h"
 #include "platform/forms/text_boxes.h"
+#include "platform/os/files.h"
 
 namespace rvde::forms {
 namespace {
@@ -298,8 +298,11 @@ void ScreenPrompts::log(std::string_view line) {
 void ScreenPrompts::writeLog() {
   if (logFile_.empty() || unwrittenLog_.empty()) return;
   // What cannot be written now, as on a full disk, is kept for the next try.
-  std::ofstream file(logFile_, std::ios::app);
-  if (file << unwrittenLog_ << std::flush) unwrittenLog_.clear();
+  try {
+    appendToFile(logFile_, unwrittenLog_);
+    unwrittenLog_.clear();
+  } catch (const FileError&) {
+  }
 }
 
 }  // namespace rvde::forms

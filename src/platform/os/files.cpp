@@ -189,8 +189,11 @@ bool placeNewFile(const fs::path& file, std::string_view bytes) {
 }
 
 void appendToFile(const fs::path& file, std::string_view bytes) {
+  // A log in a shared folder: whoever else may write there could put a link at its name, aimed at a file of
+  // this user's.
   const OwnedDescriptor target(
-      open(inAnyCase(file).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kAnyoneMayWrite));
+      open(inAnyCase(file).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, kAnyoneMayWrite));
+  if (!target && errno == ELOOP) throw FileError(file, "is a link, which is not followed.");
   if (!target) throw failed(file, "written");
   writeAll(target, file, bytes);
 }

@@ -49,7 +49,8 @@ void writeFile(const std::filesystem::path& file, std::string_view bytes);
 /// name, synced, and linked to its name. Answers false, leaving nothing, when the name is taken meanwhile.
 [[nodiscard]] bool placeNewFile(const std::filesystem::path& file, std::string_view bytes);
 
-/// Makes the file when it is missing. What several workstations append is not interleaved.
+/// Makes the file when it is missing. What several workstations append is not interleaved. A link at the
+/// name is refused.
 void appendToFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Replaces `to` as `writeFile` does, and gives it the date and the permissions of `from`.

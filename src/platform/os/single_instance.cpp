@@ -5,11 +5,15 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "platform/os/owned_paths.h"
 #include "platform/os/paths.h"
 
 namespace rvde {
@@ -36,13 +40,34 @@ sockaddr_un addressFor(const OwnedDescriptor& lock) {
   return address;
 }
 
+/// The claim lies in the session's own runtime folder, or else in a folder of the user's own in the temporary
+/// folder. Nothing when neither can be had.
+// Mends: a lock in a folder that all users share could be taken by any of them, and would keep every other
+// user's copy from starting; the claim is the user's, one a desktop session.
+std::optional<fs::path> ownRuntimeFolder() {
+  // A relative one means nothing, as the desktop's own programs take it.
+  if (const char* session = std::getenv("XDG_RUNTIME_DIR"); session && session[0] == '/') return session;
+  std::error_code noTemporaryFolder;
+  const fs::path temporary = fs::temp_directory_path(noTemporaryFolder);
+  if (noTemporaryFolder) return std::nullopt;
+  const fs::path own = temporary / ("rvde-" + std::to_string(geteuid()));
+  constexpr mode_t kOwnerOnly = 0700;
+  mkdir(own.c_str(), kOwnerOnly);
+  try {
+    checkPrivateFolder(own);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+  return own;
+}
+
 }  // namespace
 
 std::optional<SingleInstance> SingleInstance::claim(std::string_view name, const fs::path& folder) {
-  std::error_code noTemporaryFolder;
-  const fs::path home = folder.empty() ? fs::temp_directory_path(noTemporaryFolder) : folder;
   SingleInstance instance;
-  instance.lock_ = openLockFile(home / pathOfText(upper(name) + ".lock"));
+  const std::optional<fs::path> home = folder.empty() ? ownRuntimeFolder() : folder;
+  if (!home) return instance;
+  instance.lock_ = openLockFile(*home / pathOfText(upper(name) + ".lock"));
   if (!instance.lock_) return instance;
 
   const sockaddr_un address = addressFor(instance.lock_);

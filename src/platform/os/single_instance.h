@@ -8,13 +8,14 @@
 
 namespace rvde {
 
-/// The claim to be this computer's only running copy of a program. It lasts as long as this object, and the
-/// operating system drops it when the process ends in any way.
+/// The claim to be the only running copy of a program in this user's desktop session. It lasts as long as
+/// this object, and the operating system drops it when the process ends in any way.
 class SingleInstance {
  public:
   /// Nothing when another copy holds the name, in any letter case; that copy has then been asked to come
-  /// forward. The lock file lies in `folder`, or in the temporary folder. Where none can be made, the claim
-  /// is granted, since a second copy is better than no copy.
+  /// forward. The lock file lies in `folder`, or where only this user can take it: the user's runtime folder
+  /// ($XDG_RUNTIME_DIR), or else a folder of the user's own in the temporary folder. Where none can be made,
+  /// the claim is granted, since a second copy is better than no copy.
   [[nodiscard]] static std::optional<SingleInstance> claim(std::string_view name,
                                                            const std::filesystem::path& folder = {});
 

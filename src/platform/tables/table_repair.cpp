@@ -88,6 +88,7 @@ class Repair {
       : table_(std::move(table)), options_(options), report_(report) {}
 
   void run() {
+    refuseLinks();
     copyAside();
     if (isSound()) return;
     RowFile rows = openRowFile(table_, LockMode::Alone);
@@ -110,6 +111,16 @@ class Repair {
   void dropped(std::string text) { report_.dropped.push_back(std::move(text)); }
 
   fs::path companion(std::string_view extension) const { return companionOf(table_, extension); }
+
+  /// In a folder that others may write in, a link at one of the table's names may lead to any file of this
+  /// user's, such as his key phrase; copying, cutting or mending that would give it away or destroy it. Each
+  /// opening below refuses a link as well, for one put there meanwhile.
+  void refuseLinks() const {
+    for (const fs::path& file : {table_, companion(kMemoExtension), companion(kIndexExtension)}) {
+      if (isLink(file))
+        throw TableError(Kind::ReadFailed, table_, nameOf(file) + " is a link, which is not followed");
+    }
+  }
 
   void copyAside() {
     if (options_.copiesFolder.empty()) return;
@@ -212,7 +223,7 @@ class Repair {
   void mendMemos(RowFile& rows) {
     if (!rows.layout().columns().hasMemos) return;
     const fs::path file = companion(kMemoExtension);
-    std::unique_ptr<ByteFile> memos = openDiskFile(file, table_);
+    std::unique_ptr<ByteFile> memos = openDiskFile(file, table_, IfMissing::AnswerNothing, IfLink::Refuse);
     if (!memos || memos->size() < MemoFile::kHeaderSize) {
       found(memos ? "its memo file is shorter than its own header"
                   : "its memo file " + nameOf(file) + " is missing");
@@ -225,7 +236,7 @@ class Repair {
   }
 
   std::unique_ptr<ByteFile> freshMemoFile(const fs::path& file) {
-    std::unique_ptr<ByteFile> memos = openDiskFile(file, table_, IfMissing::Create);
+    std::unique_ptr<ByteFile> memos = openDiskFile(file, table_, IfMissing::Create, IfLink::Refuse);
     memos->truncate(0);
     MemoFile::format(*memos);
     done("made a new, empty memo file " + nameOf(file));
@@ -295,7 +306,8 @@ class Repair {
       return std::nullopt;
     }
     try {
-      const IndexFile index(openDiskFile(file, table_), rows.layout(), table_);
+      const IndexFile index(openDiskFile(file, table_, IfMissing::AnswerNothing, IfLink::Refuse),
+                            rows.layout(), table_);
       std::vector<TagDescription> tags;
       for (const TagKeys& tag : index.tags()) tags.push_back(tag.description());
       if (!tags.empty()) return tags;
@@ -339,7 +351,8 @@ class Repair {
 
     TableFiles files{std::move(rows)};
     if (files.rows.layout().columns().hasMemos) {
-      files.memos = std::make_shared<MemoFile>(openDiskFile(companion(kMemoExtension), table_), table_);
+      files.memos = std::make_shared<MemoFile>(
+          openDiskFile(companion(kMemoExtension), table_, IfMissing::AnswerNothing, IfLink::Refuse), table_);
     }
     TableStore store(std::move(files), LockMode::Alone);
     store.replaceIndex(tags);

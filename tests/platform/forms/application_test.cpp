@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "platform/os/files.h"
+#include "support/another_user.h"
 #include "support/project_folders.h"
 #include "support/screen_reading.h"
 #include "support/user.h"
@@ -43,6 +44,19 @@ TEST_F(Program, ShowsAndLogsAFaultAndKeepsTheEdit) {
               testing::AllOf(HasSubstr("before the"), HasSubstr("disk is full")));
   box.onValidate([] { return false; });
   run([] { FAIL() << "The entry is still to be validated."; });
+}
+
+// The log lies in the installation's folder, where another user may plant a link at its name.
+TEST_F(Program, TheLogIsAddedToThroughNoLink) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  const ScratchFolder shared;
+  const ScratchFolder own;
+  openToEveryone(shared.path());
+  writePrivateFile(own / "rvde-key", "BAY WINDOW");
+  ASSERT_TRUE(plantLink(shared / "rvde.log", own / "rvde-key"));
+  user.application().setLogFile(shared / "rvde.log");
+  prompts.log("a line for the log");
+  EXPECT_EQ(readFile(own / "rvde-key"), "BAY WINDOW");
 }
 
 TEST_F(Program, NestedDialogsBlockWhatIsBehindAndUnwindOnQuit) {

@@ -8,6 +8,7 @@
 
 #include "platform/os/files.h"
 #include "platform/os/single_instance.h"
+#include "support/another_user.h"
 #include "support/project_folders.h"
 
 namespace rvde {
@@ -64,6 +65,69 @@ TEST(SingleInstance, AKilledCopyDoesNotBlockTheNext) {
   const std::optional<SingleInstance> next = SingleInstance::claim("rvde", folder.path());
   ASSERT_TRUE(next);
   EXPECT_GE(next->descriptor(), 0);
+}
+
+/// Sets an environment variable for as long as it lives, or unsets it when `value` is null.
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) kept_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~Environment() { kept_ ? setenv(name_, kept_->c_str(), 1) : unsetenv(name_); }
+  Environment(const Environment&) = delete;
+  Environment& operator=(const Environment&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> kept_;
+};
+
+// A second copy is refused in the user's own desktop session only: another account that runs the program, or
+// that holds the name in the temporary folder that all users share, keeps no copy of this user's from
+// starting.
+TEST(SingleInstance, AnotherUsersClaimDoesNotKeepThisUsersCopyFromStarting) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  const ScratchFolder theirs;
+  const ScratchFolder ours;
+  ASSERT_EQ(chown(theirs.path().c_str(), kAnotherUser, kAnotherUser), 0);
+  int claimed[2];
+  int done[2];
+  ASSERT_EQ(pipe(claimed), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t other = startProcess([&] {
+    close(claimed[0]);
+    close(done[1]);
+    if (setgid(kAnotherUser) != 0 || setuid(kAnotherUser) != 0) return false;
+    setenv("XDG_RUNTIME_DIR", theirs.path().c_str(), 1);
+    const auto inTheirSession = SingleInstance::claim("rvde");
+    const auto inTheSharedFolder = SingleInstance::claim("rvde", fs::temp_directory_path());
+    char go = 0;
+    return write(claimed[1], "!", 1) == 1 && read(done[0], &go, 1) >= 0 && inTheirSession;
+  });
+  close(claimed[1]);
+  close(done[0]);
+  char ready = 0;
+  ASSERT_EQ(read(claimed[0], &ready, 1), 1);
+  {
+    const Environment session("XDG_RUNTIME_DIR", ours.path().c_str());
+    const std::optional<SingleInstance> first = SingleInstance::claim("rvde");
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(SingleInstance::claim("RVDE"));
+  }
+  close(done[1]);
+  close(claimed[0]);
+  EXPECT_EQ(statusOf(other), 0);
+
+  // Without a runtime folder the claim lies in a folder of the user's own in the temporary folder.
+  const ScratchFolder temporary;
+  const Environment noSession("XDG_RUNTIME_DIR", nullptr);
+  const Environment inScratch("TMPDIR", temporary.path().c_str());
+  const std::optional<SingleInstance> first = SingleInstance::claim("rvde");
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(SingleInstance::claim("rvde"));
+  const fs::path own = temporary / ("rvde-" + std::to_string(geteuid()));
+  EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
 }
 
 }  // namespace

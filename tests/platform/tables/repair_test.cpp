@@ -12,6 +12,7 @@
 #include "platform/tables/storage/byte_order.h"
 #include "platform/tables/storage/columns.h"
 #include "platform/tables/table_repair.h"
+#include "support/another_user.h"
 
 namespace rvde::fixtures {
 namespace {
@@ -254,6 +255,37 @@ TEST_F(Repair, LostTagsThatNoOneKnowsLeaveTheTableOpenableButUnrepaired) {
   writeFile(file(".dbf"), "no table");
   EXPECT_FALSE(repair().isWhole());
   EXPECT_EQ(rowBytes(), "no table");
+}
+
+// In a folder that every user may write in, another user may put a link in place of one of the table's files,
+// aimed at a file of this user's such as the key phrase; the opening refuses it, and so must the repair.
+TEST_F(Repair, FollowsNoLinkInPlaceOfTheTablesFilesAndSaysWhichItRefused) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  openToEveryone(folder_.path());
+  const ScratchFolder own;
+  const fs::path phrase = own / "rvde-key";
+  const std::string shortPhrase = "gcredentialkeyphrase = \"BAY WINDOW\"\n";
+  const std::string longPhrase = shortPhrase + std::string(2000, '#') + "\n";
+  const std::map<std::string, std::string> asMade{
+      {".dbf", readFile(file(".dbf"))}, {".fpt", readFile(file(".fpt"))}, {".cdx", readFile(file(".cdx"))}};
+  struct Case {
+    std::string extension;
+    std::string phrase;
+  };
+  for (const Case& planted : std::vector<Case>{
+           {".fpt", shortPhrase}, {".fpt", longPhrase}, {".cdx", shortPhrase}, {".dbf", longPhrase}}) {
+    SCOPED_TRACE(planted.extension + ", " + std::to_string(planted.phrase.size()) + " bytes");
+    writePrivateFile(phrase, planted.phrase);
+    ASSERT_TRUE(plantLink(file(planted.extension), phrase));
+
+    const RepairReport report = repair();
+
+    EXPECT_EQ(readFile(phrase), planted.phrase);
+    EXPECT_THAT(report.problem, HasSubstr("lines" + planted.extension + " is a link"));
+    EXPECT_THAT(filesIn(copies_.path()), IsEmpty());
+    fs::remove(file(planted.extension));
+    writeFile(file(planted.extension), asMade.at(planted.extension));
+  }
 }
 
 }  // namespace

@@ -94,6 +94,10 @@ class DiskFile final : public ByteFile {
     return ::stat(file.c_str(), &theirs) == 0 && theirs.st_dev == ours.st_dev && theirs.st_ino == ours.st_ino;
   }
 
+  // Some shared drives know no permissions, and a file that another user made keeps his: neither stops a
+  // write.
+  void takePermissions(unsigned mode) override { static_cast<void>(::fchmod(descriptor_, mode)); }
+
  private:
   struct stat status() const {
     struct stat status {};
@@ -122,16 +126,38 @@ std::unique_ptr<ByteFile> newMemoryFile() {
 }
 
 std::unique_ptr<ByteFile> openDiskFile(const std::filesystem::path& file, const std::filesystem::path& table,
-                                       IfMissing ifMissing) {
+                                       IfMissing ifMissing, IfLink ifLink) {
   const bool creating = ifMissing == IfMissing::Create;
-  int descriptor = ::open(file.c_str(), O_RDWR | O_CLOEXEC | (creating ? O_CREAT : 0), 0666);
+  const int flags = O_CLOEXEC | (ifLink == IfLink::Refuse ? O_NOFOLLOW : 0);
+  int descriptor = ::open(file.c_str(), O_RDWR | flags | (creating ? O_CREAT : 0), 0666);
+  if (descriptor < 0 && errno == ELOOP && ifLink == IfLink::Refuse) {
+    throw TableError(Kind::ReadFailed, table, file.filename().string() + " is a link, which is not followed");
+  }
   if (descriptor < 0 && creating) failWithErrno(Kind::WriteFailed, table);
   if (descriptor < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-    descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    descriptor = ::open(file.c_str(), O_RDONLY | flags);
   }
   if (descriptor >= 0) return std::make_unique<DiskFile>(descriptor, table);
   if (errno == ENOENT || errno == ENOTDIR) return nullptr;
   failWithErrno(Kind::ReadFailed, table);
+}
+
+std::unique_ptr<ByteFile> createFreshDiskFile(const std::filesystem::path& file,
+                                              const std::filesystem::path& table) {
+  // Whoever may write in the folder may put something at the name again between the two steps.
+  constexpr int kTries = 5;
+  for (int tries = 0; tries < kTries; ++tries) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) failWithErrno(Kind::WriteFailed, table);
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor >= 0) return std::make_unique<DiskFile>(descriptor, table);
+    if (errno != EEXIST) failWithErrno(Kind::WriteFailed, table);
+  }
+  throw TableError(Kind::InUse, table);
+}
+
+bool isLink(const std::filesystem::path& file) {
+  struct stat status {};
+  return ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 void syncFolderOf(const std::filesystem::path& file) {

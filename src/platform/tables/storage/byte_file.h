@@ -34,6 +34,9 @@ class ByteFile {
 
   /// Whether this is the file that now goes by that name.
   virtual bool isAt(const std::filesystem::path& /*file*/) const { return true; }
+
+  /// Gives the file these permissions, where the disk knows any.
+  virtual void takePermissions(unsigned /*mode*/) {}
 };
 
 /// An error of the operating system as ours: a full disk is told apart, and all else is of the given kind.
@@ -44,9 +47,21 @@ std::unique_ptr<ByteFile> newMemoryFile();
 
 enum class IfMissing { AnswerNothing, Create };
 
+/// What to do with a link at the name. Refused, it is a fault of kind ReadFailed that names the link.
+enum class IfLink { Follow, Refuse };
+
 /// Faults name `table`. A file that may not be written is opened for reading.
 std::unique_ptr<ByteFile> openDiskFile(const std::filesystem::path& file, const std::filesystem::path& table,
-                                       IfMissing ifMissing = IfMissing::AnswerNothing);
+                                       IfMissing ifMissing = IfMissing::AnswerNothing,
+                                       IfLink ifLink = IfLink::Follow);
+
+/// A new, empty file at `file`, made afresh: whatever stood at the name is removed first, so that a link
+/// that another user of a shared folder put there is never written through. Faults name `table`.
+std::unique_ptr<ByteFile> createFreshDiskFile(const std::filesystem::path& file,
+                                              const std::filesystem::path& table);
+
+/// Whether the name is that of a link, which leads anywhere or nowhere.
+bool isLink(const std::filesystem::path& file);
 
 /// Makes the renames in a file's folder last.
 void syncFolderOf(const std::filesystem::path& file);

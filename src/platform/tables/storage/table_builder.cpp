@@ -58,11 +58,8 @@ TableBuilder::~TableBuilder() {
 }
 
 void TableBuilder::startFiles(const Layout& layout) {
-  std::unique_ptr<ByteFile> file =
-      table_.empty() ? newMemoryFile()
-                     : claimFile(asideOf(table_), table_, LockMode::Alone, IfMissing::Create);
+  std::unique_ptr<ByteFile> file = table_.empty() ? newMemoryFile() : claimAside(table_);
   ownsAsideFiles_ = !table_.empty();
-  if (file->size() > 0) file->truncate(0);
   RowFile::format(*file, layout);
   rows_.emplace(std::move(file), table_);
 
@@ -111,9 +108,9 @@ TableFiles TableBuilder::swapIn(Durability durability) {
     if (files.index) files.index->sync();
     files.rows.file().sync();
   }
-  moveIn(table_, table_);
+  moveIn(table_, table_, &files.rows.file());
   ownsAsideFiles_ = false;
-  finishSwap(files.rows);
+  finishSwap(files.rows, files.memos ? &files.memos->file() : nullptr, files.index.get());
   if (durability == Durability::Synced) syncFolderOf(table_);
   return files;
 }

@@ -1,5 +1,7 @@
 #include "platform/tables/storage/table_files.h"
 
+#include <sys/stat.h>
+
 #include "platform/base/text.h"
 #include "platform/os/paths.h"
 #include "platform/tables/storage/locks.h"
@@ -59,22 +61,45 @@ TableFiles openTableFiles(const fs::path& table, LockMode use) {
   return files;
 }
 
-std::unique_ptr<ByteFile> createAside(const fs::path& table, std::string_view extension) {
-  if (table.empty()) return newMemoryFile();
-  auto file = openDiskFile(asideOf(companionOf(table, extension)), table, IfMissing::Create);
-  if (file->size() > 0) file->truncate(0);
-  return file;
+std::unique_ptr<ByteFile> claimAside(const fs::path& table) {
+  const fs::path aside = asideOf(table);
+  constexpr int kTries = 5;
+  for (int tries = 0; tries < kTries; ++tries) {
+    // One that a builder left when it was killed is no one's, and is made again; it is held meanwhile, so
+    // that no other builder takes it for left.
+    std::unique_ptr<ByteFile> left;
+    if (!isLink(aside)) left = openDiskFile(aside, table, IfMissing::AnswerNothing, IfLink::Refuse);
+    if (left && !left->tryLock(kUseLock, LockMode::Alone)) break;
+    std::unique_ptr<ByteFile> file = createFreshDiskFile(aside, table);
+    if (!file->tryLock(kUseLock, LockMode::Alone)) break;
+    if (file->isAt(aside)) return file;
+  }
+  throw TableError(Kind::InUse, table);
 }
 
-void moveIn(const fs::path& file, const fs::path& table) {
-  std::error_code error;
-  // Other workstations must be able to write the new file as they could the old.
-  const fs::file_status old = fs::status(file, error);
-  if (fs::exists(old)) fs::permissions(asideOf(file), old.permissions(), error);
-  fs::rename(asideOf(file), file, error);
-  if (error && error != std::errc::no_such_file_or_directory) {
-    throw tableErrorOf(error, Kind::WriteFailed, table);
+std::unique_ptr<ByteFile> createAside(const fs::path& table, std::string_view extension) {
+  if (table.empty()) return newMemoryFile();
+  return createFreshDiskFile(asideOf(companionOf(table, extension)), table);
+}
+
+void moveIn(const fs::path& file, const fs::path& table, ByteFile* written) {
+  const fs::path aside = asideOf(file);
+  std::unique_ptr<ByteFile> leftBehind;
+  if (!written) {
+    leftBehind = openDiskFile(aside, table, IfMissing::AnswerNothing, IfLink::Refuse);
+    if (!leftBehind) return;
+    written = leftBehind.get();
   }
+  // Other workstations must be able to write the new file as they could the old.
+  struct stat old {};
+  if (::stat(file.c_str(), &old) == 0) written->takePermissions(old.st_mode & 07777);
+  if (isLink(aside) || !written->isAt(aside)) {
+    throw TableError(Kind::WriteFailed, table,
+                     aside.filename().string() + " was replaced while it was written");
+  }
+  std::error_code error;
+  fs::rename(aside, file, error);
+  if (error) throw tableErrorOf(error, Kind::WriteFailed, table);
 }
 
 void removeFile(const fs::path& file, const fs::path& table) {
@@ -83,12 +108,18 @@ void removeFile(const fs::path& file, const fs::path& table) {
   if (error) throw tableErrorOf(error, Kind::WriteFailed, table);
 }
 
-void finishSwap(RowFile& rows) {
+void finishSwap(RowFile& rows, ByteFile* memos, ByteFile* index) {
   const fs::path& table = rows.table();
   TableHeader header = rows.readHeader();
-  for (const auto& [extension, isUsed] : {std::pair(kMemoExtension, rows.layout().columns().hasMemos),
-                                          std::pair(kIndexExtension, header.hasIndex)}) {
-    (isUsed ? moveIn : removeFile)(companionOf(table, extension), table);
+  struct Companion {
+    std::string_view extension;
+    bool isUsed;
+    ByteFile* written;
+  };
+  for (const Companion& each : {Companion{kMemoExtension, rows.layout().columns().hasMemos, memos},
+                                Companion{kIndexExtension, header.hasIndex, index}}) {
+    const fs::path file = companionOf(table, each.extension);
+    each.isUsed ? moveIn(file, table, each.written) : removeFile(file, table);
   }
   header.unfinished = Unfinished::Nothing;
   rows.writeHeader(header);

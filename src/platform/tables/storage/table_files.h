@@ -34,14 +34,25 @@ std::unique_ptr<ByteFile> claimFile(const std::filesystem::path& file, const std
 RowFile openRowFile(const std::filesystem::path& table, LockMode use);
 TableFiles openTableFiles(const std::filesystem::path& table, LockMode use);
 
+/// The new .dbf beside the table, empty and in exclusive use. Throws InUse while another builder of the same
+/// table holds its own.
+std::unique_ptr<ByteFile> claimAside(const std::filesystem::path& table);
+
 /// An empty file beside the table's companion; in memory when `table` is empty.
 std::unique_ptr<ByteFile> createAside(const std::filesystem::path& table, std::string_view extension);
 
-/// Puts a file's ".new" in its place, if there is one.
-void moveIn(const std::filesystem::path& file, const std::filesystem::path& table);
+// The new files are made afresh, so that none is written through a link that another user of a shared folder
+// put at its name, and a link there is never moved in.
+
+/// Puts a file's ".new" in its place, if there is one, with the permissions of the file that it replaces.
+/// `written` is the new file as it was written, and only that is moved in; without it, a link in its place
+/// is refused.
+void moveIn(const std::filesystem::path& file, const std::filesystem::path& table,
+            ByteFile* written = nullptr);
 void removeFile(const std::filesystem::path& file, const std::filesystem::path& table);
 
-/// The steps that follow the rename of a new .dbf.
-void finishSwap(RowFile& rows);
+/// The steps that follow the rename of a new .dbf, given the new memo and index files as written where they
+/// are at hand.
+void finishSwap(RowFile& rows, ByteFile* memos = nullptr, ByteFile* index = nullptr);
 
 }  // namespace rvde::storage

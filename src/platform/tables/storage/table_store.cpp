@@ -384,8 +384,9 @@ void TableStore::replaceIndex(std::span<const TagDescription> tags) {
     std::unique_ptr<ByteFile> file = createAside(table, kIndexExtension);
     file->write(0, image);
     file->sync();
+    ByteFile& written = *file;
     index = std::make_unique<IndexFile>(std::move(file), layout(), table);
-    if (!isInMemory()) moveIn(companionOf(table, kIndexExtension), table);
+    if (!isInMemory()) moveIn(companionOf(table, kIndexExtension), table, &written);
   }
   if (header_.hasIndex == tags.empty()) {
     TableHeader next = header_;

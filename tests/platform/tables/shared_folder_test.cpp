@@ -1,0 +1,101 @@
+// A table in a folder that every user of the workstation may write in: another user may plant a link at any
+// name there, aimed at a file of this user's. Writing a table anew must never write through one.
+
+#include <sys/stat.h>
+
+#include <functional>
+
+#include "platform/os/files.h"
+#include "platform/tables/fixtures.h"
+#include "support/another_user.h"
+
+namespace rvde::fixtures {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPhrase = "gcredentialkeyphrase = \"BAY WINDOW\"\n";
+
+mode_t modeOf(const fs::path& file) {
+  struct stat status {};
+  lstat(file.c_str(), &status);
+  return status.st_mode;
+}
+
+/// A table of three lines in a shared folder, its files open to every workstation's writes, and a file of
+/// this user's where no one else may go.
+struct SharedFolder {
+  SharedFolder() {
+    openToEveryone(shared.path());
+    {
+      Table table = Table::create(shared / "lines", lineLayout(), kTags);
+      for (const char* line : {"3a", "1b", "2c"}) addLine(table, {line, 1}, line + 1).set(fnotes, line);
+      table.row(3).remove();
+    }
+    for (const char* extension : {".dbf", ".fpt", ".cdx"}) chmod(file(extension).c_str(), 0666);
+    writePrivateFile(phrase, kPhrase);
+  }
+
+  fs::path file(std::string_view extension, std::string_view stem = "lines") const {
+    return shared / (std::string(stem) + std::string(extension));
+  }
+
+  void expectPhraseUntouched() const {
+    EXPECT_EQ(readFile(phrase), kPhrase);
+    EXPECT_EQ(modeOf(phrase) & 07777, 0600u);
+  }
+
+  /// Each of the table's files a plain file; one that replaced another as writable by the other workstations
+  /// as that was.
+  void expectPlainFiles(std::string_view stem) const {
+    for (const char* extension : {".dbf", ".fpt", ".cdx"}) {
+      EXPECT_TRUE(S_ISREG(modeOf(file(extension, stem)))) << extension;
+      if (stem == "lines") {
+        EXPECT_EQ(modeOf(file(extension, stem)) & 07777, 0666u) << extension;
+      }
+    }
+  }
+
+  ScratchFolder shared;
+  ScratchFolder own;
+  fs::path phrase = own / "rvde-key";
+};
+
+TEST(SharedFolder, ATableWrittenAnewWritesThroughNoLinkPlantedBesideIt) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  struct Rewrite {
+    std::string name;
+    std::string stem;
+    std::function<void(const fs::path&)> run;
+  };
+  const std::vector<Rewrite> rewrites{
+      {"pack", "lines", [](const fs::path& table) { Table::open(table, {.exclusive = true}).pack(); }},
+      {"reindex", "lines", [](const fs::path& table) { Table::open(table, {.exclusive = true}).reindex(); }},
+      {"widening", "lines",
+       [](const fs::path& table) { Table::open(table, {.exclusive = true}).retypeField(fname.resized(80)); }},
+      {"backup", "backup",
+       [](const fs::path& table) {
+         Table backup = Table::create(table.parent_path() / "backup", lineLayout(), kTags);
+         addLine(backup, "1", "b").set(fnotes, "1b");
+       }},
+  };
+  for (const Rewrite& rewrite : rewrites) {
+    for (const char* extension : {".dbf", ".fpt", ".cdx"}) {
+      SCOPED_TRACE(rewrite.name + ", a link at " + rewrite.stem + extension + ".new");
+      const SharedFolder folder;
+      const fs::path planted = folder.file(std::string(extension) + ".new", rewrite.stem);
+      ASSERT_TRUE(plantLink(planted, folder.phrase));
+
+      rewrite.run(folder.shared / "lines.dbf");
+
+      folder.expectPhraseUntouched();
+      folder.expectPlainFiles(rewrite.stem);
+      const Table table = Table::open(folder.file(".dbf", rewrite.stem));
+      table.verify();
+      EXPECT_EQ(table.find(kByOrder, "1")->value(fnotes), Value("1b"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rvde::fixtures
