@@ -17,6 +17,7 @@
 #include "session/login.h"
 #include "session/order_output.h"
 #include "session/order_state.h"
+#include "session/plant_switches.h"
 #include "session/work_in_hand.h"
 #include "support/failing_writes.h"
 #include "support/sample_installation.h"
@@ -775,6 +776,27 @@ TEST_F(PlantHeaderJourney, AnAcceptedOrderIsClosedToStaffAndTheOtherPlantsToAll)
   EXPECT_TRUE(user.sees("was transfered to Corvane Work Order 4711"));
   EXPECT_EQ(user.text("Manufacturing Status"), "Order Owner: VLM ( all line items )\rCRV: - 1");
   user.shot("header_other_plant");
+}
+
+TEST_F(PlantHeaderJourney, TheLockHoldsEvenWhereTheEditIsRefused) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fpriority, 2); });
+  desk.logIn("PLANT", "STAFF");
+  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
+  open();
+  for (int click = 0; click < 3; ++click) user.click("Order Lock", forms::Click::Double);
+  user.type("HOLDME");
+  user.press(Key::Enter);
+  user.answer("Lock Order", Answer::Yes);
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_TRUE(stored()[flocked]);
+  EXPECT_EQ(user.text("Order Lock"), "LOCKED");
+}
+
+TEST_F(PlantHeaderJourney, TheStateListsShowFifteenRows) {
+  store(OrderKind::WorkOrder);
+  open();
+  EXPECT_EQ(user.the<forms::DropDown>("Ship-to State").shownRows(), 15);
+  EXPECT_EQ(user.the<forms::DropDown>("Screen State").shownRows(), 15);
 }
 
 TEST_F(PlantHeaderJourney, TheEditModeRulesGiveTheOtherPlantsOrderTheCalculatorOfAViewUser) {
