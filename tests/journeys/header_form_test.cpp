@@ -336,6 +336,21 @@ TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(HeaderJourney, F7OfAUserKeptToQuotesSavesAndTurnsThePageButConvertsNothing) {
+  store(OrderKind::Quote);
+  desk.session.login().gquotesonly = true;
+  open();
+  user.press(Key::F5);
+  ASSERT_TRUE(order->state().geditmode);
+  user.type("Replicate Note", "AS BEFORE");
+  user.press(Key::F7);
+  EXPECT_FALSE(user.message().has_value()) << "no conversion is offered";
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_EQ(trim(stored()[frepnotes]), "AS BEFORE");
+  EXPECT_TRUE(user.has("Job Name"));
+  EXPECT_EQ(OrderTables::open(desk.session, OrderKind::WorkOrder).headers().rows().count(), 0);
+}
+
 TEST_F(HeaderJourney, AViewUserIsAskedForTheDealerBeforeTheKeysThatNeedTheRightToChange) {
   desk.logIn("DEMO", "VIEW");
   openNew(OrderKind::Quote);
