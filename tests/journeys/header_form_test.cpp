@@ -612,6 +612,23 @@ TEST_F(PlantHeaderJourney, BothDatesScheduleAnOrderAndItsBalanceMovesOnce) {
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Assigned Tax Code: Alder Basin,  State: 0.065,  Local: 0.016"));
 }
 
+TEST_F(PlantHeaderJourney, AWrongFaxListIsCheckedOnLeavingOutsideAnEditToo) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(ffaxcon, "555-0142"); });
+  open();
+  user.press(Key::F9);
+  user.click("Fax Numbers");
+  ASSERT_EQ(user.focused(), "Fax Numbers");
+  user.press(Key::Tab);
+  user.answer("missing the area code");
+  EXPECT_EQ(user.focused(), "Fax Numbers");
+  // The function keys still reach the edit that corrects it.
+  user.press(Key::F5);
+  ASSERT_TRUE(order->state().geditmode);
+  user.type("Fax Numbers", "253-555-0142");
+  user.press(Key::Tab);
+  EXPECT_NE(user.focused(), "Fax Numbers");
+}
+
 TEST_F(PlantHeaderJourney, APickedPaintDateIsInTheHeaderAtOnceAndLoggedAsTheBoxIsLeft) {
   store(OrderKind::WorkOrder);
   open();
