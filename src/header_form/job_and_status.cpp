@@ -48,10 +48,10 @@ bool acceptPoNumber(const OpenOrder& order, std::string_view typed) {
   return true;
 }
 
-/// A list that cannot be corrected is not checked, or the user could never leave it.
+/// Checked on leaving in view mode as well: a wrong list keeps the focus, and [F5] still opens the edit that
+/// corrects it, or [F12] the way out.
 void connectContacts(Prompts& prompts, MemoBox& list, ContactKind kind) {
-  list.onValidate(
-      [&, kind] { return list.isReadOnly() || evaluateemailfaxdata(prompts, list.text(), kind); });
+  list.onValidate([&, kind] { return evaluateemailfaxdata(prompts, list.text(), kind); });
 }
 
 void switchSizeOverride(HeaderScreen& screen) {

@@ -215,7 +215,12 @@ void takeNextStep(HeaderScreen& screen) {
   }
   screen.pages.setIndex(kAdditionalPage);
   if (isSelectedForEdt(order)) return withdrawOrSend(screen);
-  if (order.isQuote()) return convertQuote(screen);
+  if (order.isQuote()) {
+    // Mends: the key runs the hidden button's action, so a user limited to quotes would convert a quote into
+    // a work order by [F7]. The save and the second page are no conversion, and stay.
+    if (!screen.session.login().gquotesonly) convertQuote(screen);
+    return;
+  }
   if (screen.session.work().gviewedt) return postReviewedOrder(screen);
 
   const Installation& installation = screen.session.installation();
@@ -233,9 +238,6 @@ void takeNextStep(HeaderScreen& screen) {
 }  // namespace
 
 void moveOrderOn(HeaderScreen& screen) {
-  // Mends: the key runs the hidden button's action, so a user limited to quotes would convert a quote into a
-  // work order by [F7].
-  if (screen.order.isQuote() && screen.session.login().gquotesonly) return;
   if (!saveIfEditing(screen)) return;
   takeNextStep(screen);
   if (!screen.isOpen()) return;

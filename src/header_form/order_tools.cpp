@@ -98,7 +98,9 @@ void lockOrUnlock(HeaderScreen& screen) {
   const bool locks = !screen.header()[flocked];
   const char* question = locks ? "Lock this order and prevent further processing?"
                                : "Unlock this order and allow full processing?";
-  if (!screen.prompts().confirm("Lock Order", question) || (locks && !editOrSave(screen))) return;
+  if (!screen.prompts().confirm("Lock Order", question)) return;
+  // The lock is the maintenance's own: it holds whatever [F5] made of the edit.
+  if (locks) static_cast<void>(editOrSave(screen));
   screen.header().set(flocked, locks);
   storeHeaderUnlocked(screen.order);
   screen.primary.lockCaption.setText(locks ? "LOCKED" : "");

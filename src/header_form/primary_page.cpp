@@ -82,7 +82,7 @@ void PrimaryPage::bindAddresses() {
   shipTo.line1.bind(header_, fsaddr1).upperCase().named("Ship-to Address");
   shipTo.line2.bind(header_, fsaddr2).upperCase().named("Ship-to Address 2");
   shipTo.city.bind(header_, fscity).upperCase().maxLength(20).named("Ship-to City");
-  shipToState.setRows(statesOf(order_.session())).shownColumns(2).bind(header_, fsstate);
+  shipToState.setRows(statesOf(order_.session())).shownColumns(2).shownRows(15).bind(header_, fsstate);
   shipToState.width(3).named("Ship-to State");
   shipTo.zip.bind(header_, fszip).upperCase().width(10).named("Ship-to ZIP");
 }
@@ -158,7 +158,9 @@ void PrimaryPage::bindScreens() {
   screenContact.bind(header_, fscpocnote).placeholder("Name or contact").named("Screen Contact");
   screenAddress.bind(header_, fscaddr).upperCase().placeholder("Street").named("Screen Address");
   screenCity.bind(header_, fsccity).upperCase().placeholder("City");
-  screenState.setRows(statesOf(order_.session())).shownColumns(2).bind(header_, fscstate).width(3);
+  screenState.setRows(statesOf(order_.session())).shownColumns(2).shownRows(15).bind(header_, fscstate);
+  screenState.width(3);
+  screenState.named("Screen State");
   screenZip.bind(header_, fsczip).upperCase().width(10).placeholder("ZIP");
 }
 

@@ -24,7 +24,7 @@ OrderCopy::OrderCopy(const OrderTables& source, const Row& header, const OrderTa
     details.push_back({&table, copy});
     return copy;
   };
-  for (const Row& line : source.linesOf(header)) {
+  for (const Row& line : rules.linesAsStored ? source.linesAsStoredOf(header) : source.linesOf(header)) {
     const std::string lineSerial = renumbered(target.lines(), line)[fserialno];
     if (rules.takesUnitsOf && !rules.takesUnitsOf(line)) continue;
     for (const Row& unit : source.unitsOf(line)) renumbered(target.units(), unit).set(fserialno2, lineSerial);

@@ -17,6 +17,10 @@ struct CopyRules {
   /// Lines whose sub-units come along; every line's when empty.
   Rows::Filter takesUnitsOf;
 
+  /// Lines in the order they were stored rather than by item number, for a copy whose serials follow the
+  /// source's own order of entry.
+  bool linesAsStored = false;
+
   /// One serial at each call, in the order line, its sub-units, the next line, ..., then the accessories.
   /// The target's counter when empty. It may throw to give up: every serial is taken before a row is added.
   std::function<std::string()> nextSerial;

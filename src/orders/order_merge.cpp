@@ -76,7 +76,8 @@ class Merge {
     const std::string today = session_.clock().now().date().digits();
     for (const Row& header : merged.source.headers().rows(kxwom::FVALWKO)) {
       const std::string number = trim(merged.destination.comwono());
-      OrderCopy& copy = merged.copies.emplace_back(merged.source, header, merged.destination, number);
+      OrderCopy& copy = merged.copies.emplace_back(merged.source, header, merged.destination, number,
+                                                   CopyRules{.linesAsStored = true});
       Row& copied = copy.header();
       copied.set(fdlorderno, header[fwkorderno]);
       copied.set(fedtstatus, "MERGED ON " + today);

@@ -35,12 +35,12 @@ DealerTerms::DealerTerms(const OpenOrder& order) : dealer(trim(order.dealerNumbe
   // Where no dealer is current, the order's dealer stands in: it is the current one while its order is open.
   const std::string& current = isBlank(session.login().gdealerno) ? dealer : session.login().gdealerno;
 
-  // A dealer is on most of these lists when it begins with one of their accounts, so that a sub-account
-  // shares its account's terms. The adobe and stock-door lists take whole accounts, and the foam, fin, T-bar
-  // and bar lists a dealer that stands anywhere in their text.
-  const bool preferredAccount = settings.listsBeginningOf(kPreferred, account);
-  preferredPaint = settings.listsBeginningOf(kPreferred, dealer);
-  preferredCapstock = settings.listsBeginningOf(kPreferred, current);
+  // Settles: a dealer "among" or "one of" a list's accounts is one of them as a whole account, not one that
+  // begins with an account; only the lists whose rules say "begins with" take beginnings, and those that say
+  // "occurs in" take a dealer that stands anywhere in their text.
+  const bool preferredAccount = settings.lists(kPreferred, account);
+  preferredPaint = settings.lists(kPreferred, dealer);
+  preferredCapstock = settings.lists(kPreferred, current);
   preferred = preferredPaint || preferredAccount;
   preferredLSupport = preferredCapstock || preferredAccount;
   preferredBars = settings.occursInList(kPreferred, dealer) || settings.occursInList(kPreferred, account);
@@ -49,20 +49,19 @@ DealerTerms::DealerTerms(const OpenOrder& order) : dealer(trim(order.dealerNumbe
   adobeAsWhite = settings.lists(kAdobeAsWhite, dealer);
   shortTbarList = settings.occursInList(kShortTbarList, dealer);
 
-  noLinealHandling = settings.listsBeginningOf(kLinealHandlingExempt, current);
-  noPaintHandling = settings.listsBeginningOf(kPaintHandlingExempt, current);
+  noLinealHandling = settings.lists(kLinealHandlingExempt, current);
+  noPaintHandling = settings.lists(kPaintHandlingExempt, current);
 
   freePreserve = codeIn(dealer, "DRASKEL");
   earlierPreservePrice = preferred || codeIn(dealer, kVorhandAccounts) || codeIn(account, kVorhandAccounts);
-  noPreserveIncrease = settings.listsBeginningOf(kPreserveIncreaseExempt, dealer);
+  noPreserveIncrease = settings.lists(kPreserveIncreaseExempt, dealer);
 
   freeFoamWithR4 = settings.occursInList(kFreeFoam, dealer);
   noFoamCharge = settings.occursInList(kNoFoamCharge, dealer);
   noArgonCharge = settings.listsBeginningOf(kNoArgonCharge, dealer);
   finRemovalAtNet = settings.occursInList(kFinRemovalNet, dealer);
   freeKeyedLock = codeIn(session.database().gplantdatabase ? dealer : account, kVorhandAccounts);
-  secondLockType = settings.listsBeginningOf(kSecondLockType, dealer) ||
-                   settings.listsBeginningOf(kSecondLockType, account);
+  secondLockType = settings.lists(kSecondLockType, dealer) || settings.lists(kSecondLockType, account);
 
   glassOnlyLoweAsClear = settings.listsBeginningOf(kIgoLoweAsClear, dealer);
   glassOnlyTemperedReduced = settings.listsBeginningOf(kIgoTemperedReduced, dealer);

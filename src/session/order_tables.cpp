@@ -240,6 +240,10 @@ Rows OrderTables::linesOf(const Row& header) const {
   return rowsUnder(lines(), kxwot::FWKOSERNO, header.padded(fwkorderno));
 }
 
+Rows OrderTables::linesAsStoredOf(const Row& header) const {
+  return rowsUnder(lines(), kxwot::FWKORDERNO, header.padded(fwkorderno));
+}
+
 Rows OrderTables::accessoriesOf(const Row& header) const {
   return rowsUnder(accessories(), kxwac::FWKORDERNO, header.padded(fwkorderno));
 }

@@ -94,6 +94,9 @@ class OrderTables {
   /// By item number, as the line table's tag sorts it.
   Rows linesOf(const Row& header) const;
 
+  /// In the order they were stored, whatever their item numbers.
+  Rows linesAsStoredOf(const Row& header) const;
+
   /// In the order of entry, which for sub-units is unit order. A line's sub-units are those that name its
   /// serial and carry its order number.
   Rows accessoriesOf(const Row& header) const;

@@ -70,9 +70,8 @@ std::vector<std::string> backUpFiles(const Session& session, Manner manner, Prog
 bool backup(Session& session, Manner manner, Progress* window) {
   session.data().closeAll();
   const std::vector<std::string> failed = backUpFiles(session, manner, window);
-  // Mends: a file that could not be copied would still be reported as "Backup completed!", and the
-  // maintenance would go on to repair, pack and re-index data of which no copy was made. So a file left out
-  // is named, even in a quiet run, and the answer is false, which stops the maintenance.
+  // Mends: a file that could not be copied would still be reported as "Backup completed!". So a file left
+  // out is named, even in a quiet run, and the answer is false; the maintenance goes on all the same.
   if (!failed.empty()) {
     session.prompts().tell("Backup Incomplete",
                            "These files could not be copied to " +

@@ -84,7 +84,6 @@ bool fitsIn(const Row& source, const Layout& local) {
 }
 
 void copyRow(const Row& source, const Table& primary, Table& local, const CriticalTable& critical) {
-  if (!fitsIn(source, local.layout())) return;
   const Rows twins = rowsWithKeyOf(source, local, critical);
   std::optional<Row> twin = twins.first();
   if (source.isDeleted()) {
@@ -93,6 +92,8 @@ void copyRow(const Row& source, const Table& primary, Table& local, const Critic
     if (twin && rowsWithKeyOf(source, primary, critical).empty()) twin->remove();
     return;
   }
+  // A deletion stores none of the row's values, so only a row that is kept must fit.
+  if (!fitsIn(source, local.layout())) return;
   if (!twin) twin = twins.includingDeleted().first();
   if (!twin) twin = local.append();
   // Mends: a local row that is deleted takes the primary's values but would stay deleted, so a dealer or

@@ -143,7 +143,7 @@ TEST_F(DataStore, MaintenanceRepairsAQuoteWhoseIndexIsLostCutOrHasAPageZeroed) {
   }
 }
 
-TEST_F(DataStore, NothingIsPackedAfterAnIncompleteBackup) {
+TEST_F(DataStore, AFileThatCouldNotBeBackedUpIsPassedOverAndTheMaintenanceGoesOn) {
   startAs("ADMIN");
   desk.files().open(kxqtm::table).append().remove();
   makeFolder(copies / "kxwin.dbf");
@@ -152,7 +152,8 @@ TEST_F(DataStore, NothingIsPackedAfterAnIncompleteBackup) {
   EXPECT_THAT(user.answer("Backup Incomplete"), HasSubstr("kxwin.dbf"));
 
   EXPECT_TRUE(user.hasEnded());
-  EXPECT_EQ(storedRows(kxqtm::table), 1);
+  EXPECT_TRUE(fileExists(copies / "kxqtm.dbf"));
+  EXPECT_EQ(storedRows(kxqtm::table), 0) << "the deleted quote is packed away";
 }
 
 TEST_F(DataStore, OnlyAPortableComputerUpdatesItsLocalDatabaseAtStart) {

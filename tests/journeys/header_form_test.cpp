@@ -17,6 +17,7 @@
 #include "session/login.h"
 #include "session/order_output.h"
 #include "session/order_state.h"
+#include "session/plant_switches.h"
 #include "session/work_in_hand.h"
 #include "support/failing_writes.h"
 #include "support/sample_installation.h"
@@ -335,6 +336,21 @@ TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(HeaderJourney, F7OfAUserKeptToQuotesSavesAndTurnsThePageButConvertsNothing) {
+  store(OrderKind::Quote);
+  desk.session.login().gquotesonly = true;
+  open();
+  user.press(Key::F5);
+  ASSERT_TRUE(order->state().geditmode);
+  user.type("Replicate Note", "AS BEFORE");
+  user.press(Key::F7);
+  EXPECT_FALSE(user.message().has_value()) << "no conversion is offered";
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_EQ(trim(stored()[frepnotes]), "AS BEFORE");
+  EXPECT_TRUE(user.has("Job Name"));
+  EXPECT_EQ(OrderTables::open(desk.session, OrderKind::WorkOrder).headers().rows().count(), 0);
+}
+
 TEST_F(HeaderJourney, AViewUserIsAskedForTheDealerBeforeTheKeysThatNeedTheRightToChange) {
   desk.logIn("DEMO", "VIEW");
   openNew(OrderKind::Quote);
@@ -596,6 +612,23 @@ TEST_F(PlantHeaderJourney, BothDatesScheduleAnOrderAndItsBalanceMovesOnce) {
   EXPECT_THAT(stored()[ftranlog], HasSubstr("Assigned Tax Code: Alder Basin,  State: 0.065,  Local: 0.016"));
 }
 
+TEST_F(PlantHeaderJourney, AWrongFaxListIsCheckedOnLeavingOutsideAnEditToo) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(ffaxcon, "555-0142"); });
+  open();
+  user.press(Key::F9);
+  user.click("Fax Numbers");
+  ASSERT_EQ(user.focused(), "Fax Numbers");
+  user.press(Key::Tab);
+  user.answer("missing the area code");
+  EXPECT_EQ(user.focused(), "Fax Numbers");
+  // The function keys still reach the edit that corrects it.
+  user.press(Key::F5);
+  ASSERT_TRUE(order->state().geditmode);
+  user.type("Fax Numbers", "253-555-0142");
+  user.press(Key::Tab);
+  EXPECT_NE(user.focused(), "Fax Numbers");
+}
+
 TEST_F(PlantHeaderJourney, APickedPaintDateIsInTheHeaderAtOnceAndLoggedAsTheBoxIsLeft) {
   store(OrderKind::WorkOrder);
   open();
@@ -775,6 +808,27 @@ TEST_F(PlantHeaderJourney, AnAcceptedOrderIsClosedToStaffAndTheOtherPlantsToAll)
   EXPECT_TRUE(user.sees("was transfered to Corvane Work Order 4711"));
   EXPECT_EQ(user.text("Manufacturing Status"), "Order Owner: VLM ( all line items )\rCRV: - 1");
   user.shot("header_other_plant");
+}
+
+TEST_F(PlantHeaderJourney, TheLockHoldsEvenWhereTheEditIsRefused) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fpriority, 2); });
+  desk.logIn("PLANT", "STAFF");
+  desk.session.plantSwitches().gedtrestrictedlist = "HOLDME";
+  open();
+  for (int click = 0; click < 3; ++click) user.click("Order Lock", forms::Click::Double);
+  user.type("HOLDME");
+  user.press(Key::Enter);
+  user.answer("Lock Order", Answer::Yes);
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_TRUE(stored()[flocked]);
+  EXPECT_EQ(user.text("Order Lock"), "LOCKED");
+}
+
+TEST_F(PlantHeaderJourney, TheStateListsShowFifteenRows) {
+  store(OrderKind::WorkOrder);
+  open();
+  EXPECT_EQ(user.the<forms::DropDown>("Ship-to State").shownRows(), 15);
+  EXPECT_EQ(user.the<forms::DropDown>("Screen State").shownRows(), 15);
 }
 
 TEST_F(PlantHeaderJourney, TheEditModeRulesGiveTheOtherPlantsOrderTheCalculatorOfAViewUser) {

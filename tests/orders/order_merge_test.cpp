@@ -75,6 +75,24 @@ TEST_F(OrderMergeTest, AMergedOrderHasTheTargetsNumbersAndSaysWhereItCameFrom) {
   EXPECT_EQ(trim(merged.accessoriesOf(header).first().value()[fwkorderno]), "100");
 }
 
+TEST_F(OrderMergeTest, LinesTakeTheirSerialsInTheOrderTheyWereStoredInWhateverTheirItemNumbers) {
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row storedFirst = desk.addLine(order, {"3121", 36, 48});
+  Row storedSecond = desk.addLine(order, {"3010", 36, 48});
+  storedFirst.set(fitemno, 2);
+  storedSecond.set(fitemno, 1);
+  desk.save(order);
+  ASSERT_TRUE(merge(MergedOrders::WorkOrders, false, Answer::Yes));
+
+  // The first order takes 10000 to 10002 for its line, its unit and its accessory.
+  const OrderTables merged = OrderTables::openIn(desk.session, OrderKind::WorkOrder, target);
+  std::vector<std::pair<int, std::string>> serials;
+  for (const Row& line : merged.linesOf(merged.header("101").value())) {
+    serials.emplace_back(line[fitemno], trim(line[fserialno]));
+  }
+  EXPECT_EQ(serials, (std::vector<std::pair<int, std::string>>{{1, "10004"}, {2, "10003"}}));
+}
+
 TEST_F(OrderMergeTest, ADeclinedMergeStoresNothingButSpendsItsNumbers) {
   EXPECT_TRUE(merge(MergedOrders::WorkOrders, false, Answer::No));
   EXPECT_EQ(count(kxwom::table), 0);

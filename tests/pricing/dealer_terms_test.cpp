@@ -9,7 +9,8 @@ namespace rvde::pricing {
 namespace {
 
 TEST(DealerTerms, EachListTellsItsDealersAsItsRulesSay) {
-  // The order's dealer is DEMO: "DEM" and "dem" begin it, and it occurs within "DEMO2".
+  // The order's dealer and the login account are DEMO: "DEM" and "dem" begin it, and it occurs within
+  // "DEMO2".
   struct Case {
     const char* setting;
     bool DealerTerms::*term;
@@ -17,15 +18,21 @@ TEST(DealerTerms, EachListTellsItsDealersAsItsRulesSay) {
     bool byOccurring;
   };
   const Case cases[] = {
-      {"gpreferredpricingdealers", &DealerTerms::preferred, true, false},
-      {"gpreferredpricingdealers", &DealerTerms::preferredCapstock, true, false},
-      {"glinealhandlingexemptdealers", &DealerTerms::noLinealHandling, true, false},
-      {"gpainthandlingexemptdealers", &DealerTerms::noPaintHandling, true, false},
-      {"gpreserveincreaseexemptdealers", &DealerTerms::noPreserveIncrease, true, false},
-      {"gsecondlocktypedealers", &DealerTerms::secondLockType, true, false},
+      {"gpreferredpricingdealers", &DealerTerms::preferred, false, false},
+      {"gpreferredpricingdealers", &DealerTerms::preferredPaint, false, false},
+      {"gpreferredpricingdealers", &DealerTerms::preferredCapstock, false, false},
+      {"gpreferredpricingdealers", &DealerTerms::preferredLSupport, false, false},
+      {"gpreferredpricingdealers", &DealerTerms::preferredBars, false, true},
+      {"glinealhandlingexemptdealers", &DealerTerms::noLinealHandling, false, false},
+      {"gpainthandlingexemptdealers", &DealerTerms::noPaintHandling, false, false},
+      {"gpreserveincreaseexemptdealers", &DealerTerms::noPreserveIncrease, false, false},
+      {"gsecondlocktypedealers", &DealerTerms::secondLockType, false, false},
       {"gadobeaswhitedealers", &DealerTerms::adobeAsWhite, false, false},
       {"gneareststockdoordealers", &DealerTerms::nearestStockDoor, false, false},
+      {"gnoargonchargedealers", &DealerTerms::noArgonCharge, true, false},
+      {"gigoloweascleardealers", &DealerTerms::glassOnlyLoweAsClear, true, false},
       {"gfreefoamdealers", &DealerTerms::freeFoamWithR4, false, true},
+      {"gshorttbarlistdealers", &DealerTerms::shortTbarList, false, true},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.setting);

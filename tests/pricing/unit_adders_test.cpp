@@ -381,6 +381,36 @@ TEST(UnitAdders, LocksAndHardware) {
   expectPrices(desk, {{"a broken script", kSlider, {{flcktyp, "CM2"}}, {}, 405}});
 }
 
+TEST(UnitAdders, LockChargesGoByTheWholeAccountsOfTheirLists) {
+  // DEMO is both the order's dealer and the login account; the second lock costs 4.00 net.
+  const SampleWindow hung{"3221", 36, 48};
+  const FieldValues secondType = {{flcktyp, "CM1"}, {flcktyp1, "CM2"}};
+  PricingDesk desk;
+  for (const char* list : {"gpreferredpricingdealers", "gsecondlocktypedealers"}) {
+    desk.session.settings().set(list, "DEM");
+  }
+  expectPrices(desk, {{"a beginning is not an account",
+                       hung,
+                       {{flcktyp, "CM2"}},
+                       {"2 Locks - User Selected ( 4.00 / 0.4000 x 1 Sash ),1,10.00"},
+                       415},
+                      {"nor is the second type charged", hung, secondType, {}, 405}});
+
+  for (const char* list : {"gpreferredpricingdealers", "gsecondlocktypedealers"}) {
+    desk.session.settings().set(list, "NODISC, demo");
+  }
+  expectPrices(desk, {{"listed and preferred",
+                       hung,
+                       {{flcktyp, "CM2"}},
+                       {"2 Locks - User Selected ( 3.92 / 0.4000 x 1 Sash ),1,9.80"},
+                       414.80},
+                      {"listed for the second type",
+                       hung,
+                       secondType,
+                       {"2 Locks - User Selected ( 3.92 / 0.4000 x 1 Sash ),1,9.80"},
+                       414.80}});
+}
+
 TEST(UnitAdders, OnlyADealerAdjustmentThatRaisesThePriceGetsARow) {
   PricingDesk desk;
   desk.order.group<DealerRules>().gpricingadjustments = {{"fbrickmold", -25, "P"},

@@ -37,12 +37,13 @@ class LocalSync : public testing::Test {
     dealer.set(kxdlr::fzip, zip);
     return dealer;
   }
-  static void addLogin(Table& logins, std::string_view account, std::string_view user,
-                       std::string_view password) {
+  static Row addLogin(Table& logins, std::string_view account, std::string_view user,
+                      std::string_view password) {
     Row login = logins.append();
     login.set(rvaccount::facctname, account);
     login.set(rvaccount::fusername, user);
     login.set(rvaccount::fpassword, password);
+    return login;
   }
   std::string localPassword(std::string_view account, std::string_view user) const {
     const Table logins = Table::open(local / "rvaccount");
@@ -116,6 +117,18 @@ TEST_F(LocalSync, ALoginThatTheLocalTableHasNoRoomForIsNotCutButLeftOut) {
   }
   synclocaltoprimary(session);
   EXPECT_EQ(localPassword("AB", "CDE") + " " + localPassword("AB", "FG"), "old fits");
+}
+
+TEST_F(LocalSync, ALoginDeletedAtThePrimaryGoesEvenWhereItsHashWouldNotFit) {
+  Table::open(local / "rvaccount", {.exclusive = true}).retypeField(rvaccount::fpassword.resized(30));
+  {
+    Table logins = Table::open(primary / "rvaccount");
+    addLogin(logins, "AB", "CDE", hashPassword("Jamb", HashCost::Lowest)).remove();
+    Table ownLogins = Table::open(local / "rvaccount");
+    addLogin(ownLogins, "AB", "CDE", "old");
+  }
+  synclocaltoprimary(session);
+  EXPECT_EQ(localPassword("AB", "CDE"), "none");
 }
 
 TEST_F(LocalSync, OnlyNewerReferenceTablesThatNobodyHoldsAreReplaced) {

@@ -80,8 +80,9 @@ bool packHoldTables(const Session& session) {
 
 void maintainDatabase(Session& session) {
   session.data().closeAll();
-  // Mends: packing without a backup would lose the deleted records for good, so maintenance stops here.
-  if (!backup(session)) return;
+  // A file that could not be copied is passed over: the user has been told which, and the maintenance goes
+  // on.
+  static_cast<void>(backup(session));
   checkforcorruption(session);
   cleanDatabase(session);
 }

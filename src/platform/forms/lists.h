@@ -217,6 +217,7 @@ class DropDown : public ChainedInput<DropDown> {
 
   /// The most rows that the open list shows at once, 14 unless set; a shorter list shows all of its own.
   DropDown& shownRows(int count) { return assign(shownRows_, count); }
+  int shownRows() const { return shownRows_; }
 
   /// Opens whenever the user moves the focus to it with a key.
   DropDown& opensOnFocus(bool on = true) { return assign(opensOnFocus_, on); }
