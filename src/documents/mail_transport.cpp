@@ -82,7 +82,9 @@ NetLog sessionLog(const Session& session) {
     const bool masked = !text.empty() && text.find_first_not_of('*') == std::string::npos;
     if (masked || beginsWithAnyCase(text, "AUTH") || beginsWith(text, "334")) return;
     try {
-      std::string kept = fileExists(file) ? readFile(file) : std::string();
+      // The installation folder is shared, and a link that someone put at the log's name would copy the
+      // file that it leads to into the log.
+      std::string kept = fileExists(file) ? readFileThroughNoLink(file) : std::string();
       writeFile(file, kept + text + "\r\n");
     } catch (const FileError&) {
       // The log is the engine's help for the administrator; a send does not fail for want of it.

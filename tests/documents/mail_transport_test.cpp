@@ -10,6 +10,7 @@
 #include "session/login.h"
 #include "session/settings_password.h"
 #include "support/acknowledgement_mailbox.h"
+#include "support/another_user.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -101,6 +102,24 @@ TEST_F(MailDesk, MailsslSendsToEveryListWithTheBlindCopyOnlyInTheEnvelope) {
   EXPECT_THAT(sessionLog(), Not(HasSubstr(kPassword)));
   EXPECT_THAT(sessionLog(), Not(HasSubstr("\nAUTH ")));
   EXPECT_THAT(sessionLog(), Not(HasSubstr("Attached.")));
+}
+
+// The installation folder may be shared with other users, who may plant a link at the log's name.
+TEST_F(MailDesk, MailsslCopiesNoFileThatALinkAtItsLogLeadsTo) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  startServer();
+  const std::filesystem::path log = desk.session.installation().gkesdir / "MailSSL.LOG";
+  const std::filesystem::path phrase = folder / "rvde-key";
+  writePrivateFile(phrase, "BAY WINDOW");
+  openToEveryone(log.parent_path());
+  ASSERT_TRUE(plantLink(log, phrase));
+
+  ASSERT_TRUE(mailssl(desk.session, {.to = "a@x.example", .subject = "Acknowledgements"}));
+
+  EXPECT_EQ(readFile(phrase), "BAY WINDOW");
+  if (!std::filesystem::is_symlink(log)) {
+    EXPECT_THAT(readFile(log), Not(HasSubstr("BAY WINDOW")));
+  }
 }
 
 TEST_F(MailDesk, MailsslTellsWhatFailedUnlessSilentAndAnswersFalse) {

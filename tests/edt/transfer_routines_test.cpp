@@ -12,6 +12,7 @@
 #include "session/database.h"
 #include "session/installation.h"
 #include "session/settings.h"
+#include "support/another_user.h"
 #include "support/peer_process.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -100,6 +101,32 @@ TEST_F(ZipTest, AnArchiveIsUnpackedWithOrWithoutItsFoldersButNeverOutsideThem) {
   EXPECT_TRUE(unzipcomquick(desk.session, "", archive, files / "asked", false, ""));
   EXPECT_FALSE(folderExists(files / "asked"));
   EXPECT_FALSE(unzipcomquick(desk.session, "FILE", archives / "none.zip", files / "none", false, ""));
+}
+
+// The transfer folders may be shared with other users, who may plant a link at the name of a file that is
+// about to be unpacked or packed there.
+TEST_F(ZipTest, NothingIsWrittenThroughALinkInTheFolder) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  const ScratchFolder own;
+  const fs::path phrase = own / "rvde-key";
+  writePrivateFile(phrase, "BAY WINDOW");
+  writeFile(files / "one.txt", "first");
+  ASSERT_TRUE(zipcomquick(desk.session, "SKELETON", files.path(), "*.txt", "bundle", archives.path()));
+  const fs::path unpacked = makeFolder(files / "unpacked");
+  openToEveryone(unpacked);
+  openToEveryone(archives.path());
+  ASSERT_TRUE(plantLink(unpacked / "one.txt", phrase));
+  ASSERT_TRUE(plantLink(archives / "EMPTY.ZIP", own / "made.zip"));
+
+  EXPECT_TRUE(unzipcomquick(desk.session, "FILE", archives / "BUNDLE.ZIP", unpacked, false, ""));
+  EXPECT_TRUE(zipcomquick(desk.session, "SKELETON", files.path(), "*.dbf", "empty", archives.path()));
+
+  EXPECT_EQ(readFile(phrase), "BAY WINDOW");
+  EXPECT_FALSE(fs::exists(own / "made.zip"));
+  EXPECT_FALSE(fs::is_symlink(unpacked / "one.txt"));
+  EXPECT_EQ(readFile(unpacked / "one.txt"), "first");
+  EXPECT_FALSE(fs::is_symlink(archives / "EMPTY.ZIP"));
+  EXPECT_THAT(entriesOf(archives / "EMPTY.ZIP"), IsEmpty());
 }
 
 TEST_F(ZipTest, ACopyLeavesAnExistingTargetAloneWhenAsked) {

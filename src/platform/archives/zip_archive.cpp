@@ -1,8 +1,11 @@
 #include "platform/archives/zip_archive.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zip.h>
 
-#include <fstream>
+#include <cerrno>
+#include <string_view>
 #include <vector>
 
 namespace rvde {
@@ -17,25 +20,50 @@ bool isSafeEntry(std::string_view name) {
   return name.find("..") == std::string_view::npos;
 }
 
+/// A file to write at `target`, never through a link: in a transfer folder that others share, a link at the
+/// name is someone else's doing and may lead to a file of this user's, so it is taken away and a new file
+/// made in its place. A file that holds the name is written over, as it always was. -1 when it cannot be.
+int openThroughNoLink(const fs::path& target, int flags) {
+  constexpr mode_t kAnyoneMayWrite = 0666;
+  flags |= O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+  const int descriptor = ::open(target.c_str(), flags, kAnyoneMayWrite);
+  if (descriptor >= 0 || (errno != ELOOP && errno != EEXIST)) return descriptor;
+  std::error_code unreadable;
+  if (!fs::is_symlink(target, unreadable) || ::unlink(target.c_str()) != 0) return -1;
+  return ::open(target.c_str(), flags | O_EXCL, kAnyoneMayWrite);
+}
+
+bool writeAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) bytes.remove_prefix(static_cast<size_t>(count));
+  }
+  return true;
+}
+
 bool writeEntry(zip_t* archive, zip_int64_t index, const fs::path& target) {
   zip_file_t* entry = zip_fopen_index(archive, index, 0);
   if (entry == nullptr) return false;
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
+  const int out = openThroughNoLink(target, O_TRUNC);
   std::vector<char> buffer(1 << 16);
   zip_int64_t read = 0;
-  while (out && (read = zip_fread(entry, buffer.data(), buffer.size())) > 0) {
-    out.write(buffer.data(), read);
+  bool written = out >= 0;
+  while (written && (read = zip_fread(entry, buffer.data(), buffer.size())) > 0) {
+    written = writeAll(out, std::string_view(buffer.data(), static_cast<size_t>(read)));
   }
   zip_fclose(entry);
-  out.close();
-  return read == 0 && static_cast<bool>(out);
+  if (out >= 0 && ::close(out) != 0) written = false;
+  return read == 0 && written;
 }
 
 /// The library leaves no file for an archive without entries; others expect one that lists none.
 void writeEmptyArchive(const fs::path& archive) {
-  std::ofstream out(archive, std::ios::binary);
+  const int out = openThroughNoLink(archive, O_EXCL);
+  if (out < 0) return;
   const char endOfDirectory[22] = {'P', 'K', 5, 6};
-  out.write(endOfDirectory, sizeof endOfDirectory);
+  static_cast<void>(writeAll(out, std::string_view(endOfDirectory, sizeof endOfDirectory)));
+  ::close(out);
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ std::optional<Status> statusOf(const fs::path& path) {
   return stat(inAnyCase(path).c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
 }
 
-OwnedDescriptor openToRead(const fs::path& file) {
-  OwnedDescriptor source(open(inAnyCase(file).c_str(), O_RDONLY | O_CLOEXEC));
+OwnedDescriptor openToRead(const fs::path& file, int flags = 0) {
+  OwnedDescriptor source(open(inAnyCase(file).c_str(), O_RDONLY | O_CLOEXEC | flags));
+  if (!source && errno == ELOOP && (flags & O_NOFOLLOW) != 0)
+    throw FileError(file, "is a link, which is not followed.");
   if (!source) throw failed(file, "read");
   return source;
 }
@@ -171,6 +173,12 @@ std::vector<fs::path> foldersIn(const fs::path& folder, std::string_view pattern
 std::string readFile(const fs::path& file) {
   std::string bytes;
   readPieces(openToRead(file), file, [&](std::string_view piece) { bytes += piece; });
+  return bytes;
+}
+
+std::string readFileThroughNoLink(const fs::path& file) {
+  std::string bytes;
+  readPieces(openToRead(file, O_NOFOLLOW), file, [&](std::string_view piece) { bytes += piece; });
   return bytes;
 }
 

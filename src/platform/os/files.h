@@ -42,6 +42,10 @@ std::vector<std::filesystem::path> foldersIn(const std::filesystem::path& folder
 
 std::string readFile(const std::filesystem::path& file);
 
+/// As `readFile`, but a link at the name is refused: in a folder that others share, it may lead to a file of
+/// this user's that is not to be copied where they can reach it.
+std::string readFileThroughNoLink(const std::filesystem::path& file);
+
 /// Written aside and swapped in, so that a failure leaves the old file whole. It is on the disk on return.
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 

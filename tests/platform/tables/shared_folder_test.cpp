@@ -7,6 +7,7 @@
 
 #include "platform/os/files.h"
 #include "platform/tables/fixtures.h"
+#include "platform/tables/storage/journal_file.h"
 #include "support/another_user.h"
 
 namespace rvde::fixtures {
@@ -95,6 +96,30 @@ TEST(SharedFolder, ATableWrittenAnewWritesThroughNoLinkPlantedBesideIt) {
       EXPECT_EQ(table.find(kByOrder, "1")->value(fnotes), Value("1b"));
     }
   }
+}
+
+// A transaction marks its tables with its journal's number before it makes the journal, and every user may
+// read that number in their headers: another user may put a link at the journal's name meanwhile.
+TEST(SharedFolder, AJournalIsWrittenThroughNoLinkPlantedAtItsName) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  const SharedFolder folder;
+  constexpr std::uint32_t kNumber = 0x5EED;
+  const fs::path journal = storage::journalPathOf(folder.shared.path(), kNumber);
+  ASSERT_TRUE(plantLink(journal, folder.phrase));
+
+  const std::vector<storage::JournalPart> parts{
+      {.table = "lines.dbf", .rowCount = 3, .stamp = 7, .rows = {{.number = 1, .after = "row one"}}}};
+  storage::JournalFile writer(folder.shared.path(), kNumber);
+  writer.write(parts);
+
+  folder.expectPhraseUntouched();
+  EXPECT_TRUE(S_ISREG(modeOf(journal)));
+  EXPECT_TRUE(storage::isJournalHeld(journal));
+  const std::optional<std::vector<storage::JournalPart>> read = storage::readJournal(journal);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->size(), 1U);
+  EXPECT_EQ(read->front().rows.front().after, "row one");
+  writer.remove();
 }
 
 }  // namespace

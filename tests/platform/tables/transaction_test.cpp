@@ -333,10 +333,11 @@ TEST_F(ALeftJournal, BringsTheRowsThatATableLacksThroughARepair) {
 TEST_F(ALeftJournal, IsLeftAloneWhileItsWriterHoldsItsLock) {
   ASSERT_FALSE(journal.empty());
   restoreLeft();
-  const std::uint32_t number =
-      std::stoul(journal.stem().string().substr(journal.stem().string().find('-') + 1), nullptr, 16);
   {
-    const storage::JournalFile writer(folder.path(), number);
+    // Its writer is at work on it: it holds the journal's lock as a writer does.
+    constexpr storage::Offset kWriterLock = 0;
+    const std::unique_ptr<storage::ByteFile> writer = storage::openDiskFile(journal, journal);
+    ASSERT_TRUE(writer && writer->tryLock(kWriterLock, storage::LockMode::Alone));
     EXPECT_THAT([&] { Table::open(folder / "lines").rowCount(); }, failsWith(TableError::Kind::InUse));
     EXPECT_FALSE(journals().empty());
   }

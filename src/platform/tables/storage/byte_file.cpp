@@ -155,6 +155,20 @@ std::unique_ptr<ByteFile> createFreshDiskFile(const std::filesystem::path& file,
   throw TableError(Kind::InUse, table);
 }
 
+std::unique_ptr<ByteFile> createNewDiskFile(const std::filesystem::path& file,
+                                            const std::filesystem::path& table) {
+  // Whoever may write in the folder may put a link at the name again between the two steps.
+  constexpr int kTries = 5;
+  for (int tries = 0; tries < kTries; ++tries) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor >= 0) return std::make_unique<DiskFile>(descriptor, table);
+    if (errno != EEXIST) failWithErrno(Kind::WriteFailed, table);
+    if (!isLink(file)) return nullptr;
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) failWithErrno(Kind::WriteFailed, table);
+  }
+  throw TableError(Kind::InUse, table);
+}
+
 bool isLink(const std::filesystem::path& file) {
   struct stat status {};
   return ::lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode);

@@ -60,6 +60,12 @@ std::unique_ptr<ByteFile> openDiskFile(const std::filesystem::path& file, const 
 std::unique_ptr<ByteFile> createFreshDiskFile(const std::filesystem::path& file,
                                               const std::filesystem::path& table);
 
+/// A new, empty file at a name that no file holds, made afresh and never through a link: a link at the name,
+/// which another user of a shared folder may have put there, is removed first. Nothing where a file holds the
+/// name already, which is then left as it is. Faults name `table`.
+std::unique_ptr<ByteFile> createNewDiskFile(const std::filesystem::path& file,
+                                            const std::filesystem::path& table);
+
 /// Whether the name is that of a link, which leads anywhere or nowhere.
 bool isLink(const std::filesystem::path& file);
 

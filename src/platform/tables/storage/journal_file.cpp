@@ -211,15 +211,19 @@ void JournalFile::putAside(std::unique_ptr<JournalFile> journal) noexcept {
 JournalFile::JournalFile(fs::path folder, std::uint32_t number)
     : path_(journalPathOf(folder, number)), number_(number) {
   // Whoever removes a left journal holds it for a moment while it goes, and may take the file that was
-  // just made here for one: it is then found held, or gone once it is ours, and made again.
+  // just made here for one: it is then found held, or gone once it is ours, and made again. A file that
+  // already holds the name is another writer's, or one on its way out, and is waited for.
   constexpr int kTries = 50;
   constexpr Decimal kPause = 0.005;
   for (int tries = 0; tries < kTries; ++tries) {
-    file_ = openDiskFile(path_, path_, IfMissing::Create);
-    if (file_->tryLock(kWriterLock, LockMode::Alone) && file_->isAt(path_)) return;
-    file_.reset();
+    // Made afresh, so that a link that another user of the table folder put at its name is never written
+    // through into the file that it leads to.
+    if (!file_) file_ = createNewDiskFile(path_, path_);
+    if (file_ && file_->tryLock(kWriterLock, LockMode::Alone) && file_->isAt(path_)) return;
+    if (file_ && !file_->isAt(path_)) file_.reset();
     SystemClock().pause(kPause);
   }
+  file_.reset();
   throw TableError(Kind::InUse, path_);
 }
 
