@@ -185,6 +185,24 @@ TEST_F(ComponentFtp, AnUploadAnswersWhichStepFailed) {
   EXPECT_EQ(readFile(root / "inbox" / "prices.csv"), "new");
 }
 
+// The upload sends the local folder's file of the name as given, under that name: a padded name is not
+// trimmed, so the file that bears the blanks is the one sent, and the server's copy bears them too.
+TEST_F(ComponentFtp, AnUploadSendsTheFileUnderTheNameAsGiven) {
+  writeFile(local / " prices.csv ", "padded");
+  EXPECT_EQ(comftp_component(desk.session, request()), 1);
+  ASSERT_TRUE(fileExists(root / "inbox" / " prices.csv "));
+  EXPECT_EQ(readFile(root / "inbox" / " prices.csv "), "padded");
+}
+
+// Without talk a fetch reports nothing and ends with 1, whatever failed on the way: a server setting that is
+// refused is one more failure passed over.
+TEST_F(ComponentFtp, AFetchWithoutTalkEndsWithOneWhenTheServerSettingsAreRefused) {
+  desk.session.settings().set(guseftptls.key, "on");
+  EXPECT_EQ(comftpget_component(desk.session, request(), false), 1);
+  EXPECT_TRUE(desk.prompts.messages.empty());
+  EXPECT_FALSE(fileExists(local / "prices.csv"));
+}
+
 TEST_F(ComponentFtp, AtADealerNothingIsTried) {
   Workstation dealer;
   EXPECT_EQ(comftpget_component(dealer.session, request(), true), 0);
