@@ -181,7 +181,10 @@ TEST_F(ComponentFtp, AnUploadAnswersWhichStepFailed) {
   FtpRequest unreadable = request();
   unreadable.fileName = "absent.csv";
   EXPECT_EQ(comftp_component(desk.session, unreadable), -3);
-  EXPECT_EQ(comftp_component(desk.session, request()), 1);
+  EXPECT_EQ(comftp_component(desk.session, request()), -3) << "no local file bears the padded name";
+  FtpRequest plain = request();
+  plain.fileName = "prices.csv";
+  EXPECT_EQ(comftp_component(desk.session, plain), 1);
   EXPECT_EQ(readFile(root / "inbox" / "prices.csv"), "new");
 }
 
@@ -265,7 +268,7 @@ TEST_F(ComponentFtp, ATlsSettingThatIsNeitherZeroNorOneCallsNoServer) {
   desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(server.port()));
   writeFile(local / "prices.csv", "new");
   writeFile(local / "DEMO-ADMIN-_C1.txt", "KXWOM|fwkorderno|C|514|\r\n");
-  EXPECT_EQ(comftpget_component(desk.session, request(), false), 0);
+  EXPECT_EQ(comftpget_component(desk.session, request(), false), 1) << "without talk the run ends with 1";
   EXPECT_EQ(comftpget_component(desk.session, request(), true), 0);
   comftpget_component_with_progress(desk.session, request());
   EXPECT_EQ(comftp_component(desk.session, request()), -1);
