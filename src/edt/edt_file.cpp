@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "edt/ftp_upload.h"
+#include "orders/edt_selection.h"
 #include "orders/please_wait.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
@@ -11,6 +12,7 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
+#include "session/commit.h"
 #include "session/credentials.h"
 #include "session/file_utilities.h"
 #include "session/installation.h"
@@ -168,23 +170,29 @@ std::string edtStatusTime(const Session& session) {
   return session.clock().now().text();
 }
 
-std::string edtSubmissionText(const OrderTables& tables, const Row& header, std::string_view sendName) {
+std::string edtSubmissionText(const OrderTables& tables, const Row& header, std::string_view sendName,
+                              const EdtFamily& family) {
   EdtWriting writing;
+  writing.family = family;
   writing.subUnits = SubUnits::OfEveryLine;
   writing.stamp = "Text File Submission";
   writing.status = std::string(sendName);
   return edtOrderText(edtOrderRows(tables, header), writing);
 }
 
-std::string BuildAndSendEdtTextFile(const OpenOrder& order) {
+std::string BuildAndSendEdtTextFile(const OpenOrder& order, std::string_view headerAlias) {
   const Session& session = order.session();
+  const EdtFamily tags = EdtFamily::ofHeader(headerAlias);
   Send send{session};
   send.makeWorkFolder();
   if (!confirmsSession(session.prompts(), send.sessionName)) return {};
-  const std::string text = edtSubmissionText(order.tables(), order.header(), send.sessionName);
+  const std::string text = edtSubmissionText(order.tables(), order.header(), send.sessionName, tags);
   if (!send.write(text)) return {};
-  // The caller clears the EDT marks of an order that was not sent, and stores them.
   if (text.empty()) {
+    Row& header = order.header();
+    clearEdtStatus(header);
+    // A header that cannot be stored here is tried again by the caller, which stores it after every send.
+    static_cast<void>(postbuffereddata(session, order.tables().headers(), header));
     tellNotPackaged(session.prompts());
     return {};
   }
@@ -192,12 +200,12 @@ std::string BuildAndSendEdtTextFile(const OpenOrder& order) {
 }
 
 std::string BuildAndSendEdtTextFile(const Session& session, const OrderTables& family,
-                                    const EdtFamily& tags) {
+                                    std::string_view headerAlias) {
   if (family.headers().rows().empty()) return {};
   Send send{session};
   send.makeWorkFolder();
   EdtWriting writing;
-  writing.family = tags;
+  writing.family = EdtFamily::ofHeader(headerAlias);
   writing.stamp = "Text File Submission";
   writing.status = send.sessionName;
   std::string text;

@@ -30,17 +30,21 @@ std::string edtSessionName(std::string_view account, std::string_view user, std:
 std::string edtStatusTime(const Session& session);
 
 /// The text of one order as a dealer's send writes it: every line's sub-units, stamped "Text File
-/// Submission", its status the send's name.
-std::string edtSubmissionText(const OrderTables& tables, const Row& header, std::string_view sendName);
+/// Submission", its status the send's name, its records tagged for `family`.
+std::string edtSubmissionText(const OrderTables& tables, const Row& header, std::string_view sendName,
+                              const EdtFamily& family = EdtFamily::orders());
 
-/// Asks to go on, writes the order with every line's sub-units into a new folder under TEMP, and sends it
-/// by FTP with this installation's EDT settings. Answers the file's name, or nothing when the user cancelled
-/// or any step failed, after saying why.
-[[nodiscard]] std::string BuildAndSendEdtTextFile(const OpenOrder& order);
+/// Asks to go on, writes the order with every line's sub-units into a new folder under TEMP, tagged for the
+/// family of the header table open under `headerAlias` ("KXWOM" for the header form), and sends it by FTP
+/// with this installation's EDT settings. Answers the file's name, or nothing when the user cancelled or
+/// any step failed, after saying why. A file that comes out empty clears the order's EDT marks and stores
+/// its header at once.
+[[nodiscard]] std::string BuildAndSendEdtTextFile(const OpenOrder& order, std::string_view headerAlias);
 
-/// The same, without a question, for every order of a family, sub-units only where counted.
+/// The same, without a question, for every order of `family`, the tables open under `headerAlias` and its
+/// fellows, sub-units only where counted.
 [[nodiscard]] std::string BuildAndSendEdtTextFile(const Session& session, const OrderTables& family,
-                                                  const EdtFamily& tags);
+                                                  std::string_view headerAlias);
 
 /// Writes the orders to `path`, their `FREFNO` fields carrying `reference`. True when the whole file was
 /// written; a failure leaves no file. An empty path writes nothing and answers false.

@@ -1,5 +1,7 @@
 #include "edt/edt_text.h"
 
+#include <algorithm>
+
 #include "platform/base/control_bytes.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
@@ -99,7 +101,9 @@ Value valueFromEdt(const Field& field, std::string_view value) {
     case FieldType::Text:
     case FieldType::Memo:
       return memoFromEdt(value);
-    // The other number types take the number, which a text would not fit; written empty, they read as 0.
+    // Mends: the trimmed text that stands for any other type cannot be stored in a float, integer, double or
+    // currency field, which refuses it as the wrong type; so these take the number at the start of the value,
+    // and the empty entry that the writer leaves them reads as 0.
     case FieldType::Number:
     case FieldType::Float:
     case FieldType::Integer:
@@ -125,6 +129,17 @@ EdtFamily EdtFamily::orders() {
 
 EdtFamily EdtFamily::transferFiles() {
   return {"WOMTFILE", "WOTTFILE", "WOWTFILE", "WACTFILE"};
+}
+
+EdtFamily EdtFamily::ofHeader(std::string_view alias) {
+  if (isBlank(alias) || beginsWith(alias, "KXTWOM")) return {"KXTWOM", "KXTWOT", "KXTWOW", "KXTWAC"};
+  if (beginsWithAnyCase(alias, "WOMTFILE")) return transferFiles();
+  const std::string header = upper(trim(alias));
+  const std::string_view stem(header);
+  const auto without = [&](size_t last) {
+    return std::string(stem.substr(0, stem.size() - std::min(last, stem.size())));
+  };
+  return {header, without(1) + "T", without(1) + "W", without(2) + "AC"};
 }
 
 EdtOrderRows edtOrderRows(const OrderTables& tables, const Row& header) {

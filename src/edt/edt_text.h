@@ -26,6 +26,12 @@ struct EdtFamily {
 
   /// "WOMTFILE", "WOTTFILE", "WOWTFILE", "WACTFILE".
   static EdtFamily transferFiles();
+
+  /// The family whose header table is open under `alias`. An empty one, or one beginning "KXTWOM" in
+  /// capitals, is the "KXTWOM" family; one beginning "WOMTFILE" in any case the transfer files. Any other
+  /// is the alias trimmed and in capitals, its last character made "T" for the lines and "W" for the
+  /// sub-units, and its last two "AC" for the accessories: "KXWOM" gives "KXWOT", "KXWOW", "KXWAC".
+  static EdtFamily ofHeader(std::string_view alias);
 };
 
 /// Which lines have their sub-units written after them.

@@ -78,7 +78,7 @@ void calledttransmit(const OpenOrder& order) {
     session.prompts().tell("EDT Session", "Could not open the EDT Transmit files.", Icon::None);
     return;
   }
-  const std::string fileName = BuildAndSendEdtTextFile(order);
+  const std::string fileName = BuildAndSendEdtTextFile(order, "KXWOM");
   Row& header = order.header();
   if (fileName.empty()) {
     clearEdtStatus(header);

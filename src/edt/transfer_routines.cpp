@@ -105,8 +105,10 @@ int comftpget_component(const Session& session, const FtpRequest& request, bool 
   const std::string name = trim(request.fileName);
   std::string error;
   std::optional<FtpSession> ftp = sessionFor(session, request, error);
+  // Without talk a refused setting is one more failure passed over: no server is called, and the run ends.
   if (!ftp) {
-    if (talk) prompts.tell("FTP", error, Icon::None);
+    if (!talk) return 1;
+    prompts.tell("FTP", error, Icon::None);
     return 0;
   }
   // Without talk every step is tried, whatever the one before it did.
@@ -183,8 +185,8 @@ int comftp_component(const Session& session, const FtpRequest& request) {
     prompts.notice(error);
     return -2;
   }
-  // A name padded by its field is sent as the file is named.
-  const std::string name = trim(request.fileName);
+  // The name is taken as given, blanks and all, for the local file and for the server's copy.
+  const std::string& name = request.fileName;
   const bool sent = tried(
       [&] {
         checkName(name);

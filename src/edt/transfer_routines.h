@@ -25,15 +25,15 @@ struct FtpRequest {
 };
 
 /// Fetches the file from the server's login folder, at a plant only. With `talk`, a failed step is shown
-/// and ends it, answering 0, and a fetched file is announced; without, every step is tried and it answers
-/// 1. Elsewhere it answers 0 and does nothing.
+/// and ends it, answering 0, and a fetched file is announced; without, failures are passed over, every step
+/// that a server was found for is tried, and it answers 1. Elsewhere it answers 0 and does nothing.
 int comftpget_component(const Session& session, const FtpRequest& request, bool talk);
 
 /// Fetches the file from the server folder, showing how far it has come, at a plant only.
 void comftpget_component_with_progress(const Session& session, const FtpRequest& request);
 
-/// Sends the local file to the server folder, at a plant only: 1 sent, -1 no login, -2 no such server
-/// folder, -3 not sent; 0 elsewhere.
+/// Sends the local file of the name as given, blanks and all, to the server folder under that name, at a
+/// plant only: 1 sent, -1 no login, -2 no such server folder, -3 not sent; 0 elsewhere.
 int comftp_component(const Session& session, const FtpRequest& request);
 
 /// Sends an EDT file to the EDT FTP server, then fetches it back as a check. True when the server took it,

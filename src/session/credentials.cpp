@@ -58,7 +58,9 @@ CredentialRow CredentialRow::ofLogin(const Settings& settings, Row row) {
 }
 
 CredentialRow CredentialRow::ofEdt(const Settings& settings, Row row) {
-  // A host name is the same in any letter case, and a server stored so is still the one in force.
+  // Settles: the EDT send's own rule for a stored server that differs from the one in force only in letter
+  // case governs over the plain-row test that the stored name begin with the host as written: such a server
+  // is used as stored, with the login beside it, and is not written back.
   const std::string host = settings[guseftpservername];
   const bool plain = !host.empty() && beginsWithAnyCase(trim(row[rvedt::fftpserver]), host);
   return {settings, std::move(row), kEdtCredentials, plain};

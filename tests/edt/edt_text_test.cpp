@@ -143,6 +143,28 @@ TEST(EdtText, TagsSelectByContainmentIgnoringCase) {
   for (const auto& [tag, target] : cases) EXPECT_EQ(edtTargetOf(tag), target) << tag;
 }
 
+TEST(EdtText, AHeaderAliasNamesItsFamily) {
+  using Tags = std::vector<std::string>;
+  const Tags scratch = {"KXTWOM", "KXTWOT", "KXTWOW", "KXTWAC"};
+  const Tags transfer = {"WOMTFILE", "WOTTFILE", "WOWTFILE", "WACTFILE"};
+  const Tags orders = {"KXWOM", "KXWOT", "KXWOW", "KXWAC"};
+  const std::pair<std::string, Tags> cases[] = {
+      {"", scratch},
+      {"KXTWOM", scratch},
+      {"KXTWOM2", scratch},
+      {"kxtwom2", {"KXTWOM2", "KXTWOMT", "KXTWOMW", "KXTWOAC"}},
+      {"WOMTFILE", transfer},
+      {"womTfile2", transfer},
+      {"KXWOM", orders},
+      {" kxwom ", orders},
+      {"HRWOM", {"HRWOM", "HRWOT", "HRWOW", "HRWAC"}},
+  };
+  for (const auto& [alias, tags] : cases) {
+    const EdtFamily family = EdtFamily::ofHeader(alias);
+    EXPECT_EQ((Tags{family.header, family.line, family.unit, family.accessory}), tags) << '"' << alias << '"';
+  }
+}
+
 TEST(EdtText, ReadingTakesTheTargetsTypesAndPassesOverTheRest) {
   Row row(Layout{fpono, fdone, fquantity});
   row.set(fquantity, 3);

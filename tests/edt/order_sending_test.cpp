@@ -122,6 +122,18 @@ TEST_F(OrderSendingTest, ASentOrderIsOnTheServerAndMarkedTransmitted) {
   EXPECT_EQ(desk.prompts.messages.back().icon, Icon::None);
 }
 
+// Sent without a question, every order of the family goes, its records tagged for the header alias given.
+TEST_F(OrderSendingTest, ASendOfEveryOrderTagsItsRecordsForTheHeaderAlias) {
+  const std::string fileName = BuildAndSendEdtTextFile(desk.session, order.tables(), "womtfile");
+  ASSERT_FALSE(fileName.empty());
+  const std::string text = readFile(root / fileName);
+  EXPECT_THAT(text, StartsWith("WOMTFILE|"));
+  EXPECT_THAT(text, HasSubstr("|FWKORDERNO|C|" + order.number() + "|"));
+  for (const std::string tag : {"\nWOTTFILE|", "\nWOWTFILE|", "\nWACTFILE|"})
+    EXPECT_THAT(text, HasSubstr(tag));
+  EXPECT_THAT(text, ::testing::Not(HasSubstr("\nKXW")));
+}
+
 // Host names are blind to letter case, so a stored server that differs from the one in force only so is the
 // same server: its login is used as it stands, and the stored settings are left alone.
 TEST_F(OrderSendingTest, AStoredServerThatDiffersOnlyInCaseIsUsedAsStoredAndKept) {

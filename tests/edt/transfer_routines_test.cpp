@@ -208,8 +208,29 @@ TEST_F(ComponentFtp, AnUploadAnswersWhichStepFailed) {
   FtpRequest unreadable = request();
   unreadable.fileName = "absent.csv";
   EXPECT_EQ(comftp_component(desk.session, unreadable), -3);
-  EXPECT_EQ(comftp_component(desk.session, request()), 1);
+  EXPECT_EQ(comftp_component(desk.session, request()), -3) << "no local file bears the padded name";
+  FtpRequest plain = request();
+  plain.fileName = "prices.csv";
+  EXPECT_EQ(comftp_component(desk.session, plain), 1);
   EXPECT_EQ(readFile(root / "inbox" / "prices.csv"), "new");
+}
+
+// The upload sends the local folder's file of the name as given, under that name: a padded name is not
+// trimmed, so the file that bears the blanks is the one sent, and the server's copy bears them too.
+TEST_F(ComponentFtp, AnUploadSendsTheFileUnderTheNameAsGiven) {
+  writeFile(local / " prices.csv ", "padded");
+  EXPECT_EQ(comftp_component(desk.session, request()), 1);
+  ASSERT_TRUE(fileExists(root / "inbox" / " prices.csv "));
+  EXPECT_EQ(readFile(root / "inbox" / " prices.csv "), "padded");
+}
+
+// Without talk a fetch reports nothing and ends with 1, whatever failed on the way: a server setting that is
+// refused is one more failure passed over.
+TEST_F(ComponentFtp, AFetchWithoutTalkEndsWithOneWhenTheServerSettingsAreRefused) {
+  desk.session.settings().set(guseftptls.key, "on");
+  EXPECT_EQ(comftpget_component(desk.session, request(), false), 1);
+  EXPECT_TRUE(desk.prompts.messages.empty());
+  EXPECT_FALSE(fileExists(local / "prices.csv"));
 }
 
 TEST_F(ComponentFtp, AtADealerNothingIsTried) {
@@ -274,7 +295,7 @@ TEST_F(ComponentFtp, ATlsSettingThatIsNeitherZeroNorOneCallsNoServer) {
   desk.session.settings().set(guseftpservername.key, "127.0.0.1:" + std::to_string(server.port()));
   writeFile(local / "prices.csv", "new");
   writeFile(local / "DEMO-ADMIN-_C1.txt", "KXWOM|fwkorderno|C|514|\r\n");
-  EXPECT_EQ(comftpget_component(desk.session, request(), false), 0);
+  EXPECT_EQ(comftpget_component(desk.session, request(), false), 1) << "without talk the run ends with 1";
   EXPECT_EQ(comftpget_component(desk.session, request(), true), 0);
   comftpget_component_with_progress(desk.session, request());
   EXPECT_EQ(comftp_component(desk.session, request()), -1);
