@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 fs::path plantDataFolder(const Session& session, std::string_view plantCode) {
   const fs::path root = session.installation().paths().beforeFirstBackslashKtr(session.gdatadir());
-  return inAnyCase(root / (plantCode == "VLM" ? "KTR" : "ZIRUZ") / "Data");
+  // Only Corvane's code names the second plant's folder; any other code is the first plant's.
+  return inAnyCase(root / (plantCode == "CRV" ? "ZIRUZ" : "KTR") / "Data");
 }
 
 std::string otherPlantCode(const Session& session) {

@@ -13,7 +13,8 @@ namespace rvde {
 class Row;
 class Session;
 
-/// The tables of the plant of that code, "VLM" or "CRV", beside the installation in use.
+/// The tables of the plant of that code beside the installation in use: Corvane's for "CRV", and Velmora's
+/// for "VLM" or any other code.
 std::filesystem::path plantDataFolder(const Session& session, std::string_view plantCode);
 
 /// The plant that is not this one.

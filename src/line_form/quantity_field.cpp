@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string>
 
 #include "line_form/entry_fields.h"
 #include "line_form/line_editor.h"
@@ -16,6 +17,10 @@ namespace rvde {
 namespace {
 
 constexpr int kMostOfOneLine = 999;
+
+bool fitsALine(int quantity) {
+  return std::to_string(quantity).size() <= static_cast<size_t>(fqty.width);
+}
 
 void showStoredQuantity(Prompt& box) {
   box.text = std::to_string(std::max(box.line()[fqty], 1));
@@ -86,9 +91,11 @@ void applyQuantity(LineEditor& editor) {
 
   const int before = std::max(line[fqty], 1);
   const int typed = val(box.text).toInt();
-  // A quantity too large for a line waits, unstored, for the check as the box is left.
-  if (typed > kMostOfOneLine) return;
-  setLineQuantity(editor.order(), line, std::max(typed, 1));
+  // Mends: the box takes more digits than the line's quantity holds, and storing such a number would fail the
+  // line's write on every keystroke, before leaving the box can say why it is refused.
+  const int quantity = std::max(typed, 1);
+  if (!fitsALine(quantity)) return;
+  setLineQuantity(editor.order(), line, quantity);
   if (typed > 0 || editor.onAccessory()) {
     editor.log(
         fmt::format("Changed Quantity for Serial # {} from {} to {}.", line[fserialno], before, line[fqty]));

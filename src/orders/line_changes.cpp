@@ -76,9 +76,10 @@ void makeAvailableForItsQuantity(Row& line) {
   const int stages = hasUnits && !line[ftbar] ? quantity * line[fnumunits] : quantity;
   line.set(favailbat, quantity);
   line.set(favailinv, quantity);
-  // Mends: a T-bar line not yet made would hold fewer units to batch than its quantity times its units, and
-  // the plant's tests that go by the counters alone (the plant assignment, the work-order list, renumbering
-  // the items) would take it for batched: its plants could no longer be given, nor its items numbered again.
+  // Settles: a line's units to batch are its quantity times its units, a T-bar's too, as the recalculation
+  // and the unit count set them and as every test of a batched line reads them; only the stages after
+  // batching count a T-bar as one frame. Its quantity alone would have the plant assignment and the
+  // work-order list take a T-bar not yet made for batched.
   line.set(favailbat2, hasUnits ? quantity * line[fnumunits] : quantity);
   for (const IntegerField& stage : {favailschd, favailcomp, favailship}) line.set(stage, stages);
 }

@@ -59,7 +59,8 @@ void warnOfBatchedOrders(const OrderTables& tables, const std::vector<std::strin
   const std::string& plant = session.database().gplantcode;
   for (const std::string& number : numbers) {
     const OpenOrder order(tables, *tables.header(number));
-    if (!somearebatched(order, kByCounters, BatchWarning::Quiet)) continue;
+    // Every line goes by its counters here, an added mull too.
+    if (!somearebatched(order, kByCountersWithAddMulls, BatchWarning::Quiet)) continue;
     session.prompts().tell(
         "Work Order List",
         "One or more items on this order, " + number + ", are batched at " + plant +

@@ -20,6 +20,8 @@ bool isBatched(const Row& unit, const BatchTest& test) {
   const bool isLine = unit.has(fnumunits);
   if (isLine && test.needsBatchDate && unit[fbdate].isBlank()) return false;
 
+  // Settles: a line with units is batched by its units to batch alone, as the lock-down guard, the header,
+  // the plant's lists and the size limits each test it; its quantity to batch is not asked as well.
   const bool goesByUnits = isLine && unit[fnumunits] > 0 && !(test.tbarAsOneFrame && unit[ftbar]);
   if (goesByUnits) return unit[favailbat2] != unit[fqty] * unit[fnumunits];
   return unit[favailbat] != unit[fqty];

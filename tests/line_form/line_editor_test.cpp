@@ -470,6 +470,29 @@ TEST(EntryFields, AQuantityReachesTheUnitsAndAnAccessorysAmount) {
   EXPECT_EQ(part[famount], 36);
 }
 
+// Each keystroke in the quantity box stores what it shows; only leaving the box refuses more than 999.
+TEST(EntryFields, EachKeystrokeInTheQuantityStoresItUntilTheBoxIsLeft) {
+  EditorDesk desk;
+  const Row line = desk.addLine(desk.order);
+  desk.editor.open();
+  Prompt& box = desk.editor.field(entry::kQuantity);
+  const auto type = [&](std::string_view text) {
+    box.setValue(text);
+    box.control().typed(box);
+  };
+  box.focus();
+
+  type("1500");
+  EXPECT_EQ((std::array{line[fqty], line[favailbat], line[favailbat2], line[favailinv]}),
+            (std::array{1500, 1500, 1500, 1500}));
+  // A number wider than a line's quantity waits in the box for the check as it is left.
+  type("15000");
+  EXPECT_EQ(line[fqty], 1500);
+  EXPECT_FALSE(box.change());
+  EXPECT_THAT(desk.prompts.titles(), testing::Contains("Invalid Quantity!"));
+  EXPECT_EQ(line[fqty], 1);
+}
+
 TEST(EntryFields, ABlackFrameLosesItsPaintAndGetsABlackScreen) {
   EditorDesk desk;
   Row line = desk.addLine(desk.order);

@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "schema/kxwin.h"
 #include "schema/order_fields.h"
+#include "session/current_line.h"
 #include "support/option_desk.h"
 
 namespace rvde {
@@ -47,6 +48,42 @@ TEST(Units, AMullOfMoreUnitsThanItsListOffersShowsNoCountAndKeepsItsUnits) {
   desk.click(entry::kUnits);
   EXPECT_EQ(mull[fnumunits], 5);
   EXPECT_EQ(desk.order.unitsOf(mull).count(), 5);
+}
+
+// Leaving the count that a line already has makes units only for a bay without its angle, a mull without its
+// opening, or a T-bar that has none yet; a line just entered is no exception.
+TEST(Units, TheSameCountMakesUnitsOnlyWhereTheLineAwaitsThem) {
+  struct Case {
+    std::string_view model;
+    int count;
+    bool tbar;
+    std::string_view opening;
+    int angle;
+    bool makesUnits;
+  };
+  for (const Case& c : {Case{"N7MULL", 2, false, "2", 0, false}, Case{"N7MULL", 2, false, "", 0, true},
+                        Case{"3421T", 2, true, "2", 0, true}, Case{"3BOW", 4, false, "", 45, false},
+                        Case{"3BOW", 4, false, "", 0, true}}) {
+    OptionDesk desk;
+    Row line = desk.addLine(desk.order, {std::string(c.model), 72, 48});
+    line.set(fnumunits, c.count);
+    line.set(ftbar, c.tbar);
+    line.set(fopening, c.opening);
+    line.set(fbaydegree, c.angle);
+    desk.show(line);
+    desk.form.entries().add(std::string(entry::kUnits), lstfnumunits);
+    desk.click(entry::kUnits);
+    EXPECT_EQ(desk.order.unitsOf(line).count(), c.makesUnits ? c.count : 0) << c.model << " " << c.opening;
+  }
+
+  OptionDesk desk;
+  const Row mull = lineWithUnits(desk, {"N7MULL", 72, 48}, 2);
+  const std::string first = (*desk.order.unitsOf(mull).first())[fserialno];
+  desk.show(mull);
+  desk.order.currentLine().ginitialappend = true;
+  desk.form.entries().add(std::string(entry::kUnits), lstfnumunits);
+  desk.click(entry::kUnits);
+  EXPECT_EQ((*desk.order.unitsOf(mull).first())[fserialno], first);
 }
 
 TEST(Units, ASeriesRefusesTheModelsOfOthers) {

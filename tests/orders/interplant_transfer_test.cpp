@@ -166,6 +166,17 @@ TEST_F(InterplantTransfer, TheLogLineNamesTheHeadersManufacturingPlant) {
   EXPECT_THAT(std::string(copyIn(corvane()).value()[ftranlog]), HasSubstr("Imported from Plant VLM to VLM"));
 }
 
+// A plant code other than Corvane's has no folder suffix, so it names the first plant's folder: at Velmora
+// that is the folder in use, and nothing may be copied there, least of all into Corvane's.
+TEST_F(InterplantTransfer, AnUnknownPlantCodeIsNeverSentToCorvane) {
+  EXPECT_EQ(plantDataFolder(desk.session, "XYZ"), plantDataFolder(desk.session, "VLM"));
+  mulled.set(fmfgplant, "XYZ");
+  desk.save(order);
+  transfer();
+  EXPECT_FALSE(copyIn(corvane()));
+  EXPECT_TRUE(isBlank(storedHeader()[fipdata]));
+}
+
 TEST(FolderPlantCode, OnlyCorvaneHasASuffix) {
   EXPECT_EQ(GetFolderPlantCode("CRV"), "AZ");
   EXPECT_EQ(GetFolderPlantCode("VLM"), "");

@@ -200,6 +200,20 @@ TEST(Production, AnUntouchedTbarLineIsFullyAvailableByEveryTest) {
   EXPECT_FALSE(isBatched(line, kByDateAndFrames));
 }
 
+// A line of quantity 2 with 3 units is unbatched for as long as 6 of its units are left to batch.
+TEST(Production, ALineWithUnitsIsJudgedByItsUnitsToBatchAlone) {
+  Workstation desk(sample::Kind::Plant);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row line = desk.addLine(order, {.quantity = 2});
+  line.set(fnumunits, 3);
+  makeFullyAvailable(line);
+  line.set(fbdate, Date(2026, 3, 9));
+  line.set(favailbat, 1);
+  EXPECT_FALSE(isBatched(line) || isBatched(line, kByCounters) || somearebatched(order, line));
+  line.set(favailbat2, 5);
+  EXPECT_TRUE(isBatched(line) && isBatched(line, kByCounters) && somearebatched(order, line));
+}
+
 TEST(Production, TheWholeOrderTestIgnoresTheDateAndAddMullsAndCanBeBypassed) {
   Workstation desk;
   OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);

@@ -79,6 +79,20 @@ TEST_F(WorkOrderListTest, ALineWithUnitsIsBatchedOnceFewerThanItsQuantityTimesIt
   }
 }
 
+// The list's own batch check goes by the counters of every line: an added mull is no exception.
+TEST_F(WorkOrderListTest, AnAddedMullLessThanFullyAvailableIsBatched) {
+  OpenOrder& order = desk.openOrder(OrderKind::WorkOrder, b);
+  Row line = order.lines().first().value();
+  line.set(fmodelno, "ADDMULL");
+  line.set(fqty, 1);
+  line.set(fnumunits, 0);
+  line.set(favailbat, 0);
+  desk.save(order);
+  const WorkOrderList list = listOf(b);
+  EXPECT_THAT(list.wkoArray, ElementsAre(b));
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Work Order List"));
+}
+
 TEST_F(WorkOrderListTest, NothingTypedGivesAnEmptyList) {
   const WorkOrderList list = listOf("   ");
   EXPECT_TRUE(list.isEmpty());

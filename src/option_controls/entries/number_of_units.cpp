@@ -48,20 +48,24 @@ int chosenCount(const LineWorkspace& form) {
 
 /// A bay or bow is not laid out until its angle is chosen: until then each pass through the count makes its
 /// units afresh.
-/// Mends: a mull under a transom or of patio doors keeps an empty opening once its units are made, so going
-/// by an empty opening too would make its units anew on every pass through the count and on every new size of
-/// a T-bar, losing the unit models and sizes entered on them.
 bool isNotLaidOut(const Row& line) {
   return isBayOrBow(line) && line[fbaydegree] == 0;
 }
 
-/// Units hold the user's sizes and options, so they are made anew only when they have to be. Those that a
-/// size check has lent to a line being entered hold nothing yet.
+/// A T-bar, or a mull without its opening, that has no units yet.
+/// Mends: a mull under a transom or of patio doors keeps an empty opening once its units are made, so going
+/// by an empty opening once it has units would make them anew on every pass through the count and on every
+/// new size of a T-bar, losing the unit models and sizes entered on them.
+bool awaitsItsUnits(const OpenOrder& order, const Row& line) {
+  const bool awaitsOpening = line[fwindows] == 9 && isBlank(line[fopening]);
+  return (line[ftbar] || awaitsOpening) && order.unitsOf(line).empty();
+}
+
+/// Units hold the user's sizes and options, so they are made anew only when they have to be.
 bool needsUnits(const LineWorkspace& form, int count) {
   if (count <= 0 || !form.isEditing()) return false;
   const Row& line = form.line();
-  if (isNotLaidOut(line) || count != line[fnumunits] || form.order().unitsOf(line).empty()) return true;
-  return form.order().currentLine().ginitialappend;
+  return isNotLaidOut(line) || count != line[fnumunits] || awaitsItsUnits(form.order(), line);
 }
 
 void postPackage(LineWorkspace& form) {
@@ -98,9 +102,11 @@ void finishMull(LineWorkspace& form) {
   form.reprice();
 }
 
-/// The page of a new mull is first built at 0 by 0, which makes it over/under. Now its shape can decide.
-void forgetEarlyOrientation(const OpenOrder& order, Row& line) {
-  if (order.currentLine().ginitialappend && !line[ftbar] && line[forient] == "O") line.setBlank(forient);
+/// The page of a new mull is first built at 0 by 0, which makes it over/under. Its first units let its shape
+/// decide.
+void forgetEarlyOrientation(const OpenOrder& order, Row& line, bool isFirstBuild) {
+  if (isFirstBuild && order.currentLine().ginitialappend && !line[ftbar] && line[forient] == "O")
+    line.setBlank(forient);
 }
 
 void rebuildUnits(LineWorkspace& form, int count) {
@@ -109,8 +115,9 @@ void rebuildUnits(LineWorkspace& form, int count) {
   postwomtranlog(order, line,
                  fmt::format("Changed Number of Windows for Serial # {} from {} to {}.",
                              trim(line[fserialno]), line[fnumunits], count));
+  const bool isFirstBuild = order.unitsOf(line).empty();
   resetUnitCount(order, line, count);
-  forgetEarlyOrientation(order, line);
+  forgetEarlyOrientation(order, line, isFirstBuild);
   form.rebuildPages();
   addUnits(order, line);
   // A T-bar's pages are named by their units' models; building each page then names it as every unit page is.
@@ -122,7 +129,6 @@ void rebuildUnits(LineWorkspace& form, int count) {
   postPackage(form);
   (isBayOrBow(line) ? finishBay : finishMull)(form);
   order.currentLine().gpriced = true;
-  order.currentLine().ginitialappend = false;
   form.showPage(1);
 }
 
