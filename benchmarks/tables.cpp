@@ -183,7 +183,7 @@ const bench::Figure kRange("table.range", 1.0, [] {
                  forRandomLines([&](int line) { select.run({orderOf(line)}); }));
 });
 
-const bench::Figure kScan("table.scan", 1.0, [] {
+const bench::Figure kScan("table.scan", 0.8, [] {
   const Table table = Table::open(contest().file());
   const auto sumPrices = [&] {
     Decimal sum;
