@@ -14,7 +14,7 @@ void waitFor(const std::function<bool()>& shown) {
 const bench::Figure kStart("app.start_ms", 300, [] {
   const SampleInstallation files;
   std::vector<double> times;
-  for (int run = 0; run < 7; ++run) {
+  for (int run = 0; run < bench::runs(7); ++run) {
     const XDisplay display;
     std::unique_ptr<ChildProcess> program;
     times.push_back(bench::millisecondsOf([&] {

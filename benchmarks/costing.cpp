@@ -42,7 +42,7 @@ const bench::Figure kSave("costing.save_ms", 300, [] {
   Workstation desk(sample::Kind::Plant);
   {
     Table records = desk.files().open(kxwtxn::table);
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < bench::fixtureOf(200000); ++i) {
       Row record = records.append();
       record.set(kxwtxn::fwkorderno, fmt::format("{}", 100000 + i / 20));
       record.set(kxwtxn::fserialno, fmt::format("{}", 500000 + i));

@@ -78,7 +78,7 @@ double slowPickMilliseconds(std::string_view list, std::string_view startingRow,
 
 const bench::Figure kChange("line.change_ms", 16, [] {
   return std::max(slowPickMilliseconds("optFlowe", "366N", flowe),
-                  slowPickMilliseconds("optFgrid", "5/8\" Flat White", fgridcode));
+                  slowPickMilliseconds("optFgridPage1", "5/8\" Flat White", fgridcode));
 });
 
 const bench::Figure kChangeOfMull("line.change_mull_ms", 33, [] {
@@ -95,7 +95,7 @@ const bench::Figure kSize("line.size_ms", 16, [] {
   User user;
   user.start([&] { runLineForm(order); });
   std::vector<double> times;
-  for (int run = 0; run < 21; ++run) {
+  for (int run = 0; run < bench::runs(21); ++run) {
     user.fill("txtFhorsize", "8");
     user.type("txtFversize", "8");
     times.push_back(bench::millisecondsOf([&] { user.press(forms::Key::Tab); }));
@@ -132,7 +132,7 @@ const bench::Figure kGlobalUpdate("packages.global_ms", 150, [] {
   desk.prompts.screen = &user.prompts();
   user.start([&] { runLineForm(order); });
   std::vector<double> times;
-  for (int run = 0; run < 11; ++run) {
+  for (int run = 0; run < bench::runs(11); ++run) {
     user.pick("optFfoam", run % 2 == 0 ? "Frame and Sash" : "Main Frame Sides & Head Only");
     times.push_back(bench::millisecondsOf([&] { user.clickLabel("Foam Filled: ", forms::Click::Double); }));
     user.answer("Global Update Successful!");

@@ -77,14 +77,14 @@ class Plant {
 };
 
 Plant& busyPlant() {
-  static Plant plant(100'000);
+  static Plant plant(bench::fixtureOf(100'000));
   return plant;
 }
 
 const bench::Figure kOpen("orders.open_ms", 50, [] { return busyPlant().millisecondsToOpen(); });
 
 const bench::Figure kGrowth("orders.growth", 1.5, [] {
-  return busyPlant().millisecondsToOpen() / Plant(100).millisecondsToOpen();
+  return busyPlant().millisecondsToOpen() / Plant(bench::fixtureOf(100)).millisecondsToOpen();
 });
 
 const bench::Figure kSearch("orders.search_ms", 100, [] { return busyPlant().millisecondsToSearch(); });

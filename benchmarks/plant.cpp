@@ -17,9 +17,6 @@
 namespace rvde {
 namespace {
 
-constexpr int kOrders = 20'000;
-constexpr int kUnits = 200'000;
-constexpr int kShipLists = 500;
 constexpr int kLongLines = 50;
 constexpr int kUnitsALine = 3;
 
@@ -27,7 +24,7 @@ constexpr int kUnitsALine = 3;
 class BusyPlant {
  public:
   BusyPlant() {
-    bench::fillTable(desk_.session, kxwom::table, kOrders - 1, [](Row& header, int index) {
+    bench::fillTable(desk_.session, kxwom::table, orders_ - 1, [](Row& header, int index) {
       header.set(fwkorderno, std::to_string(200'000 + index));
       header.set(fdealerno, "DEMO");
     });
@@ -65,10 +62,10 @@ class BusyPlant {
   void fillUnits() {
     const int ownUnits = kLongLines * kUnitsALine;
     const std::string number = order_->number();
-    bench::fillTable(desk_.session, kxwowd::table, kUnits, [&](Row& unit, int index) {
-      const bool own = index >= kUnits - ownUnits;
-      const int ownIndex = index - (kUnits - ownUnits);
-      unit.set(kxwowd::fwkorderno, own ? number : std::to_string(200'000 + index % (kOrders - 1)));
+    bench::fillTable(desk_.session, kxwowd::table, units_, [&](Row& unit, int index) {
+      const bool own = index >= units_ - ownUnits;
+      const int ownIndex = index - (units_ - ownUnits);
+      unit.set(kxwowd::fwkorderno, own ? number : std::to_string(200'000 + index % (orders_ - 1)));
       unit.set(kxwowd::fserialno,
                own ? serials_.at(ownIndex / kUnitsALine) : std::to_string(900'000 + index));
       unit.set(kxwowd::fserialno2, unit[kxwowd::fserialno]);
@@ -81,7 +78,7 @@ class BusyPlant {
 
   void fillShipLists() {
     const std::filesystem::path& folder = desk_.session.installation().gshipdir;
-    for (int list = 0; list < kShipLists; ++list) {
+    for (int list = 0; list < shipLists_; ++list) {
       const std::string name =
           fmt::format("R{:02}{:02}{:02}S-001.DBF", list % 25, 1 + list / 25 % 12, 1 + list % 28);
       Table table = comshipfile(desk_.session, folder / name);
@@ -90,6 +87,9 @@ class BusyPlant {
     }
   }
 
+  const int orders_ = bench::fixtureOf(20'000);
+  const int units_ = bench::fixtureOf(200'000);
+  const int shipLists_ = bench::fixtureOf(500);
   Workstation desk_{sample::Kind::Plant};
   OpenOrder* order_ = nullptr;
   std::vector<std::string> serials_;

@@ -14,7 +14,10 @@
 namespace rvde {
 namespace {
 
-constexpr int kRows = 200'000;
+/// The lines of the contest's table.
+int rowsOfTheContest() {
+  return bench::fixtureOf(200'000);
+}
 constexpr int kLinesOfAnOrder = 20;
 
 constexpr TextField fserial{"fserial", 10};
@@ -111,13 +114,13 @@ class Statement {
 class Contest {
  public:
   Contest() {
-    createLines(file(), kRows);
+    createLines(file(), rowsOfTheContest());
     sqlite3_open((folder_ / "lines.db").c_str(), &database_);
     run("CREATE TABLE lines (serial TEXT, orderno TEXT, model TEXT, price REAL, glass, grids, frame, "
         "remarks)");
     run("CREATE INDEX by_serial ON lines (serial)");
     run("CREATE INDEX by_order ON lines (orderno)");
-    insertLines(0, kRows);
+    insertLines(0, rowsOfTheContest());
   }
   ~Contest() { sqlite3_close(database_); }
 
@@ -150,7 +153,7 @@ using Work = std::function<void()>;
 /// The two take turns, so that whatever else the machine is doing slows both.
 double ratioOf(int runs, const Work& first, const Work& second, const Work& tidyUp = {}) {
   std::vector<double> ratios;
-  for (int run = 0; run < runs; ++run) {
+  for (int run = 0; run < bench::runs(runs); ++run) {
     const double firstTime = bench::millisecondsOf(first);
     ratios.push_back(firstTime / bench::millisecondsOf(second));
     if (tidyUp) tidyUp();
@@ -161,7 +164,7 @@ double ratioOf(int runs, const Work& first, const Work& second, const Work& tidy
 /// Does `work` for lines all over the table, and for other ones each time.
 Work forRandomLines(const std::function<void(int)>& work) {
   return [work, random = std::mt19937()]() mutable {
-    for (int i = 0; i < 2000; ++i) work(static_cast<int>(random() % kRows));
+    for (int i = 0; i < 2000; ++i) work(static_cast<int>(random() % rowsOfTheContest()));
   };
 }
 
@@ -183,7 +186,7 @@ const bench::Figure kRange("table.range", 1.0, [] {
                  forRandomLines([&](int line) { select.run({orderOf(line)}); }));
 });
 
-const bench::Figure kScan("table.scan", 1.0, [] {
+const bench::Figure kScan("table.scan", 0.8, [] {
   const Table table = Table::open(contest().file());
   const auto sumPrices = [&] {
     Decimal sum;
@@ -196,7 +199,7 @@ const bench::Figure kScan("table.scan", 1.0, [] {
 const bench::Figure kCommit("table.commit", 1.5, [] {
   constexpr int kLines = 50;
   Table table = Table::open(contest().file(), {.buffered = true});
-  int next = kRows;
+  int next = rowsOfTheContest();
   const auto commit = [&] {
     appendLines(table, next, next + kLines);
     if (!table.commit()) throw std::runtime_error("The lines could not be stored.");
@@ -224,7 +227,7 @@ const bench::Figure kGrowth("table.growth", 2.0, [] {
     createLines(file, count);
     return [file, count] { readWhole(Table::open(file).find(kBySerial, serialOf(count / 3)).value()); };
   };
-  return ratioOf(501, openAndSeek(1'000'000), openAndSeek(1'000));
+  return ratioOf(501, openAndSeek(bench::fixtureOf(1'000'000)), openAndSeek(bench::fixtureOf(1'000)));
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -28,6 +29,11 @@ std::map<std::string, double>& results() {
   return byName;
 }
 
+bool& quickRun() {
+  static bool isQuick = false;
+  return isQuick;
+}
+
 double measure(const std::string& name, const Measurement& figure) {
   if (const auto known = results().find(name); known != results().end()) return known->second;
   const double value = figure.measure();
@@ -46,6 +52,12 @@ bool report(const std::string& name, const Measurement& figure) {
     value = measure(name, figure);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", name, error.what());
+  }
+  if (isQuick()) {
+    const bool isMeasured = !std::isnan(value);
+    fmt::print("{} {:.3f} {}\n", name, value, isMeasured ? "measured" : "UNMEASURED");
+    std::fflush(stdout);
+    return isMeasured;
   }
   const bool isMet = value <= figure.limit;
   fmt::print("{} {:.3f} {} {}\n", name, value, figure.limit, isMet ? "ok" : "MISS");
@@ -71,6 +83,22 @@ bool measureFigures(const std::vector<std::string>& prefixes) {
   return anyChosen && allMet;
 }
 
+void measureQuickly() {
+  quickRun() = true;
+}
+
+bool isQuick() {
+  return quickRun();
+}
+
+int runs(int count) {
+  return isQuick() ? 1 : count;
+}
+
+int fixtureOf(int count) {
+  return isQuick() ? std::max(1, count / 100) : count;
+}
+
 double measured(const std::string& name) {
   const auto found = figures().find(name);
   if (found == figures().end()) throw std::logic_error("No figure is named " + name + ".");
@@ -92,9 +120,9 @@ double millisecondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-Timings timeRuns(int runs, const std::function<void()>& work, const std::function<void()>& prepare) {
+Timings timeRuns(int count, const std::function<void()>& work, const std::function<void()>& prepare) {
   std::vector<double> milliseconds;
-  for (int run = 0; run < runs; ++run) {
+  for (int run = 0; run < runs(count); ++run) {
     if (prepare) prepare();
     milliseconds.push_back(millisecondsOf(work));
   }

@@ -24,6 +24,18 @@ struct Figure {
 /// prints "name value limit ok|MISS" for each. False when one was missed or threw, or when none matched.
 bool measureFigures(const std::vector<std::string>& prefixes);
 
+/// A quick run only shows that every figure can still be measured, as a renamed control or a changed screen
+/// would otherwise end one unnoticed: each takes one short pass over a small fixture, prints "measured" or
+/// "UNMEASURED" in place of its limit, and what it measures counts for nothing.
+void measureQuickly();
+bool isQuick();
+
+/// `count` runs, or one in a quick run.
+int runs(int count);
+
+/// A fixture of `count` rows or lines, or a hundredth of them, at least one, in a quick run.
+int fixtureOf(int count);
+
 /// What another figure measures in this run, measured now if it was not yet. A figure that is a ratio of two
 /// others judges a slower machine by what it does with its own speed.
 double measured(const std::string& name);
@@ -45,8 +57,8 @@ class Timings {
 
 double millisecondsOf(const std::function<void()>& work);
 
-/// Times each of `runs` calls. `prepare` goes before each and is not timed.
-Timings timeRuns(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+/// Times each of `count` calls, or of one in a quick run. `prepare` goes before each and is not timed.
+Timings timeRuns(int count, const std::function<void()>& work, const std::function<void()>& prepare = {});
 
 /// Stops the compiler from dropping work whose result nothing reads.
 template <class Result>

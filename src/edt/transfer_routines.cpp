@@ -292,14 +292,19 @@ bool unzipcomquick(const Session& session, std::string_view mode, const fs::path
   const std::string selection = isBlank(mode) ? "PROMPT" : upper(trim(mode));
   const Extraction how{.respectPaths = respectPaths, .password = trim(password)};
   bool outcome = true;
-  if (selection == "PROMPT") {
-    const std::optional<fs::path> chosen = prompts.chooseFile({.title = "Locate the file to unZip",
-                                                               .extensions = {"zip"},
-                                                               .prompt = "Select File",
-                                                               .takeCaption = "Select"});
-    if (chosen) outcome = extractZip(*chosen, trimmedPath(folder), how);
-  } else {
-    outcome = extractZip(trimmedPath(archive), trimmedPath(folder), how);
+  try {
+    if (selection == "PROMPT") {
+      const std::optional<fs::path> chosen = prompts.chooseFile({.title = "Locate the file to unZip",
+                                                                 .extensions = {"zip"},
+                                                                 .prompt = "Select File",
+                                                                 .takeCaption = "Select"});
+      if (chosen) outcome = extractZip(*chosen, trimmedPath(folder), how);
+    } else {
+      outcome = extractZip(trimmedPath(archive), trimmedPath(folder), how);
+    }
+  } catch (const ArchiveError& fault) {
+    prompts.log(fault.what());
+    outcome = false;
   }
   prompts.clearNotice();
   return outcome;

@@ -23,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -101,6 +102,15 @@ TEST_F(ZipTest, AnArchiveIsUnpackedWithOrWithoutItsFoldersButNeverOutsideThem) {
   EXPECT_TRUE(unzipcomquick(desk.session, "", archive, files / "asked", false, ""));
   EXPECT_FALSE(folderExists(files / "asked"));
   EXPECT_FALSE(unzipcomquick(desk.session, "FILE", archives / "none.zip", files / "none", false, ""));
+
+  // One of more entries than an unpacking takes is given up, and the log names it.
+  std::vector<std::string> made{(sourceFolder() / "tests/support/readers/make_zip.py").string(),
+                                (archives / "many.zip").string()};
+  for (int entry = 0; entry <= 10'000; ++entry) made.insert(made.end(), {std::to_string(entry), ""});
+  ASSERT_THAT(runReader(made), IsEmpty());
+  EXPECT_FALSE(unzipcomquick(desk.session, "FILE", archives / "many.zip", files / "many", false, ""));
+  EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr((archives / "many.zip").string())));
+  EXPECT_FALSE(folderExists(files / "many"));
 }
 
 // The transfer folders may be shared with other users, who may plant a link at the name of a file that is

@@ -1,6 +1,6 @@
-// A zip archive that another installation sent. Extracting any bytes never throws and never writes outside
-// the folder it extracts into, and an archive that the project's own writer makes extracts to the files it
-// was made of.
+// A zip archive that another installation sent. Extracting any bytes throws nothing but the refusal of an
+// archive past its bounds and never writes outside the folder it extracts into, and an archive that the
+// project's own writer makes extracts to the files it was made of.
 //
 // The first byte chooses: an even one extracts the rest as an archive, keeping its folders when the second
 // byte is odd; an odd one packs up to four files from the rest and extracts them again.
@@ -101,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } catch (const std::filesystem::filesystem_error&) {
     // A name that the file system refuses is no finding.
+  } catch (const rvde::ArchiveError&) {
+    // Nor is an archive that would unpack to more than its bounds.
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 // Zip archives, as files for transfers are packed in and unpacked from.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -43,11 +44,19 @@ struct Extraction {
 
   /// For encrypted entries; empty for none.
   std::string password;
+
+  /// What one archive may unpack to at most, all its entries together, so that a small archive sent by
+  /// another installation cannot fill the disk.
+  std::uint64_t mostBytes = std::uint64_t{512} << 20;
+  std::uint64_t mostEntries = 10'000;
 };
 
 /// Writes every entry of the archive into `folder`, making folders as needed. An entry that would land
-/// outside it, by an absolute name or "..", is passed over. False when the archive cannot be read or an
-/// entry cannot be written.
+/// outside it, by an absolute name or "..", is passed over. Each entry goes into a new file that then takes
+/// its name, in place of what held the name before, and never through a link: a link at a folder's name
+/// below `folder` is an entry that cannot be written. False when the archive cannot be read or an entry
+/// cannot be written. Throws ArchiveError, naming the archive, for one of more entries or bytes than `how`
+/// allows; what it unpacked before then stays.
 [[nodiscard]] bool extractZip(const std::filesystem::path& archive, const std::filesystem::path& folder,
                               const Extraction& how = {});
 

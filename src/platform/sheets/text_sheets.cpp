@@ -21,6 +21,37 @@ std::string delimitedField(const Value& value, int decimals) {
   return cellText(value, decimals);
 }
 
+/// Puts `mark` in place of each line break of a text, whether it ends in CR LF, CR or LF alone.
+std::string withLineBreaksAs(std::string_view text, std::string_view mark) {
+  std::string marked;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c != '\r' && c != '\n') {
+      marked += c;
+      continue;
+    }
+    if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ++at;
+    marked += mark;
+  }
+  return marked;
+}
+
+// Mends: a line break in a text (a PO number can carry one) would end the text's line, and what followed it
+// would be read as records of their own: cells, numbers and expressions that a spreadsheet runs.
+
+/// DIF has no way to hold a line break inside a string, so each one becomes a blank.
+std::string difText(std::string_view text) {
+  return inQuotes(withLineBreaksAs(text, " "));
+}
+
+/// SYLK doubles a semicolon and writes a line break as ESC, blank, colon, which the spreadsheets read back as
+/// a line break inside the cell.
+std::string sylkText(std::string_view text) {
+  std::string doubled;
+  for (char c : withLineBreaksAs(text, "\x1B :")) doubled += c == ';' ? std::string(";;") : std::string(1, c);
+  return "\"" + doubled + "\"";
+}
+
 std::string htmlEscaped(std::string_view text) {
   std::string escaped;
   for (char c : text) {
@@ -96,7 +127,7 @@ std::string difBytes(const Sheet& sheet) {
   add("\"\"", "DATA");
   add("0,0", "\"\"");
   add("-1,0", "BOT");
-  for (const SheetColumn& column : sheet.columns) add("1,0", inQuotes(column.name));
+  for (const SheetColumn& column : sheet.columns) add("1,0", difText(column.name));
   for (const std::vector<Value>& row : sheet.rows) {
     add("-1,0", "BOT");
     for (std::size_t column = 0; column < sheet.columns.size(); ++column) {
@@ -106,7 +137,7 @@ std::string difBytes(const Sheet& sheet) {
       } else if (value.type() == Value::Type::Logical) {
         add(value.logical() ? "0,1" : "0,0", value.logical() ? "TRUE" : "FALSE");
       } else {
-        add("1,0", inQuotes(trimRight(cellText(value))));
+        add("1,0", difText(trimRight(cellText(value))));
       }
     }
   }
@@ -116,11 +147,6 @@ std::string difBytes(const Sheet& sheet) {
 
 std::string sylkBytes(const Sheet& sheet) {
   std::string bytes = "ID;PRVDE;N;E\r\n";
-  auto sylkText = [](std::string_view text) {
-    std::string doubled;
-    for (char c : text) doubled += c == ';' ? std::string(";;") : std::string(1, c);
-    return "\"" + doubled + "\"";
-  };
   auto cell = [&](std::size_t row, std::size_t column, const std::string& content) {
     bytes += fmt::format("C;Y{};X{};K{}\r\n", row + 1, column + 1, content);
   };

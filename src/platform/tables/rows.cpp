@@ -60,6 +60,9 @@ Rows::Iterator Rows::begin() const {
 Rows::Iterator::Iterator(std::shared_ptr<Walk> walk) : walk_(std::move(walk)), row_(walk_->next()) {}
 
 Rows::Iterator& Rows::Iterator::operator++() {
+  std::shared_ptr<Row::State> done = row_->state().shared_from_this();
+  row_.reset();
+  walk_->recycle(std::move(done));
   row_ = walk_->next();
   return *this;
 }

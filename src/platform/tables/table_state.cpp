@@ -84,12 +84,27 @@ void Table::State::adopt(Row::State& row, RowNumber number) {
   inHand_[number] = &row;
 }
 
-std::shared_ptr<Row::State> Table::State::handOut(RowNumber number, std::string_view stored) {
+std::shared_ptr<Row::State> Table::State::handOut(RowNumber number, std::string_view stored,
+                                                  std::shared_ptr<Row::State>* spare) {
   if (const auto found = inHand_.find(number); found != inHand_.end()) {
     Row::State& row = *found->second;
     row.takeStored(stored);
     if (row.isQueued) pending.note(row);
     return row.shared_from_this();
+  }
+  if (spare && *spare) {
+    std::shared_ptr<Row::State> row = std::move(*spare);
+    // Its place among the rows in hand moves to its new number.
+    auto place = inHand_.extract(row->number);
+    row->bytes.assign(stored);
+    if (place.empty()) {
+      adopt(*row, number);
+    } else {
+      row->number = number;
+      place.key() = number;
+      inHand_.insert(std::move(place));
+    }
+    return row;
   }
   auto row = std::make_shared<Row::State>(layout, stored);
   adopt(*row, number);

@@ -35,8 +35,10 @@ struct Table::State {
 
   // Rows in hand.
 
-  /// The one state of a stored row, given the bytes that were just read for it.
-  std::shared_ptr<Row::State> handOut(RowNumber number, std::string_view stored);
+  /// The one state of a stored row, given the bytes that were just read for it. Where the row is not in hand,
+  /// it is made of `spare`, a state that nobody holds any more, when there is one.
+  std::shared_ptr<Row::State> handOut(RowNumber number, std::string_view stored,
+                                      std::shared_ptr<Row::State>* spare = nullptr);
   std::shared_ptr<Row::State> readRow(RowNumber number);
 
   /// In memory, a row's state is kept once made, and finding the row again costs no more than the seek.

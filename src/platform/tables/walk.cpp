@@ -84,6 +84,12 @@ void Rows::Walk::dropDeleted(std::vector<RowNumber>& numbers) const {
   std::erase_if(numbers, [&](RowNumber number) { return deleted[number]; });
 }
 
+void Rows::Walk::recycle(std::shared_ptr<Row::State> done) {
+  const bool isLetGo = done.use_count() == 1 && done->table == &table_ && done->number > 0;
+  const bool isAsStored = !done->hasChanges() && !done->isQueued && done->newMemos.empty();
+  if (isLetGo && isAsStored && &done->columns() == &table_.layout.columns()) spare_ = std::move(done);
+}
+
 bool Rows::Walk::admits(const Row& row) const {
   if (row.isDeleted() && !selection_.includesDeleted) return false;
   return std::ranges::all_of(selection_.filters, [&](const Filter& filter) { return filter(row); });
@@ -106,7 +112,7 @@ std::shared_ptr<Row::State> Rows::Walk::nextState() {
   const auto number = static_cast<RowNumber>(rank);
   if (table_.isInMemory()) return table_.keptRow(number);
   const size_t length = table_.store().rows().rowLength();
-  return table_.handOut(number, {&rows_[(taken_ - 1) * length], length});
+  return table_.handOut(number, {&rows_[(taken_ - 1) * length], length}, &spare_);
 }
 
 void Rows::Walk::allowForChanges() {
@@ -137,10 +143,24 @@ void Rows::Walk::readAhead() {
 }
 
 void Rows::Walk::readEntries(size_t count) {
+  if (readNextNumbers(count)) return;
   entries_.reset(0);
   std::string entry = position_;
   while (entries_.size() < count && step(entry)) entries_.add(entry);
   reachedEnd_ = entries_.size() < count;
+}
+
+/// Up a table in stored order with nothing pending, the rows to come are those of the next numbers.
+bool Rows::Walk::readNextNumbers(size_t count) {
+  const bool isStoredOrder = selection_.range.tag == RowRange::kStoredOrder;
+  if (!isStoredOrder || rankDirection_ != Direction::Up || !table_.pending.empty()) return false;
+  const Rank last = rankOf(position_);
+  const Rank stored = table_.store().rowCount();
+  const size_t found = std::min<size_t>(count, last < stored ? stored - last : 0);
+  char* entries = entries_.reset(found);
+  for (size_t i = 0; i < found; ++i) storage::writeBig32(entries + i * storage::kRankSize, last + 1 + i);
+  reachedEnd_ = found < count;
+  return true;
 }
 
 /// The rows of one order mostly lie together, and are then read at one go.

@@ -34,6 +34,10 @@ struct Rows::Walk {
 
   std::optional<Row> next();
 
+  /// Takes back the state of a row that the walk handed out, for the next row to be made of, where nobody
+  /// else holds it and it is as stored.
+  void recycle(std::shared_ptr<Row::State> done);
+
   /// The numbers of all its rows without making a Row of each, as a long list on the screen needs them.
   /// Nothing where rows must be looked at one by one: in memory, under a filter or with changes pending.
   std::optional<std::vector<RowNumber>> storedNumbers();
@@ -47,6 +51,7 @@ struct Rows::Walk {
   void allowForChanges();
   void readAhead();
   void readEntries(size_t count);
+  bool readNextNumbers(size_t count);
   void readRows();
   void dropDeleted(std::vector<RowNumber>& numbers) const;
   bool step(std::string& entry);
@@ -59,6 +64,9 @@ struct Rows::Walk {
   storage::Direction keyDirection_;
   storage::Direction rankDirection_;
   std::string position_;
+
+  // A long walk makes each row of the state of one that its caller let go.
+  std::shared_ptr<Row::State> spare_;
 
   // What has been read ahead.
   storage::EntryList entries_;

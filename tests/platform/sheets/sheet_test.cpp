@@ -81,6 +81,29 @@ TEST(Sheets, TheOfficeSuiteOpensEveryFormat) {
   }
 }
 
+/// A purchase-order number that carries a line break, followed by what the format would read as records of
+/// their own: an expression cell in SYLK, a number cell and a text cell in DIF.
+TEST(Sheets, ALineBreakInATextStaysInsideItsCellInDifAndSylk) {
+  struct Case {
+    SheetFormat format;
+    std::string text;
+    std::string expected;
+  };
+  for (const Case& test :
+       {Case{SheetFormat::Sylk, "PO 7\r\nC;Y3;X1;K5;E2+3", "PO 7\nC;Y3;X1;K5;E2+3|rush\n"},
+        Case{SheetFormat::Dif, "PO 7 \"\r\n0,42\r\nV\r\n1,0\r\n\"x", "PO 7 \" 0,42 V 1,0 \"x|rush\n"}}) {
+    SCOPED_TRACE(extensionOf(test.format));
+    const Sheet sheet{.columns = {{.name = "PONUMBER"}, {.name = "NOTE"}}, .rows = {{test.text, "rush"}}};
+    EXPECT_EQ(readBack(sheet, test.format, "office"), "PONUMBER|NOTE\n" + test.expected);
+  }
+  // A lone CR or LF is a line break as well.
+  const Sheet lone{.columns = {{.name = "A\nB"}}, .rows = {{"one\rtwo\nthree"}}};
+  EXPECT_THAT(sheetBytes(lone, SheetFormat::Sylk),
+              HasSubstr("K\"A\x1B :B\"\r\nC;Y2;X1;K\"one\x1B :two\x1B :three\"\r\n"));
+  EXPECT_THAT(sheetBytes(lone, SheetFormat::Dif),
+              HasSubstr("\"A B\"\r\n-1,0\r\nBOT\r\n1,0\r\n\"one two three\"\r\n"));
+}
+
 TEST(Sheets, AWorkbookRefusesMoreRowsThanItCanHold) {
   Sheet big = orderRows();
   big.rows.assign(16383, big.rows.front());

@@ -37,6 +37,24 @@ TEST_F(TwoOpeners, PendingChangesAreSeenByNoOneElseUntilCommitted) {
   EXPECT_EQ(namesOf(theirs.rows(kByOrder)), "edca");
 }
 
+TEST_F(TwoOpeners, ALongTableReadAheadAtOneGoShowsTheOthersCommits) {
+  for (int line = 0; line < 3000; ++line) addLine(theirs, std::to_string(line), "x");
+  ASSERT_TRUE(theirs.commit());
+  const auto sumOfQuantities = [&] {
+    int sum = 0;
+    for (const Row& row : ours.rows()) sum += row[fquantity];
+    return sum;
+  };
+  EXPECT_EQ(ours.rows().count(), 3003);
+  EXPECT_EQ(sumOfQuantities(), 0);
+
+  theirs.row(1500).set(fquantity, 5);
+  for (int line = 0; line < 3000; ++line) addLine(theirs, "more", "y").set(fquantity, 1);
+  ASSERT_TRUE(theirs.commit());
+  EXPECT_EQ(sumOfQuantities(), 3005);
+  EXPECT_EQ(ours.rows().count(), 6003);
+}
+
 TEST_F(TwoOpeners, RevertingRestoresRowsAndKeys) {
   Row first = ours.row(1);
   first.set(forder, "9");

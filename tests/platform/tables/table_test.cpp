@@ -111,6 +111,23 @@ TEST_P(AnyTable, VisitsEachRowOnceThoughItsKeyChangesOrItIsCommitted) {
   EXPECT_EQ(table.rowsWith(kByPrice, 1).count(), 6);
 }
 
+TEST_P(AnyTable, RowsKeptFromAWalkStayThemselvesAsItGoesOn) {
+  std::vector<Row> kept;
+  std::string visited;
+  for (Row& row : table.rows()) {
+    visited += row[fname];
+    if (visited.size() % 2 == 1) kept.push_back(row);
+    if (row[fname] == "d") row.set(fquantity, 4);
+  }
+  EXPECT_EQ(visited, "abcdef");
+  std::string names;
+  for (const Row& row : kept) names += row[fname];
+  EXPECT_EQ(names, "ace");
+  EXPECT_EQ(table.findBeginning(kByName, "D").value()[fquantity], 4);
+  kept.front().set(fquantity, 7);
+  EXPECT_EQ(table.rows().first().value()[fquantity], 7);
+}
+
 TEST_P(AnyTable, AWalkSeesChangesToRowsAheadOfIt) {
   Row last = *table.rows().last();
   std::string visited;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/tables/storage/file_mapping.h"
+
 namespace rvde::storage {
 namespace {
 
@@ -39,10 +41,12 @@ class MemoryFile final : public ByteFile {
 
 class DiskFile final : public ByteFile {
  public:
-  DiskFile(int descriptor, std::filesystem::path table) : descriptor_(descriptor), table_(std::move(table)) {}
+  DiskFile(int descriptor, std::filesystem::path table)
+      : descriptor_(descriptor), table_(std::move(table)), mapping_(descriptor) {}
   ~DiskFile() override { ::close(descriptor_); }
 
   bool read(Offset offset, std::span<char> bytes) const override {
+    if (bytes.size() >= FileMapping::kLeastBytes && mapping_.read(offset, bytes, size())) return true;
     while (!bytes.empty()) {
       const ssize_t count = ::pread(descriptor_, bytes.data(), bytes.size(), offset);
       if (count < 0 && errno == EINTR) continue;
@@ -112,6 +116,7 @@ class DiskFile final : public ByteFile {
 
   int descriptor_;
   std::filesystem::path table_;
+  mutable FileMapping mapping_;
 };
 
 }  // namespace
