@@ -346,6 +346,20 @@ TEST(VentOptions, OnlyAShapeOutsideTheGardenLineIsAskedItsWidth) {
   }
 }
 
+// A base width refused on a batched order shows the stored width again and keeps the focus, as every text box
+// that refuses a change does.
+TEST(VentOptions, ABaseWidthRefusedOnABatchedOrderKeepsTheFocus) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"3010TRA", 36, 48});
+  line.set(fmodelno, "3010PEN");
+  line.set(fhorshelf, 30);
+  desk.show(line);
+  ASSERT_TRUE(desk.form.activePage().has("optFhorshelf"));
+  desk.order.state().gsomearebatched = true;
+  EXPECT_FALSE(desk.type("optFhorshelf", "32")) << "the focus stays in the box";
+  EXPECT_EQ(line[fhorshelf], 30);
+}
+
 TEST(VentOptions, AShortLegOnABatchedLineIsRefusedWithTheBatchWarningEvenWhenMistyped) {
   OptionDesk desk;
   Row line = desk.enter({"3010TRA", 36, 48});
