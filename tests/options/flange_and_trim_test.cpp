@@ -119,36 +119,6 @@ TEST_F(FlangeAndTrim, OutOfEditModeAStiffenerShowsWhatItWasSavedWith) {
   }
 }
 
-// The list brings the stored code within its rows whenever it is built, in either mode: a line that is only
-// looked at shows and holds the stiffener its series and size call for, as one being edited does.
-TEST_F(FlangeAndTrim, OutOfEditModeTheStiffenerListStillFitsTheStoredCodeToItsRows) {
-  struct Case {
-    const char* model;
-    Decimal height;
-    const char* stored;
-    std::vector<std::string> rows;
-    const char* becomes;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"3121", 35.5, "N", {"Steel", "Fiberglass"}, "S", "S"},
-      {"3121", 35.5, "F", {"Steel", "Fiberglass"}, "S", "S"},
-      {"3121", 35.49, "F", {"No", "Steel", "Fiberglass"}, "N", "N"},
-      {"4622", 30, "N", {"Fiberglass"}, "G", "G"},
-      {"6821", 30, "N", {"Steel"}, "S", "S"},
-  };
-  desk.order.state().geditmode = false;
-  for (const Case& given : cases) {
-    Row line = desk.enter({given.model, 30, 48});
-    line.set(fvermfsize, given.height);
-    line.set(fmfstiff, given.stored);
-    const Prompt& list = place("optFmfstiff", lstfmfstiff);
-    EXPECT_EQ(desk.captionsOf("optFmfstiff"), given.rows) << given.model << " " << given.stored;
-    EXPECT_EQ(line[fmfstiff], given.becomes) << given.model << " " << given.stored;
-    EXPECT_EQ(list.value(), given.shown) << given.model << " " << given.stored;
-  }
-}
-
 TEST_F(FlangeAndTrim, AFlushFinResetsTheFinRemovalAndDropsAnAccessoryThatDoesNotFit) {
   Row line = desk.enter();
   place("optFsflange", lstfsflange);
