@@ -87,9 +87,8 @@ bool refusedWhenBatched(Prompt& prompt) {
 }
 
 void refuseOrUpdate(Prompt& prompt) {
-  // A refused text box lets the focus go: the boxes that take this path are left freely by their own rules,
-  // and those that hold it on a refused size do so in their own change.
-  if (!refusedWhenBatched(prompt)) prompt.update();
+  if (!refusedWhenBatched(prompt)) return prompt.update();
+  if (prompt.control().kind == PromptKind::TextBox && prompt.control().refusalKeepsFocus) prompt.keepFocus();
 }
 
 void logChange(const Prompt& prompt, std::string_view title, std::string_view before,

@@ -104,6 +104,10 @@ struct OptionControl {
 
   WhenBatched whenBatched = WhenBatched::ShowStored;
 
+  /// Whether a text box that refuses a change on a batched order keeps the focus. Those whose change runs
+  /// only as they are left, and those that accept the value put back, let it go.
+  bool refusalKeepsFocus = true;
+
   /// When given, a change is logged as "Modified <title> from <old> to <new>.".
   std::string_view logTitle;
 

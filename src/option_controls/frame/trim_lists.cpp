@@ -123,8 +123,10 @@ const OptionControl lstfvcb{
     .update = updatevcb,
 };
 
+// The count is taken as the box is left, which lets the focus go even when the count is refused.
 const OptionControl txtfvcbqty{
     .kind = PromptKind::TextBox,
+    .refusalKeepsFocus = false,
     .show = showPieces,
     .init = initPieces,
     .update = updaterefresh,
