@@ -105,11 +105,11 @@ void followUp(const Prompt& prompt, Then steps) {
   }
   if (includes(steps, Then::CountBars)) comcalcgrids(prompt.row());
   if (includes(steps, Then::Resize)) form.refreshmfsizesonly();
-  // The unit is drawn anew before its option text is rebuilt.
-  if (includes(steps, Then::Redraw)) form.drawWindow();
   if (includes(steps, Then::Reprice)) form.reprice();
   if (includes(steps, Then::ShowPrice)) form.refreshPricing();
   if (includes(steps, Then::Reword)) form.showoptiontext();
+  if (includes(steps, Then::ShowPriceAgain)) form.refreshPricing();
+  if (includes(steps, Then::Redraw)) form.drawWindow();
 }
 
 ChoiceList noOrYes(Prompt&) {

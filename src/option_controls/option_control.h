@@ -64,7 +64,10 @@ enum class Then : unsigned {
   ShowPrice = 16,
   /// Rebuilds the option text.
   Reword = 32,
-  Redraw = 64,
+  /// Shows the price once more, after the option text.
+  ShowPriceAgain = 64,
+  /// Draws the unit anew.
+  Redraw = 128,
 };
 constexpr Then operator|(Then a, Then b) {
   return Then{static_cast<unsigned>(a) | static_cast<unsigned>(b)};

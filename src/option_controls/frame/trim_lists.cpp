@@ -140,8 +140,7 @@ const OptionControl lstfflattrim{
     .target = Target::Line,
     .remembers = true,
     .consequences = showLineAgain,
-    // The price is shown once, before the option text: showing it again after the text would show the same.
-    .then = Then::Reprice | Then::Reword,
+    .then = Then::Reprice | Then::Reword | Then::ShowPriceAgain,
     .init = initFlatTrim,
     .change = pickFlatTrim,
 };
