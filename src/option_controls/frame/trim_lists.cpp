@@ -162,7 +162,9 @@ const OptionControl lstdfbrickclr{
     .show = showStoredOrFirst,
     .focus = buildAndShow,
     .leave = applyValue,
+    // Its focus builds the rows again and no more: the options window stays where the user had it.
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 const OptionControl lstdfbayjamb{
