@@ -71,7 +71,8 @@ void applyToWholeOrder(Prompt& caption, std::string_view key) {
   showWholeOrderUpdate(form, update);
 
   Prompt* glazing = form.linePage().find("optFglovride1");
-  // The upgrade writes the line, which is not to be done outside edit mode or on a batched order.
+  // Mends: the upgrade works its coating, discount and sizes out again even where its choice stands, so run
+  // on an order only looked at, or on one with batched lines, it would rewrite a line that is not to change.
   if (key == "FGLOVRIDE" && glazing != nullptr && mayChangeLine(form)) glazing->update();
 }
 
@@ -128,6 +129,10 @@ void showWholeOrderUpdate(LineWorkspace& form, const GlobalUpdate& update) {
 
 bool hasGlobalUpdate(std::string_view captionName) {
   return globalOptionOf(captionName) != nullptr;
+}
+
+bool isDrawnBlue(std::string_view captionName) {
+  return hasGlobalUpdate(captionName) || beginsWithAnyCase(captionName, "lblFvcb");
 }
 
 }  // namespace rvde

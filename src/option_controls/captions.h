@@ -16,8 +16,12 @@ extern const OptionControl labeloption;
 extern const OptionControl globalCaption;
 
 /// Whether a caption of that name has an option that can be applied to the whole order. Flat trim, jamb
-/// extension and blinds have none, so their captions stay plain.
+/// extension and blinds have none.
 bool hasGlobalUpdate(std::string_view captionName);
+
+/// Whether a caption of that name is drawn blue: those with a whole-order update, and the jamb extension's,
+/// which is marked as they are though no update follows. Flat trim and blinds stay plain.
+bool isDrawnBlue(std::string_view captionName);
 
 /// After an option was applied to the whole order: builds the line's pages again, so that no prompt shows or
 /// stores an old value, and shows the grids that the update changed.

@@ -87,9 +87,8 @@ bool refusedWhenBatched(Prompt& prompt) {
 }
 
 void refuseOrUpdate(Prompt& prompt) {
-  // A refused text box lets the focus go: the boxes that take this path are left freely by their own rules,
-  // and those that hold it on a refused size do so in their own change.
-  if (!refusedWhenBatched(prompt)) prompt.update();
+  if (!refusedWhenBatched(prompt)) return prompt.update();
+  if (prompt.control().kind == PromptKind::TextBox && prompt.control().refusalKeepsFocus) prompt.keepFocus();
 }
 
 void logChange(const Prompt& prompt, std::string_view title, std::string_view before,
@@ -106,11 +105,11 @@ void followUp(const Prompt& prompt, Then steps) {
   }
   if (includes(steps, Then::CountBars)) comcalcgrids(prompt.row());
   if (includes(steps, Then::Resize)) form.refreshmfsizesonly();
-  // The unit is drawn anew before its option text is rebuilt.
-  if (includes(steps, Then::Redraw)) form.drawWindow();
   if (includes(steps, Then::Reprice)) form.reprice();
   if (includes(steps, Then::ShowPrice)) form.refreshPricing();
   if (includes(steps, Then::Reword)) form.showoptiontext();
+  if (includes(steps, Then::ShowPriceAgain)) form.refreshPricing();
+  if (includes(steps, Then::Redraw)) form.drawWindow();
 }
 
 ChoiceList noOrYes(Prompt&) {

@@ -64,7 +64,10 @@ enum class Then : unsigned {
   ShowPrice = 16,
   /// Rebuilds the option text.
   Reword = 32,
-  Redraw = 64,
+  /// Shows the price once more, after the option text.
+  ShowPriceAgain = 64,
+  /// Draws the unit anew.
+  Redraw = 128,
 };
 constexpr Then operator|(Then a, Then b) {
   return Then{static_cast<unsigned>(a) | static_cast<unsigned>(b)};
@@ -103,6 +106,10 @@ struct OptionControl {
   std::span<const int> columnPixels;
 
   WhenBatched whenBatched = WhenBatched::ShowStored;
+
+  /// Whether a text box that refuses a change on a batched order keeps the focus. Those whose change runs
+  /// only as they are left, and those that accept the value put back, let it go.
+  bool refusalKeepsFocus = true;
 
   /// When given, a change is logged as "Modified <title> from <old> to <new>.".
   std::string_view logTitle;

@@ -75,13 +75,11 @@ Prompt& OptionPage::addCaption(std::string name, std::string text, std::string a
 }
 
 Prompt& OptionPage::addGlobalCaption(std::string name, std::string text) {
-  // Only a caption whose option can be applied to the whole order looks it. The others stay plain, and their
-  // double-click still leaves the units of a T-bar line where they are.
+  // Only a caption whose option can be applied to the whole order offers it. Their double-click leaves the
+  // units of a T-bar line where they are, whatever the caption does.
   PromptLook look{.place = Place::Caption, .caption = std::move(text)};
-  if (hasGlobalUpdate(name)) {
-    look.colour = kPromptBlue;
-    look.tooltip = "Double-click to apply this choice to the whole order";
-  }
+  if (isDrawnBlue(name)) look.colour = kPromptBlue;
+  if (hasGlobalUpdate(name)) look.tooltip = "Double-click to apply this choice to the whole order";
   return add(std::move(name), globalCaption, std::move(look));
 }
 

@@ -105,6 +105,19 @@ TEST_F(LineEntry, AModelAndAStockSizeArePickedInsteadOfTyped) {
   user.shot("line_form_door");
 }
 
+// Leaving a size box reads what it holds, typed or not: a whole size shown in sixteenths, " 48.00", has no
+// sixteenths after its point, and is read as decimal inches, which becomes the notation of every size.
+TEST_F(LineEntry, PassingThroughAWholeSizeShownInSixteenthsTurnsTheNotationToDecimalInches) {
+  desk.session.preferences().gnumericentrymode = 16;
+  open();
+  enterWindow("3121", "48", "36");
+  ASSERT_EQ(desk.session.preferences().gnumericentrymode, 16) << "whole inches keep the notation";
+  ASSERT_EQ(trim(user.text(entry::kWidth)), "48.00");
+  user.click(entry::kWidth);
+  user.press(Key::Tab);
+  EXPECT_EQ(desk.session.preferences().gnumericentrymode, 10);
+}
+
 TEST_F(LineEntry, TheLineListsModelAndSizeHaveTheirOwnWidthsAndThePlantTakesTheRest) {
   open();
   enterWindow("3121", "48", "36");

@@ -99,6 +99,19 @@ TEST(UnitPrompts, ABayGetsItsUsualDepthsAndItsUnitsTheirOwnWidths) {
   EXPECT_EQ(flanker[fhorsize], 26.08);
 }
 
+// A unit width that the size reading refuses stays in its box as typed, and the unit keeps its width.
+TEST(UnitPrompts, AUnitWidthThatIsNoSizeStaysInItsBoxUnstored) {
+  OptionDesk desk;
+  Row bay = desk.addLine(desk.order, {"3BAY", 96, 48});
+  const Row flanker = desk.addUnit(desk.order, bay, {"3221", 24, 48});
+  desk.show(bay);
+  desk.form.showPage(2);
+  const Decimal width = flanker[fhormfsize];
+  desk.type("optFhormfsize", "ABCD");
+  EXPECT_EQ(desk.prompt("optFhormfsize").text, "ABCD");
+  EXPECT_EQ(flanker[fhormfsize], width);
+}
+
 TEST(UnitPrompts, AMullIsArrangedByItsShapeAndSizesItsUnitsItself) {
   OptionDesk desk;
   Row mull = desk.addLine(desk.order, {"NMULL", 48, 48});
@@ -123,6 +136,26 @@ void showTbarPair(OptionDesk& desk, std::string_view model) {
   mull.set(ftbar, true);
   mull.set(fnumunits, 2);
   desk.show(mull);
+}
+
+// A unit's custom size refused on a batched order shows what it showed before and keeps the focus, as every
+// text box that refuses a change does; nothing is written.
+TEST(UnitPrompts, ACustomUnitSizeRefusedOnABatchedOrderIsPutBackAndKeepsTheFocus) {
+  OptionDesk desk;
+  Row mull = desk.addLine(desk.order, {"NMULL", 48, 48});
+  const Row unit = desk.addUnit(desk.order, mull, {"3010", 24, 48});
+  desk.addUnit(desk.order, mull, {"3010", 24, 48});
+  mull.set(fnumunits, 2);
+  mull.set(forient, "S");
+  desk.show(mull);
+  ASSERT_TRUE(desk.form.linePage().has("optMullsize1"));
+  const std::string shown = desk.prompt("optMullsize1").text;
+  const Decimal width = unit[fhormfsize];
+  desk.order.state().gsomearebatched = true;
+  EXPECT_FALSE(desk.type("optMullsize1", "30")) << "the focus stays in the box";
+  EXPECT_EQ(desk.prompt("optMullsize1").text, shown);
+  EXPECT_EQ(unit[fhormfsize], width);
+  EXPECT_NE(unit[fbasecal], "C");
 }
 
 // A T-bar pair turns over unless its model is one made one way round, and the listed models are whole

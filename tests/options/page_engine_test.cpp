@@ -295,14 +295,31 @@ TEST(OptionPages, ALowECaptionAsksBeforeTheGlobalUpdate) {
   }
 }
 
+// The glazing upgrade that follows its caption's whole-order update would work the line's coating out again;
+// an order only looked at, or one with batched lines, keeps it.
+TEST(OptionPages, TheGlazingCaptionLeavesALineThatMayNotChangeAlone) {
+  for (const auto& [editing, batched] : {std::pair{false, false}, {true, true}}) {
+    OptionDesk desk;
+    Row line = desk.enter();
+    ASSERT_TRUE(desk.form.linePage().has("optFglovride1"));
+    line.set(flowe, "340");
+    desk.order.state().geditmode = editing;
+    desk.order.state().gsomearebatched = batched;
+    globalCaption.doubleClick(desk.form.linePage().addGlobalCaption("lblFglovride", "Glazing: "));
+    EXPECT_EQ(line[flowe], "340") << editing << batched;
+  }
+}
+
 TEST(OptionPages, OnlyACaptionWithAWholeOrderUpdateOffersOne) {
   OptionDesk desk;
   desk.enter();
   OptionPage& page = desk.form.linePage();
-  for (const char* plain : {"lblFflattrim", "lblFvcb", "lblFblind"}) {
-    Prompt& caption = page.addGlobalCaption(plain, "Plain: ");
-    EXPECT_FALSE(caption.look.colour.has_value()) << plain;
-    EXPECT_THAT(caption.look.tooltip, IsEmpty()) << plain;
+  // The jamb extension's caption is blue, as the marked ones are, though it offers no update.
+  for (const auto& [name, blue] :
+       {std::pair{"lblFflattrim", false}, {"lblFvcb", true}, {"lblFblind", false}}) {
+    Prompt& caption = page.addGlobalCaption(name, "Plain: ");
+    EXPECT_EQ(caption.look.colour.has_value(), blue) << name;
+    EXPECT_THAT(caption.look.tooltip, IsEmpty()) << name;
     caption.control().doubleClick(caption);
   }
   EXPECT_THAT(desk.prompts.messages, IsEmpty());

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "option_controls/frame/trim_lists.h"
+#include "option_controls/glass/glass_controls.h"
+#include "option_controls/option_control.h"
+
 namespace rvde {
 namespace {
 
@@ -33,6 +37,15 @@ TEST(PageScrolling, ListsAndBarCountsMoveTheViewOnlyBeyondTheirReachOfTheMarker)
   for (const Case& given : cases) {
     EXPECT_EQ(viewTopAfterFocus(given.rule, given.marker, given.top), given.viewTop)
         << static_cast<int>(given.rule) << " marker " << given.marker << " top " << given.top;
+  }
+}
+
+// The Preserve film list and the door's brick mould list have a focus of their own, which leaves the window
+// where it is, wherever they stand.
+TEST(PageScrolling, ThePreserveAndBrickMouldListsLeaveTheWindowWhereItIs) {
+  for (const OptionControl* control : {&lstfpreserve, &lstdfbrickclr}) {
+    EXPECT_EQ(viewTopAfterFocus(pageScrollOf(*control), 0, 700), std::nullopt);
+    EXPECT_EQ(viewTopAfterFocus(pageScrollOf(*control), 300, 5), std::nullopt);
   }
 }
 

@@ -346,6 +346,45 @@ TEST(VentOptions, OnlyAShapeOutsideTheGardenLineIsAskedItsWidth) {
   }
 }
 
+// A base width refused on a batched order shows the stored width again and keeps the focus, as every text box
+// that refuses a change does.
+TEST(VentOptions, ABaseWidthRefusedOnABatchedOrderKeepsTheFocus) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"3010TRA", 36, 48});
+  line.set(fmodelno, "3010PEN");
+  line.set(fhorshelf, 30);
+  desk.show(line);
+  ASSERT_TRUE(desk.form.activePage().has("optFhorshelf"));
+  desk.order.state().gsomearebatched = true;
+  EXPECT_FALSE(desk.type("optFhorshelf", "32")) << "the focus stays in the box";
+  EXPECT_EQ(line[fhorshelf], 30);
+}
+
+// An entry that the size reading refuses stays in the box as typed, for the user to put right, and nothing is
+// stored.
+TEST(VentOptions, ASizeThatIsNoSizeStaysInItsBoxUnstored) {
+  const struct {
+    const char* box;
+    NumberField field;
+    const char* model;
+  } boxes[] = {{"optFhorshelf", fhorshelf, "3010PEN"}, {"optFvershelf", fvershelf, "3010TRA"}};
+  for (const auto& [name, field, model] : boxes) {
+    OptionDesk desk;
+    Row line = desk.addLine(desk.order, {"3010TRA", 36, 48});
+    line.set(fmodelno, model);
+    line.set(field, 30);
+    desk.show(line);
+    ASSERT_TRUE(desk.form.activePage().has(name));
+    desk.prompts.messages.clear();
+    // Four letters are read as a call-out code, and there is none of that name.
+    desk.type(name, "ABCD");
+    ASSERT_EQ(desk.prompts.messages.size(), 1U) << name;
+    EXPECT_EQ(desk.prompts.messages[0].text, "Invalid dimension!") << name;
+    EXPECT_EQ(desk.prompt(name).text, "ABCD") << name;
+    EXPECT_EQ(line[field], 30) << name;
+  }
+}
+
 TEST(VentOptions, AShortLegOnABatchedLineIsRefusedWithTheBatchWarningEvenWhenMistyped) {
   OptionDesk desk;
   Row line = desk.enter({"3010TRA", 36, 48});

@@ -123,8 +123,10 @@ const OptionControl lstfvcb{
     .update = updatevcb,
 };
 
+// The count is taken as the box is left, which lets the focus go even when the count is refused.
 const OptionControl txtfvcbqty{
     .kind = PromptKind::TextBox,
+    .refusalKeepsFocus = false,
     .show = showPieces,
     .init = initPieces,
     .update = updaterefresh,
@@ -138,8 +140,7 @@ const OptionControl lstfflattrim{
     .target = Target::Line,
     .remembers = true,
     .consequences = showLineAgain,
-    // The price is shown once, before the option text: showing it again after the text would show the same.
-    .then = Then::Reprice | Then::Reword,
+    .then = Then::Reprice | Then::Reword | Then::ShowPriceAgain,
     .init = initFlatTrim,
     .change = pickFlatTrim,
 };
@@ -161,7 +162,9 @@ const OptionControl lstdfbrickclr{
     .show = showStoredOrFirst,
     .focus = buildAndShow,
     .leave = applyValue,
+    // Its focus builds the rows again and no more: the options window stays where the user had it.
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 const OptionControl lstdfbayjamb{

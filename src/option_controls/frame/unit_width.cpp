@@ -12,8 +12,7 @@ namespace {
 void takeUnitWidth(Prompt& box) {
   Row& unit = box.row();
   const std::optional<Decimal> width = typedSize(box);
-  // A text that is no size goes back to the stored width, so that the box never shows one the unit lacks.
-  if (!width || *width < 0) return showStoredSize(box);
+  if (!width || *width < 0) return;
   if (*width == unit[fhormfsize]) return;
   if (refusedWhenBatched(box)) return box.keepFocus();
 

@@ -146,7 +146,9 @@ const OptionControl lstfpreserve{
     .remembers = true,
     .consequences = updatewowpreserve,
     .then = Then::Reprice | Then::Reword,
+    // Its focus only refreshes it: the options window stays where the user had it.
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 }  // namespace rvde

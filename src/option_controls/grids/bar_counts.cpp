@@ -66,7 +66,10 @@ void updatedownacross(Prompt& spinner) {
     igucustomgridnotch(spinner.page());
     comcustomgridnotch(spinner.page(), NotchAction::Get);
   }
-  followUp(spinner, Then::Reword | Then::Redraw);
+  // Settles: a bar count's own rule draws the unit before the option text is rebuilt, ahead of the usual
+  // order of a change, which draws last.
+  spinner.form().drawWindow();
+  followUp(spinner, Then::Reword);
 }
 
 const OptionControl condownacross{

@@ -94,7 +94,10 @@ void updategridnotch(Prompt& box) {
   }
   comcustomgridnotch(box.page(), NotchAction::Put);
   comcustomgridnotch(box.page(), NotchAction::Get);
-  followUp(box, Then::Reword | Then::Redraw);
+  // Settles: a notch's own rule draws the unit before the option text is rebuilt, ahead of the usual order of
+  // a change, which draws last.
+  box.form().drawWindow();
+  followUp(box, Then::Reword);
 }
 
 const OptionControl txtgridnotch{

@@ -176,8 +176,10 @@ const OptionControl lstfsashgrid{
     .scroll = PageScroll::Never,
 };
 
+// The height is taken as the box is left, which lets the focus go even when the height is refused.
 const OptionControl txtfgridhght{
     .kind = PromptKind::TextBox,
+    .refusalKeepsFocus = false,
     .show = showValanceHeight,
     .init = initValanceHeight,
     .update = updatefgridhght,

@@ -97,9 +97,11 @@ void leaveBox(Prompt& box) {
 
 }  // namespace
 
+// On a batched order the size shown before comes back and the box may be left.
 const OptionControl txtfspcsize{
     .kind = PromptKind::TextBox,
     .field = fspcsize,
+    .refusalKeepsFocus = false,
     .show = showStoredSize,
     .update = enterSize,
     .leave = leaveBox,

@@ -80,10 +80,8 @@ void readBox(Prompt& box) {
   LineWorkspace& form = box.form();
   if (!hasSizeBoxes(form)) return;
 
-  // Passing through a box does not choose the notation that it happens to be shown in.
-  const EntryMode mode = trim(box.text) == trim(box.valueAtFocus()) ? EntryMode::Keep : EntryMode::Follow;
-  const TypedSize typed =
-      comconvertnumbers(box.session(), box.line(), box.text, SizeForm::DecimalInches, mode);
+  // Read as if typed, even unchanged: a whole size shown in sixteenths reads as decimal inches.
+  const TypedSize typed = comconvertnumbers(box.session(), box.line(), box.text);
   // Mends: a batched line keeps its sizes and its measure type; made a rough opening, its stored sizes would
   // be cut as another measure on an order already in the plant. Leaving the pair shows them again.
   if (typed.callOut && !form.isBatched()) {
@@ -222,15 +220,15 @@ void refreshdata(LineWorkspace& form) {
 void leaveWidthHeight(LineWorkspace& form) {
   if (!hasSizeBoxes(form) || !form.isEditing()) return;
   if (form.isBatched()) showWidthAndHeight(form);
+  form.updateqty();
 
-  // The steps below show the line again, and with it the boxes.
-  const FrameSize size = sizeInBoxes(form);
   for (const Measure& measure : kMeasures) {
     if (trim(boxOf(form, measure).text) == form.line()[measure.entered].text(2)) continue;
     form.order().alerts().gfirstpricingalert = true;
   }
+  // The steps below show the line again, and with it the boxes.
+  const FrameSize size = sizeInBoxes(form);
   const FrameSize netBefore = netSizeOf(form.line());
-  form.updateqty();
   const DoorSizeOutcome outcome = takeSize(form, size);
   checkforblindsizerestrictions(form);
   if (enteredSizeOf(form.line()) == FrameSize{} && form.line()[fnumunits] > 0) zeroUnits(form);

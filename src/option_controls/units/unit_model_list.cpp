@@ -112,7 +112,8 @@ void applyModel(Prompt& list, Row& unit, const ChosenModel& model) {
   if (OptionPage* page = form.findPage(list.index() + 1)) rebuildUnitPage(*page);
   comcalcmullsizes(list.order().tables(), line);
   updateunitsizes(form);
-  followUp(list, Then::Reprice | Then::Reword | Then::Redraw);
+  followUp(list, Then::Reword | Then::Redraw);
+  form.reprice();
 }
 
 /// The mouse can reach the list of a new line without passing " # Units:".

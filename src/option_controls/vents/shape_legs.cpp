@@ -16,15 +16,6 @@ namespace {
 constexpr Decimal kSixteenth = 0.0625;
 constexpr Decimal kShortestLeg = 4.5;
 
-/// Nothing when the entry is the stored size, or is no size and has been taken back. A text that is no size
-/// goes back to the stored one, so that the box never shows a size that the unit does not have.
-std::optional<Decimal> changedSize(Prompt& box, const NumberField& field) {
-  const std::optional<Decimal> size = typedSize(box);
-  if (size && *size >= 0) return *size == box.row()[field] ? std::nullopt : size;
-  showStoredSize(box);
-  return std::nullopt;
-}
-
 void resizeShape(const Prompt& box) {
   Session& session = box.session();
   comsashsizes(session, box.lineUnit());
@@ -37,9 +28,12 @@ void resizeShape(const Prompt& box) {
   box.form().reprice();
 }
 
+/// A text that is no size stays in the box, unstored, for the user to put right.
 void updatelongleg(Prompt& box) {
-  const std::optional<Decimal> width = changedSize(box, fhorshelf);
-  if (!width || refusedWhenBatched(box)) return;
+  const std::optional<Decimal> width = typedSize(box);
+  if (width && *width == box.row()[fhorshelf]) return;
+  if (refusedWhenBatched(box)) return box.keepFocus();
+  if (!width || *width < 0) return;
   box.row().set(fhorshelf, *width);
   resizeShape(box);
 }
@@ -49,7 +43,7 @@ void updateshortleg(Prompt& box) {
   if (typed && *typed == box.row()[fvershelf]) return;
   // The batch is asked about before the entry is judged: a slip on a batched line is told that it is batched.
   if (somearebatched(box.order(), box.line())) return showStoredSize(box);
-  if (!typed || *typed < 0) return showStoredSize(box);
+  if (!typed || *typed < 0) return;
 
   Decimal leg = *typed;
   if (leg >= kSixteenth && leg < kShortestLeg) {

@@ -88,11 +88,14 @@ const OptionControl lstfvntl{
 };
 
 // The side of the vent changes no grid caption or count, so the redraw is all that the grid prompts need.
+// Settles: the vent side's own rule draws the unit before the option text is rebuilt, ahead of the usual
+// order of a change, which draws last.
 const OptionControl lstfventopn{
     .field = fventopn,
     .choices = sideChoices,
     .whenBatched = WhenBatched::ShowAsAtFocus,
-    .then = Then::Redraw | Then::Reword,
+    .consequences = [](Prompt& list) { list.form().drawWindow(); },
+    .then = Then::Reword,
     .show = showSide,
     .dropsOnFocus = false,
     // Its focus handling is its own: the options window stays where the user had it.
