@@ -25,6 +25,24 @@ TEST(OrderSummary, TheScreenChargeIsLabelledForAnAccountThatBeginsWithAnInternal
   }
 }
 
+// The login account (DEMO) is labelled only as one of the accounts, whole: one that merely begins with a
+// listed account is not.
+TEST(OrderSummary, TheScreenChargeIsLabelledOnlyForAWholeInternalAccount) {
+  for (const auto& [internal, labelled] :
+       {std::pair{"PLANT", false}, {"DEM", false}, {"PLANT, DEM", false}, {"PLANT, DEMO", true}}) {
+    SCOPED_TRACE(internal);
+    Workstation desk;
+    User user;
+    desk.prompts.screen = &user.prompts();
+    desk.session.settings().set("ginternalaccounts", internal);
+    const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+    user.start([&] { quickworkorderheaderdisplay(order.tables(), order.header()); });
+    EXPECT_EQ(user.sees("Screen Delivery Charge"), labelled);
+    user.press(forms::Key::Escape);
+    EXPECT_TRUE(user.hasEnded());
+  }
+}
+
 TEST(OrderSummary, ShowsItsBoxesInTheOrderOfTheirLabelsAndClosesByEscOnly) {
   Workstation desk;
   User user;
