@@ -189,6 +189,8 @@ TEST_F(PackageList, ADealerWithinTheNpGroupStartsA3821DoorWithNp) {
   for (const auto& [listed, chosen] : {std::pair{"OTHER, DEMOX", "NP"}, {"OTHER, DEM", "MR"}}) {
     SCOPED_TRACE(listed);
     desk.session.settings().set("gnpdoordealers", listed);
+    // Each door is the first new line: a package remembered from the one before would come first.
+    desk.order.lastChosen().set("fpackname", "");
     Row line = desk.addLine(desk.order, {"3821"});
     line.set(fline, "QARN3");
     line.setBlank(fpackname);
