@@ -10,26 +10,14 @@
 namespace rvde {
 namespace {
 
-TEST(OrderSummary, TheScreenChargeIsLabelledForAnAccountThatBeginsWithAnInternalOne) {
-  for (const auto& [internal, labelled] : {std::pair{"PLANT", false}, {"DEM", true}}) {
-    SCOPED_TRACE(internal);
-    Workstation desk;
-    User user;
-    desk.prompts.screen = &user.prompts();
-    desk.session.settings().set("ginternalaccounts", internal);
-    const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
-    user.start([&] { quickworkorderheaderdisplay(order.tables(), order.header()); });
-    EXPECT_EQ(user.sees("Screen Delivery Charge"), labelled);
-    user.press(forms::Key::Escape);
-    EXPECT_TRUE(user.hasEnded());
-  }
-}
-
 // The login account (DEMO) is labelled only as one of the accounts, whole: one that merely begins with a
 // listed account is not.
 TEST(OrderSummary, TheScreenChargeIsLabelledOnlyForAWholeInternalAccount) {
-  for (const auto& [internal, labelled] :
-       {std::pair{"PLANT", false}, {"DEM", false}, {"PLANT, DEM", false}, {"PLANT, DEMO", true}}) {
+  for (const auto& [internal, labelled] : {std::pair{"PLANT", false},
+                                           {"DEM", false},
+                                           {"PLANT, DEM", false},
+                                           {"PLANT, DEMOX", false},
+                                           {"PLANT, DEMO", true}}) {
     SCOPED_TRACE(internal);
     Workstation desk;
     User user;
