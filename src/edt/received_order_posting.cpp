@@ -192,8 +192,10 @@ class Posting {
 
   bool sentByUs() const { return isInternalSender(session_, sent_); }
 
-  /// The file names the account that sent it, and nothing in it proves that; whoever posts it on the terms
-  /// that account gives says so first.
+  // Mends: a received file that names an internal account as its sender would be posted on its own discounts
+  // and without tax, and one for a pass-through dealer with the manual discounts, upcharges and add-ons it
+  // was sent with, though nothing in the file proves who sent it; whoever posts it on those terms confirms
+  // them first.
   bool confirmSendersTerms() const {
     const std::string terms = sendersOwnTerms(held_);
     if (terms.empty()) return true;

@@ -161,7 +161,9 @@ void focusFirstEntry(HeaderScreen& screen) {
   }
 }
 
-/// Whoever audits a received order learns first that its file asks for terms of its own.
+// Mends: a received file that names an internal account as its sender, or a pass-through dealer, keeps terms
+// it was sent with in place of the plant's, though nothing in it proves who sent it; whoever audits it is
+// warned of that before it can be posted.
 void adviseOfSendersTerms(const OpenOrder& order) {
   const std::string terms = sendersOwnTerms(order);
   if (terms.empty()) return;

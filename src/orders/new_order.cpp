@@ -102,9 +102,10 @@ class HeaderDefaults {
   }
 
   void taxes() {
-    const bool quotesWithTax =
-        order_.isQuote() && session_.database().isDealer() &&
-        session_.settings().listsBeginningOf(kQuoteTaxDealers, dealer_[kxdlr::fdealerno]);
+    // Settles: a dealer "one of" a list's accounts is one of them as a whole account, not one that begins
+    // with an account, so a sub-account does not carry its rates on an exempt quote unless it is listed.
+    const bool quotesWithTax = order_.isQuote() && session_.database().isDealer() &&
+                               session_.settings().lists(kQuoteTaxDealers, dealer_[kxdlr::fdealerno]);
     const bool isTaxed = quotesWithTax || !dealer_[kxdlr::ftaxexempt];
     for (const NumberField& field : {ftaxrate1, ftaxrate2, ftaxrate3, ftaxlimit1, ftaxlimit2, ftaxlimit3}) {
       header_.set(field, isTaxed ? dealer_[field] : 0);

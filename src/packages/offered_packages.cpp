@@ -91,10 +91,11 @@ class PackageChooser {
     return firstListed({seriesDefault_});
   }
 
-  /// A dealer with tiers of its own goes back to the first of them.
+  /// A dealer with tiers of its own goes back to the first of them. The order's dealer or the login account
+  /// is in a dealer group wherever it stands in the group's text, as a part of a listed account too.
   void preferTierDefault(const AccountList& dealers, std::initializer_list<std::string_view> tiers) {
     const bool hasTiers =
-        settings_.lists(dealers, order_.dealerNumber()) || settings_.lists(dealers, account_);
+        settings_.occursInList(dealers, order_.dealerNumber()) || settings_.occursInList(dealers, account_);
     if (hasTiers && !current_.empty() && !sameAsOneOf(current_, tiers)) dealerDefault_ = *tiers.begin();
   }
 
@@ -106,10 +107,12 @@ class PackageChooser {
     return family == "TEVR2" ? "MR" : "QM";
   }
 
+  /// The order's dealer anywhere in the group's text, or a login account that begins with its first account.
   bool takesNpDoors() const {
     const std::vector<std::string> dealers = settings_[kNpDoorDealers];
     if (dealers.empty()) return false;
-    return settings_.lists(kNpDoorDealers, order_.dealerNumber()) || beginsWith(account_, dealers.front());
+    return settings_.occursInList(kNpDoorDealers, order_.dealerNumber()) ||
+           beginsWith(account_, dealers.front());
   }
 
   /// Whether they changed the list. What the account allows never adds a package that the model lacks.

@@ -14,6 +14,7 @@
 #include "schema/kxdlr.h"
 #include "session/database.h"
 #include "session/login.h"
+#include "session/settings.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -130,6 +131,19 @@ TEST_F(DealerDialogs, TheQuickDisplayShowsDiscountsOnlyToThoseWhoMaySeeThem) {
     EXPECT_EQ(user.sees("Quotes:"), shown) << restrictions;
     EXPECT_EQ(user.sees("6800"), shown) << restrictions;
     EXPECT_TRUE(user.sees("Payment Terms")) << restrictions;
+    user.press(Key::Escape);
+    EXPECT_TRUE(user.hasEnded());
+  }
+}
+
+// The login (DEMO) sees the EDT discount wherever it stands in the internal accounts' text, a part of a
+// listed account too; the order summary's screen charge asks for a whole one of the same list.
+TEST_F(DealerDialogs, TheQuickDisplayShowsTheEdtDiscountToALoginWithinTheInternalAccounts) {
+  const Row dealer = working();
+  for (const auto& [internal, shown] : {std::pair{"PLANT, DEMOX", true}, {"PLANT, DEM", false}}) {
+    desk.session.settings().set("ginternalaccounts", internal);
+    user.start([&] { quickdealerdisplay(desk.session, dealer); });
+    EXPECT_EQ(user.sees("EDT Discount"), shown) << internal;
     user.press(Key::Escape);
     EXPECT_TRUE(user.hasEnded());
   }

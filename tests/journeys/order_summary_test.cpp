@@ -10,8 +10,14 @@
 namespace rvde {
 namespace {
 
-TEST(OrderSummary, TheScreenChargeIsLabelledForAnAccountThatBeginsWithAnInternalOne) {
-  for (const auto& [internal, labelled] : {std::pair{"PLANT", false}, {"DEM", true}}) {
+// The login account (DEMO) is labelled only as one of the accounts, whole: one that merely begins with a
+// listed account is not.
+TEST(OrderSummary, TheScreenChargeIsLabelledOnlyForAWholeInternalAccount) {
+  for (const auto& [internal, labelled] : {std::pair{"PLANT", false},
+                                           {"DEM", false},
+                                           {"PLANT, DEM", false},
+                                           {"PLANT, DEMOX", false},
+                                           {"PLANT, DEMO", true}}) {
     SCOPED_TRACE(internal);
     Workstation desk;
     User user;

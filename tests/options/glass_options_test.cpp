@@ -543,6 +543,25 @@ TEST_F(GlassOptions, TheValtisPackageOfAGlassUnitHoldsItsThicknessAndLocksUpgrad
   EXPECT_TRUE(desk.prompt(kGas).isEnabled());
 }
 
+// The dealer of the XV packages is told by its code within the listed text, so a part of a listed account
+// counts, for the order's dealer (DEMO) and for the login account alike.
+TEST_F(GlassOptions, AGlassUnitOfADealerWithinTheXvListTakesTheXv4Package) {
+  const struct {
+    const char* listed;
+    const char* package;
+  } cases[] = {{"DEMO", "XV4"}, {"DEMOXV", "XV4"}, {"GLORAND, DEMO2", "XV4"}, {"DEM", "P1N"}, {"", "P1N"}};
+  for (const auto& [listed, package] : cases) {
+    SCOPED_TRACE(listed);
+    desk.session.settings().set("gxvpackagedealers", listed);
+    Row line = sized({"IGU", 24, 36}, "");
+    desk.show(line);
+    desk.prompt(kCoating).choices.push_back({"Valtis Performance", "P1N"});
+    desk.pick(kCoating, "P1N");
+    EXPECT_EQ(line[flowe], "P1N");
+    EXPECT_EQ(line[fpackname], package);
+  }
+}
+
 // Thick enough for tempered glass, the unit's thickness list is not built again, so the larger minimum of its
 // three panes is not told here.
 TEST_F(GlassOptions, TemperingAValtisUnitThickEnoughLeavesItsThicknessAlone) {

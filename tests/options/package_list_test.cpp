@@ -164,5 +164,39 @@ TEST_F(PackageList, TheDealersPriceMaskLeavesOutAPackageInAnyLetterCase) {
   EXPECT_TRUE(desk.prompt(entry::kPackage).offers("MR"));
 }
 
+// The dealer groups of the tiers and of the NP doors tell the order's dealer (DEMO) or the login account by
+// its code within the listed text, so a part of a listed account counts.
+TEST_F(PackageList, ADealerWithinATierGroupGoesBackToItsFirstTier) {
+  Table& packages = desk.changeReference(rvoptpack::table);
+  for (const std::string_view code : {"TORVA", "ZELKA"}) {
+    Row package = packages.append();
+    package.set(rvoptpack::fpackcode, code);
+    package.set(rvoptpack::fpackname, std::string(code) + " Package");
+  }
+  for (const auto& [listed, chosen] : {std::pair{"DEMOWUB, WUBYARD", "TORVA"}, {"DEM, WUBYARD", "MR"}}) {
+    SCOPED_TRACE(listed);
+    desk.session.settings().set("gtorvatierdealers", listed);
+    Row line = desk.addLine(desk.order, {"3121"});
+    line.set(fpackname, "XX");
+    EXPECT_EQ(visit(line)[fpackname], chosen);
+  }
+}
+
+TEST_F(PackageList, ADealerWithinTheNpGroupStartsA3821DoorWithNp) {
+  Row package = desk.changeReference(rvoptpack::table).append();
+  package.set(rvoptpack::fpackcode, "NP");
+  package.set(rvoptpack::fpackname, "NP Package");
+  for (const auto& [listed, chosen] : {std::pair{"OTHER, DEMOX", "NP"}, {"OTHER, DEM", "MR"}}) {
+    SCOPED_TRACE(listed);
+    desk.session.settings().set("gnpdoordealers", listed);
+    // Each door is the first new line: a package remembered from the one before would come first.
+    desk.order.lastChosen().set("fpackname", "");
+    Row line = desk.addLine(desk.order, {"3821"});
+    line.set(fline, "QARN3");
+    line.setBlank(fpackname);
+    EXPECT_EQ(visit(line)[fpackname], chosen);
+  }
+}
+
 }  // namespace
 }  // namespace rvde

@@ -107,12 +107,22 @@ TEST(NewOrder, ASecondDealerReplacesTheTermsButNotTheAddress) {
   desk.session.settings().set("gquotetaxdealers", "EXEMPT");
   comnewwom(quote, exempt);
   EXPECT_EQ(quote.header()[ftaxrate1], 4);
+}
 
-  // A dealer that begins with a listed account is one of them.
-  desk.session.settings().set("gquotetaxdealers", "DEMO, EXEM");
-  exempt.set(kxdlr::ftaxrate1, 5);
-  comnewwom(quote, exempt);
-  EXPECT_EQ(quote.header()[ftaxrate1], 5);
+// A quote carries an exempt dealer's rates only when the dealer is one of the listed accounts, whole.
+TEST(NewOrder, AQuoteOfAnExemptDealerCarriesItsRatesOnlyWhenItIsAListedAccount) {
+  Workstation desk;
+  const OpenOrder quote = startNewOrder(desk.tables());
+  Row exempt = dealerOf(desk, "EXEMPT").copy();
+  exempt.set(kxdlr::ftaxexempt, true);
+  exempt.set(kxdlr::ftaxrate1, 4);
+  for (const auto& [listed, rate] :
+       {std::pair{"EXEM", 0}, {"DEMO, EXEM", 0}, {"EXEMPTS", 0}, {"DEMO, EXEMPT", 4}}) {
+    SCOPED_TRACE(listed);
+    desk.session.settings().set("gquotetaxdealers", listed);
+    comnewwom(quote, exempt);
+    EXPECT_EQ(quote.header()[ftaxrate1], rate);
+  }
 }
 
 }  // namespace

@@ -95,10 +95,12 @@ void coatCombination(const Prompt& list, const std::string& code) {
   if (isNew || valtisListedAs(code) != nullptr) rememberCoating(list, line[flowe]);
 }
 
+/// The order's dealer or the login account counts wherever it stands in the list's text, so a part of a
+/// listed account counts too, as it does for every code list of the glass prompts.
 bool sellsXvPackages(const OpenOrder& order) {
   const Session& session = order.session();
-  return session.settings().lists(kXvPackageDealers, order.dealerNumber()) ||
-         session.settings().lists(kXvPackageDealers, session.login().gaccountname);
+  return session.settings().occursInList(kXvPackageDealers, order.dealerNumber()) ||
+         session.settings().occursInList(kXvPackageDealers, session.login().gaccountname);
 }
 
 void validateglassoa(const Prompt& list) {

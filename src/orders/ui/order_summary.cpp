@@ -109,8 +109,9 @@ class OrderSummary : public Form {
 
   Fields::Entry screenCharge() {
     const Decimal amount = header_[fdefscramt];
-    const bool isInternal =
-        session_.settings().listsBeginningOf(kInternalAccounts, session_.login().gaccountname);
+    // Settles: a login "one of" a list's accounts is one of them as a whole account, not one that begins with
+    // an account. The quick dealer display tests the same list by an account within its text.
+    const bool isInternal = session_.settings().lists(kInternalAccounts, session_.login().gaccountname);
     const std::string_view tax = header_[fdsdcnotax] ? "Non-Taxable" : "Taxable";
     TextBox& charge = box(amount == 0 ? "" : amount.text(2), 10).align(Align::Right);
     return {isInternal ? "Screen Delivery Charge" : "",
