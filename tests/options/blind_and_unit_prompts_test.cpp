@@ -37,16 +37,15 @@ TEST(BlindList, BlindsBringAHandingAndGoWithTheFirstGrid) {
   EXPECT_FALSE(desk.prompt("optFblindhnd").isEnabled());
 }
 
-TEST(BlindList, ABatchedOrderRefusesOnlyBlindsThatWouldResize) {
-  for (const auto& [width, blind] : {std::pair{30, "W"}, {40, "F"}}) {
-    OptionDesk desk;
-    const Row line = withClearGlass(desk, {"4622", width, 48});
-    desk.order.state().gsomearebatched = true;
-    desk.pick("optFblind", "White");
-    EXPECT_EQ(line[fblind], blind);
-    EXPECT_EQ(desk.prompt("optFblind").value(), blind);
-    EXPECT_EQ(line[fhormfsize], width);
-  }
+TEST(BlindList, ABlindThatFitsIsTakenOnAnOrderWithBatchedLinesAndKeepsItsSize) {
+  OptionDesk desk;
+  const Row line = withClearGlass(desk, {"4622", 30, 48});
+  desk.order.state().gsomearebatched = true;
+  desk.pick("optFblind", "White");
+  EXPECT_EQ(line[fblind], "W");
+  EXPECT_EQ(desk.prompt("optFblind").value(), "W");
+  EXPECT_EQ(line[fhormfsize], 30);
+  EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
 // A blind is neither refused nor logged on an order with batched lines, so a window too wide for its blind is
