@@ -17,6 +17,7 @@
 #include "session/order_state.h"
 #include "session/start_parameters.h"
 #include "session/work_in_hand.h"
+#include "support/screen_reading.h"
 #include "support/user.h"
 #include "support/workstation.h"
 
@@ -30,6 +31,7 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 /// The lookup over a few orders. The header form only notes what it was given.
 class OrderLookupJourney : public testing::Test {
@@ -339,6 +341,22 @@ TEST_F(OrderLookupJourney, TheModelListsAskForWhatLiesToTheirRight) {
   user.press(Key::Enter);
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(lists.selectedModel(), "3122");
+}
+
+TEST_F(OrderLookupJourney, EachModelListsHeadingUnderlinesTheLetterOfItsAltKey) {
+  forms::Form form("Models");
+  forms::Button cancel("Cancel");
+  forms::Button accept("Accept");
+  ModelBrowserLists lists({}, cancel, accept);
+  form.layOut(forms::Column{lists, forms::Buttons{accept, cancel}});
+  user.open(form);
+  std::vector<std::pair<std::string, std::string>> headings;
+  for (forms::Control* control : controlsInView(form)) {
+    if (dynamic_cast<forms::Label*>(control) == nullptr) continue;
+    headings.emplace_back(bareCaption(control->caption()), underlinedLetter(*control));
+  }
+  EXPECT_THAT(headings, ElementsAre(Pair("Series", "S"), Pair("Styles", "t"), Pair("Models", "M")));
+  form.close();
 }
 
 class PlantLookupJourney : public OrderLookupJourney {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "option_controls/entry_controls.h"
 #include "platform/os/paths.h"
 #include "schema/order_fields.h"
 #include "session/installation.h"
@@ -36,16 +37,50 @@ TEST(BlindList, BlindsBringAHandingAndGoWithTheFirstGrid) {
   EXPECT_FALSE(desk.prompt("optFblindhnd").isEnabled());
 }
 
-TEST(BlindList, ABatchedOrderRefusesOnlyBlindsThatWouldResize) {
-  for (const auto& [width, blind] : {std::pair{30, "W"}, {40, "F"}}) {
-    OptionDesk desk;
-    const Row line = withClearGlass(desk, {"4622", width, 48});
-    desk.order.state().gsomearebatched = true;
-    desk.pick("optFblind", "White");
-    EXPECT_EQ(line[fblind], blind);
-    EXPECT_EQ(desk.prompt("optFblind").value(), blind);
-    EXPECT_EQ(line[fhormfsize], width);
-  }
+TEST(BlindList, ABlindThatFitsIsTakenOnAnOrderWithBatchedLinesAndKeepsItsSize) {
+  OptionDesk desk;
+  const Row line = withClearGlass(desk, {"4622", 30, 48});
+  desk.order.state().gsomearebatched = true;
+  desk.pick("optFblind", "White");
+  EXPECT_EQ(line[fblind], "W");
+  EXPECT_EQ(desk.prompt("optFblind").value(), "W");
+  EXPECT_EQ(line[fhormfsize], 30);
+  EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+// A blind is neither refused nor logged on an order with batched lines, so a window too wide for its blind is
+// held to the blind's limit, with the message, as on any other order.
+TEST(BlindList, ABlindOnAnOrderWithBatchedLinesIsTakenAndHoldsTheWindowToItsLimits) {
+  OptionDesk desk;
+  const Row line = withClearGlass(desk, {"4622", 40, 48});
+  desk.order.state().gsomearebatched = true;
+  desk.pick("optFblind", "White");
+  EXPECT_EQ(line[fblind], "W");
+  EXPECT_EQ(line[fblindhnd], "L");
+  EXPECT_EQ(line[fhormfsize], 36);
+  EXPECT_EQ(line[fvermfsize], 48);
+  ASSERT_FALSE(desk.prompts.messages.empty());
+  EXPECT_EQ(desk.prompts.messages.back().title, "Interior Blinds");
+}
+
+// The blind limits hold the line only while the line itself is the record in hand: a size entered on a unit's
+// page leaves the line alone and tells nothing, not even the advice on a fixed casement's largest sizes.
+TEST(BlindList, TheBlindLimitsLeaveTheLineAloneWhileAUnitsPageIsShown) {
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"3410", 30, 85});
+  line.set(flowe, "270");
+  line.set(fglassty1, "CL");
+  desk.addUnit(desk.order, line, {"3410", 15, 85});
+  desk.addUnit(desk.order, line, {"3410", 15, 85});
+  desk.show(line);
+  line.set(fblind, "B");
+  desk.form.showPage(2);
+  const size_t told = desk.prompts.messages.size();
+
+  checkforblindsizerestrictions(desk.form);
+  EXPECT_EQ(line[fhormfsize], 30);
+  EXPECT_EQ(line[fvermfsize], 85);
+  EXPECT_EQ(desk.prompts.messages.size(), told);
 }
 
 // The blind captions stand for an option that the whole order cannot take, so a double-click on them does

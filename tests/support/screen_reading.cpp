@@ -1,10 +1,12 @@
 #include "support/screen_reading.h"
 
+#include <QLabel>
 #include <QScrollArea>
 
 #include "platform/base/text.h"
 #include "platform/forms/qt/arranger.h"
 #include "platform/forms/qt/panel_views.h"
+#include "platform/forms/qt/theme.h"
 #include "platform/forms/qt/view.h"
 
 namespace rvde {
@@ -108,6 +110,13 @@ std::string shownText(Control& control) {
     return browser->index() == kNoRow ? "" : cellTexts(*browser, browser->index()).front();
   }
   return control.caption();
+}
+
+std::string underlinedLetter(Control& control) {
+  const auto* label = qobject_cast<const QLabel*>(&control.view().widget());
+  if (label == nullptr || label->textFormat() != Qt::RichText) return "";
+  const std::string shown = theme::fromQt(label->text());
+  return textBefore(textAfter(shown, "<u>"), "</u>");
 }
 
 TextRows rowsOf(Control& control) {

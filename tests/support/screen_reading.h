@@ -22,6 +22,9 @@ forms::Control* findControl(forms::Form& form, std::string_view name);
 
 std::string shownText(forms::Control& control);
 
+/// The letter that a label shows underlined; empty when it shows none.
+std::string underlinedLetter(forms::Control& control);
+
 /// Empty for a control that has no rows.
 forms::TextRows rowsOf(forms::Control& control);
 

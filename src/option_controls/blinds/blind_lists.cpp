@@ -6,7 +6,6 @@
 #include "platform/base/text.h"
 #include "schema/finish_codes.h"
 #include "schema/order_fields.h"
-#include "validation/blind_sizes.h"
 
 namespace rvde {
 namespace {
@@ -62,17 +61,10 @@ void initBlinds(Prompt& list) {
   }
 }
 
-bool blindsWouldResize(const Row& line) {
-  return heldToBlindLimits(line[fmodelno], netSizeOf(line)).net != netSizeOf(line);
-}
-
 void updatefblind(Prompt& list) {
   Row& line = list.line();
   LineWorkspace& form = list.form();
   if (list.value() == blindOf(line)) return;
-  // Mends: a batched unit is already being made at its size, so a blind that would cut it to the blind limits
-  // would either resize it behind the batch or leave it with a blind it is too large for; it is refused.
-  if (form.isBatched() && isBlindColour(list.value()) && blindsWouldResize(line)) return showBlind(list);
 
   line.set(fblind, list.value());
   checkforblindsizerestrictions(form);

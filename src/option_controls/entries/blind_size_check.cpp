@@ -38,15 +38,13 @@ void showDoorLimits(LineWorkspace& form, const FrameSize& before, const FrameSiz
 }  // namespace
 
 void checkforblindsizerestrictions(LineWorkspace& form) {
-  // The line is held to the limits whichever page is shown: the models with blinds have no units.
+  // The limits are the line's own: a size entered on a unit's page leaves the line as it is.
   Row& line = form.line();
-  if (form.onAccessory() || !isBlindColour(line[fblind])) return;
+  if (form.onAccessory() || !form.activePage().isLinePage() || !isBlindColour(line[fblind])) return;
 
   const BlindSize held = heldToBlindLimits(line[fmodelno], netSizeOf(line));
+  if (held.message.empty()) return;
   const bool resizes = held.net != netSizeOf(line);
-  // Mends: a line already in a production batch would be resized behind the batch; the size entry and the
-  // blind list have refused the change on it already.
-  if (held.message.empty() || (resizes && form.isBatched())) return;
 
   form.session().prompts().tell("Interior Blinds", held.message);
   if (!resizes) return;

@@ -16,7 +16,9 @@ bool needsDrawing(const Row& line, const Row& model) {
 }
 
 /// A compulsory drawing is stored with the line at once, so that the plant sees the request even before the
-/// order is saved. The commit writes only the fields that this desk changed.
+/// order is saved.
+// Mends: storing the whole row would overwrite what another desk changed in that line meanwhile, and lose
+// that desk's work; the commit writes only the fields that this desk changed.
 void requestDrawingAtOnce(Prompt& list) {
   Row& line = list.line();
   line.set(fautocad, "IG");

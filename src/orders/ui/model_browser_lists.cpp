@@ -26,8 +26,8 @@ void showFromTop(ListBox& list, TextRows rows) {
 
 ModelBrowserLists::ModelBrowserLists(Browser browser, Button& cancel, Button& accept)
     : browser_(std::move(browser)) {
-  // Mends: a caption compared by its beginning would keep "Casement"'s models under "Casement Left", the
-  // wrong style's models to choose from; so a move to another row refills the lists to its right.
+  // A style, and a series other than the blank rows that refill in any case, stands in its list once; so a
+  // move to another row always lands on another choice than the one made, and refills the lists to its right.
   series.named("series").scrollBars(ScrollBars::None).onChange([this] {
     browser_.queryClass(trim(series.text()));
   });
@@ -44,11 +44,11 @@ ModelBrowserLists::ModelBrowserLists(Browser browser, Button& cancel, Button& ac
   leadSideways(models, styles, accept);
   leadSideways(accept, models, cancel);
   leadSideways(cancel, accept, series);
-  // Headings show no underlined letter; the browser gives each list its F key and its Alt key.
+  // The browser gives each list its F key and the Alt key of the letter underlined in its heading.
   layOut(Across{
-      Grow{Column{Heading{"[F2]  Series"}, series}, 2},
-      Grow{Column{Heading{"[F3]  Styles"}, styles}, 2},
-      Grow{Column{Heading{"[F4]  Models"}, models}, 4},
+      Grow{Column{Heading{"[F2]  Series", 'S'}, series}, 2},
+      Grow{Column{Heading{"[F3]  Styles", 't'}, styles}, 2},
+      Grow{Column{Heading{"[F4]  Models", 'M'}, models}, 4},
   });
 }
 

@@ -40,6 +40,11 @@ FocusGroup::FocusGroup(std::vector<Element> elements, Action onLeave)
   owned = std::move(group);
 }
 
+Heading::Heading(std::string text, char accessKey)
+    : Element(std::make_shared<Label>(std::move(text), TextStyle::Heading)) {
+  static_cast<Label&>(*control).accessKey(accessKey);
+}
+
 Hint::Hint(std::string text) : Element(wrappingHint(std::move(text))) {}
 
 }  // namespace rvde::forms

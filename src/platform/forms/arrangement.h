@@ -167,8 +167,9 @@ struct Banner : Element {
   explicit Banner(std::string title, std::string subtitle = {});
 };
 
+/// A heading over what follows it, with the letter of its access key underlined, if it has one.
 struct Heading : Element {
-  explicit Heading(std::string text) : Element(std::move(text), TextStyle::Heading) {}
+  explicit Heading(std::string text, char accessKey = '\0');
 };
 
 /// Quiet help text, which wraps.

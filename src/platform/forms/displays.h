@@ -28,6 +28,10 @@ class Label : public Chained<Label> {
 
   Label& italic(bool on = true) { return show(italic_, on); }
 
+  /// The letter that is underlined, as the key that its screen gives the control it heads; a leading key
+  /// in brackets, "[F3]  Styles", is passed over.
+  Label& accessKey(char letter) { return show(accessKey_, letter); }
+
   /// In the letters of a fixed-pitch memo box, and indented as its text is, so that headings placed by
   /// character stand over the columns of the box below.
   Label& fixedPitch() { return show(fixedPitch_, true); }
@@ -46,6 +50,7 @@ class Label : public Chained<Label> {
 
   TextStyle style() const { return style_; }
   bool isItalic() const { return italic_; }
+  char accessLetter() const { return accessKey_; }
   bool isFixedPitch() const { return fixedPitch_; }
   bool isWrapping() const { return wraps_; }
   bool isLink() const { return link_; }
@@ -71,6 +76,7 @@ class Label : public Chained<Label> {
   bool link_ = false;
   bool italic_ = false;
   bool fixedPitch_ = false;
+  char accessKey_ = '\0';
   int points_ = 0;
   std::string face_;
   Action onPress_;

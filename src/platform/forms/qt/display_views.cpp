@@ -96,6 +96,18 @@ QFont fontOf(const Label& label) {
   return letters;
 }
 
+/// The text with its access letter underlined, as the words of a button show theirs, and its blanks kept;
+/// empty when it has none. A leading key in brackets is passed over.
+QString withAccessMark(const QString& words, char letter) {
+  if (letter == '\0') return {};
+  const qsizetype keyEnd = words.startsWith('[') ? words.indexOf(']') + 1 : 0;
+  const qsizetype at = words.indexOf(QLatin1Char(letter), keyEnd, Qt::CaseInsensitive);
+  if (at < 0) return {};
+  const auto html = [](const QString& part) { return part.toHtmlEscaped().replace('\n', "<br>"); };
+  return "<span style=\"white-space:pre\">" + html(words.first(at)) + "<u>" + html(words.sliced(at, 1)) +
+         "</u>" + html(words.sliced(at + 1)) + "</span>";
+}
+
 class LabelView : public View {
  public:
   explicit LabelView(Label& label) : View(label, new TextLabel), label_(label) {
@@ -135,7 +147,9 @@ class LabelView : public View {
     text().setAlignment(qt(look.align));
     // Qt lays the label out again on every call, even when nothing changes.
     if (text().wordWrap() != label_.isWrapping()) text().setWordWrap(label_.isWrapping());
-    text().setText(qt(label_.text()));
+    const QString marked = withAccessMark(qt(label_.text()), label_.accessLetter());
+    text().setTextFormat(marked.isEmpty() ? Qt::PlainText : Qt::RichText);
+    text().setText(marked.isEmpty() ? qt(label_.text()) : marked);
     label_.isLink() ? text().setCursor(Qt::PointingHandCursor) : text().unsetCursor();
   }
 
