@@ -554,6 +554,29 @@ TEST_F(SchemaUpgrade, ALocalConfigurationInUseIsReportedAndThenEndsTheProgram) {
   EXPECT_EQ(desk.prompts.titles().back(), "Table Modification");
 }
 
+TEST_F(SchemaUpgrade, ASearchTagWhoseKeyBeginsWithTheLowerCasedFieldCountsAsPresent) {
+  // A text equals another that it begins with, so a key of the lower-cased field followed by more is the
+  // lower-cased field's key, and the tag stays as it is.
+  Table::open(data / "kxwom", {.exclusive = true}).addTag({"FMCOMPANY", "LOWER(fmcompany)+fjobname"});
+  upgrade();
+
+  const Table orders = open("kxwom");
+  const auto isCompany = [](const Tag& tag) { return sameTextAnyCase(tag.name, "FMCOMPANY"); };
+  const auto company = std::ranges::find_if(orders.tags(), isCompany);
+  ASSERT_NE(company, orders.tags().end());
+  EXPECT_TRUE(sameTextAnyCase(withoutChars(company->key, " "), "LOWER(fmcompany)+fjobname"));
+}
+
+TEST_F(SchemaUpgrade, AStepWhoseTableIsMissingIsReportedWhileNothingIsArmed) {
+  // Nothing of a current database needs a change, so nothing is armed: the failed open of the missing line
+  // copy is an ordinary error, which the user is told of, and the run goes on to record its version.
+  Table::erase(data / "edtwot");
+  upgrade();
+
+  EXPECT_THAT(desk.prompts.titles(), Not(IsEmpty()));
+  EXPECT_EQ(recorded(), "1.5.200\r\n");
+}
+
 TEST(SchemaUpgradeAtAPlant, NeverHappens) {
   Workstation plant(sample::Kind::Plant);
   updatetables(plant.session, UpgradeScope::AllTables);
