@@ -455,9 +455,10 @@ TEST_F(SchemaUpgrade, AStepLeftOutIsToldOnceAndTheLaterStepsStillRun) {
     const Table elsewhere = open("kxdlr");
     upgrade();
   }
-  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Table Update"));
+  // The dealer table in use, and the line copy missing from each of its steps.
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Table Update", "Table Update"));
   // The version is recorded, so the step is not tried again: the message promises no later try.
-  EXPECT_THAT(desk.prompts.messages[0].text, Not(HasSubstr("tried again")));
+  for (const auto& message : desk.prompts.messages) EXPECT_THAT(message.text, Not(HasSubstr("tried again")));
   EXPECT_TRUE(open("rvdeini").layout().has(rvdeini::fwomu2));
   EXPECT_EQ(recorded(), "1.5.200\r\n");
 }
@@ -466,7 +467,7 @@ TEST_F(SchemaUpgrade, AMissingTableIsFatalOnlyBetweenAChangeAndADisarmingStep) {
   Table::erase(data / "kxwac");
   leaveOut(kxwow::table, {fkframe});
   upgrade("1.5.100");
-  EXPECT_THAT(desk.prompts.titles(), IsEmpty());
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Table Update"));
 
   leaveOut(kxwow::table, {fcatyp});
   EXPECT_THROW(upgrade(), ProgramEnded);
