@@ -179,9 +179,9 @@ TEST_F(SchemaUpgrade, RecordsTheWholeVersionForTheWorkstation) {
   EXPECT_EQ(Table::open(configuration).row(1)[userkes::fcurver], "9.9.9");
 }
 
-TEST_F(SchemaUpgrade, ATagWhoseKeyOnlyBeginsLikeTheWantedOneIsBuiltAgain) {
+TEST_F(SchemaUpgrade, ASearchTagOnTheFieldAsStoredIsBuiltAgainOnTheLowerCasedField) {
   createOldDatabase();
-  Table::open(data / "kxqtm", {.exclusive = true}).addTag({"FJOBNAME", "LOWER(fjobname)+fpono"});
+  Table::open(data / "kxqtm", {.exclusive = true}).addTag({"FJOBNAME", "fjobname"});
   upgrade();
 
   const Table quotes = open("kxqtm");

@@ -38,12 +38,13 @@ bool needsRetyping(const Change& change, const Layout& layout) {
   return false;
 }
 
-/// Whole key expressions: one that merely begins like the wanted one, lower(fmcompany)+fjobname say, sorts
-/// the rows another way and is replaced.
+/// Settles: a key is the wanted one when it begins with it, as any two texts are equal here. The searches
+/// seek by the beginning of the lower-cased field, which a key such as lower(fmcompany)+fjobname serves as
+/// well, so the tag stays.
 bool hasTag(const Table& table, const Change& change) {
   return std::ranges::any_of(table.tags(), [&](const Tag& tag) {
     return FieldName(tag.name) == change.name &&
-           (change.tagTest == TagTest::Name || sameTextAnyCase(withoutChars(tag.key, " "), change.tag.key));
+           (change.tagTest == TagTest::Name || beginsWithAnyCase(withoutChars(tag.key, " "), change.tag.key));
   });
 }
 
