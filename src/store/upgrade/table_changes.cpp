@@ -72,8 +72,9 @@ void addAndFill(const Field& field, const Fill& fill, Table& table, Prompts& pro
   if (!fill.notice.empty()) prompts.clearNotice();
 }
 
-/// A change is complete once made, and the fields that one change adds together (judged by one of them) go
-/// in at once: a change half made would be judged done by the next start.
+/// Mends: the fields that one change adds together (judged by one of them) go in at once, since a change
+/// half made would be judged done by the next start: cut off after the manufacturing plant and before the
+/// invoicing plant, a table would never get the invoicing plant. Each change is complete once made.
 void addMissing(const std::vector<Field>& fields, Table& table) {
   std::vector<Field> missing;
   for (const Field& field : fields) {
