@@ -88,7 +88,8 @@ void recordVersion(const Session& session, UpgradeRun& run, std::string_view ver
   run.attempt([&] {
     Table configuration = Table::open(session.installation().guserkes, {.clock = &session.clock()});
     std::optional<Row> row = configuration.rows().first();
-    // Whole versions: a stored 1.5.150 begins with 1.5.15, and would stay when a 1.5.15 upgraded here.
+    // Mends: a stored 1.5.150 begins with 1.5.15, so a 1.5.15 upgrading here would keep 1.5.150, and the
+    // workstation would name a version that never upgraded it.
     if (row && !sameText((*row)[userkes::fcurver], version)) row->set(userkes::fcurver, version);
   });
   try {

@@ -20,8 +20,9 @@ enum class UpgradeScope {
 /// program version that the program file of the installation records (`programversion`). It does so once for
 /// each version, and never at a plant or the second firm.
 ///
-/// A fault in the midst of changes ends the program. Any other is reported and its step left out. Either way
-/// no version is recorded, so the next start takes up what is left.
+/// A fault in the midst of changes ends the program and records no version, so the next start takes up what
+/// is left. Any other, a missing table's included, is reported, its step left out, and the run goes on to
+/// record its version.
 void updatetables(Session& session, UpgradeScope scope, const std::filesystem::path& location = {});
 
 /// Tells the user that a table could not be changed for want of exclusive use, and ends the program. `step`

@@ -179,9 +179,9 @@ TEST_F(SchemaUpgrade, RecordsTheWholeVersionForTheWorkstation) {
   EXPECT_EQ(Table::open(configuration).row(1)[userkes::fcurver], "9.9.9");
 }
 
-TEST_F(SchemaUpgrade, ATagWhoseKeyOnlyBeginsLikeTheWantedOneIsBuiltAgain) {
+TEST_F(SchemaUpgrade, ASearchTagOnTheFieldAsStoredIsBuiltAgainOnTheLowerCasedField) {
   createOldDatabase();
-  Table::open(data / "kxqtm", {.exclusive = true}).addTag({"FJOBNAME", "LOWER(fjobname)+fpono"});
+  Table::open(data / "kxqtm", {.exclusive = true}).addTag({"FJOBNAME", "fjobname"});
   upgrade();
 
   const Table quotes = open("kxqtm");
@@ -455,9 +455,10 @@ TEST_F(SchemaUpgrade, AStepLeftOutIsToldOnceAndTheLaterStepsStillRun) {
     const Table elsewhere = open("kxdlr");
     upgrade();
   }
-  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Table Update"));
+  // The dealer table in use, and the line copy missing from each of its steps.
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Table Update", "Table Update"));
   // The version is recorded, so the step is not tried again: the message promises no later try.
-  EXPECT_THAT(desk.prompts.messages[0].text, Not(HasSubstr("tried again")));
+  for (const auto& message : desk.prompts.messages) EXPECT_THAT(message.text, Not(HasSubstr("tried again")));
   EXPECT_TRUE(open("rvdeini").layout().has(rvdeini::fwomu2));
   EXPECT_EQ(recorded(), "1.5.200\r\n");
 }
@@ -466,7 +467,7 @@ TEST_F(SchemaUpgrade, AMissingTableIsFatalOnlyBetweenAChangeAndADisarmingStep) {
   Table::erase(data / "kxwac");
   leaveOut(kxwow::table, {fkframe});
   upgrade("1.5.100");
-  EXPECT_THAT(desk.prompts.titles(), IsEmpty());
+  EXPECT_THAT(desk.prompts.titles(), ElementsAre("Table Update"));
 
   leaveOut(kxwow::table, {fcatyp});
   EXPECT_THROW(upgrade(), ProgramEnded);
@@ -552,6 +553,29 @@ TEST_F(SchemaUpgrade, ALocalConfigurationInUseIsReportedAndThenEndsTheProgram) {
   }
   ASSERT_EQ(desk.prompts.titles().size(), 2U);
   EXPECT_EQ(desk.prompts.titles().back(), "Table Modification");
+}
+
+TEST_F(SchemaUpgrade, ASearchTagWhoseKeyBeginsWithTheLowerCasedFieldCountsAsPresent) {
+  // A text equals another that it begins with, so a key of the lower-cased field followed by more is the
+  // lower-cased field's key, and the tag stays as it is.
+  Table::open(data / "kxwom", {.exclusive = true}).addTag({"FMCOMPANY", "LOWER(fmcompany)+fjobname"});
+  upgrade();
+
+  const Table orders = open("kxwom");
+  const auto isCompany = [](const Tag& tag) { return sameTextAnyCase(tag.name, "FMCOMPANY"); };
+  const auto company = std::ranges::find_if(orders.tags(), isCompany);
+  ASSERT_NE(company, orders.tags().end());
+  EXPECT_TRUE(sameTextAnyCase(withoutChars(company->key, " "), "LOWER(fmcompany)+fjobname"));
+}
+
+TEST_F(SchemaUpgrade, AStepWhoseTableIsMissingIsReportedWhileNothingIsArmed) {
+  // Nothing of a current database needs a change, so nothing is armed: the failed open of the missing line
+  // copy is an ordinary error, which the user is told of, and the run goes on to record its version.
+  Table::erase(data / "edtwot");
+  upgrade();
+
+  EXPECT_THAT(desk.prompts.titles(), Not(IsEmpty()));
+  EXPECT_EQ(recorded(), "1.5.200\r\n");
 }
 
 TEST(SchemaUpgradeAtAPlant, NeverHappens) {

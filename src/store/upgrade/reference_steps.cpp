@@ -74,10 +74,11 @@ Steps dealerSteps() {
 Steps loginSteps() {
   using namespace rvaccount;
   return {
-      // The four are tested one by one, but made in one exclusive open: the table ends the same.
-      {"rvaccount",
-       {retype(facctname, UnlessSameTypeAndWidth), retype(fusername, UnlessSameTypeAndWidth), fthemes,
-        ffixqarn3}},
+      // Each name and each of the two added fields is made in an exclusive open of its own.
+      {"rvaccount", {retype(facctname, UnlessSameTypeAndWidth)}},
+      {"rvaccount", {retype(fusername, UnlessSameTypeAndWidth)}},
+      {"rvaccount", {fthemes}},
+      {"rvaccount", {ffixqarn3}},
       {"rvaccount", {fccemail, fbcemail, fvaq, fvaw, femclient, fclientdir}},
       {.table = "rvaccount", .migrate = renameColourDefault},
       {"rvaccount", {fsmtp, fsmtpport, fusessl, fproxyport}},

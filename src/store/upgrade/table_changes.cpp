@@ -38,12 +38,13 @@ bool needsRetyping(const Change& change, const Layout& layout) {
   return false;
 }
 
-/// Whole key expressions: one that merely begins like the wanted one, lower(fmcompany)+fjobname say, sorts
-/// the rows another way and is replaced.
+/// Settles: a key is the wanted one when it begins with it, as any two texts are equal here. The searches
+/// seek by the beginning of the lower-cased field, which a key such as lower(fmcompany)+fjobname serves as
+/// well, so the tag stays.
 bool hasTag(const Table& table, const Change& change) {
   return std::ranges::any_of(table.tags(), [&](const Tag& tag) {
     return FieldName(tag.name) == change.name &&
-           (change.tagTest == TagTest::Name || sameTextAnyCase(withoutChars(tag.key, " "), change.tag.key));
+           (change.tagTest == TagTest::Name || beginsWithAnyCase(withoutChars(tag.key, " "), change.tag.key));
   });
 }
 
@@ -71,8 +72,9 @@ void addAndFill(const Field& field, const Fill& fill, Table& table, Prompts& pro
   if (!fill.notice.empty()) prompts.clearNotice();
 }
 
-/// A change is complete once made, and the fields that one change adds together (judged by one of them) go
-/// in at once: a change half made would be judged done by the next start.
+/// Mends: the fields that one change adds together (judged by one of them) go in at once, since a change
+/// half made would be judged done by the next start: cut off after the manufacturing plant and before the
+/// invoicing plant, a table would never get the invoicing plant. Each change is complete once made.
 void addMissing(const std::vector<Field>& fields, Table& table) {
   std::vector<Field> missing;
   for (const Field& field : fields) {

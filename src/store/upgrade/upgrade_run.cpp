@@ -83,12 +83,7 @@ void UpgradeRun::handle(const TableError& fault) {
     if (fail_) fail_(session_, fault, stepNumber_);
     failTableModification(session_, fault, stepNumber_);
   }
-  // A workstation that works on the server's data has an empty local folder. That is no news to its user.
-  if (fault.kind() == TableError::Kind::Missing && !Table::exists(fault.file())) {
-    if (reported_.insert(fault.what()).second) session_.prompts().log(fault.what());
-    return;
-  }
-  complete_ = false;
+  if (fault.kind() != TableError::Kind::Missing || Table::exists(fault.file())) complete_ = false;
   report(fault.what());
 }
 
