@@ -14,6 +14,8 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
+#include "session/program_version.h"
+#include "support/program_files.h"
 
 namespace rvde {
 namespace {
@@ -658,6 +660,58 @@ TEST(PlantSettings, StaffCannotPrintInvoices) {
   plant.startAs("STAFF");
   plant.user.press(Key::F2);
   EXPECT_FALSE(plant.user.canUse("Print Invoices"));
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// The labels of the account field count their double-clicks for every user: at the third, the Key Code is
+// asked, whoever is logged in and whatever the account's restrictions. Only the typed code decides.
+TEST_F(SettingsDialog, TheThirdDoubleClickOnEitherLabelAsksEveryUserForTheKeyCode) {
+  struct Case {
+    const char* name;
+    const char* restrictions;
+    const char* label;
+  };
+  for (const Case& c : {Case{"DEALER", "", "Account"}, Case{"DEALER", "", "Name:"},
+                        Case{"ADMIN", "@USERS", "Account"}, Case{"ADMIN", "@USERS", "Name:"}}) {
+    dealer().set(kxdlr::rc, c.restrictions);
+    openAs(c.name);
+    for (int click = 0; click < 3; ++click) user.clickLabel(c.label, Click::Double);
+    EXPECT_EQ(user.frontForm(), desk.session.caption("Key Code")) << c.name << " " << c.label;
+    if (user.frontForm() == desk.session.caption("Key Code")) giveKeyCode("nothing");
+    EXPECT_EQ(user.frontForm(), "Data Entry Settings") << "a code that does not match opens nothing";
+    user.press(Key::Escape, 2);
+  }
+}
+
+// The update's version is the one that the update program itself records, as the running program's is.
+TEST_F(SettingsDialog, TheUpdateVersionIsTheOneRecordedInTheUpdateProgram) {
+  const std::filesystem::path setup = makeFolder(desk.files().dataDirectory() / "Setup/ztdeupdt.zip");
+  writeProgramFile(setup / "ztdeupdt.exe", "1.5.100");
+  openAs("ADMIN");
+  user.press(Key::F3);
+  user.answer("Update Check", Answer::Yes);
+  EXPECT_THAT(user.answer("Version Comparison"),
+              HasSubstr("Update Version: 1.5.100  /  Your Version: " + std::string(gprogramversion)));
+  user.answer("Run Setup");
+  EXPECT_TRUE(user.hasEnded());
+}
+
+// The dialog has its eight buttons, F2 to F12, on a plant as anywhere: F9 and F10 are none of them.
+TEST(PlantSettings, TheSettingsHoldOnlyTheirEightButtons) {
+  ShellJourney plant(sample::Kind::Plant);
+  User& user = plant.user;
+  plant.startAs("SUPER");
+  user.press(Key::F2);
+  for (const char* button :
+       {"Done", "Updates", "User's", "Defaults", "Database", "Dealer's", "Mark Up", "Cancel"})
+    EXPECT_TRUE(user.has(button)) << button;
+  EXPECT_FALSE(user.has("Inventory"));
+  EXPECT_FALSE(user.has("Print Invoices"));
 }
 
 }  // namespace
