@@ -395,3 +395,49 @@ TEST_F(PrintJourney, TheWeightedDetailIsPreviewedOnceUnitsAreRated) {
 
 }  // namespace
 }  // namespace rvde
+namespace rvde {
+namespace {
+
+// The dialog's own keys: from the first option box and from the first export kind, Shift+Tab, Left and Up
+// lead back to the chosen destination; from OK under Export, Shift+Tab, Left and Up lead to the chosen kind.
+TEST_F(PrintJourney, TheDialogsKeysLeadBackToTheDestinationAndToTheExportKind) {
+  constexpr std::string_view kFirstKind =
+      "Thumb Drive or other remote data location (can be on the local computer)";
+  startPrinting();
+  ASSERT_EQ(user.focused(), "Destination");
+  for (const Key back : {Key::Left, Key::Up}) {
+    user.press(Key::Tab);
+    ASSERT_EQ(user.focused(), "Do not print notes.");
+    user.press(back);
+    EXPECT_EQ(user.focused(), "Destination") << "from the first option box";
+    EXPECT_EQ(user.text("Destination"), "Printer");
+    if (user.focused() != "Destination") user.press(forms::shift(Key::Tab));
+  }
+
+  user.press(forms::alt('X'));
+  for (const Key back : {Key::Left, Key::Up}) {
+    user.press(Key::Tab);
+    ASSERT_EQ(user.focused(), "Export kind");
+    user.press(back);
+    EXPECT_EQ(user.focused(), "Destination") << "from the first export kind";
+    EXPECT_EQ(user.text("Destination"), "Export");
+    EXPECT_EQ(user.text("Export kind"), kFirstKind);
+    if (user.focused() != "Destination") user.press(forms::shift(Key::Tab));
+  }
+
+  for (const Key back : {Key::Left, Key::Up}) {
+    user.press(Key::Tab);
+    user.press(Key::Tab);
+    ASSERT_EQ(user.focused(), "OK");
+    user.press(back);
+    EXPECT_EQ(user.focused(), "Export kind") << "from OK under Export";
+    if (user.focused() != "Export kind") user.press(forms::shift(Key::Tab));
+    user.press(forms::shift(Key::Tab));
+    ASSERT_EQ(user.focused(), "Destination");
+  }
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+}  // namespace
+}  // namespace rvde
