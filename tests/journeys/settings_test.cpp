@@ -716,3 +716,26 @@ TEST(PlantSettings, TheSettingsHoldOnlyTheirEightButtons) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// Done stores the password requirement that the dialog shows, with force: what the password maintenance
+// behind the Account label stored in between is written over.
+TEST_F(SettingsDialog, DoneStoresThePasswordRequirementAsTheDialogShowsIt) {
+  ASSERT_EQ(account()[rvdeini::fupw], "");
+  openAs("ADMIN");
+  ASSERT_EQ(user.text("Require Passwords When First Entering the Program"), " Yes");
+  openHidden("Account");
+  ASSERT_EQ(user.frontForm(), "Password Encryption");
+  user.pick("Require Passwords", "No");
+  user.click("Save and Exit");
+  ASSERT_EQ(user.frontForm(), "Data Entry Settings");
+  EXPECT_EQ(user.text("Require Passwords When First Entering the Program"), " Yes");
+  user.press(Key::F2);
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(account()[rvdeini::fupw], "");
+}
+
+}  // namespace
+}  // namespace rvde
