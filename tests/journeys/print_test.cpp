@@ -91,9 +91,9 @@ TEST_F(PrintJourney, ADealerPreviewsAQuoteFromTheLineForm) {
   EXPECT_TRUE(tempIsEmpty());
 }
 
-// The box starts from the user's own setting. A user whose defaults say nothing of sub-units is shown "Yes"
-// for them in the settings, and prints them: each unit on a row of its own. Ticked, the units print only
-// in their line's text.
+// The box starts from the user's own setting. A user whose defaults say nothing of sub-units does not print
+// them, so the box starts ticked and the units print only in their line's text. Unticked, each unit prints
+// on a row of its own.
 TEST_F(PrintJourney, TheSubUnitBoxStartsFromTheUsersSettingAndThePdfFollowsIt) {
   Row mull = desk.addLine(order, {"N7MULL", 72, 60});
   mull.set(forient, "S");
@@ -108,7 +108,7 @@ TEST_F(PrintJourney, TheSubUnitBoxStartsFromTheUsersSettingAndThePdfFollowsIt) {
     std::string_view memo;
     bool ticked;
   };
-  for (const Case& c : {Case{"", false}, Case{"printsubunits=T\r", false}, Case{"printsubunits=F\r", true}}) {
+  for (const Case& c : {Case{"", true}, Case{"printsubunits=T\r", false}, Case{"printsubunits=F\r", true}}) {
     desk.session.preferences() = {};
     userdefaults(desk.session, readUserDefaults("[EDITDEFAULTS]\r" + std::string(c.memo) + "[END]\r"));
     startPrinting();
