@@ -246,21 +246,22 @@ TEST_F(SettingsDialog, GuardsTheAccountsOwnUserAndTheAdministrator) {
   EXPECT_TRUE(login("SYSADMIN"));
 }
 
-TEST_F(SettingsDialog, OnlyThoseWhoMayMaintainUsersAreAskedForTheKeyCode) {
+// The code alone opens the maintenance: for a dealer, for an administrator whose account may not keep its
+// users, and for one who only quotes.
+TEST_F(SettingsDialog, TheKeyCodeOpensTheMaintenanceForEveryUser) {
   dealer().set(kxdlr::rc, "@USERS");
+  login("ADMIN")->row().set(rvaccount::fdefaults, "[EDITDEFAULTS]\rquotesonly=T");
   for (const char* name : {"DEALER", "ADMIN"}) {
     openAs(name);
-    for (const char* label : {"Account", "Name:"}) {
-      for (int click = 0; click < 3; ++click) user.clickLabel(label, Click::Double);
-      EXPECT_EQ(user.frontForm(), "Data Entry Settings") << name << label;
+    for (const auto& [label, maintenance] :
+         {std::pair{"Account", "Password Encryption"}, std::pair{"Name:", "FTP Encyption"}}) {
+      openHidden(label);
+      EXPECT_EQ(user.frontForm(), maintenance) << name << " " << label;
+      user.clickCloseBox();
+      ASSERT_EQ(user.frontForm(), "Data Entry Settings");
     }
     user.press(Key::Escape, 2);
   }
-  login("ADMIN")->row().set(rvaccount::fdefaults, "[EDITDEFAULTS]\rquotesonly=T");
-  dealer().set(kxdlr::rc, "");
-  openAs("ADMIN");
-  for (int click = 0; click < 3; ++click) user.clickLabel("Account", Click::Double);
-  EXPECT_EQ(user.frontForm(), "Data Entry Settings");
 }
 
 TEST_F(SettingsDialog, EachOpeningCountsItsDoubleClicksFromNone) {
@@ -721,20 +722,22 @@ namespace rvde {
 namespace {
 
 // Done stores the password requirement that the dialog shows, with force: what the password maintenance
-// behind the Account label stored in between is written over.
+// behind the Account label stored in between is written over. DEMO's users need no password.
 TEST_F(SettingsDialog, DoneStoresThePasswordRequirementAsTheDialogShowsIt) {
-  ASSERT_EQ(account()[rvdeini::fupw], "");
+  ASSERT_FALSE(passwordsRequired(settings(), account()));
   openAs("ADMIN");
-  ASSERT_EQ(user.text("Require Passwords When First Entering the Program"), " Yes");
+  ASSERT_EQ(user.text("Require Passwords When First Entering the Program"), " No");
   openHidden("Account");
   ASSERT_EQ(user.frontForm(), "Password Encryption");
-  user.pick("Require Passwords", "No");
+  user.pick("Require Passwords", "Yes");
   user.click("Save and Exit");
   ASSERT_EQ(user.frontForm(), "Data Entry Settings");
-  EXPECT_EQ(user.text("Require Passwords When First Entering the Program"), " Yes");
+  ASSERT_EQ(account()[rvdeini::fupw], "") << "the maintenance stored its choice";
+  EXPECT_EQ(user.text("Require Passwords When First Entering the Program"), " No");
   user.press(Key::F2);
   ASSERT_TRUE(user.hasEnded());
-  EXPECT_EQ(account()[rvdeini::fupw], "");
+  EXPECT_NE(account()[rvdeini::fupw], "");
+  EXPECT_FALSE(passwordsRequired(settings(), account()));
 }
 
 }  // namespace

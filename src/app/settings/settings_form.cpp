@@ -156,16 +156,13 @@ class SettingsForm : public Form {
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
   }
 
-  /// Only those who may maintain users get so far as the Key Code: it alone no longer opens the logins.
+  /// Every user is asked for the Key Code, and the code alone opens the maintenance. The choice shown for
+  /// the password requirement stays as it was, and Done stores it over what the maintenance stored.
   void setUpHiddenEntries() {
     accountLabel_.onDoubleClick([this] {
-      if (!mayMaintainUsers(session_) || !gate_.doubleClicked()) return;
-      passcrypt(session_);
-      // Otherwise Done would undo what was set there.
-      showPasswordRequirement();
+      if (gate_.doubleClicked()) passcrypt(session_);
     });
     nameLabel_.onDoubleClick([this] {
-      if (!mayMaintainUsers(session_)) return;
       if (gate_.doubleClicked(KeyCodeGate::AtPlant::ThirdDoubleClick)) ftpcrypt(session_);
     });
   }
