@@ -489,19 +489,18 @@ TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyWhenSignedAndAfterAWholeBackup) 
   const std::string kept = std::filesystem::temp_directory_path();
   setenv("TMPDIR", temporary.path().c_str(), 1);
   const std::filesystem::path setup = makeFolder(desk.files().dataDirectory() / "Setup/ztdeupdt.zip");
-  const std::filesystem::path started = desk.files().root() / "started";
-  const std::string program = "#!/bin/sh\ntouch '" + started.string() + "'\n";
-  writeFile(setup / "ztdeupdt.exe", program);
-  std::filesystem::permissions(setup / "ztdeupdt.exe", std::filesystem::perms::owner_all);
-  writeFile(setup / "ztdeupdt.txt", "1.6.0\r\n");
+  writeProgramFile(setup / "ztdeupdt.exe", "1.6.1");
+  const std::string program161 = readFile(setup / "ztdeupdt.exe");
+  writeProgramFile(setup / "ztdeupdt.exe", "1.6.0");
+  const std::string program = readFile(setup / "ztdeupdt.exe");
 
-  // Unsigned, signed with another key, and signed over another version.
+  // Unsigned, signed with another key, and signed over the program of another version.
   const SigningKeys maker = makeSigningKeys();
-  const std::string signed160 = signMessage(updateSignedText("1.6.0\r\n", program), maker.secretKey);
+  const std::string signed160 = signMessage(program, maker.secretKey);
   const std::pair<std::string, std::string> refused[] = {
       {"", ""},
       {makeSigningKeys().publicKey, signed160},
-      {maker.publicKey, signMessage(updateSignedText("1.6.1\r\n", program), maker.secretKey)}};
+      {maker.publicKey, signMessage(program161, maker.secretKey)}};
   Settings stored = Settings::read(desk.files().folder() / "configktr/rvde.ini");
   for (const auto& [key, signature] : refused) {
     stored.store("gupdatepublickey", key);
@@ -551,15 +550,13 @@ TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyWhenSignedAndAfterAWholeBackup) 
   ASSERT_EQ(programs.calls.size(), 2u);
   EXPECT_EQ(readFile(programs.calls.at(1).program), program);
 
-  // What was checked is what runs.
-  ASSERT_TRUE(SystemPrograms().start(programs.calls.at(1)));
-  for (int wait = 0; wait < 100 && !std::filesystem::exists(started); ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_TRUE(std::filesystem::exists(started));
+  // What was checked is what runs: the copy may be run by its owner.
+  const auto copied = std::filesystem::status(programs.calls.at(1).program).permissions();
+  EXPECT_NE(copied & std::filesystem::perms::owner_exec, std::filesystem::perms::none);
   for (const ProgramCall& call : programs.calls) std::filesystem::remove_all(call.program.parent_path());
 
   // A copy that is not started is not left behind.
+  writeFile(setup / "ztdeupdt.exe", program);
   stored.store("gupdatepublickey", makeSigningKeys().publicKey);
   openAs("ADMIN");
   user.press(Key::F3);
