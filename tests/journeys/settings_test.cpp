@@ -4,6 +4,7 @@
 #include "app/settings/program_update.h"
 #include "app/settings/settings_form.h"
 #include "dealers/settings_tables.h"
+#include "invoicing/ui/print_invoices_form.h"
 #include "journeys/shell_journey.h"
 #include "platform/base/text.h"
 #include "platform/crypto/password_hash.h"
@@ -625,39 +626,21 @@ TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
 namespace rvde {
 namespace {
 
-TEST(PlantSettings, SupervisorsPrintInvoicesFromTheSettings) {
-  ShellJourney plant(sample::Kind::Plant);
-  User& user = plant.user;
-  plant.startAs("SUPER");
-  user.press(Key::F2);
-  ASSERT_TRUE(user.canUse("Print Invoices"));
-  user.press(Key::F10);
-  user.shot("print_invoices");
+// The plant's report program opens the form, apart from this one, for interactive use.
+TEST(PlantInvoices, AReprintAsksFirstAndSaysWhenNothingIsFound) {
+  Workstation desk(sample::Kind::Plant);
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { comprintinvoice(desk.session); });
   user.press(Key::F2);
   user.answer("Could not locate any valid Invoice data to print.");
-  user.press(Key::Escape);
-  EXPECT_TRUE(user.canUse("Print Invoices"));
-}
-
-TEST(PlantSettings, AReprintAsksFirstAndSaysWhenNothingIsFound) {
-  ShellJourney plant(sample::Kind::Plant);
-  User& user = plant.user;
-  plant.startAs("SUPER");
-  user.press(Key::F2);
-  user.press(Key::F10);
   user.pick("choice", "Print all Invoices for a single Work Order");
   user.type("entry", "1234");
   user.press(Key::F2);
   user.answer("This option will only print invoices that have already been printed", Answer::Ok);
   user.answer("Could not locate any valid Invoice data to print.");
   user.press(Key::Escape);
-}
-
-TEST(PlantSettings, StaffCannotPrintInvoices) {
-  ShellJourney plant(sample::Kind::Plant);
-  plant.startAs("STAFF");
-  plant.user.press(Key::F2);
-  EXPECT_FALSE(plant.user.canUse("Print Invoices"));
+  EXPECT_TRUE(user.hasEnded());
 }
 
 }  // namespace
