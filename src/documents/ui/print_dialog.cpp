@@ -67,6 +67,7 @@ class PrintDialog : public Form {
   void setUpDestinations();
   void setUpBoxes();
   void setUpButtons();
+  void setUpWaysBack();
   void applyDestination();
   void applyBoxRules();
   void holdUnderNarrowerBoxes(bool amountsHeld);
@@ -127,6 +128,7 @@ PrintDialog::PrintDialog(const OpenOrder& order, OrderDocument document)
   setUpDestinations();
   setUpBoxes();
   setUpButtons();
+  setUpWaysBack();
   applyDestination();
 }
 
@@ -187,6 +189,30 @@ void PrintDialog::setUpBoxes() {
     applyBoxRules();
   });
   applyBoxRules();
+}
+
+/// Shift+Tab, Left and Up lead back from the first option box and from the first export kind to the chosen
+/// destination, whose state is then applied again, and from OK under Export to the chosen kind.
+void PrintDialog::setUpWaysBack() {
+  const auto leadsBack = [](KeyStroke stroke) {
+    return stroke == Key::Left || stroke == Key::Up || stroke == shift(Key::Tab);
+  };
+  noNotes_.onKey([this, leadsBack](KeyStroke stroke) {
+    if (!leadsBack(stroke)) return false;
+    destinations_.enter();
+    return true;
+  });
+  exportKinds_.onKey([this, leadsBack](KeyStroke stroke) {
+    const bool onFirst = exportKinds_.choice() <= 1;
+    if (stroke != shift(Key::Tab) && !(onFirst && leadsBack(stroke))) return false;
+    destinations_.enter();
+    return true;
+  });
+  ok_.onKey([this, leadsBack](KeyStroke stroke) {
+    if (destinations_.choice() != static_cast<int>(Export) || !leadsBack(stroke)) return false;
+    exportKinds_.enter();
+    return true;
+  });
 }
 
 void PrintDialog::setUpButtons() {
