@@ -441,3 +441,36 @@ TEST_F(PrintJourney, TheDialogsKeysLeadBackToTheDestinationAndToTheExportKind) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// Each destination shows its icon from the installation's Images folder, and the Email Client that of the
+// mail client set up, in any letter case; an icon that is not there, and a client of NONE, show none.
+TEST_F(PrintJourney, TheDestinationsShowTheIconsOfTheInstallationAndOfTheMailClient) {
+  const std::filesystem::path images = makeFolder(desk.session.installation().gkesdir / "Images");
+  for (const char* icon : {"printer.ico", "pdf_icon.ico", "flash-disk.ico", "emailbox.ico", "outlook.ico"})
+    writeFile(images / icon, "icon");
+  struct Case {
+    const char* client;
+    const char* icon;
+  };
+  for (const Case& c :
+       {Case{" Outlook", "outlook.ico"}, Case{"THUNDERBIRD", ""}, Case{"NONE", ""}, Case{"", ""}}) {
+    desk.session.login().mail.gemclient = c.client;
+    startPrinting();
+    const auto& options = user.the<forms::RadioGroup>("Destination").options();
+    ASSERT_EQ(options.size(), 6u);
+    EXPECT_EQ(options[0].picture, images / "printer.ico");
+    EXPECT_TRUE(options[1].picture.empty()) << "no screen.ico in the folder";
+    EXPECT_EQ(options[2].picture, images / "pdf_icon.ico");
+    EXPECT_EQ(options[3].picture, images / "flash-disk.ico");
+    EXPECT_EQ(options[4].picture, images / "emailbox.ico");
+    EXPECT_EQ(options[5].picture, *c.icon ? images / c.icon : std::filesystem::path()) << c.client;
+    user.press(Key::F12);
+    ASSERT_TRUE(user.hasEnded());
+  }
+}
+
+}  // namespace
+}  // namespace rvde
