@@ -20,9 +20,8 @@ struct Preferences {
   bool gprintpictures = true;
   bool gprinttotalonly = false;
   bool gprintavenfrc = false;
-  // Settles: the run-wide value starts unset, which says nothing; what a user's defaults that do not name it
-  // mean is the settings dialog's, which shows "Yes" for them, so the documents print the sub-units.
-  bool gprintsubunits = true;
+  /// Starts unset, which reads as false: only a user's defaults that say T print the sub-units.
+  bool gprintsubunits = false;
 
   /// The quantity above which a line is questioned: the installation's, and the user's own.
   static constexpr int gseemslikealotsystemsetting = 5;

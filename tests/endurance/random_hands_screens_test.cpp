@@ -118,16 +118,6 @@ std::vector<Screen> screens() {
          openPlantOrder(way, "200000");
          way.press(Key::F1);
        }},
-      {"Invoices", Kind::Plant, "Print Invoices",
-       [](Way& way) {
-         way.press(Key::F2);
-         way.press(Key::F10);
-       }},
-      {"Inventory", Kind::Plant, "Inventory",
-       [](Way& way) {
-         way.press(Key::F2);
-         way.press(Key::F9);
-       }},
       {"PurchaseOrders", Kind::Plant, "Purchase Orders", [](Way& way) { way.press(Key::F6); }},
   };
 }

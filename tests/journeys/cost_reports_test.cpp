@@ -5,6 +5,7 @@
 
 #include "costing/order_costing.h"
 #include "costing/ui/cycle_count_codes_form.h"
+#include "costing/ui/inventory_menu.h"
 #include "costing/ui/on_hand_adjustment_form.h"
 #include "costing/ui/parts_master_form.h"
 #include "journeys/shell_journey.h"
@@ -151,13 +152,13 @@ TEST_F(CostReports, AnOrderWithoutTransactionsExportsNothing) {
 namespace rvde {
 namespace {
 
-TEST(InventoryJourney, ASupervisorAdjustsALinesPartsFromTheSettings) {
-  ShellJourney plant(sample::Kind::Plant);
-  User& user = plant.user;
-  plant.startAs("SUPER");
-  user.press(forms::Key::F2);
-  ASSERT_TRUE(user.canUse("[F9]  Inventory"));
-  user.press(forms::Key::F9);
+// The plant's other programs open the inventory upkeep beside this one.
+TEST(InventoryJourney, ASupervisorAdjustsALinesParts) {
+  Workstation desk(sample::Kind::Plant);
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { inventoryMenu(desk.session); });
+  ASSERT_EQ(user.frontForm(), desk.session.caption("Inventory"));
   user.click("On Hand Adjustment");
   ASSERT_EQ(user.frontForm(), "Auto Adjustment to Inventory On Hand");
   user.type("WorkOrder # . Item #", "200123.5");
@@ -174,7 +175,7 @@ TEST(InventoryJourney, ASupervisorAdjustsALinesPartsFromTheSettings) {
   EXPECT_EQ(user.answer("Part Master File Backup"),
             "Part Master File and Bill Of Materials File succesfully backed up!");
   user.press(forms::Key::Escape);
-  EXPECT_TRUE(user.canUse("[F9]  Inventory"));
+  EXPECT_TRUE(user.hasEnded());
 }
 
 }  // namespace

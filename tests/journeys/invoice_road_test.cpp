@@ -8,6 +8,7 @@
 #include "header_form/header_form.h"
 #include "invoicing/import_file.h"
 #include "invoicing/invoice_run.h"
+#include "invoicing/ui/print_invoices_form.h"
 #include "journeys/line_entry.h"
 #include "journeys/shell_journey.h"
 #include "line_form/line_form.h"
@@ -295,10 +296,12 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     return desk.session.open(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO").value()[kxdlr::fcurorder];
   }
 
-  /// From the home screen, through the settings, and back. Answers the PDF of invoice 7001.
+  /// As the plant's report program opens it, for interactive use, once this program has ended. Answers the
+  /// PDF of invoice 7001.
   std::filesystem::path printInvoices() {
-    user.press(Key::F2);
-    user.press(Key::F10);
+    user.press(Key::F12);
+    EXPECT_TRUE(user.hasEnded());
+    user.start([&] { comprintinvoice(desk.session); });
     EXPECT_EQ(user.frontForm(), desk.session.caption("Print Invoices"));
     user.shot("invoice_road_print_invoices");
     EXPECT_FALSE(user.control("entry label").isEnabled()) << "a batch takes no entry, and its label says so";
@@ -308,7 +311,8 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     user.press(Key::F2);  // a batch of every unprinted invoice
     EXPECT_EQ(user.answer("Invoice Printing"),
               "Invoice Batch Printing has completed and invoice print flags have been cleared.");
-    user.press(Key::F12, 2);
+    user.press(Key::F12);
+    EXPECT_TRUE(user.hasEnded());
     const Row invoice = desk.session.open(kxinv::table).find(kxinv::FINVNO, "7001").value();
     EXPECT_TRUE(invoice[kxinv::fprinted]);
     const std::filesystem::path pdf = invoicePdfOf(desk.session, invoice);
@@ -478,6 +482,7 @@ TEST_F(InvoiceRoad, AReceivedOrderIsPostedCostedRoutedOrderedForInvoicedAndMirro
   EXPECT_EQ(balanceBefore - dealerBalance(), Decimal(3394.47));
   expectImported(number);
 
+  startAs("SUPER");
   mirror(number);
   expectMirrored(number);
 }

@@ -91,9 +91,9 @@ TEST_F(PrintJourney, ADealerPreviewsAQuoteFromTheLineForm) {
   EXPECT_TRUE(tempIsEmpty());
 }
 
-// The box starts from the user's own setting. A user whose defaults say nothing of sub-units is shown "Yes"
-// for them in the settings, and prints them: each unit on a row of its own. Ticked, the units print only
-// in their line's text.
+// The box starts from the user's own setting. A user whose defaults say nothing of sub-units does not print
+// them, so the box starts ticked and the units print only in their line's text. Unticked, each unit prints
+// on a row of its own.
 TEST_F(PrintJourney, TheSubUnitBoxStartsFromTheUsersSettingAndThePdfFollowsIt) {
   Row mull = desk.addLine(order, {"N7MULL", 72, 60});
   mull.set(forient, "S");
@@ -108,7 +108,7 @@ TEST_F(PrintJourney, TheSubUnitBoxStartsFromTheUsersSettingAndThePdfFollowsIt) {
     std::string_view memo;
     bool ticked;
   };
-  for (const Case& c : {Case{"", false}, Case{"printsubunits=T\r", false}, Case{"printsubunits=F\r", true}}) {
+  for (const Case& c : {Case{"", true}, Case{"printsubunits=T\r", false}, Case{"printsubunits=F\r", true}}) {
     desk.session.preferences() = {};
     userdefaults(desk.session, readUserDefaults("[EDITDEFAULTS]\r" + std::string(c.memo) + "[END]\r"));
     startPrinting();
@@ -391,6 +391,85 @@ TEST_F(PrintJourney, TheWeightedDetailIsPreviewedOnceUnitsAreRated) {
   user.start(preview);
   EXPECT_TRUE(user.sees("Page 1 of 1"));
   user.shot("weighted_detail");
+}
+
+}  // namespace
+}  // namespace rvde
+namespace rvde {
+namespace {
+
+// The dialog's own keys: from the first option box and from the first export kind, Shift+Tab, Left and Up
+// lead back to the chosen destination; from OK under Export, Shift+Tab, Left and Up lead to the chosen kind.
+TEST_F(PrintJourney, TheDialogsKeysLeadBackToTheDestinationAndToTheExportKind) {
+  constexpr std::string_view kFirstKind =
+      "Thumb Drive or other remote data location (can be on the local computer)";
+  startPrinting();
+  ASSERT_EQ(user.focused(), "Destination");
+  for (const Key back : {Key::Left, Key::Up}) {
+    user.press(Key::Tab);
+    ASSERT_EQ(user.focused(), "Do not print notes.");
+    user.press(back);
+    EXPECT_EQ(user.focused(), "Destination") << "from the first option box";
+    EXPECT_EQ(user.text("Destination"), "Printer");
+    if (user.focused() != "Destination") user.press(forms::shift(Key::Tab));
+  }
+
+  user.press(forms::alt('X'));
+  for (const Key back : {Key::Left, Key::Up}) {
+    user.press(Key::Tab);
+    ASSERT_EQ(user.focused(), "Export kind");
+    user.press(back);
+    EXPECT_EQ(user.focused(), "Destination") << "from the first export kind";
+    EXPECT_EQ(user.text("Destination"), "Export");
+    EXPECT_EQ(user.text("Export kind"), kFirstKind);
+    if (user.focused() != "Destination") user.press(forms::shift(Key::Tab));
+  }
+
+  for (const Key back : {Key::Left, Key::Up}) {
+    user.press(Key::Tab);
+    user.press(Key::Tab);
+    ASSERT_EQ(user.focused(), "OK");
+    user.press(back);
+    EXPECT_EQ(user.focused(), "Export kind") << "from OK under Export";
+    if (user.focused() != "Export kind") user.press(forms::shift(Key::Tab));
+    user.press(forms::shift(Key::Tab));
+    ASSERT_EQ(user.focused(), "Destination");
+  }
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// Each destination shows its icon from the installation's Images folder, and the Email Client that of the
+// mail client set up, in any letter case; an icon that is not there, and a client of NONE, show none.
+TEST_F(PrintJourney, TheDestinationsShowTheIconsOfTheInstallationAndOfTheMailClient) {
+  const std::filesystem::path images = makeFolder(desk.session.installation().gkesdir / "Images");
+  for (const char* icon : {"printer.ico", "pdf_icon.ico", "flash-disk.ico", "emailbox.ico", "outlook.ico"})
+    writeFile(images / icon, "icon");
+  struct Case {
+    const char* client;
+    const char* icon;
+  };
+  for (const Case& c :
+       {Case{" Outlook", "outlook.ico"}, Case{"THUNDERBIRD", ""}, Case{"NONE", ""}, Case{"", ""}}) {
+    desk.session.login().mail.gemclient = c.client;
+    startPrinting();
+    const auto& options = user.the<forms::RadioGroup>("Destination").options();
+    ASSERT_EQ(options.size(), 6u);
+    EXPECT_EQ(options[0].picture, images / "printer.ico");
+    EXPECT_TRUE(options[1].picture.empty()) << "no screen.ico in the folder";
+    EXPECT_EQ(options[2].picture, images / "pdf_icon.ico");
+    EXPECT_EQ(options[3].picture, images / "flash-disk.ico");
+    EXPECT_EQ(options[4].picture, images / "emailbox.ico");
+    EXPECT_EQ(options[5].picture, *c.icon ? images / c.icon : std::filesystem::path()) << c.client;
+    user.press(Key::F12);
+    ASSERT_TRUE(user.hasEnded());
+  }
 }
 
 }  // namespace

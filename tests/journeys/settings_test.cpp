@@ -4,6 +4,7 @@
 #include "app/settings/program_update.h"
 #include "app/settings/settings_form.h"
 #include "dealers/settings_tables.h"
+#include "invoicing/ui/print_invoices_form.h"
 #include "journeys/shell_journey.h"
 #include "platform/base/text.h"
 #include "platform/crypto/password_hash.h"
@@ -14,6 +15,8 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
+#include "session/program_version.h"
+#include "support/program_files.h"
 
 namespace rvde {
 namespace {
@@ -244,21 +247,22 @@ TEST_F(SettingsDialog, GuardsTheAccountsOwnUserAndTheAdministrator) {
   EXPECT_TRUE(login("SYSADMIN"));
 }
 
-TEST_F(SettingsDialog, OnlyThoseWhoMayMaintainUsersAreAskedForTheKeyCode) {
+// The code alone opens the maintenance: for a dealer, for an administrator whose account may not keep its
+// users, and for one who only quotes.
+TEST_F(SettingsDialog, TheKeyCodeOpensTheMaintenanceForEveryUser) {
   dealer().set(kxdlr::rc, "@USERS");
+  login("ADMIN")->row().set(rvaccount::fdefaults, "[EDITDEFAULTS]\rquotesonly=T");
   for (const char* name : {"DEALER", "ADMIN"}) {
     openAs(name);
-    for (const char* label : {"Account", "Name:"}) {
-      for (int click = 0; click < 3; ++click) user.clickLabel(label, Click::Double);
-      EXPECT_EQ(user.frontForm(), "Data Entry Settings") << name << label;
+    for (const auto& [label, maintenance] :
+         {std::pair{"Account", "Password Encryption"}, std::pair{"Name:", "FTP Encyption"}}) {
+      openHidden(label);
+      EXPECT_EQ(user.frontForm(), maintenance) << name << " " << label;
+      user.clickCloseBox();
+      ASSERT_EQ(user.frontForm(), "Data Entry Settings");
     }
     user.press(Key::Escape, 2);
   }
-  login("ADMIN")->row().set(rvaccount::fdefaults, "[EDITDEFAULTS]\rquotesonly=T");
-  dealer().set(kxdlr::rc, "");
-  openAs("ADMIN");
-  for (int click = 0; click < 3; ++click) user.clickLabel("Account", Click::Double);
-  EXPECT_EQ(user.frontForm(), "Data Entry Settings");
 }
 
 TEST_F(SettingsDialog, EachOpeningCountsItsDoubleClicksFromNone) {
@@ -486,19 +490,18 @@ TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyWhenSignedAndAfterAWholeBackup) 
   const std::string kept = std::filesystem::temp_directory_path();
   setenv("TMPDIR", temporary.path().c_str(), 1);
   const std::filesystem::path setup = makeFolder(desk.files().dataDirectory() / "Setup/ztdeupdt.zip");
-  const std::filesystem::path started = desk.files().root() / "started";
-  const std::string program = "#!/bin/sh\ntouch '" + started.string() + "'\n";
-  writeFile(setup / "ztdeupdt.exe", program);
-  std::filesystem::permissions(setup / "ztdeupdt.exe", std::filesystem::perms::owner_all);
-  writeFile(setup / "ztdeupdt.txt", "1.6.0\r\n");
+  writeProgramFile(setup / "ztdeupdt.exe", "1.6.1");
+  const std::string program161 = readFile(setup / "ztdeupdt.exe");
+  writeProgramFile(setup / "ztdeupdt.exe", "1.6.0");
+  const std::string program = readFile(setup / "ztdeupdt.exe");
 
-  // Unsigned, signed with another key, and signed over another version.
+  // Unsigned, signed with another key, and signed over the program of another version.
   const SigningKeys maker = makeSigningKeys();
-  const std::string signed160 = signMessage(updateSignedText("1.6.0\r\n", program), maker.secretKey);
+  const std::string signed160 = signMessage(program, maker.secretKey);
   const std::pair<std::string, std::string> refused[] = {
       {"", ""},
       {makeSigningKeys().publicKey, signed160},
-      {maker.publicKey, signMessage(updateSignedText("1.6.1\r\n", program), maker.secretKey)}};
+      {maker.publicKey, signMessage(program161, maker.secretKey)}};
   Settings stored = Settings::read(desk.files().folder() / "configktr/rvde.ini");
   for (const auto& [key, signature] : refused) {
     stored.store("gupdatepublickey", key);
@@ -548,15 +551,13 @@ TEST_F(SettingsDialog, ANewerUpdateIsStartedOnlyWhenSignedAndAfterAWholeBackup) 
   ASSERT_EQ(programs.calls.size(), 2u);
   EXPECT_EQ(readFile(programs.calls.at(1).program), program);
 
-  // What was checked is what runs.
-  ASSERT_TRUE(SystemPrograms().start(programs.calls.at(1)));
-  for (int wait = 0; wait < 100 && !std::filesystem::exists(started); ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  EXPECT_TRUE(std::filesystem::exists(started));
+  // What was checked is what runs: the copy may be run by its owner.
+  const auto copied = std::filesystem::status(programs.calls.at(1).program).permissions();
+  EXPECT_NE(copied & std::filesystem::perms::owner_exec, std::filesystem::perms::none);
   for (const ProgramCall& call : programs.calls) std::filesystem::remove_all(call.program.parent_path());
 
   // A copy that is not started is not left behind.
+  writeFile(setup / "ztdeupdt.exe", program);
   stored.store("gupdatepublickey", makeSigningKeys().publicKey);
   openAs("ADMIN");
   user.press(Key::F3);
@@ -625,39 +626,98 @@ TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
 namespace rvde {
 namespace {
 
-TEST(PlantSettings, SupervisorsPrintInvoicesFromTheSettings) {
-  ShellJourney plant(sample::Kind::Plant);
-  User& user = plant.user;
-  plant.startAs("SUPER");
-  user.press(Key::F2);
-  ASSERT_TRUE(user.canUse("Print Invoices"));
-  user.press(Key::F10);
-  user.shot("print_invoices");
+// The plant's report program opens the form, apart from this one, for interactive use.
+TEST(PlantInvoices, AReprintAsksFirstAndSaysWhenNothingIsFound) {
+  Workstation desk(sample::Kind::Plant);
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { comprintinvoice(desk.session); });
   user.press(Key::F2);
   user.answer("Could not locate any valid Invoice data to print.");
-  user.press(Key::Escape);
-  EXPECT_TRUE(user.canUse("Print Invoices"));
-}
-
-TEST(PlantSettings, AReprintAsksFirstAndSaysWhenNothingIsFound) {
-  ShellJourney plant(sample::Kind::Plant);
-  User& user = plant.user;
-  plant.startAs("SUPER");
-  user.press(Key::F2);
-  user.press(Key::F10);
   user.pick("choice", "Print all Invoices for a single Work Order");
   user.type("entry", "1234");
   user.press(Key::F2);
   user.answer("This option will only print invoices that have already been printed", Answer::Ok);
   user.answer("Could not locate any valid Invoice data to print.");
   user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
 }
 
-TEST(PlantSettings, StaffCannotPrintInvoices) {
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// The labels of the account field count their double-clicks for every user: at the third, the Key Code is
+// asked, whoever is logged in and whatever the account's restrictions. Only the typed code decides.
+TEST_F(SettingsDialog, TheThirdDoubleClickOnEitherLabelAsksEveryUserForTheKeyCode) {
+  struct Case {
+    const char* name;
+    const char* restrictions;
+    const char* label;
+  };
+  for (const Case& c : {Case{"DEALER", "", "Account"}, Case{"DEALER", "", "Name:"},
+                        Case{"ADMIN", "@USERS", "Account"}, Case{"ADMIN", "@USERS", "Name:"}}) {
+    dealer().set(kxdlr::rc, c.restrictions);
+    openAs(c.name);
+    for (int click = 0; click < 3; ++click) user.clickLabel(c.label, Click::Double);
+    EXPECT_EQ(user.frontForm(), desk.session.caption("Key Code")) << c.name << " " << c.label;
+    if (user.frontForm() == desk.session.caption("Key Code")) giveKeyCode("nothing");
+    EXPECT_EQ(user.frontForm(), "Data Entry Settings") << "a code that does not match opens nothing";
+    user.press(Key::Escape, 2);
+  }
+}
+
+// The update's version is the one that the update program itself records, as the running program's is.
+TEST_F(SettingsDialog, TheUpdateVersionIsTheOneRecordedInTheUpdateProgram) {
+  const std::filesystem::path setup = makeFolder(desk.files().dataDirectory() / "Setup/ztdeupdt.zip");
+  writeProgramFile(setup / "ztdeupdt.exe", "1.5.100");
+  openAs("ADMIN");
+  user.press(Key::F3);
+  user.answer("Update Check", Answer::Yes);
+  EXPECT_THAT(user.answer("Version Comparison"),
+              HasSubstr("Update Version: 1.5.100  /  Your Version: " + std::string(gprogramversion)));
+  user.answer("Run Setup");
+  EXPECT_TRUE(user.hasEnded());
+}
+
+// The dialog has its eight buttons, F2 to F12, on a plant as anywhere: F9 and F10 are none of them.
+TEST(PlantSettings, TheSettingsHoldOnlyTheirEightButtons) {
   ShellJourney plant(sample::Kind::Plant);
-  plant.startAs("STAFF");
-  plant.user.press(Key::F2);
-  EXPECT_FALSE(plant.user.canUse("Print Invoices"));
+  User& user = plant.user;
+  plant.startAs("SUPER");
+  user.press(Key::F2);
+  for (const char* button :
+       {"Done", "Updates", "User's", "Defaults", "Database", "Dealer's", "Mark Up", "Cancel"})
+    EXPECT_TRUE(user.has(button)) << button;
+  EXPECT_FALSE(user.has("Inventory"));
+  EXPECT_FALSE(user.has("Print Invoices"));
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// Done stores the password requirement that the dialog shows, with force: what the password maintenance
+// behind the Account label stored in between is written over. DEMO's users need no password.
+TEST_F(SettingsDialog, DoneStoresThePasswordRequirementAsTheDialogShowsIt) {
+  ASSERT_FALSE(passwordsRequired(settings(), account()));
+  openAs("ADMIN");
+  ASSERT_EQ(user.text("Require Passwords When First Entering the Program"), " No");
+  openHidden("Account");
+  ASSERT_EQ(user.frontForm(), "Password Encryption");
+  user.pick("Require Passwords", "Yes");
+  user.click("Save and Exit");
+  ASSERT_EQ(user.frontForm(), "Data Entry Settings");
+  ASSERT_EQ(account()[rvdeini::fupw], "") << "the maintenance stored its choice";
+  EXPECT_EQ(user.text("Require Passwords When First Entering the Program"), " No");
+  user.press(Key::F2);
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_NE(account()[rvdeini::fupw], "");
+  EXPECT_FALSE(passwordsRequired(settings(), account()));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "app/settings/record_editor.h"
 #include "app/settings/saving.h"
-#include "app/settings/user_maintenance.h"
 #include "dealers/settings_tables.h"
 #include "schema/accounts.h"
 #include "schema/settings_tables.h"
@@ -100,11 +99,11 @@ class EdtSettingsEditor : public RecordEditor {
 }  // namespace
 
 void passcrypt(Session& session) {
-  if (mayMaintainUsers(session)) LoginEditor(session).run();
+  LoginEditor(session).run();
 }
 
 void ftpcrypt(Session& session) {
-  if (mayMaintainUsers(session)) EdtSettingsEditor(session).run();
+  EdtSettingsEditor(session).run();
 }
 
 }  // namespace rvde

@@ -1,8 +1,8 @@
 #pragma once
 
-// Two dialogs in which support staff read and correct stored credentials. They open after the Key Code, and
-// only for a user who may maintain users: a code shared among support staff alone should not open every
-// account's logins. No stored password is ever shown in them, since a password on a screen is one given away.
+// Two dialogs in which support staff read and correct stored credentials. Only the Key Code opens them: any
+// logged-in user who knows it may. No stored password is ever shown in them, since a password on a screen is
+// one given away.
 
 namespace rvde {
 

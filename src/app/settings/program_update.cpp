@@ -9,6 +9,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/os/programs.h"
+#include "platform/os/version_record.h"
 #include "session/data_directory.h"
 #include "session/program_version.h"
 #include "session/session.h"
@@ -25,8 +26,7 @@ constexpr TextSetting kUpdatePublicKey{"gupdatepublickey"};
 /// checked and started is the copy, which nobody with a share on the data folder can change meanwhile.
 class PrivateUpdate {
  public:
-  /// Copies the program, with its version record and signature where they are there. Nothing when there is
-  /// no program.
+  /// Copies the program, with its signature where there is one. Nothing when there is no program.
   static std::optional<PrivateUpdate> copyOf(const Session& session, const std::filesystem::path& update);
 
   PrivateUpdate(PrivateUpdate&& other) noexcept : folder_(std::exchange(other.folder_, {})) {}
@@ -39,7 +39,6 @@ class PrivateUpdate {
   }
 
   std::filesystem::path program() const { return folder_ / "ztdeupdt.exe"; }
-  std::filesystem::path versionRecord() const { return folder_ / "ztdeupdt.txt"; }
   std::filesystem::path signature() const { return folder_ / "ztdeupdt.sig"; }
 
   /// It is left for the update, which runs from there.
@@ -58,10 +57,8 @@ std::optional<PrivateUpdate> PrivateUpdate::copyOf(const Session& session,
     PrivateUpdate copy(makeTemporaryFolder("rvde-update-"));
     // Each file is read once, and its bytes are what is checked and what runs.
     writePrivateFile(copy.program(), readFile(update), true);
-    for (const char* name : {"ztdeupdt.txt", "ztdeupdt.sig"}) {
-      const std::filesystem::path beside = inAnyCase(update.parent_path() / name);
-      if (fileExists(beside)) writePrivateFile(copy.folder_ / name, readFile(beside));
-    }
+    const std::filesystem::path signature = inAnyCase(update.parent_path() / "ztdeupdt.sig");
+    if (fileExists(signature)) writePrivateFile(copy.signature(), readFile(signature));
     return copy;
   } catch (const FileError& fault) {
     session.prompts().log(fault.what());
@@ -69,16 +66,13 @@ std::optional<PrivateUpdate> PrivateUpdate::copyOf(const Session& session,
   }
 }
 
-/// Whether the signature beside the program is the maker's, over the version record and the program. Nothing
-/// that anyone with a share on the data folder could have put there runs without it.
+/// Whether the signature beside the program is the maker's, over the program with the version that it
+/// records.
 bool isSignedUpdate(const Session& session, const PrivateUpdate& update) {
   const std::string key = session.settings()[kUpdatePublicKey];
-  if (key.empty() || !fileExists(update.signature()) || !fileExists(update.versionRecord())) return false;
+  if (key.empty() || !fileExists(update.signature())) return false;
   try {
-    const std::string record = readFile(update.versionRecord());
-    if (contains(record, std::string_view("\0", 1))) return false;
-    return isSignedBy(updateSignedText(record, readFile(update.program())), readFile(update.signature()),
-                      key);
+    return isSignedBy(readFile(update.program()), readFile(update.signature()), key);
   } catch (const FileError& fault) {
     session.prompts().log(fault.what());
     return false;
@@ -94,16 +88,19 @@ void tellOfNoValidProgram(const Session& session) {
                          "currently installed program version\r\r");
 }
 
+/// The file version that the update program records, as the running program's is read from its own file.
 std::string versionOf(const std::optional<PrivateUpdate>& update) {
-  const bool recorded = update && fileExists(update->versionRecord());
-  const auto text = recorded ? words(readFile(update->versionRecord())) : words("");
-  return text.empty() ? "0.0.0" : text.front();
+  const std::string version = update ? fileVersionOf(update->program()) : "";
+  return version.empty() ? "0.0.0" : version;
 }
 
 void install(Session& session, PrivateUpdate& update) {
+  // Mends: an update started over a backup that stopped part-way would leave no whole copy of the data to go
+  // back to if the installation failed; the backup has told what it could not copy, and nothing is started.
   if (!backup(session)) return;
   session.data().closeAll();
-  // An update that could not be started is told, so that nobody waits for an installation that never began.
+  // Mends: an update that could not be started would end the program as though it were installing, and
+  // nobody would know that it never began; so the failure is told.
   if (const StartResult started = session.programs().start({.program = update.program()}); !started) {
     session.prompts().tell("Update Utility", started.problem, Icon::Warning);
     return;
@@ -112,10 +109,6 @@ void install(Session& session, PrivateUpdate& update) {
 }
 
 }  // namespace
-
-std::string updateSignedText(std::string_view versionRecord, std::string_view program) {
-  return std::string(versionRecord) + '\0' + std::string(program);
-}
 
 bool userWantsUpdate(const Session& session) {
   return session.prompts().confirm(
@@ -142,6 +135,8 @@ void runProgramUpdate(Session& session) {
                  "The Update Routine will now exit. You may continue to use the currently installed program "
                  "version\r\r");
   } else if (!update || !isSignedUpdate(session, *update)) {
+    // Mends: an update program that anyone with a share on the data folder could have put there would run
+    // unchecked, with this user's rights; one that the maker did not sign is refused as no valid program.
     tellOfNoValidProgram(session);
   } else {
     install(session, *update);

@@ -8,10 +8,8 @@
 #include "app/settings/saving.h"
 #include "app/settings/user_defaults_pane.h"
 #include "app/settings/user_maintenance.h"
-#include "costing/ui/inventory_menu.h"
 #include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
-#include "invoicing/ui/print_invoices_form.h"
 #include "platform/base/on_leaving.h"
 #include "price_books/ui/markup_editor.h"
 #include "pricing/restrictions.h"
@@ -115,8 +113,7 @@ class SettingsForm : public Form {
         defaults_,
         Group{"This Account", Fields{{"Require Passwords When First Entering the Program:", passwords_},
                                      {"Allow EDT Orders from Sub-Accounts", allowEdt_}}},
-        Buttons{done_, updates_, users_, selections_, database_, dealers_, inventory_, invoices_, markUp_,
-                cancel_},
+        Buttons{done_, updates_, users_, selections_, database_, dealers_, markUp_, cancel_},
     });
     account_.named("account name").readOnly().tabStop(false).width(16).setText(login_.gaccountname);
     showPasswordRequirement();
@@ -144,28 +141,17 @@ class SettingsForm : public Form {
     });
     dealers_.key(Key::F8).accessKey('e').onRun(
         [this] { combrowdlr2(session_, "", [](const Row&) { return true; }); });
-    // Mends: the plant's stock and its invoice printing are opened from the plant's other programs, outside
-    // this one; without these buttons neither could be reached.
-    inventory_.key(Key::F9).accessKey('n').onRun([this] {
-      if (mayKeepInventory()) inventoryMenu(session_);
-    });
-    invoices_.key(Key::F10).accessKey('I').onRun([this] {
-      if (mayPrintInvoices()) comprintinvoice(session_);
-    });
     markUp_.key(Key::F11).accessKey('M').onRun([this] { commarkup(session_); });
     cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
   }
 
-  /// Only those who may maintain users get so far as the Key Code: it alone no longer opens the logins.
+  /// Every user is asked for the Key Code, and the code alone opens the maintenance. The choice shown for
+  /// the password requirement stays as it was, and Done stores it over what the maintenance stored.
   void setUpHiddenEntries() {
     accountLabel_.onDoubleClick([this] {
-      if (!mayMaintainUsers(session_) || !gate_.doubleClicked()) return;
-      passcrypt(session_);
-      // Otherwise Done would undo what was set there.
-      showPasswordRequirement();
+      if (gate_.doubleClicked()) passcrypt(session_);
     });
     nameLabel_.onDoubleClick([this] {
-      if (!mayMaintainUsers(session_)) return;
       if (gate_.doubleClicked(KeyCodeGate::AtPlant::ThirdDoubleClick)) ftpcrypt(session_);
     });
   }
@@ -187,16 +173,6 @@ class SettingsForm : public Form {
     }
     // User maintenance opens only for those who may keep the users, so the button offers it to no one else.
     users_.enabled(mayMaintainUsers(session_));
-    invoices_.visible(mayPrintInvoices());
-    inventory_.visible(mayKeepInventory());
-  }
-
-  /// The plant's stock is kept by its supervisors.
-  bool mayKeepInventory() const { return session_.database().gplantdatabase && login_.authorityIn("SUPER"); }
-
-  /// Invoices are printed at a plant, by its supervisors and its own staff.
-  bool mayPrintInvoices() const {
-    return session_.database().gplantdatabase && login_.authorityIn("SUPER PLANT");
   }
 
   void hideRestrictedAreas() {
@@ -276,8 +252,6 @@ class SettingsForm : public Form {
   Button selections_{"[F5]   Defaults"};
   Button database_{"[F6]   Database"};
   Button dealers_{"[F8]   Dealer's"};
-  Button inventory_{"[F9]  Inventory"};
-  Button invoices_{"[F10]   Print Invoices"};
   Button markUp_{"[F11]   Mark Up"};
   Button cancel_{"[F12]   Cancel"};
 };

@@ -38,7 +38,8 @@ void emptyTemporaryFolder(const fs::path& folder) {
 void removeOldTransferFolders(const fs::path& edtFolder, Date limit) {
   std::error_code staysBehind;
   for (const fs::path& folder : foldersIn(edtFolder)) {
-    // A link leads to somebody else's files.
+    // Mends: a folder that is a link leads to files outside the EDT folder, which emptying it would delete
+    // wherever they lie; so a link is passed over, and what it leads to is left.
     if (fs::is_symlink(folder, staysBehind)) continue;
     if (containsAnyCase(textOfPath(folder.filename()), "Archive") || !isOlderThan(folder, limit)) continue;
     deleteFiles(folder);

@@ -4,7 +4,9 @@
 
 #include "documents/ui/advanced_email.h"
 #include "platform/base/prompts.h"
+#include "platform/base/text.h"
 #include "platform/forms/forms.h"
+#include "platform/os/files.h"
 #include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/installation.h"
@@ -67,6 +69,7 @@ class PrintDialog : public Form {
   void setUpDestinations();
   void setUpBoxes();
   void setUpButtons();
+  void setUpWaysBack();
   void applyDestination();
   void applyBoxRules();
   void holdUnderNarrowerBoxes(bool amountsHeld);
@@ -74,6 +77,8 @@ class PrintDialog : public Form {
   void sendAcknowledgement();
 
   bool hasMailClient() const;
+  std::filesystem::path iconFile(std::string_view name) const;
+  void showIcons();
   bool isPlantWorkOrder() const { return order_.session().database().gplantdatabase && order_.isWorkOrder(); }
   Prompts& prompts() const { return order_.session().prompts(); }
 
@@ -81,7 +86,6 @@ class PrintDialog : public Form {
   const bool forDeferredScreens_;
   PrintChoice choice_;
 
-  // Plain option buttons: the destination and mail-client icons are pictures this program does not ship.
   RadioGroup destinations_{"Printer", "Screen", "PDF File", "Export", "Web Mail", "Email Client"};
 
   Panel boxes_;
@@ -127,6 +131,7 @@ PrintDialog::PrintDialog(const OpenOrder& order, OrderDocument document)
   setUpDestinations();
   setUpBoxes();
   setUpButtons();
+  setUpWaysBack();
   applyDestination();
 }
 
@@ -155,6 +160,7 @@ void PrintDialog::arrange() {
 
 void PrintDialog::setUpDestinations() {
   destinations_.named("Destination").enableChoice(static_cast<int>(EmailClient), hasMailClient());
+  showIcons();
   destinations_.onChange([this] { applyDestination(); }).onFocusGained([this] { applyDestination(); });
   for (int place = 1; place <= std::ssize(kStates); ++place) {
     const char letter = kStates[place - 1].accessKey;
@@ -187,6 +193,30 @@ void PrintDialog::setUpBoxes() {
     applyBoxRules();
   });
   applyBoxRules();
+}
+
+/// Shift+Tab, Left and Up lead back from the first option box and from the first export kind to the chosen
+/// destination, whose state is then applied again, and from OK under Export to the chosen kind.
+void PrintDialog::setUpWaysBack() {
+  const auto leadsBack = [](KeyStroke stroke) {
+    return stroke == Key::Left || stroke == Key::Up || stroke == shift(Key::Tab);
+  };
+  noNotes_.onKey([this, leadsBack](KeyStroke stroke) {
+    if (!leadsBack(stroke)) return false;
+    destinations_.enter();
+    return true;
+  });
+  exportKinds_.onKey([this, leadsBack](KeyStroke stroke) {
+    const bool onFirst = exportKinds_.choice() <= 1;
+    if (stroke != shift(Key::Tab) && !(onFirst && leadsBack(stroke))) return false;
+    destinations_.enter();
+    return true;
+  });
+  ok_.onKey([this, leadsBack](KeyStroke stroke) {
+    if (destinations_.choice() != static_cast<int>(Export) || !leadsBack(stroke)) return false;
+    exportKinds_.enter();
+    return true;
+  });
 }
 
 void PrintDialog::setUpButtons() {
@@ -273,6 +303,28 @@ void PrintDialog::sendAcknowledgement() {
   }
   choice_.lprintdest = SendAcknowledgement;
   accept();
+}
+
+/// An icon of the installation's Images folder; none where the file is not there.
+std::filesystem::path PrintDialog::iconFile(std::string_view name) const {
+  if (name.empty()) return {};
+  const std::filesystem::path file =
+      order_.session().installation().programPicture(fmt::format("Images\\{}", name));
+  return fileExists(file) ? file : std::filesystem::path();
+}
+
+/// Each destination's icon, and the Email Client's that of the mail client set up: none for any other.
+void PrintDialog::showIcons() {
+  static constexpr std::string_view kIcons[] = {"printer.ico", "screen.ico", "pdf_icon.ico", "flash-disk.ico",
+                                                "emailbox.ico"};
+  for (int place = 1; place <= std::ssize(kIcons); ++place) {
+    destinations_.picture(place, iconFile(kIcons[place - 1]));
+  }
+  const std::string client = upper(trim(order_.session().login().mail.gemclient));
+  const std::string_view clientIcon = beginsWith(client, "OUTLOOK")   ? "outlook.ico"
+                                      : beginsWith(client, "THUNDER") ? "thunderbird.ico"
+                                                                      : "";
+  destinations_.picture(static_cast<int>(EmailClient), iconFile(clientIcon));
 }
 
 bool PrintDialog::hasMailClient() const {

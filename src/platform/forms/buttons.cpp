@@ -80,6 +80,10 @@ RadioGroup& RadioGroup::enableChoice(int choice, bool enabled) {
   return show(options_.at(choice - 1).enabled, enabled);
 }
 
+RadioGroup& RadioGroup::picture(int choice, std::filesystem::path file) {
+  return show(options_.at(choice - 1).picture, std::move(file));
+}
+
 void RadioGroup::userChose(int choice) {
   if (isReadOnly() || choice == choice_ || !options_.at(choice - 1).enabled) return;
   choice_ = choice;

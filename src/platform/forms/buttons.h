@@ -111,10 +111,15 @@ class RadioGroup : public ChainedInput<RadioGroup> {
   RadioGroup& across() { return show(across_, true); }
   RadioGroup& enableChoice(int choice, bool enabled);
 
+  /// A small picture between the choice's mark and its words; an empty path shows none, and so does a file
+  /// that cannot be read.
+  RadioGroup& picture(int choice, std::filesystem::path file);
+
   /// What its view shows and reports.
   struct Option {
     std::string caption;
     bool enabled = true;
+    std::filesystem::path picture;
   };
   const std::vector<Option>& options() const { return options_; }
   bool isAcross() const { return across_; }

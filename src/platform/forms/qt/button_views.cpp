@@ -10,6 +10,20 @@ namespace {
 
 using namespace theme;
 
+/// A picture file, read again only when the control is given another.
+struct ReadPicture {
+  std::filesystem::path file;
+  QImage image;
+
+  const QImage& of(const std::filesystem::path& wanted) {
+    if (file != wanted) {
+      file = wanted;
+      image = file.empty() ? QImage() : QImage(QFile::decodeName(file.c_str()));
+    }
+    return image;
+  }
+};
+
 class ButtonView : public PaintedView<Button> {
  public:
   explicit ButtonView(Button& button) : PaintedView(button) { widget().setAttribute(Qt::WA_Hover); }
@@ -35,20 +49,6 @@ class ButtonView : public PaintedView<Button> {
   static constexpr int kSubtitleHeight = 22;
   static constexpr int kPictureSide = 32;
   static constexpr int kPictureGap = 8;
-
-  /// A picture file, read again only when the button is given another.
-  struct ReadPicture {
-    std::filesystem::path file;
-    QImage image;
-
-    const QImage& of(const std::filesystem::path& wanted) {
-      if (file != wanted) {
-        file = wanted;
-        image = file.empty() ? QImage() : QImage(QFile::decodeName(file.c_str()));
-      }
-      return image;
-    }
-  };
 
   const QImage& picture() const { return picture_.of(shown_.pictureFile()); }
 
@@ -183,14 +183,15 @@ int optionWidth(const std::string& caption, const Look& look) {
   return kMarkWidth + (caption.empty() ? 0 : textWidth(qt(caption), font(look.bold)) + 8);
 }
 
-/// The words beside a check box or a radio button, and the focus ring around both.
+/// The words beside a check box or a radio button, after the room of a picture where it has one, and the
+/// focus ring around all.
 void drawOption(QPainter& painter, const QRect& area, const std::string& caption, const Look& look,
-                bool enabled, bool focused) {
-  const QRect ring(area.topLeft(), QSize(optionWidth(caption, look), area.height()));
+                bool enabled, bool focused, int pictureRoom = 0) {
+  const QRect ring(area.topLeft(), QSize(optionWidth(caption, look) + pictureRoom, area.height()));
   if (focused) drawPanel(painter, ring, kIdleSelection, kAccent);
   painter.setFont(font(look.bold));
   painter.setPen(enabled ? colourOr(look.text, kText) : kFaint);
-  painter.drawText(area.adjusted(kMarkWidth, 0, 0, 0), Qt::AlignVCenter, qt(caption));
+  painter.drawText(area.adjusted(kMarkWidth + pictureRoom, 0, 0, 0), Qt::AlignVCenter, qt(caption));
 }
 
 class CheckBoxView : public PaintedView<CheckBox> {
@@ -226,11 +227,24 @@ class RadioGroupView : public PaintedView<RadioGroup> {
   }
 
  private:
+  static constexpr int kPictureSide = 16;
+  static constexpr int kPictureRoom = kPictureSide + 6;
+
+  /// The choice's picture, where it has one that can be read.
+  const QImage& pictureOf(std::size_t choice) const {
+    if (pictures_.size() < shown_.options().size()) pictures_.resize(shown_.options().size());
+    return pictures_[choice].of(shown_.options()[choice].picture);
+  }
+
+  int pictureRoom(std::size_t choice) const { return pictureOf(choice).isNull() ? 0 : kPictureRoom; }
+
   std::vector<QRect> places() const {
     std::vector<QRect> places;
     QPoint corner;
-    for (const RadioGroup::Option& option : shown_.options()) {
-      places.emplace_back(corner, QSize(optionWidth(option.caption, shown_.look()), kRowHeight));
+    for (std::size_t choice = 0; choice < shown_.options().size(); ++choice) {
+      const RadioGroup::Option& option = shown_.options()[choice];
+      places.emplace_back(
+          corner, QSize(optionWidth(option.caption, shown_.look()) + pictureRoom(choice), kRowHeight));
       corner += shown_.isAcross() ? QPoint(places.back().width() + kGap, 0) : QPoint(0, kRowHeight);
     }
     return places;
@@ -245,10 +259,17 @@ class RadioGroupView : public PaintedView<RadioGroup> {
   void paint(QPainter& painter, const QRect&) override {
     int choice = 0;
     for (const QRect& place : places()) {
+      const QImage& picture = pictureOf(static_cast<std::size_t>(choice));
       const RadioGroup::Option& option = shown_.options()[choice++];
       const bool enabled = isEnabled() && option.enabled;
       const bool focused = shown_.hasFocus() && choice == std::max(1, shown_.choice());
-      drawOption(painter, place, option.caption, shown_.look(), enabled, focused);
+      drawOption(painter, place, option.caption, shown_.look(), enabled, focused,
+                 picture.isNull() ? 0 : kPictureRoom);
+      if (!picture.isNull()) {
+        painter.drawImage(QRect(place.left() + kMarkWidth, place.top() + (place.height() - kPictureSide) / 2,
+                                kPictureSide, kPictureSide),
+                          picture);
+      }
       const QRect dot(place.left() + 5, place.top() + 4, 16, 16);
       const bool chosen = choice == shown_.choice();
       const QColor ink = enabled && !shown_.isReadOnly() ? kAccent : kFaint;
@@ -256,6 +277,8 @@ class RadioGroupView : public PaintedView<RadioGroup> {
       if (chosen) drawPanel(painter, dot.adjusted(5, 5, -5, -5), kCard, kCard, 3);
     }
   }
+
+  mutable std::vector<ReadPicture> pictures_;
 };
 
 }  // namespace
