@@ -195,5 +195,17 @@ TEST_F(DealerFixes, TheVorhandGroupShipsToTheInstallationsAddress) {
   }
 }
 
+// The dealer group whose accounts take the installation's ship-to address is a list of account codes, and so
+// a setting of the installation, preset to the six accounts of the group.
+TEST_F(DealerFixes, TheShipToGroupIsAConfiguredListOfAccounts) {
+  session.settings().set("gshiptogroupaccounts", "DEMO, VORH013");
+  becomeInstallationOf("DEMO");
+  dealer("DEMO").set(fsaddr1, "1 GROUP WAY");
+  dealer("CUSTOM").set(fshiptodlr, false);
+  fixvorhandshiptoaddresses(session);
+  EXPECT_EQ(dealer("CUSTOM")[fsaddr1], "1 GROUP WAY");
+  EXPECT_TRUE(dealer("CUSTOM")[fshiptodlr]);
+}
+
 }  // namespace
 }  // namespace rvde
