@@ -177,7 +177,10 @@ bool passwordsRequired(const Settings& settings, const Row& accountSettings) {
 }
 
 void setPasswordsRequired(const Settings& settings, Row& accountSettings, bool required) {
-  accountSettings.set(rvdeini::fupw, required ? "" : settings[kNoPasswordsMarker]);
+  // Settles: the requirement is a credential, stored protected like the others, the conversion of an earlier
+  // database's "the marker in every row" included; a marker that an earlier version stored as it stands is
+  // still read.
+  accountSettings.set(rvdeini::fupw, required ? "" : encryptdata(settings, settings[kNoPasswordsMarker]));
 }
 
 }  // namespace rvde
