@@ -68,14 +68,20 @@ CredentialRow CredentialRow::ofEdt(const Settings& settings, Row row) {
 
 std::optional<CredentialRow> CredentialRow::findLogin(const Settings& settings, const Table& logins,
                                                       std::string_view account, std::string_view user) {
+  if (auto login = findProtectedLogin(settings, logins, account, user)) return login;
   if (isBlank(account) || isBlank(user)) return std::nullopt;
-  if (const auto row = loginWithStoredName(logins, trim(account), encryptdata(settings, user))) {
-    return ofLogin(settings, *row);
-  }
   if (const auto row = loginWithStoredName(logins, trim(account), trim(user))) {
     return CredentialRow(settings, *row, kLoginCredentials, true);
   }
   return std::nullopt;
+}
+
+std::optional<CredentialRow> CredentialRow::findProtectedLogin(const Settings& settings, const Table& logins,
+                                                               std::string_view account,
+                                                               std::string_view user) {
+  if (isBlank(account) || isBlank(user)) return std::nullopt;
+  const auto row = loginWithStoredName(logins, trim(account), encryptdata(settings, user));
+  return row ? std::optional(ofLogin(settings, *row)) : std::nullopt;
 }
 
 std::string CredentialRow::operator[](const TextField& field) const {

@@ -45,6 +45,10 @@ class CredentialRow {
   static std::optional<CredentialRow> findLogin(const Settings& settings, const Table& logins,
                                                 std::string_view account, std::string_view user);
 
+  /// The login of that account and user in `logins` by the protected name alone, as the login stores it.
+  static std::optional<CredentialRow> findProtectedLogin(const Settings& settings, const Table& logins,
+                                                         std::string_view account, std::string_view user);
+
   /// For its fields that are never protected.
   Row& row() { return row_; }
   const Row& row() const { return row_; }
