@@ -183,9 +183,9 @@ bool passwordsRequired(const Settings& settings, const Row& accountSettings) {
 }
 
 void setPasswordsRequired(const Settings& settings, Row& accountSettings, bool required) {
-  // Settles: the requirement is a credential, stored protected like the others, the conversion of an earlier
-  // database's "the marker in every row" included; a marker that an earlier version stored as it stands is
-  // still read.
+  // Settles: the password requirement is a credential, and the rule for credentials, which says how it is
+  // stored, governs over the conversion of an earlier database that writes the marker into every row: that
+  // conversion stores it protected too. A marker that an earlier version stored as it stands is still read.
   accountSettings.set(rvdeini::fupw, required ? "" : encryptdata(settings, settings[kNoPasswordsMarker]));
 }
 
