@@ -39,9 +39,8 @@ std::optional<Row> cellFor(const Table& grid, const Row& unit) {
   return near && near->padded(pricebook::fmodelno) == model ? near : std::nullopt;
 }
 
-// Mends: asked of whichever book a pricing has open, a line priced from a book that marks no dual-only sizes
-// (the standard, special and dealer books) would never need dual glazing, and a unit too large for three
-// panes would go through as triple glazed. The package grid is asked in every case: only it marks them.
+// The package grid, which alone marks the dual-only sizes. The option pages and the whole-order glazing
+// update that ask this run outside any pricing, so no other book is open in its place.
 bool windowRequiresDualGlaze(Session& session, const Row& unit) {
   const std::optional<Row> cell = cellFor(session.reference(pricebook::p1mprmcn), unit);
   return cell && (*cell)[pricebook::fdualonly];

@@ -63,12 +63,18 @@ std::vector<Row> areaRows(Session& session) {
   return areas.rowsFrom(rvglmax::FGLSTR, "22").toVector();
 }
 
-/// A limit of 0 takes any area. So does one below 0, which the shipped table never holds.
+/// The minimum strength's test: a limit that is not above 0 takes any area, one below 0 as well as 0.
 bool takesArea(const Row& strength, Decimal squareFeet, bool tempered, AreaLimits limits) {
   const bool special = limits == AreaLimits::Special && strength[rvglmax::fspecsf] > 0;
   const Decimal limit = special ? strength[tempered ? rvglmax::fspecsft : rvglmax::fspecsf]
                                 : strength[tempered ? rvglmax::fmaxsft : rvglmax::fmaxsf];
   return limit <= 0 || squareFeet < limit;
+}
+
+/// The standard strength's test: a limit of 0 takes any area, and one below 0 none.
+bool standardLimitTakes(const Row& strength, Decimal squareFeet, bool tempered) {
+  const Decimal limit = strength[tempered ? rvglmax::fmaxsft : rvglmax::fmaxsf];
+  return limit == 0 || squareFeet < limit;
 }
 
 /// Annealed 3.1 mm glass is kept for triple units and, at the plant or by special limits, for a few packages
@@ -97,10 +103,9 @@ std::string firstOnOffer(const Row& offer, const std::string& startColumn, int t
   const Layout& layout = offer.layout();
   const std::span<const Field> columns = layout.fields();
   const int end = static_cast<int>(columns.size()) - 1;
-  // Mends: the eleventh column of this grid is f3039, the cost of a unit of two strengths, whose name reads
-  // as strength 39: a lite whose strength has no column of its own would be given 39, or the break and
-  // percentage columns after it, for its default. The walk starts at f22, the first strength column, and
-  // at the eleventh column only in a grid without f22.
+  // Without a column for the start strength, the walk starts at the first strength column. This grid puts
+  // the costs of two-strength and large units before its strengths (its eleventh column is f3039), so its
+  // first strength column is f22; a grid without f22 falls back to its eleventh column.
   const int first =
       layout.columnOf(startColumn).value_or(layout.columnOf(igagrid::f22).value_or(kEleventhColumn));
 
@@ -154,7 +159,7 @@ std::string comgetdefaultglassstrength(Session& session, const Row& unit, Lite l
   std::string start = "22";
   for (const Row& row : areaRows(session)) {
     start = row[rvglmax::fglstr];
-    if (takesArea(row, unit[fields.squareInches] / 144, tempered, AreaLimits::Standard)) {
+    if (standardLimitTakes(row, unit[fields.squareInches] / 144, tempered)) {
       target = start;
       break;
     }

@@ -68,14 +68,20 @@ CredentialRow CredentialRow::ofEdt(const Settings& settings, Row row) {
 
 std::optional<CredentialRow> CredentialRow::findLogin(const Settings& settings, const Table& logins,
                                                       std::string_view account, std::string_view user) {
+  if (auto login = findProtectedLogin(settings, logins, account, user)) return login;
   if (isBlank(account) || isBlank(user)) return std::nullopt;
-  if (const auto row = loginWithStoredName(logins, trim(account), encryptdata(settings, user))) {
-    return ofLogin(settings, *row);
-  }
   if (const auto row = loginWithStoredName(logins, trim(account), trim(user))) {
     return CredentialRow(settings, *row, kLoginCredentials, true);
   }
   return std::nullopt;
+}
+
+std::optional<CredentialRow> CredentialRow::findProtectedLogin(const Settings& settings, const Table& logins,
+                                                               std::string_view account,
+                                                               std::string_view user) {
+  if (isBlank(account) || isBlank(user)) return std::nullopt;
+  const auto row = loginWithStoredName(logins, trim(account), encryptdata(settings, user));
+  return row ? std::optional(ofLogin(settings, *row)) : std::nullopt;
 }
 
 std::string CredentialRow::operator[](const TextField& field) const {
@@ -177,7 +183,10 @@ bool passwordsRequired(const Settings& settings, const Row& accountSettings) {
 }
 
 void setPasswordsRequired(const Settings& settings, Row& accountSettings, bool required) {
-  accountSettings.set(rvdeini::fupw, required ? "" : settings[kNoPasswordsMarker]);
+  // Settles: the password requirement is a credential, and the rule for credentials, which says how it is
+  // stored, governs over the conversion of an earlier database that writes the marker into every row: that
+  // conversion stores it protected too. A marker that an earlier version stored as it stands is still read.
+  accountSettings.set(rvdeini::fupw, required ? "" : encryptdata(settings, settings[kNoPasswordsMarker]));
 }
 
 }  // namespace rvde

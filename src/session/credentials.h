@@ -14,7 +14,8 @@ namespace rvde {
 /// It must be the same at every installation that works on the same tables.
 inline constexpr TextSetting kCredentialKeyPhrase{"gcredentialkeyphrase"};
 
-/// What `rvdeini.fupw` holds for an account that needs no passwords. When empty, every account needs them.
+/// What `rvdeini.fupw` holds, protected, for an account that needs no passwords. When empty, every account
+/// needs them.
 inline constexpr TextSetting kNoPasswordsMarker{"gnopasswordsmarker"};
 
 /// The FTP server that EDT orders go to.
@@ -43,6 +44,10 @@ class CredentialRow {
   /// The login of that account and user in `logins`: by the protected name, then by the name as typed.
   static std::optional<CredentialRow> findLogin(const Settings& settings, const Table& logins,
                                                 std::string_view account, std::string_view user);
+
+  /// The login of that account and user in `logins` by the protected name alone, as the login stores it.
+  static std::optional<CredentialRow> findProtectedLogin(const Settings& settings, const Table& logins,
+                                                         std::string_view account, std::string_view user);
 
   /// For its fields that are never protected.
   Row& row() { return row_; }
@@ -103,7 +108,8 @@ class CredentialRow {
 bool passwordsRequired(const Settings& settings, const Table& accountSettings, std::string_view account);
 bool passwordsRequired(const Settings& settings, const Row& accountSettings);
 
-/// Stores the requirement in an `rvdeini` row. Without a marker in the settings, passwords stay required.
+/// Stores the requirement in an `rvdeini` row: the marker protected, or an empty text. Without a marker in
+/// the settings, passwords stay required.
 void setPasswordsRequired(const Settings& settings, Row& accountSettings, bool required);
 
 }  // namespace rvde

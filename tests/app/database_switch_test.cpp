@@ -2,8 +2,11 @@
 
 #include "app/home/home_rules.h"
 #include "app/start_up/database_choice.h"
+#include "schema/accounts.h"
+#include "session/credentials.h"
 #include "session/data_directory.h"
 #include "session/installation.h"
+#include "session/login.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -59,6 +62,29 @@ TEST_F(DatabaseSwitch, NoSelectionSwitchesNothing) {
   EXPECT_TRUE(installation.gprimarydbf);
   EXPECT_EQ(installation.gdatadirsel, "");
   EXPECT_TRUE(desk.prompts.messages.empty());
+}
+
+// The other database is asked for the user as the login stores him, protected: a row kept in clear there,
+// with the same name and password, does not let him over.
+TEST_F(DatabaseSwitch, TheOtherDatabaseKnowsTheUserOnlyByHisProtectedName) {
+  switchDatabase(session, WhichDatabase::Primary);
+  const Login& login = session.login();
+  {
+    const Table logins = Table::open(local / rvaccount::table.name);
+    CredentialRow user =
+        CredentialRow::findLogin(session.settings(), logins, login.gaccountname, login.gusername).value();
+    ASSERT_FALSE(user.isPlain());
+    Row& row = user.row();
+    row.set(rvaccount::fusername, login.gusername);
+    row.set(rvaccount::fauthority, "ADMIN");
+    row.set(rvaccount::fpassword, login.gpassword);
+  }
+  desk.prompts.answers = {Answer::No};
+  EXPECT_FALSE(switcheddatabase(session, "Primary Database"));
+  EXPECT_EQ(session.gdatadir(), server);
+  EXPECT_TRUE(installation.gprimarydbf);
+  ASSERT_THAT(desk.prompts.titles(), testing::ElementsAre("Log Off"));
+  EXPECT_TRUE(desk.prompts.messages[0].text.starts_with("Could not log on to the Local Database."));
 }
 
 }  // namespace

@@ -167,6 +167,23 @@ TEST_F(DealerFixes, KeldrowanGetsItsYardAndItsSettingsOnceTheirTableIsFree) {
   EXPECT_FALSE(passwordsRequired(session.settings(), accounts, "KELDROWANTUT"));
 }
 
+// The accounts whose settings are rebuilt are a setting; one that lists none leaves the settings alone.
+TEST_F(DealerFixes, KeldrowansSettingsAreRebuiltForTheConfiguredAccounts) {
+  becomeInstallationOf("KELDROWAN");
+  dealer("DEMO").set(fdealerno, "KELDROWAN");
+  const int before = session.table(rvdeini::table).rowCount();
+  ASSERT_GT(before, 0);
+  for (const auto& [listed, rows] : {std::pair{"", before}, {"KELDROWAN, KELDROWANX", 2}}) {
+    session.settings().set("gkeldrowanaccounts", listed);
+    list({{fdealerno, "KELDROWAN"}});
+    validatexdlr(session);
+    EXPECT_EQ(session.table(rvdeini::table).rowCount(), rows) << listed;
+  }
+  const Table& accounts = session.table(rvdeini::table);
+  EXPECT_FALSE(passwordsRequired(session.settings(), accounts, "KELDROWANX"));
+  EXPECT_TRUE(passwordsRequired(session.settings(), accounts, "KELDROWANTUT"));
+}
+
 TEST_F(DealerFixes, OnlyKnownDealersKeepExemptAddressesAndTheOwnComeFirst) {
   // DEMO2 is a sub-account of DEMO, and not DEMO itself.
   for (const auto& [number, street] :
@@ -193,6 +210,18 @@ TEST_F(DealerFixes, TheVorhandGroupShipsToTheInstallationsAddress) {
     EXPECT_EQ(dealer("CUSTOM")[fshiptodlr], inGroup);
     EXPECT_FALSE(dealer(account)[fshiptodlr]);
   }
+}
+
+// The dealer group whose accounts take the installation's ship-to address is a list of account codes, and so
+// a setting of the installation, preset to the six accounts of the group.
+TEST_F(DealerFixes, TheShipToGroupIsAConfiguredListOfAccounts) {
+  session.settings().set("gshiptogroupaccounts", "DEMO, VORH013");
+  becomeInstallationOf("DEMO");
+  dealer("DEMO").set(fsaddr1, "1 GROUP WAY");
+  dealer("CUSTOM").set(fshiptodlr, false);
+  fixvorhandshiptoaddresses(session);
+  EXPECT_EQ(dealer("CUSTOM")[fsaddr1], "1 GROUP WAY");
+  EXPECT_TRUE(dealer("CUSTOM")[fshiptodlr]);
 }
 
 }  // namespace

@@ -266,6 +266,36 @@ TEST_F(StartUp, TakesNoLibraryFromAServerFolderThatTheProgramFolderBeginsWith) {
   EXPECT_EQ(readFile(folder / "fce32.dll"), own);
 }
 
+// The program folder C:\KTR\ does not begin with the server program folder C:\KT\ of C:\KT\DATA\: both
+// end in a backslash, so the data does not live under this installation and the server's newer library
+// comes over.
+TEST_F(StartUp, TakesTheLibraryFromAServerFolderWhoseNameBeginsThatOfTheProgramFolder) {
+  const fs::path data = files.root() / "KT" / "DATA";
+  fs::create_directories(data);
+  fs::copy(files.dataDirectory(), data);
+  configure(userkes::fdatadir, "C:\\KT\\DATA\\");
+  addFile(folder / "fce32.dll", 6);
+  const std::string newer = readFile(addFile(files.root() / "KT" / "fce32.dll", -2));
+  ASSERT_EQ(folder.filename(), "KTR");
+  start();
+  EXPECT_EQ(session.gdatadir(), data);
+  EXPECT_EQ(readFile(folder / "fce32.dll"), newer);
+}
+
+// The local C:\KTR\DATA\ does not begin with the data directory C:\KT\, so that is another database, and
+// the support files of its data root come into it.
+TEST_F(StartUp, MovesTheDataRootsFilesIntoADataFolderWhoseNameBeginsThatOfTheProgramFolder) {
+  const fs::path data = files.root() / "KT";
+  fs::create_directories(data);
+  fs::copy(files.dataDirectory(), data);
+  configure(userkes::fdatadir, "C:\\KT\\");
+  addFile(files.root() / "SysSupp" / "shared.txt");
+  start();
+  EXPECT_EQ(session.gdatadir(), data);
+  EXPECT_TRUE(exists(data / "shared.txt"));
+  EXPECT_FALSE(exists(files.root() / "SysSupp" / "shared.txt"));
+}
+
 TEST_F(StartUp, ABlankDataFolderIsARemoteDatabaseThatCannotBeFound) {
   // A blank fdatadir is a backslash alone, a folder without kes.dbf, so the local database is used after
   // the message.

@@ -196,6 +196,16 @@ TEST_F(SampleGlass, TheDefaultIsTheFirstStrengthOnOffer) {
   EXPECT_EQ(strength(liteOf(20)), "30");
 }
 
+// The standard strength is the first whose limit is 0 or above the area: a limit below 0 fits no lite.
+TEST_F(SampleGlass, TheDefaultPassesOverAStrengthWhoseLimitIsBelowZero) {
+  Table& grid = desk.emptyTable(igagrid::table);
+  filled(grid.append(), {{"fglassty", "CL"}, {"flowe", "270"}});
+  Table& areas = desk.emptyTable(rvglmax::table);
+  filled(areas.append(), {{"fglstr", "22"}, {"fmaxsf", -1}});
+  filled(areas.append(), {{"fglstr", "28"}, {"fmaxsf", 0}});
+  EXPECT_EQ(comgetdefaultglassstrength(desk.session, liteOf(5)), "28");
+}
+
 TEST_F(SampleGlass, ADealersSpecialLimitsReachThePanes) {
   const OpenOrder& order = desk.newOrder();
   desk.session.table(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO")->set(kxdlr::fwostat, true);

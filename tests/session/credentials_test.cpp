@@ -166,6 +166,16 @@ TEST_F(Credentials, OnlyTheMarkerLiftsThePasswordRequirement) {
   EXPECT_TRUE(passwordsRequired(settings, accounts, "DEMO"));
 }
 
+// Writers of the requirement store the marker protected, and an empty text where passwords are required.
+TEST_F(Credentials, AnAccountThatNeedsNoPasswordsIsStoredWithTheMarkerProtected) {
+  Row account(rvdeini::table.layout());
+  setPasswordsRequired(settings, account, false);
+  EXPECT_EQ(account[rvdeini::fupw], encryptdata(settings, "!Unneeded"));
+  EXPECT_NE(account[rvdeini::fupw], "!Unneeded");
+  setPasswordsRequired(settings, account, true);
+  EXPECT_EQ(account[rvdeini::fupw], "");
+}
+
 TEST(KeyCodeGate, AsksAtEveryThirdDoubleClickAndWantsACodeThatBeginsWithTheKeyCode) {
   Workstation desk;
   desk.session.settings().set(gmaintenancepasscode.key, hashPassCode("opensash1", HashCost::Lowest));

@@ -138,7 +138,7 @@ TEST_F(StoredCredentials, ConversionCompletesLoginsAndRunsOnce) {
   EXPECT_TRUE(completed.isPlain());
   EXPECT_EQ(completed.row()[rvaccount::fauthority], "ADMIN");
   EXPECT_EQ(logins.row(plain)[rvaccount::fusername], "ZOE");
-  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], "!Nsplwsce");
+  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], encryptdata(settings, "!Nsplwsce"));
   EXPECT_EQ(first(rvedt::table)[rvedt::fedtmethod], "FTP");
   EXPECT_EQ(edt(rvedt::fftpuser), "region2");
   EXPECT_EQ(edt(rvedt::fftpdiag), "c:\\ktrftp.log");
@@ -191,12 +191,14 @@ TEST_F(StoredCredentials, ConversionStoresAnEarlierLoginPlainButForItsPasswords)
   EXPECT_TRUE(login->hasPassword("secret"));
 }
 
-// The marker is stored as it stands, so that every installation on the same tables reads it alike.
-TEST_F(StoredCredentials, AnAccountThatNeedsNoPasswordsHoldsTheMarkerItself) {
+// The marker is a credential and is stored protected, as every writer of the requirement stores it; the
+// account then logs in without a password.
+TEST_F(StoredCredentials, AnAccountThatNeedsNoPasswordsHoldsTheMarkerProtected) {
   addLogin("DEMO", "ZOE", "VIEW");
   askForConversion();
   removecrypt(session);
-  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], "!Nsplwsce");
+  EXPECT_EQ(first(rvdeini::table)[rvdeini::fupw], encryptdata(settings, "!Nsplwsce"));
+  EXPECT_FALSE(passwordsRequired(settings, first(rvdeini::table)));
 }
 
 }  // namespace

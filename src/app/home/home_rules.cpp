@@ -52,12 +52,16 @@ void tidyIfPossible(const Session& session, void (*tidy)(const Session&)) {
   }
 }
 
+/// The other database is asked for the user by his protected name only, as the login stores it: a row kept
+/// there in clear does not let him over.
 bool admitsUser(const Session& session, const std::filesystem::path& dataDirectory) {
   const std::filesystem::path file = dataDirectory / rvaccount::table.name;
   if (!Table::exists(file)) return false;
   const Table logins = Table::open(file);
-  const std::optional<CredentialRow> user = currentLogin(session, logins);
-  return user && (!session.login().gusepasswords || user->hasPassword(session.login().gpassword));
+  const Login& login = session.login();
+  const std::optional<CredentialRow> user =
+      CredentialRow::findProtectedLogin(session.settings(), logins, login.gaccountname, login.gusername);
+  return user && (!login.gusepasswords || user->hasPassword(login.gpassword));
 }
 
 void offerToLogOff(const Session& session, const std::string& target) {
@@ -112,6 +116,8 @@ bool switcheddatabase(Session& session, std::string_view selection) {
 void switchFromDatabaseBox(Session& session) {
   Installation& installation = session.installation();
   const std::string selection = installation.gdatadirsel;
+  // Mends: the box always reads "Primary Database" with a capital, which a test for "primary" in that letter
+  // case alone would miss: the switch would go to the local database and the box go on naming the primary.
   if (containsAnyCase(selection, "primary") && !installation.gsyslocaldir.empty()) {
     if (switcheddatabase(session, selection)) installation.gdatadirsel = "Local Database";
   } else if (!installation.gsysdatadir.empty()) {

@@ -75,6 +75,9 @@ void settheme(const Session& session, Row& user) {
 
 /// A password kept as older versions kept it is hashed once this user has shown it. A row that another
 /// workstation holds is hashed at a later login.
+// Mends: a password that the start could not hash (its row held by another workstation, or its authority
+// unreadable) would stay protected the reversible way, readable by anyone with the key phrase kept beside the
+// tables; the login, which has just checked it, is the one other moment that can store its one-way hash.
 void hashOldPassword(const Session& session, CredentialRow& user, std::string_view password) {
   if (!user.awaitsPasswordHash() || !user.hasPassword(password)) return;
   try {

@@ -26,8 +26,9 @@ constexpr std::string_view kKeldrowan = "KELDROWAN";
 constexpr TextSetting kKeldrowanStreet{"gkeldrowanshipstreet"};
 constexpr TextSetting kKeldrowanCity{"gkeldrowanshipcity"};
 constexpr TextSetting kKeldrowanZip{"gkeldrowanshipzip"};
-constexpr std::string_view kKeldrowanAccounts[] = {"KELDROWAN",  "KELDROWANLV", "KELDROWANLVT",
-                                                   "KELDROWANT", "KELDROWANTU", "KELDROWANTUT"};
+/// The accounts whose settings the maker keeps for that dealer's installation.
+constexpr AccountList kKeldrowanAccounts{
+    "gkeldrowanaccounts", "KELDROWAN, KELDROWANLV, KELDROWANLVT, KELDROWANT, KELDROWANTU, KELDROWANTUT"};
 constexpr std::string_view kKeldrowanSettings =
     "[OPTIONDEFAULTS]\r"
     "fsflange=t{qarn3}[]()\r"
@@ -106,10 +107,14 @@ void updatesalesaccountkxdlr(Table& dealers, const Table& update) {
 }
 
 void rebuildKeldrowanSettings(Session& session) {
+  const std::vector<std::string> listed = session.settings()[kKeldrowanAccounts];
+  // Mends: an installation whose list was emptied would have every account's settings wiped for good and
+  // none written back, its passwords and option defaults with them.
+  if (listed.empty()) return;
   session.data().close(rvdeini::table.name);
   Table accounts = session.open(rvdeini::table, {.buffered = true, .exclusive = true});
   accounts.zap();
-  for (const std::string_view account : kKeldrowanAccounts) {
+  for (const std::string& account : listed) {
     Row row = accounts.append();
     row.set(rvdeini::fdealerno, account);
     row.set(rvdeini::finidata, kKeldrowanSettings);
@@ -183,7 +188,8 @@ class DealerUpdate {
   }
 
   void shipToKeldrowanYard(Row& dealer) const {
-    // An installation that was given no yard keeps the address its dealer entered.
+    // Mends: an installation that was given no yard would have its own ship-to street, city and zip blanked
+    // at every start, and its orders would ship to no address; it keeps the address its dealer entered.
     if (settings_[kKeldrowanStreet].empty()) return;
     dealer.set(kxdlr::fsaddr1, settings_[kKeldrowanStreet]);
     dealer.set(kxdlr::fsaddr2, "");

@@ -1,5 +1,7 @@
 #include "app/start_up/delivery_addresses.h"
 
+#include <algorithm>
+
 #include "app/start_up/update_files.h"
 #include "platform/base/text.h"
 #include "schema/accounts.h"
@@ -8,11 +10,22 @@
 #include "session/data_directory.h"
 #include "session/database.h"
 #include "session/session.h"
+#include "session/settings.h"
 
 namespace rvde {
 namespace {
 
 constexpr std::string_view kUpdateFile = "xxdelivfee";
+
+/// The dealer group whose installation ships every account's orders to the group's own address.
+constexpr AccountList kShipToGroup{"gshiptogroupaccounts",
+                                   "VORHAND, VORH009, VORH013, VORH014, VORH015, VORH017"};
+
+/// The installation's account must be one of the group exactly, letter case and all.
+bool isOfShipToGroup(const Settings& settings, std::string_view account) {
+  return std::ranges::any_of(settings[kShipToGroup],
+                             [&](const std::string& listed) { return sameText(account, listed); });
+}
 
 void rebuildExemptions(Session& session) {
   const Table& dealers = session.table(kxdlr::table);
@@ -52,7 +65,7 @@ void validatenodelivfee(Session& session) {
 void fixvorhandshiptoaddresses(Session& session) {
   if (!session.database().isDealer()) return;
   const std::string account = installationAccount(session.table(rvaccount::table).rows(rvaccount::PRIMARY));
-  if (!sameAsOneOf(account, {"VORHAND", "VORH009", "VORH013", "VORH014", "VORH015", "VORH017"})) return;
+  if (!isOfShipToGroup(session.settings(), account)) return;
 
   Table dealers = session.open(kxdlr::table, {.buffered = true});
   const std::optional<Row> own = dealers.find(kxdlr::FDEALERNO, account);

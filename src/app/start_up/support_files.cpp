@@ -28,9 +28,16 @@ bool copied(const Session& session, const fs::path& file, const fs::path& folder
   }
 }
 
-/// Paths compared as texts in any letter case, not folder by folder.
-bool textBeginsWith(const fs::path& path, const fs::path& start) {
-  return beginsWithAnyCase(textOfPath(path), textOfPath(start));
+/// A folder's text as the program writes it, ending in its separator: C:\KTR\.
+std::string folderText(const fs::path& folder) {
+  return textOfPath(folder / "");
+}
+
+/// The server's program folder is the data directory's text before its first "Data": it ends in a separator
+/// when the cut falls at a folder's start (C:\KT\ of C:\KT\DATA\), and inside a name where it falls
+/// there (C:\K of C:\KDATA\).
+std::string serverFolderText(const fs::path& server, const fs::path& dataDirectory) {
+  return liesIn(dataDirectory, server) ? folderText(server) : textOfPath(server);
 }
 
 bool moved(const Session& session, const fs::path& file, const fs::path& folder) {
@@ -85,8 +92,9 @@ void updatesystemsupportfiles(Session& session) {
   if (fileExists(delivered / kFtpLibrary)) moved(session, delivered / kFtpLibrary, installation.gkesdir);
   // The library belongs in the program folder alone: one that could not go there waits in SysSupp.
   moveSupportFiles(session, delivered, installation.gsyslocaldir, kFtpLibrary);
-  // The local DATA\ differs unless its text begins with the data directory in use.
-  if (!textBeginsWith(installation.gsyslocaldir, session.gdatadir())) {
+  // The local DATA\ differs unless its text begins with the data directory in use, both ending in a
+  // backslash: C:\KTR\DATA\ does not begin with C:\KTR\DA\.
+  if (!beginsWithAnyCase(folderText(installation.gsyslocaldir), folderText(session.gdatadir()))) {
     moveSupportFiles(session, installation.dataRoot / "SysSupp", session.gdatadir());
   }
 }
@@ -94,9 +102,10 @@ void updatesystemsupportfiles(Session& session) {
 void copyupdatedsystemfilestoclient(const Session& session) {
   const Installation& installation = session.installation();
   const fs::path server = inAnyCase(installation.paths().beforeFirstData(session.gdatadir()));
-  // The data lives under this installation when the program folder's text begins with the server's: C:\KTR
-  // begins with C:\K, the server folder of C:\KDATA.
-  if (textBeginsWith(installation.gkesdir, server)) return;
+  // The data lives under this installation when the program folder's text begins with the server's:
+  // C:\KTR\ begins with C:\K, the server folder of C:\KDATA\, but not with C:\KT\, that of C:\KT\DATA\.
+  const std::string serverText = serverFolderText(server, session.gdatadir());
+  if (beginsWithAnyCase(folderText(installation.gkesdir), serverText)) return;
   if (isNewerFile(server / kFtpLibrary, installation.gkesdir / kFtpLibrary)) {
     copied(session, server / kFtpLibrary, installation.gkesdir);
   }
