@@ -191,6 +191,23 @@ TEST_F(StoredCredentials, ConversionStoresAnEarlierLoginPlainButForItsPasswords)
   EXPECT_TRUE(login->hasPassword("secret"));
 }
 
+// Only a row whose authority is not among the six words, in any letter case, is of the earlier form; one that
+// a user typed in lower case is read as it stands and keeps its name and authority.
+TEST_F(StoredCredentials, ConversionLeavesARowWhoseAuthorityIsOneOfTheWordsInAnyCase) {
+  const std::pair<const char*, const char*> rows[] = {{"ZOE", "Admin"}, {"ANN", "view"}, {"BOB", "dealer"}};
+  std::vector<RowNumber> numbers;
+  for (const auto& [user, authority] : rows) numbers.push_back(addLogin("DEMO", user, authority).number());
+  askForConversion();
+  removecrypt(session);
+
+  const Table& logins = session.table(rvaccount::table);
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const Row stored = logins.row(numbers[i]);
+    EXPECT_EQ(stored[rvaccount::fusername], rows[i].first) << rows[i].second;
+    EXPECT_EQ(stored[rvaccount::fauthority], rows[i].second);
+  }
+}
+
 // The marker is stored as it stands, so that every installation on the same tables reads it alike.
 TEST_F(StoredCredentials, AnAccountThatNeedsNoPasswordsHoldsTheMarkerItself) {
   addLogin("DEMO", "ZOE", "VIEW");
