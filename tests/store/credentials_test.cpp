@@ -208,6 +208,36 @@ TEST_F(StoredCredentials, ConversionLeavesARowWhoseAuthorityIsOneOfTheWordsInAny
   }
 }
 
+// Under the skip marker the logins stay protected, and the installation's account is that of the first row in
+// the order of the user names as they are stored.
+TEST_F(StoredCredentials, SkipMarkerTakesTheInstallationAccountInTheOrderOfTheStoredNames) {
+  settings.set("grecalledsettingsaccount", "OTHER");
+  const auto asStored = [](std::string name) {
+    return name.append(12 - std::min<size_t>(name.size(), 12), ' ');
+  };
+  std::string firstStored;
+  for (const Row& login : session.table(rvaccount::table).rows()) {
+    const std::string stored = login.padded(rvaccount::fusername);
+    if (firstStored.empty() || stored < firstStored) firstStored = stored;
+  }
+  // A name that comes first in clear text but not as it is stored.
+  std::string name;
+  for (char last = 'A'; last <= 'Z' && name.empty(); ++last) {
+    const std::string candidate = std::string("AA") + last;
+    if (asStored(encryptdata(settings, candidate)) > firstStored) name = candidate;
+  }
+  ASSERT_FALSE(name.empty());
+  addLogin("VORHAND", encryptdata(settings, name), encryptdata(settings, "ADMIN"));
+  Row deleted = session.table(rvdeini::table).append();
+  deleted.set(rvdeini::fdealerno, "OLDvorh");
+  deleted.remove();
+  askForConversion("%");
+
+  removecrypt(session);
+
+  EXPECT_FALSE(session.table(rvdeini::table).find(rvdeini::FDEALERNO, "OTHER")) << "DEMO is the account";
+}
+
 // The marker is stored as it stands, so that every installation on the same tables reads it alike.
 TEST_F(StoredCredentials, AnAccountThatNeedsNoPasswordsHoldsTheMarkerItself) {
   addLogin("DEMO", "ZOE", "VIEW");
