@@ -95,6 +95,13 @@ TEST_F(StoredCredentials, LoginReplacesAnAccountThatOnlyBeginsLikeTheRegions) {
   setedtregion(session);
   EXPECT_EQ(edt(rvedt::fftpuser), "region2");
   EXPECT_EQ(edt(rvedt::fftppass), "sample2");
+
+  // A region whose account is not set leaves the stored one alone.
+  settings.set("gedtregion2user", "");
+  settings.set("gedtregion2password", "");
+  setedtregion(session);
+  EXPECT_EQ(edt(rvedt::fftpuser), "region2");
+  EXPECT_EQ(edt(rvedt::fftppass), "sample2");
 }
 
 TEST_F(StoredCredentials, RowsOfEitherEarlierFormStayReadableAndLoginOpensUpAProtectedOne) {
@@ -155,6 +162,7 @@ TEST_F(StoredCredentials, PlantAsInstallationAccountRequiresPasswords) {
 
 TEST_F(StoredCredentials, SkipMarkerSparesTheCredentialsButNotTheRecall) {
   settings.set("grecalledsettingsaccount", "OTHER");
+  for (Row& login : session.table(rvaccount::table).rows()) login.remove();  // so VORHAND's is the first
   addLogin("VORHAND", "", "");
   Row deleted = session.table(rvdeini::table).append();
   deleted.set(rvdeini::fdealerno, "OLDvorh");
@@ -177,6 +185,7 @@ TEST_F(StoredCredentials, ConversionStoresAnEarlierLoginPlainButForItsPasswords)
   earlier.set(rvaccount::fpassword, encryptdata(settings, "secret"));
   earlier.set(rvaccount::fusername2, encryptdata(settings, "aaron@mail"));
   earlier.set(rvaccount::fsmtp, encryptdata(settings, "smtp.example"));
+  earlier.set(rvaccount::fccemail, "office@mail");
   askForConversion();
   removecrypt(session);
 
@@ -185,6 +194,7 @@ TEST_F(StoredCredentials, ConversionStoresAnEarlierLoginPlainButForItsPasswords)
   EXPECT_EQ(stored[rvaccount::fauthority], "SUPER");
   EXPECT_EQ(stored[rvaccount::fusername2], "aaron@mail");
   EXPECT_EQ(stored[rvaccount::fsmtp], "smtp.example");
+  EXPECT_EQ(stored[rvaccount::fccemail], "office@mail") << "the earlier form kept it in clear";
   EXPECT_THAT(stored[rvaccount::fpassword], testing::Not(testing::HasSubstr("secret")));
   const auto login = CredentialRow::findLogin(settings, session.table(rvaccount::table), "PLANT", "AARON");
   ASSERT_TRUE(login);
