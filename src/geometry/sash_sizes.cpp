@@ -101,7 +101,9 @@ class SashSizer {
   /// Across and down. Only the operating units of a casement or awning T-bar line take from the parent.
   std::pair<Decimal, Decimal> singleLiteAdjustments() const {
     if (!adjust_.model()) return {0, 0};
-    // The size checks' copies carry the line's model and the unit's number, so they answer as the line does.
+    // The line's model and the unit's number stand for the order's own rows also when the size checks pass
+    // their copies: those are taken from the line and unit being checked, and the trials change only sizes
+    // and the opening, never the model or the unit number.
     const std::string lineModel = line_[fmodelno];
     if (isMultiDirectionTbar(lineModel)) {
       const bool shared = place_.number != 1 && adjust_.operates();

@@ -173,7 +173,7 @@ class DatabaseCopying {
     Table::open(table).copyTo(inTarget(table));
   }
 
-  /// Every order under numbers from the target's own counters.
+  /// Every order under numbers from the target's own counters, its lines in the order they were stored.
   // Mends: an order written row by row that fails part-way (a full disk, a table that another workstation
   // holds) would leave the target a header without all of its lines, sub-units or accessory lines, under a
   // number already taken. Each order is stored in one transaction, whole or not at all.
@@ -181,7 +181,7 @@ class DatabaseCopying {
     const OrderTables source = OrderTables::openIn(session_, kind, existing_);
     const OrderTables target = OrderTables::openIn(session_, kind, target_);
     for (const Row& header : source.headers().rows()) {
-      OrderCopy copy(source, header, target, trim(target.comwono()));
+      OrderCopy copy(source, header, target, trim(target.comwono()), CopyRules{.linesAsStored = true});
       Transaction transaction;
       const auto stage = [&](Table& table) { return static_cast<bool>(transaction.add(table)); };
       if (copy.store(stage) && transaction.commit()) {

@@ -18,7 +18,7 @@ enum class DatabaseCopy {
 
 /// Copies the tables of `existing` into `target`, as `job` says, and answers whether it got to the end. It
 /// asks first unless `silent`. A table that cannot be copied is passed over, and the answer is then false,
-/// after a message that names it. The same folder as source and target is refused.
+/// after a message that names it.
 [[nodiscard]] bool comcreatenewdatabase(Session& session, DatabaseCopy job,
                                         const std::filesystem::path& existing,
                                         const std::filesystem::path& target, bool silent);

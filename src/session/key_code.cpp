@@ -61,14 +61,19 @@ bool matchesHash(const StoredHash& stored, std::string_view code, Match match) {
   return passwordMatches(stored.hash, code.substr(0, length));
 }
 
-bool matchesStoredCode(const Session& session, const TextSetting& setting, const std::string& code) {
+bool matchesStoredCode(const Session& session, const TextSetting& setting, const std::string& code,
+                       Match match) {
   const std::string stored = trim(session.settings()[setting]);
   if (stored.empty() || code.empty()) return false;
-  if (const auto hash = storedHash(stored)) return matchesHash(*hash, code, matchOf(setting));
+  if (const auto hash = storedHash(stored)) return matchesHash(*hash, code, match);
 
   const std::string storedCode = codeAsTyped(setting, stored);
   hashStoredCode(session, setting, storedCode);
-  return matchOf(setting) == Match::Beginning ? code.starts_with(storedCode) : code == storedCode;
+  return match == Match::Beginning ? code.starts_with(storedCode) : code == storedCode;
+}
+
+bool matchesStoredCode(const Session& session, const TextSetting& setting, const std::string& code) {
+  return matchesStoredCode(session, setting, code, matchOf(setting));
 }
 
 }  // namespace
@@ -85,6 +90,10 @@ bool passCodeMatches(std::string_view stored, std::string_view code) {
 
 bool isMaintenancePassCode(const Session& session, std::string_view typed) {
   return matchesStoredCode(session, gmaintenancepasscode, lower(trim(typed)));
+}
+
+bool isWholeMaintenancePassCode(const Session& session, std::string_view typed) {
+  return matchesStoredCode(session, gmaintenancepasscode, lower(trim(typed)), Match::Whole);
 }
 
 bool isMaintenanceKeyCode(const Session& session, std::string_view typed) {

@@ -29,6 +29,9 @@ bool passCodeMatches(std::string_view stored, std::string_view code);
 /// Whether `typed`, trimmed and in lower case, begins with the Key Code. An empty setting admits nobody.
 bool isMaintenancePassCode(const Session& session, std::string_view typed);
 
+/// Whether `typed`, trimmed and in lower case, is the whole Key Code, with nothing after it.
+bool isWholeMaintenancePassCode(const Session& session, std::string_view typed);
+
 /// Whether `typed`, trimmed, is the whole maintenance key code "gMaintenanceKeyCode" of the key/value
 /// settings table, in any letter case. That table is shared with the plant's other programs, which read the
 /// code as it stands there. Without the table, the row or a code, nobody is admitted.

@@ -22,6 +22,8 @@ constexpr TextSetting kRepairTool{"grepairtool"};
 
 /// Whether the table fails to open, or to read whole: a tag that lists other rows than the table holds makes
 /// the program find the wrong order, or none.
+// Settles: the maintenance is to repair a table whose index has lost a page, which still opens cleanly and
+// is found only when every row, memo and tag is read; so the check reads the table whole, not only opens it.
 bool isDamaged(const fs::path& table) {
   try {
     Table::open(table).verify();

@@ -16,13 +16,24 @@ namespace {
 constexpr TextSetting kRecalledSettingsAccount{"grecalledsettingsaccount"};
 constexpr std::string_view kSkipMarker = "%";
 
+/// A login of the earlier form is told by its authority, which no word of the list holds in any letter case;
+/// an empty one is of that form too.
+bool isOfEarlierForm(const Row& login) {
+  return !occursInAnyCase(trim(login[rvaccount::fauthority]), "SUPER,STAFF,PLANT,ADMIN,DEALER,VIEW");
+}
+
 /// Each row of the earlier form is read once and stored plain but for its passwords. Nobody could log in with
-/// a row that has no name or no authority, so what cannot be read of those is filled in.
+/// a row that has no name or no authority, so what cannot be read of those is filled in. The earlier form
+/// left the copy and blind-copy addresses in clear, so they are kept as they are stored.
 void completeLogins(const Session& session, const Table& logins) {
   for (Row& row : logins.rows()) {
+    if (!isOfEarlierForm(row)) continue;
+    const std::string copyTo = row[rvaccount::fccemail];
+    const std::string blindCopyTo = row[rvaccount::fbcemail];
     CredentialRow login = CredentialRow::ofLogin(session.settings(), row);
-    if (login.isPlain()) continue;
     login.openUp();
+    login.row().set(rvaccount::fccemail, copyTo);
+    login.row().set(rvaccount::fbcemail, blindCopyTo);
     if (isBlank(login.row()[rvaccount::fusername]))
       login.row().set(rvaccount::fusername, upper(trim(row[rvaccount::facctname])));
     if (isBlank(login.row()[rvaccount::fauthority])) {
@@ -31,17 +42,12 @@ void completeLogins(const Session& session, const Table& logins) {
   }
 }
 
-/// The tag FUSERNAME is of no use for this, since it sorts the names as they are stored.
-std::string accountOfFirstUserName(const Settings& settings, const Table& logins) {
-  std::optional<std::string> firstName;
-  std::string account;
-  for (const Row& row : logins.rows()) {
-    const std::string name = CredentialRow::ofLogin(settings, row)[rvaccount::fusername];
-    if (firstName && *firstName <= name) continue;
-    firstName = name;
-    account = trim(row[rvaccount::facctname]);
-  }
-  return account;
+// Settles: the installation's account is that of the first login in the order of the user names as they are
+// stored (tag FUSERNAME), also under the skip marker, where the names stay protected and their protected
+// order counts, not the order of the names they stand for.
+std::string accountOfFirstUserName(const Table& logins) {
+  const std::optional<Row> first = logins.rows(rvaccount::FUSERNAME).first();
+  return first ? trim((*first)[rvaccount::facctname]) : "";
 }
 
 void recallVorhSettings(const Settings& settings, const Table& accountSettings) {
@@ -60,7 +66,7 @@ void convert(Session& session, bool keepsCredentials) {
   const Table accountSettings = session.open(rvdeini::table);
 
   if (!keepsCredentials) completeLogins(session, logins);
-  const std::string account = accountOfFirstUserName(settings, logins);
+  const std::string account = accountOfFirstUserName(logins);
   if (beginsWith(account, "VORH")) recallVorhSettings(settings, accountSettings);
   if (keepsCredentials) return resetEdtSettings(session, nullptr);
 

@@ -42,9 +42,10 @@ struct EdtValue {
   bool comparedWhole = false;
 };
 
-/// The fixed settings count as stored where the stored text begins with the wanted one.
+/// A stored text counts as the wanted one where it begins with it. So a region whose account is not set
+/// keeps the account and password that are stored.
 bool isStored(const CredentialRow& stored, const EdtValue& value) {
-  if (value.comparedWhole) return stored[value.field] == value.text;
+  if (value.comparedWhole && !value.text.empty()) return stored[value.field] == value.text;
   return beginsWith(stored[value.field], value.text);
 }
 

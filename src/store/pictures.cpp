@@ -17,6 +17,8 @@ bool putImage(const Session& session, Row& configuration, const ImageFields& fie
   configuration.set(fields.mode, image.mode);
   configuration.set(fields.stretch, image.stretch);
   configuration.set(fields.border, image.border);
+  // Mends: a path longer than the field's 254 characters, or with a character the field cannot hold, would be
+  // stored cut or changed and name another file, or none; it is refused, and nothing of the form is saved.
   if (storePath(session.installation(), configuration, fields.file, image.name)) return true;
   session.prompts().tell(
       "Picture and Logo Selections",

@@ -102,5 +102,23 @@ TEST_F(DatabaseCopying, CopyingAllDataWaitsForTheKeyCode) {
   user.stop();
 }
 
+// The dialog takes the whole Key Code, in any letter case, and nothing that merely begins with it.
+TEST_F(DatabaseCopying, CopyingAllDataStaysLockedForACodeThatOnlyBeginsWithTheKeyCode) {
+  openCopyDialog();
+  const auto askForTheCode = [&] {
+    for (int click = 0; click < 3; ++click) user.clickBackground(forms::Click::Double);
+  };
+  askForTheCode();
+  giveKeyCode(std::string(kSampleKeyCode) + "9");
+  user.clickLabel("Copy an Entire Existing KTR Database to a New Location");
+  EXPECT_EQ(user.the<forms::RadioGroup>("job").choice(), 2);
+
+  askForTheCode();
+  giveKeyCode("  SASHLOCK7 ");
+  user.clickLabel("Copy an Entire Existing KTR Database to a New Location");
+  EXPECT_EQ(user.the<forms::RadioGroup>("job").choice(), 1);
+  user.stop();
+}
+
 }  // namespace
 }  // namespace rvde

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
@@ -132,6 +134,32 @@ TEST_F(DatabaseCreationTest, CopyingAllDataAppendsEveryOrderUnderTheTargetsNumbe
   EXPECT_EQ(units[1][fserialno2], line[fserialno]);
   EXPECT_EQ(trim(copies.accessoriesOf(first).first().value()[fserialno]), "10003");
   EXPECT_EQ(OrderTables::openIn(desk.session, OrderKind::Quote, target).headers().rows().count(), 2);
+}
+
+// Serials follow the lines as they lie under their order number, not their item numbers.
+TEST_F(DatabaseCreationTest, CopyingAllDataNumbersLinesInTheOrderTheyAreStored) {
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  desk.addLine(order);
+  desk.addLine(order);
+  desk.save(order);
+  const Table lines = Table::open(source / kxwot::table.name);
+  std::vector<Row> stored =
+      lines.rows()
+          .where([&](const Row& line) { return trim(line[fwkorderno]) == trim(order.number()); })
+          .toVector();
+  ASSERT_EQ(stored.size(), 2);
+  stored[0].set(fitemno, 2);  // the first line entered was moved down
+  stored[1].set(fitemno, 1);
+
+  ASSERT_TRUE(createEmpty());
+  ASSERT_TRUE(comcreatenewdatabase(desk.session, DatabaseCopy::AllData, source, target, true));
+
+  // The set-up's order is 100 with serials 10000 to 10003; this one is 101.
+  const OrderTables copies = OrderTables::openIn(desk.session, OrderKind::WorkOrder, target);
+  const Row copy = copies.header("101").value();
+  std::map<int, std::string> serialOfItem;
+  for (const Row& line : copies.linesOf(copy)) serialOfItem[line[fitemno]] = trim(line[fserialno]);
+  EXPECT_EQ(serialOfItem, (std::map<int, std::string>{{2, "10004"}, {1, "10005"}}));
 }
 
 TEST_F(DatabaseCreationTest, ATableThatCannotBeCopiedIsNamedAndTheRunGoesOn) {

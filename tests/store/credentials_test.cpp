@@ -95,6 +95,13 @@ TEST_F(StoredCredentials, LoginReplacesAnAccountThatOnlyBeginsLikeTheRegions) {
   setedtregion(session);
   EXPECT_EQ(edt(rvedt::fftpuser), "region2");
   EXPECT_EQ(edt(rvedt::fftppass), "sample2");
+
+  // A region whose account is not set leaves the stored one alone.
+  settings.set("gedtregion2user", "");
+  settings.set("gedtregion2password", "");
+  setedtregion(session);
+  EXPECT_EQ(edt(rvedt::fftpuser), "region2");
+  EXPECT_EQ(edt(rvedt::fftppass), "sample2");
 }
 
 TEST_F(StoredCredentials, RowsOfEitherEarlierFormStayReadableAndLoginOpensUpAProtectedOne) {
@@ -155,6 +162,7 @@ TEST_F(StoredCredentials, PlantAsInstallationAccountRequiresPasswords) {
 
 TEST_F(StoredCredentials, SkipMarkerSparesTheCredentialsButNotTheRecall) {
   settings.set("grecalledsettingsaccount", "OTHER");
+  for (Row& login : session.table(rvaccount::table).rows()) login.remove();  // so VORHAND's is the first
   addLogin("VORHAND", "", "");
   Row deleted = session.table(rvdeini::table).append();
   deleted.set(rvdeini::fdealerno, "OLDvorh");
@@ -177,6 +185,7 @@ TEST_F(StoredCredentials, ConversionStoresAnEarlierLoginPlainButForItsPasswords)
   earlier.set(rvaccount::fpassword, encryptdata(settings, "secret"));
   earlier.set(rvaccount::fusername2, encryptdata(settings, "aaron@mail"));
   earlier.set(rvaccount::fsmtp, encryptdata(settings, "smtp.example"));
+  earlier.set(rvaccount::fccemail, "office@mail");
   askForConversion();
   removecrypt(session);
 
@@ -185,10 +194,58 @@ TEST_F(StoredCredentials, ConversionStoresAnEarlierLoginPlainButForItsPasswords)
   EXPECT_EQ(stored[rvaccount::fauthority], "SUPER");
   EXPECT_EQ(stored[rvaccount::fusername2], "aaron@mail");
   EXPECT_EQ(stored[rvaccount::fsmtp], "smtp.example");
+  EXPECT_EQ(stored[rvaccount::fccemail], "office@mail") << "the earlier form kept it in clear";
   EXPECT_THAT(stored[rvaccount::fpassword], testing::Not(testing::HasSubstr("secret")));
   const auto login = CredentialRow::findLogin(settings, session.table(rvaccount::table), "PLANT", "AARON");
   ASSERT_TRUE(login);
   EXPECT_TRUE(login->hasPassword("secret"));
+}
+
+// Only a row whose authority is not among the six words, in any letter case, is of the earlier form; one that
+// a user typed in lower case is read as it stands and keeps its name and authority.
+TEST_F(StoredCredentials, ConversionLeavesARowWhoseAuthorityIsOneOfTheWordsInAnyCase) {
+  const std::pair<const char*, const char*> rows[] = {{"ZOE", "Admin"}, {"ANN", "view"}, {"BOB", "dealer"}};
+  std::vector<RowNumber> numbers;
+  for (const auto& [user, authority] : rows) numbers.push_back(addLogin("DEMO", user, authority).number());
+  askForConversion();
+  removecrypt(session);
+
+  const Table& logins = session.table(rvaccount::table);
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    const Row stored = logins.row(numbers[i]);
+    EXPECT_EQ(stored[rvaccount::fusername], rows[i].first) << rows[i].second;
+    EXPECT_EQ(stored[rvaccount::fauthority], rows[i].second);
+  }
+}
+
+// Under the skip marker the logins stay protected, and the installation's account is that of the first row in
+// the order of the user names as they are stored.
+TEST_F(StoredCredentials, SkipMarkerTakesTheInstallationAccountInTheOrderOfTheStoredNames) {
+  settings.set("grecalledsettingsaccount", "OTHER");
+  const auto asStored = [](std::string name) {
+    return name.append(12 - std::min<size_t>(name.size(), 12), ' ');
+  };
+  std::string firstStored;
+  for (const Row& login : session.table(rvaccount::table).rows()) {
+    const std::string stored = login.padded(rvaccount::fusername);
+    if (firstStored.empty() || stored < firstStored) firstStored = stored;
+  }
+  // A name that comes first in clear text but not as it is stored.
+  std::string name;
+  for (char last = 'A'; last <= 'Z' && name.empty(); ++last) {
+    const std::string candidate = std::string("AA") + last;
+    if (asStored(encryptdata(settings, candidate)) > firstStored) name = candidate;
+  }
+  ASSERT_FALSE(name.empty());
+  addLogin("VORHAND", encryptdata(settings, name), encryptdata(settings, "ADMIN"));
+  Row deleted = session.table(rvdeini::table).append();
+  deleted.set(rvdeini::fdealerno, "OLDvorh");
+  deleted.remove();
+  askForConversion("%");
+
+  removecrypt(session);
+
+  EXPECT_FALSE(session.table(rvdeini::table).find(rvdeini::FDEALERNO, "OTHER")) << "DEMO is the account";
 }
 
 // The marker is a credential and is stored protected, as every writer of the requirement stores it; the

@@ -8,8 +8,8 @@
 namespace rvde {
 
 std::string comcallout(const OpenOrder& order) {
-  // Mends: the dialog starts from "5050", and that answer would have the size box take the call-out and make
-  // a batched line, already in the plant, a rough opening.
+  // An order with batched lines is already in the plant: the picker gives no call-out, not even the "5050"
+  // it starts from, so the size box leaves the line's measure type as it is.
   if (order.state().gsomearebatched) return "";
 
   std::string chosen;

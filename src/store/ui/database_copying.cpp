@@ -151,7 +151,8 @@ class CopyForm : public Form {
   }
 
   void unlockCopyAll() {
-    if (!gate_.doubleClicked()) return;
+    const std::optional<std::string> typed = gate_.askWhenDue();
+    if (!typed || !isWholeMaintenancePassCode(session_, *typed)) return;
     copyAllUnlocked_ = true;
     job_.enableChoice(kCopyAll, true);
     copyAllLabel_.enabled(true);
