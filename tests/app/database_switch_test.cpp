@@ -64,9 +64,9 @@ TEST_F(DatabaseSwitch, NoSelectionSwitchesNothing) {
   EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
-// The other database is asked for the user as the login stores him, protected: a row kept in clear there,
-// with the same name and password, does not let him over.
-TEST_F(DatabaseSwitch, TheOtherDatabaseKnowsTheUserOnlyByHisProtectedName) {
+// A database converted from the earlier form keeps its login rows in clear: the user, with the same name and
+// password there, is let over as the login would let him in.
+TEST_F(DatabaseSwitch, TheOtherDatabaseKnowsTheUserAlsoByARowKeptInClear) {
   switchDatabase(session, WhichDatabase::Primary);
   const Login& login = session.login();
   {
@@ -79,12 +79,10 @@ TEST_F(DatabaseSwitch, TheOtherDatabaseKnowsTheUserOnlyByHisProtectedName) {
     row.set(rvaccount::fauthority, "ADMIN");
     row.set(rvaccount::fpassword, login.gpassword);
   }
-  desk.prompts.answers = {Answer::No};
-  EXPECT_FALSE(switcheddatabase(session, "Primary Database"));
-  EXPECT_EQ(session.gdatadir(), server);
-  EXPECT_TRUE(installation.gprimarydbf);
-  ASSERT_THAT(desk.prompts.titles(), testing::ElementsAre("Log Off"));
-  EXPECT_TRUE(desk.prompts.messages[0].text.starts_with("Could not log on to the Local Database."));
+  EXPECT_TRUE(switcheddatabase(session, "Primary Database"));
+  EXPECT_EQ(session.gdatadir(), local);
+  EXPECT_FALSE(installation.gprimarydbf);
+  EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
 }  // namespace

@@ -52,16 +52,15 @@ void tidyIfPossible(const Session& session, void (*tidy)(const Session&)) {
   }
 }
 
-/// The other database is asked for the user by his protected name only, as the login stores it: a row kept
-/// there in clear does not let him over.
+/// The other database is asked for the user as the login asks for him.
+// Mends: a database converted from the earlier form keeps its login rows in clear, as the conversion writes
+// them; asked by his protected name alone, it would refuse every one of its users the switch.
 bool admitsUser(const Session& session, const std::filesystem::path& dataDirectory) {
   const std::filesystem::path file = dataDirectory / rvaccount::table.name;
   if (!Table::exists(file)) return false;
   const Table logins = Table::open(file);
-  const Login& login = session.login();
-  const std::optional<CredentialRow> user =
-      CredentialRow::findProtectedLogin(session.settings(), logins, login.gaccountname, login.gusername);
-  return user && (!login.gusepasswords || user->hasPassword(login.gpassword));
+  const std::optional<CredentialRow> user = currentLogin(session, logins);
+  return user && (!session.login().gusepasswords || user->hasPassword(session.login().gpassword));
 }
 
 void offerToLogOff(const Session& session, const std::string& target) {
