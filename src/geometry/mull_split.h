@@ -4,6 +4,7 @@
 // bars. The user may give single units a custom size along the split, and the other units share what is left.
 
 #include <optional>
+#include <string_view>
 
 #include "session/order_tables.h"
 
@@ -24,5 +25,9 @@ Decimal comgetmullgap(const Row& line);
 /// mull or T-bar class, or lacks some of its units, the units without a custom size are left at 0. A
 /// multi-direction T-bar line takes its own split, which has no allowances.
 std::optional<SplitAllowances> comcalcmullsizes(const OrderTables& tables, Row& line);
+
+/// The T-bar panels of a single T-bar unit, which the size steps take in place of its glass. Its panels are
+/// sized where they are drawn and priced, so there is nothing to do here; the unit is left as it is.
+inline void comnewtbar(const Row& /*unit*/, std::string_view /*tbarOrder*/) {}
 
 }  // namespace rvde

@@ -75,10 +75,8 @@ class RowSearch {
   BookEntry find(const std::string& bookName) {
     std::optional<BookEntry> entry = standardPicture();
     run_.doorScreenFlag = false;
-    // Mends: a door search after a standard tempered-picture row would open another book over it, and close
-    // it again for a door of no stock make-up, leaving the unit priced from another book's row or from none.
-    if (!entry && isPricedAsDoor(unit_, model_[kxwin::fmodelno]) && model_[kxwin::forientn] != "G") {
-      entry = stockDoor();
+    if (isPricedAsDoor(unit_, model_[kxwin::fmodelno]) && model_[kxwin::forientn] != "G") {
+      entry = stockDoorOver(std::move(entry));
     }
     if (!entry) entry = firstRowIn(run_.session.reference(bookName));
     if (!isSpecialOrderModel(number_)) searchSize(*entry);
@@ -93,6 +91,18 @@ class RowSearch {
     const BookPlace row = PriceGrid(book, number_).exact(unit_.netFrame());
     if (!row) return {};
     return BookEntry{.model = model_, .book = &book, .prices = *row, .standardPicture = true};
+  }
+
+  /// A stock door is priced from its stock row, and a tempered picture that is one keeps that as well.
+  std::optional<BookEntry> stockDoorOver(std::optional<BookEntry> standard) {
+    std::optional<BookEntry> door = stockDoor();
+    if (door) {
+      door->standardPicture = standard.has_value();
+      return door;
+    }
+    // Mends: a door of no stock make-up would have its standard tempered-picture row closed under it and be
+    // priced from no row at all; it keeps that row.
+    return standard;
   }
 
   std::optional<BookEntry> stockDoor() {

@@ -39,8 +39,9 @@ bool isHeldAtEarlierPrices(const OpenOrder& order, bool quiet) {
   const Date increase = Date::fromDigits(glastpriceincreasedate);
   if (ordered >= increase || isDevelopmentMachine(order.session())) return false;
 
-  // A quiet pricing shows no message of this routine: the advisory waits for the next one that may.
-  if (!quiet && std::exchange(order.alerts().gfirstpriceincreaseadvisory, false)) {
+  // The advisory is spent once armed, and a quiet pricing only keeps its box from being shown.
+  const bool advises = std::exchange(order.alerts().gfirstpriceincreaseadvisory, false);
+  if (advises && !quiet) {
     order.session().prompts().tell(
         "Order Adjustments",
         fmt::format("This order was submitted on {} which is prior to the last price increase dated {}.\r\r"

@@ -232,6 +232,7 @@ std::optional<Row> OrderTables::headerOf(const Row& row) const {
   return header(row[fwkorderno]);
 }
 
+// Mends: a sub-unit of an order received twice would find the other copy's line, which has its serial too.
 std::optional<Row> OrderTables::lineOf(const Row& unit) const {
   return line(unit.padded(fwkorderno), unit[fserialno2]);
 }
@@ -248,6 +249,8 @@ Rows OrderTables::accessoriesOf(const Row& header) const {
   return rowsUnder(accessories(), kxwac::FWKORDERNO, header.padded(fwkorderno));
 }
 
+// Mends: an order received twice is held under two order numbers with the same serials, so by its serial
+// alone each copy's line would take the other copy's sub-units as well as its own.
 Rows OrderTables::unitsOf(const Row& line) const {
   return rowsUnder(units(), kxwow::FSERIALNO2, line.padded(fserialno))
       .where(ofOrder(line.padded(fwkorderno)));

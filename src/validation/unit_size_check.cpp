@@ -3,6 +3,7 @@
 #include "geometry/glass_sizes.h"
 #include "geometry/grid_bars.h"
 #include "geometry/model_adjustments.h"
+#include "geometry/mull_split.h"
 #include "geometry/multi_direction_tbar.h"
 #include "geometry/sash_sizes.h"
 #include "geometry/screen_sizes.h"
@@ -162,7 +163,10 @@ class UnitSizeCheck {
   void sizeParts() {
     Session& session = order_.session();
     for (Row& unit : units_) {
-      if (joint_ == Joint::Tbar && unit[ftbar] && unit[fwindows] <= 1) continue;
+      if (joint_ == Joint::Tbar && unit[ftbar] && unit[fwindows] <= 1) {
+        comnewtbar(unit, unit[ftbarord]);
+        continue;
+      }
       comsashsizes(session, {line_, unit});
       comglassizes(session, {line_, unit});
       if (!hasGridBars(unit)) comcalcgrids(unit);

@@ -4,6 +4,7 @@
 #include "geometry/ui/call_out_picker.h"
 #include "geometry/ui/gap_examples.h"
 #include "schema/order_fields.h"
+#include "schema/size_tables.h"
 #include "session/current_line.h"
 #include "session/order_state.h"
 #include "support/user.h"
@@ -105,6 +106,25 @@ TEST_F(GeometryDialogs, ANewBayCannotBeLeftWithoutALayout) {
   openBays("NONE");
   user.press(Key::F4);
   EXPECT_THAT(chosenBay(), Each(0));
+}
+
+// The list's angle and centre share are two-digit texts, so a share under ten percent keeps its leading
+// blank.
+TEST_F(GeometryDialogs, TheAngleAndCentreShareAreListedAsTwoDigits) {
+  Row narrow = desk.changeReference(rvbayworks::table).append();
+  narrow.set(rvbayworks::fprodcode, "NARROWBAY");
+  narrow.set(rvbayworks::fbayjamb, "4");
+  narrow.set(rvbayworks::fproject, "12");
+  narrow.set(rvbayworks::fdegree, "5");
+  narrow.set(rvbayworks::fhorflank, 10);
+  narrow.set(rvbayworks::fverflank, "20");
+  narrow.set(rvbayworks::fhorcenter, "30");
+  narrow.set(rvbayworks::fvercenter, "20");
+  narrow.set(rvbayworks::fpercent, "0.05");
+  openBays("NARROWBAY");
+  EXPECT_THAT(user.rows("").at(0), ElementsAre("4", "12", " 5", " 5%", "10   x   20", "30   x   20"));
+  user.press(Key::F4);
+  EXPECT_THAT(chosenBay(), ElementsAre(12, 4, 5, 10, 20, 30, 20));
 }
 
 TEST_F(GeometryDialogs, OnlyAPlainEscapeClosesTheGapExamples) {

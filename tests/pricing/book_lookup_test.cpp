@@ -159,6 +159,23 @@ TEST(BookLookup, StandardTemperedPicturesAndStockSpecialsHaveTheirOwnPrices) {
                       {"a hair off", {"3010", 36.0001, 36}, {}, {}, 405}});
 }
 
+// A door that is also a standard tempered picture is priced from its stock row when it has one, and keeps the
+// tempered-picture row when it is of no stock make-up.
+TEST(BookLookup, ATemperedPictureDoorTakesItsStockRowWhenItHasOne) {
+  PricingDesk desk;
+  desk.emptyTable(pricebook::kxmprstd);
+  addCell(desk, {{"fmodelno", "3821"}, {"fwidth", 71.5}, {"fheight", 79.5}, {"fprwh", 390}},
+          pricebook::kxmprstd);
+  const FieldValues picture = {{forientn, "P"}, {fgltmprd1, true}, {fincbatch, true}};
+  const auto rowFor = [&](std::string_view opening) {
+    FieldValues values = picture;
+    values.push_back({fopening, std::string(opening)});
+    return bookRow(desk, desk.line({"3821", 71.5, 79.5}, values));
+  };
+  EXPECT_EQ(rowFor("2"), " ( Used Width then Height ) ( 72.0000 by 80.0000 ),1,400.00");
+  EXPECT_EQ(rowFor("3"), ",1,390.00");
+}
+
 TEST(BookLookup, SpecialOrderAndGlassOnlyModelsReadTheirRowDirectly) {
   PricingDesk desk;
   const Row plain = desk.model("3010").copy();

@@ -122,6 +122,16 @@ TEST(LinePrice, AQuietPricingOfAnOrderFromBeforeTheIncreaseKeepsItsPriceWithoutA
   EXPECT_TRUE(plant.prompts.titles().empty()) << "a quiet pricing shows no message box";
 }
 
+TEST(LinePrice, AQuietPricingOfAnOrderFromBeforeTheIncreaseSpendsItsAdvisory) {
+  PricingDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
+  plant.order.header().set(forddate, Date(2022, 4, 24));
+  const Row line = plant.line({}, {{fretail, 77}});
+  // The advisory is cleared whenever it is armed; a quiet pricing only keeps its box from being shown.
+  EXPECT_EQ(comcalcprice(plant.order, line, {.quiet = true}), 77);
+  EXPECT_EQ(comcalcprice(plant.order, line), 77);
+  EXPECT_TRUE(plant.prompts.titles().empty()) << "the advisory is shown once per arming at most";
+}
+
 TEST(LinePrice, AcknowledgedAndEarliestOrdersAnswerWhatIsStored) {
   PricingDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
   const Row line = plant.line({}, {{fretail, 77}, {fpricebd, "June 1, 2021,2,-77.00\r"}});

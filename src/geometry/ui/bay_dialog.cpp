@@ -45,8 +45,8 @@ std::string sizeText(Decimal width, Decimal height) {
 TextRows listed(const std::vector<BayConfiguration>& bays) {
   TextRows rows;
   for (const BayConfiguration& bay : bays) {
-    rows.push_back({comtofraction(bay.jamb), comtofraction(bay.projection), trimmedStr(bay.angle),
-                    trimmedStr(bay.centrePercent) + "%", sizeText(bay.flankerWidth, bay.flankerHeight),
+    rows.push_back({comtofraction(bay.jamb), comtofraction(bay.projection), str(bay.angle, 2),
+                    str(bay.centrePercent, 2) + "%", sizeText(bay.flankerWidth, bay.flankerHeight),
                     sizeText(bay.centreWidth, bay.centreHeight)});
   }
   return rows;

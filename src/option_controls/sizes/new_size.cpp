@@ -60,6 +60,7 @@ void sizeOtherLine(LineWorkspace& form) {
   comsashsizes(form.session(), line);
   page.init({"optFopening", "optFlcktyp"});
   if (line[ftbar]) {
+    comnewtbar(line, line[ftbarord]);
     comcalcscreen(form.session(), line);
   } else {
     sizeParts(page);
