@@ -27,9 +27,14 @@ struct Finish {
   Paint paint;
 };
 
-// The interior code is read in any case like the exterior: a lower-case "no" is no finish, not a paint.
-bool isFinishCode(std::string_view code) {
-  return !isBlank(code) && !occursInAnyCase(code, "NO -- NN NE");
+/// The decor halves that name no finish, each list as written. The interior's ends in two blanks, so that an
+/// interior code such as "E " counts as no finish as well.
+constexpr std::string_view kNoExteriorFinish = "NO -- NN NE";
+constexpr std::string_view kNoInteriorFinish = "NO -- NN NE  ";
+
+// Settles: codes are compared in any letter case, so a lower-case "no" inside is no finish, not a paint.
+bool isFinishCode(std::string_view code, std::string_view noFinish) {
+  return !isBlank(code) && !occursInAnyCase(code, noFinish);
 }
 
 Finish finishByDecor(const WorkingUnit& unit) {
@@ -44,11 +49,11 @@ Finish finishByDecor(const WorkingUnit& unit) {
     return finish;
   }
   finish.plainColour = codeIn(colour, "WHALADBR") ? colour : "WH";
-  finish.paint.onExterior = isFinishCode(finish.paint.exterior);
+  finish.paint.onExterior = isFinishCode(finish.paint.exterior, kNoExteriorFinish);
   if (sameAsOneOf(upper(finish.paint.interior), {"LO", "CH", "MA"})) {
     finish.woodGrain = finish.paint.interior;
   } else {
-    finish.paint.onInterior = isFinishCode(finish.paint.interior);
+    finish.paint.onInterior = isFinishCode(finish.paint.interior, kNoInteriorFinish);
   }
   return finish;
 }

@@ -30,16 +30,21 @@ bool isFixedPanel(const Row& panel) {
   return panel[foperate] == 0 && panel[fsashes] == 0 && panel[forientn] == "P";
 }
 
-/// The first fixed panel is the transom, and it alone says whether the door's glass is tempered.
-Decimal transomShare(std::span<const Row> panels) {
-  const auto transom = std::find_if(panels.begin(), panels.end(), isFixedPanel);
-  return transom != panels.end() && (*transom)[fgltmprd1] ? 1 : 0;
+bool isTemperedFixedPanel(const Row& panel) {
+  return isFixedPanel(panel) && panel[fgltmprd1];
+}
+
+// Settles: the fixed panels are scanned in order and only a tempered one ends the scan, with the whole door
+// tempered; an untempered one leaves the share at nothing and the scan goes on, so an untempered transom read
+// first does not hide a tempered fixed lite after it.
+Decimal fixedPanelShare(std::span<const Row> panels) {
+  return std::any_of(panels.begin(), panels.end(), isTemperedFixedPanel) ? 1 : 0;
 }
 
 Decimal temperedShare(const WorkingUnit& unit) {
   const PricingRun& run = unit.run;
   const bool door = isDoorUnderTransom(run.line[fmodelno]);
-  if (door && unit[ftbar]) return transomShare(run.subUnits);
+  if (door && unit[ftbar]) return fixedPanelShare(run.subUnits);
   if (door || !run.isTbarLine()) return min(temperedShareOf(unit.copy), 1);
 
   Decimal total;

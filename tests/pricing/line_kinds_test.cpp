@@ -92,22 +92,24 @@ TEST(LineKinds, ATbarLineIsOneWindowWithItsPanelsSharingTheOptions) {
   EXPECT_EQ(desk.price(line), 669.50);
 }
 
-TEST(LineKinds, ADoorUnderATransomIsTemperedByItsFirstFixedPanel) {
+TEST(LineKinds, ADoorUnderATransomIsTemperedOnlyByATemperedFixedPanel) {
   PricingDesk desk;
   desk.changeReference(kxwin::table).append(desk.model("3010").copy()).set(kxwin::fmodelno, "3821T");
   setFields(desk.changeReference(pricebook::kxmprmcn).append(),
             {{"fmodelno", "3821T"}, {"fwidth", 72}, {"fheight", 80}, {"fprwh", 400}, {"fprtmpr", 120}});
-  // Both panels are fixed pictures; only the first, the transom, counts: a share of 1 or of nothing.
-  const auto temperedRows = [&](bool transom, bool below) {
+  // Only fixed pictures count, and any of them whose first lite is tempered tempers the whole door; a panel
+  // that operates says nothing, whatever its glass.
+  const auto temperedRows = [&](const FieldValues& top, bool below) {
     Row door = desk.line({"3821T", 72, 80}, {{fwindows, 9}, {ftbar, true}});
     const FieldValues fixed{{foperate, 0}, {fsashes, 0}, {forientn, "P"}};
-    setFields(desk.unit(door, {"3010", 72, 20}, fixed), {{fgltmprd1, transom}});
+    setFields(desk.unit(door, {"3010", 72, 20}, fixed), top);
     setFields(desk.unit(door, {"3010", 72, 60}, fixed), {{fgltmprd1, below}});
     desk.price(door);
     return occurrencesOf("Tempered Glass ( 120.00 x 1.00 ),1,120.00", door[fpricebd]);
   };
-  EXPECT_EQ(temperedRows(true, false), 1);
-  EXPECT_EQ(temperedRows(false, true), 0);
+  EXPECT_EQ(temperedRows({{fgltmprd1, true}}, false), 1);
+  EXPECT_EQ(temperedRows({{fgltmprd1, false}}, true), 1);
+  EXPECT_EQ(temperedRows({{fgltmprd1, true}, {foperate, 1}}, false), 0);
 }
 
 Row bowOfFive(PricingDesk& desk, Decimal height = 48) {
