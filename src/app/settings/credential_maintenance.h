@@ -2,7 +2,10 @@
 
 // Two dialogs in which support staff read and correct stored credentials. They open after the Key Code, and
 // only for a user who may maintain users: a code shared among support staff alone should not open every
-// account's logins. No stored password is ever shown in them, since a password on a screen is one given away.
+// account's logins.
+//
+// Mends: a stored password is never shown in them: shown in clear, a secret is one given away to whoever
+// stands by the screen.
 
 namespace rvde {
 
