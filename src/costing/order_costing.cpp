@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "costing/cost_run.h"
 #include "costing/cost_sheet.h"
 #include "platform/base/text.h"
@@ -50,6 +52,11 @@ bool lockPatiently(const Session& session, Table& parts, Row& part) {
   return true;
 }
 
+/// The actions that read or write the order's material transactions; the others cost from the bills alone.
+bool readsMaterials(CostAction action) {
+  return action != CostAction::UnrecordedCostArray;
+}
+
 }  // namespace
 
 bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lineSerial) {
@@ -62,15 +69,26 @@ bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lin
   const bool whole = action == CostAction::Validate || action == CostAction::DeleteOrder;
   if (whole && action == CostAction::Validate && order.lines().empty()) return true;
   const std::string argument = whole ? order.number() : order.number() + "." + trim(lineSerial);
+  const auto told = [&](const std::exception& fault) {
+    return FatalFault{.message = fault.what(),
+                      .statement = std::string(actionName(action)) + " " + argument,
+                      .routine = "comcalccost"};
+  };
+  // Mends: a fault of the run is told in an error table and thrown on, and does not end the program: ending
+  // at once would lose the order edit whose save ran the costing. The save fails and keeps the edit.
+  std::optional<CostRun> run;
   try {
-    CostRun(order).run(argument, actionName(action));
+    run.emplace(order);
+    if (readsMaterials(action)) static_cast<void>(order.tables().materials());
   } catch (const std::exception& fault) {
-    // Logged where the plant's material faults go; the caller's own handling fails the save and keeps the
-    // edit.
-    const FatalFault told{.message = fault.what(),
-                          .statement = std::string(actionName(action)) + " " + argument,
-                          .routine = "comcalccost"};
-    logPurchasingFault(session, told, {.header = order.header()});
+    // Until the run's tables are open, a fault is this program's own.
+    logProgramFault(session, told(fault), {.header = order.header()});
+    throw;
+  }
+  try {
+    run->run(argument, actionName(action));
+  } catch (const std::exception& fault) {
+    logPurchasingFault(session, told(fault), {.header = order.header()});
     throw;
   }
   return true;

@@ -1,6 +1,10 @@
 #include "session/commit.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/base/format.h"
+#include "platform/base/on_leaving.h"
 #include "session/error_log.h"
 #include "session/session.h"
 
@@ -45,6 +49,22 @@ void logFailedRows(const Session& session, const CommitResult& result) {
   logError(session, "POSTBUFFEREDDATA", narrative);
 }
 
+/// The rows that the transaction being staged takes one by one, as a header is. A header is committed on
+/// its own without going on past a failure, so its failure is not logged; only the rows of the tables
+/// staged whole are.
+struct RowsStagedAlone {
+  bool isCommitting = false;
+  std::vector<Row> rows;
+};
+
+CommitResult withoutRowsStagedAlone(const Session& session, CommitResult result) {
+  const std::vector<Row>& alone = session.group<RowsStagedAlone>().rows;
+  std::erase_if(result.failures, [&](const CommitResult::Failure& failure) {
+    return std::ranges::count(alone, failure.row) > 0;
+  });
+  return result;
+}
+
 }  // namespace
 
 bool stagebuffereddata(const Session& session, Transaction& transaction, Table& table, int attempts) {
@@ -57,13 +77,19 @@ bool stagebuffereddata(const Session& session, Transaction& transaction, Table& 
 bool stagebuffereddata(const Session& session, Transaction& transaction, Table& table, Row& row,
                        int attempts) {
   if (!table.isBuffered()) return true;
+  RowsStagedAlone& alone = session.group<RowsStagedAlone>();
+  if (alone.isCommitting) alone.rows.push_back(row);
   return static_cast<bool>(commitPatiently(session, attempts, [&] { return transaction.add(table, row); }));
 }
 
 bool committransaction(const Session& session, const std::function<bool(Transaction&)>& stage,
                        Patience patience) {
+  RowsStagedAlone& alone = session.group<RowsStagedAlone>();
+  alone.isCommitting = true;
+  const OnLeaving forgetRowsStagedAlone([&] { alone = {}; });
   for (int attempt = 1;; ++attempt) {
     Transaction transaction;
+    alone.rows.clear();
     if (!stage(transaction)) return false;
     const CommitResult result = transaction.commit();
     if (result) return true;
@@ -72,8 +98,8 @@ bool committransaction(const Session& session, const std::function<bool(Transact
     if (attempt % kMostCommitAttempts != 0) continue;
     session.prompts().log(result.failures.front().error.what());
     if (!userWantsAnotherSeries(session.prompts(), kMostCommitAttempts)) {
-      // A transaction goes on past every row that fails, as a line table's commit does, so all are listed.
-      logFailedRows(session, result);
+      const CommitResult logged = withoutRowsStagedAlone(session, result);
+      if (!logged) logFailedRows(session, logged);
       return false;
     }
   }

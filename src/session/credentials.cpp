@@ -49,8 +49,10 @@ CredentialRow::CredentialRow(const Settings& settings, Row row, std::span<const 
     : settings_(&settings), row_(std::move(row)), fields_(fields), plain_(plain) {}
 
 CredentialRow CredentialRow::ofLogin(const Settings& settings, Row row) {
-  // A row is plain when its trimmed authority is one of the six words as they are written; an empty one
-  // marks a protected row.
+  // Settles: the form of a login row is set by the rule of the stored credentials themselves: a row is plain
+  // when its trimmed authority is one of the six words as they are written, and an empty one marks a
+  // protected row. The password maintenance's looser test, any piece of "SUPER,STAFF,PLANT,ADMIN,DEALER,VIEW"
+  // in any letter case, gives way to it.
   const std::string authority = trim(row[rvaccount::fauthority]);
   const bool plain = std::ranges::any_of(std::array{"SUPER", "STAFF", "PLANT", "ADMIN", "DEALER", "VIEW"},
                                          [&](std::string_view word) { return authority == word; });
@@ -58,9 +60,9 @@ CredentialRow CredentialRow::ofLogin(const Settings& settings, Row row) {
 }
 
 CredentialRow CredentialRow::ofEdt(const Settings& settings, Row row) {
-  // Settles: the EDT send's own rule for a stored server that differs from the one in force only in letter
-  // case governs over the plain-row test that the stored name begin with the host as written: such a server
-  // is used as stored, with the login beside it, and is not written back.
+  // Mends: with the host compared as written, a host setting typed again in other letters (ftp.plant.com for
+  // FTP.PLANT.COM) would make every plain row read as protected: its server and login would be unprotected
+  // into nonsense, the FTP login would fail, and a save would write a protected text over the server.
   const std::string host = settings[guseftpservername];
   const bool plain = !host.empty() && beginsWithAnyCase(trim(row[rvedt::fftpserver]), host);
   return {settings, std::move(row), kEdtCredentials, plain};

@@ -76,12 +76,16 @@ void logError(const Session& session, std::string_view program, std::string_view
 }
 
 void posterror_rvde(const Session& session, const FatalFault& fault, const RowsInHand& rows) {
+  logProgramFault(session, fault, rows);
+  session.endProgram();
+}
+
+void logProgramFault(const Session& session, const FatalFault& fault, const RowsInHand& rows) {
   Narrative narrative(fault, rows);
   narrative.addOrder(rows);
   narrative.addRow("KXWAC", "Serial Number", fserialno, rows.accessory);
   // The program file's own name, so that a copy started under a longer name is told apart.
   logError(session, upper(runningProgram().filename().string()), narrative.text());
-  session.endProgram();
 }
 
 void posterror_rvpoinv(const Session& session, const FatalFault& fault, const RowsInHand& rows) {

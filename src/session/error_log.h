@@ -41,10 +41,16 @@ struct RowsInHand {
 };
 
 /// Each tells the story in an error table, this program's or the purchase-order and invoice program's, and
-/// ends the program without a commit. The costing run calls neither: it tells its fault with
-/// `logPurchasingFault`, and the save that ran it fails and keeps the edit that ending here would lose.
+/// ends the program without a commit.
+// Mends: the costing run calls neither, though it is the one run that reports its faults to them: ending the
+// program at once would lose the order edit whose save ran the costing. It tells its fault with
+// `logProgramFault` or `logPurchasingFault`, and the save fails and keeps the edit.
 [[noreturn]] void posterror_rvde(const Session& session, const FatalFault& fault, const RowsInHand& rows);
 [[noreturn]] void posterror_rvpoinv(const Session& session, const FatalFault& fault, const RowsInHand& rows);
+
+/// The story that `posterror_rvde` tells, in this program's table, for a fault that the caller answers
+/// itself.
+void logProgramFault(const Session& session, const FatalFault& fault, const RowsInHand& rows);
 
 /// Tells the story in the purchase-order and invoice program's table, for a fault that the caller answers
 /// itself, such as a costing run that fails a save.

@@ -61,8 +61,9 @@ std::string comvalidatename(std::string_view name, BlanksBecome blanks) {
   for (char& c : stem) {
     if (c == ' ') c = blanks == BlanksBecome::Hyphens ? '-' : '_';
     if (kBecomeHyphens.find(c) != std::string_view::npos) c = '-';
-    // Mends: a file name with a control character, a tab or line break brought in with a PO number, cannot
-    // be made on the workstation, and the document would not be saved.
+    // Mends: a NUL can stand in no file name, and no control character (a tab or line break brought in with
+    // a PO number) in the name of a file in a data folder that Windows workstations share; the document
+    // would not be saved.
     if (isControl(c)) c = '-';
   }
   return stem;
@@ -88,6 +89,7 @@ bool combackupkxitmkxwtxn(const Session& session, const Table& parts, const Tabl
   const std::string stamp = session.clock().now().digits();
   try {
     copyRows(parts, parts.rows(kxitm::FPARTNO), folder / ("KXITM_" + stamp));
+    // The bills stand in model and colour order, the order in which the program keeps them open.
     copyRows(bills, bills.rows(kxbom::FMODELNO), folder / ("KXBOM_" + stamp));
     if (transactions != nullptr) copyRows(*transactions, transactions->rows(), folder / ("KXWTXN" + stamp));
   } catch (const TableError& fault) {

@@ -33,6 +33,8 @@ void hashStoredCode(const Session& session, const TextSetting& setting, const st
 }
 
 /// The Key Code is typed in any letter case, the price-unlock code as it stands.
+// Mends: the typed Key Code is taken in small letters; a setting holding a capital, compared as written,
+// could never be matched, not even by the code typed exactly, so the setting is taken in small letters too.
 std::string codeAsTyped(const TextSetting& setting, const std::string& stored) {
   return setting.key == gmaintenancepasscode.key ? lower(stored) : stored;
 }

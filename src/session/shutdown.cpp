@@ -1,7 +1,10 @@
 #include "session/shutdown.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "platform/base/text.h"
 #include "session/data_directory.h"
 #include "session/session.h"
 
@@ -26,6 +29,26 @@ void commitIfPossible(const Session& session, Table& table) {
   }
 }
 
+/// Where a table stands in the order of saving; a received order's tables stand where the work order's do.
+size_t placeInSavingOrder(const Table& table) {
+  std::string name = lower(table.file().stem().string());
+  if (name.starts_with("hr")) name.replace(0, 2, "kx");
+  return std::ranges::find(kSavedTables, name) - std::begin(kSavedTables);
+}
+
+/// The order sets' tables and the shared ones, headers first, then lines, sub-units and accessories, and so
+/// on down the list, each once.
+std::vector<Table*> tablesInSavingOrder(const Session& session) {
+  std::vector<Table*> tables(session.group<TablesToSave>().tables.begin(),
+                             session.group<TablesToSave>().tables.end());
+  for (const std::string_view name : kSavedTables) {
+    Table* const table = session.data().tableIfOpen(name);
+    if (table && std::ranges::count(tables, table) == 0) tables.push_back(table);
+  }
+  std::ranges::stable_sort(tables, {}, [](const Table* table) { return placeInSavingOrder(*table); });
+  return tables;
+}
+
 }  // namespace
 
 void fatal_shutdown(const Session& session, Shutdown manner) {
@@ -38,10 +61,7 @@ void fatal_shutdown(const Session& session, Shutdown manner) {
                            "Please select \"Ok\" or \"Cancel\" if prompted during this shutdown process",
                            Icon::None);
   }
-  for (Table* const table : session.group<TablesToSave>().tables) commitIfPossible(session, *table);
-  for (const std::string_view name : kSavedTables) {
-    if (Table* const table = session.data().tableIfOpen(name)) commitIfPossible(session, *table);
-  }
+  for (Table* const table : tablesInSavingOrder(session)) commitIfPossible(session, *table);
   session.endProgram();
 }
 

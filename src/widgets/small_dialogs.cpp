@@ -26,17 +26,11 @@ const char* pictureOfIcon(std::string_view icon) {
   }
 }
 
-/// The folder of the message signs: the data directory up to its first "Data" folder, in any case, and its
-/// "PicsandLogos". A data directory without one keeps its own folder.
-// Mends: cut wherever the letters "DATA\" first stand, a data directory such as C:\MYDATA\KTR\DATA\ would
-// look for the signs in C:\MYPicsandLogos\ and show none; only a whole folder named Data counts.
-std::filesystem::path signsFolder(const std::filesystem::path& dataDirectory) {
-  std::filesystem::path upToData;
-  for (const std::filesystem::path& part : dataDirectory) {
-    if (sameTextAnyCase(textOfPath(part), "Data")) return inAnyCase(upToData / "PicsandLogos");
-    upToData /= part;
-  }
-  return inAnyCase(dataDirectory / "PicsandLogos");
+/// The folder of the message signs: "PicsandLogos" in the part of the data directory before its first
+/// "DATA\", in any case.
+std::filesystem::path signsFolder(const Session& session) {
+  return inAnyCase(session.installation().paths().beforeFirstDataBackslash(session.gdatadir()) /
+                   "PicsandLogos");
 }
 
 /// A longer message gets a wider box, so that it does not grow into a tower.
@@ -121,7 +115,7 @@ class ButtonMessageBox : public Form {
       : Form(session.caption(message.caption), Placement::OwnWindow) {
     text_.setText(message.text);
     text_.wraps().align(Align::Left);
-    icon_.file(signsFolder(session.gdatadir()) / pictureOfIcon(message.icon)).size(kIconSide, kIconSide);
+    icon_.named("sign").file(signsFolder(session) / pictureOfIcon(message.icon)).size(kIconSide, kIconSide);
     const ButtonMessageMeasures measures = measureButtonMessage(partsOf(message));
     std::vector<Element> places{At{(100 - kIconSide) / 2, measures.message.top, kIconSide, kIconSide, icon_}};
     const auto& [left, top, width, height] = measures.message;

@@ -352,6 +352,23 @@ TEST_F(CostRunTest, AFaultInARunIsLoggedForThePlantAndFailsItsCaller) {
   EXPECT_EQ(desk.session.open(rvpoinv_err::table).rowCount(), 1);
 }
 
+// Until its tables are open, a costing run's fault is this program's own: it goes to rvde_err under the
+// program's file name, and nothing to the purchase-order and invoice program's table.
+TEST_F(CostRunTest, AFaultBeforeTheRunsTablesAreOpenIsLoggedAsThisProgramsOwn) {
+  billOf({{"LK100WH", "1"}});
+  for (const std::filesystem::directory_entry& file :
+       std::filesystem::directory_iterator(desk.files().dataDirectory())) {
+    if (lower(file.path().stem().string()) == "kxwtxn") std::filesystem::remove(file.path());
+  }
+  EXPECT_ANY_THROW(comcalccost(order, CostAction::Validate));
+  EXPECT_EQ(desk.session.open(rvpoinv_err::table).rowCount(), 0);
+  const std::optional<Row> logged = desk.session.open(rvde_err::table).rows().last();
+  ASSERT_TRUE(logged);
+  EXPECT_EQ((*logged)[rvde_err::fprogram], "COSTING_TESTS");
+  EXPECT_THAT(std::string((*logged)[rvde_err::fnarrative]),
+              testing::HasSubstr("Program Name where the error occured: comcalccost\r\n"));
+}
+
 TEST_F(CostRunTest, AFormulaAfterAStockLiteSeesTheUnitMarkedForIt) {
   listStockUnit(desk, "22");
   first.set(fglassty1, "CL");

@@ -9,6 +9,7 @@
 #include "schema/dealer_lists.h"
 #include "schema/kxitm.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "support/user.h"
 #include "support/workstation.h"
 #include "widgets/small_dialogs.h"
@@ -75,6 +76,22 @@ TEST_F(SmallDialogs, ButtonMessageAnswersThePlaceOfItsButton) {
   user.start([&] { pressed = exmsgbox(desk.session, message); });
   user.press(Key::Escape);
   EXPECT_EQ(pressed, 0);
+}
+
+// The signs lie in "PicsandLogos" before the data directory's first "DATA\", found in any case and also where
+// it ends a longer folder's name.
+TEST_F(SmallDialogs, AButtonMessageTakesItsSignBeforeTheFirstDataOfTheDataDirectory) {
+  const std::filesystem::path root = desk.files().root();
+  const std::filesystem::path data = root / "MYDATA" / "KTR" / "DATA";
+  std::filesystem::create_directories(data.parent_path());
+  std::filesystem::copy(desk.session.gdatadir(), data, std::filesystem::copy_options::recursive);
+  for (const auto& [folder, sign] : {std::pair{desk.session.gdatadir(), root / "KTR" / "PicsandLogos"},
+                                     std::pair{data, root / "MY" / "PicsandLogos"}}) {
+    useDatabase(desk.session, folder);
+    user.start([&] { exmsgbox(desk.session, {"Paint", "q", "What is to be painted?", {"Ok"}}); });
+    EXPECT_EQ(user.the<forms::Picture>("sign").style().file, sign / "question.png");
+    user.press(Key::Escape);
+  }
 }
 
 TEST(ButtonMessageMeasures, TheBoxSizesItselfToItsMessageAndItsRowsOfButtons) {

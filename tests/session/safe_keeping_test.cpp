@@ -14,6 +14,7 @@
 #include "session/database.h"
 #include "session/error_log.h"
 #include "session/shutdown.h"
+#include "support/failing_writes.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -135,6 +136,28 @@ TEST_F(LockedDealer, OtherCommitsLogNothing) {
   EXPECT_THAT(desk.prompts.messages.at(0).text, StartsWith("1 attempts"));
   EXPECT_FALSE(postbuffereddata(desk.session, dealers, OnFailure::Stop));
   EXPECT_TRUE(desk.session.table(rvde_err::table).rows().empty());
+}
+
+// An order's save stages its header alone and its lines whole. Given up, it logs the lines' failed rows and
+// not the header's, as their own commits would.
+TEST(ErrorLog, AGivenUpTransactionLogsTheRowsOfTheTablesStagedWhole) {
+  Workstation desk;
+  OpenOrder& order = desk.newOrder();
+  desk.addLine(order);
+  desk.save(order);
+  order.header().set(fjobname, "CHANGED");
+  Row line = order.lines().first().value();
+  line.set(fqty, 3);
+  desk.prompts.answers = {Answer::No};
+  {
+    const FailingWrites failing({.file = "kxqtt"});
+    EXPECT_FALSE(committransaction(desk.session, [&](Transaction& transaction) {
+      return stagebuffereddata(desk.session, transaction, order.tables().headers(), order.header()) &&
+             stagebuffereddata(desk.session, transaction, order.tables().lines());
+    }));
+  }
+  EXPECT_EQ(desk.session.table(rvde_err::table).rows().last().value()[rvde_err::fnarrative],
+            std::to_string(line.number()) + "\r");
 }
 
 TEST(ErrorLog, TellsTheStoryAndEndsWithoutACommit) {

@@ -1,6 +1,8 @@
 #include "app/maintenance/table_maintenance.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "app/maintenance/structure_designer.h"
 #include "platform/base/on_leaving.h"
@@ -40,7 +42,9 @@ void browseTable(const std::filesystem::path& file) {
   form.run();
 }
 
-/// Each tool opens the table for itself, since two of them need exclusive use.
+/// The chosen table stays open, shared, for as long as it is chosen, so that no other workstation takes it
+/// for itself meanwhile. The structure designer and the re-indexing need it to themselves: the dialog lets go
+/// of it while they run and takes it back afterwards.
 class TableMaintenanceForm : public Form {
  public:
   explicit TableMaintenanceForm(Session& session)
@@ -50,10 +54,10 @@ class TableMaintenanceForm : public Form {
     path_.readOnly().tabStop(false).named("table");
     select_.primary().onRun([this] { select(); });
     structure_.onRun([this] {
-      if (!gtablename_.empty()) modifyStructure(gtablename_);
+      if (chosen_) aloneWith([this] { modifyStructure(gtablename_); });
     });
     browse_.onRun([this] {
-      if (!gtablename_.empty()) whileHidden(*this, [this] { browseTable(gtablename_); });
+      if (chosen_) whileHidden(*this, [this] { browseTable(gtablename_); });
     });
     reindex_.onRun([this] { reindex(); });
     exit_.cancels().onRun([this] { close(); });
@@ -63,6 +67,7 @@ class TableMaintenanceForm : public Form {
   void select() {
     Prompts& prompts = session_.prompts();
     session_.data().closeAll();
+    chosen_.reset();
     gtablename_.clear();
     try {
       const auto chosen = prompts.chooseFile({.title = "Modify KTR Tables",
@@ -70,7 +75,10 @@ class TableMaintenanceForm : public Form {
                                               .extensions = {"dbf"},
                                               .prompt = "KTR Table Name",
                                               .takeCaption = "Select"});
-      if (chosen) gtablename_ = Table::open(*chosen).file();
+      if (chosen) {
+        chosen_ = Table::open(*chosen);
+        gtablename_ = chosen_->file();
+      }
     } catch (const TableError& fault) {
       prompts.log(fault.what());
       prompts.tell("Table Maintenance", "Make sure all tables are closed.", Icon::None);
@@ -78,14 +86,26 @@ class TableMaintenanceForm : public Form {
     path_.setText(textOfPath(gtablename_));
   }
 
-  void reindex() const {
+  void reindex() {
     session_.prompts().notice("re-Indexing " + textOfPath(gtablename_) + "...");
     const OnLeaving clearNotice([this] { session_.prompts().clearNotice(); });
-    if (!gtablename_.empty()) Table::open(gtablename_, {.exclusive = true}).reindex();
+    if (chosen_) aloneWith([this] { Table::open(gtablename_, {.exclusive = true}).reindex(); });
+  }
+
+  void aloneWith(const std::function<void()>& tool) {
+    chosen_.reset();
+    try {
+      tool();
+    } catch (...) {
+      chosen_ = Table::open(gtablename_);
+      throw;
+    }
+    chosen_ = Table::open(gtablename_);
   }
 
   Session& session_;
   std::filesystem::path gtablename_;
+  std::optional<Table> chosen_;
   TextBox path_;
   Button select_{"Select KTR Table"};
   Button structure_{"Modify Structure"};

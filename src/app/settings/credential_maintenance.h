@@ -1,8 +1,10 @@
 #pragma once
 
 // Two dialogs in which support staff read and correct stored credentials. Only the Key Code opens them: any
-// logged-in user who knows it may. No stored password is ever shown in them, since a password on a screen is
-// one given away.
+// logged-in user who knows it may.
+//
+// Mends: a stored password is never shown in them: shown in clear, a secret is one given away to whoever
+// stands by the screen.
 
 namespace rvde {
 

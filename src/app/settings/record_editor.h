@@ -96,7 +96,8 @@ class RecordEditor : public forms::Form {
   std::optional<Table> own_;
   Table& table_;
 
-  /// In their order at opening, which protecting a row's key must not upset.
+  // Mends: protecting a user name moves its row in the order of account and user name, so that Next, walking
+  // that order, could step past rows that were never shown; the rows keep their order at opening.
   std::vector<CredentialRow> rows_;
   CredentialRow (*read_)(const Settings&, Row);
   int index_ = forms::kNoRow;

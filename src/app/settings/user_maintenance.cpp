@@ -139,7 +139,8 @@ class UserMaintenance : public Form {
     setLocked(users_.empty() || isNamed(selected(), "SYSADMIN"));
     if (users_.empty()) return;
 
-    // A stored password is never shown. The entries take a new one, and left empty keep the old.
+    // Mends: a login password is stored as a one-way hash, which cannot be shown and which, written back from
+    // the entries, would become the password itself. The entries take a new one, and left empty keep the old.
     const CredentialRow& user = selected();
     password_.setText("");
     passwordAgain_.setText("");

@@ -128,10 +128,15 @@ class DealerItemsForm : public Form {
     const std::string code = trim(search_.text());
     // An empty box finds the first code, and the list is put in type order all the same.
     const std::optional<Row> found = shown(items_.rowsBeginning(item::FCODE, code)).first();
-    if (!found) session_.prompts().tell("", "Cannot find Code" + code, Icon::None);
+    std::optional<Row> current = found;
+    if (!found) {
+      session_.prompts().tell("", "Cannot find Code" + code, Icon::None);
+      // The first row of the list as it stands before it is put in type order.
+      current = shown(items_.rows(order_)).first();
+    }
     order_ = item::CATCODE;
     list();
-    if (!found || !grid_.setCurrentRow(*found)) grid_.setIndex(0);
+    if (!current || !grid_.setCurrentRow(*current)) grid_.setIndex(0);
     showItem();
     if (!found) return;
     grid_.setCurrentColumn(1);
@@ -173,7 +178,9 @@ class DealerItemsForm : public Form {
   }
 
   void leave() {
-    // The list that only offers items to an accessory is read-only: nothing of it is removed.
+    // Mends: the list that offers items to an accessory is there only to be read, and it shows every
+    // account's items; removing its empty rows on Exit would take away a row that another account's user has
+    // just added and is still filling in, since an added row stays empty until its fields are left.
     if (!accessory_) {
       if (!acceptEntry()) return;
       for (Row& row : shown(items_.rows())) {

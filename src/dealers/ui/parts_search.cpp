@@ -24,6 +24,7 @@ std::string combrowmods(Session& session) {
   });
   grid.columns({{.heading = "Part #", .field = kxitm::fpartno},
                 {.heading = "Description", .field = kxitm::fdesc, .width = 56}});
+  // The parts master stands in part-number order, the order in which the program keeps it open.
   grid.setRows(parts, parts.rows(kxitm::FPARTNO).where(isForSale));
   grid.onActivate([&] { form.accept(); });
   form.key(Key::F12, [&] { form.close(); });
