@@ -41,5 +41,17 @@ TEST(FoamAndDecor, AWoodInteriorInLowerCaseHoldsTheFoamAsWell) {
   EXPECT_EQ(line[ffoam], "M");
 }
 
+// A wood laminate is an interior code that occurs within "LO CH MA", as the decor field holds it in its
+// third and fourth places: "H " stands there, after the H of CH, so without a prompt the foam stays.
+TEST(FoamAndDecor, AnInteriorThatOccursAmongTheWoodCodesKeepsTheFoam) {
+  OptionDesk desk;
+  Row line = desk.enter();
+  desk.pick("optFfoam", "M");
+  desk.form.linePage().remove({"optFfoam"});
+  line.set(faccy, "--H ");
+  matchfoamtodecor(desk.form);
+  EXPECT_EQ(line[ffoam], "M");
+}
+
 }  // namespace
 }  // namespace rvde

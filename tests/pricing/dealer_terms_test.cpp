@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pricing_desk.h"
+#include "session/login.h"
 #include "session/settings.h"
 
 namespace rvde::pricing {
@@ -46,6 +47,20 @@ TEST(DealerTerms, EachListTellsItsDealersAsItsRulesSay) {
     EXPECT_EQ(termWith("DEMO2"), each.byOccurring);
     EXPECT_TRUE(termWith("NODISC, DEMO"));
   }
+}
+
+// The paint handling is waived by the current dealer alone; with no dealer current none is exempt, even when
+// the order's dealer is listed.
+TEST(DealerTerms, PaintHandlingIsWaivedOnlyForAListedCurrentDealer) {
+  const auto exemptWith = [](std::string_view current) {
+    PricingDesk desk;
+    desk.session.settings().set("gpainthandlingexemptdealers", "DEMO");
+    desk.session.login().gdealerno = std::string(current);
+    return DealerTerms(desk.order).noPaintHandling;
+  };
+  EXPECT_TRUE(exemptWith("DEMO"));
+  EXPECT_FALSE(exemptWith("OTHER"));
+  EXPECT_FALSE(exemptWith(""));
 }
 
 }  // namespace
