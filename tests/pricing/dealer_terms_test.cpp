@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "pricing_desk.h"
 #include "session/login.h"
 #include "session/settings.h"
@@ -49,18 +51,26 @@ TEST(DealerTerms, EachListTellsItsDealersAsItsRulesSay) {
   }
 }
 
-// The paint handling is waived by the current dealer alone; with no dealer current none is exempt, even when
-// the order's dealer is listed.
-TEST(DealerTerms, PaintHandlingIsWaivedOnlyForAListedCurrentDealer) {
-  const auto exemptWith = [](std::string_view current) {
-    PricingDesk desk;
-    desk.session.settings().set("gpainthandlingexemptdealers", "DEMO");
-    desk.session.login().gdealerno = std::string(current);
-    return DealerTerms(desk.order).noPaintHandling;
+// The handling exemptions and the black capstock go by the current dealer, which a pricing run takes from the
+// order where none is current: a listed order's dealer then counts, and another current dealer does not.
+TEST(DealerTerms, TheCurrentDealerTermsTakeTheOrdersDealerWhereNoneIsCurrent) {
+  const std::pair<const char*, bool DealerTerms::*> terms[] = {
+      {"glinealhandlingexemptdealers", &DealerTerms::noLinealHandling},
+      {"gpainthandlingexemptdealers", &DealerTerms::noPaintHandling},
+      {"gpreferredpricingdealers", &DealerTerms::preferredCapstock},
   };
-  EXPECT_TRUE(exemptWith("DEMO"));
-  EXPECT_FALSE(exemptWith("OTHER"));
-  EXPECT_FALSE(exemptWith(""));
+  for (const auto& [setting, term] : terms) {
+    SCOPED_TRACE(setting);
+    const auto termWith = [&](std::string_view current) {
+      PricingDesk desk;
+      desk.session.settings().set(setting, "DEMO");
+      desk.session.login().gdealerno = std::string(current);
+      return DealerTerms(desk.order).*term;
+    };
+    EXPECT_TRUE(termWith("DEMO"));
+    EXPECT_FALSE(termWith("OTHER"));
+    EXPECT_TRUE(termWith(""));
+  }
 }
 
 }  // namespace
