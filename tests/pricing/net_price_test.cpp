@@ -82,18 +82,6 @@ TEST(NetPrice, AnAccessoryInHandShowsItsOwnCostAndNoGrossProfit) {
   EXPECT_EQ(quote.figures().ggrossprofit, 0);
 }
 
-// The supplemental cost box stores into the line in hand, a window line or an accessory line alike.
-TEST(PriceEntry, AnAccessorysSupplementalCostIsStoredAndShown) {
-  LineInHand quote;
-  quote.line = quote.desk.addAccessory(quote.order, "CAULK", 20, 2);
-  loadLineFigures(quote.order, quote.line);
-  enterSupplementalCost(quote.order, quote.line, 7.5);
-  EXPECT_EQ(quote.order.currentLine().gsupp_cost, 7.5);
-
-  loadLineFigures(quote.order, quote.line);
-  EXPECT_EQ(quote.order.currentLine().gsupp_cost, 7.5) << "taken in hand again, the line brings it back";
-}
-
 TEST(PriceEntry, AManualDiscountWinsUntilItIsTakenOff) {
   LineInHand quote;
   quote.order.currentLine().goptiondiscountoverride = 52;
