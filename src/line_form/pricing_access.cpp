@@ -43,6 +43,8 @@ PricingAccess forDealerAtPlant(const OpenOrder& order) {
 
 PricingAccess forOwnPeople(const OpenOrder& order, const Row& line) {
   const bool office = order.session().login().authorityIn("SUPER STAFF");
+  // Settles: the accessory line record holds no `fsupp_cost` (its own layout governs), so an accessory's
+  // supplemental cost is shown and never typed.
   const FigureAccess supplementalCost = isAccessoryLine(line) ? Shown : Editable;
   return {.listPrice = office ? listPriceAccess(line) : Shown,
           .listAddOn = Editable,

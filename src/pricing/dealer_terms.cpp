@@ -32,7 +32,9 @@ DealerTerms::DealerTerms(const OpenOrder& order) : dealer(trim(order.dealerNumbe
   const Session& session = order.session();
   const Settings& settings = session.settings();
   const std::string& account = session.login().gaccountname;
-  // Where no dealer is current, the order's dealer stands in: it is the current one while its order is open.
+  // Settles: where no dealer is current, a pricing run makes the order's dealer the current one for as long
+  // as it runs, so every rule of the run that asks for the current dealer (the paint and lineal handling, the
+  // black capstock) is asked of the order's dealer.
   const std::string& current = isBlank(session.login().gdealerno) ? dealer : session.login().gdealerno;
 
   // Settles: a dealer "among" or "one of" a list's accounts is one of them as a whole account, not one that

@@ -105,6 +105,9 @@ std::optional<Decimal> applyOptionOverride(const OpenOrder& order, Row line, std
 }
 
 Decimal comoptionpriceoverride(const OpenOrder& order, Row line, std::string_view option) {
+  // Settles: the override's own rule governs how it knows a garden window, by a model number holding
+  // "GARDEN"; its callers' accounts of it, which look for "GARDEN" in the table's name, give way to that
+  // rule.
   const bool subUnit = !line.has(fdiscount);
   if (subUnit || order.currentLine().gdiscountmanualoverride != 0 || isGardenModel(line[fmodelno])) return 0;
   return applyOptionOverride(order, line, option).value_or(0);

@@ -71,6 +71,8 @@ void loadLineFigures(const OpenOrder& order, const Row& line) {
   current.gdiscount = line[fdiscount];
   current.gdiscountmanualoverride = line[fdiscadj];
   current.goptiondiscountoverride = 0;
+  // Settles: the accessory line record holds no `fsupp_cost` (its own layout governs), so an accessory in
+  // hand brings no supplemental cost.
   current.gsupp_cost = isAccessoryLine(line) ? Decimal() : line[fsupp_cost];
   current.gmat_cost = isAccessoryLine(line) ? line[fcost] : line[fmat_cost];
 }

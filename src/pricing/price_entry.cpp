@@ -98,8 +98,9 @@ void enterListPrice(const OpenOrder& order, Row line, Decimal price) {
 }
 
 void enterSupplementalCost(const OpenOrder& order, Row line, Decimal cost) {
-  // Settles: the accessory table, laid out as the line form's tables are, has no `fsupp_cost` to store it
-  // in, so an accessory's box only shows.
+  // Settles: the accessory line record's own layout, which its upgrade steps and its EDT and hold copies
+  // follow, holds no `fsupp_cost`; the record governs over the panel that would store into it, so an
+  // accessory's box only shows.
   if (isAccessoryLine(line) || line[fsupp_cost] == cost) return;
   line.set(fsupp_cost, cost);
   order.currentLine().gsupp_cost = line[fsupp_cost];

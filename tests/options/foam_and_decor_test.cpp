@@ -41,5 +41,36 @@ TEST(FoamAndDecor, AWoodInteriorInLowerCaseHoldsTheFoamAsWell) {
   EXPECT_EQ(line[ffoam], "M");
 }
 
+// A wood laminate is an interior code that occurs within "LO CH MA", as the decor field holds it in its
+// third and fourth places: "H " stands there, after the H of CH, so without a prompt the foam stays.
+TEST(FoamAndDecor, AnInteriorThatOccursAmongTheWoodCodesKeepsTheFoam) {
+  OptionDesk desk;
+  Row line = desk.enter();
+  desk.pick("optFfoam", "M");
+  line.set(faccy, "--H ");
+  matchfoamtodecor(desk.form);
+  EXPECT_FALSE(desk.prompt("optFfoam").isEnabled()) << "with the prompt, the match takes it out of reach";
+  EXPECT_EQ(line[ffoam], "M");
+
+  desk.form.linePage().remove({"optFfoam"});
+  matchfoamtodecor(desk.form);
+  EXPECT_EQ(line[ffoam], "M");
+}
+
+// The foam list itself locks only on the three wood-grain codes, in either case; "H " is none of them.
+TEST(FoamAndDecor, TheFoamListLocksOnlyOnAWoodCodeItself) {
+  OptionDesk desk;
+  Row line = desk.enter();
+  desk.pick("optFfoam", "M");
+  const auto lockedWith = [&](const char* decor) {
+    line.set(faccy, decor);
+    desk.form.linePage().init({"optFfoam"});
+    return desk.prompt("optFfoam").locked;
+  };
+  EXPECT_FALSE(lockedWith("--H "));
+  EXPECT_TRUE(lockedWith("--ch"));
+  EXPECT_FALSE(lockedWith("--CX"));
+}
+
 }  // namespace
 }  // namespace rvde

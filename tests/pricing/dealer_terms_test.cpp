@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "pricing_desk.h"
+#include "session/login.h"
 #include "session/settings.h"
 
 namespace rvde::pricing {
@@ -45,6 +48,28 @@ TEST(DealerTerms, EachListTellsItsDealersAsItsRulesSay) {
     EXPECT_EQ(termWith("dem"), each.byBeginning);
     EXPECT_EQ(termWith("DEMO2"), each.byOccurring);
     EXPECT_TRUE(termWith("NODISC, DEMO"));
+  }
+}
+
+// The handling exemptions and the black capstock go by the current dealer, which a pricing run takes from the
+// order where none is current: a listed order's dealer then counts, and another current dealer does not.
+TEST(DealerTerms, TheCurrentDealerTermsTakeTheOrdersDealerWhereNoneIsCurrent) {
+  const std::pair<const char*, bool DealerTerms::*> terms[] = {
+      {"glinealhandlingexemptdealers", &DealerTerms::noLinealHandling},
+      {"gpainthandlingexemptdealers", &DealerTerms::noPaintHandling},
+      {"gpreferredpricingdealers", &DealerTerms::preferredCapstock},
+  };
+  for (const auto& [setting, term] : terms) {
+    SCOPED_TRACE(setting);
+    const auto termWith = [&](std::string_view current) {
+      PricingDesk desk;
+      desk.session.settings().set(setting, "DEMO");
+      desk.session.login().gdealerno = std::string(current);
+      return DealerTerms(desk.order).*term;
+    };
+    EXPECT_TRUE(termWith("DEMO"));
+    EXPECT_FALSE(termWith("OTHER"));
+    EXPECT_TRUE(termWith(""));
   }
 }
 

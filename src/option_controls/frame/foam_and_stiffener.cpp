@@ -13,10 +13,15 @@
 namespace rvde {
 namespace {
 
-/// One of the three wood-grain codes in either case, so that the prompt and the line agree on which decor is
-/// a laminate.
+/// The foam list locks on an interior that is one of the three wood-grain codes, in either case.
 bool hasWoodInterior(const Row& row) {
   return FinishCodes::of(row).isWoodInside();
+}
+
+/// Matching the foam to a new decor takes a wood laminate for any interior, as the decor field holds it, that
+/// stands within "LO CH MA", in either case.
+bool hasWoodLaminateInterior(const Row& row) {
+  return occursInAnyCase(FinishCodes::of(row).inside, "LO CH MA");
 }
 
 Choice foamChoice(char code) {
@@ -106,12 +111,13 @@ const OptionControl lstffoam{
 
 void matchfoamtodecor(LineWorkspace& form) {
   Row& line = form.line();
-  const bool wood = hasWoodInterior(line);
+  const bool wood = hasWoodLaminateInterior(line);
   if (wood && sameAsOneOf(line[ffoam], {"", "F"})) return;
 
-  // The prompt locks and unlocks itself by the decor.
-  if (form.linePage().has("optFfoam")) {
-    form.linePage().init({"optFfoam"});
+  // A laminate keeps the foam as set and the prompt out of reach; any other decor opens it again.
+  if (Prompt* foam = form.linePage().find("optFfoam")) {
+    foam->init();
+    foam->suspended = wood;
   } else if (!wood) {
     line.set(ffoam, "F");
   }
