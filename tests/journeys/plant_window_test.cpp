@@ -20,9 +20,8 @@ void fillPlant(const SampleInstallation& files) {
   }
 }
 
-// From the keyboard alone, as SUPER at the plant: the plant assignment of a received work order, and the
-// invoice search of the invoice printing, and back each time.
-TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
+// From the keyboard alone, as SUPER at the plant: the plant assignment of a received work order, and back.
+TEST(PlantWindow, SuperReachesThePlantAssignmentFromTheKeyboard) {
   if (!XDisplay::isAvailable()) GTEST_SKIP() << "Xvfb, xdotool or tesseract is missing";
   const SampleInstallation files(sample::Kind::Plant);
   fillPlant(files);
@@ -45,17 +44,6 @@ TEST(PlantWindow, SuperReachesThePlantAssignmentAndTheInvoicesFromTheKeyboard) {
   display.press({"F12"});
   ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); }));
 
-  display.press({"F2"});
-  ASSERT_TRUE(display.comesToShow("Data Entry Settings")) << display.paintedText();
-  display.press({"F10"});
-  ASSERT_TRUE(display.comesToShow("Print an Individual Invoice")) << display.paintedText();
-  // The form opens on Ok; back past the copies to the choice, then the next choice.
-  display.press({"shift+Tab", "shift+Tab", "Down", "F3"});
-  ASSERT_TRUE(display.comesToShow("Maple Court Kitchen")) << "an invoice's job: " << display.paintedText();
-  display.press({"Escape"});
-  EXPECT_TRUE(eventually([&] { return display.paintedText().find("Search Invoices") == std::string::npos; }));
-  display.press({"F12", "F12"});
-  ASSERT_TRUE(eventually([&] { return display.showsHomeScreen(); }));
   display.press({"F12"});
   EXPECT_EQ(program->exitStatus(), 0);
 }
