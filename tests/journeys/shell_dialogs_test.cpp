@@ -218,6 +218,29 @@ TEST_F(SmallDialogs, AfterAnImportTheItemsOfEveryAccountAreListed) {
   EXPECT_EQ(user.rows("").size(), 5) << "the account's three, the imported one and DEMO2's";
 }
 
+// The import shows the table again limited to the login account's rows, as the list shows it before: items
+// of another account do not become visible, nor open to editing, in this account's list.
+TEST_F(SmallDialogs, AfterAnImportOnlyTheAccountsOwnItemsAreListed) {
+  desk.session.table(dealeritems::table).append().set(dealeritems::facctname, "DEMO2");
+  const std::filesystem::path file = desk.files().root() / "items.csv";
+  writeFile(file, "LABOR,L100,Install one retrofit window,185.00\r\n");
+  user.start([&] { editdealeritems(desk.session); });
+  const size_t own = user.rows("").size();
+  user.click("Import Items");
+  desk.prompts.chosenPath = file;
+  user.click("Browse");
+  user.click("Start the Import");
+  user.answer("Import action has been completed.");
+  EXPECT_EQ(user.rows("").size(), own + 1) << "the account's own items and the one imported, not DEMO2's";
+}
+
+TEST_F(SmallDialogs, TheItemImportStaysOnTop) {
+  user.start([&] { editdealeritems(desk.session); });
+  user.click("Import Items");
+  ASSERT_EQ(user.frontForm(), desk.session.caption("Import Dealer Items"));
+  EXPECT_TRUE(user.form().isOnTop());
+}
+
 TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {
   const OpenOrder& order = desk.newOrder();
   for (const char* part : {"CAULK", "LABORS"}) {
