@@ -47,10 +47,9 @@ DealerItemFile readDealerItemFile(std::string_view content) {
   std::vector<std::string> lines = words(content, "\r\n\x1A");
   file.hasHeader = !lines.empty() && beginsWithAnyCase(trim(lines.front()), kItemFileHeader);
   if (file.hasHeader) lines.erase(lines.begin());
-  for (const std::string& line : lines) {
-    // A blank line, such as the one a spreadsheet leaves at the end, is no item.
-    if (!isBlank(line)) file.items.push_back(itemOf(line));
-  }
+  // Every line after the header line is an item, its values unchecked: a line of blanks is an empty item,
+  // which the item editor clears away on Exit as it does any empty row.
+  for (const std::string& line : lines) file.items.push_back(itemOf(line));
   return file;
 }
 

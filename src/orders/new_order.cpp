@@ -143,6 +143,8 @@ class HeaderDefaults {
     const std::string account = trim(session_.login().gaccountname);
     if (order_.isQuote() || beginsWithAnyCase(account, trim(dealer_[kxdlr::fdealerno]))) return;
     if (isPlantSubAccount(dealer_[kxdlr::fwpsubacct])) return;
+    // Mends: sought with an empty account, the lookup would stop on the first dealer of all, and the order
+    // would carry the discounts of a dealer that has nothing to do with it.
     if (account.empty()) return;
     // Sought among the active dealers, the only rows that the lookup sees: an inactive account lends none.
     const std::optional<Row> buyer = session_.table(kxdlr::table)
@@ -164,7 +166,9 @@ class HeaderDefaults {
 }  // namespace
 
 OpenOrder startNewOrder(const OrderTables& tables) {
-  // The number comes first: failing to get one ends the program, which stores whatever is pending.
+  // Mends: filled before it is numbered, a new header would be pending while the number is taken; failing to
+  // get one ends the program, which stores what is pending, and would commit a dealer's header with no
+  // number.
   const std::string number = tables.comwono();
   OpenOrder order(tables, tables.headers().append());
   order.header().set(fwkorderno, number);

@@ -29,7 +29,8 @@ void raiseToFloor(CurrentLine& current, Row& line, Decimal systemDiscount) {
   current.gupchgamt = line[fupchgamt];
   current.gnetaddon = line[fnetaddon];
   current.gfinaldiscount = kFloorDiscount;
-  // In step with the line's new manual discount, as loading the line would set it.
+  // Mends: left as it was, the manual discount just refused would stand behind a cleared `fdiscadj` in the
+  // panel's order of discounts, and price the line below the floor after the message said it was raised.
   current.gdiscountmanualoverride = line[fdiscadj];
 }
 
@@ -54,7 +55,8 @@ bool hasPriceFloor(const OpenOrder& order, const Row& line) {
 bool lowpricecheck(const OpenOrder& order, Row line) {
   CurrentLine& current = order.currentLine();
   const Decimal list = line[fretail];
-  // The add-ons come from the line, where the pricing panel has just stored what its boxes hold.
+  // The pricing panel has just stored what its add-on boxes hold on the line, so the line's add-ons are the
+  // ones in force.
   const Decimal net =
       roundToCents(discounted(list + line[fupchgamt], current.gfinaldiscount) + line[fnetaddon]);
   const Decimal lowest = roundToCents(discounted(list, kFloorDiscount));

@@ -53,5 +53,14 @@ TEST(OrderSummary, ShowsItsBoxesInTheOrderOfTheirLabelsAndClosesByEscOnly) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST(OrderSummary, StaysOnTop) {
+  Workstation desk;
+  User user;
+  const OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  user.start([&] { quickworkorderheaderdisplay(order.tables(), order.header()); });
+  EXPECT_TRUE(user.form().isOnTop());
+  user.press(forms::Key::Escape);
+}
+
 }  // namespace
 }  // namespace rvde

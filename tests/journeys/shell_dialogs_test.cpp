@@ -204,8 +204,11 @@ TEST_F(SmallDialogs, TheItemImportOffersCsvFilesByName) {
       "then try again.");
 }
 
-TEST_F(SmallDialogs, AfterAnImportTheItemsOfEveryAccountAreListed) {
-  desk.session.table(dealeritems::table).append().set(dealeritems::facctname, "DEMO2");
+// The import shows the table again limited to the login account's rows, as the list shows it before: items
+// of another account neither become visible in this account's list nor fall to its clean-up on Exit.
+TEST_F(SmallDialogs, AfterAnImportOnlyTheAccountsOwnItemsAreListed) {
+  Row foreign = desk.session.table(dealeritems::table).append();
+  foreign.set(dealeritems::facctname, "DEMO2");
   const std::filesystem::path file = desk.files().root() / "items.csv";
   writeFile(file, "LABOR,L100,Install one retrofit window,185.00\r\n");
   user.start([&] { editdealeritems(desk.session); });
@@ -215,7 +218,16 @@ TEST_F(SmallDialogs, AfterAnImportTheItemsOfEveryAccountAreListed) {
   user.click("Browse");
   user.click("Start the Import");
   user.answer("Import action has been completed.");
-  EXPECT_EQ(user.rows("").size(), 5) << "the account's three, the imported one and DEMO2's";
+  EXPECT_EQ(user.rows("").size(), 4) << "the account's three and the one imported, not DEMO2's";
+  user.click("Exit");
+  EXPECT_FALSE(foreign.isDeleted()) << "DEMO2's empty row is not this account's to clear away";
+}
+
+TEST_F(SmallDialogs, TheItemImportStaysOnTop) {
+  user.start([&] { editdealeritems(desk.session); });
+  user.click("Import Items");
+  ASSERT_EQ(user.frontForm(), desk.session.caption("Import Dealer Items"));
+  EXPECT_TRUE(user.form().isOnTop());
 }
 
 TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {

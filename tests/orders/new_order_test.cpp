@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "session/login.h"
 #include "session/order_state.h"
 #include "session/settings.h"
 #include "support/workstation.h"
@@ -86,6 +87,10 @@ TEST(NewOrder, AWorkOrderForACustomerIsBoughtAtTheLoginAccountsDiscountsWithoutA
   EXPECT_EQ(headerFor(desk, OrderKind::WorkOrder, customer)[ftevko4dis], 12)
       << "an inactive login account lends no discounts: the customer's own stand";
   own.set(kxdlr::factive, true);
+  desk.session.login().gaccountname = "";
+  EXPECT_EQ(headerFor(desk, OrderKind::WorkOrder, customer)[ftevko4dis], 12)
+      << "without a login account no other dealer lends its discounts";
+  desk.session.login().gaccountname = "DEMO";
 
   customer.set(kxdlr::fwpsubacct, "Y");
   const Row direct = headerFor(desk, OrderKind::WorkOrder, customer);

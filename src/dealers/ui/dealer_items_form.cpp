@@ -98,8 +98,7 @@ class DealerItemsForm : public Form {
   }
 
   Rows shown(const Rows& rows) const {
-    if (accessory_ || !ofAccountOnly_) return rows;
-    return rows.where([this](const Row& row) { return isOfAccount(session_, row); });
+    return accessory_ ? rows : rows.where([this](const Row& row) { return isOfAccount(session_, row); });
   }
 
   void list() {
@@ -170,8 +169,9 @@ class DealerItemsForm : public Form {
 
   void import() {
     importdealeritems(session_, [this] { dealeritemsimportfilehelp(session_); });
-    // The import opens the items afresh, in the order of type and code, and no longer for the account alone.
-    ofAccountOnly_ = false;
+    // Settles: the import's own rule governs the list after it: the items come back in the order of type and
+    // code, still limited to the account's own, so another account's items neither show here nor fall to the
+    // clean-up of empty rows on Exit.
     order_ = item::CATCODE;
     grid_.setRows({});
     list();
@@ -194,7 +194,6 @@ class DealerItemsForm : public Form {
   Table items_;
   std::optional<Row> accessory_;
   Tag order_ = item::FCODE;
-  bool ofAccountOnly_ = true;
   TextBox search_;
   DataGrid grid_;
   Panel entries_;

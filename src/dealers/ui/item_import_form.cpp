@@ -15,6 +15,8 @@ namespace {
 using namespace forms;
 
 std::filesystem::path documentsFolder(const Session& session) {
+  // Settles: the start folder hangs on the user's profile folder, which Windows names in USERPROFILE and
+  // other systems in HOME; only where neither names one does the program's temporary folder serve.
   const char* profile = std::getenv("USERPROFILE");
   if (profile == nullptr) profile = std::getenv("HOME");
   for (const char* name : {"Documents", "MyDocuments"}) {
@@ -30,6 +32,7 @@ class ItemImportForm : public Form {
   ItemImportForm(Session& session, const Action& showHelp)
       : Form(session.caption("Import Dealer Items")), session_(session), prompts_(session.prompts()) {
     setSize(640);
+    staysOnTop();
     layOut(Column{
         Captioned{"Select Location & Name  of \"CSV\" Import File", Across{Grow{fileName_}, browse_}},
         removeExisting_,

@@ -73,6 +73,7 @@ class OrderSummary : public Form {
         header_(header) {
     const DealerTexts dealer = textsOf(OrderAccess(session_, tables.kind()).dealer(header[fdealerno]));
     setSize(960);
+    staysOnTop();
     withHalfHeightTitleBar();
     closeOnEscape();
     // The boxes stand in the order of their labels, row by row.
