@@ -253,6 +253,16 @@ TEST_F(OrderLookupJourney, TheListNarrowsToADealerAndSortsByTheLastEdit) {
   EXPECT_EQ(listed().size(), 4);
 }
 
+TEST_F(OrderLookupJourney, TheDealerFilterWaitsUntilTheDealerListIsLeft) {
+  addQuotes();
+  start(OrderKind::Quote, LookupStart::SearchWindow);
+  user.check("Search only for the following customer");
+  user.pick("dealers", "DEMO");
+  EXPECT_EQ(listed().size(), 4) << "still in the dealer list";
+  user.press(Key::Tab);
+  EXPECT_THAT(listed(), ElementsAre("121", "120"));
+}
+
 TEST_F(OrderLookupJourney, ADealerSeesOtherAccountsOnlyWithTheRightAndThenOnlyToView) {
   addQuotes();
   desk.logIn("DEMO", "DEALER");
