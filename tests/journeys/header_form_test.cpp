@@ -583,6 +583,18 @@ TEST_F(HeaderJourney, AReplicaTakesTheQuotesPlaceInEditMode) {
   EXPECT_EQ(stored()[frepnotes], "With grids");
 }
 
+TEST_F(HeaderJourney, AReplicationGivenUpGivesTheFocusBackToTheOrderNumber) {
+  store(OrderKind::Quote);
+  open();
+  // In view mode the focus stands on a button; the link takes none.
+  const std::string before = user.focused();
+  user.clickLabel("[F10]  Replicate");
+  user.press(Key::Escape);
+  EXPECT_NE(before, "Order Number");
+  EXPECT_THAT(user.frontForm(), StartsWith("Dealer Profile"));
+  EXPECT_EQ(user.focused(), "Order Number");
+}
+
 TEST_F(PlantHeaderJourney, BothDatesScheduleAnOrderAndItsBalanceMovesOnce) {
   store(OrderKind::WorkOrder);
   open();
