@@ -240,6 +240,7 @@ TEST_F(OrderLookupJourney, TheListNarrowsToADealerAndSortsByTheLastEdit) {
   start(OrderKind::Quote, LookupStart::SearchWindow);
   user.check("Search only for the following customer");
   user.pick("dealers", "DEMO");
+  user.press(Key::Tab);
   EXPECT_THAT(listed(), ElementsAre("121", "120"));
 
   user.check("Display items in the descending order of most recently edited.");
