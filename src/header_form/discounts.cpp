@@ -31,6 +31,9 @@ void hideDiscounts(AdditionalPage& page, const char* caption) {
 void showDiscounts(HeaderScreen& screen) {
   AdditionalPage& page = screen.additional;
   page.discountsCaption.setText(kShownCaption);
+  // Settles: the double-click on the caption follows its own rule, not the discount row's: it shows the box
+  // of every product line, those the dealer may not order included, and the 2000 box only on a plant's
+  // database.
   for (DiscountBox& discount : page.discounts) {
     discount.place.visible(discount.series.label != "2000" || isAtPlant(screen.order));
   }

@@ -148,7 +148,12 @@ void replicateQuote(HeaderScreen& screen) {
   turnTo(screen, choice.header);
   const bool replicated = replicateChosen(screen, choice);
   setformcaption(screen);
-  if (replicated && editOrSave(screen)) screen.primary.replicateNote.focus();
+  if (!replicated) {
+    // Outside edit mode the box is closed, and the focus then stays where it was.
+    screen.primary.orderNumber.focus();
+  } else if (editOrSave(screen)) {
+    screen.primary.replicateNote.focus();
+  }
 }
 
 void connectOrderTools(HeaderScreen& screen) {

@@ -83,6 +83,9 @@ void pickExemptAddress(HeaderScreen& screen) {
 
 void checkDeliveryCharge(HeaderScreen& screen) {
   showCharge(screen, validatedeliverycharges(screen.order));
+  // Settles: which delivery controls are open is the header's one edit-mode rule, run again after every
+  // change of the order's state, and not the check's own: on a dealer's database the add-on opens only on a
+  // quote that carries a charge, and the tax rate whenever the amount is above 0.
   applyDeliveryRules(screen);
 }
 

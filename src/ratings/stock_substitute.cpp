@@ -18,14 +18,14 @@ StockGlazing comcheckigusub(const Session& session, const Row& unit, Lite lite) 
                                        .rowsWith(ztstkglass::INVENTORY, part)
                                        .where([](const Row& row) { return !row[ztstkglass::figusub]; })
                                        .first();
-  if (!stock) return {};
+  // Only a unit's own rows count; its substitute entries give no glass, and the coating is then five blanks.
+  if (!stock) return {.lowE = std::string(5, ' ')};
 
   // The ratings make no difference between 3.1 and 3.0 mm.
   const std::string strength = (*stock)[ztstkglass::fglstr];
   return {.glassType = (*stock)[ztstkglass::fglassty],
           .strength = strength == "31" ? "30" : strength,
-          // Held without the blanks that pad it to five, as the line's own coating is.
-          .lowE = (*stock)[ztstkglass::flowe]};
+          .lowE = padRight((*stock)[ztstkglass::flowe], 5)};
 }
 
 }  // namespace rvde

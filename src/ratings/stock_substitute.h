@@ -8,7 +8,8 @@ namespace rvde {
 
 class Session;
 
-/// The glass of a stock insulated unit. Whatever is empty here stays as the line has it.
+/// The glass of a stock insulated unit. Whatever is blank here stays as the line has it. The coating is
+/// padded with blanks to five characters once the unit is in the parts master.
 struct StockGlazing {
   std::string glassType;
   std::string strength;

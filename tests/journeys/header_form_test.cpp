@@ -583,6 +583,27 @@ TEST_F(HeaderJourney, AReplicaTakesTheQuotesPlaceInEditMode) {
   EXPECT_EQ(stored()[frepnotes], "With grids");
 }
 
+TEST_F(HeaderJourney, AReplicationGivenUpLeavesTheFocusOffTheClosedOrderNumber) {
+  store(OrderKind::Quote);
+  open();
+  // The order-number box opens only in edit mode, which a replication always leaves first, so the focus
+  // cannot go back to it. In view mode the focus stands on a button; the link takes none.
+  const auto orderNumberIsOpen = [this] { return user.control("Order Number").isUsable(); };
+  const std::string before = user.focused();
+  user.clickLabel("[F10]  Replicate");
+  user.press(Key::Escape);
+  EXPECT_THAT(user.frontForm(), StartsWith("Dealer Profile"));
+  EXPECT_FALSE(orderNumberIsOpen());
+  EXPECT_EQ(user.focused(), before);
+
+  user.press(Key::F5);
+  ASSERT_TRUE(orderNumberIsOpen());
+  user.press(Key::F10);
+  user.press(Key::Escape);
+  EXPECT_FALSE(orderNumberIsOpen()) << "saved and out of edit mode";
+  EXPECT_THAT(user.frontForm(), StartsWith("Dealer Profile"));
+}
+
 TEST_F(PlantHeaderJourney, BothDatesScheduleAnOrderAndItsBalanceMovesOnce) {
   store(OrderKind::WorkOrder);
   open();

@@ -240,6 +240,7 @@ TEST_F(OrderLookupJourney, TheListNarrowsToADealerAndSortsByTheLastEdit) {
   start(OrderKind::Quote, LookupStart::SearchWindow);
   user.check("Search only for the following customer");
   user.pick("dealers", "DEMO");
+  user.press(Key::Tab);
   EXPECT_THAT(listed(), ElementsAre("121", "120"));
 
   user.check("Display items in the descending order of most recently edited.");
@@ -251,6 +252,16 @@ TEST_F(OrderLookupJourney, TheListNarrowsToADealerAndSortsByTheLastEdit) {
 
   user.press(Key::F2);
   EXPECT_EQ(listed().size(), 4);
+}
+
+TEST_F(OrderLookupJourney, TheDealerFilterWaitsUntilTheDealerListIsLeft) {
+  addQuotes();
+  start(OrderKind::Quote, LookupStart::SearchWindow);
+  user.check("Search only for the following customer");
+  user.pick("dealers", "DEMO");
+  EXPECT_EQ(listed().size(), 4) << "still in the dealer list";
+  user.press(Key::Tab);
+  EXPECT_THAT(listed(), ElementsAre("121", "120"));
 }
 
 TEST_F(OrderLookupJourney, ADealerSeesOtherAccountsOnlyWithTheRightAndThenOnlyToView) {

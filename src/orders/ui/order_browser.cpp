@@ -72,7 +72,9 @@ void OrderBrowser::setUpFind() {
 }
 
 void OrderBrowser::setUpChoices() {
-  dealers_.enabled(false).onChange([this] { applyDealerFilter(); });
+  // A pick narrows the list only once the user leaves the dealer list, so Ctrl+D there still selects from the
+  // list as it was.
+  dealers_.enabled(false).onFocusLost([this] { applyDealerFilter(); });
   oneDealer_.onChange([this] {
     dealers_.enabled(oneDealer_.isChecked());
     applyDealerFilter();
