@@ -178,6 +178,21 @@ TEST_F(PlantRerouting, ARevertedMoveLeavesTheOrderOnItsList) {
   EXPECT_EQ(readBack(list("SND0315S-001")).size(), 2u);
 }
 
+// Only a STAFF or SUPER user's revert closes the ship list that the order was being taken off; any other
+// user's leaves it open as it stands.
+TEST_F(PlantRerouting, ARevertByAUserNeitherStaffNorSuperLeavesTheShipListInHand) {
+  ASSERT_TRUE(postupdates(order));
+  for (const char* authority : {"DEALER", "ADMIN", "VIEW", "PLANT"}) {
+    desk.logIn("PLANT", "SUPER");
+    order.header().set(feshpdate, Date(2027, 3, 18));
+    ASSERT_TRUE(compurgeshipdata(order)) << authority;
+    desk.session.login().gauthority = authority;
+    revertupdates(order);
+    EXPECT_TRUE(order.group<ShipFileInHand>().table) << authority;
+    order.group<ShipFileInHand>().table.reset();
+  }
+}
+
 TEST_F(PlantRerouting, TakingTheOrderOffClearsFreeUnitsAndEveryAccessory) {
   ASSERT_TRUE(postupdates(order));
   floor.invoice(bins[1], "INV77");
