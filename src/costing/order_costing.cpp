@@ -57,6 +57,13 @@ bool readsMaterials(CostAction action) {
   return action != CostAction::UnrecordedCostArray;
 }
 
+/// While an order is edited only the plant's SUPER and STAFF may cost it: an authority that begins with one
+/// of them as written, capitals and all. One that merely lies within "SUPER STAFF", or is in small letters,
+/// may not.
+bool mayCostWhileEditing(const Session& session) {
+  return beginsWithOneOf(session.login().gauthority, {"SUPER", "STAFF"});
+}
+
 }  // namespace
 
 bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lineSerial) {
@@ -65,7 +72,7 @@ bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lin
   // Mends: an order still in the EDT review would commit its parts under a hold number that is given
   // again once it is posted, and posting takes none of that material along; it is costed once posted.
   if (order.tables().isHeld() && recordsMaterial(action)) return true;
-  if (order.state().geditmode && !session.login().authorityIn("SUPER STAFF")) return false;
+  if (order.state().geditmode && !mayCostWhileEditing(session)) return false;
   const bool whole = action == CostAction::Validate || action == CostAction::DeleteOrder;
   if (whole && action == CostAction::Validate && order.lines().empty()) return true;
   const std::string argument = whole ? order.number() : order.number() + "." + trim(lineSerial);
@@ -96,7 +103,7 @@ bool comcalccost(const OpenOrder& order, CostAction action, std::string_view lin
 
 void postcosts(const OpenOrder& order, std::optional<CostAction> action) {
   const Session& session = order.session();
-  const bool mayCost = session.database().gplantdatabase && session.login().authorityIn("SUPER STAFF");
+  const bool mayCost = session.database().gplantdatabase && mayCostWhileEditing(session);
   if (order.state().geditmode && !mayCost) return;
   if (!action) return;
   for (const Row& line : order.lines()) static_cast<void>(comcalccost(order, *action, line[fserialno]));

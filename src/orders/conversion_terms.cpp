@@ -16,7 +16,8 @@
 namespace rvde {
 namespace {
 
-// The maker's own sales accounts sell at what they quoted. A part of a listed code passes too.
+// The maker's own sales accounts sell at what they quoted. A part of a listed code passes too, in the
+// capitals in which it is listed.
 constexpr AccountList kKeepQuotedTaxes{"gconversionkeepstaxes",
                                        "QMT WIND, QMT WIND RB, QMT WIND SG, ASHMEDOW, ASHMEDOW2"};
 constexpr AccountList kKeepQuotedDiscounts{"gconversionkeepsdiscounts", "QMT WIND, ASHMEDOW, ASHMEDOW2"};
@@ -28,7 +29,7 @@ constexpr AccountList kSecondFirmAccount{"gsecondfirmaccount", "RAREV"};
 constexpr NumberField kTaxRates[] = {ftaxrate1, ftaxrate2, ftaxrate3};
 
 bool isListed(const OpenOrder& order, const AccountList& list) {
-  return order.session().settings().occursInList(list, order.dealerNumber());
+  return order.session().settings().occursInListAsWritten(list, order.dealerNumber());
 }
 
 bool isOutsideSale(const OpenOrder& order) {
@@ -123,7 +124,7 @@ std::optional<ConversionTerms> conversionTermsOf(const OpenOrder& quote) {
   const std::optional<Row> reseller = resellerOf(quote);
   const bool buysDirect = !reseller || isPlantSubAccount(upper((*dealer)[kxdlr::fwpsubacct]));
   const bool isSecondFirmsSubAccount =
-      session.settings().occursInList(kSecondFirmAccount, session.login().gaccountname) &&
+      session.settings().occursInListAsWritten(kSecondFirmAccount, session.login().gaccountname) &&
       isPlantSubAccount(reseller.value_or(*dealer)[kxdlr::fwpsubacct]);
   return ConversionTerms{
       .quoteDealer = *dealer,

@@ -150,9 +150,9 @@ bool needsPlantUpkeep(const OpenOrder& order) {
 void keepOrDropScreenRows(const OpenOrder& order, const std::string& owner) {
   if (sameAsOneOf(order.header()[fspecscrn], {"D", "B", "N"})) {
     order.session().work().gorderarray = {owner};
-    // Settles: an order's save is one transaction, there whole or not at all, so the pieces are stored with
-    // the order at its end and not committed before it: a save that then failed would leave stored pieces
-    // of lines that were never stored, and take away those of lines that stay.
+    // Mends: committed before the order, the pieces would stay stored when the order's save then failed:
+    // pieces of lines that were never stored, and those of lines that stay taken away. They are stored
+    // with the order, in its one transaction, there whole or not at all.
     checkScreenPieces(order.tables(), order.session().work().gorderarray);
   } else {
     for (Row& screen : screenRowsOf(order.tables(), owner)) screen.remove();
@@ -202,10 +202,14 @@ void revertupdates(const OpenOrder& order) {
   // stored by the next save of another order, committing parts for windows nobody kept; they go with it.
   order.tables().revert();
   forgetStockChanges(order);
-  // The ship list is dropped with its buffered removal, whoever reverts, so the order stays on its old route
-  // and the list is never left empty to be erased.
+  // Mends: a ship list left in hand by a PLANT user's revert would be stored with the order's next save,
+  // which takes the order off no route for that user: the order would be missing from the list it still
+  // names, and an emptied list erased. The list is dropped with its buffered removal whoever reverts, so
+  // the order stays on its old route and the list is never left empty to be erased.
   order.group<ShipFileInHand>().table.reset();
 }
+
+void comflushalltables() {}
 
 bool cleanemptywoms(const OpenOrder& order) {
   if (!order.dealerNumber().empty()) return true;

@@ -39,6 +39,10 @@ struct SaveAlso {
 /// Drops every pending change, those to screens, materials, parts, claims and the ship file included.
 void revertupdates(const OpenOrder& order);
 
+/// Where the open order's tables would be flushed to disk. Each keeps its changes pending until a save or a
+/// revert, so there is nothing to flush: it returns at once and changes nothing.
+void comflushalltables();
+
 /// Deletes the order if it was left without a dealer. False when that could not be stored.
 [[nodiscard]] bool cleanemptywoms(const OpenOrder& order);
 

@@ -43,6 +43,9 @@ void fillPlantCodes(const OpenOrder& order) {
   // dealer database it stays empty, and so do the codes it fills here.
   const std::string& plant = order.session().database().gplantcode;
   fillBlanks(order.header(), {fplantcode, fpriplant, fmfgplant, finvplant}, plant);
+  // Mends: order 10001 begins with 1000, so filling every line and accessory whose number begins with the
+  // header's would fill in the blank plant codes of another order's lines and store them with this one's.
+  // Only the order's own lines, of exactly its number, are filled.
   for (const Rows& items : {order.lines(), order.accessories()}) {
     for (Row& item : items) fillBlanks(item, {fpriplant, fmfgplant, finvplant}, plant);
   }

@@ -66,6 +66,9 @@ class ListMaking {
 
 /// Answers whether any order is left.
 bool removeOrder(Table& shipFile, std::string_view orderNumber) {
+  // Mends: an order that stands on its list in more than one row would keep a row there once its first was
+  // taken away: a deleted order still on the route, and a list that it alone held never erased. Every row
+  // of the order goes.
   for (Row row : shipFile.rowsWith(shiplist::FDUPWKO, std::string(orderNumber))) row.remove();
   return !shipFile.rows().empty();
 }

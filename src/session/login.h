@@ -39,7 +39,9 @@ struct Login {
   bool gusepasswords = true;
 
   /// SUPER, STAFF or PLANT on the plant's side; ADMIN, DEALER or VIEW on the dealer's. One named alone is
-  /// tested whole, never by its start: a right is not granted to an authority that only begins with it.
+  /// tested whole, never by its start: a right is not granted to an authority that only begins with it. The
+  /// costing of an order while it is edited is the one exception: it asks that the authority begin with
+  /// SUPER or STAFF.
   std::string gauthority;
 
   /// The user's own authority, while `gauthority` is lowered for a look at another account's order.

@@ -46,6 +46,10 @@ bool Settings::occursInList(const AccountList& list, std::string_view account) c
   return occursInAnyCase(trimmedView(account), file_.text(list.key, list.preset));
 }
 
+bool Settings::occursInListAsWritten(const AccountList& list, std::string_view account) const {
+  return occursIn(trimmedView(account), file_.text(list.key, list.preset));
+}
+
 bool Settings::listsBeginningOf(const AccountList& list, std::string_view account) const {
   return std::ranges::any_of((*this)[list], [&](const std::string& listed) {
     return beginsWithAnyCase(trimmedView(account), listed);

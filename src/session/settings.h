@@ -61,6 +61,10 @@ class Settings {
   /// Whether it begins with one of the list.
   bool listsBeginningOf(const AccountList& list, std::string_view account) const;
 
+  /// `occursInList` with letter case counting, blanks around the account still ignored: "ashmedow" is not
+  /// within "ASHMEDOW, ASHMEDOW2".
+  bool occursInListAsWritten(const AccountList& list, std::string_view account) const;
+
  private:
   IniFile file_;
 };

@@ -463,5 +463,18 @@ TEST_F(CostRunTest, WhileEditingTheOfficeIsRefusedEveryActionAndTheWalkCostsNoth
   EXPECT_EQ(records().size(), 2u);
 }
 
+// Only SUPER and STAFF, in capitals, may cost while an order is edited: an authority is one of them when it
+// begins with it, letter case counting, and not when it merely lies within "SUPER STAFF".
+TEST_F(CostRunTest, WhileEditingOnlyAnAuthorityBeginningWithSuperOrStaffInCapitalsMayCost) {
+  billOf({{"LK100WH", "1"}});
+  order.state().geditmode = true;
+  const std::pair<const char*, bool> cases[] = {{"staff", false}, {"Super", false}, {"PER", false},
+                                                {"TAFF", false},  {"STAFF", true},  {"SUPER", true}};
+  for (const auto& [authority, mayCost] : cases) {
+    desk.session.login().gauthority = authority;
+    EXPECT_EQ(comcalccost(order, CostAction::DeleteLine, serial(first)), mayCost) << authority;
+  }
+}
+
 }  // namespace
 }  // namespace rvde

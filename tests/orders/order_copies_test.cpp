@@ -146,6 +146,31 @@ TEST(QuoteConversion, AnOutsideSaleAtAPlantKeepsItsTermsAndItsCharges) {
   EXPECT_EQ(order.accessories().count(), 2);
 }
 
+// The maker's own accounts keep what they quoted only as their numbers are listed, in capitals: a dealer
+// "ashmedow" is not within "QMT WIND, ASHMEDOW, ASHMEDOW2", and its work order takes its dealer's terms.
+TEST(QuoteConversion, AtAPlantOnlyTheMakersAccountsInCapitalsKeepTheirQuotedTerms) {
+  for (const auto& [dealer, keeps] : {std::pair{"ASHMEDOW", true}, {"ashmedow", false}}) {
+    SCOPED_TRACE(dealer);
+    Workstation desk(sample::Kind::Plant);
+    Table& dealers = desk.session.table(kxdlr::table);
+    Row own = dealers.find(kxdlr::FDEALERNO, "DEMO")->copy();
+    own.set(kxdlr::fdealerno, dealer);
+    dealers.append(own);
+    OpenOrder& quote = savedQuote(desk, dealer);
+    quote.header().set(ftevko4dis, 45);
+    Row slider = *quote.lines().first();
+    slider.set(fupchgamt, 30);
+    desk.save(quote);
+
+    const OpenOrder& order = desk.openOrder(OrderKind::WorkOrder, comconvertquote(quote));
+    EXPECT_EQ(order.header()[ftevko4dis], keeps ? 45 : 50);
+    const Row line = *order.lines().first();
+    EXPECT_EQ(line[fdiscount], keeps ? 33 : 50);
+    EXPECT_EQ(line[fupchgamt], keeps ? 30 : 0);
+    EXPECT_EQ(line[fnetaddon], keeps ? 25 : 0);
+  }
+}
+
 TEST(QuoteConversion, AtAPlantAQuoteUnderItsPriceLockKeepsItsPrices) {
   for (const bool locked : {true, false}) {
     Workstation desk(sample::Kind::Plant);

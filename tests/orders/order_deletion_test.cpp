@@ -176,6 +176,13 @@ TEST_F(PlantOrder, DeletionTakesTheOrderOffItsShipFileAndAnEmptyFileAway) {
     EXPECT_FALSE(shipFileOf(desk.session, key));
 }
 
+// An order that stands on its list in two rows leaves it altogether, and the list it alone held goes.
+TEST_F(PlantOrder, DeletionTakesEveryRowOfTheOrderOffItsShipFile) {
+  const std::filesystem::path file = putOnShipFile({order.number(), order.number()});
+  EXPECT_TRUE(deleteIt());
+  EXPECT_FALSE(Table::exists(file));
+}
+
 TEST_F(PlantOrder, DeletingAnOrderOfScreensFreesItsParent) {
   OpenOrder& parent = desk.newOrder(OrderKind::WorkOrder);
   parent.header().set(fdsorderno, order.number());

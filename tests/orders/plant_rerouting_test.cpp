@@ -178,6 +178,28 @@ TEST_F(PlantRerouting, ARevertedMoveLeavesTheOrderOnItsList) {
   EXPECT_EQ(readBack(list("SND0315S-001")).size(), 2u);
 }
 
+// Whoever reverts, the removal from the ship list goes with the rest of the edit: kept in hand, it would be
+// stored by the next save of the order, which takes the order off no route of its own, and the order would
+// be missing from the list it still names. PLANT may take an order off its route; the others only hold the
+// list where a lowered authority reverts what a SUPER began.
+TEST_F(PlantRerouting, AfterAnyUsersRevertALaterSaveLeavesTheOrderOnTheListItNames) {
+  ASSERT_TRUE(postupdates(order));
+  for (const char* authority : {"PLANT", "DEALER", "ADMIN", "VIEW"}) {
+    desk.logIn("PLANT", "SUPER");
+    order.header().set(feshpdate, Date(2027, 3, 18));
+    if (authority == std::string_view("PLANT")) desk.logIn("PLANT", "PLANT");
+    ASSERT_TRUE(compurgeshipdata(order)) << authority;
+    desk.session.login().gauthority = authority;
+    revertupdates(order);
+    EXPECT_FALSE(order.group<ShipFileInHand>().table) << authority;
+
+    order.header().set(fjobname, std::string("LATER EDIT BY ") + authority);
+    ASSERT_TRUE(postupdates(order)) << authority;
+    EXPECT_EQ(order.header()[fclaimno], "SND0315001") << authority;
+    EXPECT_EQ(readBack(list("SND0315S-001")).size(), 2u) << authority;
+  }
+}
+
 TEST_F(PlantRerouting, TakingTheOrderOffClearsFreeUnitsAndEveryAccessory) {
   ASSERT_TRUE(postupdates(order));
   floor.invoice(bins[1], "INV77");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "plant/plant_codes.h"
 #include "plant/rerouting.h"
 #include "plant/ship_files.h"
 #include "schema/order_fields.h"
@@ -64,6 +65,23 @@ struct PlantAssignmentTest : ::testing::Test {
 
   int listed() const { return Table::open(routeList()).rows().count(); }
 };
+
+// Blank plant codes are filled on the order's own lines alone, and a code already given stays: a line of
+// an order whose number begins with this one's is another order's.
+TEST_F(PlantAssignmentTest, BlankPlantCodesAreFilledOnTheOrdersOwnLinesAlone) {
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  Row own = desk.addLine(order);
+  own.set(fmfgplant, "CRV");
+  Row accessory = desk.addAccessory(order, "RAIL", 15);
+  Row another = order.tables().lines().append();
+  another.set(fwkorderno, order.number() + "1");
+  fillPlantCodes(order);
+  EXPECT_EQ(order.header()[fplantcode], here());
+  EXPECT_EQ(own[fpriplant], here());
+  EXPECT_EQ(own[fmfgplant], "CRV");
+  EXPECT_EQ(accessory[finvplant], here());
+  EXPECT_EQ(another[fmfgplant], "");
+}
 
 TEST_F(PlantAssignmentTest, LinesAndAccessoriesMovedToTheOtherPlantKeepTheirPrimaryPlantAndLeaveTheRoutes) {
   const OpenOrder& order = this->order();

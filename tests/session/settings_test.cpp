@@ -27,11 +27,15 @@ TEST(Settings, AccountListsMatchInThreeWaysAndEmptyOnesNever) {
   EXPECT_TRUE(settings.lists(kList, "qmt wind nw  "));
   EXPECT_FALSE(settings.lists(kList, "QMT WIND"));
   EXPECT_TRUE(settings.occursInList(kList, "QMT WIND"));
+  EXPECT_TRUE(settings.occursInList(kList, "qmt wind"));
+  EXPECT_TRUE(settings.occursInListAsWritten(kList, " QMT WIND "));
+  EXPECT_FALSE(settings.occursInListAsWritten(kList, "qmt wind"));
   EXPECT_TRUE(settings.listsBeginningOf(kList, "ASHMEADOW"));
   for (const std::string_view list : {"ASH, ,", ""}) {
     settings.set(kList.key, list);
     for (const std::string_view account : {"", "PRESET"}) {
       EXPECT_FALSE(settings.lists(kList, account) || settings.occursInList(kList, account) ||
+                   settings.occursInListAsWritten(kList, account) ||
                    settings.listsBeginningOf(kList, account));
     }
   }

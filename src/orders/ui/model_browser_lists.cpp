@@ -26,8 +26,10 @@ void showFromTop(ListBox& list, TextRows rows) {
 
 ModelBrowserLists::ModelBrowserLists(Browser browser, Button& cancel, Button& accept)
     : browser_(std::move(browser)) {
-  // A style, and a series other than the blank rows that refill in any case, stands in its list once; so a
-  // move to another row always lands on another choice than the one made, and refills the lists to its right.
+  // Settles: the lists to the right refill on every move to another row. Where a row's caption is compared
+  // whole with the choice made, that is the same thing, as a style, and a series other than the blank rows
+  // that refill in any case, stands in its list once; where it is compared by its beginning, it keeps
+  // "Slider 3-Lite" from showing the models of "Slider", the style that its caption begins with.
   series.named("series").scrollBars(ScrollBars::None).onChange([this] {
     browser_.queryClass(trim(series.text()));
   });
