@@ -385,6 +385,30 @@ TEST_F(PlantLineEntry, AnAcknowledgedOrderTakesNoNewCopiedOrDeletedLineByKey) {
   EXPECT_TRUE(order.state().geditmode);
 }
 
+// On a plant's acknowledged work order [F5] does nothing either, in edit mode too: it neither saves nor
+// leaves edit mode.
+TEST_F(PlantLineEntry, AnAcknowledgedOrderIsNotSavedByF5) {
+  open();
+  enterWindow("3121", "48", "36");
+  order.state().gackreq = true;
+  user.press(Key::F5);
+  EXPECT_TRUE(order.state().geditmode);
+  EXPECT_TRUE(order.state().gdirtydata);
+}
+
+// Leaving edit mode takes [F7], [F9] and [F11] out of use; the buttons stay on the bar, as only the opening
+// hides them.
+TEST_F(LineEntry, ASaveLeavesNextDupeAndDelOnTheBarOutOfUse) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.press(Key::F5);
+  ASSERT_FALSE(order.state().geditmode);
+  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"}) {
+    EXPECT_TRUE(user.has(button)) << button;
+    EXPECT_FALSE(user.canUse(button)) << button;
+  }
+}
+
 TEST_F(PlantLineEntry, ThePricingComesAndGoesWithoutTakingThePromptInUse) {
   open();
   enterWindow("3121", "60", "48");
