@@ -111,6 +111,23 @@ TEST(CurrentLine, ALineStartedAfterLooseGlassIsOfferedOnlyTipToTip) {
   EXPECT_EQ(trim(types.value()), "2");
 }
 
+// After a 3310T door the line started is offered the measure types of any other model, in a list that is
+// closed as the door's is.
+TEST(CurrentLine, ALineStartedAfterA3310TDoorHasItsMeasureTypesClosed) {
+  EditorDesk desk;
+  desk.addLine(desk.order, {"3310T", 36, 80});
+  desk.editor.open();
+  startNewLine(desk.editor);
+  ASSERT_TRUE(desk.editor.isStartingLine());
+
+  const Prompt& types = desk.editor.field(entry::kMeasureType);
+  std::vector<std::string> offered;
+  for (const Choice& type : types.choices) offered.push_back(trim(type.code));
+  EXPECT_THAT(offered, testing::AllOf(testing::Contains("1"), testing::Contains("2"),
+                                      testing::Not(testing::Contains("3"))));
+  EXPECT_FALSE(types.isEnabled());
+}
+
 // A click that takes an accessory in hand sets its supplemental and material costs to 0; its list price is
 // its own price.
 TEST(ListClick, AnAccessoryTakenInHandShowsNoMaterialOrSupplementalCost) {
@@ -128,17 +145,16 @@ TEST(ListClick, AnAccessoryTakenInHandShowsNoMaterialOrSupplementalCost) {
   EXPECT_EQ(current.gsupp_cost, 0);
 }
 
-// The full batched test answers false at once when the line in hand is an added mull. After a deletion on a
-// plant order that leaves an added mull in hand, the lines are therefore numbered again, a batched line
-// among them.
-TEST(LineDelete, AnAddedMullLeftInHandLetsABatchedPlantOrderBeNumberedAgain) {
+// A deletion on a batched plant order leaves the line numbers as they are, also where it leaves an added mull
+// in hand: the units the plant has batched carry their line's number.
+TEST(LineDelete, AnAddedMullLeftInHandLeavesABatchedPlantOrderAsNumbered) {
   EditorDesk desk(sample::Kind::Plant, OrderKind::WorkOrder);
+  desk.addLine(desk.order);
+  const Row doomed = desk.addLine(desk.order);
+  const Row mull = desk.addLine(desk.order, {"ADDMULL", 0, 0});
   Row batched = desk.addLine(desk.order);
   batched.set(fbdate, Date(2026, 3, 9));
   batched.set(favailbat, 0);
-  const Row doomed = desk.addLine(desk.order);
-  Row mull = desk.addLine(desk.order, {"ADDMULL", 0, 0});
-  mull.set(fitemno, 4);
   desk.editor.open();
   desk.editor.selectRow(1);
   ASSERT_EQ(desk.editor.line(), doomed);
@@ -146,8 +162,8 @@ TEST(LineDelete, AnAddedMullLeftInHandLetsABatchedPlantOrderBeNumberedAgain) {
   desk.prompts.answers = {Answer::Yes};
   deleteLineInHand(desk.editor);
   ASSERT_EQ(desk.editor.line(), mull);
-  EXPECT_EQ(batched[fitemno], 1);
-  EXPECT_EQ(mull[fitemno], 2);
+  EXPECT_EQ(mull[fitemno], 3);
+  EXPECT_EQ(batched[fitemno], 4);
 }
 
 }  // namespace
