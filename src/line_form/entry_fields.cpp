@@ -160,8 +160,6 @@ void addEntryFields(OptionPage& entries) {
   add(entry::kUnits, lstfnumunits, {.width = 3});
 }
 
-// The opening of the form needs no rules of its own for these fields: this display runs for its first line
-// too.
 void showEntryFields(LineEditor& editor) {
   const bool ofScreens = isScreenOrder(editor.order().header());
   editor.field(entry::kModel).text = modelOrPart(editor.line());
@@ -171,6 +169,20 @@ void showEntryFields(LineEditor& editor) {
     showAccessory(editor, ofScreens);
   } else {
     showWindow(editor);
+  }
+}
+
+void openEntryFields(LineEditor& editor) {
+  if (editor.onAccessory()) return;
+  const Row& shownBy = editor.hasLine() ? editor.line() : editor.lineTableRow();
+  if (isScreenBox(shownBy)) {
+    editor.field(entry::kQuantity).text = "1";
+    editor.field(entry::kQuantity).locked = true;
+    return;
+  }
+  for (const std::string_view name :
+       {entry::kQuantity, entry::kWidth, entry::kHeight, entry::kLocation, entry::kMeasureType}) {
+    editor.field(name).locked = false;
   }
 }
 

@@ -18,6 +18,11 @@ void addEntryFields(OptionPage& entries);
 /// Shows the line in hand in them, and hides or locks those that its model has no use for.
 void showEntryFields(LineEditor& editor);
 
+/// The form opens with a window line's quantity, sizes, location and measure type open to edit mode, whatever
+/// its model, a screen box's quantity apart, which stays at 1. The next showing of a line closes what its
+/// model has no use for.
+void openEntryFields(LineEditor& editor);
+
 void setwidthheightreadonly(LineEditor& editor, bool readOnly);
 
 /// Lets the user pick a stock size into the size boxes. The line takes it when the focus leaves them.

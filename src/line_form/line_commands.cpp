@@ -78,8 +78,7 @@ bool removeLineInHand(LineEditor& editor) {
 void closeTheGap(LineEditor& editor) {
   editor.justrebuilddetailindex();
   if (const std::optional<int> row = editor.currentRow()) {
-    // Mends: with a net add-on of 0 taken up, an accessory's price would be shown and worked out without
-    // the add-on it carries; it is taken up as a click on the list takes it.
+    // The pricing is refreshed from the line taken up, an accessory's net add-on with it.
     editor.makeCurrent(editor.lineAt(*row), PackageStep::Offer);
     editor.interplantrecordlock();
     editor.focusOnLineList();

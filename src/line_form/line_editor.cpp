@@ -62,6 +62,7 @@ void LineEditor::open() {
     dropLine();
     order().currentLine().gpriced = !isNewOrder || !isEditing();
   }
+  openEntryFields(*this);
   interplantrecordlock();
   if (isEditing()) {
     focusOnField(entry::kModel);
@@ -199,6 +200,9 @@ void LineEditor::selectRow(int row) {
   screenPageFor_ = isOnlooker() ? ScreenPageFor::Nothing : ScreenPageFor::ScreenRowOrScreenOrder;
   makeCurrent(picked, PackageStep::EntitleAndOffer);
   screenPageFor_ = ScreenPageFor::ScreenRow;
+  // A click on the list takes up no material cost for an accessory, where the opening and a deletion take up
+  // the accessory's own cost.
+  if (onAccessory()) order().currentLine().gmat_cost = 0;
   if (onWindow() && !isOnlooker()) fillBlankPackage();
   interplantrecordlock();
 }

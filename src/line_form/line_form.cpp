@@ -88,6 +88,10 @@ class LineForm : public Form {
 
   void open() {
     runEvent([this] { editor_.open(); });
+    // Only the opening shows or hides [F7], [F9] and [F11]; a change of mode later takes them in and out of
+    // use.
+    const bool editing = order().state().geditmode;
+    for (Button* button : {&next_, &dupe_, &delete_}) button->visible(editing && !editor_.isOnlooker());
     tabThroughCommands(!editor_.isEditing());
   }
 
@@ -187,8 +191,7 @@ class LineForm : public Form {
     // The Dupe tooltip offers a right-click on a line as a way to duplicate it, so the list does as it says.
     lines_.onRightClick([this] { dupe_.press(); });
 
-    for (Button* button : {&showPricing_, &editSave_, &next_, &dupe_, &delete_})
-      button->visible(!editor_.isOnlooker());
+    for (Button* button : {&showPricing_, &editSave_}) button->visible(!editor_.isOnlooker());
     calculator_.visible(offersCalculator(editor_));
   }
 
@@ -201,8 +204,7 @@ class LineForm : public Form {
     editSave_.primary(editing).enabled(free && (editing || !editor_.isReadOnlyOrder()));
     calculator_.enabled(onLine);
     print_.enabled(!editor_.isStartingLine());
-    for (Button* button : {&next_, &dupe_, &delete_})
-      button->visible(editing && !editor_.isOnlooker()).enabled(editing && onLine);
+    for (Button* button : {&next_, &dupe_, &delete_}) button->enabled(editing && onLine);
     if (std::exchange(shownEditing_, editing) != editing) tabThroughCommands(editing);
   }
 
@@ -248,7 +250,7 @@ class LineForm : public Form {
   bool keytrap(KeyStroke stroke) {
     if (entries_.modelBox().hasFocus() && handleModelKey(stroke)) return true;
     if (isFocused(entry::kQuantity) && handleQuantityKey(stroke)) return true;
-    if (stroke == Key::F5) return pressIfFree(editSave_, editOrSave);
+    if (stroke == Key::F5) return pressLineCommand(editSave_, editOrSave, true);
     if (editor_.isStartingLine()) return handleNewLineKey(stroke);
     return handleCommandKey(stroke) || handlePaneKey(stroke);
   }
@@ -338,8 +340,6 @@ class LineForm : public Form {
     } else if (stroke == Key::F3) {
       pages_.enterPage(0);
       return false;
-    } else if (stroke == ctrl(Key::Tab)) {
-      pages_.enterPage((pages_.index() + 1) % pages_.pageCount());
     } else if (stroke == Key::F10) {
       if (lines_.isUsable()) lines_.enter();
     } else {
@@ -355,7 +355,7 @@ class LineForm : public Form {
     return true;
   }
 
-  /// [F7], [F9] and [F11]: under the other plant's lock the key reaches the focused control; on an
+  /// [F5], [F7], [F9] and [F11]: under the other plant's lock the key reaches the focused control; on an
   /// acknowledged plant order, and where the command does not apply, it is taken and does nothing.
   bool pressLineCommand(Button& button, const Command& command, bool applies) {
     if (order().state().ginterplantlockdetail) return false;

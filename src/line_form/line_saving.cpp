@@ -14,6 +14,8 @@
 namespace rvde {
 namespace {
 
+// Settles: [F5] refuses edit mode to VIEW and PLANT users, and that right to edit governs every way into edit
+// mode, so [F7] at a plant, which would start a line from view mode, refuses a VIEW user as well.
 bool mayEnterEditMode(const LineEditor& editor) {
   return !editor.isOnlooker() && !editor.isReadOnlyOrder();
 }

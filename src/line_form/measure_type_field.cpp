@@ -31,11 +31,13 @@ bool isPieceOfWordGarden(std::string_view model) {
   return occursInAnyCase(model, "GARDEN");
 }
 
-/// Empty where the user has the choice.
-std::string_view onlyMeasureTypeOf(std::string_view model) {
-  if (model == kEgressModel) return kEgressOpening;
-  if (model == "3310T") return kRoughOpening;
-  return isPieceOfWordGarden(model) || isLooseGlass(model) ? kTipToTip : "";
+/// Empty where the user has the choice. `shown` is the model in the model box, blank while a line is being
+/// started; loose glass is told by the line table's row, which is then still the line left.
+std::string_view onlyMeasureTypeOf(std::string_view shown, std::string_view ofLineTable) {
+  if (shown == kEgressModel) return kEgressOpening;
+  if (isPieceOfWordGarden(shown)) return kTipToTip;
+  if (shown == "3310T") return kRoughOpening;
+  return isLooseGlass(ofLineTable) ? kTipToTip : "";
 }
 
 ChoiceList measureTypes(const Session& session, std::string_view only) {
@@ -120,7 +122,8 @@ const OptionControl cmbfmeasurety{
 void showMeasureType(LineEditor& editor) {
   Prompt& list = editor.field(entry::kMeasureType);
   Row& line = editor.line();
-  const std::string_view only = onlyMeasureTypeOf(line[fmodelno]);
+  const Row& shownBy = editor.hasLine() ? line : editor.lineTableRow();
+  const std::string_view only = onlyMeasureTypeOf(line[fmodelno], shownBy[fmodelno]);
   if (!only.empty()) line.set(fmeasurety, only);
 
   std::string shown = editor.hasLine() && isBlank(line[fmeasurety]) ? list.value() : line[fmeasurety];
@@ -129,7 +132,7 @@ void showMeasureType(LineEditor& editor) {
   if (only.empty() && shown == kEgressOpening) shown = kRoughOpening;
   list.choices = measureTypes(editor.session(), only);
   list.select(shown);
-  list.locked = !only.empty() || isSizeless(line);
+  list.locked = !onlyMeasureTypeOf(shownBy[fmodelno], shownBy[fmodelno]).empty() || isSizeless(shownBy);
 }
 
 void applyMeasureType(LineEditor& editor) {

@@ -82,8 +82,10 @@ std::string conversionQuestion(const Row& line) {
 bool mayConvert(LineEditor& editor) {
   if (refusesConversion(editor)) return false;
   if (isAtPlant(editor.order()) && editor.order().state().ginterplantlockdetail) return false;
-  // Mends: a conversion that went on after [F5] was refused would change the order without its lock, and
-  // for a user without the right to edit it; an unpriced line is still being entered.
+  // Mends: a conversion, of the line in hand or through the series dialog of the "Model" heading, made in
+  // view mode or after [F5] was refused would change the order without its lock, and for a user without the
+  // right to edit it; so both take edit mode by [F5] first, and stop where it is refused. An unpriced line is
+  // still being entered.
   return editor.isPriced() && ensureEditing(editor);
 }
 

@@ -68,6 +68,10 @@ int nextItemNumber(const OpenOrder& order) {
   return lines.empty() ? 1 : lines.back()[fitemno] + 1;
 }
 
+// Mends: the test asks of the whole order, not of the line in hand. An added mull left in hand after a
+// deletion would otherwise answer that nothing is batched, the lines of a batched plant order after the
+// deleted one would be numbered again, and the units that the plant has batched, which carry their line's
+// item number, would name other lines than the order does.
 bool mayRenumber(const OpenOrder& order) {
   return !order.session().database().gplantdatabase ||
          !somearebatched(order, kByCounters, BatchWarning::Quiet);

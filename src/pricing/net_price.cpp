@@ -63,8 +63,9 @@ const NumberField& listPriceField(const Row& line) {
   return isAccessoryLine(line) ? fprice : fretail;
 }
 
-// Every line in hand brings its own add-ons, and an accessory its own cost as the material cost, so that the
-// pricing panel never shows the figures of the line before.
+// Every line in hand brings its own add-ons, so that the pricing panel never shows the figures of the line
+// before. An accessory brings its own cost as the material cost, as at the opening and after a deletion; a
+// click on the list clears it again.
 void loadLineFigures(const OpenOrder& order, const Row& line) {
   CurrentLine& current = order.currentLine();
   loadAmounts(current, line);

@@ -203,6 +203,16 @@ TEST_F(LineEntry, TheLineInHandIsMarkedInTheListsOwnBlues) {
   EXPECT_EQ(user.backgroundOf("Lines", 0, "Ln#"), (Colour{236, 248, 255}));
 }
 
+// Ctrl+Tab is no key of the form: the option pages turn by it only while they have the focus.
+TEST_F(LineEntry, CtrlTabIsNoKeyOfTheFormOutsideTheOptionPages) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.press(Key::F2);
+  ASSERT_EQ(user.focused(), entry::kModel);
+  user.press(forms::ctrl(Key::Tab));
+  EXPECT_EQ(user.focused(), entry::kModel);
+}
+
 TEST_F(LineEntry, AnUnknownNumberBecomesAFreeHandLineAndAPartHasItsPrice) {
   open();
   user.fill(entry::kModel, "trim kit");
@@ -269,7 +279,9 @@ TEST_F(LineEntry, AViewUserCannotReachEditModeByAnyKey) {
   EXPECT_FALSE(user.has("Extended Net"));
 }
 
-TEST_F(LineEntry, NextDupeAndDelAreOnTheBarOnlyInEditMode) {
+// A form opened in view mode leaves [F7], [F9] and [F11] off the bar, also once [F5] has taken the order in
+// hand; their keys work then all the same.
+TEST_F(LineEntry, NextDupeAndDelAreOnTheBarOnlyWhenTheFormOpensInEditMode) {
   desk.addLine(order);
   desk.save(order);
   order.state().geditmode = false;
@@ -280,8 +292,11 @@ TEST_F(LineEntry, NextDupeAndDelAreOnTheBarOnlyInEditMode) {
     EXPECT_FALSE(user.has(button)) << button;
 
   user.press(Key::F5);
+  ASSERT_TRUE(order.state().geditmode);
   for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"})
-    EXPECT_TRUE(user.canUse(button)) << button;
+    EXPECT_FALSE(user.has(button)) << button;
+  user.press(Key::F7);
+  EXPECT_EQ(order.state().ginputaction, InputAction::New);
 }
 
 TEST_F(LineEntry, TheCalculatorOpensOnALineNotYetPriced) {
@@ -383,6 +398,30 @@ TEST_F(PlantLineEntry, AnAcknowledgedOrderTakesNoNewCopiedOrDeletedLineByKey) {
   EXPECT_EQ(order.lines().count(), 1);
   EXPECT_EQ(user.text(entry::kModel), "3121");
   EXPECT_TRUE(order.state().geditmode);
+}
+
+// On a plant's acknowledged work order [F5] does nothing either, in edit mode too: it neither saves nor
+// leaves edit mode.
+TEST_F(PlantLineEntry, AnAcknowledgedOrderIsNotSavedByF5) {
+  open();
+  const Row line = enterWindow("3121", "48", "36");
+  order.state().gackreq = true;
+  user.press(Key::F5);
+  EXPECT_TRUE(order.state().geditmode);
+  EXPECT_FALSE(desk.tables().lines().stored(line).has_value());
+}
+
+// Leaving edit mode takes [F7], [F9] and [F11] out of use; the buttons stay on the bar, as only the opening
+// hides them.
+TEST_F(LineEntry, ASaveLeavesNextDupeAndDelOnTheBarOutOfUse) {
+  open();
+  enterWindow("3121", "48", "36");
+  user.press(Key::F5);
+  ASSERT_FALSE(order.state().geditmode);
+  for (const char* button : {"[F7]  Next", "[F9]  Dupe", "[F11] Del"}) {
+    EXPECT_TRUE(user.has(button)) << button;
+    EXPECT_FALSE(user.canUse(button)) << button;
+  }
 }
 
 TEST_F(PlantLineEntry, ThePricingComesAndGoesWithoutTakingThePromptInUse) {

@@ -342,7 +342,10 @@ TEST_F(UnitsJourney, AUnitLeftWithoutGlassLosesItsVentilator) {
 // and the none it stored becomes Steel. A size typed after the units were picked says so while the line is
 // edited, and what is saved is what every later opening shows and keeps.
 TEST_F(UnitsJourney, AUnitSizedAfterItWasPickedTakesItsStiffenerBeforeTheSave) {
-  const auto toSlider = [&] { user.press(forms::ctrl(Key::Tab), 2); };
+  const auto toSlider = [&] {
+    user.press(Key::F3);
+    user.press(forms::ctrl(Key::Tab), 2);
+  };
   open();
   const Row line = enterModel("NMULL");
   user.pick("optFmodelno1", "3010");
@@ -403,6 +406,7 @@ TEST_F(UnitsJourney, AUnitLookedAtShowsTheStiffenerItWasSavedWith) {
   ASSERT_FALSE(reopened.state().geditmode);
   user.start([&] { runLineForm(reopened); });
   const Decimal quoted = reopened.state().guvalweightedave;
+  user.press(Key::F3);
   user.press(forms::ctrl(Key::Tab), 2);
   EXPECT_EQ(user.text("optFmfstiff"), "No");
   EXPECT_EQ(reopened.state().guvalweightedave, quoted);

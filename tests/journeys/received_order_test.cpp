@@ -243,6 +243,7 @@ TEST_F(ReceivedOrderJourney, TakingAnOrderInHandKeepsTheStiffenerItWasSentWith) 
 
   review();
   user.press(Key::F4);
+  user.press(Key::F3);
   user.press(forms::ctrl(Key::Tab), 2);
   EXPECT_EQ(user.text("optFmfstiff"), "No");
   user.press(Key::F5);
