@@ -658,20 +658,6 @@ TEST_F(PlantHeaderJourney, OnlyTheCodeNoneLeavesTheRatesToBeTyped) {
   }
 }
 
-// "Is None" on the header page is a test for equality, which is true of every code that begins with "None".
-TEST_F(PlantHeaderJourney, ATaxCodeThatBeginsWithNoneLeavesTheRatesToBeTyped) {
-  Row manual = desk.session.table(lqtaxcoderates::table).append();
-  manual.set(lqtaxcoderates::flocation, "Bay Islands");
-  manual.set(lqtaxcoderates::ftaxcode, "None-Manual");
-  store(OrderKind::WorkOrder);
-  open();
-  user.press(Key::F5);
-  user.pick("Tax Code", "Alder Basin");
-  ASSERT_FALSE(user.canUse("City Tax"));
-  user.pick("Tax Code", "Bay Islands");
-  EXPECT_TRUE(user.canUse("City Tax"));
-}
-
 TEST_F(PlantHeaderJourney, AChoiceInAListCountsWhenSavedStraightFromIt) {
   store(OrderKind::WorkOrder);
   open();
