@@ -81,17 +81,29 @@ void withdrawOrSend(HeaderScreen& screen) {
   }
 }
 
-/// The quote's lock is held from the conversion to its log line, which is stored before the question, so that
-/// it does not wait on the user. Stored without the lock, the line could take along a header that another
-/// workstation's save in between had changed.
-std::string convertAndLog(const OpenOrder& quote) {
+struct Conversion {
+  std::string workOrder;  // empty when the user declined to convert a converted quote again
+  bool opensIt = false;
+};
+
+/// The quote's lock is held from the conversion until its log line is stored, after the question, so that no
+/// other workstation's save can come in between and be written over by this header.
+Conversion convertAndLog(HeaderScreen& screen) {
+  const OpenOrder& quote = screen.order;
   const HeaderLock lock(quote);
   const std::string workOrder = comconvertquote(quote, lock);
+  screen.showOrder();
   if (workOrder.empty()) return {};
   postwomtranlog(quote, fmt::format("Converted Quote to WO# {}.", workOrder));
+  const bool opensIt = screen.prompts().confirm(
+      " Convert Quote",
+      fmt::format(
+          "Quote number {0} has been successfully converted\rto a Work Order.\r\rThe new Primary Work Order "
+          "Number is:  {1}\r\rDo you want to open Work Order {1} now?\r",
+          quote.number(), workOrder));
   // A failure has been shown and logged, and the work order is made whatever becomes of this line.
   static_cast<void>(postbuffereddata(quote.session(), quote.tables().headers(), quote.header()));
-  return workOrder;
+  return {workOrder, opensIt};
 }
 
 void convertQuote(HeaderScreen& screen) {
@@ -102,18 +114,9 @@ void convertQuote(HeaderScreen& screen) {
 
   std::string& handOver = screen.session.work().gconvertedworkordernumber;
   handOver.clear();
-  const std::string workOrder = convertAndLog(quote);
-  screen.showOrder();
-  if (workOrder.empty()) return;
-
-  const bool opensIt = screen.prompts().confirm(
-      " Convert Quote",
-      fmt::format(
-          "Quote number {0} has been successfully converted\rto a Work Order.\r\rThe new Primary Work Order "
-          "Number is:  {1}\r\rDo you want to open Work Order {1} now?\r",
-          quote.number(), workOrder));
-  if (!opensIt) return;
-  handOver = "PUT" + workOrder;
+  const Conversion conversion = convertAndLog(screen);
+  if (!conversion.opensIt) return;
+  handOver = "PUT" + conversion.workOrder;
   exitOrder(screen);
 }
 
@@ -238,6 +241,9 @@ void takeNextStep(HeaderScreen& screen) {
 }  // namespace
 
 void moveOrderOn(HeaderScreen& screen) {
+  // Mends: going on after a refused save would store an edit that failed the order's checks, for the posting
+  // of a deferred-screen order and the selection for EDT store the edit in hand, and would send or post the
+  // stored order as if the edit in hand were in it.
   if (!saveIfEditing(screen)) return;
   takeNextStep(screen);
   if (!screen.isOpen()) return;

@@ -36,8 +36,9 @@ class TaxCodeList {
     Row& header = screen_.header();
     header.set(ftaxrate1, val((*chosen_)[lqtaxcoderates::fstatetax]) * 100);
     header.set(ftaxrate2, val((*chosen_)[lqtaxcoderates::flocaltax]) * 100);
-    // Only the row "None" leaves the rates to be typed by hand; a code that merely begins with it is a
-    // taxing place of its own, whose rates come from the table.
+    // Settles: the tax code's own rule, that only the row "None" leaves the rates to be typed and any other
+    // row locks them, holds over reading "is None" as a code that begins with it; a code such as
+    // "None-Manual" is a taxing place of its own, whose rates come from the table.
     for (NumberBox* rate : screen_.primary.taxRates()) rate->readOnly(!sameText(header[ftaxcode], "None"));
     deriveSalesAccount(screen_);
   }

@@ -27,7 +27,10 @@ OrderCopy::OrderCopy(const OrderTables& source, const Row& header, const OrderTa
   for (const Row& line : rules.linesAsStored ? source.linesAsStoredOf(header) : source.linesOf(header)) {
     const std::string lineSerial = renumbered(target.lines(), line)[fserialno];
     if (rules.takesUnitsOf && !rules.takesUnitsOf(line)) continue;
-    for (const Row& unit : source.unitsOf(line)) renumbered(target.units(), unit).set(fserialno2, lineSerial);
+    for (const Row& unit :
+         rules.unitsBySerialAlone ? source.unitsNamingSerialOf(line) : source.unitsOf(line)) {
+      renumbered(target.units(), unit).set(fserialno2, lineSerial);
+    }
   }
   for (const Row& accessory : source.accessoriesOf(header)) {
     if (!rules.takesAccessory || rules.takesAccessory(accessory)) renumbered(target.accessories(), accessory);

@@ -21,6 +21,10 @@ struct CopyRules {
   /// source's own order of entry.
   bool linesAsStored = false;
 
+  /// A line's sub-units are all that name its serial, whatever order number they carry, for a copy from a
+  /// database whose serials come from one counter.
+  bool unitsBySerialAlone = false;
+
   /// One serial at each call, in the order line, its sub-units, the next line, ..., then the accessories.
   /// The target's counter when empty. It may throw to give up: every serial is taken before a row is added.
   std::function<std::string()> nextSerial;

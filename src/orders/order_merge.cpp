@@ -76,8 +76,9 @@ class Merge {
     const std::string today = session_.clock().now().date().digits();
     for (const Row& header : merged.source.headers().rows(kxwom::FVALWKO)) {
       const std::string number = trim(merged.destination.comwono());
-      OrderCopy& copy = merged.copies.emplace_back(merged.source, header, merged.destination, number,
-                                                   CopyRules{.linesAsStored = true});
+      OrderCopy& copy =
+          merged.copies.emplace_back(merged.source, header, merged.destination, number,
+                                     CopyRules{.linesAsStored = true, .unitsBySerialAlone = true});
       Row& copied = copy.header();
       copied.set(fdlorderno, header[fwkorderno]);
       copied.set(fedtstatus, "MERGED ON " + today);

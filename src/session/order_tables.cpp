@@ -256,6 +256,10 @@ Rows OrderTables::unitsOf(const Row& line) const {
       .where(ofOrder(line.padded(fwkorderno)));
 }
 
+Rows OrderTables::unitsNamingSerialOf(const Row& line) const {
+  return rowsUnder(units(), kxwow::FSERIALNO2, line.padded(fserialno));
+}
+
 std::string OrderTables::comwono() const {
   if (isScratch()) return fwkorderno.padded(std::to_string(++state_->lastScratchOrder));
   return rvde::comwono(session(), kind(), state_->dataDirectory);

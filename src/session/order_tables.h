@@ -102,6 +102,10 @@ class OrderTables {
   Rows accessoriesOf(const Row& header) const;
   Rows unitsOf(const Row& line) const;
 
+  /// Every sub-unit that names the line's serial, whatever order number it carries: for a copy from a
+  /// database whose serials all come from one counter.
+  Rows unitsNamingSerialOf(const Row& line) const;
+
   // The counters of this set's kind and database; see session/counters.h.
 
   std::string comwono() const;

@@ -221,6 +221,44 @@ TEST_F(HeaderJourney, AQuoteIsHeldThroughItsSaveAndItsConversionToItsLogLine) {
   EXPECT_FALSE(isLocked());
 }
 
+// The log line of the conversion is stored, still under the quote's lock, once the user has said whether to
+// open the new work order.
+TEST_F(HeaderJourney, TheConversionIsLoggedAfterTheQuestionOfOpeningTheWorkOrder) {
+  store(OrderKind::Quote);
+  open();
+  Workstation other = desk.another();
+  user.press(Key::F7);
+  user.answer("Convert Quote #", Answer::Yes);
+  ASSERT_THAT(user.message()->text, HasSubstr("has been successfully converted"));
+  EXPECT_THAT(stored()[ftranlog], Not(HasSubstr("Converted Quote to WO# ")));
+  EXPECT_EQ(beginEdit(other.openOrder(OrderKind::Quote, number), EditingForm::Header), EditStart::Locked);
+  user.answer("has been successfully converted", Answer::No);
+  EXPECT_THAT(stored()[ftranlog], HasSubstr("Converted Quote to WO# "));
+  EXPECT_FALSE(isLocked());
+}
+
+// A save that the order's checks refuse ends [F7] there: the edit stays in hand, and the order is neither
+// selected for EDT nor sent.
+TEST_F(HeaderJourney, F7AfterARefusedSaveGoesNoFurther) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.lines().first()->set(fmodelno, "6121");
+    made.lines().first()->set(fig_lites, 0);
+  });
+  open();
+  const std::string jobBefore = stored()[fjobname];
+  user.press(Key::F5);
+  user.answer("Dual Glaze IGU's", Answer::Yes);
+  user.press(Key::F9);
+  user.fill("Job Name", "Lake House");
+  user.press(Key::F7);
+  user.answer("Dual Glaze IGU's", Answer::No);
+  user.answer("You will need to change the dual glaze");
+  EXPECT_FALSE(user.message().has_value());
+  EXPECT_TRUE(order->state().geditmode);
+  EXPECT_FALSE(stored()[fedt]);
+  EXPECT_EQ(stored()[fjobname], jobBefore);
+}
+
 TEST_F(HeaderJourney, TheLinesAndThePrintDialogLeadBackToTheHeader) {
   store(OrderKind::Quote);
   open();

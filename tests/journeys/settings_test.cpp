@@ -12,6 +12,7 @@
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
 #include "schema/kxdlr.h"
+#include "schema/kxwds.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/settings_tables.h"
@@ -618,6 +619,31 @@ TEST(DatabaseCleaning, PacksAwayHeadersWithoutADealerUnlessSomeoneIsAtWork) {
   }
   cleanDatabase(desk.session);
   EXPECT_EQ(headers().rowCount(), before);
+}
+
+// The four tables of a held order are packed; its screen pieces are left as they are, and one that another
+// workstation has open stops nothing.
+TEST(DatabaseCleaning, PacksTheHeldOrdersButNotTheirScreenPieces) {
+  Workstation desk;
+  const std::filesystem::path hold = makeFolder(desk.session.gdatadir() / "EDT" / "HOLD");
+  const auto withADeletedRow = [&](const TableDefinition& definition) {
+    Table table = Table::create(hold / definition.name, definition.layout(), definition.tags);
+    table.append().remove();
+    return table;
+  };
+  for (const TableDefinition* held : {&hrwom::table, &hrwot::table, &hrwow::table, &hrwac::table}) {
+    withADeletedRow(*held);
+  }
+  const Table pieces = withADeletedRow(hrwds::table);
+
+  cleanDatabase(desk.session);
+  for (const TableDefinition* held : {&hrwom::table, &hrwot::table, &hrwow::table, &hrwac::table}) {
+    EXPECT_EQ(Table::open(hold / held->name).rowCount(), 0) << held->name;
+  }
+  EXPECT_EQ(Table::open(hold / hrwds::table.name).rowCount(), 1);
+  for (const auto& message : desk.prompts.messages) {
+    EXPECT_THAT(message.text, testing::Not(HasSubstr("EDT Holding Files")));
+  }
 }
 
 }  // namespace

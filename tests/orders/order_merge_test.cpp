@@ -93,6 +93,22 @@ TEST_F(OrderMergeTest, LinesTakeTheirSerialsInTheOrderTheyWereStoredInWhateverTh
   EXPECT_EQ(serials, (std::vector<std::pair<int, std::string>>{{1, "10004"}, {2, "10003"}}));
 }
 
+// A sub-unit goes with the line whose serial its parent serial holds, whatever order number it carries.
+TEST_F(OrderMergeTest, ASubUnitIsMergedWithItsLineByItsParentSerialAlone) {
+  {
+    Table units = Table::open(source / kxwow::table.name);
+    Row unit = units.rows().first().value();
+    unit.set(fwkorderno, "");
+  }
+  ASSERT_TRUE(merge(MergedOrders::WorkOrders, false, Answer::Yes));
+  const OrderTables merged = OrderTables::openIn(desk.session, OrderKind::WorkOrder, target);
+  ASSERT_EQ(count(kxwow::table), 1);
+  const Row line = merged.linesOf(merged.header("100").value()).first().value();
+  const Row unit = Table::open(target / kxwow::table.name).rows().first().value();
+  EXPECT_EQ(unit[fserialno2], line[fserialno]);
+  EXPECT_EQ(trim(unit[fwkorderno]), "100");
+}
+
 TEST_F(OrderMergeTest, ADeclinedMergeStoresNothingButSpendsItsNumbers) {
   EXPECT_TRUE(merge(MergedOrders::WorkOrders, false, Answer::No));
   EXPECT_EQ(count(kxwom::table), 0);

@@ -4,7 +4,6 @@
 #include "platform/base/text.h"
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
-#include "schema/all_tables.h"
 #include "schema/kxdlr.h"
 #include "schema/order_layouts.h"
 #include "session/data_directory.h"
@@ -65,8 +64,8 @@ void packAndReindex(const Session& session, const fs::path& file) {
 
 bool packHoldTables(const Session& session) {
   return cleans(session, "EDT Holding Files", [&] {
-    // The held deferred screen pieces are packed with the held orders that they belong to.
-    for (const TableDefinition* definition : holdTables()) {
+    // The four tables of a held order; its screen pieces are left as they are.
+    for (const TableDefinition* definition : {&hrwom::table, &hrwot::table, &hrwow::table, &hrwac::table}) {
       const fs::path file = session.gdatadir() / "EDT" / "HOLD" / definition->name;
       if (!Table::exists(file)) continue;
       Table table = Table::open(file, kExclusive);

@@ -5,7 +5,6 @@
 #include "app/maintenance/database_upkeep.h"
 #include "app/settings/saving.h"
 #include "dealers/settings_tables.h"
-#include "plant/reporting_mirror.h"
 #include "platform/base/number_text.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
@@ -13,8 +12,6 @@
 #include "schema/settings_tables.h"
 #include "session/database.h"
 #include "session/installation.h"
-#include "session/login.h"
-#include "session/plant_switches.h"
 #include "session/session.h"
 #include "store/checks.h"
 #include "store/ui/database_copying.h"
@@ -59,30 +56,6 @@ void removeOrphans(Session& session) {
           "\r\rOrphan Records Found: " + trimmedStr(removed.orphans, 3) + "\r\r");
 }
 
-/// The reporting mirror's upkeep, for SUPER at a plant that mirrors its work orders. Offered here, since
-/// otherwise nothing could fill an empty mirror or repair a damaged one.
-bool mayKeepMirror(Session& session) {
-  return session.database().gplantdatabase && session.plantSwitches().gusesqlktr &&
-         sameText(session.login().gauthority, "SUPER");
-}
-
-void fillMirror(Session& session) {
-  const std::optional<std::string> first =
-      session.prompts().askText("Reporting Database", "Post every work order from number:", "");
-  if (!first || isBlank(*first)) return;
-  mirrorOrdersFrom(session, val(*first).toInt());
-  session.prompts().tell("Reporting Database", "Action Completed!", Icon::None);
-}
-
-void clearMirrorOrphans(Session& session) {
-  const char* question =
-      "This will remove from the reporting database every row whose line, unit or accessory\r"
-      "no longer exists.\r\rDo you want to continue?\r\r";
-  if (!session.prompts().confirm("Reporting Database", question, Answer::No)) return;
-  removeMirrorOrphans(session);
-  session.prompts().tell("Reporting Database", "Action Completed!", Icon::None);
-}
-
 void updateAccountBalances(const Session& session) {
   const char* question =
       "This will import LQ AR Account Balances and update KTR\r"
@@ -119,7 +92,7 @@ class DatabaseLocationForm : public Form {
         Group{"Select the location for the Primary Database.",
               Column{Hint{kLocationAdvice}, Captioned{pathLabel_, Across{Grow{path_}, browse_}}, useBoth_}},
         Group{"PDF Files", pdfFolder_},
-        Group{"Maintenance", Matrix{2, {move_, maintain_, balances_, orphans_, fillMirror_, mirrorOrphans_}}},
+        Group{"Maintenance", Matrix{2, {move_, maintain_, balances_, orphans_}}},
         Buttons{accept_, help_, cancel_},
     });
     setUpLocation();
@@ -150,10 +123,6 @@ class DatabaseLocationForm : public Form {
     maintain_.key(Key::F5).onRun([this] { runMaintenance(session_); });
     balances_.key(Key::F11).visible(atPlant).onRun([this] { updateAccountBalances(session_); });
     orphans_.visible(atPlant).onRun([this] { removeOrphans(session_); });
-    // Mends: the fill of the reporting table and the clean-up of its orphans have no other way in; without
-    // these buttons a reporting table that lacks orders or keeps orphans could not be put right.
-    fillMirror_.visible(mayKeepMirror(session_)).onRun([this] { fillMirror(session_); });
-    mirrorOrphans_.visible(mayKeepMirror(session_)).onRun([this] { clearMirrorOrphans(session_); });
     // Support staff know this key from other systems, where it installs a package that is not needed here.
     key(Key::F8, [this] {
       session_.prompts().tell("Update Notice", "This update is only applicable to Windows Vista or later.");
@@ -263,8 +232,6 @@ class DatabaseLocationForm : public Form {
   Button maintain_{"[F5]  Database Backup & Maintenance"};
   Button balances_{"[F11]  Update AR/KTR Account Balances"};
   Button orphans_{"Remove Quote & Work Order Orphans"};
-  Button fillMirror_{"Post Work Orders to the Reporting Database"};
-  Button mirrorOrphans_{"Remove Reporting Database Orphans"};
   Button accept_{"[F4]  Accept"};
   Button help_{"Help"};
   Button cancel_{"[F12]  Cancel"};
