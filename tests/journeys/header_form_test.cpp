@@ -336,6 +336,26 @@ TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+/// Outside edit mode the Yes of the exit question runs [F5] once, which only enters edit mode; the exit then
+/// commits the order itself. No save of the header form runs, so its closing log line and its stamp do not.
+TEST_F(HeaderJourney, YesOnLeavingOutsideEditModeEntersEditModeWithoutTheHeadersSave) {
+  store(OrderKind::Quote);
+  open();
+  const DateTime stamp = stored()[flastedit];
+  // As a quote repriced outside edit mode leaves it.
+  order->state().gdirtydata = true;
+  user.press(Key::F12);
+  user.answer(" Save Changes", Answer::Yes);
+  ASSERT_TRUE(user.hasEnded());
+  const std::string log = stored()[ftranlog];
+  EXPECT_THAT(log, HasSubstr("Begin Work Order Master file editing session. Edit Mode is now on."));
+  EXPECT_THAT(log,
+              HasSubstr("Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off."));
+  EXPECT_THAT(log, Not(HasSubstr("End Work Order Master file editing session. Edit Mode is now off.")));
+  EXPECT_EQ(stored()[flastedit], stamp);
+  EXPECT_FALSE(isLocked());
+}
+
 TEST_F(HeaderJourney, F7OfAUserKeptToQuotesSavesAndTurnsThePageButConvertsNothing) {
   store(OrderKind::Quote);
   desk.session.login().gquotesonly = true;
@@ -1035,6 +1055,23 @@ TEST_F(DeferredScreensHeaderJourney, AWorkOrderMakesItsScreenOrderFromTheTrackin
               StartsWith("The Deferred Screen Order has been created. It was assigned Work Order number:  "));
   user.press(Key::Escape);
   EXPECT_FALSE(trim(order->header()[fdsorderno]).empty());
+}
+
+/// The caption over the screen handling is blue (0, 0, 255) and italic while the screens are boxed or
+/// deferred, and black and upright otherwise.
+TEST_F(PlantHeaderJourney, TheScreenHandlingCaptionIsBlueItalicOnlyForBoxedOrDeferredScreens) {
+  for (const char* code : {"B", "N"}) {
+    store(OrderKind::WorkOrder, "DEMO",
+          [code](const OpenOrder& made) { made.header().set(fspecscrn, code); });
+    open();
+    const auto& caption = user.the<forms::Label>("Special Screen Handling");
+    const bool special = std::string_view(code) == "B";
+    EXPECT_EQ(caption.isItalic(), special) << code;
+    const Colour wanted = special ? Colour{0, 0, 255} : Colour{0, 0, 0};
+    EXPECT_EQ(caption.look().text.value_or(Colour{}), wanted) << code;
+    user.press(Key::F12);
+    ASSERT_TRUE(user.hasEnded());
+  }
 }
 
 /// A quote at a plant offers the button in an edit while its screens are deferred.
