@@ -1074,6 +1074,27 @@ TEST_F(PlantHeaderJourney, TheScreenHandlingCaptionIsBlueItalicOnlyForBoxedOrDef
   }
 }
 
+/// The Yes of the exit question runs [F5] and then commits and closes whatever that click did: a screen order
+/// that its save turned back for want of a route is still stored and left.
+TEST_F(PlantHeaderJourney, YesOnLeavingStoresAndClosesAScreenOrderThatTheSaveTurnedBack) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fordercat, "D");
+    made.header().set(fdistrib, "");
+  });
+  open();
+  user.press(Key::F5);
+  ASSERT_TRUE(order->state().geditmode);
+  user.press(Key::F12);
+  user.answer(" Save Changes", Answer::Yes);
+  EXPECT_THAT(user.answer("Deferred Screens"), HasSubstr("before you poast a Deferred Screeen order."));
+  EXPECT_TRUE(user.hasEnded());
+  const std::string log = stored()[ftranlog];
+  EXPECT_THAT(log,
+              HasSubstr("Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off."));
+  EXPECT_THAT(log, HasSubstr("Closed Work Order Master File."));
+  EXPECT_FALSE(isLocked());
+}
+
 /// A quote at a plant offers the button in an edit while its screens are deferred.
 TEST_F(PlantHeaderJourney, AQuoteOffersTheScreenOrderButtonInAnEditWhileItsScreensAreDeferred) {
   store(OrderKind::Quote, "DEMO", [](const OpenOrder& made) { made.header().set(fspecscrn, "D"); });
