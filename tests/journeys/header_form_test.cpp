@@ -19,6 +19,7 @@
 #include "session/order_state.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
+#include "session/workstation_identity.h"
 #include "support/failing_writes.h"
 #include "support/sample_installation.h"
 #include "support/user.h"
@@ -336,23 +337,25 @@ TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   EXPECT_TRUE(user.hasEnded());
 }
 
-/// Outside edit mode the Yes of the exit question runs [F5] once, which only enters edit mode; the exit then
-/// commits the order itself. No save of the header form runs, so its closing log line and its stamp do not.
-TEST_F(HeaderJourney, YesOnLeavingOutsideEditModeEntersEditModeWithoutTheHeadersSave) {
+// Changes left outside edit mode and stored by the Yes of the exit question carry this desk's stamp, which
+// tells a desk that opened the order before that it was saved since, so it cannot write its older copy over
+// them unwarned.
+TEST_F(HeaderJourney, YesOnLeavingOutsideEditModeStoresTheChangesUnderThisDesksStamp) {
   store(OrderKind::Quote);
+  const DateTime before = stored()[flastedit];
+  desk.clock.set(DateTime(Date(2026, 3, 10), 9, 45));
   open();
-  const DateTime stamp = stored()[flastedit];
   // As a quote repriced outside edit mode leaves it.
+  order->header().set(fjobname, "REPRICED");
   order->state().gdirtydata = true;
   user.press(Key::F12);
   user.answer(" Save Changes", Answer::Yes);
   ASSERT_TRUE(user.hasEnded());
-  const std::string log = stored()[ftranlog];
-  EXPECT_THAT(log, HasSubstr("Begin Work Order Master file editing session. Edit Mode is now on."));
-  EXPECT_THAT(log,
+  EXPECT_EQ(stored()[fjobname], "REPRICED");
+  EXPECT_THAT(stored()[ftranlog],
               HasSubstr("Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off."));
-  EXPECT_THAT(log, Not(HasSubstr("End Work Order Master file editing session. Edit Mode is now off.")));
-  EXPECT_EQ(stored()[flastedit], stamp);
+  EXPECT_GT(stored()[flastedit], before);
+  EXPECT_EQ(trim(stored()[fmachuser]), trim(fmachuser.padded(workstationIdentity())));
   EXPECT_FALSE(isLocked());
 }
 
