@@ -90,9 +90,10 @@ void calledttransmit(const OpenOrder& order) {
     postwomtranlog(order, "EDT Transmission Successful - " + fileName);
   }
   const bool stored = postbuffereddata(session, order.tables().headers());
-  // A sent order whose record does not say so could be sent to the plant a second time.
+  // Mends: unreported, a send whose record could not be stored would pass for recorded, and the order, its
+  // record not saying it went, could be sent to the plant a second time.
   if (!stored && !fileName.empty()) tellHeaderNotStored(session.prompts());
-  checkandpurgeedtdupes(session, order.number());
+  removeEdtCopiesOf(session, order.number());
 }
 
 std::string comimporttomain(const OpenOrder& order) {

@@ -64,7 +64,6 @@ bool save(HeaderScreen& screen) {
   const bool saved = saveOrder(
       screen.order, {.closingLogLine = "End Work Order Master file editing session. Edit Mode is now off."});
   screen.showOrder();
-  if (saved) screen.editSave.focus();
   return saved;
 }
 
@@ -98,8 +97,13 @@ Answer askToSave(const OpenOrder& order) {
 
 bool saveOnExit(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  // From view mode too it is the whole save, so that its stamp and the plant's rules are not skipped.
-  if (!editIfViewing(screen) || !editOrSave(screen)) return false;
+  // Mends: from view mode one [F5] only enters edit mode, and the commit that follows would store the changes
+  // without this desk's stamp: a desk that opened the order before could then edit it unwarned and write its
+  // older copy over them. So a Yes outside edit mode runs the whole save.
+  if (!editIfViewing(screen)) return false;
+  const bool saved =
+      editOrSave(screen) || (screen.isEditing() && lacksRouteOrDate(order) && storeAsItStands(order));
+  if (!saved) return false;
   postwomtranlog(order, "Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off.");
   // The save has seen to the balance of a work order of windows.
   if (order.isQuote() || isScreenOrder(order.header())) postDealerBalance(order);
@@ -126,8 +130,8 @@ void comeBackToDetail(HeaderScreen& screen) {
 
 bool editOrSave(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
-  // Settles: every guard a button needs stands in its action, for a function key or another command reaches
-  // it without the button; so the right to edit is asked here.
+  // Mends: a function key or another command reaches this without the button, and a view-only user could
+  // otherwise enter edit mode and save the order; so the right to edit is asked here.
   if (order.number().empty() || (!screen.isEditing() && !mayEdit(order))) return false;
   // Settles: the header's Edit/Save runs the order checks right after its order number, with no lock-down
   // test before them, as that button's own rule has it.

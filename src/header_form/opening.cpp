@@ -214,6 +214,8 @@ void setformcaption(HeaderScreen& screen) {
   if (const std::string& choice = session.installation().gdatadirsel; !choice.empty()) {
     caption += " - " + properCase(choice);
   }
+  // Settles: an order held for EDT review says so after all the rest, as the opening's rule for an order
+  // under review has it; the caption's own rule, which names no review, gives way to it there.
   if (order.isWorkOrder() && isEdtReview(session)) caption += " - EDT Review";
   screen.setCaption(caption);
 }

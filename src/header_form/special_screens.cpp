@@ -53,7 +53,11 @@ void updatedeferredscreenprompt(HeaderScreen& screen) {
   const Row& header = screen.header();
   const bool isSpecial = codeIn(header[fspecscrn], "D,B");
   const std::string screenOrder = isSpecial && !header[fdsorderno].empty() ? " - " + header[fdsorderno] : "";
-  screen.primary.screensCaption.link(isSpecial).setText("Special Screen Handling" + screenOrder);
+  constexpr Colour kBlue{0, 0, 255};
+  constexpr Colour kBlack{0, 0, 0};
+  screen.primary.screensCaption.italic(isSpecial)
+      .colour(isSpecial ? kBlue : kBlack)
+      .setText("Special Screen Handling" + screenOrder);
 }
 
 /// Once as the form opens, with the stored code on both sides of its log line, and at every change.

@@ -77,8 +77,7 @@ void tellSavedElsewhere(const OpenOrder& order, const Wording& wording) {
 }
 
 bool screenOrderCanBePosted(const OpenOrder& order) {
-  const Row& header = order.header();
-  if (!header[feshpdate].isBlank() && !isBlank(header[fdistrib])) return true;
+  if (!lacksRouteOrDate(order)) return true;
   order.session().prompts().tell("Deferred Screens",
                                  "You must assign both a Distribution Code and the Estimated Delivery Date "
                                  "before you poast a Deferred Screeen order.");
@@ -337,7 +336,7 @@ bool saveOrder(const OpenOrder& order, const SaveRequest& request) {
   // the lines' save refuses first and leaves the header as it was.
   const bool ownerFirst = request.form == EditingForm::Header;
   if (ownerFirst) refreshOwner(order);
-  if (isPlantScreenOrder(order) && !screenOrderCanBePosted(order)) return false;
+  if (!screenOrderCanBePosted(order)) return false;
   if (!ownerFirst) refreshOwner(order);
   BalanceMoves moves(order);
   const SaveAlso also{.closingLogLine = request.closingLogLine,
@@ -355,6 +354,22 @@ bool saveOrder(const OpenOrder& order, const SaveRequest& request) {
   const ReportingMirror mirror(order);
   mirror.postWorkOrder();
   mirror.commit();
+  return true;
+}
+
+bool lacksRouteOrDate(const OpenOrder& order) {
+  const Row& header = order.header();
+  return isPlantScreenOrder(order) && (header[feshpdate].isBlank() || isBlank(header[fdistrib]));
+}
+
+bool storeAsItStands(const OpenOrder& order) {
+  // Mends: changes stored without this desk's stamp pass unseen by a desk that opened the order before, whose
+  // edit would then write its older copy over them.
+  stampSave(order);
+  if (!postupdates(order)) return false;
+  order.group<StampAtOpening>().flastedit = order.header()[flastedit];
+  endEdit(order);
+  ReportingMirror(order).commit();
   return true;
 }
 

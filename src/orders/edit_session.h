@@ -54,6 +54,13 @@ struct SaveRequest {
 /// changes then stay.
 [[nodiscard]] bool saveOrder(const OpenOrder& order, const SaveRequest& request);
 
+/// A plant's screen order that a save turns back, for want of its route or its estimated delivery date.
+bool lacksRouteOrDate(const OpenOrder& order);
+
+/// Stores the edit as it stands, without the save's rules, and ends it: the exit's Yes for an order that its
+/// save turned back. False when the commit failed; edit mode, the lock and the changes then stay.
+[[nodiscard]] bool storeAsItStands(const OpenOrder& order);
+
 /// Ends the edit and drops its changes.
 void abandonEdit(const OpenOrder& order);
 

@@ -13,8 +13,9 @@ Table openedOrMade(const Session& session, const TableDefinition& copies) {
   return Table::create(session.gdatadir() / copies.name, copies.layout());
 }
 
-/// The copy tables are small, and have no tags. Whole numbers: removing the copies of order 1000 must leave
-/// those of order 10001 waiting.
+/// The copy tables are small, and have no tags.
+// Mends: a number that only begins with the order's would purge another order's copies: removing those of
+// order 1000 would take order 10001 out of the waiting orders, and it would never be sent. Whole numbers.
 Rows rowsWhere(const Table& table, const TextField& key, std::string_view value) {
   return table.rows().where(
       [key, value = std::string(value)](const Row& row) { return sameText(row[key], value); });
@@ -63,6 +64,14 @@ void checkandpurgeedtdupes(const Session& session, std::string_view orderNumber)
   for (Row& line : rowsWhere(lines, fwkorderno, orderNumber)) {
     removeAll(rowsWhere(units, fserialno2, line[fserialno]));
     line.remove();
+  }
+}
+
+void removeEdtCopiesOf(const Session& session, std::string_view orderNumber) {
+  if (isBlank(orderNumber)) return;
+  for (const TableDefinition* definition : {&edtwom::table, &edtwot::table, &edtwow::table, &edtwac::table}) {
+    if (!session.hasTable(*definition)) continue;
+    removeAll(rowsWhere(session.open(*definition), fwkorderno, orderNumber));
   }
 }
 

@@ -20,6 +20,10 @@ void withdrawEdtSelection(const OpenOrder& order);
 /// Deletes every copy of the order at once. Copy tables that are missing are made.
 void checkandpurgeedtdupes(const Session& session, std::string_view orderNumber);
 
+/// Deletes every row of the four copy tables that carries the order's number, whether or not a copied line
+/// claims it, as a send does after every attempt. Copy tables that are missing are left so.
+void removeEdtCopiesOf(const Session& session, std::string_view orderNumber);
+
 /// Makes a header one that was never selected or sent.
 void clearEdtStatus(Row& header);
 

@@ -85,6 +85,9 @@ bool fitsIn(const Row& source, const Layout& local) {
 
 void copyRow(const Row& source, const Table& primary, Table& local, const CriticalTable& critical) {
   const Rows twins = rowsWithKeyOf(source, local, critical);
+  // Settles: a live local row with the key is taken before a deleted one that comes first, as a primary
+  // dealer marked deleted deletes the local dealer with its number, the live one, and the primary's values
+  // always win: given to a deleted first row, they would leave the live dealer with its old ones.
   std::optional<Row> twin = twins.first();
   if (source.isDeleted()) {
     // Mends: a dealer who was deleted and entered again has both rows at the primary; the deleted one, when

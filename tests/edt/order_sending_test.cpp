@@ -80,6 +80,23 @@ TEST_F(OrderSendingTest, SelectingCopiesTheOrderOnceWithSubUnitsBeforeTheirLine)
   EXPECT_FALSE(order.header().isPending()) << "the selection is stored";
 }
 
+// After a send every copy that carries the order's number goes, a sub-unit's too where no copied line of the
+// order claims it any more.
+TEST_F(OrderSendingTest, ASendTakesEveryCopyWithTheOrdersNumberOutOfTheCopies) {
+  ASSERT_TRUE(comedtmark(order));
+  {
+    Table units = desk.session.open(edtwow::table);
+    Row stray = units.append();
+    stray.set(fwkorderno, order.number());
+    stray.set(fserialno2, "STRAY");
+  }
+  ASSERT_EQ(copiesOf(edtwow::table), 3);
+  desk.prompts.answers = {Answer::Yes};
+  calledttransmit(order);
+  ASSERT_EQ(sentFiles().size(), 1u);
+  EXPECT_EQ(copiesOf(edtwow::table), 0);
+}
+
 // A selection whose order could not be stored is not taken as made: the user would be offered to send an
 // order that its own record does not hold as selected.
 TEST_F(OrderSendingTest, ASelectionThatCannotBeStoredLeavesNoCopiesAndTheOrderUnselected) {

@@ -19,6 +19,7 @@
 #include "session/order_state.h"
 #include "session/plant_switches.h"
 #include "session/work_in_hand.h"
+#include "session/workstation_identity.h"
 #include "support/failing_writes.h"
 #include "support/sample_installation.h"
 #include "support/user.h"
@@ -372,6 +373,28 @@ TEST_F(HeaderJourney, KeysGiveNoRightsThatTheButtonsWithhold) {
   EXPECT_FALSE(user.has("3000"));
   user.press(Key::F12);
   EXPECT_TRUE(user.hasEnded());
+}
+
+// Changes left outside edit mode and stored by the Yes of the exit question carry this desk's stamp, which
+// tells a desk that opened the order before that it was saved since, so it cannot write its older copy over
+// them unwarned.
+TEST_F(HeaderJourney, YesOnLeavingOutsideEditModeStoresTheChangesUnderThisDesksStamp) {
+  store(OrderKind::Quote);
+  const DateTime before = stored()[flastedit];
+  desk.clock.set(DateTime(Date(2026, 3, 10), 9, 45));
+  open();
+  // As a quote repriced outside edit mode leaves it.
+  order->header().set(fjobname, "REPRICED");
+  order->state().gdirtydata = true;
+  user.press(Key::F12);
+  user.answer(" Save Changes", Answer::Yes);
+  ASSERT_TRUE(user.hasEnded());
+  EXPECT_EQ(stored()[fjobname], "REPRICED");
+  EXPECT_THAT(stored()[ftranlog],
+              HasSubstr("Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off."));
+  EXPECT_GT(stored()[flastedit], before);
+  EXPECT_EQ(trim(stored()[fmachuser]), trim(fmachuser.padded(workstationIdentity())));
+  EXPECT_FALSE(isLocked());
 }
 
 TEST_F(HeaderJourney, F7OfAUserKeptToQuotesSavesAndTurnsThePageButConvertsNothing) {
@@ -1094,6 +1117,44 @@ TEST_F(DeferredScreensHeaderJourney, AWorkOrderMakesItsScreenOrderFromTheTrackin
               StartsWith("The Deferred Screen Order has been created. It was assigned Work Order number:  "));
   user.press(Key::Escape);
   EXPECT_FALSE(trim(order->header()[fdsorderno]).empty());
+}
+
+/// The caption over the screen handling is blue (0, 0, 255) and italic while the screens are boxed or
+/// deferred, and black and upright otherwise.
+TEST_F(PlantHeaderJourney, TheScreenHandlingCaptionIsBlueItalicOnlyForBoxedOrDeferredScreens) {
+  for (const char* code : {"B", "N"}) {
+    store(OrderKind::WorkOrder, "DEMO",
+          [code](const OpenOrder& made) { made.header().set(fspecscrn, code); });
+    open();
+    const auto& caption = user.the<forms::Label>("Special Screen Handling");
+    const bool special = std::string_view(code) == "B";
+    EXPECT_EQ(caption.isItalic(), special) << code;
+    const Colour wanted = special ? Colour{0, 0, 255} : Colour{0, 0, 0};
+    EXPECT_EQ(caption.look().text.value_or(Colour{}), wanted) << code;
+    user.press(Key::F12);
+    ASSERT_TRUE(user.hasEnded());
+  }
+}
+
+/// The Yes of the exit question runs [F5] and then commits and closes whatever that click did: a screen order
+/// that its save turned back for want of a route is still stored and left.
+TEST_F(PlantHeaderJourney, YesOnLeavingStoresAndClosesAScreenOrderThatTheSaveTurnedBack) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) {
+    made.header().set(fordercat, "D");
+    made.header().set(fdistrib, "");
+  });
+  open();
+  user.press(Key::F5);
+  ASSERT_TRUE(order->state().geditmode);
+  user.press(Key::F12);
+  user.answer(" Save Changes", Answer::Yes);
+  EXPECT_THAT(user.answer("Deferred Screens"), HasSubstr("before you poast a Deferred Screeen order."));
+  EXPECT_TRUE(user.hasEnded());
+  const std::string log = stored()[ftranlog];
+  EXPECT_THAT(log,
+              HasSubstr("Saved Changes and endded Work Order Detail editing session. Edit Mode is now Off."));
+  EXPECT_THAT(log, HasSubstr("Closed Work Order Master File."));
+  EXPECT_FALSE(isLocked());
 }
 
 /// A quote at a plant offers the button in an edit while its screens are deferred.

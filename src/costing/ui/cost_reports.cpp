@@ -115,6 +115,8 @@ Sheet costSheet(const std::vector<Row>& records) {
     if (sheet.rows.empty()) {
       sheet.rows.push_back(headingRow(record, true));
     } else if (record[kxwtxn::fserialno] != serial) {
+      // Mends: serial numbers compared exactly, for one that only begins with the line before it, as 10000
+      // after 1000, would add the next line's parts to that line's total under its heading.
       sheet.rows.push_back(totalRow(lineTotal));
       sheet.rows.push_back(listRow({}, {}, ".", {}, {}, {}, {}));
       sheet.rows.push_back(headingRow(record, false));
