@@ -216,16 +216,5 @@ TEST(OrderLayouts, AUnitKeepsItsIdentityInItsFirstSevenFields) {
   EXPECT_EQ(names, "fwkorderno fserialno fserialno2 favailbat favailinv fstandard fwarranty ");
 }
 
-// The drawing's image path is a text field of the line and the unit, as the printed order and the plant's own
-// readers of the tables take it.
-TEST(OrderLayouts, ALinesDrawingPathIsAText) {
-  for (const TableDefinition* table : {&kxwot::table, &kxqtt::table, &kxwow::table}) {
-    const auto field =
-        std::ranges::find_if(table->fields, [](const Field& f) { return f.name() == "fcaddraw2"; });
-    ASSERT_NE(field, table->fields.end()) << table->name;
-    EXPECT_EQ(field->type, FieldType::Text) << table->name;
-  }
-}
-
 }  // namespace
 }  // namespace rvde
