@@ -228,14 +228,15 @@ class LineForm : public Form {
     return true;
   }
 
-  /// A plant's pricing panel is tall, and takes the drawing's place.
+  /// At a plant the pricing takes the drawing's place for everyone but a PLANT user.
   void swapPricing() {
     if (pricing_.isVisible()) {
       pricing_.hide();
     } else {
       pricing_.show();
     }
-    if (isAtPlant(order())) drawing_.visible(!pricing_.isVisible());
+    const bool isPlantUser = editor_.session().login().authorityIn("PLANT");
+    if (isAtPlant(order()) && !isPlantUser) drawing_.visible(!pricing_.isVisible());
     // The options get the focus, and a prompt among them that had it keeps it.
     if (!isOnOptionPages(pressedFrom_.get())) editor_.focusOnActivePage();
   }

@@ -35,7 +35,8 @@ void rememberScreenAndStrengths(LastChosen& last, const Row& line) {
 }  // namespace
 
 void setgcurrentvalues(const OpenOrder& order) {
-  const std::optional<Row> first = order.lines().where(isFramed).first();
+  // The lines as they were entered, not by item number: a line moved up the list is not the first one.
+  const std::optional<Row> first = order.tables().linesAsStoredOf(order.header()).where(isFramed).first();
   if (!first) return;
 
   const Row& line = *first;

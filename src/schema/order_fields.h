@@ -193,7 +193,10 @@ inline constexpr LogicalField fstandard{"fstandard"};   // within the model's si
 inline constexpr LogicalField fwarranty{"fwarranty"};
 inline constexpr TextField fcomment{"fcomment", 72};    // for the plant
 inline constexpr TextField fqcomment{"fqcomment", 72};  // for the customer
-inline constexpr MemoField fcaddraw2{"fcaddraw2"};      // path of the drawing's image; a memo, so any fits
+// Mends: a text field holds at most 254 characters, and a picture in a deep print folder has a longer path,
+// which would be refused and the order printed without its picture. The line and unit tables of installations
+// in use hold it as a memo, and no upgrade step re-types it.
+inline constexpr MemoField fcaddraw2{"fcaddraw2"};  // path of the drawing's image
 
 // Sizes, in decimal inches unless packed as inches.sixteenths.
 inline constexpr TextField fmeasurety{"fmeasurety", 2};   // "1 " rough opening, "2 " tip to tip

@@ -34,6 +34,22 @@ TEST_F(ImageRun, WritesABitmapForEachLineAndUnitAndRemovesThem) {
   EXPECT_NE(order.output().gprintdirectory, folder);
 }
 
+// A print folder deep below the installation gives a path longer than any text field holds: each line and
+// unit still keeps the whole path of its picture.
+TEST_F(ImageRun, KeepsThePathOfAPictureInADeepFolderWhole) {
+  std::vector<Row> rows{window("NMULL")};
+  rows.push_back(addUnit(order, rows[0], {"3221", 24, 50}));
+  std::filesystem::path deep = session.installation().gtempdir;
+  for (const char level : {'a', 'b', 'c', 'd', 'e'}) deep /= std::string(60, level);
+  std::filesystem::create_directories(deep);
+
+  const WindowImages images(order, deep);
+  for (const Row& row : rows) {
+    EXPECT_GT(row[fcaddraw2].size(), 300u);
+    EXPECT_TRUE(readFile(session.installation().paths().resolve(row[fcaddraw2])).starts_with("BM"));
+  }
+}
+
 // Neither the drawing's light blue nor the user's own screen colour reaches paper: a special order's
 // image is white whether it is the order's first line or follows a window whose picture was drawn.
 TEST_F(ImageRun, ASpecialOrderPrintsAWhiteImageWhereverItStandsInTheOrder) {

@@ -430,10 +430,12 @@ TEST_F(PlantLineEntry, ThePricingComesAndGoesWithoutTakingThePromptInUse) {
   user.pick("optFgridPage1", "5/8\" Flat White");
   const std::string inUse = user.focused();
   ASSERT_NE(inUse, "");
-  for (const char* panel : {"Gross Profit", "Line Items"}) {
+  // The staff's pricing takes the drawing's place, and gives it back.
+  for (const bool pricing : {true, false}) {
     user.press(Key::F4);
-    EXPECT_TRUE(user.has(panel)) << panel;
-    EXPECT_EQ(user.focused(), inUse) << panel;
+    EXPECT_EQ(user.has("Gross Profit"), pricing);
+    EXPECT_EQ(user.has("ovekCAD"), !pricing);
+    EXPECT_EQ(user.focused(), inUse) << pricing;
   }
   // From the list it goes to the options, as it always did.
   user.press(Key::F10);
