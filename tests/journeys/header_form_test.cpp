@@ -966,6 +966,29 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensForNoCodeWhileTheKeyValueSet
   }
 }
 
+// At a plant the terms box is open outside edit mode for every order but a cash-in-advance account's, even
+// where the rights to the other fields are closed, as on a scheduled order of a STAFF user.
+TEST_F(PlantHeaderJourney, TheTermsBoxIsOpenOutsideEditModeWhateverThePriority) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fpriority, 2); });
+  desk.logIn("PLANT", "STAFF");
+  open();
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_FALSE(user.canUse("City Tax")) << "the fields of either right stay closed";
+  EXPECT_TRUE(user.canUse("Terms"));
+}
+
+// A dealer's user at a plant is not shown the date captions of a work order, the estimated delivery date's
+// among them; the edit-mode rules show the date box itself but leave its caption as the opening set it.
+TEST_F(PlantHeaderJourney, ADealersUserSeesNoCaptionOfThePlantsDates) {
+  store(OrderKind::WorkOrder);
+  desk.logIn("DEMO", "DEALER");
+  open();
+  ASSERT_THAT(user.frontForm(), HasSubstr("Dealer Profile - DEMO"));
+  for (const char* caption : {"Square Paint:", "Lineal Paint:", "Reqrd Date:", "Est Del. Dt:"}) {
+    EXPECT_FALSE(user.sees(caption)) << caption;
+  }
+}
+
 }  // namespace
 }  // namespace rvde
 
