@@ -163,9 +163,9 @@ TEST(OrderCommit, OnlyOneWorkstationHoldsAHeader) {
   EXPECT_FALSE(passedrecordlock(other.openOrder(OrderKind::Quote, quote.number())));
 }
 
-// The lines are walked in the order of their serial numbers, so the changed items are listed, in the
-// message and in the log, in that order and not by item number.
-TEST(GridLockCheck, ListsTheChangedItemsInSerialOrder) {
+// The lines are walked in the order the lookup holds them, by item number, so the changed items are listed,
+// in the message and in the log, by item number and not by serial number.
+TEST(GridLockCheck, ListsTheChangedItemsByItemNumber) {
   Workstation desk;
   Row known = desk.emptyTable(rvgrid::table).append();
   known.set(rvgrid::fgrid, "L");
@@ -184,8 +184,8 @@ TEST(GridLockCheck, ListsTheChangedItemsInSerialOrder) {
 
   EXPECT_TRUE(comsdllockcheck(quote));
   ASSERT_EQ(desk.prompts.messages.size(), 1);
-  EXPECT_TRUE(desk.prompts.messages[0].text.ends_with("\r\r2, 1")) << desk.prompts.messages[0].text;
-  EXPECT_TRUE(quote.header()[ftranlog].ends_with("SysGen-auto to cam locks-SDL Grids-2, 1\r"))
+  EXPECT_TRUE(desk.prompts.messages[0].text.ends_with("\r\r1, 2")) << desk.prompts.messages[0].text;
+  EXPECT_TRUE(quote.header()[ftranlog].ends_with("SysGen-auto to cam locks-SDL Grids-1, 2\r"))
       << quote.header()[ftranlog];
 }
 
