@@ -290,11 +290,12 @@ TEST_F(HeaderJourney, AManualSendMadeAgainOffersTheEdtResetToo) {
   EXPECT_TRUE(user.sees("Reset EDT Status"));
 }
 
-TEST_F(HeaderJourney, AnInactiveDealerTypedAtADealersDeskOpensTheSearch) {
+// An inactive dealer typed at a dealer's desk is refused as it stands: no search opens, nothing is said, and
+// the header is left without a dealer.
+TEST_F(HeaderJourney, AnInactiveDealerTypedAtADealersDeskIsRefusedWithoutASearch) {
   openNew(OrderKind::Quote);
   user.fill("Dealer", "INACTIVE");
-  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
-  user.press(Key::Escape);
+  EXPECT_THAT(user.frontForm(), StartsWith("Dealer Profile"));
   EXPECT_EQ(order->dealerNumber(), "");
 }
 
