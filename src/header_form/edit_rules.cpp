@@ -96,7 +96,9 @@ class EditRules {
         {{&one.orderDate}, untouched, plant && planning},
         {{&one.shipper}, untouched, planning},
         {{&one.replicateNote}, hiddenIf(!quote), quote && planning},
-        {{&one.terms}, !paysFirst, plant && !paysFirst && (edit || mayEdit(order))},
+        // A change typed here outside edit mode is an edit all the same, which takes the lock and the right
+        // to edit first; without them it is put back.
+        {{&one.terms}, !paysFirst, plant && !paysFirst},
         {{&one.cashInAdvance}, paysFirst, paysFirst && level1},
         {{&one.fieldInstall}, installs, installs && level1},
         {{&one.taxCodeCaption}, when(plantOrSales, true), untouched},

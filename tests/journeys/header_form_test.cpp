@@ -976,6 +976,12 @@ TEST_F(PlantHeaderJourney, TheTermsBoxIsOpenOutsideEditModeWhateverThePriority) 
   EXPECT_FALSE(order->state().geditmode);
   EXPECT_FALSE(user.canUse("City Tax")) << "the fields of either right stay closed";
   EXPECT_TRUE(user.canUse("Terms"));
+
+  const std::string before = stored()[fterms];
+  user.fill("Terms", "NET 45");
+  EXPECT_EQ(user.text("Terms"), trim(before)) << "a user who may not edit the order changes nothing";
+  EXPECT_EQ(stored()[fterms], before);
+  EXPECT_FALSE(isLocked());
 }
 
 // A dealer's user at a plant is not shown the date captions of a work order, the estimated delivery date's
