@@ -116,9 +116,9 @@ class EditRules {
           &one.linealPaintDate, &one.requiredDate},
          hiddenIf(!makesWindows),
          planning},
+        // Its caption is left as the opening set it, which hides it from a dealer's users.
         {{&one.deliveryDate}, plantWorkOrder, planning},
-        // A date box is not shown without its caption, whoever looks at it.
-        {{&one.deliveryDateCaption, &one.shipFile}, plantWorkOrder, untouched},
+        {{&one.shipFile}, plantWorkOrder, untouched},
         {{&one.manufacturingStatus}, plant, plant},
         {{&one.territory, &one.route, &one.dropSequence}, untouched, planning},
         {{&one.slideAndLockRow}, !screenOrder, level1},

@@ -992,8 +992,10 @@ TEST_F(PlantHeaderJourney, ADealersUserSeesNoCaptionOfThePlantsDates) {
   open();
   ASSERT_THAT(user.frontForm(), HasSubstr("Dealer Profile - DEMO"));
   for (const char* caption : {"Square Paint:", "Lineal Paint:", "Reqrd Date:", "Est Del. Dt:"}) {
-    EXPECT_FALSE(user.sees(caption)) << caption;
+    EXPECT_FALSE(user.seesLabel(caption)) << caption;
   }
+  EXPECT_TRUE(user.has("Est Del. Dt")) << "the estimated delivery date's box is shown at the plant";
+  EXPECT_FALSE(user.has("Reqrd Date"));
 }
 
 }  // namespace
