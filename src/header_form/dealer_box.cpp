@@ -24,11 +24,14 @@ std::optional<Row> search(const OpenOrder& order, std::string_view near) {
                      [&order](const Row& dealer) { return isOfferedAsDealer(order, dealer); });
 }
 
-/// A dealer's desk finds only the dealers it is offered, so an inactive one typed there opens the search; a
-/// plant finds every dealer, and refuses an inactive one without a search.
+/// A dealer found by its number is taken, or refused if inactive, without a search; a number that is not
+/// found, or not one this desk may order for, opens the search near it.
+// Settles: the order lookup shows a dealer's desk its active dealers only, under which an inactive dealer
+// typed here would not be found and would open the search. The box's own refill rule governs what a typed
+// number does: an inactive dealer is refused without a search, and away from the plants without a message.
 std::optional<Row> findOrSearch(const OpenOrder& order, std::string_view number) {
   const std::optional<Row> dealer = order.session().table(kxdlr::table).find(kxdlr::FDEALERNO, number);
-  if (dealer && isOfferedAsDealer(order, *dealer)) return dealer;
+  if (dealer && (!(*dealer)[kxdlr::factive] || isOfferedAsDealer(order, *dealer))) return dealer;
   return search(order, number);
 }
 
@@ -102,7 +105,8 @@ void browseDealers(HeaderScreen& screen) {
 }
 
 void takeOnlyDealer(HeaderScreen& screen) {
-  // An order is given a dealer only in an edit, under its lock.
+  // Mends: outside edit mode the refill would be stored by the closing's store of the header, without the
+  // order's lock, giving a stored order without a dealer the only dealer although nobody is editing it.
   if (!screen.isEditing()) return;
   const OrderAccess access(screen.session, screen.order.tables().kind());
   std::vector<std::string> dealers;

@@ -96,7 +96,9 @@ class EditRules {
         {{&one.orderDate}, untouched, plant && planning},
         {{&one.shipper}, untouched, planning},
         {{&one.replicateNote}, hiddenIf(!quote), quote && planning},
-        {{&one.terms}, !paysFirst, plant && !paysFirst && (edit || mayEdit(order))},
+        // A change typed here outside edit mode is an edit all the same, which takes the lock and the right
+        // to edit first; without them it is put back.
+        {{&one.terms}, !paysFirst, plant && !paysFirst},
         {{&one.cashInAdvance}, paysFirst, paysFirst && level1},
         {{&one.fieldInstall}, installs, installs && level1},
         {{&one.taxCodeCaption}, when(plantOrSales, true), untouched},
@@ -114,9 +116,9 @@ class EditRules {
           &one.linealPaintDate, &one.requiredDate},
          hiddenIf(!makesWindows),
          planning},
+        // Its caption is left as the opening set it, which hides it from a dealer's users.
         {{&one.deliveryDate}, plantWorkOrder, planning},
-        // A date box is not shown without its caption, whoever looks at it.
-        {{&one.deliveryDateCaption, &one.shipFile}, plantWorkOrder, untouched},
+        {{&one.shipFile}, plantWorkOrder, untouched},
         {{&one.manufacturingStatus}, plant, plant},
         {{&one.territory, &one.route, &one.dropSequence}, untouched, planning},
         {{&one.slideAndLockRow}, !screenOrder, level1},

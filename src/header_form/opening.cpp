@@ -57,11 +57,16 @@ void fitPrimaryPage(const OpenOrder& order, PrimaryPage& page) {
   const bool isStaff = session.login().gauthority == "STAFF";
   const bool plansNoDates = order.isQuote() || session.login().authorityIn("ADMIN DEALER STAFF");
   if (plansNoDates) {
-    hide({&page.priority, &page.shipper, &page.squarePaintDate, &page.linealPaintDate, &page.requiredDate});
+    hide({&page.priority, &page.shipper, &page.squarePaintDate, &page.linealPaintDate, &page.requiredDate,
+          &page.deliveryDate});
+    // STAFF see a work order's date captions, whose double-clicks lead to the paint order and the
+    // acknowledgements.
+    const bool showsCaptions = order.isWorkOrder() && isStaff;
+    for (Label* caption : {&page.squarePaintCaption, &page.linealPaintCaption, &page.requiredCaption,
+                           &page.deliveryDateCaption}) {
+      caption->visible(showsCaptions);
+    }
   }
-  // STAFF keep the captions, whose double-clicks lead to the paint order and the acknowledgements.
-  if (plansNoDates && !isStaff)
-    hide({&page.squarePaintCaption, &page.linealPaintCaption, &page.requiredCaption});
 
   const std::string transfer = checkforplanttransfer(order);
   page.transferNotice.link().visible(!transfer.empty()).setText(transfer);

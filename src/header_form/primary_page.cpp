@@ -146,6 +146,8 @@ void PrimaryPage::bindProduction() {
     date->calendar(atPlant);
     date->writePicksAtOnce();
   }
+  // Only a plant's work order shows the estimated delivery date, so off the plants its caption starts hidden.
+  deliveryDateCaption.visible(atPlant);
   requiredDate.onChange([this] { passToScreens(order_, requiredDate.date()); });
 }
 

@@ -26,8 +26,10 @@ bool mend(const Session& session, Row& unit) {
   return mendDividedLites(session, unit) == DividedLites::KeptWithNewLocks;
 }
 
-/// Answers the item number once for each window or sub-unit whose locks were changed. The lines are taken by
-/// item number, their order under the order's tag, so that the message lists them as the order reads.
+/// Answers the item number once for each window or sub-unit whose locks were changed.
+// Settles: the lines are walked as the order lookup holds them, under the line table's order tag, which that
+// table's layout defines as the order number and the item number; so the list goes by item number, although
+// that order is also spoken of as the order of the serial numbers.
 std::vector<std::string> mendAll(const OpenOrder& order) {
   std::vector<std::string> items;
   for (const Row& line : order.lines()) {

@@ -117,7 +117,9 @@ void loadDealerTerms(const OpenOrder& order) {
   const Session& session = order.session();
   getdealeraccessrestrictions(session, order.dealerNumber());
   order.output().gdocallout = (*dealer)[kxdlr::fdocallout];
-  // A new order that came with its dealer gets the account's settings now, as a dealer typed in would.
+  // Mends: a new order takes the account's settings when its dealer is set in the header, which never happens
+  // to one that came with its dealer; its lines would be priced and defaulted without its account's settings.
+  // It gets them now, as a dealer typed in would.
   if (isNew(order)) return takeOverAccountSettings(order);
   loadOrderMarkups(order);
   if (!session.login().authorityIn("PLANT VIEW")) loadAccountSettings(order);

@@ -16,8 +16,8 @@ class Session;
 inline constexpr BatchTest kByCounters{.needsBatchDate = false};
 inline constexpr BatchTest kByCountersWithAddMulls{.needsBatchDate = false, .countsAddMulls = true};
 
-/// As the header form asks it.
-inline constexpr BatchTest kByDateAndFrames{.tbarAsOneFrame = true};
+/// As the header form asks it as a plant's work order opens.
+inline constexpr BatchTest kByDateAndFrames{.tbarAsOneFrame = true, .addMullsInCapitalsOnly = true};
 
 /// Whether any line of the order is batched, on any kind of database. Never while batch warnings are
 /// bypassed.

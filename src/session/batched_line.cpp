@@ -15,7 +15,8 @@ bool isAddMullInCapitals(const Row& unit) {
 }
 
 bool isBatched(const Row& unit, const BatchTest& test) {
-  if (!test.countsAddMulls && isAddMull(unit)) return false;
+  const bool isPassedOver = test.addMullsInCapitalsOnly ? isAddMullInCapitals(unit) : isAddMull(unit);
+  if (!test.countsAddMulls && isPassedOver) return false;
 
   const bool isLine = unit.has(fnumunits);
   if (isLine && test.needsBatchDate && unit[fbdate].isBlank()) return false;

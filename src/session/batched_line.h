@@ -17,12 +17,17 @@ struct BatchTest {
 
   /// Add-mull items count like windows. Otherwise they are never batched.
   bool countsAddMulls = false;
+
+  /// Only a model whose letters are capitals is known for an add-mull, so a small-letter "addm" is tested as
+  /// any window is. Otherwise the letter case is not looked at.
+  bool addMullsInCapitalsOnly = false;
 };
 
 /// A mull that is added between two windows on site: a model that begins "ADDM" or "MULL".
 bool isAddMull(const Row& unit);
 
-/// The same with the letter case as written: "addm" is no add-mull to the deletion of an order.
+/// The same with the letter case as written: "addm" is no add-mull to the deletion of an order, nor to the
+/// batched test of a plant's work order as it opens.
 bool isAddMullInCapitals(const Row& unit);
 
 /// `unit` is a line, or a sub-unit. A sub-unit has no batch date, and is tested without.

@@ -40,5 +40,17 @@ TEST(AdvancedEmailJourney, OnlyAcceptWritesTheEditedMessageBack) {
   EXPECT_EQ(mail.gfilelongname, "DEMO_QT_1000");
 }
 
+TEST(AdvancedEmailJourney, StaysInFrontOfTheOtherForms) {
+  Workstation desk;
+  User user;
+  desk.prompts.screen = &user.prompts();
+  OpenOrder& order = desk.newOrder();
+  user.start([&] { advancedemail(order); });
+  EXPECT_EQ(user.frontForm(), "Advanced Email");
+  EXPECT_TRUE(user.form().isOnTop());
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 }  // namespace
 }  // namespace rvde

@@ -329,11 +329,12 @@ TEST_F(HeaderJourney, AManualSendMadeAgainOffersTheEdtResetToo) {
   EXPECT_TRUE(user.sees("Reset EDT Status"));
 }
 
-TEST_F(HeaderJourney, AnInactiveDealerTypedAtADealersDeskOpensTheSearch) {
+// An inactive dealer typed at a dealer's desk is refused as it stands: no search opens, nothing is said, and
+// the header is left without a dealer.
+TEST_F(HeaderJourney, AnInactiveDealerTypedAtADealersDeskIsRefusedWithoutASearch) {
   openNew(OrderKind::Quote);
   user.fill("Dealer", "INACTIVE");
-  EXPECT_EQ(user.frontForm(), desk.session.caption("Dealer Search"));
-  user.press(Key::Escape);
+  EXPECT_THAT(user.frontForm(), StartsWith("Dealer Profile"));
   EXPECT_EQ(order->dealerNumber(), "");
 }
 
@@ -1046,6 +1047,37 @@ TEST_F(PlantHeaderJourney, TheLogBehindSubtotalOpensForNoCodeWhileTheKeyValueSet
     user.press(Key::Enter);
     EXPECT_THAT(user.frontForm(), Not(HasSubstr("Transaction Log"))) << code;
   }
+}
+
+// At a plant the terms box is open outside edit mode for every order but a cash-in-advance account's, even
+// where the rights to the other fields are closed, as on a scheduled order of a STAFF user.
+TEST_F(PlantHeaderJourney, TheTermsBoxIsOpenOutsideEditModeWhateverThePriority) {
+  store(OrderKind::WorkOrder, "DEMO", [](const OpenOrder& made) { made.header().set(fpriority, 2); });
+  desk.logIn("PLANT", "STAFF");
+  open();
+  EXPECT_FALSE(order->state().geditmode);
+  EXPECT_FALSE(user.canUse("City Tax")) << "the fields of either right stay closed";
+  EXPECT_TRUE(user.canUse("Terms"));
+
+  const std::string before = stored()[fterms];
+  user.fill("Terms", "NET 45");
+  EXPECT_EQ(user.text("Terms"), trim(before)) << "a user who may not edit the order changes nothing";
+  EXPECT_EQ(stored()[fterms], before);
+  EXPECT_FALSE(isLocked());
+}
+
+// A dealer's user at a plant is not shown the date captions of a work order, the estimated delivery date's
+// among them; the edit-mode rules show the date box itself but leave its caption as the opening set it.
+TEST_F(PlantHeaderJourney, ADealersUserSeesNoCaptionOfThePlantsDates) {
+  store(OrderKind::WorkOrder);
+  desk.logIn("DEMO", "DEALER");
+  open();
+  ASSERT_THAT(user.frontForm(), HasSubstr("Dealer Profile - DEMO"));
+  for (const char* caption : {"Square Paint:", "Lineal Paint:", "Reqrd Date:", "Est Del. Dt:"}) {
+    EXPECT_FALSE(user.seesLabel(caption)) << caption;
+  }
+  EXPECT_TRUE(user.has("Est Del. Dt")) << "the estimated delivery date's box is shown at the plant";
+  EXPECT_FALSE(user.has("Reqrd Date"));
 }
 
 }  // namespace

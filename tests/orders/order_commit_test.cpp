@@ -163,6 +163,32 @@ TEST(OrderCommit, OnlyOneWorkstationHoldsAHeader) {
   EXPECT_FALSE(passedrecordlock(other.openOrder(OrderKind::Quote, quote.number())));
 }
 
+// The lines are walked in the order the lookup holds them, by item number, so the changed items are listed,
+// in the message and in the log, by item number and not by serial number.
+TEST(GridLockCheck, ListsTheChangedItemsByItemNumber) {
+  Workstation desk;
+  Row known = desk.emptyTable(rvgrid::table).append();
+  known.set(rvgrid::fgrid, "L");
+  known.set(rvgrid::m_code, "900");
+  OpenOrder& quote = desk.newOrder();
+  Row earlier = desk.addLine(quote);
+  Row later = desk.addLine(quote);
+  ASSERT_LT(earlier[fserialno], later[fserialno]);
+  earlier.set(fitemno, 2);
+  later.set(fitemno, 1);
+  for (Row* line : {&earlier, &later}) {
+    line->set(fgrid, "L");
+    line->set(fgridcode, "900");
+    line->set(flcktyp, "AT1");
+  }
+
+  EXPECT_TRUE(comsdllockcheck(quote));
+  ASSERT_EQ(desk.prompts.messages.size(), 1);
+  EXPECT_TRUE(desk.prompts.messages[0].text.ends_with("\r\r1, 2")) << desk.prompts.messages[0].text;
+  EXPECT_TRUE(quote.header()[ftranlog].ends_with("SysGen-auto to cam locks-SDL Grids-1, 2\r"))
+      << quote.header()[ftranlog];
+}
+
 TEST(GridLockCheck, MendsGridsAndLocksAndStoresThemAtOnce) {
   Workstation desk;
   Row known = desk.emptyTable(rvgrid::table).append();

@@ -169,6 +169,7 @@ TEST(LockDown, RefusesOnlyABatchedLineOfAPlantsWorkOrder) {
       {"no batch date", [](OpenOrder&, Row& line) { line.set(fbdate, Date()); }, false},
       {"all available", [](OpenOrder&, Row& line) { line.set(favailbat, 2); }, false},
       {"an added mull", [](OpenOrder&, Row& line) { line.set(fmodelno, "ADDMULL"); }, false},
+      {"an added mull in small letters", [](OpenOrder&, Row& line) { line.set(fmodelno, "mull"); }, false},
       {"all units available", [](OpenOrder&, Row& line) { line.set(fnumunits, 3), line.set(favailbat2, 6); },
        false},
       {"a unit batched", [](OpenOrder&, Row& line) { line.set(fnumunits, 3), line.set(favailbat2, 5); },

@@ -552,6 +552,12 @@ bool User::sees(std::string_view words) const {
   });
 }
 
+bool User::seesLabel(std::string_view caption) const {
+  return std::ranges::any_of(controlsInView(form()), [&](Control* control) {
+    return dynamic_cast<Label*>(control) && sameCaption(control->caption(), caption);
+  });
+}
+
 bool User::canUse(std::string_view name) const {
   const Control* found = findControl(form(), name);
   return found && found->isUsable() && !found->isReadOnly();

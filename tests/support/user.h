@@ -175,6 +175,10 @@ class User {
   bool has(std::string_view control) const;
   bool sees(std::string_view words) const;
 
+  /// Whether a label in view reads that caption. A box that stands beside a hidden label still answers to
+  /// the label's caption in `has` and `sees`.
+  bool seesLabel(std::string_view caption) const;
+
   /// Whether it is in view, enabled and not read-only.
   bool canUse(std::string_view control) const;
 

@@ -26,6 +26,7 @@ class AdvancedEmail : public Form {
     accept_.accessKey('A').primary().onRun([this] { acceptCopies(); });
     cancel_.accessKey('C').cancels().onRun([this] { close(); });
     closeOnEscape();
+    staysOnTop();
   }
 
  private:
