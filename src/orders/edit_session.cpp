@@ -318,6 +318,8 @@ EditStart beginEdit(const OpenOrder& order, EditingForm form) {
     return EditStart::Locked;
   }
   OrderState& state = order.state();
+  // Mends: an order that another desk deleted meanwhile would be edited as if it stood, and its save would be
+  // told as stored into a header that no longer counts; it is told as changed elsewhere, and not edited.
   if (order.header().isDeleted() || wasSavedElsewhere(order)) {
     order.tables().headers().unlock(order.header());
     tellSavedElsewhere(order, wordingOf(form));
