@@ -65,6 +65,32 @@ TEST_F(GridOptions, AValanceKeepsToTheTopLiteAndNoGridClearsAll) {
   EXPECT_EQ(desk.form.linePage().prompts().back()->name(), "optFgridPage1");
 }
 
+// A divided-lite grid has no pattern list and keeps no bar rows below four lites; on a four-panel door
+// with grids in all panels both rows come back, emptied of the bars they held.
+TEST_F(GridOptions, ADividedLiteGridInAllPanelsOfAFourPanelDoorKeepsBothBarRowsEmptied) {
+  Row divided = desk.changeReference(rvgrid::table).append();
+  divided.set(rvgrid::fgrid, "D");
+  divided.set(rvgrid::m_code, "DL");
+  divided.set(rvgrid::fusepattn, true);
+
+  Row door = enter({"3842", 72, 80});
+  door.set(fgrid, "D");
+  door.set(fgridpattn, "SD");
+  door.set(fsashgrid, "SP");
+  door.set(fvergrid1, 2);
+  door.set(fhorgrid1, 1);
+  door.set(fvergrid2, 2);
+  door.set(fhorgrid2, 1);
+  OptionPage& page = desk.form.linePage();
+  gridpattern(page);
+  gridpattern(page);
+
+  EXPECT_FALSE(has("optFgridpattn"));
+  EXPECT_TRUE(has("optDownAcross1"));
+  EXPECT_TRUE(has("optDownAcross2"));
+  EXPECT_EQ(door[fvergrid1] + door[fhorgrid1] + door[fvergrid2] + door[fhorgrid2], 0);
+}
+
 TEST_F(GridOptions, AnEmptiedValanceStoresNoHeightAndOldVerticalsHangFromTheHead) {
   Row line = enter({"3221", 36, 60});
   desk.pick("optFgridPage1", "110");

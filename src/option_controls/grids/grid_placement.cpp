@@ -155,6 +155,9 @@ std::string_view barSetCaption(const Row& unit, int set) {
   if (set == 1) return placement->firstSet;
 
   // A valance hangs from the head of the window, so the lower lite has none.
+  // Settles: the table of bar rows by placement governs over the steps that place the rows, which take a
+  // row standing from before away only for an uncounted grid: with a valance over/under, grids in the bottom
+  // lite keep no row and grids in both keep only the top one, so a bottom row that was there goes too.
   return placement->lites == Lites::OverUnder && hasValance(unit) ? "" : placement->secondSet;
 }
 

@@ -1,5 +1,9 @@
 #include "option_controls/grids/grid_prompts.h"
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 #include "geometry/grid_bars.h"
 #include "option_controls/captions.h"
 #include "option_controls/grids/bar_counts.h"
@@ -39,6 +43,30 @@ void keepPlacementLine(OptionPage& page, PromptRun& run) {
   run.keepLabel("lblFgridhght", "in");
 }
 
+/// An uncounted grid keeps bar rows only where the four-panel door's placements ask for them, tried in the
+/// usual order. Each placement that does not hold takes away the rows standing and empties their bars, so
+/// on a door with grids in all panels the rows come back emptied, and grids in one or two panels keep none.
+void keepUncountedBarRows(OptionPage& page, PromptRun& run) {
+  Row& unit = page.row();
+  const bool fourPanelDoor = unit[fglass] == 4 && unit[fwindows] == 0;
+  const auto onDoor = [&](std::initializer_list<std::string_view> codes) {
+    return fourPanelDoor && sameAsOneOf(unit[fsashgrid], codes);
+  };
+  const auto tryRows = [&](bool holds, bool first, bool second) {
+    for (const auto& [set, kept] : {std::pair{1, first}, std::pair{2, second}}) {
+      if (holds && kept) {
+        keepBarCounts(page, run, set);
+      } else if (removeBarCounts(page, set) && !holds) {
+        clearBarSet(unit, set);
+      }
+    }
+  };
+  tryRows(onDoor({"LP", "RP", "PE"}), true, false);
+  tryRows(onDoor({"SA"}), false, true);
+  tryRows(false, false, false);  // the bottom lite alone never holds for an uncounted grid
+  tryRows(onDoor({"SP"}), true, !(unit[forientn] == "O" && hasValance(unit)));
+}
+
 void keepGridPrompts(OptionPage& page) {
   Row& unit = page.row();
   fillPlacement(unit);
@@ -52,13 +80,12 @@ void keepGridPrompts(OptionPage& page) {
   }
   keepPlacementLine(page, run);
 
-  // A row is kept by its caption, so a valance's bottom row goes even when it was there before, and an
-  // uncounted grid has no bar rows on a four-panel door either, where they would come back emptied.
+  if (!counted) return keepUncountedBarRows(page, run);
   for (const int set : {1, 2}) {
-    if (counted && !barSetCaption(unit, set).empty()) {
+    if (!barSetCaption(unit, set).empty()) {
       keepBarCounts(page, run, set);
-    } else if (removeBarCounts(page, set) && !counted) {
-      clearBarSet(unit, set);
+    } else {
+      removeBarCounts(page, set);
     }
   }
 }
