@@ -113,7 +113,8 @@ std::string_view placementOfEntry(const Row& unit, int entry) {
   // Settles: the layouts are tried in this order and the first with a code for the entry gives it, so a
   // garden model of four lites on a door's kind takes the sash ends and all lites of three lites, not a
   // door's panel ends and all panels. The placement list's own rule gives the code; that the grid prompts
-  // place bar rows for those codes only below four lites does not change it.
+  // place bar rows for those codes only below four lites, and that the bar counts' table names the panel
+  // codes for any four lites without windows, does not change it.
   const Layout layouts[] = {
       {lites == 2 && unit[forientn] == "O", {"TP", "BP", "TB", "SE", "CS"}},
       {lites == 2 && unit[forientn] == "S", {"LP", "RP", "LR", "SE", "CS"}},
