@@ -145,11 +145,14 @@ TEST(SingleInstance, AnotherUserWhoTakesTheClaimsFolderFirstDoesNotEndTheGuard) 
     ASSERT_TRUE(asAnotherUser([&] {
       return asLink ? symlink(elsewhere.path().c_str(), own.c_str()) == 0 : mkdir(own.c_str(), 0777) == 0;
     }));
+    const ScratchFolder cache;
     const Environment noSession("XDG_RUNTIME_DIR", nullptr);
     const Environment inScratch("TMPDIR", temporary.path().c_str());
+    const Environment ownCache("XDG_CACHE_HOME", cache.path().c_str());
     const std::optional<SingleInstance> first = SingleInstance::claim("rvde");
     EXPECT_TRUE(first);
     EXPECT_FALSE(SingleInstance::claim("RVDE"));
+    EXPECT_EQ(fs::symlink_status(cache / "rvde").permissions(), fs::perms::owner_all);
   }
 }
 
