@@ -15,6 +15,10 @@ std::string systemUserName();
 /// folder .config in the user's home otherwise.
 std::filesystem::path userConfigurationFolder();
 
+/// Where the desktop keeps what this user's programs may lose: $XDG_CACHE_HOME when it holds a whole path,
+/// and the folder .cache in the user's home otherwise.
+std::filesystem::path userCacheFolder();
+
 /// The file of the running program.
 std::filesystem::path runningProgram();
 

@@ -13,6 +13,7 @@
 
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "platform/os/machine.h"
 #include "platform/os/owned_paths.h"
 #include "platform/os/paths.h"
 
@@ -40,13 +41,9 @@ sockaddr_un addressFor(const OwnedDescriptor& lock) {
   return address;
 }
 
-/// The claim lies in the session's own runtime folder, or else in a folder of the user's own in the temporary
-/// folder. Nothing when neither can be had.
-// Mends: a lock in a folder that all users share could be taken by any of them, and would keep every other
-// user's copy from starting; the claim is the user's, one a desktop session.
-std::optional<fs::path> ownRuntimeFolder() {
-  // A relative one means nothing, as the desktop's own programs take it.
-  if (const char* session = std::getenv("XDG_RUNTIME_DIR"); session && session[0] == '/') return session;
+/// A folder of the user's own in the temporary folder. Nothing when it cannot be had: its name is one that
+/// anyone can foresee, and another user may have taken it first.
+std::optional<fs::path> ownTemporaryFolder() {
   std::error_code noTemporaryFolder;
   const fs::path temporary = fs::temp_directory_path(noTemporaryFolder);
   if (noTemporaryFolder) return std::nullopt;
@@ -59,6 +56,30 @@ std::optional<fs::path> ownRuntimeFolder() {
     return std::nullopt;
   }
   return own;
+}
+
+/// The folder rvde in the user's cache folder, made and checked as the keys folder is. Nothing when it
+/// cannot be had.
+std::optional<fs::path> ownCacheFolder() {
+  try {
+    const fs::path cache = userCacheFolder();
+    return makeOwnFolders(cache, cache / "rvde");
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+/// The claim lies in the session's own runtime folder, or else in a folder of the user's own in the temporary
+/// folder, or else in one in the user's cache folder. Nothing when none can be had.
+// Mends: a lock in a folder that all users share could be taken by any of them, and would keep every other
+// user's copy from starting; the claim is the user's, one a desktop session.
+// Mends: another user who took the folder's name in the temporary folder first ended the guard, and every
+// copy started; the user's home is no one else's to take.
+std::optional<fs::path> ownRuntimeFolder() {
+  // A relative one means nothing, as the desktop's own programs take it.
+  if (const char* session = std::getenv("XDG_RUNTIME_DIR"); session && session[0] == '/') return session;
+  if (std::optional<fs::path> temporary = ownTemporaryFolder()) return temporary;
+  return ownCacheFolder();
 }
 
 }  // namespace

@@ -14,8 +14,10 @@ class SingleInstance {
  public:
   /// Nothing when another copy holds the name, in any letter case; that copy has then been asked to come
   /// forward. The lock file lies in `folder`, or where only this user can take it: the user's runtime folder
-  /// ($XDG_RUNTIME_DIR), or else a folder of the user's own in the temporary folder. Where none can be made,
-  /// the claim is granted, since a second copy is better than no copy.
+  /// ($XDG_RUNTIME_DIR), or else a folder of the user's own in the temporary folder, or, where another user
+  /// has taken that one's name, the folder rvde in the user's cache folder ($XDG_CACHE_HOME, or .cache in the
+  /// user's home), made for this user alone. Where none can be had, the claim is granted, since a second copy
+  /// is better than no copy.
   [[nodiscard]] static std::optional<SingleInstance> claim(std::string_view name,
                                                            const std::filesystem::path& folder = {});
 

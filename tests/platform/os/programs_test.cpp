@@ -130,5 +130,31 @@ TEST(SingleInstance, AnotherUsersClaimDoesNotKeepThisUsersCopyFromStarting) {
   EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all);
 }
 
+// Without a runtime folder the claim's folder in the temporary folder has a name that anyone can foresee:
+// another user who makes it first, as a folder of his own or as a link, must not end this user's guard, and a
+// second copy is still refused.
+TEST(SingleInstance, AnotherUserWhoTakesTheClaimsFolderFirstDoesNotEndTheGuard) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  for (const bool asLink : {false, true}) {
+    SCOPED_TRACE(asLink ? "a link at the folder's name" : "a folder of the other user's");
+    const ScratchFolder temporary;
+    const ScratchFolder elsewhere;
+    openToEveryone(temporary.path());
+    openToEveryone(elsewhere.path());
+    const fs::path own = temporary / ("rvde-" + std::to_string(geteuid()));
+    ASSERT_TRUE(asAnotherUser([&] {
+      return asLink ? symlink(elsewhere.path().c_str(), own.c_str()) == 0 : mkdir(own.c_str(), 0777) == 0;
+    }));
+    const ScratchFolder cache;
+    const Environment noSession("XDG_RUNTIME_DIR", nullptr);
+    const Environment inScratch("TMPDIR", temporary.path().c_str());
+    const Environment ownCache("XDG_CACHE_HOME", cache.path().c_str());
+    const std::optional<SingleInstance> first = SingleInstance::claim("rvde");
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(SingleInstance::claim("RVDE"));
+    EXPECT_EQ(fs::symlink_status(cache / "rvde").permissions(), fs::perms::owner_all);
+  }
+}
+
 }  // namespace
 }  // namespace rvde

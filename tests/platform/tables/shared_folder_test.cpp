@@ -122,5 +122,35 @@ TEST(SharedFolder, AJournalIsWrittenThroughNoLinkPlantedAtItsName) {
   writer.remove();
 }
 
+// The shared folder lets every user remove and rename what is in it, so another user may put a link in place
+// of one of the table's own files, aimed at the same file of a table of this user's that no one else may
+// reach. Working in the shared table must never write into that one.
+TEST(SharedFolder, ATableIsWrittenThroughNoLinkInPlaceOfItsOwnFiles) {
+  if (!canActAsAnotherUser()) GTEST_SKIP() << "only root can act as another user";
+  for (const char* extension : {".dbf", ".fpt", ".cdx"}) {
+    SCOPED_TRACE(std::string("a link at lines") + extension);
+    const SharedFolder folder;
+    {
+      Table mine = Table::create(folder.own / "mine", lineLayout(), kTags);
+      addLine(mine, "5", "e").set(fnotes, "5e");
+    }
+    const fs::path private_ = folder.own / (std::string("mine") + extension);
+    chmod(private_.c_str(), 0600);
+    const std::string before = readFile(private_);
+    ASSERT_TRUE(plantLink(folder.file(extension), private_));
+
+    try {
+      Table table = Table::open(folder.file(".dbf"));
+      addLine(table, "7", "g").set(fnotes, std::string(600, 'g'));
+      table.row(1).remove();
+    } catch (const TableError&) {
+      // Refusing the table is as good: nothing of this user's is touched.
+    }
+
+    EXPECT_TRUE(readFile(private_) == before) << "written through the link into " << private_;
+    EXPECT_EQ(modeOf(private_) & 07777, 0600u);
+  }
+}
+
 }  // namespace
 }  // namespace rvde::fixtures

@@ -32,7 +32,7 @@ std::unique_ptr<ByteFile> claimFile(const fs::path& file, const fs::path& table,
   // Whoever had exclusive use may have replaced the file between our opening and our locking it.
   constexpr int kTries = 5;
   for (int tries = 0; tries < kTries; ++tries) {
-    std::unique_ptr<ByteFile> opened = openDiskFile(file, table, ifMissing);
+    std::unique_ptr<ByteFile> opened = openDiskFile(file, table, ifMissing, IfLink::Refuse);
     if (!opened) return nullptr;
     if (!opened->tryLock(kUseLock, use)) break;
     if (opened->isAt(file)) return opened;
@@ -51,13 +51,20 @@ RowFile openRowFile(const fs::path& table, LockMode use) {
   return rows;
 }
 
+// A shared folder lets every user rename and remove what is in it, so any of a table's own files may have
+// been put back as a link to a file of this user's that no one else may write: the files are opened only
+// as files, never through a link at their own names (folders on the way may still be links).
 TableFiles openTableFiles(const fs::path& table, LockMode use) {
   TableFiles files{openRowFile(table, use)};
   if (files.rows.layout().columns().hasMemos) {
-    files.memos = std::make_shared<MemoFile>(openDiskFile(companionOf(table, kMemoExtension), table), table);
+    files.memos = std::make_shared<MemoFile>(
+        openDiskFile(companionOf(table, kMemoExtension), table, IfMissing::AnswerNothing, IfLink::Refuse),
+        table);
   }
-  if (files.rows.readHeader().hasIndex)
-    files.index = openDiskFile(companionOf(table, kIndexExtension), table);
+  if (files.rows.readHeader().hasIndex) {
+    files.index =
+        openDiskFile(companionOf(table, kIndexExtension), table, IfMissing::AnswerNothing, IfLink::Refuse);
+  }
   return files;
 }
 

@@ -26,7 +26,8 @@ std::filesystem::path tablePathOf(const std::filesystem::path& name);
 std::filesystem::path companionOf(const std::filesystem::path& table, std::string_view extension);
 std::filesystem::path asideOf(const std::filesystem::path& file);
 
-/// Opens `file` and takes its use lock. Nothing when it is missing. Faults name `table`.
+/// Opens `file`, never through a link at its name, and takes its use lock. Nothing when it is missing.
+/// Faults name `table`.
 std::unique_ptr<ByteFile> claimFile(const std::filesystem::path& file, const std::filesystem::path& table,
                                     LockMode use, IfMissing ifMissing = IfMissing::AnswerNothing);
 
