@@ -487,6 +487,25 @@ TEST_F(Document, TheMailClientIsKnownByTheBeginningOfItsSetting) {
   EXPECT_EQ(desk.programs.calls[0].program, "xdg-email");
 }
 
+// The line form and the order form hand a document to the client whose kind the login holds, "OUTLOOK" or
+// "THUNDER"; any other kind gets nothing, however it begins.
+TEST_F(Document, OnlyTheKindsOutlookAndThunderGetTheDocument) {
+  const ScratchFolder folder;
+  const std::filesystem::path pdf = folder / "quote.pdf";
+  writeFile(pdf, "%PDF");
+  for (const char* kind : {"OUTLOOK 2016", "OUTLOOKX", "THUNDERBIRD", "NONE", ""}) {
+    SCOPED_TRACE(kind);
+    desk.session.login().mail.gemclient = kind;
+    deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
+    EXPECT_TRUE(desk.programs.calls.empty());
+    desk.programs.calls.clear();
+  }
+  desk.session.login().mail.gemclient = "OUTLOOK";
+  deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
+  EXPECT_EQ(desk.programs.calls.size(), 1u);
+  EXPECT_TRUE(fileExists(pdf));
+}
+
 TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {
   addLine({}, 100);
   const reports::Report report = rvlongorder(written());
