@@ -103,11 +103,14 @@ void mailPdf(const OpenOrder& order, const fs::path& pdf) {
   deletefile(pdf);
 }
 
-/// The client kind as the login holds it, trimmed and in capitals, known by its beginning.
+/// The client kind as the login holds it, trimmed and in capitals.
+// Settles: the hand-off of a document for the line form and the order form names the kinds "OUTLOOK" and
+// "THUNDER" as whole codes, so any other kind, however it begins, gets nothing; the print dialog's icon keeps
+// its own reading by the beginning, which governs only the picture it shows.
 void handToMailClient(const OpenOrder& order, const fs::path& pdf) {
   const std::string& client = order.session().login().mail.gemclient;
-  if (beginsWith(client, "OUTLOOK")) openoutlook(order.session(), order.output().gsublinetxt, pdf);
-  if (beginsWith(client, "THUNDER")) openthunder(order.session(), order.output().gsublinetxt, pdf);
+  if (client == "OUTLOOK") openoutlook(order.session(), order.output().gsublinetxt, pdf);
+  if (client == "THUNDER") openthunder(order.session(), order.output().gsublinetxt, pdf);
 }
 
 /// The folder for a PDF, from the user's own PDF folder on.

@@ -194,7 +194,8 @@ void setwidthheightreadonly(LineEditor& editor, bool readOnly) {
 void pickStockSize(LineEditor& editor) {
   editor.focusOnField(entry::kWidth);
   const std::optional<StockDoorSize> size = comstockdoorsizes(editor.order(), editor.line());
-  if (!size) return;
+  // A size that lacks its width or its height is no choice: the line keeps the sizes it has.
+  if (!size || size->width <= 0 || size->height <= 0) return;
 
   // Taking a new size shows the line afresh, which would put its old measure type back in the list.
   Row& line = editor.line();

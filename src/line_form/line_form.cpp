@@ -38,6 +38,13 @@ constexpr int kDrawingWidth = 500;
 /// drawing, whose width it crosses.
 constexpr int kPricingLeft = 336;
 
+/// The calculator's icon lies in the Images folder of the installation's root, the folder above its Data.
+// Mends: cutting the data folder's text after seven characters finds that root only where it has a
+// three-letter name at the top of a drive; anywhere else the cut falls inside a name and no icon is found.
+std::filesystem::path calculatorIcon(const Session& session) {
+  return inAnyCase(session.installation().dataRoot / "Images" / "Calculator.ico");
+}
+
 std::string captionFor(const OpenOrder& order) {
   const Session& session = order.session();
   const Row& header = order.header();
@@ -182,6 +189,7 @@ class LineForm : public Form {
     offer(showPricing_, 'w', [this](LineEditor&) { swapPricing(); });
     offer(editSave_, 'E', editOrSave);
     offer(calculator_, '6', openCalculator);
+    calculator_.picture(calculatorIcon(editor_.session()));
     offer(next_, 'N', startNewLine);
     offer(print_, 'P', printFromLineForm);
     offer(dupe_, 'u', duplicateLineInHand);

@@ -22,8 +22,9 @@ bool mayBeConverted(const Row& line) {
          !occursInAnyCase(trim(line[fline]), "ADDM,MISC,ACCY,GRDN,IGU,TEVR2,TEVR4,QARN6");
 }
 
-/// Unsaved lines too, as the conversion works on the lines as edited. None is ticked: a line keeps no choice
-/// of its own for this list.
+/// Unsaved lines too, as the conversion works on the lines as edited.
+// Settles: the order line record, as its own field list lays it out, holds no flag for this list's tick, and
+// that list governs what a line holds; so every row starts unticked and the tick lives only in the list.
 std::vector<Row> listedLines(const OpenOrder& order) {
   const Layout layout{kTicked, fitemno, fmodelno, fcolor, fhormfsize, fvermfsize, fserialno, fline};
   std::vector<Row> rows;
@@ -62,14 +63,17 @@ SeriesConversionForm::SeriesConversionForm(const OpenOrder& order)
   staysOnTop();
   withIcon(order.session().installation().programPicture("images\\dizadad256.ico"));
   const auto refuseIneligible = [](Row& row) { row.set(kTicked, row[kTicked] && mayBeConverted(row)); };
-  lines_.named("lines").lines(12).columns({
-      {.heading = "Sel.", .field = kTicked, .editable = true, .onEdited = refuseIneligible},
-      {.heading = "Line #", .field = fitemno},
-      {.heading = "Model #", .field = fmodelno},
-      {.heading = "Clr", .field = fcolor},
-      {.heading = "Width", .field = fhormfsize},
-      {.heading = "Height", .field = fvermfsize},
-  });
+  lines_.named("lines")
+      .lines(12)
+      .scrollBars(ScrollBars::DownOnly)
+      .columns({
+          {.heading = "Sel.", .field = kTicked, .editable = true, .onEdited = refuseIneligible},
+          {.heading = "Line #", .field = fitemno},
+          {.heading = "Model #", .field = fmodelno},
+          {.heading = "Clr", .field = fcolor},
+          {.heading = "Width", .field = fhormfsize},
+          {.heading = "Height", .field = fvermfsize},
+      });
   lines_.setRows(rows_);
   all_.onChange([this] { tickAll(); });
   convert_.accessKey('C').primary().onRun([this] { convert(); });

@@ -74,7 +74,7 @@ class StockSizeForm : public Form {
     closeOnEscape();
     staysOnTop();
     withIcon(installation.programPicture("picsandlogos\\qmtwico.ico"));
-    sizes_.named("sizes").lines(12).onActivate([this] { accept(); });
+    sizes_.named("sizes").lines(12).scrollBars(ScrollBars::None).onActivate([this] { accept(); });
     sizes_.columns({{.heading = "Width", .field = pricebook::fwidth},
                     {.heading = "Height", .field = pricebook::fheight}});
     sizes_.rowColours([](const Row& row) {

@@ -474,17 +474,24 @@ TEST_F(Document, AMailWithoutAToAddressSendsAndSaysNothingAndLeavesTheDocument) 
   EXPECT_TRUE(fileExists(pdf));
 }
 
-TEST_F(Document, TheMailClientIsKnownByTheBeginningOfItsSetting) {
+// The line form and the order form hand a document to the client whose kind the login holds, "OUTLOOK" or
+// "THUNDER"; any other kind gets nothing, however it begins.
+TEST_F(Document, OnlyTheKindsOutlookAndThunderGetTheDocument) {
   const ScratchFolder folder;
   const std::filesystem::path pdf = folder / "quote.pdf";
   writeFile(pdf, "%PDF");
-  desk.session.login().mail.gemclient = "outlook";
-  deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
-  EXPECT_TRUE(desk.programs.calls.empty()) << "the login holds the kind in capitals";
-  desk.session.login().mail.gemclient = "OUTLOOK 2016";
+  for (const char* kind : {"OUTLOOK 2016", "OUTLOOKX", "THUNDERBIRD", "outlook", "NONE", ""}) {
+    SCOPED_TRACE(kind);
+    desk.session.login().mail.gemclient = kind;
+    deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
+    EXPECT_TRUE(desk.programs.calls.empty());
+    desk.programs.calls.clear();
+  }
+  desk.session.login().mail.gemclient = "OUTLOOK";
   deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
   ASSERT_EQ(desk.programs.calls.size(), 1u);
   EXPECT_EQ(desk.programs.calls[0].program, "xdg-email");
+  EXPECT_TRUE(fileExists(pdf));
 }
 
 TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {

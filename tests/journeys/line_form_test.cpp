@@ -299,6 +299,16 @@ TEST_F(LineEntry, NextDupeAndDelAreOnTheBarOnlyWhenTheFormOpensInEditMode) {
   EXPECT_EQ(order.state().ginputaction, InputAction::New);
 }
 
+// The calculator button carries the calculator's icon from the installation's Images folder.
+TEST_F(LineEntry, TheCalculatorButtonShowsTheCalculatorIcon) {
+  desk.addLine(order);
+  desk.save(order);
+  open();
+  const std::filesystem::path picture = user.the<forms::Button>("[F6] ").pictureFile();
+  EXPECT_EQ(lower(picture.filename().string()), "calculator.ico");
+  EXPECT_EQ(lower(picture.parent_path().filename().string()), "images");
+}
+
 TEST_F(LineEntry, TheCalculatorOpensOnALineNotYetPriced) {
   open();
   enterModel("3121");

@@ -131,6 +131,18 @@ TEST_F(ModelDialogs, StockSizesComeFromTheBookAndTheWidthsOfTheDoorsConstruction
   EXPECT_EQ(widthsListed("3821", "", false), "");
 }
 
+// The stock sizes fit their list without scroll bars, and the lines to convert scroll only up and down.
+TEST_F(ModelDialogs, TheSizeListHasNoScrollBarsAndTheConversionListScrollsDownOnly) {
+  const Row door = desk.addLine(order, {"3821", 72, 80});
+  user.start([&] { static_cast<void>(comstockdoorsizes(order, door)); });
+  EXPECT_EQ(user.the<forms::DataGrid>("sizes").scrollBars(), forms::ScrollBars::None);
+  user.press(Key::Escape);
+
+  user.start([this] { comconvertmodels(order); });
+  EXPECT_EQ(user.the<forms::DataGrid>("lines").scrollBars(), forms::ScrollBars::DownOnly);
+  user.press(Key::Escape);
+}
+
 TEST_F(ModelDialogs, OnlyLinesThatCanBeConvertedKeepTheirTick) {
   desk.addLine(order, {"3121"});
   desk.addLine(order, {"3821", 72, 80});

@@ -1,6 +1,8 @@
 #include "geometry/mull_split.h"
 #include "geometry/size_notation.h"
 #include "journeys/line_form_journey.h"
+#include "line_form/entry_fields.h"
+#include "schema/price_book.h"
 
 namespace rvde {
 namespace {
@@ -194,6 +196,28 @@ TEST_F(SizeEntry, DoorIsCutBackAndStockPictureOffersItsSizes) {
   user.press(Key::Tab, 2);
   EXPECT_EQ(picture[fhormfsize], 28.875);
   EXPECT_GT(picture[fretail], 0);
+}
+
+// A stock size is taken only when both its width and its height are above 0.
+TEST_F(SizeEntry, AStockSizeWithoutAHeightLeavesTheSizesAsTheyWere) {
+  open();
+  const Row door = enterModel("3821");
+  Row stock = desk.changeReference(pricebook::kxmprmcn).append();
+  stock.set(pricebook::fmodelno, "3821");
+  stock.set(pricebook::fwidth, 10);
+  stock.set(pricebook::fheight, 0);
+  const std::string width = user.text(kWidth);
+  const std::string height = user.text(kHeight);
+  const std::string measureType = door[fmeasurety];
+
+  user.click(kStockSizesName);
+  ASSERT_EQ(user.frontForm(), "Patio Door Stock Rough Openning Sizes");
+  ASSERT_EQ(user.rows("sizes").at(0).at(1), "0.0000");
+  user.press(Key::Enter);
+  EXPECT_EQ(user.text(kWidth), width);
+  EXPECT_EQ(user.text(kHeight), height);
+  EXPECT_EQ(door[fmeasurety], measureType);
+  EXPECT_EQ(user.focused(), kWidth);
 }
 
 TEST_F(SizeEntry, UnitsOfAStoredMulledLineStillAddUp) {

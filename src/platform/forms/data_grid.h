@@ -101,6 +101,9 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   /// So many rows high. Without this it takes the room it is given.
   DataGrid& lines(int count) { return show(lines_, count); }
 
+  DataGrid& scrollBars(ScrollBars bars) { return show(scrollBars_, bars); }
+  using RowBrowser::scrollBars;
+
   /// Shows these rows of a table that outlives their showing. The current row stays current if it is among
   /// them; otherwise the first is. Call it again after rows were added, deleted or re-keyed.
   void setRows(const Table& table, const Rows& rows);
