@@ -282,6 +282,22 @@ TEST(VentOptions, AVentLetThroughByOverrideIsPricedAtOnce) {
   EXPECT_NE(line[fretail], price);
 }
 
+TEST(VentOptions, AVentLetThroughByOverrideLeavesSizesPriceAndOptionTextForTheNextChange) {
+  OptionDesk desk;
+  Row line = desk.enter({"3411", 23.9375, 48});
+  sizeUnit(desk.session, desk.order.header(), line);
+  desk.pick("optFvntl", "Yes");  // refused: the line is priced without a vent
+  desk.order.state().goverrideminimumrestrictions = true;
+  desk.prompts.answers = {Answer::Yes};
+  const Decimal glass = line[fvergl1];
+  const Decimal price = line[fretail];
+  desk.pick("optFvntl", "Yes");
+  EXPECT_TRUE(line[fvntl]);
+  // On Yes to the override the step ends: no size check, recomputation or repricing follows.
+  EXPECT_EQ(line[fvergl1], glass);
+  EXPECT_EQ(line[fretail], price);
+}
+
 TEST(VentOptions, TheVentSideIsCaptionedByWhatItIsAndFallsBackByOrientation) {
   OptionDesk desk;
   Table& models = desk.changeReference(kxwin::table);
