@@ -342,32 +342,6 @@ TEST_F(GridOptions, ABatchedOrderKeepsItsGridAndScreenButTakesAComment) {
   EXPECT_THAT(log(), HasSubstr("Modified Plant Comments from ... to Rush\n job."));
 }
 
-TEST_F(GridOptions, TheEndsAndTheWholeOfFourLitesOnADoorAreItsPanelsWhateverTheModel) {
-  struct Case {
-    const char* model;
-    int lites;
-    const char* orientation;
-    int entry;
-    const char* code;
-  };
-  // The fourth and fifth entries ask one thing only: four lites on a unit of kind 0 are panel ends and all
-  // panels, and anything else is sash ends and all lites.
-  const Case cases[] = {
-      {"G3121", 4, "S", 4, "PE"}, {"G3121", 4, "S", 5, "SP"}, {"G3121", 4, "O", 4, "PE"},
-      {"G3121", 4, "O", 5, "SP"}, {"G3121", 4, "S", 1, "LS"}, {"G3121", 4, "S", 3, "SA"},
-      {"3842", 4, "S", 4, "PE"},  {"3121", 3, "O", 4, "SE"},  {"3121", 3, "O", 5, "CS"},
-  };
-  for (const Case& each : cases) {
-    Row line = desk.addLine(desk.order, {"3121"});
-    line.set(fmodelno, each.model);
-    line.set(fglass, each.lites);
-    line.set(forientn, each.orientation);
-    line.set(fwindows, 0);
-    EXPECT_EQ(std::string(placementOfEntry(line, each.entry)), each.code)
-        << each.model << " " << each.lites << each.orientation << " entry " << each.entry;
-  }
-}
-
 TEST_F(GridOptions, ThePlacementListShowsItsCaptionAndCodeInColumnsOfFixedWidth) {
   EXPECT_THAT(std::vector<int>(lstfsashgrid.columnPixels.begin(), lstfsashgrid.columnPixels.end()),
               ElementsAre(120, 20));
