@@ -30,6 +30,8 @@ void setDecor(Row& row, std::string_view decor) {
   row.set(faccy, firstChars(decor, 4) + FinishCodes::of(row).accessory);
 }
 
+// Mends: the accessory alone is trimmed, never the paint codes ahead of it; trimming the whole field would
+// move an inside paint behind a blank outside into the outside's place.
 void setAccessory(Row& row, std::string_view accessory) {
   row.set(faccy, FinishCodes::of(row).decor() + trim(accessory));
 }

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "option_controls/captions.h"
 #include "option_controls/frame/accessory_list.h"
 #include "option_controls/frame/flange_and_fin.h"
 #include "option_controls/frame/foam_and_stiffener.h"
 #include "option_controls/frame/trim_lists.h"
+#include "option_controls/page_scrolling.h"
 #include "option_controls/remarks/accessory_terms.h"
 #include "option_controls/remarks/help_controls.h"
 #include "platform/base/text.h"
@@ -19,6 +22,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+std::vector<int> pixelsOf(const OptionControl& control) {
+  return {control.columnPixels.begin(), control.columnPixels.end()};
+}
 
 class FlangeAndTrim : public testing::Test {
  protected:
@@ -154,6 +161,23 @@ TEST_F(FlangeAndTrim, AJChannelShowsNoFinRemovalWhateverWasStored) {
   ASSERT_NE(removal.chosen(), nullptr);
   EXPECT_EQ(removal.chosen()->caption, "No");
   EXPECT_EQ(place("optFsflange", lstfsflange).chosen()->caption, "J-Channel");
+}
+
+TEST_F(FlangeAndTrim, FlangeAndFinRemovalListsHaveTheirColumnWidthsAndTheFlangeListDoesNotScrollThePage) {
+  EXPECT_EQ(pixelsOf(lstfsflange), (std::vector<int>{175, 25}));
+  EXPECT_EQ(pixelsOf(lstfrfin), (std::vector<int>{200, 25}));
+  // The flange list's own focus step only remembers the row shown: the page stays where the user had it.
+  EXPECT_EQ(pageScrollOf(lstfsflange), PageScroll::Never);
+  EXPECT_FALSE(lstfsflange.dropsOnFocus);
+}
+
+TEST_F(FlangeAndTrim,
+       AccessoryAndBrickMouldColourListsHaveTheirColumnWidthsAndTheAccessoryListDoesNotScroll) {
+  EXPECT_EQ(pixelsOf(lstfaccessories), (std::vector<int>{225, 65}));
+  EXPECT_EQ(pixelsOf(lstfvcb), (std::vector<int>{125, 25}));
+  // Its focus step only remembers the code shown, in place of the scrolling and the drop-down of a list.
+  EXPECT_EQ(pageScrollOf(lstfaccessories), PageScroll::Never);
+  EXPECT_FALSE(lstfaccessories.dropsOnFocus);
 }
 
 TEST_F(FlangeAndTrim, ALongCountOfJambPiecesSurvivesItsBox) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "geometry/size_chain.h"
+#include "option_controls/grids/grid_pattern.h"
 #include "option_controls/grids/grid_placement.h"
 #include "option_controls/grids/grid_prompts.h"
 #include "platform/base/text.h"
@@ -339,6 +340,26 @@ TEST_F(GridOptions, ABatchedOrderKeepsItsGridAndScreenButTakesAComment) {
   // Only the carriage return is taken out: the line feed stays.
   EXPECT_EQ(trim(line[fcomment]), "Rush\n job");
   EXPECT_THAT(log(), HasSubstr("Modified Plant Comments from ... to Rush\n job."));
+}
+
+TEST_F(GridOptions, ThePlacementListShowsItsCaptionAndCodeInColumnsOfFixedWidth) {
+  EXPECT_THAT(std::vector<int>(lstfsashgrid.columnPixels.begin(), lstfsashgrid.columnPixels.end()),
+              ElementsAre(120, 20));
+}
+
+TEST_F(GridOptions, ABatchedOrderPutsANotchBackAndLetsTheBoxBeLeft) {
+  Row line = enter({"IGU", 40, 40});
+  desk.pick("optFgridPage1", "110");
+  desk.pick("optFsashgrid", "CM");
+  desk.type("optBarsAcross1", "0");
+  desk.type("optDownAcross1", "2");
+  desk.type("optVnotch1", "10");
+  const std::string notches = line[fgnotch];
+
+  desk.order.state().gsomearebatched = true;
+  EXPECT_TRUE(desk.type("optVnotch1", "12"));
+  EXPECT_EQ(desk.prompt("optVnotch1").text, "10");
+  EXPECT_EQ(line[fgnotch], notches);
 }
 
 }  // namespace

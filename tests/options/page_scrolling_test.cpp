@@ -5,6 +5,7 @@
 #include "option_controls/frame/trim_lists.h"
 #include "option_controls/glass/glass_controls.h"
 #include "option_controls/option_control.h"
+#include "option_controls/units/unit_controls.h"
 
 namespace rvde {
 namespace {
@@ -47,6 +48,16 @@ TEST(PageScrolling, ThePreserveAndBrickMouldListsLeaveTheWindowWhereItIs) {
     EXPECT_EQ(viewTopAfterFocus(pageScrollOf(*control), 0, 700), std::nullopt);
     EXPECT_EQ(viewTopAfterFocus(pageScrollOf(*control), 300, 5), std::nullopt);
   }
+}
+
+// The standard bay configurations button follows the focus with the reach of 250, not a list's 450, and not
+// merely into view.
+TEST(PageScrolling, TheStandardBayConfigurationsButtonMovesTheViewBeyond250BelowTheMarker) {
+  const PageScroll rule = pageScrollOf(cmdstandardconfig);
+  EXPECT_EQ(viewTopAfterFocus(rule, 0, 300), 50);
+  EXPECT_FALSE(viewTopAfterFocus(rule, 0, 250).has_value());
+  EXPECT_EQ(viewTopAfterFocus(rule, 300, 200), 220);
+  EXPECT_EQ(viewTopAfterFocus(rule, 300, 5), 0);
 }
 
 }  // namespace

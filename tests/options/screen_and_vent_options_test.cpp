@@ -250,11 +250,10 @@ TEST(ScreenOptions, AScreenLinesColourShowsItsCodeAndLogsEachChange) {
   EXPECT_EQ(log(), logged);
 }
 
-TEST(VentOptions, ANarrowCasementTakesAVentOnlyByOverrideAndIsThenResized) {
+TEST(VentOptions, ANarrowCasementTakesAVentOnlyByOverride) {
   OptionDesk desk;
   Row line = desk.enter({"3411", 23.9375, 48});
   sizeUnit(desk.session, desk.order.header(), line);
-  const Decimal glass = line[fvergl1];
   desk.pick("optFvntl", "Yes");
   EXPECT_FALSE(line[fvntl]);
   EXPECT_EQ(desk.prompt("optFvntl").value(), "No");
@@ -263,23 +262,43 @@ TEST(VentOptions, ANarrowCasementTakesAVentOnlyByOverrideAndIsThenResized) {
   desk.prompts.answers = {Answer::Yes};
   desk.pick("optFvntl", "Yes");
   EXPECT_TRUE(line[fvntl]);
-  EXPECT_LT(line[fvergl1], glass);
 }
 
-TEST(VentOptions, AVentLetThroughByOverrideIsPricedAtOnce) {
+TEST(VentOptions, AVentLetThroughByOverrideRebuildsNoOptionText) {
+  struct Recording : OptionWorkspace {
+    using OptionWorkspace::OptionWorkspace;
+    void showoptiontext() override { ++rewordings; }
+    int rewordings = 0;
+  };
+  OptionDesk desk;
+  Row line = desk.addLine(desk.order, {"3411", 23.9375, 48});
+  sizeUnit(desk.session, desk.order.header(), line);
+  desk.order.state().goverrideminimumrestrictions = true;
+  desk.prompts.answers = {Answer::Yes};
+  Recording form(desk.order);
+  form.setLine(line);
+  Prompt& vent = form.linePage().add("optFvntl", lstfvntl);
+  vent.init();
+  vent.selectAt(1);
+  vent.change();
+  EXPECT_TRUE(line[fvntl]);
+  EXPECT_EQ(form.rewordings, 0);
+}
+
+TEST(VentOptions, AVentLetThroughByOverrideLeavesSizesPriceAndOptionTextForTheNextChange) {
   OptionDesk desk;
   Row line = desk.enter({"3411", 23.9375, 48});
   sizeUnit(desk.session, desk.order.header(), line);
-  desk.pick("optFvntl", "Yes");  // refused, and the line priced without a vent
+  desk.pick("optFvntl", "Yes");  // refused: the line is priced without a vent
   desk.order.state().goverrideminimumrestrictions = true;
   desk.prompts.answers = {Answer::Yes};
   const Decimal glass = line[fvergl1];
   const Decimal price = line[fretail];
   desk.pick("optFvntl", "Yes");
   EXPECT_TRUE(line[fvntl]);
-  // Sized and priced as any other vent, not only at the line's next change.
-  EXPECT_LT(line[fvergl1], glass);
-  EXPECT_NE(line[fretail], price);
+  // On Yes to the override the step ends: no size check, recomputation or repricing follows.
+  EXPECT_EQ(line[fvergl1], glass);
+  EXPECT_EQ(line[fretail], price);
 }
 
 TEST(VentOptions, TheVentSideIsCaptionedByWhatItIsAndFallsBackByOrientation) {

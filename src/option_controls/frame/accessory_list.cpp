@@ -28,7 +28,9 @@ void setfilter(Prompt& list) {
     list.choices.push_back({accessory[rvaccy::faccydesc], accessory[rvaccy::faccy]});
     onOffer += accessory[rvaccy::frowcount];
   }
-  // A line can always go back to no accessory, also where the table's own NONE row does not serve it.
+  // Settles: the rows offered are only those the table's filter lets through, yet the list's own steps show
+  // None when nothing else is chosen or offered; a None row is added where the table's NONE row is not among
+  // them, so a line can always go back to no accessory.
   if (!list.offers("NONE")) list.choices.insert(list.choices.begin(), {"None", "NONE"});
 
   if (!list.select(FinishCodes::of(line).accessory)) list.select("NONE");
@@ -37,25 +39,32 @@ void setfilter(Prompt& list) {
   const bool noneOnly = list.value() == "NONE" && onOffer <= 1;
   list.locked = noneOnly && !isNew;
   list.locksOnModeSwitch = noneOnly && isNew;
-  // The paint codes keep their places: trimming them would move an inside code into the outside's.
+  // Mends: trimming the whole code as the list's rule reads would drop a blank outside paint's spaces and
+  // move the inside paint into the outside's place ("  BK" becoming "BK"); the paint codes keep their places.
   if (noneOnly) setAccessory(line, "NONE");
 }
 
 void updateaccessories(Prompt& list) {
   Row& line = list.line();
   if (sameTextAnyCase(list.value(), FinishCodes::of(line).accessory)) return;
-  setAccessory(line, list.value());  // its paint codes keep their places here too
+  // Mends: as in the filter, only the accessory is trimmed, so the paint codes keep their places.
+  setAccessory(line, list.value());
   list.order().lastChosen().set("faccy", line[faccy]);
   followUp(list, Then::PushDown | Then::Reprice | Then::Reword);
 }
 
 }  // namespace
 
+/// The open list shows each accessory's description and code.
+constexpr int kAccessoryColumnPixels[] = {225, 65};
+
 const OptionControl lstfaccessories{
+    .columnPixels = kAccessoryColumnPixels,
     .whenBatched = WhenBatched::ShowAsAtFocus,
     .init = setfilter,
     .update = updateaccessories,
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 }  // namespace rvde

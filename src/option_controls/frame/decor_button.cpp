@@ -115,7 +115,8 @@ void chooseDecor(Prompt& button) {
   button.init();
   if (form.onAccessory()) return;
 
-  // Asked before the remembered paint becomes the line's, so that a cancelled dialog is never a change.
+  // Settles: the button's failure rule says a cancelled dialog reprices nothing, which a change judged after
+  // the remembered paint is written back would break; the change is judged before that write.
   const bool changed = paintOf(form).decor() != before.decor();
   reviseDiscountForDecor(form.order(), line);
   if (!isHingedDoor(line)) matchOptionsToPaint(form);

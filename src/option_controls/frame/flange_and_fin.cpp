@@ -181,11 +181,17 @@ ChoiceList finRemovals(Prompt& list) {
 
 }  // namespace
 
+/// The open lists show each flange's and each removal's caption and code.
+constexpr int kFlangeColumnPixels[] = {175, 25};
+constexpr int kFinRemovalColumnPixels[] = {200, 25};
+
 const OptionControl lstfsflange{
+    .columnPixels = kFlangeColumnPixels,
     .whenBatched = WhenBatched::ShowAsAtFocus,
     .init = initFlange,
     .update = updatesflange,
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 // Choosing the removal already stored stops there, by the change cycle's own rule: nothing has changed that
@@ -194,6 +200,7 @@ const OptionControl lstfrfin{
     .field = frfin,
     .target = Target::Line,
     .choices = finRemovals,
+    .columnPixels = kFinRemovalColumnPixels,
     .remembers = true,
     .then = Then::PushDown | Then::Reprice | Then::Reword,
     .show =

@@ -115,10 +115,14 @@ ChoiceList jambWidths(Prompt&) {
 
 }  // namespace
 
+/// The open list shows each colour's caption and code.
+constexpr int kBrickMouldColourColumnPixels[] = {125, 25};
+
 const OptionControl lstfvcb{
     .field = fvcb,
     .target = Target::Line,
     .choices = jambColours,
+    .columnPixels = kBrickMouldColourColumnPixels,
     .show = showStoredOrFirst,
     .update = updatevcb,
 };

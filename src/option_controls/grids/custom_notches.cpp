@@ -103,6 +103,7 @@ void updategridnotch(Prompt& box) {
 const OptionControl txtgridnotch{
     .kind = PromptKind::TextBox,
     .whenBatched = WhenBatched::ShowAsAtFocus,
+    .refusalKeepsFocus = false,
     .update = updategridnotch,
     .scroll = PageScroll::Lists,
 };

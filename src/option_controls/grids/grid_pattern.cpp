@@ -167,8 +167,12 @@ const OptionControl lstfgridpattn{.field = fgridpattn,
                                   .columnPixels = kPatternColumnPixels,
                                   .update = updategridpattern};
 
+/// The open list shows each placement's caption and code.
+constexpr int kPlacementColumnPixels[] = {120, 20};
+
 const OptionControl lstfsashgrid{
     .choices = [](Prompt& list) { return placementsFor(list.row()); },
+    .columnPixels = kPlacementColumnPixels,
     .whenBatched = WhenBatched::ShowAsAtFocus,
     .show = showPlacement,
     .update = updatesashgrid,

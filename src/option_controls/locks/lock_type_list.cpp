@@ -159,6 +159,8 @@ void announceTwoLocks(const Prompt& list) {
 void updatelocktype(Prompt& list) {
   Row& unit = list.row();
   const std::string type = list.value();
+  // Mends: a row without a code would be written as a blank lock type and the unit's lock lost; it changes
+  // nothing.
   if (type.empty() || type == unit[flcktyp] || type == unit[flcktyp1]) return;
 
   logChange(list, "Lock Type value", firstChars(unit[flcktyp], 3), type);

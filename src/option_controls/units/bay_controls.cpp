@@ -75,6 +75,7 @@ const OptionControl cmdstandardconfig{
     .update = pickStandardBay,
     .leave = [](Prompt& button) { button.form().showoptiontext(); },
     .key = enterMovesOn,
+    .scroll = PageScroll::BarCounts,
 };
 
 const OptionControl lstfocm{

@@ -35,9 +35,13 @@ void refuseVent(Prompt& list) {
 void updatevntl(Prompt& list) {
   const bool wanted = list.value() == yesOrNo(true);
   if (wanted == list.row()[fvntl]) return;
-  if (wanted && isTooNarrowForVent(list.row()) && !overridesMinimum(list)) return refuseVent(list);
-  // Settles: the ventilator list's rule leaves open whether a vent let through below the minimum is sized and
-  // priced at once; it is, or the line would keep a price and option text without the vent.
+  if (wanted && isTooNarrowForVent(list.row())) {
+    if (!overridesMinimum(list)) return refuseVent(list);
+    // A vent let through below the minimum is only recorded: its sizes, price and option text wait for the
+    // line's next change.
+    list.row().set(fvntl, true);
+    return;
+  }
   applyValue(list);
 }
 
