@@ -30,9 +30,10 @@ void protect(const PageBuild& build, Prompt& prompt, bool isList) {
   if (isList && !build.session.login().authorityIn("ADMIN DEALER SUPER STAFF")) prompt.readOnly = true;
 }
 
-/// The colour and handing lists are set after their own start: on any other order they follow the edit
-/// mode, so a window's screen shows an empty handing list that opens with the order's edit.
-void protectColourOrHanding(const PageBuild& build, Prompt& prompt) {
+/// The colour and handing lists and the rollers box are set after their own start: on any other order they
+/// follow the edit mode, so a window's screen shows an empty handing list and an unticked rollers box that
+/// open with the order's edit until its type is changed.
+void protectSelfLockingControl(const PageBuild& build, Prompt& prompt) {
   protect(build, prompt, true);
   if (trim(build.order.header()[fordercat]) != "D") prompt.locked = false;
 }
@@ -66,8 +67,9 @@ void addScreenPrompts(PageBuild& build, Row& screen) {
   for (const auto& list : lists) {
     page.addCaption(std::string("lbl") + (list.name + 3), list.caption);
     Prompt& prompt = page.add(list.name, list.control, {.width = list.width});
-    const bool colourOrHanding = &list.control == &lstfscreenclr || &list.control == &lstfscreenhnd;
-    colourOrHanding ? protectColourOrHanding(build, prompt) : protect(build, prompt, true);
+    const bool locksItself =
+        &list.control == &lstfscreenclr || &list.control == &lstfscreenhnd || &list.control == &chkfuscrnroll;
+    locksItself ? protectSelfLockingControl(build, prompt) : protect(build, prompt, true);
   }
 }
 

@@ -220,7 +220,8 @@ void changeUnitModel(const OpenOrder& order, Row& line, Row& unit, std::string_v
               fspcsize,  fbasecal,  fui,   fsflange,   fglstr,   fbreather, filt,     ftempered,  fgltmprd1,
               fgltmprd2, fpreserve, ffoam, fmfstiff,   frfin,    fargon,    fvntl,    fmulled,    fbaybow});
   unit.set(fmeasurety, kTipToTip);
-  // After the old unit's foam is carried over, which would otherwise take the door's M away again.
+  // Settles: a door under a SMULL line takes the foam M as its own rule says, over the old unit's foam that
+  // the list above carries over; set after it, or the copy would take the door's M away again.
   if (beginsWith(line[fmodelno], "SMULL") && beginsWith(modelNumber, "48")) {
     line.set(ffoam, "M");
     unit.set(ffoam, "M");

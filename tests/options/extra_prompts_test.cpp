@@ -211,8 +211,8 @@ TEST_F(ExtraPrompts, ADescriptionLosesItsCarriageReturnsButKeepsItsLineFeeds) {
   EXPECT_EQ(accessory[fdescript], "Haul\naway old");
 }
 
-// Each label's box is explained by a line below it in small bold italic type.
-TEST_F(ExtraPrompts, AProductLabelIsExplainedInSmallBoldItalics) {
+// Each label's box is explained by a line below it in small bold italic blue type.
+TEST_F(ExtraPrompts, AProductLabelIsExplainedInSmallBoldItalicBlue) {
   Row line = desk.enter({"3010", 36, 48});
   using Handler = void (*)(PageBuild&, Row&);
   const std::pair<Handler, const char*> labels[] = {
@@ -225,7 +225,7 @@ TEST_F(ExtraPrompts, AProductLabelIsExplainedInSmallBoldItalics) {
     const PromptLook& look = desk.prompt(note).look;
     EXPECT_EQ(look.points, 8) << note;
     EXPECT_TRUE(look.bold && look.italic) << note;
-    EXPECT_FALSE(look.colour.has_value()) << note;
+    EXPECT_EQ(look.colour, kPromptBlue) << note;
   }
 }
 

@@ -88,6 +88,16 @@ TEST_F(ScreenPage, AScreenOfADeferredScreenOrderIsOnlyShown) {
     EXPECT_FALSE(desk.prompt(name).isEnabled()) << name;
 }
 
+// Off an order of deferred screens the page sets every control to follow the edit, after the control's own
+// start: a window's screen opens its rollers box, as it does its handing list, until its type is changed.
+TEST_F(ScreenPage, OffADeferredOrderTheRollersBoxOpensWithTheEditWhateverTheType) {
+  for (const char* type : {"SL", "DH"}) {
+    showScreen(type);
+    EXPECT_TRUE(desk.prompt("optFuscrnroll").isEnabled()) << type;
+    EXPECT_FALSE(desk.prompt("optFuscrnroll").locked) << type;
+  }
+}
+
 TEST_F(ScreenPage, APlantUserReadsTheListsButEntersTheSize) {
   desk.logIn("PLANT", "PLANT");
   showScreen("DH");

@@ -25,6 +25,7 @@ Prompt& offerLabel(PageBuild& build, const ProductLabel& label) {
   Prompt& box = build.page.add("opt" + name, label.control,
                                {.place = Place::NewLine, .caption = label.caption, .tooltip = label.tooltip});
   const PromptLook look{.place = Place::NewLine,
+                        .colour = kPromptBlue,
                         .bold = true,
                         .tooltip = label.tooltip,
                         .italic = true,
