@@ -75,12 +75,12 @@ void offerHingeSide(PageBuild& build, Row& door) {
 }
 
 void offerSwing(PageBuild& build, Row& door) {
-  if (door.isBlank(foperate)) door.set(foperate, 1);
+  if (door[foperate] == 0) door.set(foperate, 1);
   addList(build.page, "Foperate", "Swing In/Out: ", lstdfoperate);
 }
 
 void offerJambWidth(PageBuild& build, Row& line) {
-  if (line.isBlank(fbayjamb)) line.set(fbayjamb, kUsualJamb);
+  if (line[fbayjamb] == 0) line.set(fbayjamb, kUsualJamb);
   addList(build.page, "Fbayjamb", "Jamb Width: ", lstdfbayjamb);
 }
 
