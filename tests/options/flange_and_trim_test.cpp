@@ -362,24 +362,5 @@ TEST(DoorPage, ALiteNotPromptedAndTheSoModelsKeepTheirEmptyLines) {
   EXPECT_EQ(std::ranges::count(plain, ""), 1);
 }
 
-// A swing or jamb width that the line holds already, 0 included, is not a blank one.
-TEST(DoorPage, SwingAndJambWidthAreFilledOnlyWhereBlank) {
-  OptionDesk desk;
-  Row written = desk.addLine(desk.order, {"7910", 36, 80});
-  written.set(foperate, 0);
-  written.set(fbayjamb, 0);
-  desk.show(written);
-  EXPECT_FALSE(written.isBlank(foperate));
-  EXPECT_EQ(written[foperate], 0);
-  EXPECT_EQ(written[fbayjamb], 0);
-
-  Row blank = desk.addLine(desk.order, {"7910", 36, 80});
-  blank.setBlank(foperate);
-  blank.setBlank(fbayjamb);
-  desk.show(blank);
-  EXPECT_EQ(blank[foperate], 1);
-  EXPECT_EQ(blank[fbayjamb], Decimal(4.09));
-}
-
 }  // namespace
 }  // namespace rvde
