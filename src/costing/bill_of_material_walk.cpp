@@ -3,7 +3,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "costing/cost_run.h"
 #include "costing/cost_sheet.h"
@@ -65,21 +68,25 @@ bool paintsWindow(const Row& unit) {
   return true;
 }
 
-void addFieldsOf(const Row& row, NamedValues& names) {
-  for (const Field& field : row.layout().fields()) {
-    if (field.type == FieldType::General) continue;
-    const std::string name = field.name();
-    if (name.size() < 2) continue;
-    names.set("l" + name.substr(1), row.value(field));
-  }
-}
-
 /// The value of an expression, or nothing when it fails or is no number.
 std::optional<Decimal> numberOf(std::string_view text, const NamedValues& names) {
   try {
     const Value value = Expression(text).evaluate(names);
     if (value.type() != Value::Type::Number) return {};
     return value.number();
+  } catch (const ScriptError&) {
+    return {};
+  } catch (const ArithmeticError&) {
+    return {};
+  }
+}
+
+/// The names that a formula reads, or none when it cannot be read: its evaluation then fails alike.
+std::vector<std::string> namesReadBy(std::string_view text) {
+  try {
+    const Expression formula(text);
+    const std::span<const std::string> names = formula.names();
+    return {names.begin(), names.end()};
   } catch (const ScriptError&) {
     return {};
   } catch (const ArithmeticError&) {
@@ -272,26 +279,67 @@ bool CostRun::takePart(const Row&) {
   return true;
 }
 
-/// "l" and each field's name less its first letter: the unit's, a sub-unit's line's T-bar and foam, its
-/// model's and the header's, a later one replacing an earlier.
-NamedValues CostRun::formulaNames(const Row& unit, const Row& line) const {
-  NamedValues names;
-  addFieldsOf(unit, names);
-  if (unit != line) {
-    names.set("ltbar", Value(static_cast<bool>(line[ftbar])));
-    names.set("lfoam", Value(line[ffoam]));
+/// The value of the field of the row that a formula reads as `name`, if the row has one.
+std::optional<Value> CostRun::formulaValue(const Row& row, std::string_view name) const {
+  const Layout& layout = row.layout();
+  auto known = std::ranges::find_if(formulaFields_, [&](const FormulaFields& fields) {
+    return &fields.layout.columns() == &layout.columns();
+  });
+  if (known == formulaFields_.end()) {
+    FormulaFields fields{.layout = layout, .columns = {}};
+    for (int column = 0; const Field& field : layout.fields()) {
+      const std::string fieldName = field.name();
+      if (field.type != FieldType::General && fieldName.size() >= 2) {
+        fields.columns.insert_or_assign("l" + fieldName.substr(1), column);
+      }
+      ++column;
+    }
+    formulaFields_.push_back(std::move(fields));
+    known = std::prev(formulaFields_.end());
   }
-  const std::optional<Row> window =
-      order_.session().reference(kxwin::table).find(kxwin::FMODELNO, padRight(unit[fmodelno], 15));
-  if (window) addFieldsOf(*window, names);
-  addFieldsOf(order_.header(), names);
+  const auto found = known->columns.find(name);
+  if (found == known->columns.end()) return {};
+  return row.value(layout.fields()[found->second]);
+}
+
+/// Each name of `wanted` as the last of these gives it: the unit's fields, a sub-unit's line's T-bar and
+/// foam ("ltbar", "lfoam"), its model's fields and the header's, each under "l" and its name less its first
+/// letter.
+NamedValues CostRun::formulaNames(const Row& unit, const Row& line,
+                                  std::span<const std::string> wanted) const {
+  NamedValues names;
+  std::optional<Row> window;
+  bool windowSought = false;
+  for (const std::string& name : wanted) {
+    if (std::optional<Value> value = formulaValue(order_.header(), name)) {
+      names.set(name, std::move(*value));
+      continue;
+    }
+    if (!windowSought) {
+      window = order_.session().reference(kxwin::table).find(kxwin::FMODELNO, padRight(unit[fmodelno], 15));
+      windowSought = true;
+    }
+    if (std::optional<Value> value = window ? formulaValue(*window, name) : std::nullopt) {
+      names.set(name, std::move(*value));
+    } else if (unit != line && name == "ltbar") {
+      names.set(name, Value(static_cast<bool>(line[ftbar])));
+    } else if (unit != line && name == "lfoam") {
+      names.set(name, Value(line[ffoam]));
+    } else if (std::optional<Value> own = formulaValue(unit, name)) {
+      names.set(name, std::move(*own));
+    }
+  }
   return names;
 }
 
 Decimal CostRun::applyFormula(const Row& unit, const Row& line) {
-  // Made afresh for each formula: an earlier line of the bill may have marked a lite of the unit as stock.
-  NamedValues names = formulaNames(unit, line);
-  names.set("lburnin", Value(cBurnIn));
+  // Read afresh for each formula: an earlier line of the bill may have marked a lite of the unit as stock.
+  // Only the names that the formula reads are looked up.
+  const auto readNames = [&] {
+    NamedValues names = formulaNames(unit, line, namesReadBy(cFormula));
+    names.set("lburnin", Value(cBurnIn));
+    return names;
+  };
   std::optional<Decimal> usage;
   if (isGlassLike(cPartNo)) {
     usage = leadingNumber(cFormula);
@@ -302,14 +350,14 @@ Decimal CostRun::applyFormula(const Row& unit, const Row& line) {
     if (foam != "T" && foam != "M") {
       usage = 0;
     } else if (unit == line) {
-      usage = numberOf(cFormula, names);
+      usage = numberOf(cFormula, readNames());
     } else if (!line[ftbar]) {
-      usage = returnedNumberOf(cFormula, names);
+      usage = returnedNumberOf(cFormula, readNames());
     } else {
       usage = 0;
     }
   } else {
-    usage = numberOf(cFormula, names);
+    usage = numberOf(cFormula, readNames());
   }
   const Decimal result = usage.value_or(kFormulaError);
   if (result == kFormulaError) {

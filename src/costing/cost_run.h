@@ -3,9 +3,13 @@
 // The plant's material costing: one run costs an order or one of its lines from the bills of material,
 // records what each unit uses in the order's material transactions, and moves the parts' committed stock.
 
+#include <functional>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/script/named_values.h"
 #include "platform/tables/table.h"
@@ -71,7 +75,8 @@ class CostRun {
   Decimal foamCostPerWindow() const;
   Decimal paintCostPerWindow(const Row& unit, const Row& line);
   Decimal glazeCostPerUnit(Row& unit, bool vent, bool triple);
-  NamedValues formulaNames(const Row& unit, const Row& line) const;
+  NamedValues formulaNames(const Row& unit, const Row& line, std::span<const std::string> wanted) const;
+  std::optional<Value> formulaValue(const Row& row, std::string_view name) const;
   /// The run's state under its members' names, as a cost script may read it.
   NamedValues runState() const;
 
@@ -103,6 +108,14 @@ class CostRun {
   Table& items_;
   Decimal& matCost_;
   CostSheet& sheet_;
+
+  /// The names that a formula may read of the rows of one layout, each "l" and a field's name less its first
+  /// letter, with the column of the field that gives it; found once for each layout that the run meets.
+  struct FormulaFields {
+    Layout layout;
+    std::map<std::string, int, std::less<>> columns;
+  };
+  mutable std::vector<FormulaFields> formulaFields_;
 
   // The run's state.
   Posting cPostingAction = Posting::None;

@@ -10,6 +10,7 @@
 #include "schema/error_logs.h"
 #include "schema/glass_tables.h"
 #include "schema/kxitm.h"
+#include "schema/kxwin.h"
 #include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
@@ -91,6 +92,16 @@ TEST_F(CostRunTest, AFormulaThatFailsIsLoggedOnceAndAGlassLineReadsOnlyItsLeadin
   for (const Row& entry : log.rows())
     logged.push_back(trim(entry[bfelog::faltcode]) + "|" + entry[bfelog::fformula]);
   EXPECT_THAT(logged, testing::UnorderedElementsAre("LK100WH|lnosuchfield * 2", "FR100|"));
+}
+
+// A name that the line and its model row both have is read from the model row, one that only the line has
+// from the line.
+TEST_F(CostRunTest, AFormulaReadsItsModelsFieldsOverTheLinesOwn) {
+  desk.changeReference(kxwin::table).find(kxwin::FMODELNO, padRight("3121", 15))->set(kxwin::fnumunits, 3);
+  first.set(fnumunits, 1);
+  billOf({{"LK100WH", "lnumunits + lhormfsize / 36"}});
+  CostRun(order).run(order.number() + "." + serial(first), "VALIDATE");
+  EXPECT_THAT(records(), testing::ElementsAre(serial(first) + "|LK100WH|8"));  // (3 + 1) x 2 windows
 }
 
 TEST_F(CostRunTest, APartMissingFromTheMasterLeavesAPlaceholderEachRunAndCommitsNothing) {
