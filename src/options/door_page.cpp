@@ -75,12 +75,15 @@ void offerHingeSide(PageBuild& build, Row& door) {
 }
 
 void offerSwing(PageBuild& build, Row& door) {
+  // Mends: a new door takes its model's count of operating sashes, 0, so a swing filled only where blank
+  // would leave it swinging neither way and its swing list showing nothing. The list stores only 1 and 2,
+  // so a 0 is never a swing that the user chose.
   if (door[foperate] == 0) door.set(foperate, 1);
   addList(build.page, "Foperate", "Swing In/Out: ", lstdfoperate);
 }
 
 void offerJambWidth(PageBuild& build, Row& line) {
-  if (line[fbayjamb] == 0) line.set(fbayjamb, kUsualJamb);
+  if (line.isBlank(fbayjamb)) line.set(fbayjamb, kUsualJamb);
   addList(build.page, "Fbayjamb", "Jamb Width: ", lstdfbayjamb);
 }
 

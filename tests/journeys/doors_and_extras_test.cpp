@@ -24,6 +24,7 @@ TEST_F(ExtrasJourney, AHingedDoorIsEnteredPricedAndSaved) {
   const Row stored = desk.tables().lines().stored(door).value();
   EXPECT_EQ(stored[fglselect1], "CRF");
   EXPECT_EQ(stored[forientn], "2");
+  EXPECT_EQ(stored[foperate], 1);
   EXPECT_EQ(stored[fbayjamb], Decimal(6.09));
   EXPECT_EQ(stored[fupchgamt], 1200);
 }

@@ -93,6 +93,22 @@ TEST(ModelEntry, ANewWindowTakesItsModelsBuildAndTheLastChoices) {
   EXPECT_THAT(desk.log(), HasSubstr("Created KXWOT Record: { W Item 5 - " + line[fserialno] + " - 3121}"));
 }
 
+// An entry door's model counts no operating sashes, and the door is still hung to swing one way.
+TEST(ModelEntry, ANewEntryDoorSwingsInOnTheUsualJamb) {
+  EditorDesk desk;
+  ASSERT_TRUE(desk.startLine("7910"));
+
+  const Row door = desk.editor.line();
+  EXPECT_EQ(door[foperate], 1);
+  EXPECT_EQ(door[fbayjamb], Decimal(4.09));
+  const auto shown = [&desk](std::string_view list) {
+    const Prompt* prompt = desk.editor.linePage().find(list);
+    return prompt != nullptr && prompt->chosen() != nullptr ? prompt->chosen()->caption : std::string();
+  };
+  EXPECT_EQ(shown("optdFoperate"), "In Swing");
+  EXPECT_EQ(shown("optdFbayjamb"), "4-9/16\" Jamb");
+}
+
 TEST(ModelEntry, TheFirstMeasurePassBuildsThePagesAndPricesTheLine) {
   EditorDesk desk;
   desk.startLine("3121");

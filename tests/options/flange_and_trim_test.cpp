@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <vector>
 
 #include "option_controls/captions.h"
@@ -360,6 +361,34 @@ TEST(DoorPage, ALiteNotPromptedAndTheSoModelsKeepTheirEmptyLines) {
   EXPECT_EQ(*(comment - 1), "");
   EXPECT_EQ(*(comment - 2), "");
   EXPECT_EQ(std::ranges::count(plain, ""), 1);
+}
+
+// A jamb width that the line holds, 0 included, is not a blank one. A swing of 0 is the count of operating
+// sashes that a new door takes from its model, and is no swing at all.
+TEST(DoorPage, AJambWidthIsFilledOnlyWhereBlankAndASwingWhereTheDoorHasNone) {
+  struct Case {
+    const char* held;
+    std::optional<int> swing;
+    std::optional<Decimal> jamb;
+    int swingAfter;
+    Decimal jambAfter;
+  };
+  const Case cases[] = {
+      {"blank", {}, {}, 1, 4.09},
+      {"written 0", 0, 0, 1, 0},
+      {"chosen", 2, 6.09, 2, 6.09},
+  };
+  for (const Case& held : cases) {
+    SCOPED_TRACE(held.held);
+    OptionDesk desk;
+    Row door = desk.addLine(desk.order, {"7910", 36, 80});
+    held.swing ? door.set(foperate, *held.swing) : door.setBlank(foperate);
+    held.jamb ? door.set(fbayjamb, *held.jamb) : door.setBlank(fbayjamb);
+    desk.show(door);
+    EXPECT_EQ(door[foperate], held.swingAfter);
+    EXPECT_EQ(door[fbayjamb], held.jambAfter);
+    EXPECT_FALSE(door.isBlank(fbayjamb));
+  }
 }
 
 }  // namespace
