@@ -56,8 +56,13 @@ void validatePatioDoorWidths(const Row& header, Row& unit) {
 void validateWinSettings(const Session& session, Row& unit) {
   const std::optional<Row> model = session.reference(kxwin::table).find(kxwin::FMODELNO, unit[fmodelno]);
   if (!model) return;
+  // Mends: a door's page keeps the hinge side the user chose in `forientn` and the swing in `foperate`, so
+  // taking the model's values there would turn every door hinged right or swinging out back to the page's
+  // default at each save. A door line keeps them.
+  const bool door = beginsWith((*model)[kxwin::fline], "DR");
   for (const FieldName setting :
        std::initializer_list<FieldName>{fline, fwindows, fglass, fsashes, forientn, foperate}) {
+    if (door && (setting == forientn || setting == foperate)) continue;
     if (unit.value(setting) != model->value(setting)) unit.copyField(setting, *model);
   }
 }

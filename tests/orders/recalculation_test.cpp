@@ -96,6 +96,19 @@ TEST(Recalculation, OfOneLineInEditModeLeavesTheOthersAndCommitsNothing) {
   EXPECT_TRUE(contains(quote.header()[ftranlog], "Re-calc Ser # " + second[fserialno] + "."));
 }
 
+// A door's hinge side and swing are the user's choice on its page, held in the fields that a window takes
+// from its model; recalculating the order keeps them.
+TEST(Recalculation, KeepsTheHingeSideAndSwingChosenForADoor) {
+  Workstation desk;
+  OpenOrder& quote = desk.newOrder();
+  Row door = desk.addLine(quote, {"7910", 36, 80});
+  door.set(forientn, "2");
+  door.set(foperate, 2);
+  static_cast<void>(validatecalcs(quote));
+  EXPECT_EQ(door[forientn], "2");
+  EXPECT_EQ(door[foperate], 2);
+}
+
 TEST(Recalculation, FitsADoorToItsOpeningByTheModelSubstitution) {
   Workstation desk;
   OpenOrder& quote = desk.newOrder();
