@@ -75,11 +75,11 @@ TEST(LineList, AVentSoldAloneIsListedByItsSashWhileInHand) {
   Row line = desk.addLine(desk.order, {"3121-VO", 48, 36});
   line.set(fhormfsize, 48);
   line.set(fvermfsize, 36);
-  line.set(fhorsash1, 10);
-  line.set(fhorsash2, 20.5);
   line.set(fvent_exct, false);
   desk.editor.open();
   ASSERT_EQ(desk.editor.line(), line);
+  line.set(fhorsash1, 10);
+  line.set(fhorsash2, 20.5);
   EXPECT_EQ(desk.editor.listedLines()[0].sizeOrDescription, "48 1/2 x 20 1/2");
 }
 
