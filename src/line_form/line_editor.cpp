@@ -9,6 +9,7 @@
 #include "line_form/line_saving.h"
 #include "line_form/measure_type_field.h"
 #include "line_form/quantity_field.h"
+#include "line_form/size_readouts.h"
 #include "option_controls/entry_controls.h"
 #include "orders/line_changes.h"
 #include "orders/order_habits.h"
@@ -170,10 +171,12 @@ std::vector<ListedLine> LineEditor::listedLines() const {
   std::vector<ListedLine> listed;
   for (const Row& row : lines_) listed.push_back(assigndetaildata(row));
 
-  // The row in hand is listed by the line's own frame as it stands now, even while a unit's page is shown, as
-  // the row stands for the whole line; a vent sold alone is listed by its frame, not by its sash.
+  // The row in hand lists the size that the read-outs show: a vent sold alone by its sash, and a unit's own
+  // size while its page is shown.
   if (onWindow() && !isSizeless(line()) && currentRow()) {
-    listed[currentRow_].sizeOrDescription = assigndetaildata(line()).sizeOrDescription;
+    const SizeReadout frame = sizeReadouts(session(), activePage().lineUnit()).frame;
+    const bool sized = !frame.width.empty() && !frame.height.empty();
+    listed[currentRow_].sizeOrDescription = sized ? frame.width + " x " + frame.height : "";
   }
   return listed;
 }

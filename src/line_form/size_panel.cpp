@@ -60,7 +60,9 @@ void SizePanel::show() {
     lite->caption.align(glassHeading_.isVisible() ? Align::Right : Align::Left);
   lite1_.show(sizes.lite1);
   lite2_.show(sizes.lite2);
-  screen_.show(sizes.screen);
+  SizeReadout screen = sizes.screen;
+  if (sizes.keepsScreenCaption) screen.caption = screen_.caption.text();
+  screen_.show(screen);
   total_.setNumber(editor_.order().state().gtotalwindows);
   rating_.setNumber(editor_.order().state().guvalweightedave);
 }

@@ -57,7 +57,11 @@ void addCaptions(SizeReadouts& sizes, const LineUnit& shown) {
 SizeReadouts sizeReadouts(const Session& session, const LineUnit& shown) {
   SizeReadouts sizes;
   const auto& [line, unit] = shown;
-  if (isAccessoryLine(line) || isBlank(line[fmodelno])) return sizes;
+  if (isAccessoryLine(line)) {
+    sizes.keepsScreenCaption = true;
+    return sizes;
+  }
+  if (isBlank(line[fmodelno])) return sizes;
 
   const bool isVent = containsAnyCase(line[fmodelno], "-V");
   if (isVent && !line[fvent_exct]) {

@@ -25,6 +25,9 @@ struct SizeReadouts {
   SizeReadout lite1{"Glass Size:"};
   SizeReadout lite2;
   SizeReadout screen{"Screen Size:"};
+
+  /// An accessory has no screen size, and leaves the screen's caption as the last window left it.
+  bool keepsScreenCaption = false;
 };
 
 /// Of a line or one of its sub-units. An accessory has none.

@@ -78,9 +78,10 @@ void takeR4Glass(PostedRow& posted) {
   posted.takeCoating("366N", 0);
   posted.takeThickness(Thickness::Fixed);
   posted.takeStrength(beginsWith(posted.model, "4") ? "22" : "30");
-  // A blank type counts as one that is not Valtis 81, on a row of one lite too.
+  // The type as the field holds it, padded to its width: a one-character "8" is no Valtis 81, and a blank
+  // type is none either, on a row of one lite too.
   for (const Lite lite : {Lite::Fixed, Lite::Vent}) {
-    if (!occursIn(trim(row[fieldsOf(lite).glassType]), "81")) posted.setValtisLite(lite, "81");
+    if (!occursIn(row.padded(fieldsOf(lite).glassType), "81")) posted.setValtisLite(lite, "81");
   }
   row.set(fargon, true);
   posted.takePreservative(Preservative::Remembered);

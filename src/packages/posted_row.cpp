@@ -198,6 +198,10 @@ void PostedRow::takeDefaultLocks(std::string_view typeFallback) {
   // Pictures, casements, awnings and doors have no sash locks. The stored digit counts, so that a blank one,
   // which the list holds between its codes, gives none either.
   if (occursIn(charsAt(row.padded(fmodelno), 2, 1), "0 3 4 5 8")) return;
+  setDefaultLocks(typeFallback);
+}
+
+void PostedRow::setDefaultLocks(std::string_view typeFallback) {
   row.set(flcktyp, chosenOrDefault("flcktyp", typeFallback));
   row.set(flckclr, chosenOrDefault("flckclr", "CO"));
 }

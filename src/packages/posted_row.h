@@ -127,7 +127,10 @@ class PostedRow {
   void dropClearLiteCoatings(TypeCase typeCase = TypeCase::AsStored);
 
   void takeDefaultStrength(std::string_view doorFallback);
+  /// Where the series digit, as stored, does not occur in "0 3 4 5 8".
   void takeDefaultLocks(std::string_view typeFallback);
+  /// The lock type and colour last chosen, else the account's, else the fallbacks.
+  void setDefaultLocks(std::string_view typeFallback);
   void dropLocksAndScreen();
 
   /// Whether no screen of this row's kind, door or window, has been chosen in the order.

@@ -178,13 +178,20 @@ std::string tierScreen(const PostedRow& posted, const TierScreens& screens) {
   return isBlank(posted.row[fscreen]) ? firstChosenScreen(posted) : posted.row[fscreen];
 }
 
+/// Pictures, casements, awnings and doors have no sash locks. Only the model's second character tells them,
+/// so a model without one has locks.
+bool hasSashLocks(std::string_view model) {
+  const std::string digit = middle(model, 2, 1);
+  return digit.empty() || !occursIn(digit, "03458");
+}
+
 void takeTierLocksAndScreen(PostedRow& posted, const TierPackage& package) {
   Row& row = posted.row;
   if (row[foperate] <= 0) {
     for (const FieldName field : {flcktyp, flckclr, fscreen, fscreensiz}) row.setBlank(field);
     return;
   }
-  posted.takeDefaultLocks(package.lockType);
+  if (hasSashLocks(posted.model)) posted.setDefaultLocks(package.lockType);
   row.set(fscreen, resolveVOrY(tierScreen(posted, package.screens), posted.model));
   row.setBlank(fscreensiz);
 }

@@ -163,7 +163,8 @@ void weightednfrc(const OpenOrder& order) {
   std::vector<RatedUnit> pieces;
   // As many as last time, most often.
   pieces.reserve(order.group<RatedUnits>().gweightednfrc.size());
-  for (const Row& line : order.lines()) {
+  // The detail report lists the pieces as the lines were stored, whatever their item numbers.
+  for (const Row& line : order.tables().linesAsStoredOf(order.header())) {
     if (occursInAnyCase(trim(line[fline]), kRatedProductLines)) addLine(pieces, order, line);
   }
 

@@ -25,8 +25,8 @@ constexpr FieldName kFromLine[] = {
 
 /// Answers whether anything was amiss.
 bool makeTbarLine(Row& line, int unitCount) {
-  const bool isPicture = line[forientn] == "P";
-  const bool isUnarranged = sameAsOneOf(line[forient], {"P", ""});
+  const bool isPicture = sameTextAnyCase(trim(line[forientn]), "P");
+  const bool isUnarranged = sameTextAnyCase(trim(line[forient]), "P") || isBlank(line[forient]);
   const bool amiss = !line[ftbar] || line[fnumunits] <= 0 || isPicture || isUnarranged;
   line.set(ftbar, true);
   if (line[fnumunits] <= 0) line.set(fnumunits, unitCount);

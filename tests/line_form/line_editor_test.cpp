@@ -63,9 +63,8 @@ TEST(LineList, DescribesEachKindOfLine) {
   EXPECT_EQ(desk.order.state().gtotalwindows, 4);
 }
 
-// The list names every window by its frame, the line in hand too: a vent sold alone is listed by the frame
-// that it was ordered by, not by the sash that it is made to.
-TEST(LineList, AVentSoldAloneIsListedByItsFrameWhileInHand) {
+// The row in hand lists what the size read-outs show: a vent sold alone, not sized exactly, by its sash.
+TEST(LineList, AVentSoldAloneIsListedByItsSashWhileInHand) {
   EditorDesk desk;
   Table& models = desk.changeReference(kxwin::table);
   Row vent = models.find(kxwin::FMODELNO, "3121")->copy();
@@ -76,12 +75,36 @@ TEST(LineList, AVentSoldAloneIsListedByItsFrameWhileInHand) {
   Row line = desk.addLine(desk.order, {"3121-VO", 48, 36});
   line.set(fhormfsize, 48);
   line.set(fvermfsize, 36);
-  line.set(fhorsash1, 10);
-  line.set(fhorsash2, 20.5);
   line.set(fvent_exct, false);
   desk.editor.open();
   ASSERT_EQ(desk.editor.line(), line);
-  EXPECT_EQ(desk.editor.listedLines()[0].sizeOrDescription, "48 x 36");
+  line.set(fhorsash1, 10);
+  line.set(fhorsash2, 20.5);
+  EXPECT_EQ(desk.editor.listedLines()[0].sizeOrDescription, "48 1/2 x 20 1/2");
+}
+
+// The row in hand lists the sizes that the read-outs show, and nothing where one of them is blank.
+TEST(LineList, TheRowInHandListsNothingWithoutAWidth) {
+  EditorDesk desk;
+  Row line = desk.addLine(desk.order, {"3010", 36, 48});
+  line.set(fhormfsize, 0);
+  line.set(fvermfsize, 48);
+  desk.editor.open();
+  ASSERT_EQ(desk.editor.line(), line);
+  EXPECT_EQ(desk.editor.listedLines()[0].sizeOrDescription, "");
+}
+
+TEST(LineList, WhileAUnitsPageIsShownTheRowInHandListsThatUnitsSize) {
+  EditorDesk desk;
+  Row mull = desk.addLine(desk.order, {"NMULL", 60.5, 30});
+  Row unit = desk.addUnit(desk.order, mull, {"3121", 30, 30});
+  mull.set(fhormfsize, 60.5);
+  mull.set(fvermfsize, 30);
+  unit.set(fhormfsize, 30);
+  unit.set(fvermfsize, 30);
+  desk.editor.open();
+  desk.editor.showPage(2);
+  EXPECT_EQ(desk.editor.listedLines()[0].sizeOrDescription, "30 x 30");
 }
 
 TEST(LineList, AnAddedMullFollowsTheLinesThatItJoins) {

@@ -144,6 +144,19 @@ TEST_F(Decor, UnitsFollowTheirLineIntoPaintAndOutOfIt) {
   EXPECT_EQ(slider[fscreenclr], "");
 }
 
+// Paint reaches the units of a line that counts them; rows left under a line of no units stay as they are.
+TEST_F(Decor, PaintReachesOnlyTheUnitsOfALineThatCountsThem) {
+  Row line = add("NMULL");
+  Row unit = desk.addUnit(desk.order, line, {"3121"});
+  unit.set(faccy, "NONONONE");
+  line.set(fnumunits, 0);
+
+  acceptDecor(desk.order, line, {"BZ", "NO"});
+  EXPECT_EQ(FinishCodes::of(line).decor(), "BZNO");
+  EXPECT_EQ(unit[faccy], "NONONONE");
+  EXPECT_EQ(unit[fscreenclr], "");
+}
+
 TEST_F(Decor, ABronzeDoorOffersOnlyABronzeScreenUntilItsPaintChanges) {
   Row door = add("3821");
   door.set(faccy, "BZNONONE");

@@ -147,6 +147,18 @@ TEST_F(DealerPackages, GoodGivesALineItsLocksScreenAndGlass) {
   EXPECT_EQ(unit[fbreather], mull[fbreather]);
 }
 
+// Only a second character of 0, 3, 4, 5 or 8 keeps GOOD from giving a window that opens its locks.
+TEST_F(DealerPackages, GoodGivesLocksWhereTheModelHasNoSecondCharacter) {
+  Row slider = line("NORTHLUX", "6121", "QARN3");
+  slider.set(fmodelno, "6");
+  slider.set(foperate, 1);
+  slider.set(flcktyp, "");
+  slider.set(flckclr, "");
+  post(slider, "GOOD_PACKAGE");
+  EXPECT_EQ(slider[fpackname], "GOOD");
+  EXPECT_EQ(slider[flcktyp] + slider[flckclr], "CM1CO");
+}
+
 TEST_F(DealerPackages, TheTorvaTiersScreenADoubleHungEachTheirOwnWay) {
   const struct {
     const char *package, *remembered, *screen;

@@ -135,6 +135,17 @@ TEST_F(FixedGlass, R4IsValtisWithFoamAndAFixedGlassScreen) {
   EXPECT_EQ(ashmedow[fglstr], "22");
 }
 
+// A glass type is tested as the field holds it, padded to its width: a one-character "8" or "1" reads "8 "
+// or "1 ", which is no piece of "81", so R4 gives it its Valtis glass as it does any other type.
+TEST_F(FixedGlass, R4GivesValtis81ToAOneCharacterGlassType) {
+  Row row = line("3121");
+  row.set(fglassty1, "8");
+  row.set(fglassty2, "1");
+  post(row, "R4_PACKAGE");
+  EXPECT_EQ(row[fglassty1] + row[fgldesc1], "81VALTIS");
+  EXPECT_EQ(row[fglassty2] + row[fgldesc2], "81VALTIS");
+}
+
 TEST_F(FixedGlass, NpIsFor1000LinesAnd3000Doors) {
   order.header().set(fnopresv, true);
   EXPECT_EQ(post(line("3121"), "NP_PACKAGE")[fpackname], "");

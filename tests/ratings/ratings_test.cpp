@@ -121,6 +121,23 @@ TEST_F(Ratings, AveragesAreWeightedByTheAreaOfEachRatedPiece) {
   EXPECT_EQ(pieces[3].share, 0.375);
 }
 
+// The detail report lists the pieces as the lines were stored, not by their item numbers.
+TEST_F(Ratings, PiecesFollowTheOrderInWhichTheLinesWereStored) {
+  Row stored = glazed(desk.addLine(order, {"3010", 25, 40}));
+  rate(stored, 0.30);
+  Row later = glazed(desk.addLine(order, {"3010", 30, 40}));
+  stored.set(fitemno, 2);
+  later.set(fitemno, 1);
+
+  weightednfrc(order);
+  const std::vector<RatedUnit>& pieces = order.group<RatedUnits>().gweightednfrc;
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].itemNumber, 2);
+  EXPECT_EQ(pieces[0].size, "25.0000  x  40.0000");
+  EXPECT_EQ(pieces[1].itemNumber, 1);
+  EXPECT_EQ(pieces[1].size, "30.0000  x  40.0000");
+}
+
 TEST_F(Ratings, ATBarLinePrintsItsWorstUnitButIsWeighedByItsLowestHeatGain) {
   Row line = desk.addLine(order);
   line.set(ftbar, true);

@@ -404,6 +404,15 @@ TEST_F(SizeCheck, TwinPictureGetsItsUnitsOnce) {
   EXPECT_GT(line[fretail], 0);
 }
 
+TEST_F(SizeCheck, TwinPictureTakesAPictureOrientationInEitherCaseForSideBySide) {
+  Row line = desk.addLine(order, {"6020", 60, 40, 2});
+  line.set(forientn, "p");
+  line.set(forient, "p");
+  validate6010tbar(order, line);
+  EXPECT_EQ(line[forientn], "S");
+  EXPECT_EQ(line[forient], "S");
+}
+
 TEST_F(SizeCheck, OnlyATbarLineIsToldOfAUnitHeldToItsOwnWidthForAVentilator) {
   // Sized so that the door has no glass in its first lite: the ventilator holds it to the width it has.
   const std::tuple<const char*, Decimal, bool> cases[] = {{"NMULL", 11.5, false}, {"3020", 11.25, true}};

@@ -44,12 +44,7 @@ class Painter {
         line_[fnumunits] > 0 ? !tbarmullnonoperate(order_.tables(), line_) : operates(line_);
     if (hasScreen) line_.set(fscreenclr, decor_.screen);
     matchLineHardware();
-
-    for (Row& unit : order_.unitsOf(line_)) {
-      setDecor(unit, decor_.outside + decor_.inside);
-      unit.set(fscreenclr, operates(unit) ? decor_.screen : "");
-      matchUnitHardware(unit);
-    }
+    if (line_[fnumunits] > 0) paintUnits();
   }
 
   void strip() {
@@ -62,6 +57,14 @@ class Painter {
   }
 
  private:
+  void paintUnits() const {
+    for (Row& unit : order_.unitsOf(line_)) {
+      setDecor(unit, decor_.outside + decor_.inside);
+      unit.set(fscreenclr, operates(unit) ? decor_.screen : "");
+      matchUnitHardware(unit);
+    }
+  }
+
   static void stripFittings(Row& unit) {
     unit.set(fscreenclr, "");
     if (unit[fwindows] != 0 && hasCrank(unit)) unit.set(fcaclr, "CO");
