@@ -143,6 +143,23 @@ TEST_F(Opening, DoorLeavesRoomForItsTransom) {
   EXPECT_THAT(lastMessage(), HasSubstr("Your overall height is less"));
 }
 
+TEST_F(Opening, ADoorUnderATransomInOneFrameLeavesRoomForItsTransom) {
+  Table& models = desk.changeReference(kxwin::table);
+  Row model = models.find(kxwin::FMODELNO, "3121")->copy();
+  model.set(kxwin::fmodelno, "3821T");
+  models.append(model);
+
+  Row line = desk.addLine(desk.order, {"3121", 60, 40});
+  line.set(fmodelno, "3821T");
+  line.set(fwindows, 0);
+  const Row door = show(line, "S", 20);
+  ASSERT_TRUE(hasSizeBox());
+  EXPECT_FALSE(desk.type("optFspcsize", "36")) << "a door of 36 leaves a transom of 4";
+  EXPECT_EQ(desk.prompts.titles().back(), "Invalid Height");
+  EXPECT_THAT(lastMessage(), HasSubstr("cannot exceed 34.0000 inches."));
+  EXPECT_EQ(door[fspcsize], 36) << "the size typed stays stored";
+}
+
 /// Builds the line's own page with the opening's prompt alone. True when the prompt is offered.
 bool offersOpening(OptionDesk& desk, Row& line) {
   desk.form.setLine(line);
