@@ -287,9 +287,12 @@ const OptionControl lstfopening{
     .change = pickOpening,
 };
 
+bool isTransomDoor(const Row& row) {
+  return isDoorModel(row[fmodelno]) && containsAnyCase(row[fmodelno], "T");
+}
+
 bool isTransomDoorLine(const Row& row) {
-  return row.has(fnumunits) && isMulled(row) && isDoorModel(row[fmodelno]) &&
-         containsAnyCase(row[fmodelno], "T");
+  return row.has(fnumunits) && isMulled(row) && isTransomDoor(row);
 }
 
 bool choosesDoorHeight(const Row& row) {

@@ -53,12 +53,15 @@ Stored storeSize(Prompt& box, Decimal size) {
   return Stored::AsTyped;
 }
 
+/// On the line of a door under a transom, mulled or in one frame, the door is to leave the transom its
+/// height.
 bool leavesRoomForTransom(const Prompt& box) {
   const Row& row = box.row();
   const Decimal tallestDoor = row[fvermfsize] - kLowestTransom;
+  const bool isDoorLine = row.has(fnumunits) && isTransomDoor(row);
   // Mends: a line without a height yet has no transom to leave room for; tested all the same, every door size
   // would be refused with a largest door of less than nothing.
-  if (!isTransomDoorLine(row) || row[fvermfsize] <= 0 || row[fspcsize] <= tallestDoor) return true;
+  if (!isDoorLine || row[fvermfsize] <= 0 || row[fspcsize] <= tallestDoor) return true;
   box.session().prompts().tell("Invalid Height",
                                "The Net Frame Height of the Picture Unit cannot be less than 6 inches.\r\r"
                                "The maximum hieght of your patio door cannot exceed " +
