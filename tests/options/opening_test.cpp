@@ -91,6 +91,21 @@ TEST_F(Opening, ASpecialSizeLeavesTheGlassOfAModelHoldingSOAnywhere) {
   EXPECT_EQ(slider[fglstr], "99");
 }
 
+// A call-out code stands for a whole opening: the box keeps the focus, as for a size not above 0, and says
+// nothing, while a text that is no size at all is told by the reading.
+TEST_F(Opening, ACallOutCodeIsNoSpecialSize) {
+  const Row slider = enter({"3121", 60, 36}, "S", 20);
+  desk.prompts.messages.clear();
+  EXPECT_FALSE(desk.type("optFspcsize", "3050"));
+  EXPECT_TRUE(desk.prompts.messages.empty());
+  EXPECT_EQ(slider[fspcsize], 20);
+
+  EXPECT_FALSE(desk.type("optFspcsize", "35.2"));
+  ASSERT_EQ(desk.prompts.messages.size(), 1U);
+  EXPECT_EQ(desk.prompts.messages[0].text, "Invalid dimension!");
+  EXPECT_EQ(slider[fspcsize], 20);
+}
+
 TEST_F(Opening, LargeWindowsAreNotOfferedAHalf) {
   EXPECT_EQ(enter({"3121", 80, 36})[fopening], "3");
   EXPECT_THAT(desk.captionsOf("optFopening"), ElementsAre("1/3", "Special"));

@@ -28,6 +28,12 @@ bool isRestricted(const Prompt& box, std::initializer_list<std::string_view> mod
   return !box.order().state().goverrideminimumrestrictions && beginsWithOneOf(box.row()[fmodelno], models);
 }
 
+/// What is typed, in decimal inches. A call-out code is no vent size: like a size not above 0 it is refused
+/// without a word of its own, and only a text that reads as nothing is told, by the reading.
+std::optional<Decimal> typedVentSize(const Prompt& box) {
+  return comconvertnumbers(box.session(), box.line(), box.text).size;
+}
+
 enum class Stored { AsTyped, CutDown, Nothing };
 
 Stored storeSize(Prompt& box, Decimal size) {
@@ -113,7 +119,7 @@ const OptionControl txtfspcsize{
 bool updatespcsize(Prompt& box) {
   const Row& row = box.row();
   const bool takesDefault = isBlank(box.text);
-  const std::optional<Decimal> size = takesDefault ? defaultSizeOf(row) : typedSize(box);
+  const std::optional<Decimal> size = takesDefault ? defaultSizeOf(row) : typedVentSize(box);
   if (takesDefault) showSize(box, *size);
   if (!takesDefault && size == row[fspcsize] && !isAlwaysApplied(row)) return true;
   if (!size || *size <= 0) return false;
