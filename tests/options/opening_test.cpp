@@ -158,6 +158,24 @@ TEST_F(Opening, DoorLeavesRoomForItsTransom) {
   EXPECT_THAT(lastMessage(), HasSubstr("Your overall height is less"));
 }
 
+// On a batched order the list goes back to the opening that is stored, which for a door under a transom is
+// its special height, whichever height it showed.
+TEST_F(Opening, OnABatchedOrderTheListShowsTheStoredOpeningAgain) {
+  Table& models = desk.changeReference(kxwin::table);
+  Row model = models.find(kxwin::FMODELNO, "NMULL")->copy();
+  model.set(kxwin::fmodelno, "3821T");
+  models.append(model);
+  const Row door = doorUnderTransom(96);
+  desk.pick("optFopening", "6/8");
+  ASSERT_EQ(door[fspcsize], 79.5);
+
+  desk.order.state().gsomearebatched = true;
+  desk.pick("optFopening", "6/10");
+  EXPECT_EQ(desk.prompt("optFopening").value(), "S");
+  EXPECT_EQ(door[fspcsize], 79.5);
+  EXPECT_EQ(door[fopening], "S");
+}
+
 TEST_F(Opening, ADoorUnderATransomInOneFrameLeavesRoomForItsTransom) {
   Table& models = desk.changeReference(kxwin::table);
   Row model = models.find(kxwin::FMODELNO, "3121")->copy();

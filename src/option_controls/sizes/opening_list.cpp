@@ -28,6 +28,8 @@ const Choice kHalf{"1/2", "2"};
 const Choice kThird{"1/3", "3"};
 const Choice kSpecial{"Special", "S"};
 
+constexpr int kOpeningColumnPixels[] = {100, 35};
+
 struct DoorHeight {
   const char* name;
   const char* inches;
@@ -241,10 +243,10 @@ void pickOpening(Prompt& list) {
 
 void addSpecialSize(Prompt& list) {
   OptionPage& page = list.page();
-  page.add("optFspcsize", txtfspcsize, {.after = list.name(), .width = 9});
+  page.add("optFspcsize", txtfspcsize, {.after = list.name(), .pixels = 63});
   if (!isMulled(list.row()) || page.has("optFliteno")) return;
   page.addLabel("lblFliteno", "Mod", "optFspcsize");
-  page.add("optFliteno", lstfliteno, {.after = "lblFliteno", .width = 3});
+  page.add("optFliteno", lstfliteno, {.after = "lblFliteno", .pixels = 32});
 }
 
 void alignspeciallite(Prompt& list) {
@@ -281,7 +283,7 @@ std::string ventComplaint(const Row& row) {
 
 const OptionControl lstfopening{
     .field = fopening,
-    .whenBatched = WhenBatched::ShowAsAtFocus,
+    .columnPixels = kOpeningColumnPixels,
     .init = offerOpenings,
     .update = updateopening,
     .change = pickOpening,
