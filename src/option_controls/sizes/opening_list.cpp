@@ -207,7 +207,8 @@ void checkSizeOfOpening(Prompt& list) {
   } else if (row[fopening] != "S" || row[fspcsize] > 0) {
     const FrameSize before = netSizeOf(row);
     updatesinglewindowsize(list.form());
-    // A size that the check corrected needs its sashes, glass and price again.
+    // Mends: the check writes back the size that it corrected and works nothing out from it; left so, the
+    // window's sashes, glass and price would stay on the size that it corrected.
     if (netSizeOf(row) == before) return;
     sizeParts(list.page());
     followUp(list, Then::Reprice);
@@ -227,6 +228,9 @@ void updateopening(Prompt& list) {
   checkminimumsashrestrictions(list);
 
   if (row[fopening] != "S" && row[fwindows] <= 1) {
+    // Mends: a patio door's vent sash is as wide as its opening, and the vent check measures no door; with
+    // its glass and screen alone worked out again, a door's glass would be cut for the sashes of its old
+    // opening.
     sizeParts(list.page());
     if (changed) recountGridBars(list);
     followUp(list, Then::Reprice);
