@@ -263,6 +263,7 @@ const OptionControl lstflowe{
     .init = initCoatings,
     .update = updaterefresh,
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 }  // namespace rvde
