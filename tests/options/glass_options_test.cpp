@@ -398,9 +398,9 @@ TEST_F(GlassOptions, TheUnitsOfAMullFollowTheirLine) {
   EXPECT_FALSE(desk.form.findPage(3)->find(kTempered1)->isEnabled());
 }
 
-// A new combination of three panes opens the glass lists of each unit's page in edit mode, whatever the
-// combination leaves them to offer.
-TEST_F(GlassOptions, ATripleCombinationOnAMullOpensTheGlassListsOfItsUnits) {
+// A new combination of three panes builds the glass lists of each unit's page again, and each list is open in
+// edit mode only where the combination leaves a choice of glass: a coated inner pane leaves clear alone.
+TEST_F(GlassOptions, ATripleCombinationOnAMullOpensTheGlassListsOfItsUnitsOnlyWhereItLeavesAChoice) {
   const Row line = enterMull();
   desk.pick(kUpgrade, "Triple Glaze");
   desk.form.showPage(2);
@@ -410,6 +410,10 @@ TEST_F(GlassOptions, ATripleCombinationOnAMullOpensTheGlassListsOfItsUnits) {
   const Row unit = *unitNumbered(desk.order, line, 1);
   EXPECT_EQ(unit[flowe], "3C1N");
   EXPECT_EQ(unit[fglassty1], "CL");
+  EXPECT_FALSE(desk.form.findPage(2)->find(kType1)->isEnabled());
+
+  desk.pick(kCoating, "2CCN");
+  EXPECT_EQ(unit[flowe], "2CCN");
   EXPECT_TRUE(desk.form.findPage(2)->find(kType1)->isEnabled());
 }
 
