@@ -106,6 +106,18 @@ TEST_F(Opening, ACallOutCodeIsNoSpecialSize) {
   EXPECT_EQ(slider[fspcsize], 20);
 }
 
+// The vent check measures no door, so the opening works out a door's sashes again before its glass.
+TEST_F(Opening, ADoorsVentAndGlassFollowItsOpening) {
+  const Row door = enter({"3821", 72, 80});
+  ASSERT_EQ(door[fwindows], 0);
+  const Decimal halfVent = door[fhorsash2];
+  const Decimal halfGlass = door[fhorgl2];
+  desk.pick("optFopening", "1/3");
+  EXPECT_EQ(door[fopening], "3");
+  EXPECT_LT(door[fhorsash2], halfVent);
+  EXPECT_LT(door[fhorgl2], halfGlass);
+}
+
 TEST_F(Opening, LargeWindowsAreNotOfferedAHalf) {
   EXPECT_EQ(enter({"3121", 80, 36})[fopening], "3");
   EXPECT_THAT(desk.captionsOf("optFopening"), ElementsAre("1/3", "Special"));
