@@ -398,6 +398,25 @@ TEST_F(GlassOptions, TheUnitsOfAMullFollowTheirLine) {
   EXPECT_FALSE(desk.form.findPage(3)->find(kTempered1)->isEnabled());
 }
 
+// A new combination of three panes builds the glass lists of each unit's page again, and each list is open in
+// edit mode only where the combination leaves a choice of glass: a coated inner pane leaves clear alone.
+TEST_F(GlassOptions, ATripleCombinationOnAMullOpensTheGlassListsOfItsUnitsOnlyWhereItLeavesAChoice) {
+  const Row line = enterMull();
+  desk.pick(kUpgrade, "Triple Glaze");
+  desk.form.showPage(2);
+  ASSERT_NE(desk.form.findPage(2)->find(kType1), nullptr);
+  desk.form.showPage(1);
+  desk.pick(kCoating, "3C1N");
+  const Row unit = *unitNumbered(desk.order, line, 1);
+  EXPECT_EQ(unit[flowe], "3C1N");
+  EXPECT_EQ(unit[fglassty1], "CL");
+  EXPECT_FALSE(desk.form.findPage(2)->find(kType1)->isEnabled());
+
+  desk.pick(kCoating, "2CCN");
+  EXPECT_EQ(unit[flowe], "2CCN");
+  EXPECT_TRUE(desk.form.findPage(2)->find(kType1)->isEnabled());
+}
+
 TEST_F(GlassOptions, TubesAndSpacerReachTheUnitsAndInLiteTemperingIsUndone) {
   const Row line = enterMull();
   const Row unit = *unitNumbered(desk.order, line, 1);

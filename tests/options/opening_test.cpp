@@ -91,6 +91,33 @@ TEST_F(Opening, ASpecialSizeLeavesTheGlassOfAModelHoldingSOAnywhere) {
   EXPECT_EQ(slider[fglstr], "99");
 }
 
+// A call-out code stands for a whole opening: the box keeps the focus, as for a size not above 0, and says
+// nothing, while a text that is no size at all is told by the reading.
+TEST_F(Opening, ACallOutCodeIsNoSpecialSize) {
+  const Row slider = enter({"3121", 60, 36}, "S", 20);
+  desk.prompts.messages.clear();
+  EXPECT_FALSE(desk.type("optFspcsize", "3050"));
+  EXPECT_TRUE(desk.prompts.messages.empty());
+  EXPECT_EQ(slider[fspcsize], 20);
+
+  EXPECT_FALSE(desk.type("optFspcsize", "35.2"));
+  ASSERT_EQ(desk.prompts.messages.size(), 1U);
+  EXPECT_EQ(desk.prompts.messages[0].text, "Invalid dimension!");
+  EXPECT_EQ(slider[fspcsize], 20);
+}
+
+// The vent check measures no door, so the opening works out a door's sashes again before its glass.
+TEST_F(Opening, ADoorsVentAndGlassFollowItsOpening) {
+  const Row door = enter({"3821", 72, 80});
+  ASSERT_EQ(door[fwindows], 0);
+  const Decimal halfVent = door[fhorsash2];
+  const Decimal halfGlass = door[fhorgl2];
+  desk.pick("optFopening", "1/3");
+  EXPECT_EQ(door[fopening], "3");
+  EXPECT_LT(door[fhorsash2], halfVent);
+  EXPECT_LT(door[fhorgl2], halfGlass);
+}
+
 TEST_F(Opening, LargeWindowsAreNotOfferedAHalf) {
   EXPECT_EQ(enter({"3121", 80, 36})[fopening], "3");
   EXPECT_THAT(desk.captionsOf("optFopening"), ElementsAre("1/3", "Special"));
@@ -141,6 +168,41 @@ TEST_F(Opening, DoorLeavesRoomForItsTransom) {
 
   EXPECT_EQ(doorUnderTransom(85)[fspcsize], 79);
   EXPECT_THAT(lastMessage(), HasSubstr("Your overall height is less"));
+}
+
+// On a batched order the list goes back to the opening that is stored, which for a door under a transom is
+// its special height, whichever height it showed.
+TEST_F(Opening, OnABatchedOrderTheListShowsTheStoredOpeningAgain) {
+  Table& models = desk.changeReference(kxwin::table);
+  Row model = models.find(kxwin::FMODELNO, "NMULL")->copy();
+  model.set(kxwin::fmodelno, "3821T");
+  models.append(model);
+  const Row door = doorUnderTransom(96);
+  desk.pick("optFopening", "6/8");
+  ASSERT_EQ(door[fspcsize], 79.5);
+
+  desk.order.state().gsomearebatched = true;
+  desk.pick("optFopening", "6/10");
+  EXPECT_EQ(desk.prompt("optFopening").value(), "S");
+  EXPECT_EQ(door[fspcsize], 79.5);
+  EXPECT_EQ(door[fopening], "S");
+}
+
+TEST_F(Opening, ADoorUnderATransomInOneFrameLeavesRoomForItsTransom) {
+  Table& models = desk.changeReference(kxwin::table);
+  Row model = models.find(kxwin::FMODELNO, "3121")->copy();
+  model.set(kxwin::fmodelno, "3821T");
+  models.append(model);
+
+  Row line = desk.addLine(desk.order, {"3121", 60, 40});
+  line.set(fmodelno, "3821T");
+  line.set(fwindows, 0);
+  const Row door = show(line, "S", 20);
+  ASSERT_TRUE(hasSizeBox());
+  EXPECT_FALSE(desk.type("optFspcsize", "36")) << "a door of 36 leaves a transom of 4";
+  EXPECT_EQ(desk.prompts.titles().back(), "Invalid Height");
+  EXPECT_THAT(lastMessage(), HasSubstr("cannot exceed 34.0000 inches."));
+  EXPECT_EQ(door[fspcsize], 36) << "the size typed stays stored";
 }
 
 /// Builds the line's own page with the opening's prompt alone. True when the prompt is offered.

@@ -60,5 +60,12 @@ TEST(PageScrolling, TheStandardBayConfigurationsButtonMovesTheViewBeyond250Below
   EXPECT_EQ(viewTopAfterFocus(rule, 300, 5), 0);
 }
 
+// The low-E list takes the focus without moving the options window, as it takes it without dropping open.
+TEST(PageScrolling, TheLowECoatingListLeavesTheWindowWhereItIs) {
+  const PageScroll rule = pageScrollOf(lstflowe);
+  EXPECT_EQ(viewTopAfterFocus(rule, 0, 700), std::nullopt);
+  EXPECT_EQ(viewTopAfterFocus(rule, 300, 5), std::nullopt);
+}
+
 }  // namespace
 }  // namespace rvde

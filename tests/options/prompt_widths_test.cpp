@@ -48,6 +48,25 @@ TEST(PromptWidths, TheDoorLiteListIsTwoHundredPixelsWideWithColumnsOf200And25) {
               testing::ElementsAre(200, 25));
 }
 
+TEST(PromptWidths, TheOpeningListIsSeventyPixelsWideWithItsSpecialSizeAndUnitBesideIt) {
+  OptionDesk slider;
+  Row window = slider.addLine(slider.order, {"3121", 60, 36});
+  window.set(fopening, "S");
+  window.set(fspcsize, 20);
+  slider.show(window);
+  expectWidths(slider, {{"optFopening", 70}, {"optFspcsize", 63}}, "3121");
+  EXPECT_THAT(std::vector<int>(slider.prompt("optFopening").control().columnPixels.begin(),
+                               slider.prompt("optFopening").control().columnPixels.end()),
+              testing::ElementsAre(100, 35));
+
+  OptionDesk transom;
+  Row door = transom.addLine(transom.order, {"NMULL", 72, 96});
+  door.set(fmodelno, "3821T");
+  door.set(ftbar, true);
+  transom.show(door);
+  expectWidths(transom, {{"optFopening", 70}, {"optFspcsize", 63}, {"optFliteno", 32}}, "3821T");
+}
+
 TEST(PromptWidths, TheJambIsFiftyAndTheAngleFortyPixelsWide) {
   OptionDesk desk;
   Row bay = desk.addLine(desk.order, {"3BAY", 96, 48});

@@ -209,7 +209,8 @@ void updaterefresh_tg(Prompt& list, const std::string& code) {
     line.set(flowe, code);
     for (Row& unit : list.order().unitsOf(line)) {
       takeCombination(list, unit, code);
-      // The glass lists lock themselves where the combination leaves one glass, and stay so in edit mode.
+      // Settles: a glass type list sets its own lock each time it is built, and a triple build that leaves
+      // one glass locks it until a later build opens it again; the combination does not open it in edit mode.
       if (OptionPage* page = form.findPage(unit[funitno] + 1)) page->init({kType1, kType2});
       configurePanes(list, unit);
     }
@@ -263,6 +264,7 @@ const OptionControl lstflowe{
     .init = initCoatings,
     .update = updaterefresh,
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 }  // namespace rvde

@@ -28,6 +28,8 @@ const Choice kHalf{"1/2", "2"};
 const Choice kThird{"1/3", "3"};
 const Choice kSpecial{"Special", "S"};
 
+constexpr int kOpeningColumnPixels[] = {100, 35};
+
 struct DoorHeight {
   const char* name;
   const char* inches;
@@ -205,7 +207,8 @@ void checkSizeOfOpening(Prompt& list) {
   } else if (row[fopening] != "S" || row[fspcsize] > 0) {
     const FrameSize before = netSizeOf(row);
     updatesinglewindowsize(list.form());
-    // A size that the check corrected needs its sashes, glass and price again.
+    // Mends: the check writes back the size that it corrected and works nothing out from it; left so, the
+    // window's sashes, glass and price would stay on the size that it corrected.
     if (netSizeOf(row) == before) return;
     sizeParts(list.page());
     followUp(list, Then::Reprice);
@@ -225,6 +228,9 @@ void updateopening(Prompt& list) {
   checkminimumsashrestrictions(list);
 
   if (row[fopening] != "S" && row[fwindows] <= 1) {
+    // Mends: a patio door's vent sash is as wide as its opening, and the vent check measures no door; with
+    // its glass and screen alone worked out again, a door's glass would be cut for the sashes of its old
+    // opening.
     sizeParts(list.page());
     if (changed) recountGridBars(list);
     followUp(list, Then::Reprice);
@@ -241,10 +247,10 @@ void pickOpening(Prompt& list) {
 
 void addSpecialSize(Prompt& list) {
   OptionPage& page = list.page();
-  page.add("optFspcsize", txtfspcsize, {.after = list.name(), .width = 9});
+  page.add("optFspcsize", txtfspcsize, {.after = list.name(), .pixels = 63});
   if (!isMulled(list.row()) || page.has("optFliteno")) return;
   page.addLabel("lblFliteno", "Mod", "optFspcsize");
-  page.add("optFliteno", lstfliteno, {.after = "lblFliteno", .width = 3});
+  page.add("optFliteno", lstfliteno, {.after = "lblFliteno", .pixels = 32});
 }
 
 void alignspeciallite(Prompt& list) {
@@ -281,15 +287,18 @@ std::string ventComplaint(const Row& row) {
 
 const OptionControl lstfopening{
     .field = fopening,
-    .whenBatched = WhenBatched::ShowAsAtFocus,
+    .columnPixels = kOpeningColumnPixels,
     .init = offerOpenings,
     .update = updateopening,
     .change = pickOpening,
 };
 
+bool isTransomDoor(const Row& row) {
+  return isDoorModel(row[fmodelno]) && containsAnyCase(row[fmodelno], "T");
+}
+
 bool isTransomDoorLine(const Row& row) {
-  return row.has(fnumunits) && isMulled(row) && isDoorModel(row[fmodelno]) &&
-         containsAnyCase(row[fmodelno], "T");
+  return row.has(fnumunits) && isMulled(row) && isTransomDoor(row);
 }
 
 bool choosesDoorHeight(const Row& row) {

@@ -16,7 +16,11 @@ extern const OptionControl txtfspcsize;
 /// The least net height of the transom over a door.
 inline constexpr Decimal kLowestTransom = 6;
 
-/// Whether the row is the line of a patio door with a transom.
+/// Whether the row's model is a patio door with a transom: a door with a T anywhere in its number, mulled or
+/// in one frame.
+bool isTransomDoor(const Row& row);
+
+/// Whether the row is the mulled line of a patio door with a transom.
 bool isTransomDoorLine(const Row& row);
 
 /// Whether the opening's prompts give the height of the door: such a line under a transom bar.

@@ -28,6 +28,12 @@ bool isRestricted(const Prompt& box, std::initializer_list<std::string_view> mod
   return !box.order().state().goverrideminimumrestrictions && beginsWithOneOf(box.row()[fmodelno], models);
 }
 
+/// What is typed, in decimal inches. A call-out code is no vent size: like a size not above 0 it is refused
+/// without a word of its own, and only a text that reads as nothing is told, by the reading.
+std::optional<Decimal> typedVentSize(const Prompt& box) {
+  return comconvertnumbers(box.session(), box.line(), box.text).size;
+}
+
 enum class Stored { AsTyped, CutDown, Nothing };
 
 Stored storeSize(Prompt& box, Decimal size) {
@@ -53,12 +59,15 @@ Stored storeSize(Prompt& box, Decimal size) {
   return Stored::AsTyped;
 }
 
+/// On the line of a door under a transom, mulled or in one frame, the door is to leave the transom its
+/// height.
 bool leavesRoomForTransom(const Prompt& box) {
   const Row& row = box.row();
   const Decimal tallestDoor = row[fvermfsize] - kLowestTransom;
+  const bool isDoorLine = row.has(fnumunits) && isTransomDoor(row);
   // Mends: a line without a height yet has no transom to leave room for; tested all the same, every door size
   // would be refused with a largest door of less than nothing.
-  if (!isTransomDoorLine(row) || row[fvermfsize] <= 0 || row[fspcsize] <= tallestDoor) return true;
+  if (!isDoorLine || row[fvermfsize] <= 0 || row[fspcsize] <= tallestDoor) return true;
   box.session().prompts().tell("Invalid Height",
                                "The Net Frame Height of the Picture Unit cannot be less than 6 inches.\r\r"
                                "The maximum hieght of your patio door cannot exceed " +
@@ -110,7 +119,7 @@ const OptionControl txtfspcsize{
 bool updatespcsize(Prompt& box) {
   const Row& row = box.row();
   const bool takesDefault = isBlank(box.text);
-  const std::optional<Decimal> size = takesDefault ? defaultSizeOf(row) : typedSize(box);
+  const std::optional<Decimal> size = takesDefault ? defaultSizeOf(row) : typedVentSize(box);
   if (takesDefault) showSize(box, *size);
   if (!takesDefault && size == row[fspcsize] && !isAlwaysApplied(row)) return true;
   if (!size || *size <= 0) return false;

@@ -158,7 +158,7 @@ void do_fopening(PageBuild& build, Row& record) {
   }
   fillOpening(record);
   build.page.addCaption("lblFopening", choosesDoorHeight(record) ? "Door Height: " : "Opening Size: ");
-  Prompt& list = build.page.add("optFopening", lstfopening);
+  Prompt& list = build.page.add("optFopening", lstfopening, {.pixels = 70});
   if (isEgressModel(record)) list.locked = true;
 }
 
