@@ -205,5 +205,18 @@ TEST_F(ExtrasJourney, TheArrowsStayInTheDescriptionOfACharge) {
   }
 }
 
+// Shift+Enter still breaks the line on the screen, but the box adds no line feed, and the carriage return is
+// taken out as the description is stored: it stays one line of the order.
+TEST_F(ExtrasJourney, ADescriptionHoldsNoLineFeed) {
+  open();
+  const Row labour = enterModel("LABOR");
+  user.type("optFdescript", "Set");
+  user.press(forms::shift(Key::Enter));
+  user.type("doors");
+  user.press(Key::Tab);
+  EXPECT_EQ(labour[fdescript], "Setdoors");
+  EXPECT_FALSE(user.the<forms::MemoBox>("optFdescript").style().lineFeeds);
+}
+
 }  // namespace
 }  // namespace rvde
