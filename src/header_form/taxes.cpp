@@ -46,8 +46,7 @@ class TaxCodeList {
   void leave() {
     if (first_ == First::Code) show(First::Location);
     const std::optional<Row> place = std::exchange(chosen_, std::nullopt);
-    // Mends: whole codes, for every code begins with the empty one, so the first code given to an order, or
-    // one that lengthens the code on arrival, would put its new rates on the order without a log line.
+    // Logs only when the list is left with another tax code than it found, whole codes compared.
     if (!place || screen_.header()[ftaxcode] == codeOnArrival_) return;
     postwomtranlog(screen_.order, fmt::format("Assigned Tax Code: {},  State: {},  Local: {}",
                                               trim((*place)[lqtaxcoderates::flocation]),

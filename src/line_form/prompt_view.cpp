@@ -118,10 +118,9 @@ class CommentView : public PromptView {
     connect(box_);
     box_.maxLength(this->prompt().look.maxLength);
     // An accessory's description and a comment are each a line of the order, not a page of notes: their boxes
-    // show no scroll bars, and Enter in a comment breaks the line on the screen without a line feed.
+    // show no scroll bars, and a line broken on the screen ends without a line feed.
     const OptionControl& control = this->prompt().control();
-    if (&control == &txtfdescript || &control == &txtfcomment) box_.scrollBars(false);
-    if (&control == &txtfcomment) box_.addsLineFeeds(false);
+    if (&control == &txtfdescript || &control == &txtfcomment) box_.scrollBars(false).addsLineFeeds(false);
     box_.onValidate([this] { return validate(); });
     box_.onKey([this](KeyStroke stroke) { return takeKey(stroke); });
   }

@@ -84,6 +84,19 @@ TEST_F(ExtrasJourney, APickedDealerItemIsWordedWhenTheDescriptionIsLeft) {
   EXPECT_EQ(labour[fdescript], "HAUL HAUL AWAY ONE OLD UNIT");
 }
 
+// The list closed without a pick leaves what was typed, to be stored as the box is left.
+TEST_F(ExtrasJourney, TheItemListClosedWithoutAPickKeepsTheTypedDescription) {
+  open();
+  const Row labour = enterModel("LABOR");
+  user.type("optFdescript", "Set doors");
+  user.click("optFdescript", forms::Click::Double);
+  ASSERT_EQ(user.text(""), "LABOR");
+  user.press(Key::Escape);
+  EXPECT_EQ(user.text("optFdescript"), "Set doors");
+  user.press(Key::Tab);
+  EXPECT_EQ(labour[fdescript], "Set doors");
+}
+
 TEST_F(ExtrasJourney, AnAddedMullTakesItsLengthFromTheFirstLineThatItJoins) {
   open();
   const Row first = enterWindow("3010", "36", "72");
@@ -204,6 +217,19 @@ TEST_F(ExtrasJourney, TheArrowsStayInTheDescriptionOfACharge) {
     user.press(key);
     EXPECT_EQ(user.focused(), "optfdescript");
   }
+}
+
+// Shift+Enter still breaks the line on the screen, but the box adds no line feed, and the carriage return is
+// taken out as the description is stored: it stays one line of the order.
+TEST_F(ExtrasJourney, ADescriptionHoldsNoLineFeed) {
+  open();
+  const Row labour = enterModel("LABOR");
+  user.type("optFdescript", "Set");
+  user.press(forms::shift(Key::Enter));
+  user.type("doors");
+  user.press(Key::Tab);
+  EXPECT_EQ(labour[fdescript], "Setdoors");
+  EXPECT_FALSE(user.the<forms::MemoBox>("optFdescript").style().lineFeeds);
 }
 
 }  // namespace

@@ -232,13 +232,20 @@ TEST_F(SmallDialogs, TheItemImportStaysOnTop) {
 
 TEST_F(SmallDialogs, APickedDealerItemFillsTheAccessory) {
   const OpenOrder& order = desk.newOrder();
-  for (const char* part : {"CAULK", "LABORS"}) {
-    user.start([&] { EXPECT_FALSE(pickDealerItem(desk.session, desk.addAccessory(order, part, 9))); });
+  // DEMO2's items are not offered to DEMO, though DEMO and the part 2LAB spell the key of its LAB item.
+  Row foreign = desk.session.table(dealeritems::table).append();
+  foreign.set(dealeritems::facctname, "DEMO2");
+  foreign.set(dealeritems::fcategory, "LAB");
+  foreign.set(dealeritems::fcode, "ZZ1");
+  for (const char* part : {"CAULK", "LABORS", "2LAB"}) {
+    user.start([&] {
+      EXPECT_EQ(pickDealerItem(desk.session, desk.addAccessory(order, part, 9)), DealerItemOffer::NoItems);
+    });
     ASSERT_TRUE(user.hasEnded()) << part;
   }
 
   const Row labour = desk.addAccessory(order, "LABOR", 9);
-  user.start([&] { EXPECT_TRUE(pickDealerItem(desk.session, labour)); });
+  user.start([&] { EXPECT_EQ(pickDealerItem(desk.session, labour), DealerItemOffer::Picked); });
   EXPECT_EQ(user.text(""), "LABOR");
   user.clickCell("", 1, "Code", Click::Double);
   EXPECT_EQ(labour[fdescript], "HAUL HAUL AWAY ONE OLD UNIT");

@@ -115,8 +115,7 @@ bool switcheddatabase(Session& session, std::string_view selection) {
 void switchFromDatabaseBox(Session& session) {
   Installation& installation = session.installation();
   const std::string selection = installation.gdatadirsel;
-  // Mends: the box always reads "Primary Database" with a capital, which a test for "primary" in that letter
-  // case alone would miss: the switch would go to the local database and the box go on naming the primary.
+  // The box reads "Primary Database" with a capital, and "primary" is looked for in any case.
   if (containsAnyCase(selection, "primary") && !installation.gsyslocaldir.empty()) {
     if (switcheddatabase(session, selection)) installation.gdatadirsel = "Local Database";
   } else if (!installation.gsysdatadir.empty()) {

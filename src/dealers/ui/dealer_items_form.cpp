@@ -213,19 +213,21 @@ void editdealeritems(Session& session) {
   DealerItemsForm(session, std::nullopt).run();
 }
 
-bool pickDealerItem(Session& session, Row accessory) {
+DealerItemOffer pickDealerItem(Session& session, Row accessory) {
   const std::string type = trim(accessory[fpartno]);
-  // The tag joins account and type with nothing between; a type serves the part number it begins with.
+  // Settles: the dealer items' own rule for offering them governs: an accessory is offered the logged-in
+  // account's own items, a type serving the part number it begins with. The tag joins account and type with
+  // nothing between, so its key alone would also offer account DEMO2's items of type LAB to DEMO's part 2LAB.
   const auto serves = [&](const Row& row) {
     return isOfAccount(session, row) && beginsWithAnyCase(trim(row[item::fcategory]), type);
   };
   const Table items = session.open(item::table);
   const std::string key = upper(session.login().gaccountname + type);
   const std::optional<Row> first = items.rowsBeginning(item::ACCTCAT, key).where(serves).first();
-  if (!first) return false;
+  if (!first) return DealerItemOffer::NoItems;
   DealerItemsForm form(session, std::move(accessory));
   form.startAt(first->number());
-  return form.run();
+  return form.run() ? DealerItemOffer::Picked : DealerItemOffer::Closed;
 }
 
 }  // namespace rvde

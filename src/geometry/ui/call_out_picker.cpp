@@ -8,8 +8,9 @@
 namespace rvde {
 
 std::string comcallout(const OpenOrder& order) {
-  // An order with batched lines is already in the plant: the picker gives no call-out, not even the "5050"
-  // it starts from, so the size box leaves the line's measure type as it is.
+  // Settles: the picker's own rule governs what it gives back: on an order with batched lines it closes as it
+  // opens and gives no call-out, not even the "5050" it starts from, so the size box leaves the line's
+  // measure type as it is.
   if (order.state().gsomearebatched) return "";
 
   std::string chosen;

@@ -35,8 +35,12 @@ void storeDescription(Prompt& box) {
 // description that the user's authority, or its coming from the parts table, keeps read-only. The line list
 // and the option text take the item's description when the box is left, as they take a typed one.
 void offerDealerItems(Prompt& box) {
-  if (!box.isEnabled() || box.readOnly || !pickDealerItem(box.session(), box.row())) return;
-  showDescription(box);
+  if (!box.isEnabled() || box.readOnly) return;
+  const DealerItemOffer offer = pickDealerItem(box.session(), box.row());
+  if (offer == DealerItemOffer::NoItems) return;
+  // Mends: a list closed without a pick leaves the box as the user left it, since showing the stored
+  // description again would lose what the user typed there and has not yet stored by leaving the box.
+  if (offer == DealerItemOffer::Picked) showDescription(box);
   followUp(box, Then::ShowPrice);
 }
 

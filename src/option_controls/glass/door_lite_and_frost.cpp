@@ -60,8 +60,8 @@ void initFrost(Prompt& list) {
 }
 
 void updatefrost(Prompt& list) {
-  // Not on a batched order: a list that lacks the stored code shows "None", and leaving it would write that
-  // over a batched line's glass without the user having chosen anything.
+  // Mends: leaving the list posts nothing on a batched order. A list that lacks the stored code shows "None",
+  // and leaving it would change the frost on a batched line's glass to one that nobody chose.
   if (!list.form().isBatched()) applyValue(list);
 }
 

@@ -12,7 +12,9 @@ bool isBoxBay(const Row& line) {
   return containsAnyCase(line[fmodelno], "X");
 }
 
-/// A box left as it was shown is not read: the field rounds 7 1/8 to 7.13, which is no valid size.
+/// Mends: a box left as it was shown is not read. The field rounds 7 1/8 to 7.13, which the box shows as
+/// "  7.1300" or "7.130" and which reads back as no valid size, so leaving a box that the user never touched
+/// would hold the focus there.
 void storeDepth(Prompt& box, const NumberField& field) {
   Row& line = box.line();
   const std::string typed = trim(box.text);
