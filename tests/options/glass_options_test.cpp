@@ -148,6 +148,19 @@ TEST_F(GlassOptions, TheStockGlassPictureFrameOffersTheGlassWhoseCodeHoldsCl) {
   EXPECT_THAT(codesOf(kType1), ElementsAre("CL"));
 }
 
+// The i89 combination leaves a lite its own glass, so a lite of cross reed still finds its item, and shows
+// it.
+TEST_F(GlassOptions, ALiteOfCrossReedKeepsItsItemUnderTheI89Combination) {
+  Row line = enter({"6821", 72, 80}, "");
+  desk.pick(kUpgrade, "Triple Glaze");
+  desk.pick(kCoating, "31IN");
+  line.set(fglassty1, "CR");
+  desk.show(line);
+  EXPECT_THAT(desk.captionsOf(kType1), ElementsAre("[i89 ENHANCED", "CROSS REED"));
+  EXPECT_EQ(shown(kType1), "CR");
+  EXPECT_EQ(line[fglassty1], "CR");
+}
+
 TEST_F(GlassOptions, ValtisIsStoredAsAGlassTypeWithItsBaseCoating) {
   const Row line = enter();
   desk.pick(kCoating, "i84N");
