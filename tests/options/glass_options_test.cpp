@@ -722,5 +722,19 @@ TEST_F(GlassListsRebuilt, TheInLiteListShowsTheLetterOfEachRowAndStoresYesOrNo) 
   EXPECT_EQ(beside(rows[1]), "Y");
 }
 
+// As the Preserve list it is made from, the breather tube list shows the letter N or Y beside No and Yes.
+TEST_F(GlassListsRebuilt, TheBreatherListShowsTheLetterOfEachRow) {
+  desk.enter({"3121", 48, 36});
+  const auto beside = [](const Choice& row) -> std::string {
+    if (!row.columns.empty()) return row.columns.front();
+    if (!row.remark.empty()) return row.remark;
+    return row.code == row.caption ? "" : row.code;
+  };
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const Choice& row : desk.prompt("optFbreather").choices) rows.emplace_back(row.caption, beside(row));
+  EXPECT_THAT(rows, ElementsAre(std::pair<std::string, std::string>{"No", "N"},
+                                std::pair<std::string, std::string>{"Yes", "Y"}));
+}
+
 }  // namespace
 }  // namespace rvde
