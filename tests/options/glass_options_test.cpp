@@ -456,6 +456,36 @@ TEST_F(GlassOptions, TheUpgradesOfferedFollowGlassTemperingAndCoating) {
   EXPECT_EQ(line[flowe1], "");
 }
 
+// Sound glass and the two glass packages go by the whole code of the first lite's glass: a glass of one
+// letter is neither one of the glasses that refuse sound glass nor one of those that take the packages.
+TEST_F(GlassOptions, TheUpgradesGoByTheWholeGlassTypeOfTheFirstLite) {
+  const struct {
+    const char* glass;
+    std::vector<std::string> upgrades;
+  } cases[] = {{"CL", {"N", "TG", "3S", "TS", "TE", "TZ"}},
+               {"C", {"N", "TG", "3S", "TS"}},
+               {"R", {"N", "TG", "3S", "TS"}}};
+  for (const auto& [glass, upgrades] : cases) {
+    Row line = sized({"3121", 36, 24}, "");
+    line.set(fglassty1, glass);
+    line.set(flowe, "366");
+    desk.show(line);
+    ASSERT_EQ(line[fglassty1], glass);
+    EXPECT_EQ(codesOf(kUpgrade), upgrades) << glass;
+  }
+}
+
+// The tinted and patterned glasses that are made in few strengths are whole codes: a glass of one letter
+// that stands inside "BR GR GN" is made in every strength.
+TEST_F(GlassOptions, TheStrengthsGoByTheWholeGlassTypeOfTheFirstLite) {
+  for (const char* glass : {"CL", "R"}) {
+    Row line = sized({"3121", 36, 24}, "");
+    line.set(fglassty1, glass);
+    desk.show(line);
+    EXPECT_THAT(codesOf(kStrength), ElementsAre("22", "28", "30", "39", "47", "57")) << glass;
+  }
+}
+
 TEST_F(GlassOptions, TemperingTheFixedLiteKeepsWhichSashIsTempered) {
   Row line = sized({"3121", 96, 48});
   line.set(fglass, 3);
