@@ -712,6 +712,19 @@ TEST_F(GlassOptions, ABatchedOrderRefusesEveryPick) {
   }
 }
 
+// Refused, the glass type list shows the stored type again, even one that it does not offer.
+TEST_F(GlassOptions, ABatchedOrderShowsAStoredGlassTypeThatTheListLacksAgain) {
+  Row line = sized({"3121", 36, 24}, "");
+  line.set(fglassty1, "XX");
+  desk.show(line);
+  ASSERT_EQ(shown(kType1), codesOf(kType1).front());
+  desk.save(desk.order);
+  desk.order.state().gsomearebatched = true;
+  desk.pick(kType1, "P5");
+  EXPECT_EQ(desk.prompt(kType1).chosen(), nullptr);
+  EXPECT_EQ(line[fglassty1], "XX");
+}
+
 }  // namespace
 }  // namespace rvde
 
