@@ -260,9 +260,8 @@ void TrackedScreens::tickAll() {
 
 bool TrackedScreens::clearEdiData() {
   if (!isLoaded()) return false;
-  // Enter answers No: the names and dates of the suppliers' files cannot be had back once cleared.
-  if (!tables_.session().prompts().confirm(
-          "Deferred Screens", "Delete EDI File Names and EDI Dates from this order?", Answer::No)) {
+  if (!tables_.session().prompts().confirm("Deferred Screens",
+                                           "Delete EDI File Names and EDI Dates from this order?")) {
     return false;
   }
   for (Row piece : shownPieces()) {

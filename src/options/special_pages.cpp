@@ -55,18 +55,19 @@ void addScreenPrompts(PageBuild& build, Row& screen) {
     const char* name;
     const OptionControl& control;
     int width;
+    int pixels = 0;
   } lists[] = {
       {"Bar Color", "optFscreenclr", lstfscreenclr, 12},
-      {"Screen Type", "optFscreentyp", lstfscreentyp, 20},
+      {"Screen Type", "optFscreentyp", lstfscreentyp, 0, 165},
       {"Screen Handing", "optFscreenhnd", lstfscreenhnd, 20},
       {"Upgrade Rollers", "optFuscrnroll", chkfuscrnroll, 0},
-      {"Screen Fit", "optFscreensiz", lstfscreensiz, 8},
+      {"Screen Fit", "optFscreensiz", lstfscreensiz, 0, 55},
       {"Screen Bar", "optFscreenbar", lstfscreenbar, 26},
       {"Screen Mesh", "optFmeshtype", lstfmeshtype, 26},
   };
   for (const auto& list : lists) {
     page.addCaption(std::string("lbl") + (list.name + 3), list.caption);
-    Prompt& prompt = page.add(list.name, list.control, {.width = list.width});
+    Prompt& prompt = page.add(list.name, list.control, {.width = list.width, .pixels = list.pixels});
     const bool locksItself =
         &list.control == &lstfscreenclr || &list.control == &lstfscreenhnd || &list.control == &chkfuscrnroll;
     locksItself ? protectSelfLockingControl(build, prompt) : protect(build, prompt, true);

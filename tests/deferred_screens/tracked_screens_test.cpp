@@ -217,6 +217,7 @@ TEST_F(TrackedScreensTest, ThePurchaseOrderFileNamesGoOnlyWhenTheUserSaysYes) {
   desk.prompts.answers = {Answer::No};
   EXPECT_FALSE(tracked.clearEdiData());
   EXPECT_EQ(desk.prompts.messages.back().text, "Delete EDI File Names and EDI Dates from this order?");
+  EXPECT_NE(desk.prompts.messages.back().preset, Answer::No) << "Enter answers Yes, the first button";
   for (const Row& copy : tracked.shownPieces()) EXPECT_EQ(copy[w::fedifname], "SCRN0001.TXT");
 
   desk.prompts.answers = {Answer::Yes};

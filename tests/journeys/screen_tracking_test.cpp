@@ -77,6 +77,9 @@ TEST_F(ScreenTracking, ShowsTheOrdersPiecesAndSavesTheirDocument) {
   EXPECT_EQ(user.cell("Screens", 0, "Model #"), "3121");
   EXPECT_EQ(user.cell("Screens", 1, "Model #"), "3020(1)");
   EXPECT_FALSE(user.has("Requested")) << "the header form's callers see no screen dates";
+  const auto& grid = user.the<forms::DataGrid>("Screens");
+  EXPECT_EQ(grid.scrollBars(), forms::ScrollBars::DownOnly);
+  EXPECT_EQ(grid.headingPixels(), 36);
   user.shot("screen_tracking");
 
   saveAsPdf();

@@ -148,6 +148,19 @@ TEST_F(GlassOptions, TheStockGlassPictureFrameOffersTheGlassWhoseCodeHoldsCl) {
   EXPECT_THAT(codesOf(kType1), ElementsAre("CL"));
 }
 
+// The i89 combination leaves a lite its own glass, so a lite of cross reed still finds its item, and shows
+// it.
+TEST_F(GlassOptions, ALiteOfCrossReedKeepsItsItemUnderTheI89Combination) {
+  Row line = enter({"6821", 72, 80}, "");
+  desk.pick(kUpgrade, "Triple Glaze");
+  desk.pick(kCoating, "31IN");
+  line.set(fglassty1, "CR");
+  desk.show(line);
+  EXPECT_THAT(desk.captionsOf(kType1), ElementsAre("[i89 ENHANCED", "CROSS REED"));
+  EXPECT_EQ(shown(kType1), "CR");
+  EXPECT_EQ(line[fglassty1], "CR");
+}
+
 TEST_F(GlassOptions, ValtisIsStoredAsAGlassTypeWithItsBaseCoating) {
   const Row line = enter();
   desk.pick(kCoating, "i84N");
@@ -462,6 +475,36 @@ TEST_F(GlassOptions, TheUpgradesOfferedFollowGlassTemperingAndCoating) {
   EXPECT_EQ(line[flowe1], "");
 }
 
+// Sound glass and the two glass packages go by the whole code of the first lite's glass: a glass of one
+// letter is neither one of the glasses that refuse sound glass nor one of those that take the packages.
+TEST_F(GlassOptions, TheUpgradesGoByTheWholeGlassTypeOfTheFirstLite) {
+  const struct {
+    const char* glass;
+    std::vector<std::string> upgrades;
+  } cases[] = {{"CL", {"N", "TG", "3S", "TS", "TE", "TZ"}},
+               {"C", {"N", "TG", "3S", "TS"}},
+               {"R", {"N", "TG", "3S", "TS"}}};
+  for (const auto& [glass, upgrades] : cases) {
+    Row line = sized({"3121", 36, 24}, "");
+    line.set(fglassty1, glass);
+    line.set(flowe, "366");
+    desk.show(line);
+    ASSERT_EQ(line[fglassty1], glass);
+    EXPECT_EQ(codesOf(kUpgrade), upgrades) << glass;
+  }
+}
+
+// The tinted and patterned glasses that are made in few strengths are whole codes: a glass of one letter
+// that stands inside "BR GR GN" is made in every strength.
+TEST_F(GlassOptions, TheStrengthsGoByTheWholeGlassTypeOfTheFirstLite) {
+  for (const char* glass : {"CL", "R"}) {
+    Row line = sized({"3121", 36, 24}, "");
+    line.set(fglassty1, glass);
+    desk.show(line);
+    EXPECT_THAT(codesOf(kStrength), ElementsAre("22", "28", "30", "39", "47", "57")) << glass;
+  }
+}
+
 TEST_F(GlassOptions, TemperingTheFixedLiteKeepsWhichSashIsTempered) {
   Row line = sized({"3121", 96, 48});
   line.set(fglass, 3);
@@ -688,6 +731,19 @@ TEST_F(GlassOptions, ABatchedOrderRefusesEveryPick) {
   }
 }
 
+// Refused, the glass type list shows the stored type again, even one that it does not offer.
+TEST_F(GlassOptions, ABatchedOrderShowsAStoredGlassTypeThatTheListLacksAgain) {
+  Row line = sized({"3121", 36, 24}, "");
+  line.set(fglassty1, "XX");
+  desk.show(line);
+  ASSERT_EQ(shown(kType1), codesOf(kType1).front());
+  desk.save(desk.order);
+  desk.order.state().gsomearebatched = true;
+  desk.pick(kType1, "P5");
+  EXPECT_EQ(desk.prompt(kType1).chosen(), nullptr);
+  EXPECT_EQ(line[fglassty1], "XX");
+}
+
 }  // namespace
 }  // namespace rvde
 
@@ -726,6 +782,20 @@ TEST_F(GlassListsRebuilt, TheInLiteListShowsTheLetterOfEachRowAndStoresYesOrNo) 
   EXPECT_EQ(rows[1].code, "Yes");
   EXPECT_EQ(beside(rows[0]), "N");
   EXPECT_EQ(beside(rows[1]), "Y");
+}
+
+// As the Preserve list it is made from, the breather tube list shows the letter N or Y beside No and Yes.
+TEST_F(GlassListsRebuilt, TheBreatherListShowsTheLetterOfEachRow) {
+  desk.enter({"3121", 48, 36});
+  const auto beside = [](const Choice& row) -> std::string {
+    if (!row.columns.empty()) return row.columns.front();
+    if (!row.remark.empty()) return row.remark;
+    return row.code == row.caption ? "" : row.code;
+  };
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const Choice& row : desk.prompt("optFbreather").choices) rows.emplace_back(row.caption, beside(row));
+  EXPECT_THAT(rows, ElementsAre(std::pair<std::string, std::string>{"No", "N"},
+                                std::pair<std::string, std::string>{"Yes", "Y"}));
 }
 
 }  // namespace

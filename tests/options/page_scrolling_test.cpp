@@ -50,6 +50,18 @@ TEST(PageScrolling, ThePreserveAndBrickMouldListsLeaveTheWindowWhereItIs) {
   }
 }
 
+// The glass type and glazing upgrade lists, and the breather tube list with the focus of the Preserve list
+// it is made from, leave the window where it is when they get the focus.
+TEST(PageScrolling, TheGlassTypeGlazingUpgradeAndBreatherListsLeaveTheWindowWhereItIs) {
+  const std::pair<const char*, const OptionControl*> lists[] = {
+      {"glass type", &lstfglassty}, {"glazing upgrade", &lstfglovride}, {"breather tube", &lstfbreather}};
+  for (const auto& [name, control] : lists) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(viewTopAfterFocus(pageScrollOf(*control), 0, 700), std::nullopt);
+    EXPECT_EQ(viewTopAfterFocus(pageScrollOf(*control), 300, 5), std::nullopt);
+  }
+}
+
 // The standard bay configurations button follows the focus with the reach of 250, not a list's 450, and not
 // merely into view.
 TEST(PageScrolling, TheStandardBayConfigurationsButtonMovesTheViewBeyond250BelowTheMarker) {

@@ -39,6 +39,23 @@ TEST(PromptWidths, GlassAndVentListsAreOfTheirOwnWidths) {
   expectWidths(packaged, {{"optFfrost", 204}}, "3121 R4");
 }
 
+std::vector<int> columnPixelsOf(const OptionDesk& desk, std::string_view list) {
+  const std::span<const int> pixels = desk.prompt(list).control().columnPixels;
+  return {pixels.begin(), pixels.end()};
+}
+
+// The gas, breather and spacer lists, and the description that special glass puts beside its list, are
+// narrow prompts of their own beside their captions.
+TEST(PromptWidths, TheGasBreatherSpacerAndSpecialGlassPromptsAreOfTheirOwnWidths) {
+  OptionDesk desk;
+  desk.enter({"3121", 48, 36});
+  expectWidths(desk, {{"optFargon", 70}, {"optFbreather", 70}, {"optFglspacer", 175}}, "3121");
+  EXPECT_THAT(columnPixelsOf(desk, "optFglspacer"), testing::ElementsAre(155, 20));
+
+  desk.pick("optFglassty2", "SP");
+  expectWidths(desk, {{"optFgldesc2", 95}}, "3121 special glass");
+}
+
 TEST(PromptWidths, TheDoorLiteListIsTwoHundredPixelsWideWithColumnsOf200And25) {
   OptionDesk desk;
   desk.enter({"7910", 36, 80});

@@ -178,6 +178,19 @@ TEST_F(ScreenPage, EveryPickOfAFitIsLoggedFromTheStoredCodeToTheChosenText) {
   EXPECT_THAT(desk.captionsOf("optFscreensiz"), ElementsAre("Full"));
 }
 
+// The type list is 165 pixels wide with columns of 120 and 45, the fit list 55 with columns of 35 and 10.
+TEST_F(ScreenPage, TheTypeAndFitListsAreOfTheirOwnWidths) {
+  showScreen("DH");
+  const auto columnsOf = [this](std::string_view list) {
+    const std::span<const int> pixels = desk.prompt(list).control().columnPixels;
+    return std::vector<int>(pixels.begin(), pixels.end());
+  };
+  EXPECT_EQ(desk.prompt("optFscreentyp").look.pixels, 165);
+  EXPECT_THAT(columnsOf("optFscreentyp"), ElementsAre(120, 45));
+  EXPECT_EQ(desk.prompt("optFscreensiz").look.pixels, 55);
+  EXPECT_THAT(columnsOf("optFscreensiz"), ElementsAre(35, 10));
+}
+
 TEST_F(ScreenPage, BuildingThePageAgainLeavesOneSetOfPrompts) {
   showScreen("SL");
   OptionPage& page = desk.form.activePage();

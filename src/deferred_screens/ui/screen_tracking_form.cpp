@@ -104,8 +104,10 @@ class ScreenTrackingForm : public Form {
       route_.setRows(routes).shownColumns(2);
     }
     route_.bind(header, fscdistrib).onChange([this] { tracked_.chooseRoute(route_.text()); });
-    pieces_.named("Screens").columns(
-        gridkxwds(session_.installation().programPicture("images\\ok.png"), [this] {
+    pieces_.named("Screens")
+        .scrollBars(ScrollBars::DownOnly)
+        .headingPixels(36)
+        .columns(gridkxwds(session_.installation().programPicture("images\\ok.png"), [this] {
           tracked_.tickAll();
           pieces_.refresh();
         }));

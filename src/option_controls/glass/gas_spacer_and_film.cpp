@@ -50,7 +50,8 @@ void updateargon(Prompt& list) {
 // Breather tubes, through which any gas would escape.
 
 void showBreather(Prompt& list) {
-  list.select(yesOrNo(list.line()[fbreather]));
+  const Row& line = list.line();
+  list.select(line[fbreather] ? kFlagLetters.yes : kFlagLetters.no);
 }
 
 void initBreather(Prompt& list) {
@@ -74,7 +75,7 @@ bool warnAboutGas(Prompts& prompts, bool tubes) {
 
 void updatebreather(Prompt& list) {
   Row& line = list.line();
-  const bool tubes = list.value() == yesOrNo(true);
+  const bool tubes = list.value() == kFlagLetters.yes;
   if (!warnAboutGas(list.session().prompts(), tubes)) return showBreather(list);
   if (tubes == line[fbreather]) return;
 
@@ -115,22 +116,29 @@ ChoiceList preserveChoices(Prompt& list) {
   return painted ? ChoiceList{rows.back()} : rows;
 }
 
+constexpr int kFlagColumnPixels[] = {72, 25};
+constexpr int kSpacerColumnPixels[] = {155, 20};
+
 }  // namespace
 
 const OptionControl lstfargon{.choices = gasChoices, .show = showGas, .update = updateargon};
 
+// It is made as the Preserve list is, and keeps its look and its focus.
 const OptionControl lstfbreather{
-    .choices = noOrYes,
+    .choices = [](Prompt&) { return noOrYesLettered(); },
+    .columnPixels = kFlagColumnPixels,
     .show = showBreather,
     .init = initBreather,
     .update = updatebreather,
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 const OptionControl lstfglspacer{
     .field = fglspacer,
     .target = Target::Line,
     .choices = spacerChoices,
+    .columnPixels = kSpacerColumnPixels,
     .logTitle = "Glass Spacer value",
     .remembers = true,
     .consequences = buildAndShow,
@@ -142,6 +150,7 @@ const OptionControl lstfpreserve{
     .target = Target::Line,
     .flagCodes = kFlagLetters,
     .choices = preserveChoices,
+    .columnPixels = kFlagColumnPixels,
     .logTitle = "Preserve setting",
     .remembers = true,
     .consequences = updatewowpreserve,

@@ -47,7 +47,7 @@ void specialglass(const Prompt& list) {
   const std::string name = "optFgldesc" + std::to_string(list.index());
   if (list.row()[typeFieldOf(list)] != "SP") return page.remove({name});
   if (page.has(name)) return page.init({name});
-  page.add(name, txtfgldesc, {.after = list.name(), .maxLength = 20});
+  page.add(name, txtfgldesc, {.after = list.name(), .pixels = 95, .maxLength = 20});
 }
 
 // The rows.
@@ -82,9 +82,13 @@ GlassTest ordinaryGlassOf(const std::string& model) {
 }
 
 /// Cross reed is no longer sold, and is listed only for the lite that has it.
+void addCrossReed(Prompt& list) {
+  if (list.row()[typeFieldOf(list)] == "CR") list.choices.push_back({"CROSS REED", "CR"});
+}
+
 void offerListed(Prompt& list, const GlassTest& admits) {
   list.choices = listedGlass(list, admits);
-  if (list.row()[typeFieldOf(list)] == "CR") list.choices.push_back({"CROSS REED", "CR"});
+  addCrossReed(list);
 }
 
 void offerOnly(Prompt& list, Choice only) {
@@ -150,22 +154,32 @@ std::string offerDualGlass(Prompt& list) {
   return type;
 }
 
-/// Only a combination with an uncoated inner pane leaves a choice of glass.
+ChoiceList tripleGlassOf(const Prompt& list, const std::string& coating) {
+  if (codeIn(coating, "1CP,2CP")) return listedGlass(list, typesWithin("CL P5"));
+  if (codeIn(coating, "31I,31IN")) return {{"[i89 ENHANCED", "81"}};
+  return listedGlass(list, typesWithin("CL P5 LM"));
+}
+
+/// Only a combination with an uncoated inner pane leaves a choice of glass; the i89 combination keeps the
+/// lite's own glass, though it offers none.
 std::string whatsavailable_tg(Prompt& list) {
   Row& row = list.row();
   const std::string coating = row[flowe];
   const bool withSoundPane = row[fieldsOf(liteOf(list)).strength] == "3S";
-  if (codeIn(coating, "31I,31IN")) {
-    offerOnly(list, {"[i89 ENHANCED", "81"});
-  } else if (codeIn(coating, "32C,32CN,2CCN,1CC,3CCN,DCC,1CP,2CP") && !withSoundPane) {
-    offerListed(list, typesWithin(codeIn(coating, "1CP,2CP") ? "CL P5" : "CL P5 LM"));
-    list.locked = false;
-  } else {
+  list.choices = tripleGlassOf(list, coating);
+  addCrossReed(list);
+  list.locked = !codeIn(coating, "32C,32CN,2CCN,1CC,3CCN,DCC,1CP,2CP") || withSoundPane;
+  if (list.locked && !codeIn(coating, "31In")) {
     offerOnly(list, {"Clear", "CL"});
     row.set(fglassty1, "CL");
     if (row[fglass] > 1) row.set(fglassty2, "CL");
   }
   return row[typeFieldOf(list)];
+}
+
+/// A stored type that the list does not offer shows no row.
+void showGlassType(Prompt& list) {
+  list.select(list.row()[typeFieldOf(list)]);
 }
 
 void initGlassTypes(Prompt& list) {
@@ -245,11 +259,13 @@ void updateglass(Prompt& list) {
 }  // namespace
 
 const OptionControl lstfglassty{
-    .whenBatched = WhenBatched::ShowAsAtFocus,
+    .whenBatched = WhenBatched::ShowStored,
+    .show = showGlassType,
     .init = initGlassTypes,
     .update = updateglass,
     .focus = initGlassTypes,
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 }  // namespace rvde

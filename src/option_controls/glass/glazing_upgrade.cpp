@@ -64,17 +64,24 @@ bool takesTripleGlazing(const Prompt& list) {
   return line[fig_lites] == kTriplePanes || comcanhaveglassoverride(list.session(), line, "TG");
 }
 
+/// Tinted, patterned and special glass is not made as sound glass.
+bool isUnfitForSound(std::string_view type) {
+  return sameAsOneOf(type, {"84", "42", "CR", "DF", "RD", "RN", "SC", "SG", "AZ", "BL", "GL", "SR"});
+}
+
 bool takesSoundGlass(const Prompt& list) {
-  constexpr std::string_view kUnfit = "84 42 CR DF RD RN SC SG AZ BL GL SR";
   const Row& line = list.line();
   if (line[fig_lites] == kTriplePanes || list.win()[kxwin::ftdgl.emsk] != "PROMPT") return false;
-  return !occursIn(line[fglassty1], kUnfit) && (line[fglass] <= 1 || !occursIn(line[fglassty2], kUnfit));
+  return !isUnfitForSound(line[fglassty1]) && (line[fglass] <= 1 || !isUnfitForSound(line[fglassty2]));
 }
 
 bool takesUnlikePanes(const Prompt& list, std::string_view coatings) {
   const Row& line = list.line();
   if (line[fgltmprd1] || isPatioDoor(line)) return false;
-  if (!occursIn(line[fglassty1], "CL AZ BR GC GN GR P5 SE 81 84 85 87")) return false;
+  if (!sameAsOneOf(line[fglassty1],
+                   {"CL", "AZ", "BR", "GC", "GN", "GR", "P5", "SE", "81", "84", "85", "87"})) {
+    return false;
+  }
   return isBlank(line[flowe]) || codeIn(line[flowe], coatings) ||
          codeIn(list.order().lastChosen().text("flowe"), coatings);
 }
@@ -107,6 +114,8 @@ void rebuildAndLock(const OptionPage& page, std::string_view name, bool locked) 
   if (list == nullptr) return;
   list->locked = false;
   list->init();
+  // Settles: while the line is in-lite tempered its tempering lists stay closed, as the tempering lists' own
+  // rule has it; rebuilding them without a lock opens only what their Init leaves open.
   if (locked) list->locked = true;
 }
 
@@ -298,6 +307,7 @@ const OptionControl lstfglovride{
     .init = initUpgrades,
     .update = updateglassoverride,
     .dropsOnFocus = false,
+    .scroll = PageScroll::Never,
 };
 
 }  // namespace rvde

@@ -1,5 +1,7 @@
 #include "option_controls/glass/strength_list.h"
 
+#include <algorithm>
+
 #include "option_controls/glass/glass_controls.h"
 #include "option_controls/glass/glass_rules.h"
 #include "option_controls/line_workspace.h"
@@ -25,11 +27,17 @@ constexpr StrengthLimit kStrengthLimits[] = {
     {"P5 GC", "30 31 47"},       {"42 CR RD DF SR", "39"}, {"RN SC", "39 47"},
 };
 
+/// Whether the code is one of the whole codes written between blanks: "R" is not one of "BR GR GN".
+bool isOneOf(std::string_view code, std::string_view codes) {
+  return std::ranges::any_of(words(codes),
+                             [code](const std::string& listed) { return sameText(code, listed); });
+}
+
 bool isMadeIn(const Row& line, const std::string& strength) {
   if (strength == "31" || (isPatioDoor(line) && val(strength) < 30)) return false;
-  if (containsAnyCase(line[fmodelno], "LITE") && !occursIn(strength, "22 30 31 39 47 57")) return false;
+  if (containsAnyCase(line[fmodelno], "LITE") && !isOneOf(strength, "22 30 31 39 47 57")) return false;
   for (const StrengthLimit& limit : kStrengthLimits) {
-    if (occursIn(line[fglassty1], limit.glassTypes)) return occursIn(strength, limit.strengths);
+    if (isOneOf(line[fglassty1], limit.glassTypes)) return isOneOf(strength, limit.strengths);
   }
   return true;
 }

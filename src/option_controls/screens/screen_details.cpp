@@ -122,8 +122,9 @@ void initFit(Prompt& list) {
     list.select(screen[fscreensiz]);
   } else {
     list.choices = {alwaysFull ? full : half};
-    // Settles: a patio door's Half is shown for one of the four patio-door types, as the handing and the
-    // rollers know them, and not for any type that begins with PD: the fit's own rule names the four.
+    // Settles: the screen page places this list as one of the screen's detail controls, whose rule shows a
+    // patio door's Half for one of the four patio-door types, as the handing and the rollers know them, and
+    // not for any type that begins with PD.
     list.selectAt(alwaysFull || beginsWithOneOf(type, {"SH", "SL"}) || isForDoor(screen) ? 0 : -1);
   }
 }
@@ -169,6 +170,8 @@ void updatefmeshtype(Prompt& list) {
   repriceQuietly(list);
 }
 
+constexpr int kFitColumnPixels[] = {35, 10};
+
 }  // namespace
 
 const OptionControl txtfhorscrn = sizeBoxOf(fhorscrn);
@@ -181,7 +184,11 @@ const OptionControl lstfscreenhnd{
     .field = fscreenhnd, .whenBatched = WhenBatched::Allow, .init = initHanding, .dropsOnFocus = false};
 
 const OptionControl lstfscreensiz{
-    .whenBatched = WhenBatched::Allow, .init = initFit, .update = updatefscreensiz};
+    .columnPixels = kFitColumnPixels,
+    .whenBatched = WhenBatched::Allow,
+    .init = initFit,
+    .update = updatefscreensiz,
+};
 
 const OptionControl lstfscreenbar{.field = fscreenbar, .whenBatched = WhenBatched::Allow, .init = initBar};
 

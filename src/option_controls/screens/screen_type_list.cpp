@@ -32,9 +32,16 @@ void updatefscreentyp(Prompt& list) {
   followUp(list, Then::ShowPrice | Then::Reword);
 }
 
+constexpr int kTypeColumnPixels[] = {120, 45};
+
 }  // namespace
 
 const OptionControl lstfscreentyp{
-    .field = fscreentyp, .whenBatched = WhenBatched::Allow, .init = showType, .update = updatefscreentyp};
+    .field = fscreentyp,
+    .columnPixels = kTypeColumnPixels,
+    .whenBatched = WhenBatched::Allow,
+    .init = showType,
+    .update = updatefscreentyp,
+};
 
 }  // namespace rvde

@@ -26,7 +26,7 @@ constexpr MaskedOption kGlazingUpgrade{
     .field = fglovride1, .masks = kxwin::ftrgl, .caption = "Glazing Upgrade: ", .control = &lstfglovride};
 
 constexpr MaskedOption kGasFill{
-    .field = fargon, .masks = kxwin::farg, .caption = "Argon/Krypton: ", .control = &lstfargon};
+    .field = fargon, .masks = kxwin::farg, .caption = "Argon/Krypton: ", .control = &lstfargon, .pixels = 70};
 
 constexpr MaskedOption kSpacer{
     .field = fglspacer,
@@ -34,6 +34,7 @@ constexpr MaskedOption kSpacer{
     .accountDefaults = "GR WH BK",
     .caption = "Colored Spacer: ",
     .control = &lstfglspacer,
+    .pixels = 175,
 };
 
 constexpr MaskedOption kBreatherTubes{
@@ -43,6 +44,7 @@ constexpr MaskedOption kBreatherTubes{
     .translate = flagOfFirstLetter,
     .caption = "Breather Tube: ",
     .control = &lstfbreather,
+    .pixels = 70,
 };
 
 constexpr MaskedOption kPreserve{

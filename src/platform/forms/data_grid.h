@@ -104,6 +104,10 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   DataGrid& scrollBars(ScrollBars bars) { return show(scrollBars_, bars); }
   using RowBrowser::scrollBars;
 
+  /// Headings exactly so many pixels high, whatever their lines.
+  DataGrid& headingPixels(int pixels) { return show(headingPixels_, pixels); }
+  using RowBrowser::headingPixels;
+
   /// Shows these rows of a table that outlives their showing. The current row stays current if it is among
   /// them; otherwise the first is. Call it again after rows were added, deleted or re-keyed.
   void setRows(const Table& table, const Rows& rows);

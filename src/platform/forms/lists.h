@@ -93,6 +93,9 @@ class RowBrowser : public Control {
   virtual int frozenColumns() const { return 0; }
   virtual bool hasMovableRows() const { return false; }
   int lineCount() const { return lines_; }
+
+  /// The height of its row of headings in pixels; 0 for as high as their lines need.
+  int headingPixels() const { return headingPixels_; }
   virtual bool userClickedCell(int row, int column, Click click) = 0;
   virtual void userClickedHeading(int column, Click click) = 0;
   virtual void userMovedRow(int /*from*/, int /*to*/) {}
@@ -113,6 +116,7 @@ class RowBrowser : public Control {
   bool marksRowWithoutFocus_ = true;
   std::optional<RowMarks> rowMarks_;
   int lines_ = 0;
+  int headingPixels_ = 0;
   ScrollBars scrollBars_ = ScrollBars::AsNeeded;
   Action onActivate_;
   std::string sought_;

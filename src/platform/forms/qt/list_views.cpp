@@ -129,8 +129,13 @@ class RowsWidget : public QAbstractScrollArea {
  private:
   using Heading = RowBrowser::Heading;
 
-  /// A heading of two lines, written with a carriage return between them, makes the row of headings taller.
-  int headingHeight() const { return hasHeadings_ ? kHeadingHeight + (headingLines_ - 1) * kHeadingLine : 0; }
+  /// A heading of two lines, written with a carriage return between them, makes the row of headings taller,
+  /// unless its control fixes the height.
+  int headingHeight() const {
+    if (!hasHeadings_) return 0;
+    if (rows_.headingPixels() > 0) return rows_.headingPixels();
+    return kHeadingHeight + (headingLines_ - 1) * kHeadingLine;
+  }
 
   int frozen() const {
     return std::clamp(rows_.frozenColumns(), 0, static_cast<int>(std::ssize(edges_)) - 1);
