@@ -124,6 +124,29 @@ TEST_F(GlobalCases, LowEGoesOnlyToLinesOfAPackageThatServesThemAndTheMessageCoun
                                 "model restrictions"));
 }
 
+TEST_F(GlobalCases, LowEPassesOverALineWhosePackageRowNamesNoLinesAndCountsIt) {
+  Row named = desk.changeReference(rvoptpack::table).append();
+  named.set(rvoptpack::fpackcode, "NP");
+  named.set(rvoptpack::flines, "QARN3");
+  Row source = line();
+  source.set(fpackname, "NP");
+  source.set(flowe, "366N");
+  Row served = line();
+  served.set(fpackname, "NP");
+  served.set(flowe, "270N");
+  Row unnamed = line();  // the row of QM holds a blank list of lines
+  unnamed.set(fpackname, "QM");
+  unnamed.set(flowe, "270N");
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FLOWE").done);
+  EXPECT_EQ(served[flowe], "366N");
+  EXPECT_EQ(unnamed[flowe], "270N");
+  EXPECT_EQ(unnamed[fpackname], "QM");
+  EXPECT_EQ(told(),
+            "Completed Global Update for Low-E\r\r1 Low-E setting could not be applied due to window line or "
+            "window model restrictions");
+}
+
 TEST_F(GlobalCases, AFrameColourBringsItsLockScreenAndPaint) {
   const struct {
     std::string_view productLine, model;
