@@ -387,6 +387,26 @@ TEST_F(GlobalCases, TheFoamThatGoesWithPaintIsOneThatTheModelsHave) {
   }
 }
 
+// The 4000 series has its main frame foam filled as standard, and the sliders of a 3000 mull have theirs
+// from the mull; both foam lists offer it.
+TEST_F(GlobalCases, PaintKeepsTheMainFrameFoamOfA4000SliderAndOfAMullsSliders) {
+  Row source = line();
+  setDecor(source, "BZLO");
+  source.set(ffoam, "M");
+  Row slider = line("4121");
+  slider.set(ffoam, "M");
+  Row mull = line("N7MULL");
+  mull.set(ffoam, "M");
+  Row unit = desk.addUnit(order, mull, {"3121", 48, 36});
+  unit.set(ffoam, "M");
+  EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
+  ASSERT_NE(FinishCodes::of(slider).decor(), "NONO");
+  ASSERT_NE(FinishCodes::of(mull).decor(), "NONO");
+  EXPECT_EQ(slider[ffoam], "M");
+  EXPECT_EQ(mull[ffoam], "M");
+  EXPECT_EQ(unit[ffoam], "M");
+}
+
 // An accessory's page offers its paint to the whole order too, but an accessory has no foam to give.
 TEST_F(GlobalCases, PaintFromAnAccessoryLeavesEachWindowItsFoam) {
   Row slider = line();
