@@ -91,6 +91,9 @@ TEST_F(GlobalCases, GasIsNotFilledIntoALineWithBreatherTubes) {
 }
 
 TEST_F(GlobalCases, LowEGoesOnlyToLinesOfAPackageThatServesThemAndTheMessageCountsTheOthers) {
+  desk.changeReference(rvoptpack::table)
+      .findBeginning(rvoptpack::FPACKCODE, rvoptpack::fpackcode.padded("QM"))
+      ->set(rvoptpack::flines, "QARN3");
   Row source = line();
   source.set(fpackname, "QM");
   source.set(flowe, "366N");
