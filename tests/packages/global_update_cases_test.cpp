@@ -373,8 +373,9 @@ TEST_F(GlobalCases, TheFoamThatGoesWithPaintIsOneThatTheModelsHave) {
     std::string_view foamBefore;
     std::string_view foamAfter;
   } const cases[] = {
-      {"F", "3121", "T", "F"},
+      {"F", "3121", "T", "F"},  // "F" is none
       {"T", "3010", "F", "M"},  // a picture has no sash to fill
+      {"T", "4121", "M", "T"},  // a slider has one, though its list does not offer "T"
       {"F", "4622", "M", "M"},  // a double hung always has some
       {"T", "4622", "M", "T"},
   };
