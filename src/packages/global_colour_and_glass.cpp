@@ -131,8 +131,9 @@ Written copyCasementColour(Run& run, LineUnit rows, Place) {
 
 // Low-E.
 
-/// A package of its own glass keeps its coating, and so does a line of a product line that its package does
-/// not serve.
+/// A package of its own glass keeps its coating, and so does a line without a package, or one whose package's
+/// list of lines names neither its product line nor its model: a package without a row, or with a blank list,
+/// names none.
 bool qualifiesForCoating(Run& run, const Row& line) {
   const std::string package = trim(line[fpackname]);
   bool qualifies = !package.empty() && !occursInAnyCase(package, "P1N,XV4,SS1,R4,BEST,BETTR");
@@ -141,11 +142,7 @@ bool qualifiesForCoating(Run& run, const Row& line) {
         run.session.reference(rvoptpack::table)
             .findBeginning(rvoptpack::FPACKCODE, rvoptpack::fpackcode.padded(package));
     const std::string lines = row ? trim((*row)[rvoptpack::flines]) : "";
-    // Mends: screening out every line of a package whose list of lines is blank would refuse the coating to
-    // every line of QM, MR and each other package that the table gives to all lines, and count them all as
-    // restricted; the table's blank list means every line, as the package list and the package case read it.
-    qualifies = row && (lines.empty() || occursInAnyCase(trim(line[fline]), lines) ||
-                        occursInAnyCase(trim(line[fmodelno]), lines));
+    qualifies = occursInAnyCase(trim(line[fline]), lines) || occursInAnyCase(trim(line[fmodelno]), lines);
   }
   if (!qualifies) ++run.linesNotQualified;
   return qualifies;

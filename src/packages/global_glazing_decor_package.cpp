@@ -118,13 +118,15 @@ void colourScreen(Row& record, const FinishCodes& paint, const std::string& scre
 }
 
 /// The source's foam goes with its paint, blank where no paint went.
-// Mends: taken as it stands, the foam could be one the record's models lack: a 3010 picture given "T" is
-// charged for filling a sash it does not have, and a 4622, which always has some, would go on its work order
-// with none.
+// Mends: taken as it stands, "T" on a window without a sash, such as a 3010 picture, is charged for filling
+// a sash it does not have, so it takes the main frame's "M"; and a 4622 or 4722, which always has some,
+// given none would go on its work order with none, so it keeps its own.
 std::string foamWithDecor(const LineUnit& rows, Place place, const std::string& foam) {
+  const Row& record = rows.unit;
   const bool alwaysFoamed = place != Place::Unit && beginsWithOneOf(rows.line[fmodelno], {"46", "47"});
-  if (foam.empty()) return alwaysFoamed ? rows.unit[ffoam] : "";
-  return foamFor(rows, place, trim(foam)).value_or(rows.unit[ffoam]);
+  if (alwaysFoamed && !sameAsOneOf(trim(foam), {"M", "T"})) return record[ffoam];
+  if (place != Place::Line && trim(foam) == "T" && record[fsashes] == 0) return "M";
+  return foam;
 }
 
 Written paintRecord(Run& run, const Decor& decor, LineUnit rows, Place place) {

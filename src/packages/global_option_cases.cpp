@@ -72,6 +72,14 @@ std::string foamOfUnit(const Row& line, const Row& unit, const std::string& want
   return nearestFoam(wanted, foamsOf(line));
 }
 
+/// The foam that a record takes for `wanted`: the nearest that its line's models have. Nothing where it
+/// keeps its own, as a line of the 46 or 47 models, which always has some, does for "F".
+std::optional<std::string> foamFor(const LineUnit& rows, Place place, const std::string& wanted) {
+  if (place == Place::Single) return foamOfSingle(rows.line, wanted);
+  if (place == Place::Line) return nearestFoam(wanted, foamsOf(rows.line));
+  return foamOfUnit(rows.line, rows.unit, wanted);
+}
+
 Written copyFoam(Run& run, LineUnit rows, Place place) {
   const std::optional<std::string> foam = foamFor(rows, place, trim(run.source.unit[ffoam]));
   if (foam) rows.unit.set(ffoam, *foam);
@@ -115,16 +123,6 @@ bool takesVentStop(Run& run, const Row& record, Place) {
   return run.promptsOrOverridden(record, kxwin::fvstp.emsk, "FVSTOP") && record[foperate] > 0 &&
          !beginsWithOneOf(record[fmodelno], {"38", "46", "47", "58"});
 }
-
-}  // namespace
-
-std::optional<std::string> foamFor(const LineUnit& rows, Place place, const std::string& wanted) {
-  if (place == Place::Single) return foamOfSingle(rows.line, wanted);
-  if (place == Place::Line) return nearestFoam(wanted, foamsOf(rows.line));
-  return foamOfUnit(rows.line, rows.unit, wanted);
-}
-
-namespace {
 
 const Case kCases[] = {
     {.key = "FARGON",

@@ -109,10 +109,6 @@ Test promptTest(const TextField& mask);
 /// Writes the source's value of each field.
 Write copies(std::initializer_list<FieldName> fields);
 
-/// The foam that a record takes for `wanted`: the nearest that its line's models have. Nothing where it
-/// keeps its own, as a line of the 46 or 47 models, which always has some, does for "F".
-std::optional<std::string> foamFor(const LineUnit& rows, Place place, const std::string& wanted);
-
 // The cases, in the order in which they are tried.
 std::span<const Case> colourAndGlassCases();
 std::span<const Case> optionCases();

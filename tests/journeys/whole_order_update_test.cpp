@@ -6,6 +6,7 @@
 #include "header_form/header_form.h"
 #include "journeys/line_form_journey.h"
 #include "schema/kxdlr.h"
+#include "schema/option_tables.h"
 #include "session/installation.h"
 #include "session/order_state.h"
 #include "support/user.h"
@@ -45,6 +46,9 @@ TEST_F(WholeOrderJourney, NothingIsAppliedToABatchedOrder) {
 }
 
 TEST_F(WholeOrderJourney, ThePerformanceGlassOfTheLowECaptionsLineGoesWithItsCoating) {
+  desk.changeReference(rvoptpack::table)
+      .findBeginning(rvoptpack::FPACKCODE, rvoptpack::fpackcode.padded("QM"))
+      ->set(rvoptpack::flines, "QARN3");
   Row source = desk.addLine(order, {"3121", 48, 36});
   Row other = desk.addLine(order, {"3121", 48, 36});
   for (Row row : {source, other}) row.set(fpackname, "QM");

@@ -91,6 +91,9 @@ TEST_F(GlobalCases, GasIsNotFilledIntoALineWithBreatherTubes) {
 }
 
 TEST_F(GlobalCases, LowEGoesOnlyToLinesOfAPackageThatServesThemAndTheMessageCountsTheOthers) {
+  desk.changeReference(rvoptpack::table)
+      .findBeginning(rvoptpack::FPACKCODE, rvoptpack::fpackcode.padded("QM"))
+      ->set(rvoptpack::flines, "QARN3");
   Row source = line();
   source.set(fpackname, "QM");
   source.set(flowe, "366N");
@@ -122,6 +125,29 @@ TEST_F(GlobalCases, LowEGoesOnlyToLinesOfAPackageThatServesThemAndTheMessageCoun
   EXPECT_THAT(told(),
               testing::EndsWith("\r\r0 Low-E setting could not be applied due to window line or window "
                                 "model restrictions"));
+}
+
+TEST_F(GlobalCases, LowEPassesOverALineWhosePackageRowNamesNoLinesAndCountsIt) {
+  Row named = desk.changeReference(rvoptpack::table).append();
+  named.set(rvoptpack::fpackcode, "NP");
+  named.set(rvoptpack::flines, "QARN3");
+  Row source = line();
+  source.set(fpackname, "NP");
+  source.set(flowe, "366N");
+  Row served = line();
+  served.set(fpackname, "NP");
+  served.set(flowe, "270N");
+  Row unnamed = line();  // the row of QM holds a blank list of lines
+  unnamed.set(fpackname, "QM");
+  unnamed.set(flowe, "270N");
+
+  EXPECT_TRUE(comglobalupdate(order, source, "FLOWE").done);
+  EXPECT_EQ(served[flowe], "366N");
+  EXPECT_EQ(unnamed[flowe], "270N");
+  EXPECT_EQ(unnamed[fpackname], "QM");
+  EXPECT_EQ(told(),
+            "Completed Global Update for Low-E\r\r1 Low-E setting could not be applied due to window line or "
+            "window model restrictions");
 }
 
 TEST_F(GlobalCases, AFrameColourBringsItsLockScreenAndPaint) {
@@ -347,8 +373,9 @@ TEST_F(GlobalCases, TheFoamThatGoesWithPaintIsOneThatTheModelsHave) {
     std::string_view foamBefore;
     std::string_view foamAfter;
   } const cases[] = {
-      {"F", "3121", "T", "F"},
+      {"F", "3121", "T", "F"},  // "F" is none
       {"T", "3010", "F", "M"},  // a picture has no sash to fill
+      {"T", "4121", "M", "T"},  // a slider has one, though its list does not offer "T"
       {"F", "4622", "M", "M"},  // a double hung always has some
       {"T", "4622", "M", "T"},
   };
@@ -362,6 +389,26 @@ TEST_F(GlobalCases, TheFoamThatGoesWithPaintIsOneThatTheModelsHave) {
     EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
     EXPECT_EQ(painted[ffoam], row.foamAfter);
   }
+}
+
+// The 4000 series has its main frame foam filled as standard, and the sliders of a 3000 mull have theirs
+// from the mull; both foam lists offer it.
+TEST_F(GlobalCases, PaintKeepsTheMainFrameFoamOfA4000SliderAndOfAMullsSliders) {
+  Row source = line();
+  setDecor(source, "BZLO");
+  source.set(ffoam, "M");
+  Row slider = line("4121");
+  slider.set(ffoam, "M");
+  Row mull = line("N7MULL");
+  mull.set(ffoam, "M");
+  Row unit = desk.addUnit(order, mull, {"3121", 48, 36});
+  unit.set(ffoam, "M");
+  EXPECT_TRUE(comglobalupdate(order, source, "DECOR").done);
+  ASSERT_NE(FinishCodes::of(slider).decor(), "NONO");
+  ASSERT_NE(FinishCodes::of(mull).decor(), "NONO");
+  EXPECT_EQ(slider[ffoam], "M");
+  EXPECT_EQ(mull[ffoam], "M");
+  EXPECT_EQ(unit[ffoam], "M");
 }
 
 // An accessory's page offers its paint to the whole order too, but an accessory has no foam to give.
