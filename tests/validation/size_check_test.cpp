@@ -8,6 +8,7 @@
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
 #include "session/database.h"
+#include "session/one_time_alerts.h"
 #include "session/order_state.h"
 #include "support/workstation.h"
 #include "validation/multi_lite_tbar.h"
@@ -211,6 +212,22 @@ TEST_F(SizeCheck, ARefusedWindowThatWasEnteredTooWideIsStillToldOfItsMaximums) {
                               "The current window size is not within the current window maximum width/height "
                               "manufacturing requirements of:\r\r96.0000 x 72.0000\r\rPlease contact the "
                               "Quellmont Window Company for further assistance."));
+}
+
+// Setting a window to 0 by 0 writes its sizes as any other size change does, so the pricing alerts that were
+// shown for its old size may show again.
+TEST_F(SizeCheck, WindowZeroedForItsMaximumsLetsThePricingAlertsShowAgain) {
+  Row picture = window({"3010", 130, 60});
+  OneTimeAlerts& alerts = order.alerts();
+  alerts.gbaybownopricing = alerts.gbaybowunderoversized = alerts.gpatiodoorpricingalert = false;
+
+  ASSERT_TRUE(checkSingleWindow(order, picture, alert).overMaximum);
+  ASSERT_TRUE(asked.empty());
+  EXPECT_EQ(netSizeOf(picture), FrameSize{});
+  // None of these is shown when a window is priced, so each is still armed afterwards.
+  EXPECT_TRUE(alerts.gbaybownopricing);
+  EXPECT_TRUE(alerts.gbaybowunderoversized);
+  EXPECT_TRUE(alerts.gpatiodoorpricingalert);
 }
 
 TEST_F(SizeCheck, LargestSizesComeByTheSeriesAndTheCapByTheRoundedSquareFeet) {
