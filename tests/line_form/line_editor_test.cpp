@@ -2,6 +2,7 @@
 #include "line_form/line_saving.h"
 #include "line_form/size_readouts.h"
 #include "option_controls/entry_controls.h"
+#include "option_controls/size_checks.h"
 #include "orders/order_commit.h"
 #include "packages/lite_coatings.h"
 #include "plant/batched_order.h"
@@ -10,6 +11,7 @@
 #include "schema/model_kinds.h"
 #include "session/last_chosen.h"
 #include "session/plant_switches.h"
+#include "session/preferences.h"
 #include "session/work_in_hand.h"
 #include "support/failing_writes.h"
 #include "support/rating_rows.h"
@@ -491,6 +493,19 @@ TEST(EntryFields, EachKeystrokeInTheQuantityStoresItUntilTheBoxIsLeft) {
   EXPECT_FALSE(box.change());
   EXPECT_THAT(desk.prompts.titles(), testing::Contains("Invalid Quantity!"));
   EXPECT_EQ(line[fqty], 1);
+}
+
+// A window too large for its model is set to 0 by 0, and its size boxes then show a plain 0 in any notation.
+TEST(EntryFields, AWindowZeroedForItsMaximumsShowsAPlainZeroInItsSizeBoxes) {
+  EditorDesk desk;
+  desk.session.preferences().gnumericentrymode = 10;
+  const Row line = desk.addLine(desk.order, {"3010", 130, 60});
+  desk.editor.open();
+
+  updatesinglewindowsize(desk.editor);
+  ASSERT_EQ(line[fhormfsize], 0);
+  EXPECT_EQ(desk.editor.field(entry::kWidth).text, "0");
+  EXPECT_EQ(desk.editor.field(entry::kHeight).text, "0");
 }
 
 TEST(EntryFields, ABlackFrameLosesItsPaintAndGetsABlackScreen) {
