@@ -439,5 +439,25 @@ TEST_F(SizeCheck, OnlyATbarLineIsToldOfAUnitHeldToItsOwnWidthForAVentilator) {
         HasSubstr("Individual unit sizes were adjusted to allow for the application of a Fresh Air Vent."));
   }
 }
+
+// The square-foot cap of a T-bar unit is weighed at the size the unit had when its limits were looked up.
+// Widened afterwards by the split of a larger accepted width, it is neither marked, priced again nor
+// reported.
+TEST_F(SizeCheck, ATbarUnitIsHeldToItsAreaCapAtTheSizeItWasMeasuredAt) {
+  Row line = sideBySide({"3020", 17.25, 100}, {"3010", "3010"});
+  Row narrow = unitsOf(line)[0];
+  narrow.set(fbasecal, "C");
+  setNetAndEntered(narrow, fhormfsize, fhorsize, 6);
+  answer = FrameSize{100, 100};
+  checkTbarUnits(order, line, alert);
+
+  ASSERT_EQ(asked.size(), 1u);
+  ASSERT_TRUE(asked.back().changes.width) << "the width is asked for";
+  const Row wide = unitsOf(line)[1];
+  ASSERT_GT(round(netSizeOf(wide).squareFeet(), 2), 50) << "the split has taken the unit past 50 square feet";
+  EXPECT_LE(wide[fhormfsize], 120);
+  EXPECT_TRUE(refusals().empty());
+  EXPECT_EQ(wide[fbasecal], "");
+}
 }  // namespace
 }  // namespace rvde
