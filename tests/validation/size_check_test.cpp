@@ -453,6 +453,7 @@ TEST_F(SizeCheck, ATbarUnitIsHeldToItsAreaCapAtTheSizeItWasMeasuredAt) {
 
   ASSERT_EQ(asked.size(), 1u);
   ASSERT_TRUE(asked.back().changes.width) << "the width is asked for";
+  ASSERT_LT(round(asked.back().units[1].current.squareFeet(), 2), 50) << "measured within 50 square feet";
   const Row wide = unitsOf(line)[1];
   ASSERT_GT(round(netSizeOf(wide).squareFeet(), 2), 50) << "the split has taken the unit past 50 square feet";
   EXPECT_LE(wide[fhormfsize], 120);
