@@ -4,6 +4,7 @@
 #include "option_controls/line_workspace.h"
 #include "option_controls/sizes/width_and_height.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "validation/size_check.h"
 #include "validation/ui/size_alert.h"
@@ -74,11 +75,14 @@ void updatetbarsizes(LineWorkspace& form) {
 }
 
 void checkLineSize(LineWorkspace& form) {
-  // By the kind of line, not by whether it has units yet: a bay's units are sized by its angles and must not
-  // be split again as a mull's are, and a mull without its units has none to check.
-  if (form.line()[fwindows] != 9) {
-    updatesinglewindowsize(form);
-  } else if (form.line()[ftbar]) {
+  const Row& line = form.line();
+  if (line[fnumunits] <= 0) return updatesinglewindowsize(form);
+  // Mends: the mulled check first splits the line's size among its units again, and a bay's or bow's units,
+  // each sized by hand at the bay's angles and of no class that the split shares out, would all be set to 0
+  // by 0 there, then raised to their least sizes and the line shrunk to fit them; so a bay or bow with units
+  // is held to no sizes here.
+  if (isBayOrBow(line)) return;
+  if (line[ftbar]) {
     updatetbarsizes(form);
   } else {
     updateunitsizes(form);
