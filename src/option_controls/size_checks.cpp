@@ -13,7 +13,7 @@
 namespace rvde {
 namespace {
 
-using SizeCheck = SizeCheckReport (*)(const OpenOrder&, Row&, const SizeAlert&);
+using SizeCheck = SizeCheckReport (*)(const OpenOrder&, Row&, const SizeCheckScreen&);
 
 /// After a check, the box of each unit with a size of its own shows that size; the others are left as they
 /// are.
@@ -30,15 +30,17 @@ void showChangedVent(LineWorkspace& form, int unitNumber) {
 SizeCheckReport runCheck(LineWorkspace& form, SizeCheck check) {
   if (form.onAccessory()) return {};
   const OpenOrder& order = form.order();
-  const SizeCheckReport report = check(
-      order, form.line(), [&order](const SizeProposal& proposal) { return minsizealert(order, proposal); });
+  const SizeCheckScreen screen{
+      .alert = [&order](const SizeProposal& proposal) { return minsizealert(order, proposal); },
+      .showLineSize = [&form] { showWidthAndHeight(form); },
+      .showZeroSize = [&form] { showZeroWidthAndHeight(form); },
+      .showPrice = [&form] { form.refreshPricing(); },
+  };
+  const SizeCheckReport report = check(order, form.line(), screen);
   if (!report.checked) return report;
 
-  if (report.lineResized) showWidthAndHeight(form);
   for (const int unitNumber : report.changedVents) showChangedVent(form, unitNumber);
   showCustomUnitSizes(form);
-  // The checks know no screen, so the new price is shown once a check and its message are done.
-  if (report.overMaximum) form.refreshPricing();
   form.refreshmfsizesonly();
   return report;
 }

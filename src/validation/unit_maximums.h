@@ -7,14 +7,15 @@ namespace rvde {
 
 class OpenOrder;
 class Row;
+struct SizeCheckScreen;
 
 /// Over its width or height, the line and all its units are set to 0 by 0. Over its area alone, it stays.
-bool enforceMulledMaximums(const OpenOrder& order, Row& line);
+bool enforceMulledMaximums(const OpenOrder& order, Row& line, const SizeCheckScreen& screen);
 
 /// The unit is cut down, and keeps that as its custom size.
-bool enforceTbarMaximums(const OpenOrder& order, Row& line);
+bool enforceTbarMaximums(const OpenOrder& order, Row& line, const SizeCheckScreen& screen);
 
 /// All the units are set to 0 by 0, and the line keeps its size.
-bool enforceTransomMaximums(const OpenOrder& order, Row& line);
+bool enforceTransomMaximums(const OpenOrder& order, Row& line, const SizeCheckScreen& screen);
 
 }  // namespace rvde

@@ -45,17 +45,19 @@ class UnitSizeCheck {
  public:
   UnitSizeCheck(const OpenOrder& order, Row& line, Joint joint) : order_(order), line_(line), joint_(joint) {}
 
-  SizeCheckReport run(const SizeAlert& alert) {
+  SizeCheckReport run(const SizeCheckScreen& screen) {
     splitAndMeasure();
     const bool someRaised = raiseSmallUnits();
     shrinkOthersToFit();
-    const FrameSize accepted = someRaised || proposal_.changes.any() ? alert(proposal_) : proposal_.proposed;
+    const FrameSize accepted =
+        someRaised || proposal_.changes.any() ? screen.alert(proposal_) : proposal_.proposed;
 
     if (accepted.width == 0 || accepted.height == 0) refuseUnitSizes();
     // Each unit takes its own proposed size, and the line the size that the user accepted.
     for (std::size_t index = 0; index < units_.size(); ++index)
       writeUnit(units_[index], proposal_.units[index]);
     report_.lineResized = writeLineSize(order_, line_, accepted);
+    if (report_.lineResized) screen.showLineSize();
     if (joint_ == Joint::Tbar) splitLineByModel(order_.tables(), line_);
     sizeParts();
     return report_;
@@ -188,29 +190,29 @@ class UnitSizeCheck {
   SizeCheckReport report_{.checked = true};
 };
 
-SizeCheckReport updatemultidirtbar(const OpenOrder& order, Row& line) {
+SizeCheckReport updatemultidirtbar(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
   comcalcmultidirtbar(order.tables(), line);
   if (line[fnumunits] < 3 || !isComplete(order, line)) return {};
-  return {.checked = true, .overMaximum = enforceTransomMaximums(order, line)};
+  return {.checked = true, .overMaximum = enforceTransomMaximums(order, line, screen)};
 }
 
 }  // namespace
 
-SizeCheckReport checkMulledUnits(const OpenOrder& order, Row& line, const SizeAlert& alert) {
+SizeCheckReport checkMulledUnits(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
   if (isExemptFromLimits(line[fmodelno]) || !isComplete(order, line)) return {};
 
-  SizeCheckReport report = UnitSizeCheck(order, line, Joint::Mull).run(alert);
-  report.overMaximum = enforceMulledMaximums(order, line);
+  SizeCheckReport report = UnitSizeCheck(order, line, Joint::Mull).run(screen);
+  report.overMaximum = enforceMulledMaximums(order, line, screen);
   report.lineResized |= !netSizeOf(line).isGiven();
   return report;
 }
 
-SizeCheckReport checkTbarUnits(const OpenOrder& order, Row& line, const SizeAlert& alert) {
-  if (isMultiDirectionTbar(upper(line[fmodelno]))) return updatemultidirtbar(order, line);
+SizeCheckReport checkTbarUnits(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
+  if (isMultiDirectionTbar(upper(line[fmodelno]))) return updatemultidirtbar(order, line, screen);
   if (!isComplete(order, line)) return {};
 
-  SizeCheckReport report = UnitSizeCheck(order, line, Joint::Tbar).run(alert);
-  report.overMaximum = enforceTbarMaximums(order, line);
+  SizeCheckReport report = UnitSizeCheck(order, line, Joint::Tbar).run(screen);
+  report.overMaximum = enforceTbarMaximums(order, line, screen);
   return report;
 }
 
