@@ -22,16 +22,25 @@ struct OversizeUnit {
   bool tooHigh;
 };
 
-/// Mends: looked up at the units' sizes before the alert, a unit raised there past its square-foot cap would
-/// be kept at a size the plant cannot build; they are looked up at the sizes the units end with.
-std::optional<OversizeUnit> firstOversizeUnit(const OpenOrder& order, const Row& line) {
+/// The units' sizes as they end are held to the limits looked up when the units were measured, in unit
+/// order: the square-foot cap counts only for a unit that had more than that then.
+std::optional<OversizeUnit> firstOversizeUnit(const OpenOrder& order, const Row& line,
+                                              const std::vector<MaximumSizes>& measured) {
+  std::size_t index = 0;
   for (const Row& unit : order.unitsOf(line)) {
-    const MaximumSizes maximums = completemaximumcheck(order, {line, unit});
+    if (index == measured.size()) break;
+    const MaximumSizes& maximums = measured[index++];
     const FrameSize size = netSizeOf(unit);
     if (!maximums.areExceededBy(size)) continue;
     return OversizeUnit{unit, maximums, size.width > maximums.wide.width, size.height > maximums.wide.height};
   }
   return std::nullopt;
+}
+
+std::vector<MaximumSizes> maximumsAtTheirSizes(const OpenOrder& order, const Row& line) {
+  std::vector<MaximumSizes> maximums;
+  for (const Row& unit : order.unitsOf(line)) maximums.push_back(completemaximumcheck(order, {line, unit}));
+  return maximums;
 }
 
 void cutDown(const OpenOrder& order, OversizeUnit& unit) {
@@ -82,8 +91,9 @@ std::string cutParagraph(const OversizeUnit& unit) {
 
 // These price the line as from its own page, wherever the check was started: a cut changes the sizes of the
 // line's units, so the line takes its standard-size mark anew from them.
-bool enforceMulledMaximums(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
-  std::optional<OversizeUnit> unit = firstOversizeUnit(order, line);
+bool enforceMulledMaximums(const OpenOrder& order, Row& line, const std::vector<MaximumSizes>& measured,
+                           const SizeCheckScreen& screen) {
+  std::optional<OversizeUnit> unit = firstOversizeUnit(order, line, measured);
   if (!unit) return false;
 
   const auto tell = [&] { tellOf(order, *unit, "width/height maximum"); };
@@ -100,8 +110,9 @@ bool enforceMulledMaximums(const OpenOrder& order, Row& line, const SizeCheckScr
   return true;
 }
 
-bool enforceTbarMaximums(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
-  std::optional<OversizeUnit> unit = firstOversizeUnit(order, line);
+bool enforceTbarMaximums(const OpenOrder& order, Row& line, const std::vector<MaximumSizes>& measured,
+                         const SizeCheckScreen& screen) {
+  std::optional<OversizeUnit> unit = firstOversizeUnit(order, line, measured);
   if (!unit) return false;
 
   cutDown(order, *unit);
@@ -111,7 +122,7 @@ bool enforceTbarMaximums(const OpenOrder& order, Row& line, const SizeCheckScree
 }
 
 bool enforceTransomMaximums(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
-  const std::optional<OversizeUnit> unit = firstOversizeUnit(order, line);
+  const std::optional<OversizeUnit> unit = firstOversizeUnit(order, line, maximumsAtTheirSizes(order, line));
   if (!unit) return false;
 
   zeroUnits(order, line);

@@ -63,6 +63,9 @@ class UnitSizeCheck {
     return report_;
   }
 
+  /// Each unit's limits, as looked up when it was measured.
+  const std::vector<MaximumSizes>& measuredMaximums() const { return maximums_; }
+
  private:
   void splitAndMeasure() {
     const std::optional<SplitAllowances> allowances = splitLineByModel(order_.tables(), line_);
@@ -74,6 +77,7 @@ class UnitSizeCheck {
     proposal_.isRoughOpening = isRoughOpening(order_.session(), line_);
     for (const Row& unit : units_) {
       proposal_.units.push_back(measureUnit(order_, {line_, unit}));
+      maximums_.push_back(completemaximumcheck(order_, {line_, unit}));
       proposal_.changes |= changesForLine(proposal_.units.back());
     }
   }
@@ -187,6 +191,7 @@ class UnitSizeCheck {
   Decimal gap_;
 
   SizeProposal proposal_;
+  std::vector<MaximumSizes> maximums_;
   SizeCheckReport report_{.checked = true};
 };
 
@@ -201,8 +206,9 @@ SizeCheckReport updatemultidirtbar(const OpenOrder& order, Row& line, const Size
 SizeCheckReport checkMulledUnits(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
   if (isExemptFromLimits(line[fmodelno]) || !isComplete(order, line)) return {};
 
-  SizeCheckReport report = UnitSizeCheck(order, line, Joint::Mull).run(screen);
-  report.overMaximum = enforceMulledMaximums(order, line, screen);
+  UnitSizeCheck check(order, line, Joint::Mull);
+  SizeCheckReport report = check.run(screen);
+  report.overMaximum = enforceMulledMaximums(order, line, check.measuredMaximums(), screen);
   report.lineResized |= !netSizeOf(line).isGiven();
   return report;
 }
@@ -211,8 +217,9 @@ SizeCheckReport checkTbarUnits(const OpenOrder& order, Row& line, const SizeChec
   if (isMultiDirectionTbar(upper(line[fmodelno]))) return updatemultidirtbar(order, line, screen);
   if (!isComplete(order, line)) return {};
 
-  SizeCheckReport report = UnitSizeCheck(order, line, Joint::Tbar).run(screen);
-  report.overMaximum = enforceTbarMaximums(order, line, screen);
+  UnitSizeCheck check(order, line, Joint::Tbar);
+  SizeCheckReport report = check.run(screen);
+  report.overMaximum = enforceTbarMaximums(order, line, check.measuredMaximums(), screen);
   return report;
 }
 
