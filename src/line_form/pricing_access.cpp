@@ -36,9 +36,14 @@ PricingAccess forDealerAtHome(const OpenOrder& order, const Row& line) {
           .netAddOn = unlessRestricted("@NETADD", entry)};
 }
 
+/// At a plant the reason for a price of nothing is offered to whoever is logged in.
 PricingAccess forDealerAtPlant(const OpenOrder& order) {
-  if (isOffLimitsToDealers(order)) return {};
-  return {.listPrice = Shown, .listAddOn = Editable, .discount = Editable, .netAddOn = Editable};
+  if (isOffLimitsToDealers(order)) return {.zeroPriceReason = true};
+  return {.listPrice = Shown,
+          .listAddOn = Editable,
+          .discount = Editable,
+          .netAddOn = Editable,
+          .zeroPriceReason = true};
 }
 
 PricingAccess forOwnPeople(const OpenOrder& order, const Row& line) {

@@ -4,6 +4,7 @@
 #include "option_controls/line_workspace.h"
 #include "option_controls/sizes/width_and_height.h"
 #include "schema/kxwin.h"
+#include "schema/model_kinds.h"
 #include "schema/order_fields.h"
 #include "validation/size_check.h"
 #include "validation/ui/size_alert.h"
@@ -12,7 +13,7 @@
 namespace rvde {
 namespace {
 
-using SizeCheck = SizeCheckReport (*)(const OpenOrder&, Row&, const SizeAlert&);
+using SizeCheck = SizeCheckReport (*)(const OpenOrder&, Row&, const SizeCheckScreen&);
 
 /// After a check, the box of each unit with a size of its own shows that size; the others are left as they
 /// are.
@@ -29,15 +30,17 @@ void showChangedVent(LineWorkspace& form, int unitNumber) {
 SizeCheckReport runCheck(LineWorkspace& form, SizeCheck check) {
   if (form.onAccessory()) return {};
   const OpenOrder& order = form.order();
-  const SizeCheckReport report = check(
-      order, form.line(), [&order](const SizeProposal& proposal) { return minsizealert(order, proposal); });
+  const SizeCheckScreen screen{
+      .alert = [&order](const SizeProposal& proposal) { return minsizealert(order, proposal); },
+      .showLineSize = [&form] { showWidthAndHeight(form); },
+      .showZeroSize = [&form] { showZeroWidthAndHeight(form); },
+      .showPrice = [&form] { form.refreshPricing(); },
+  };
+  const SizeCheckReport report = check(order, form.line(), screen);
   if (!report.checked) return report;
 
-  if (report.lineResized) showWidthAndHeight(form);
   for (const int unitNumber : report.changedVents) showChangedVent(form, unitNumber);
   showCustomUnitSizes(form);
-  // The checks know no screen, so the new price is shown once a check and its message are done.
-  if (report.overMaximum) form.refreshPricing();
   form.refreshmfsizesonly();
   return report;
 }
@@ -74,11 +77,14 @@ void updatetbarsizes(LineWorkspace& form) {
 }
 
 void checkLineSize(LineWorkspace& form) {
-  // By the kind of line, not by whether it has units yet: a bay's units are sized by its angles and must not
-  // be split again as a mull's are, and a mull without its units has none to check.
-  if (form.line()[fwindows] != 9) {
-    updatesinglewindowsize(form);
-  } else if (form.line()[ftbar]) {
+  const Row& line = form.line();
+  if (line[fnumunits] <= 0) return updatesinglewindowsize(form);
+  // Mends: the mulled check first splits the line's size among its units again, and a bay's or bow's units,
+  // each sized by hand at the bay's angles and of no class that the split shares out, would all be set to 0
+  // by 0 there, then raised to their least sizes and the line shrunk to fit them; so a bay or bow with units
+  // is held to no sizes here.
+  if (isBayOrBow(line)) return;
+  if (line[ftbar]) {
     updatetbarsizes(form);
   } else {
     updateunitsizes(form);

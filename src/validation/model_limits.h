@@ -50,10 +50,13 @@ struct MaximumSizes {
   /// The checks hold tall units to the `wide` limits too.
   FrameSize tall;
 
-  /// The model's square feet when the unit has more than that, and otherwise 0.
+  /// The model's square feet when the unit had more than that as they were looked up, and otherwise 0.
   Decimal exceededCap;
 
-  bool areExceededBy(const FrameSize& size) const { return !wide.covers(size) || exceededCap > 0; }
+  /// The cap counts only where it was exceeded as they were looked up.
+  bool areExceededBy(const FrameSize& size) const {
+    return !wide.covers(size) || (exceededCap > 0 && round(size.squareFeet(), 2) > exceededCap);
+  }
 };
 
 /// For the net size that the row holds. There are no limits in view mode, on a batched line at a plant, or

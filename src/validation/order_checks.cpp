@@ -93,9 +93,10 @@ OrderFindings checkRows(const OpenOrder& order) {
   return findings;
 }
 
-/// Mends: storing the header, lines and accessories here would write an order that an Edit press has not
-/// locked yet, and on a Save that these checks then stop would store them without their units, half an order
-/// that a revert no longer drops. The codes stay pending and the save stores them with the rest.
+/// Mends: committing the order here would store an order that an Edit press has not locked yet, and on a
+/// Save that these checks then stop it would store every pending change of the order, its units with the
+/// rest, though the save did not go on, and a revert would no longer drop them. The codes stay pending and
+/// the save stores them with the rest.
 void assignPlant(const OpenOrder& order) {
   fillPlantCodes(order);
 }

@@ -25,7 +25,7 @@ bool takesVent(const Row& line, const std::optional<VentOpening>& vent) {
 
 /// Answers whether the window was too large, as it was entered (`asEntered` holds the limits looked up then).
 bool enforceMaximums(const OpenOrder& order, Row& line, const FrameSize& entered,
-                     const MaximumSizes& asEntered) {
+                     const MaximumSizes& asEntered, const SizeCheckScreen& screen) {
   MaximumSizes maximums = asEntered;
   if (!maximums.areExceededBy(entered)) {
     // Mends: a size typed in the alert is taken however large, and a window raised there past its largest
@@ -34,8 +34,10 @@ bool enforceMaximums(const OpenOrder& order, Row& line, const FrameSize& entered
     if (!maximums.areExceededBy(netSizeOf(line))) return false;
   }
 
-  zeroSize(line);
+  writeZeroSize(order, line);
+  screen.showZeroSize();
   comcalcprice(order, line);
+  screen.showPrice();
   tellOfMaximum(order,
                 "The current window size is not within the current window maximum width/height "
                 "manufacturing requirements of:" +
@@ -45,23 +47,24 @@ bool enforceMaximums(const OpenOrder& order, Row& line, const FrameSize& entered
 
 }  // namespace
 
-SizeCheckReport checkSingleWindow(const OpenOrder& order, Row& line, const SizeAlert& alert) {
+SizeCheckReport checkSingleWindow(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
   if (!netSizeOf(line).isGiven() || line[fnumunits] > 0 || beginsWith(line[fmodelno], "IGU")) return {};
 
   const FrameSize entered = netSizeOf(line);
   const MaximumSizes maximumsAsEntered = completemaximumcheck(order, line);
   const SizeProposal proposal = proposalFor(order, line);
   const UnitProposal& window = proposal.units.front();
-  const FrameSize accepted = proposal.changes.any() ? alert(proposal) : proposal.proposed;
+  const FrameSize accepted = proposal.changes.any() ? screen.alert(proposal) : proposal.proposed;
 
   SizeCheckReport report{.checked = true, .lineResized = writeLineSize(order, line, accepted)};
+  if (report.lineResized) screen.showLineSize();
   if (takesVent(line, window.vent)) {
     writeVent(order.session(), line, *window.vent);
     report.changedVents.push_back(window.number);
   }
   line.set(fstandard, window.standard);
 
-  report.overMaximum = enforceMaximums(order, line, entered, maximumsAsEntered);
+  report.overMaximum = enforceMaximums(order, line, entered, maximumsAsEntered, screen);
   report.lineResized |= report.overMaximum;
   return report;
 }

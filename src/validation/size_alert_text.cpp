@@ -10,8 +10,10 @@ namespace {
 
 using Paragraphs = std::vector<std::string>;
 
-/// Mends: an entry of a thousand inches or more does not fit the line's size fields, and writing it back
-/// would end the size check in a program error; it is taken as the largest size they hold.
+/// Mends: the entered size keeps its sixteenths in two places after the point only below a thousand inches;
+/// from there on the field gives up a place to hold it, so that 1000 5/16 would be stored as 1000 10/16, and
+/// from a million inches on, which the boxes' nine characters take, it has no room for the number at all
+/// and writing it back would end the size check in a program error. An entry is taken as 999 at most.
 constexpr Decimal kLargestEntry = 999;
 
 constexpr const char* kNotWithinRequirements =

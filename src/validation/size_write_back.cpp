@@ -30,6 +30,11 @@ bool writeLineSize(const OpenOrder& order, Row& line, const FrameSize& size) {
   return true;
 }
 
+void writeZeroSize(const OpenOrder& order, Row& row) {
+  order.alerts().armSizeAlerts();
+  zeroSize(row);
+}
+
 void writeVent(Session& session, LineUnit rows, const VentOpening& vent) {
   rows.unit.set(fopening, vent.opening);
   rows.unit.set(fspcsize, vent.specialSize);

@@ -11,6 +11,10 @@ namespace rvde {
 /// Gives the line a net size, and the entered size that goes with it. False when it had that size already.
 bool writeLineSize(const OpenOrder& order, Row& line, const FrameSize& size);
 
+/// Sets a line or sub-unit to 0 by 0. As with every size that a check writes, the alerts of the line's price
+/// may then show again.
+void writeZeroSize(const OpenOrder& order, Row& row);
+
 /// Gives a line or sub-unit that opening, and works out its sash, glass and screen sizes again.
 void writeVent(Session& session, LineUnit rows, const VentOpening& vent);
 

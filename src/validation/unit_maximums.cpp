@@ -7,7 +7,9 @@
 #include "pricing/line_price.h"
 #include "schema/order_fields.h"
 #include "session/line_unit.h"
+#include "session/one_time_alerts.h"
 #include "session/open_order.h"
+#include "validation/size_check.h"
 #include "validation/size_write_back.h"
 
 namespace rvde {
@@ -20,11 +22,14 @@ struct OversizeUnit {
   bool tooHigh;
 };
 
-/// Mends: looked up at the units' sizes before the alert, a unit raised there past its square-foot cap would
-/// be kept at a size the plant cannot build; they are looked up at the sizes the units end with.
-std::optional<OversizeUnit> firstOversizeUnit(const OpenOrder& order, const Row& line) {
+/// The units' sizes as they end are held to the limits looked up when the units were measured, in unit
+/// order: the square-foot cap counts only for a unit that had more than that then.
+std::optional<OversizeUnit> firstOversizeUnit(const OpenOrder& order, const Row& line,
+                                              const std::vector<MaximumSizes>& measured) {
+  std::size_t index = 0;
   for (const Row& unit : order.unitsOf(line)) {
-    const MaximumSizes maximums = completemaximumcheck(order, {line, unit});
+    if (index == measured.size()) break;
+    const MaximumSizes& maximums = measured[index++];
     const FrameSize size = netSizeOf(unit);
     if (!maximums.areExceededBy(size)) continue;
     return OversizeUnit{unit, maximums, size.width > maximums.wide.width, size.height > maximums.wide.height};
@@ -32,14 +37,26 @@ std::optional<OversizeUnit> firstOversizeUnit(const OpenOrder& order, const Row&
   return std::nullopt;
 }
 
-void cutDown(OversizeUnit& unit) {
+std::vector<MaximumSizes> maximumsAtTheirSizes(const OpenOrder& order, const Row& line) {
+  std::vector<MaximumSizes> maximums;
+  for (const Row& unit : order.unitsOf(line)) maximums.push_back(completemaximumcheck(order, {line, unit}));
+  return maximums;
+}
+
+void cutDown(const OpenOrder& order, OversizeUnit& unit) {
   unit.row.set(fbasecal, "C");
+  if (unit.tooWide || unit.tooHigh) order.alerts().armSizeAlerts();
   if (unit.tooWide) setNetAndEntered(unit.row, fhormfsize, fhorsize, unit.maximums.wide.width);
   if (unit.tooHigh) setNetAndEntered(unit.row, fvermfsize, fversize, unit.maximums.wide.height);
 }
 
 void zeroUnits(const OpenOrder& order, const Row& line) {
-  for (Row& unit : order.unitsOf(line)) zeroSize(unit);
+  for (Row& unit : order.unitsOf(line)) writeZeroSize(order, unit);
+}
+
+void priceAgain(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
+  comcalcprice(order, line);
+  screen.showPrice();
 }
 
 void tellOf(const OpenOrder& order, const OversizeUnit& unit, std::string_view limit,
@@ -74,39 +91,42 @@ std::string cutParagraph(const OversizeUnit& unit) {
 
 // These price the line as from its own page, wherever the check was started: a cut changes the sizes of the
 // line's units, so the line takes its standard-size mark anew from them.
-bool enforceMulledMaximums(const OpenOrder& order, Row& line) {
-  std::optional<OversizeUnit> unit = firstOversizeUnit(order, line);
+bool enforceMulledMaximums(const OpenOrder& order, Row& line, const std::vector<MaximumSizes>& measured,
+                           const SizeCheckScreen& screen) {
+  std::optional<OversizeUnit> unit = firstOversizeUnit(order, line, measured);
   if (!unit) return false;
 
   const auto tell = [&] { tellOf(order, *unit, "width/height maximum"); };
-  cutDown(*unit);
-  comcalcprice(order, line);
+  cutDown(order, *unit);
+  priceAgain(order, line, screen);
   tell();
   if (!unit->tooWide && !unit->tooHigh) return true;
 
-  zeroSize(line);
+  writeZeroSize(order, line);
   zeroUnits(order, line);
+  screen.showZeroSize();
   tell();
-  comcalcprice(order, line);
+  priceAgain(order, line, screen);
   return true;
 }
 
-bool enforceTbarMaximums(const OpenOrder& order, Row& line) {
-  std::optional<OversizeUnit> unit = firstOversizeUnit(order, line);
+bool enforceTbarMaximums(const OpenOrder& order, Row& line, const std::vector<MaximumSizes>& measured,
+                         const SizeCheckScreen& screen) {
+  std::optional<OversizeUnit> unit = firstOversizeUnit(order, line, measured);
   if (!unit) return false;
 
-  cutDown(*unit);
-  comcalcprice(order, line);
+  cutDown(order, *unit);
+  priceAgain(order, line, screen);
   tellOf(order, *unit, "maximum width/height", cutParagraph(*unit));
   return true;
 }
 
-bool enforceTransomMaximums(const OpenOrder& order, Row& line) {
-  const std::optional<OversizeUnit> unit = firstOversizeUnit(order, line);
+bool enforceTransomMaximums(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
+  const std::optional<OversizeUnit> unit = firstOversizeUnit(order, line, maximumsAtTheirSizes(order, line));
   if (!unit) return false;
 
   zeroUnits(order, line);
-  comcalcprice(order, line);
+  priceAgain(order, line, screen);
   tellOf(order, *unit, "maximum width/height",
          "All unit sizes will be replaced with zero. Please press the TAB key through the width and height "
          "text boxes to force a recalculation. ");

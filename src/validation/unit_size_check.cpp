@@ -45,21 +45,26 @@ class UnitSizeCheck {
  public:
   UnitSizeCheck(const OpenOrder& order, Row& line, Joint joint) : order_(order), line_(line), joint_(joint) {}
 
-  SizeCheckReport run(const SizeAlert& alert) {
+  SizeCheckReport run(const SizeCheckScreen& screen) {
     splitAndMeasure();
     const bool someRaised = raiseSmallUnits();
     shrinkOthersToFit();
-    const FrameSize accepted = someRaised || proposal_.changes.any() ? alert(proposal_) : proposal_.proposed;
+    const FrameSize accepted =
+        someRaised || proposal_.changes.any() ? screen.alert(proposal_) : proposal_.proposed;
 
     if (accepted.width == 0 || accepted.height == 0) refuseUnitSizes();
     // Each unit takes its own proposed size, and the line the size that the user accepted.
     for (std::size_t index = 0; index < units_.size(); ++index)
       writeUnit(units_[index], proposal_.units[index]);
     report_.lineResized = writeLineSize(order_, line_, accepted);
+    if (report_.lineResized) screen.showLineSize();
     if (joint_ == Joint::Tbar) splitLineByModel(order_.tables(), line_);
     sizeParts();
     return report_;
   }
+
+  /// Each unit's limits, as looked up when it was measured.
+  const std::vector<MaximumSizes>& measuredMaximums() const { return maximums_; }
 
  private:
   void splitAndMeasure() {
@@ -72,6 +77,7 @@ class UnitSizeCheck {
     proposal_.isRoughOpening = isRoughOpening(order_.session(), line_);
     for (const Row& unit : units_) {
       proposal_.units.push_back(measureUnit(order_, {line_, unit}));
+      maximums_.push_back(completemaximumcheck(order_, {line_, unit}));
       proposal_.changes |= changesForLine(proposal_.units.back());
     }
   }
@@ -185,32 +191,35 @@ class UnitSizeCheck {
   Decimal gap_;
 
   SizeProposal proposal_;
+  std::vector<MaximumSizes> maximums_;
   SizeCheckReport report_{.checked = true};
 };
 
-SizeCheckReport updatemultidirtbar(const OpenOrder& order, Row& line) {
+SizeCheckReport updatemultidirtbar(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
   comcalcmultidirtbar(order.tables(), line);
   if (line[fnumunits] < 3 || !isComplete(order, line)) return {};
-  return {.checked = true, .overMaximum = enforceTransomMaximums(order, line)};
+  return {.checked = true, .overMaximum = enforceTransomMaximums(order, line, screen)};
 }
 
 }  // namespace
 
-SizeCheckReport checkMulledUnits(const OpenOrder& order, Row& line, const SizeAlert& alert) {
+SizeCheckReport checkMulledUnits(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
   if (isExemptFromLimits(line[fmodelno]) || !isComplete(order, line)) return {};
 
-  SizeCheckReport report = UnitSizeCheck(order, line, Joint::Mull).run(alert);
-  report.overMaximum = enforceMulledMaximums(order, line);
+  UnitSizeCheck check(order, line, Joint::Mull);
+  SizeCheckReport report = check.run(screen);
+  report.overMaximum = enforceMulledMaximums(order, line, check.measuredMaximums(), screen);
   report.lineResized |= !netSizeOf(line).isGiven();
   return report;
 }
 
-SizeCheckReport checkTbarUnits(const OpenOrder& order, Row& line, const SizeAlert& alert) {
-  if (isMultiDirectionTbar(upper(line[fmodelno]))) return updatemultidirtbar(order, line);
+SizeCheckReport checkTbarUnits(const OpenOrder& order, Row& line, const SizeCheckScreen& screen) {
+  if (isMultiDirectionTbar(upper(line[fmodelno]))) return updatemultidirtbar(order, line, screen);
   if (!isComplete(order, line)) return {};
 
-  SizeCheckReport report = UnitSizeCheck(order, line, Joint::Tbar).run(alert);
-  report.overMaximum = enforceTbarMaximums(order, line);
+  UnitSizeCheck check(order, line, Joint::Tbar);
+  SizeCheckReport report = check.run(screen);
+  report.overMaximum = enforceTbarMaximums(order, line, check.measuredMaximums(), screen);
   return report;
 }
 

@@ -134,6 +134,16 @@ TEST(PricingPanel, ThePlantGivesAWindowAwayAndTakesThatBack) {
   EXPECT_EQ(plant.line[fnetaddon], 15);
 }
 
+// At a plant the reason for a free window is offered whoever is logged in, a dealer's user as well.
+TEST(PricingPanel, AtAPlantADealersUserIsOfferedAReasonForAWindowThatCostsNothing) {
+  PanelDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
+  plant.desk.session.login().gauthority = "DEALER";
+  for (const NumberField& amount : {fretail, fupchgamt, fnetaddon}) plant.line.set(amount, 0);
+  plant.open();
+  EXPECT_TRUE(plant.user.has("Zero Price Reason"));
+  EXPECT_TRUE(plant.user.canUse("Zero Price Reason"));
+}
+
 TEST(PricingPanel, ARefusedBillOfMaterialsRunLeavesTheMaterialCost) {
   PanelDesk plant(sample::Kind::Plant, OrderKind::WorkOrder);
   User& user = plant.user;

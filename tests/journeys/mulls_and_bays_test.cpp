@@ -171,6 +171,23 @@ TEST_F(UnitsJourney, ABayTakesAStandardConfigurationAndIsPricedByItsUnits) {
   EXPECT_EQ(storedUnit(line, 3)[fversize], Decimal(45.08));
 }
 
+// A bay's units are sized one by one at its angles, and no split of the line's size among them stands for
+// that: a change that moves a size leaves them as they were sized.
+TEST_F(UnitsJourney, AVentOnABaysUnitLeavesTheUnitsAsTheyWereSized) {
+  open();
+  const Row line = enterUnits("3BAY", "96", "48");
+  sizeUnit(1, "24", "45 1/2");
+  sizeUnit(2, "47 1/2", "45 1/2");
+  sizeUnit(3, "24", "45 1/2");
+  user.pick("optFvntl", "Yes");
+  user.answer("Fresh Air Vents");
+  EXPECT_TRUE(unitNumbered(order, line, 3).value()[fvntl]);
+  EXPECT_THAT(ofUnits(line, fhormfsize), ElementsAre(24, 47.5, 24));
+  EXPECT_THAT(ofUnits(line, fvermfsize), ElementsAre(45.5, 45.5, 45.5));
+  EXPECT_EQ(line[fhormfsize], 96);
+  EXPECT_EQ(line[fvermfsize], 48);
+}
+
 TEST_F(UnitsJourney, AStandardBayOfAnAngleTheSeriesDoesNotMakeLeavesTheAngleListItsOwnRows) {
   Table& standards = desk.changeReference(rvbayworks::table);
   for (Row standard : standards.rows()) {

@@ -2,6 +2,7 @@
 #include "line_form/line_saving.h"
 #include "line_form/size_readouts.h"
 #include "option_controls/entry_controls.h"
+#include "option_controls/size_checks.h"
 #include "orders/order_commit.h"
 #include "packages/lite_coatings.h"
 #include "plant/batched_order.h"
@@ -10,6 +11,7 @@
 #include "schema/model_kinds.h"
 #include "session/last_chosen.h"
 #include "session/plant_switches.h"
+#include "session/preferences.h"
 #include "session/work_in_hand.h"
 #include "support/failing_writes.h"
 #include "support/rating_rows.h"
@@ -514,6 +516,78 @@ TEST(EntryFields, EachKeystrokeInTheQuantityStoresItUntilTheBoxIsLeft) {
   EXPECT_FALSE(box.change());
   EXPECT_THAT(desk.prompts.titles(), testing::Contains("Invalid Quantity!"));
   EXPECT_EQ(line[fqty], 1);
+}
+
+// A window too large for its model is set to 0 by 0, and its size boxes then show a plain 0 in any notation.
+TEST(EntryFields, AWindowZeroedForItsMaximumsShowsAPlainZeroInItsSizeBoxes) {
+  EditorDesk desk;
+  desk.session.preferences().gnumericentrymode = 10;
+  const Row line = desk.addLine(desk.order, {"3010", 130, 60});
+  desk.editor.open();
+
+  updatesinglewindowsize(desk.editor);
+  ASSERT_EQ(line[fhormfsize], 0);
+  EXPECT_EQ(desk.editor.field(entry::kWidth).text, "0");
+  EXPECT_EQ(desk.editor.field(entry::kHeight).text, "0");
+}
+
+// Before the user is told that a window is too large, its size boxes and its price show what it has become.
+// A mulled line is told twice: of its unit, once that is cut down and priced, and then of its 0 by 0, which
+// it is priced at after the message.
+TEST(EntryFields, AWindowTooLargeShowsItsNewSizeAndPriceBeforeTheUserIsTold) {
+  struct Shown {
+    std::string width;
+    Decimal netPrice;
+  };
+  struct Witness : RecordedPrompts {
+    std::function<void()> whenTold;
+    Answer show(const Message& message) override {
+      if (message.title == "Size Restrictions") whenTold();
+      return RecordedPrompts::show(message);
+    }
+  };
+  struct Run {
+    Decimal before;
+    std::vector<Shown> shown;
+    Decimal after;
+  };
+  const auto check = [](EditorDesk& desk) {
+    Run run;
+    Witness witness;
+    const CurrentLine& current = desk.order.currentLine();
+    witness.whenTold = [&] {
+      run.shown.push_back({desk.editor.field(entry::kWidth).text, current.gpriceperwindow});
+    };
+    desk.editor.open();
+    run.before = current.gpriceperwindow;
+    desk.prompts.screen = &witness;
+    checkLineSize(desk.editor);
+    desk.prompts.screen = nullptr;
+    desk.editor.refreshPricing();
+    run.after = current.gpriceperwindow;
+    return run;
+  };
+
+  EditorDesk single;
+  single.addLine(single.order, {"3010", 130, 60});
+  const Run window = check(single);
+  ASSERT_EQ(window.shown.size(), 1u);
+  EXPECT_EQ(window.shown[0].width, "0");
+  EXPECT_EQ(window.shown[0].netPrice, window.after);
+  EXPECT_NE(window.after, window.before);
+
+  EditorDesk mulled;
+  Row mull = mulled.addLine(mulled.order, {"NMULL", 80, 40});
+  mull.set(fnumunits, 0);
+  mull.set(forient, "S");
+  for (const char* model : {"3010", "3411"}) mulled.addUnit(mulled.order, mull, {model, 0, 0});
+  const Run units = check(mulled);
+  ASSERT_EQ(units.shown.size(), 2u);
+  EXPECT_NE(units.shown[0].width, "0");
+  EXPECT_NE(units.shown[0].netPrice, units.before) << "priced with its unit cut down";
+  EXPECT_EQ(units.shown[1].width, "0");
+  EXPECT_EQ(units.shown[1].netPrice, units.shown[0].netPrice);
+  EXPECT_NE(units.after, units.shown[1].netPrice);
 }
 
 TEST(EntryFields, ABlackFrameLosesItsPaintAndGetsABlackScreen) {

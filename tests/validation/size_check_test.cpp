@@ -8,6 +8,7 @@
 #include "schema/order_fields.h"
 #include "schema/size_tables.h"
 #include "session/database.h"
+#include "session/one_time_alerts.h"
 #include "session/order_state.h"
 #include "support/workstation.h"
 #include "validation/multi_lite_tbar.h"
@@ -49,9 +50,9 @@ class SizeCheck : public testing::Test {
 
   void checkMulledOrTbar(Row& line) {
     if (line[ftbar]) {
-      checkTbarUnits(order, line, alert);
+      checkTbarUnits(order, line, screen);
     } else {
-      checkMulledUnits(order, line, alert);
+      checkMulledUnits(order, line, screen);
     }
   }
 
@@ -77,10 +78,10 @@ class SizeCheck : public testing::Test {
   /// The user accepts what is proposed, unless the test gives an answer.
   std::optional<FrameSize> answer;
   std::vector<SizeProposal> asked;
-  SizeAlert alert = [this](const SizeProposal& proposal) {
+  SizeCheckScreen screen{.alert = [this](const SizeProposal& proposal) {
     asked.push_back(proposal);
     return answer.value_or(proposal.proposed);
-  };
+  }};
 };
 
 TEST_F(SizeCheck, MinimumIsTheFirstSixteenthAtWhichTheSashCanBeWelded) {
@@ -136,13 +137,13 @@ TEST_F(SizeCheck, RaisedWindowMeetsBalancerInterlockAndTemperingAndThenPasses) {
   Row hung = window({"3221", 8, 8});
   hung.set(fgltmprd1, true);
   hung.set(fgltmprd2, true);
-  checkSingleWindow(order, hung, alert);
+  checkSingleWindow(order, hung, screen);
   sizeUnit(desk.session, order.header(), hung);
 
   EXPECT_GE(hung[fversash2], 10);
   EXPECT_GE(hung[fhorsash1], 12);
   EXPECT_GE(hung[fhorgl2] * hung[fhorgl2] + hung[fvergl2] * hung[fvergl2], 16 * 16);
-  checkSingleWindow(order, hung, alert);
+  checkSingleWindow(order, hung, screen);
   EXPECT_EQ(asked.size(), 1u);
 }
 
@@ -153,7 +154,7 @@ TEST_F(SizeCheck, SquareWindowThatMeetsNeitherTrialIsRaisedByItsOrientation) {
     Row line = window({"3010", 10, 10});
     line.set(fmodelno, "3410");
     line.set(forientn, orientation);
-    checkSingleWindow(order, line, alert);
+    checkSingleWindow(order, line, screen);
     EXPECT_EQ(netSizeOf(line), raised) << orientation;
   }
 }
@@ -165,14 +166,14 @@ TEST_F(SizeCheck, SearchThatCannotSucceedDemandsNothing) {
   line.set(fvntl, true);
 
   EXPECT_EQ(completeminimumcheck(TrialUnit(desk.session, line)), usual);
-  checkSingleWindow(order, line, alert);
+  checkSingleWindow(order, line, screen);
   EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(SizeCheck, RoughOpeningIsAskedForByItsProposedSizeAndTakenHalfAnInchLess) {
   Row casement = window({"3411", 12, 30});
   casement.set(fmeasurety, "1");
-  checkSingleWindow(order, casement, alert);
+  checkSingleWindow(order, casement, screen);
   EXPECT_EQ(casement[fhormfsize], 16);
   EXPECT_EQ(casement[fhorsize], 16.08);
   EXPECT_THAT(explanation(),
@@ -193,7 +194,7 @@ TEST_F(SizeCheck, RoughOpeningIsAskedForByItsProposedSizeAndTakenHalfAnInchLess)
 TEST_F(SizeCheck, SizeAcceptedInTheAlertIsHeldToTheMaximums) {
   Row picture = window({"3010", 4, 4});
   answer = {100, 80};
-  EXPECT_TRUE(checkSingleWindow(order, picture, alert).overMaximum);
+  EXPECT_TRUE(checkSingleWindow(order, picture, screen).overMaximum);
   EXPECT_EQ(enteredSizeOf(picture), FrameSize{});
   EXPECT_THAT(refusals(), testing::ElementsAre(HasSubstr("120.0000 x 120.0000 AND cannot exceed 50 SF\r\r")));
 }
@@ -203,7 +204,7 @@ TEST_F(SizeCheck, SizeAcceptedInTheAlertIsHeldToTheMaximums) {
 TEST_F(SizeCheck, ARefusedWindowThatWasEnteredTooWideIsStillToldOfItsMaximums) {
   Row slider = window({"3121", 100, 4});
   answer = FrameSize{0, 0};
-  const SizeCheckReport report = checkSingleWindow(order, slider, alert);
+  const SizeCheckReport report = checkSingleWindow(order, slider, screen);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_TRUE(report.overMaximum);
   EXPECT_EQ(enteredSizeOf(slider), FrameSize{});
@@ -211,6 +212,40 @@ TEST_F(SizeCheck, ARefusedWindowThatWasEnteredTooWideIsStillToldOfItsMaximums) {
                               "The current window size is not within the current window maximum width/height "
                               "manufacturing requirements of:\r\r96.0000 x 72.0000\r\rPlease contact the "
                               "Quellmont Window Company for further assistance."));
+}
+
+// Setting a window to 0 by 0 writes its sizes as any other size change does, so the pricing alerts that were
+// shown for its old size may show again.
+TEST_F(SizeCheck, WindowZeroedForItsMaximumsLetsThePricingAlertsShowAgain) {
+  Row picture = window({"3010", 130, 60});
+  OneTimeAlerts& alerts = order.alerts();
+  alerts.gbaybownopricing = alerts.gbaybowunderoversized = alerts.gpatiodoorpricingalert = false;
+
+  ASSERT_TRUE(checkSingleWindow(order, picture, screen).overMaximum);
+  ASSERT_TRUE(asked.empty());
+  EXPECT_EQ(netSizeOf(picture), FrameSize{});
+  // None of these is shown when a window is priced, so each is still armed afterwards.
+  EXPECT_TRUE(alerts.gbaybownopricing);
+  EXPECT_TRUE(alerts.gbaybowunderoversized);
+  EXPECT_TRUE(alerts.gpatiodoorpricingalert);
+}
+
+// A unit cut down to its largest size, or set to 0 by 0 with its line, has its sizes written as well.
+TEST_F(SizeCheck, UnitsCutOrZeroedForTheirMaximumsLetThePricingAlertsShowAgain) {
+  const std::pair<Row, const char*> lines[] = {
+      {sideBySide({"NMULL", 80, 40}, {"3010", "3411"}), "zeroed with its line"},
+      {sideBySide({"3020", 80, 40}, {"3411", "3411"}), "cut down"},
+      {sideBySide({"3421T", 80, 60}, {"3410", "3411", "3410"}), "zeroed under a transom"},
+  };
+  for (auto [line, what] : lines) {
+    OneTimeAlerts& alerts = order.alerts();
+    alerts.gbaybownopricing = alerts.gbaybowunderoversized = alerts.gpatiodoorpricingalert = false;
+    checkMulledOrTbar(line);
+    ASSERT_TRUE(asked.empty()) << what;
+    EXPECT_TRUE(alerts.gbaybownopricing && alerts.gbaybowunderoversized && alerts.gpatiodoorpricingalert)
+        << what;
+  }
+  EXPECT_EQ(refusals().size(), 4u);
 }
 
 TEST_F(SizeCheck, LargestSizesComeByTheSeriesAndTheCapByTheRoundedSquareFeet) {
@@ -265,23 +300,23 @@ TEST_F(SizeCheck, NoLimitHoldsWithTheRestrictionsOffAndNoMaximumInViewMode) {
   Row large = window({"3121", 100, 36});
   Row small = window({"3121", 6, 6});
   order.state().geditmode = false;
-  EXPECT_FALSE(checkSingleWindow(order, large, alert).overMaximum);
+  EXPECT_FALSE(checkSingleWindow(order, large, screen).overMaximum);
   order.state().geditmode = order.state().goverrideminimumrestrictions = true;
-  EXPECT_FALSE(checkSingleWindow(order, large, alert).overMaximum);
-  EXPECT_FALSE(checkSingleWindow(order, small, alert).lineResized);
+  EXPECT_FALSE(checkSingleWindow(order, large, screen).overMaximum);
+  EXPECT_FALSE(checkSingleWindow(order, small, screen).lineResized);
   EXPECT_FALSE(small[fstandard]);
 }
 
 TEST_F(SizeCheck, SmallSpecialVentGrowsEvenBesideAVentilatorThatNeedsNothing) {
   Row slider = window({"3121", 60, 36}, "S", 3);
   slider.set(fvntl, true);
-  EXPECT_THAT(checkSingleWindow(order, slider, alert).changedVents, testing::ElementsAre(0));
+  EXPECT_THAT(checkSingleWindow(order, slider, screen).changedVents, testing::ElementsAre(0));
   EXPECT_THAT(explanation(), HasSubstr("The vent opening size was modified to "));
   EXPECT_EQ(slider[fopening], "S");
   EXPECT_TRUE(between(slider[fhorsash2], 8, 8 + kSizeStep));
 
   Row filled = window({"3121", 30, 36}, "S", 32);
-  checkSingleWindow(order, filled, alert);
+  checkSingleWindow(order, filled, screen);
   EXPECT_EQ(filled[fopening], "2");
   EXPECT_EQ(asked.size(), 1u);
 }
@@ -302,7 +337,7 @@ TEST_F(SizeCheck, VentilatorNarrowsTheVentOrElseWidensTheWindow) {
 
 TEST_F(SizeCheck, NarrowUnitTakesFromItsNeighbour) {
   Row line = sideBySide({"NMULL", 30, 40}, {"3411", "3010"});
-  checkMulledUnits(order, line, alert);
+  checkMulledUnits(order, line, screen);
 
   EXPECT_EQ(unitsOf(line)[0][fhormfsize], 16);
   EXPECT_EQ(unitsOf(line)[0][fbasecal], "C");
@@ -319,7 +354,7 @@ TEST_F(SizeCheck, ALargerAcceptedSizeGoesToTheLineAndTheUnitsKeepTheirProposedSi
     Row line = sideBySide({"NMULL", 20, 40}, {"3411", second});
     line.set(fmeasurety, "1");
     answer = {50, 40};
-    checkMulledUnits(order, line, alert);
+    checkMulledUnits(order, line, screen);
     EXPECT_THAT(explanation(), HasSubstr("The overall window width is not within"));
     EXPECT_THAT(explanation(), HasSubstr("Unit Number 1 & 2 will be resized"));
     EXPECT_EQ(line[fhormfsize], 50);
@@ -337,27 +372,27 @@ TEST_F(SizeCheck, ALargerAcceptedSizeGoesToTheLineAndTheUnitsKeepTheirProposedSi
 TEST_F(SizeCheck, RefusalZeroesTheLineAndItsUnits) {
   Row line = sideBySide({"NMULL", 20, 40}, {"3411", "3411"});
   answer = FrameSize{};
-  checkMulledUnits(order, line, alert);
+  checkMulledUnits(order, line, screen);
   EXPECT_EQ(enteredSizeOf(line), FrameSize{});
   for (const Row& unit : unitsOf(line)) EXPECT_EQ(netSizeOf(unit), FrameSize{});
 }
 
 TEST_F(SizeCheck, EachKindOfLineHasItsOwnAnswerToAUnitThatIsTooLarge) {
   Row mulled = sideBySide({"NMULL", 80, 40}, {"3010", "3411"});
-  checkMulledUnits(order, mulled, alert);
+  checkMulledUnits(order, mulled, screen);
   EXPECT_EQ(netSizeOf(mulled), FrameSize{});
   EXPECT_EQ(netSizeOf(unitsOf(mulled)[0]), FrameSize{});
   ASSERT_EQ(refusals().size(), 2u);
   EXPECT_THAT(refusals()[1], testing::StartsWith("Unit #2 ( Model 3411 ) window size"));
 
   Row tbar = sideBySide({"3020", 80, 40}, {"3411", "3411"});
-  checkTbarUnits(order, tbar, alert);
+  checkTbarUnits(order, tbar, screen);
   EXPECT_EQ(unitsOf(tbar)[0][fhormfsize], 36);
   EXPECT_EQ(unitsOf(tbar)[1][fhormfsize], 40);
   EXPECT_THAT(refusals().back(), HasSubstr("This units width has been changed to 36.0000 to keep"));
 
   Row transom = sideBySide({"3421T", 80, 60}, {"3410", "3411", "3410"});
-  checkTbarUnits(order, transom, alert);
+  checkTbarUnits(order, transom, screen);
   EXPECT_EQ(transom[fhormfsize], 80);
   for (const Row& unit : unitsOf(transom)) EXPECT_EQ(netSizeOf(unit), FrameSize{});
   EXPECT_TRUE(asked.empty());
@@ -430,6 +465,27 @@ TEST_F(SizeCheck, OnlyATbarLineIsToldOfAUnitHeldToItsOwnWidthForAVentilator) {
         explanation(),
         HasSubstr("Individual unit sizes were adjusted to allow for the application of a Fresh Air Vent."));
   }
+}
+
+// The square-foot cap of a T-bar unit is weighed at the size the unit had when its limits were looked up.
+// Widened afterwards by the split of a larger accepted width, it is neither marked, priced again nor
+// reported.
+TEST_F(SizeCheck, ATbarUnitIsHeldToItsAreaCapAtTheSizeItWasMeasuredAt) {
+  Row line = sideBySide({"3020", 17.25, 100}, {"3010", "3010"});
+  Row narrow = unitsOf(line)[0];
+  narrow.set(fbasecal, "C");
+  setNetAndEntered(narrow, fhormfsize, fhorsize, 6);
+  answer = FrameSize{100, 100};
+  checkTbarUnits(order, line, screen);
+
+  ASSERT_EQ(asked.size(), 1u);
+  ASSERT_TRUE(asked.back().changes.width) << "the width is asked for";
+  ASSERT_LT(round(asked.back().units[1].current.squareFeet(), 2), 50) << "measured within 50 square feet";
+  const Row wide = unitsOf(line)[1];
+  ASSERT_GT(round(netSizeOf(wide).squareFeet(), 2), 50) << "the split has taken the unit past 50 square feet";
+  EXPECT_LE(wide[fhormfsize], 120);
+  EXPECT_TRUE(refusals().empty());
+  EXPECT_EQ(wide[fbasecal], "");
 }
 }  // namespace
 }  // namespace rvde

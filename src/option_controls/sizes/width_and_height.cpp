@@ -187,7 +187,7 @@ void demandLargerVent(LineWorkspace& form) {
   // Mends: a batched line keeps its sizes, and resetting its opening for them would change a line already in
   // the plant.
   if (opening == nullptr || form.isBatched() || checkminimumsashrestrictions(*opening)) return;
-  for (const Measure& measure : kMeasures) boxOf(form, measure).text = "0";
+  showZeroWidthAndHeight(form);
   // Mends: with the focus gone on, the next field would show the line again, and with it the refused size in
   // place of the 0 that asks for the size anew; so the focus is held in the pair.
   form.focusOn(boxOf(form, kMeasures[0]));
@@ -210,6 +210,11 @@ const OptionControl sizeRestrictionSwitch{.kind = PromptKind::Label, .doubleClic
 
 void showWidthAndHeight(LineWorkspace& form) {
   form.entries().init({entry::kWidth, entry::kHeight});
+}
+
+void showZeroWidthAndHeight(LineWorkspace& form) {
+  if (!hasSizeBoxes(form)) return;
+  for (const Measure& measure : kMeasures) boxOf(form, measure).text = "0";
 }
 
 void refreshdata(LineWorkspace& form) {

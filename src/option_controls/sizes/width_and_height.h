@@ -9,6 +9,9 @@ class LineWorkspace;
 /// Shows the line's entered size in the two boxes.
 void showWidthAndHeight(LineWorkspace& form);
 
+/// Shows a plain 0 in each, in any notation: the size is to be entered anew.
+void showZeroWidthAndHeight(LineWorkspace& form);
+
 /// Stores the sizes in the two boxes when they differ from the line's, checks them, and works out the units,
 /// the parts, the prompts that depend on size, and the price.
 void refreshdata(LineWorkspace& form);
