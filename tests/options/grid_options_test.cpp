@@ -179,6 +179,26 @@ TEST_F(GridOptions, ASpecialPatternHoldsTheDrawingUntilItGoes) {
   EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
 }
 
+TEST_F(GridOptions, AnotherPatternLetsTheDrawingOfASpecialPatternGo) {
+  Row line = enter({"IGU", 30, 40});
+  desk.pick("optFgridPage1", "110");
+  desk.pick("optFgridpattn", "SP");
+  desk.pick("optFgridpattn", "SD");
+  EXPECT_EQ(line[fautocad], "NO");
+  EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
+}
+
+TEST_F(GridOptions, ASpecialGridHoldsTheDrawingUntilItGoes) {
+  Row line = enter({"IGU", 30, 40});
+  desk.pick("optFgridPage1", "????");
+  EXPECT_EQ(line[fautocad], "IG");
+  EXPECT_THAT(desk.prompts.titles(), testing::Contains("Drawing"));
+  EXPECT_FALSE(desk.prompt("optFautocad").isEnabled());
+  desk.pick("optFgridPage1", "None");
+  EXPECT_EQ(line[fautocad], "NO");
+  EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
+}
+
 // A compulsory drawing is stored with the line at once. The commit writes only what this desk changed, so
 // what another desk stored in the line meanwhile stays.
 TEST_F(GridOptions, ACompulsoryDrawingIsStoredAtOnceBesideAnotherDesksChange) {
