@@ -148,6 +148,16 @@ TEST_F(GridOptions, DarkDividedLitesWarnOfTheLeadTime) {
   }
 }
 
+// The SDL box changes the grid as a pick in the grid list does, with the list's notice for glass alone.
+TEST_F(GridOptions, TheSdlBoxGivesTheGridMeasureNoticeOfGlassAlone) {
+  Row line = enter();
+  desk.pick("optFgridPage1", "210");
+  line.set(fmodelno, "IGU");
+  desk.prompts.messages.clear();
+  desk.tick("optSDLgrids");
+  EXPECT_THAT(desk.prompts.titles(), testing::Contains("Grid Pattern"));
+}
+
 TEST_F(GridOptions, ThinTripleGlazingRefusesAPickButNotTheSdlBox) {
   Row line = enter();
   desk.pick("optFgridPage1", "210");

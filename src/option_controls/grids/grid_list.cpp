@@ -250,7 +250,7 @@ void updateSdl(Prompt& box) {
   if (box.ticked) sdladvisory(box);
   if (Prompt* list = box.page().find(gridListName(box.page()))) {
     list->init();
-    // The list's change without its IGU notice, which could not arise: glass alone has no SDL box.
+    tellOfGridMeasure(*list);
     applyGrid(*list);
   }
   setforecolor(box);
