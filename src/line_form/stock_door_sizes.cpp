@@ -1,7 +1,9 @@
 #include "line_form/stock_door_sizes.h"
 
 #include "geometry/size_notation.h"
+#include "line_form/entry_fields.h"
 #include "platform/base/text.h"
+#include "platform/forms/desktop.h"
 #include "platform/forms/forms.h"
 #include "schema/order_fields.h"
 #include "schema/price_book.h"
@@ -98,11 +100,26 @@ class StockSizeForm : public Form {
   DataGrid sizes_;
 };
 
+/// The detail window's Sz button, whether the user clicked it or the size check pressed it. None where the
+/// detail window is not in front.
+const Control* stockSizesButton() {
+  Form* window = Desktop::current().front();
+  if (window == nullptr) return nullptr;
+  for (const Control* control : window->body().family()) {
+    if (control->name() == kStockSizesName) return control;
+  }
+  return nullptr;
+}
+
+/// The sizes open at the button's lower edge.
+constexpr int kUnderTheButton = 25;
+
 }  // namespace
 
 std::optional<StockDoorSize> comstockdoorsizes(const OpenOrder& order, const Row& line) {
   StockSizeForm form(order.session().installation(), wordingFor(line), stockSizesOf(order, line),
                      {kes1a(line[fhorsize]), kes1a(line[fversize])});
+  if (const Control* button = stockSizesButton()) form.placeAt(*button, kUnderTheButton);
   return form.run() ? form.picked() : std::nullopt;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "geometry/mull_split.h"
 #include "geometry/size_notation.h"
 #include "journeys/line_form_journey.h"
@@ -218,6 +220,22 @@ TEST_F(SizeEntry, AStockSizeWithoutAHeightLeavesTheSizesAsTheyWere) {
   EXPECT_EQ(user.text(kHeight), height);
   EXPECT_EQ(door[fmeasurety], measureType);
   EXPECT_EQ(user.focused(), kWidth);
+}
+
+// The stock sizes open at the button that asked for them, 25 pixels under its top and from its left edge,
+// or as far to the right as the detail window has room for.
+TEST_F(SizeEntry, TheStockSizesOpenUnderTheSzButton) {
+  open();
+  enterModel("3821");
+  const User::Area window = user.frontFormArea();
+  const User::Area button = user.areaOf(kStockSizesName);
+  user.click(kStockSizesName);
+  ASSERT_EQ(user.frontForm(), "Patio Door Stock Rough Openning Sizes");
+  const User::Area dialog = user.frontFormArea();
+  const int width = dialog.right - dialog.left;
+  EXPECT_NEAR(dialog.left, std::min(button.left, window.right - width), 4);
+  EXPECT_NEAR(dialog.top, button.top + 25, 4);
+  user.press(Key::Escape);
 }
 
 TEST_F(SizeEntry, UnitsOfAStoredMulledLineStillAddUp) {

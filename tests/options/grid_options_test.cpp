@@ -148,6 +148,16 @@ TEST_F(GridOptions, DarkDividedLitesWarnOfTheLeadTime) {
   }
 }
 
+// The SDL box changes the grid as a pick in the grid list does, with the list's notice for glass alone.
+TEST_F(GridOptions, TheSdlBoxGivesTheGridMeasureNoticeOfGlassAlone) {
+  Row line = enter();
+  desk.pick("optFgridPage1", "210");
+  line.set(fmodelno, "IGU");
+  desk.prompts.messages.clear();
+  desk.tick("optSDLgrids");
+  EXPECT_THAT(desk.prompts.titles(), testing::Contains("Grid Pattern"));
+}
+
 TEST_F(GridOptions, ThinTripleGlazingRefusesAPickButNotTheSdlBox) {
   Row line = enter();
   desk.pick("optFgridPage1", "210");
@@ -173,6 +183,26 @@ TEST_F(GridOptions, ASpecialPatternHoldsTheDrawingUntilItGoes) {
   desk.pick("optFgridPage1", "110");
   desk.pick("optFgridpattn", "SP");
   EXPECT_EQ(line[fautocad], "IG");
+  EXPECT_FALSE(desk.prompt("optFautocad").isEnabled());
+  desk.pick("optFgridPage1", "None");
+  EXPECT_EQ(line[fautocad], "NO");
+  EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
+}
+
+TEST_F(GridOptions, AnotherPatternLetsTheDrawingOfASpecialPatternGo) {
+  Row line = enter({"IGU", 30, 40});
+  desk.pick("optFgridPage1", "110");
+  desk.pick("optFgridpattn", "SP");
+  desk.pick("optFgridpattn", "SD");
+  EXPECT_EQ(line[fautocad], "NO");
+  EXPECT_TRUE(desk.prompt("optFautocad").isEnabled());
+}
+
+TEST_F(GridOptions, ASpecialGridHoldsTheDrawingUntilItGoes) {
+  Row line = enter({"IGU", 30, 40});
+  desk.pick("optFgridPage1", "????");
+  EXPECT_EQ(line[fautocad], "IG");
+  EXPECT_THAT(desk.prompts.titles(), testing::Contains("Drawing"));
   EXPECT_FALSE(desk.prompt("optFautocad").isEnabled());
   desk.pick("optFgridPage1", "None");
   EXPECT_EQ(line[fautocad], "NO");

@@ -144,15 +144,18 @@ void updategrid(Prompt& list) {
 
   logChange(list, "Grid value", unit[fgrid], grid.code);
   setGrid(unit, grid);
-  // After the grid is stored: the drawing prompt's build locks it from the row's special grid.
+  // Mends: the drawing prompt's build takes its lock from the row's grid. Built while `fgrid` is not yet "X"
+  // it would clear the lock, so that a later pick of None no longer released it and `fautocad` stayed "IG"
+  // on a line without a grid. The grid is stored first.
   if (namesIguInCapitals(unit) && becomesSpecial)
     requireDrawing(form, "Special grid selections are subject to an additional fee for an AutoCAD drawing.");
   if (isBlank(unit[fgridpattn])) unit.set(fgridpattn, "SD");
   comcalcgrids(unit);
   gridpattern(list.page());
   aligngridpattern(list.page());
-  // After the layout has dropped the pattern of a grid that is gone, or the prompt's build would lock it
-  // again for a special pattern.
+  // Mends: released while the row still holds the special pattern "SP", the drawing prompt's build would
+  // lock it again and store "IG" with the line at once; the layout then blanks the pattern of a grid that is
+  // gone, and the drawing charge would stay on a line without grids. The layout runs first.
   if (namesIguInCapitals(unit) && grid.type == "N") releaseDrawing(form);
 
   if (needsStrongerGlass(unit)) configurePanes(list);
@@ -171,6 +174,9 @@ void applyGrid(Prompt& list) {
   if (list.row()[fgrid] == "L" && hasDarkBars(list.row())) tellOfSdl(list.session(), kLeadTimeNotice);
 }
 
+// Mends: a window of two lites is refused only when it is triple glazed, as the refusal says; read as either
+// triple glazing with a thin first lite or any thin second lite, it would refuse every grid on dual-glazed
+// windows whose second lite is 13/16" or thinner, and send the user to the very dual glaze in use.
 bool hasNoRoomForGrids(const Row& unit) {
   return unit[fig_lites] == 3 &&
          (unit[fgloa1] <= kThinTriple || (unit[fglass] > 1 && unit[fgloa2] <= kThinTriple));
@@ -188,14 +194,16 @@ void refuseGrid(Prompt& list) {
   list.selectAt(static_cast<int>(none - list.choices.begin()));
 }
 
+void tellOfGridMeasure(const Prompt& list) {
+  if (!beginsWith(list.row()[fmodelno], "IGU")) return;
+  list.session().prompts().tell(
+      "Grid Pattern",
+      "Grids with a \"Grid Measure\" type of \"System\" will have 1/2\" added, from edge of glass, to match "
+      "system windows. \r\rUse the \"Custom\" selection if you do not want the 1/2\" setback applied.");
+}
+
 void pickGrid(Prompt& list) {
-  if (beginsWith(list.row()[fmodelno], "IGU")) {
-    list.session().prompts().tell(
-        "Grid Pattern",
-        "Grids with a \"Grid Measure\" type of \"System\" will have 1/2\" added, from edge of glass, to "
-        "match "
-        "system windows. \r\rUse the \"Custom\" selection if you do not want the 1/2\" setback applied.");
-  }
+  tellOfGridMeasure(list);
   if (hasNoRoomForGrids(list.row())) refuseGrid(list);
   applyGrid(list);
 }
@@ -242,7 +250,7 @@ void updateSdl(Prompt& box) {
   if (box.ticked) sdladvisory(box);
   if (Prompt* list = box.page().find(gridListName(box.page()))) {
     list->init();
-    // The list's change without its IGU notice, which could not arise: glass alone has no SDL box.
+    tellOfGridMeasure(*list);
     applyGrid(*list);
   }
   setforecolor(box);

@@ -62,7 +62,10 @@ void updategridpattern(Prompt& list) {
   Row& unit = list.row();
   const std::string before = unit[fgridpattn];
   logChange(list, "Grid Pattern value", before, list.value());
-  // Stored first: the drawing prompt's build locks it from the row's special pattern.
+  // Mends: the drawing prompt's build takes its lock from the stored pattern. Released while "SP" is still
+  // stored, it would lock again and store "IG" with the line, so the drawing charge stayed on a line that has
+  // no special pattern any more; required before "SP" is stored, it would be left unlocked, and a later
+  // pattern would no longer release it. The pattern is stored first.
   unit.set(fgridpattn, list.value());
 
   if (namesIguInCapitals(unit) && list.value() != "SP") {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/forms/containers.h"
 
@@ -128,6 +129,14 @@ class Form {
   /// A dialog whose card opens just under `control` of the form behind it, rather than in the middle.
   void placeUnder(const Control& control) { anchor_ = ControlRef(&control); }
 
+  /// A dialog whose card opens at `control` of the form behind: its left edge at the control's, its top
+  /// `drop` pixels under the control's top. Where the main window has no room for it there, it moves in as
+  /// far as it must.
+  void placeAt(const Control& control, int drop) {
+    anchor_ = ControlRef(&control);
+    anchorDrop_ = drop;
+  }
+
   /// A title bar half as high as a dialog's. Only a dialog draws one; a window of its own keeps the
   /// desktop's.
   void withHalfHeightTitleBar() { halfHeightTitle_ = true; }
@@ -245,6 +254,8 @@ class Form {
 
   /// What a card placed under the focus stands under.
   ControlRef anchor_;
+  /// How far under the anchor's top the card's top lies; without it, just under the anchor's bottom.
+  std::optional<int> anchorDrop_;
   std::optional<Move> redirected_;
   std::vector<KeyAction> keys_;
   KeyHandler onKey_;

@@ -390,7 +390,8 @@ QPoint FormFrame::cornerWithin(const QRect& room, const QSize& size) const {
   const bool anchored = form_.placement_ == Placement::UnderFocus || form_.placement_ == Placement::Dialog;
   if (anchored && anchor != nullptr) {
     const QWidget& under = anchor->view().widget();
-    const QPoint below = under.mapTo(outermost_->parentWidget(), QPoint(0, under.height() + 2));
+    const int drop = form_.anchorDrop_.value_or(under.height() + 2);
+    const QPoint below = under.mapTo(outermost_->parentWidget(), QPoint(0, drop));
     return {std::clamp(below.x(), 0, std::max(0, room.width() - size.width())),
             std::clamp(below.y(), 0, std::max(0, room.height() - size.height()))};
   }
