@@ -26,6 +26,20 @@ TEST_F(WindowDrawing, CentresTheFrameAndChoosesItsPen) {
   EXPECT_EQ(glass[0].pen.colour, (Colour{124, 124, 124}));
 }
 
+// The frame of a rectangular unit knows the fin codes in capitals only, while the outline of a special shape
+// takes them in either case.
+TEST_F(WindowDrawing, TakesTheFlushFinPenForARectangularFrameOnlyFromACapitalFinCode) {
+  Row picture = window("3010", 36, 48);
+  for (const auto& [fin, pen] : {std::pair{"T", 7}, {"S", 7}, {"t", 5}, {"s", 5}}) {
+    picture.set(fsflange, fin);
+    EXPECT_EQ(all<shapes::Rectangle>(draw(picture)).at(0).pen.width, pen) << fin;
+  }
+
+  Row triangle = variantOf("3010OV", "3010TRI", 40, 50);
+  triangle.set(fsflange, "t");
+  EXPECT_EQ(linesIn(draw(triangle), {kColours.frame, 7}).size(), 3u);
+}
+
 TEST_F(WindowDrawing, IsEmptyForWhatHasNoPicture) {
   Row unknown = window("3010");
   unknown.set(fmodelno, "3999");
