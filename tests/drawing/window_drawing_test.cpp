@@ -315,6 +315,13 @@ TEST_F(WindowDrawing, HangsTheSashLineOfAnArchAsHighAsItsSecondSashIsWide) {
   EXPECT_EQ(linesIn(drawing, {kColours.text, 1}).at(0), (Ends{1700, 280, 1700, 820}));
 }
 
+TEST_F(WindowDrawing, HangsNoSashLineInAnArchWhoseNumberOnlyHoldsASingleHungOneAfterABlank) {
+  // "1LR 1221LR" is a round top, but neither a single hung number nor the end of one.
+  const Row line = variantOf("3010LR", "1LR 1221LR", 40, 50);
+  EXPECT_EQ(linesIn(draw(line), kFrame),
+            (EndsList{{400, 250, 1600, 250}, {400, 250, 400, 1150}, {1600, 250, 1600, 1150}}));
+}
+
 // A window whose grids were turned off keeps the pattern it had, under the grid type "N" of None.
 TEST_F(WindowDrawing, WritesNoGridsOnAShapeWhoseGridsWereTurnedOff) {
   const auto saysGrids = [&](const std::string& model, std::string_view type, std::string_view pattern) {
