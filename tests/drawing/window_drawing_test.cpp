@@ -14,8 +14,8 @@ TEST_F(WindowDrawing, CentresTheFrameAndChoosesItsPen) {
   EXPECT_EQ(frames[0].opposite, (shapes::Point{1562.5, 1750}));
   EXPECT_EQ(frames[0].pen.width, 7);
   EXPECT_EQ(frames[1].pen.colour, kColours.accent);
-  // A flush fin is T or S in either case; any other fin keeps the usual frame pen.
-  for (const auto& [fin, pen] : {std::pair{"t", 7}, {"s", 7}, {"S", 7}, {"F", 5}, {"", 5}}) {
+  // A flush fin is a capital T or S; any other fin keeps the usual frame pen.
+  for (const auto& [fin, pen] : {std::pair{"t", 5}, {"s", 5}, {"S", 7}, {"F", 5}, {"", 5}}) {
     picture.set(fsflange, fin);
     EXPECT_EQ(all<shapes::Rectangle>(draw(picture)).at(0).pen.width, pen) << fin;
   }
