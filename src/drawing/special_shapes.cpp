@@ -1,5 +1,7 @@
 #include "drawing/special_shapes.h"
 
+#include <algorithm>
+
 #include "drawing/grid_patterns.h"
 #include "drawing/operating_marks.h"
 #include "drawing/shape_outlines.h"
