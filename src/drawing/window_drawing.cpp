@@ -67,7 +67,8 @@ DrawingStyle DrawingStyle::onScreen(DrawingColours colours, Colour background, i
 }
 
 // Mends: the black of a window image is the image's own and is not left in the line form's colours, which the
-// form would otherwise carry into the next picture it draws, so a window shown after printing came out black.
+// form would otherwise carry into the next picture it draws, so a window shown after printing would come out
+// black.
 DrawingStyle DrawingStyle::inPrint() {
   return {.colours = {.frame = kBlack, .accent = kBlack},
           .background = kWhite,
