@@ -57,8 +57,12 @@ bool isInsulatedGlass(const Row& row) {
   return containsAnyCase(row[fline], "IG");
 }
 
-double framePenOf(const DrawingStyle& style, const Row& row) {
-  const bool isFlush = occursInAnyCase(row[fsflange], "TS") || row[fjchannel];
+// Settles: the frame of a rectangular unit knows a flush fin only by a capital T or S, while the outline of a
+// special shape knows it in either case; each caller names its own rule, so neither one's is the other's.
+double framePenOf(const DrawingStyle& style, const Row& row, FinCodes fins) {
+  const std::string fin = row[fsflange];
+  const bool isFlushFin = fins == FinCodes::Capitals ? occursIn(fin, "TS") : occursInAnyCase(fin, "TS");
+  const bool isFlush = isFlushFin || row[fjchannel];
   return isFlush ? style.flushFramePen : style.framePen;
 }
 
@@ -69,7 +73,7 @@ double standardMainFrame(Sketch& sketch, const Row& row) {
     sketch.stroke(outline, {kGlassEdge, 1});
     return 1;
   }
-  const double pen = framePenOf(sketch.style(), row);
+  const double pen = framePenOf(sketch.style(), row, FinCodes::Capitals);
   sketch.doubleStroke(outline, pen);
   return pen;
 }

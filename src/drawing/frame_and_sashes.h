@@ -14,8 +14,12 @@ inline constexpr Colour kGlassEdge{124, 124, 124};
 /// Whether the row's product line is one of glass without a frame.
 bool isInsulatedGlass(const Row& row);
 
+/// How the fin codes T and S are known: a rectangular frame takes them in capitals only, the outline of a
+/// special shape in either letter case.
+enum class FinCodes { Capitals, EitherCase };
+
 /// In pixels. A flush fin or a J-channel makes the frame wider.
-double framePenOf(const DrawingStyle& style, const Row& row);
+double framePenOf(const DrawingStyle& style, const Row& row, FinCodes fins);
 
 /// Where a unit's sashes meet.
 struct SashLines {

@@ -40,7 +40,6 @@ constexpr Section kHalfValanceSections[] = {
     {"CP CS", CentreLite, 1, FirstLine, SecondLine},
 };
 
-// Each operating sash is drawn whole in turn: bars of one colour and pen look the same in any order.
 constexpr Section kFourLiteDoorSections[] = {
     {"LP PE SP", EndLite, 1, Frame, FirstLine},
     {"RP PE SP", EndLite, 1, ThirdLine, Frame},

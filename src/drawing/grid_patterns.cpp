@@ -180,22 +180,36 @@ class GridDrawer {
     drawInsetLevels(area, along);
   }
 
+  // Of a pair, the bar off the frame comes first, and between two sides of the frame or two sash lines the
+  // left one. The level pairs start at the frame too; between the head and the sill, a lite that stands
+  // beside another starts at the sill and any other glass at the head.
   void drawInsetVerticals(const GlassArea& area, Along along) {
+    const bool fromRight = area.right.isFrame && !area.left.isFrame;
+    const GlassEdge& first = fromRight ? area.right : area.left;
+    const GlassEdge& second = fromRight ? area.left : area.right;
     int bar = 0;
-    for (const double x : insetBars(area.left, area.right, area.verticalBars, along)) {
+    for (const double x : insetBars(first, second, area.verticalBars, along)) {
       vertical(area, customX(area, ++bar, sketch_.frame().left).value_or(x));
     }
   }
 
   void drawInsetLevels(const GlassArea& area, Along along) {
+    const bool fromSill = area.bottom.isFrame && (!area.top.isFrame || standsBeside(area));
+    const GlassEdge& first = fromSill ? area.bottom : area.top;
+    const GlassEdge& second = fromSill ? area.top : area.bottom;
     int bar = 0;
-    for (const double y : insetBars(area.top, area.bottom, area.horizontalBars, along)) {
+    for (const double y : insetBars(first, second, area.horizontalBars, along)) {
       horizontal(area, customY(area, ++bar).value_or(y));
     }
   }
 
+  static bool standsBeside(const GlassArea& area) {
+    return area.kind == GlassKind::EndLite || area.kind == GlassKind::CentreLite ||
+           area.kind == GlassKind::DoorSash;
+  }
+
   /// The bars are shared out between the edges that take any, and each lies half as far in again as the one
-  /// before it. Of a pair, the bar off the left or top edge comes first; the picture is the same either way.
+  /// before it. Of a pair, the bar off `first` comes first.
   std::vector<double> insetBars(const GlassEdge& first, const GlassEdge& second, int bars,
                                 Along along) const {
     const bool alongFirst = along == Along::EveryEdge || first.isFrame;

@@ -1,5 +1,7 @@
 #include "drawing/special_shapes.h"
 
+#include <algorithm>
+
 #include "drawing/grid_patterns.h"
 #include "drawing/operating_marks.h"
 #include "drawing/shape_outlines.h"
@@ -14,19 +16,25 @@ using enum SpecialShape;
 
 constexpr double kGridTextHeight = 200;
 
-/// The end of a listed number counts too.
+/// Whether the trimmed model number is one of the numbers, or the end of one, in any letter case.
+bool endsOneOf(const std::string& model, std::initializer_list<std::string_view> numbers) {
+  const std::string wanted = upper(model);
+  return !wanted.empty() &&
+         std::ranges::any_of(numbers, [&](std::string_view number) { return number.ends_with(wanted); });
+}
+
 bool isArchedSingleHung(SpecialShape shape, const Row& unit) {
-  const std::string model = trim(unit[fmodelno]) + ' ';
-  if (shape == RoundTop) return occursInAnyCase(model, "2221LR 1221LR 3221LR 4221LR ");
-  if (shape == HalfRoundTop) return occursInAnyCase(model, "2221LH 1221LH 3221LH 4221LH ");
+  const std::string model = trim(unit[fmodelno]);
+  if (shape == RoundTop) return endsOneOf(model, {"2221LR", "1221LR", "3221LR", "4221LR"});
+  if (shape == HalfRoundTop) return endsOneOf(model, {"2221LH", "1221LH", "3221LH", "4221LH"});
   return shape == SegmentedArch &&
-         (occursInAnyCase(model, "2221L 1221L 3221L 4221L ") || contains(model, "843"));
+         (endsOneOf(model, {"2221L", "1221L", "3221L", "4221L"}) || contains(model, "843"));
 }
 
 /// A gable is drawn with its frame even when it is only glass, and so is the sash of a segmented arch.
 void drawMembers(Sketch& sketch, const Row& unit, SpecialShape shape, Outline outline, const Outline& sash) {
   const DrawingStyle& style = sketch.style();
-  const double framePen = framePenOf(style, unit);
+  const double framePen = framePenOf(style, unit, FinCodes::EitherCase);
   if (!isInsulatedGlass(unit) || shape == Gable) {
     outline.insert(outline.end(), sash.begin(), sash.end());
     sketch.doubleStroke(outline, framePen);

@@ -66,6 +66,9 @@ DrawingStyle DrawingStyle::onScreen(DrawingColours colours, Colour background, i
           .sashPen = 3};
 }
 
+// Mends: the black of a window image is the image's own and is not left in the line form's colours, which the
+// form would otherwise carry into the next picture it draws, so a window shown after printing would come out
+// black.
 DrawingStyle DrawingStyle::inPrint() {
   return {.colours = {.frame = kBlack, .accent = kBlack},
           .background = kWhite,

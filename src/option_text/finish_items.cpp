@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/base/number_text.h"
 #include "schema/finish_codes.h"
 #include "schema/option_tables.h"
@@ -49,8 +51,16 @@ std::string paintName(const Description& text, const Row& colour) {
          (supplierCode.empty() ? "" : fmt::format(" ({})", supplierCode));
 }
 
+/// The sentence takes only the whole codes of the list for no paint, as written; the other texts every piece
+/// of them in any letter case, a lone "N" too.
+bool isNoPaint(const Description& text, const std::string& code, std::string_view noPaint) {
+  if (!text.is(Wording::Sentence)) return occursInAnyCase(code, noPaint);
+  const std::vector<std::string> codes = words(noPaint);
+  return std::ranges::find(codes, code) != codes.end();
+}
+
 void paintOfSide(Description& text, const Phrase& side, const std::string& code, std::string_view noPaint) {
-  if (code.empty() || occursInAnyCase(code, noPaint)) return;
+  if (code.empty() || isNoPaint(text, code, noPaint)) return;
   const std::optional<Row> colour = paintColour(text.session, code);
   if (colour) text.add(text.say(side, paintName(text, *colour)), kEndsLine);
 }

@@ -266,6 +266,8 @@ bool hasGrids(const Description& text) {
   // The sentence reads every type it is given. None ("N") names nothing, since choosing it clears the
   // pattern and the placement.
   if (text.is(Wording::Sentence)) return !isBlank(text.unit[fgrid]);
+  // Mends: a unit whose grids were cleared keeps the type "N" with its pattern and placement and no bars, so
+  // naming it would print "Standard Grids  - Left Side 0 Bar Down X 0 Bar Across" on a window without grids.
   return rvde::hasGrids(text.unit);
 }
 

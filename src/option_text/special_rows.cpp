@@ -140,6 +140,19 @@ void doorLite(Description& text) {
   if (lite) text.add(properCase(trim((*lite)[rvdoorlite::flitename])) + " Lite", kEndsLine);
 }
 
+/// The sentence knows a charge by any part number that begins with its code, the other texts by the code
+/// alone.
+// Settles: the sentence tests the part number for equality with each charge's code, which compares only as
+// far as the code reaches, and does not search it as a piece of a list; so "MATERIALS" is a material charge
+// and "ALL" (a piece of INSTALL) no charge at all.
+std::string chargeOf(const Description& text, std::string_view partNumber) {
+  if (!text.is(Wording::Sentence)) return text.say(kCharges, partNumber);
+  for (const Term& term : kCharges) {
+    if (beginsWith(partNumber, term.code)) return text.say(term.phrase);
+  }
+  return "";
+}
+
 }  // namespace
 
 SpecialModel specialModelOf(const Row& unit, SpecialNames names) {
@@ -175,6 +188,9 @@ void describeSpecialModel(Description& text, SpecialModel model) {
   if (text.is(Wording::Document) && model == AddMull) text.append(kMullGapNotice);
 }
 
+// Mends: a door that is a unit of a mulled line would be worded with that line's decor, lite and comments,
+// and take the line's arrangement code for its hinge, losing the unit's own hinge side; each door reads its
+// own row.
 void describeHingedDoor(Description& text) {
   const Row& door = text.unit;
   if (!hasNoPaintCodes(door)) {
@@ -206,9 +222,7 @@ void describeScreenPart(Description& text) {
 
 void describeCharge(Description& text) {
   const Row& charge = text.unit;
-  // Mends: the sentence's charges are a list, in which a piece of a code is found too; a part number such as
-  // "ALL" (of INSTALL) or "LAB" would then pass for a charge that has no words and read " - Non-Taxable".
-  std::vector<std::string> pieces = {text.say(kCharges, upper(trim(charge[fpartno])))};
+  std::vector<std::string> pieces = {chargeOf(text, upper(trim(charge[fpartno])))};
   if (pieces.front().empty()) return;
   if (!isBlank(charge[fdescript])) pieces.push_back(trim(charge[fdescript]));
   pieces.emplace_back(charge[ftaxable] == -1 ? "Taxable" : "Non-Taxable");

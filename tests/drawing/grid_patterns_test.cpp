@@ -93,6 +93,19 @@ TEST_F(GridPatterns, OfAQueenAnneOnTheTwoDoorSashesRunUpBothSashesBeforeAcrossTh
                                              "level left", "level left", "level right", "level right"}));
 }
 
+// Of a queen anne's pair, the bar off the frame comes first; the level pairs of a lite beside another start
+// at the sill. The right lite of the slider lies between the sash line at 1150 and the frame.
+TEST_F(GridPatterns, OfAQueenAnnePairStartAtTheFrame) {
+  Row hung = window("3221");
+  setGrids(hung, "QA", {0, 2, 0, 2}, "");
+  EXPECT_EQ(linesIn(draw(hung), kBar), (EndsList{level(1627.5), level(821.5), level(372.5), level(578.5)}));
+
+  Row slider = window("3121");
+  setGrids(slider, "QA", {0, 0, 2, 2}, "RP");
+  EXPECT_EQ(linesIn(draw(slider), kBar),
+            (EndsList{plumb(1627.5), plumb(1271.5), level(372.5, 1150), level(1627.5, 1150)}));
+}
+
 TEST_F(GridPatterns, LieBehindTheFrameAndNeedAGridType) {
   Row line = window("3010");
   setGrids(line, "SD", {1, 0, 0, 0}, "PT");

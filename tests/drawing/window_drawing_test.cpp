@@ -14,8 +14,8 @@ TEST_F(WindowDrawing, CentresTheFrameAndChoosesItsPen) {
   EXPECT_EQ(frames[0].opposite, (shapes::Point{1562.5, 1750}));
   EXPECT_EQ(frames[0].pen.width, 7);
   EXPECT_EQ(frames[1].pen.colour, kColours.accent);
-  // A flush fin is T or S in either case; any other fin keeps the usual frame pen.
-  for (const auto& [fin, pen] : {std::pair{"t", 7}, {"s", 7}, {"S", 7}, {"F", 5}, {"", 5}}) {
+  // A flush fin is a capital T or S; any other fin keeps the usual frame pen.
+  for (const auto& [fin, pen] : {std::pair{"t", 5}, {"s", 5}, {"S", 7}, {"F", 5}, {"", 5}}) {
     picture.set(fsflange, fin);
     EXPECT_EQ(all<shapes::Rectangle>(draw(picture)).at(0).pen.width, pen) << fin;
   }
@@ -24,6 +24,20 @@ TEST_F(WindowDrawing, CentresTheFrameAndChoosesItsPen) {
       all<shapes::Rectangle>(drawWindow(order.tables(), window("IGU"), DrawingStyle::inPrint()));
   ASSERT_EQ(glass.size(), 1u);
   EXPECT_EQ(glass[0].pen.colour, (Colour{124, 124, 124}));
+}
+
+// The frame of a rectangular unit knows the fin codes in capitals only, while the outline of a special shape
+// takes them in either case.
+TEST_F(WindowDrawing, TakesTheFlushFinPenForARectangularFrameOnlyFromACapitalFinCode) {
+  Row picture = window("3010", 36, 48);
+  for (const auto& [fin, pen] : {std::pair{"T", 7}, {"S", 7}, {"t", 5}, {"s", 5}}) {
+    picture.set(fsflange, fin);
+    EXPECT_EQ(all<shapes::Rectangle>(draw(picture)).at(0).pen.width, pen) << fin;
+  }
+
+  Row triangle = variantOf("3010OV", "3010TRI", 40, 50);
+  triangle.set(fsflange, "t");
+  EXPECT_EQ(linesIn(draw(triangle), {kColours.frame, 7}).size(), 3u);
 }
 
 TEST_F(WindowDrawing, IsEmptyForWhatHasNoPicture) {
@@ -299,6 +313,13 @@ TEST_F(WindowDrawing, HangsTheSashLineOfAnArchAsHighAsItsSecondSashIsWide) {
       (EndsList{
           {400, 250, 1600, 250}, {400, 250, 400, 1150}, {1600, 250, 1600, 1150}, {400, 850, 1600, 850}}));
   EXPECT_EQ(linesIn(drawing, {kColours.text, 1}).at(0), (Ends{1700, 280, 1700, 820}));
+}
+
+TEST_F(WindowDrawing, HangsNoSashLineInAnArchWhoseNumberOnlyHoldsASingleHungOneAfterABlank) {
+  // "1LR 1221LR" is a round top, but neither a single hung number nor the end of one.
+  const Row line = variantOf("3010LR", "1LR 1221LR", 40, 50);
+  EXPECT_EQ(linesIn(draw(line), kFrame),
+            (EndsList{{400, 250, 1600, 250}, {400, 250, 400, 1150}, {1600, 250, 1600, 1150}}));
 }
 
 // A window whose grids were turned off keeps the pattern it had, under the grid type "N" of None.

@@ -149,11 +149,15 @@ TEST_F(OptionText, ScreensAndCharges) {
   EXPECT_EQ(sentence(charge), "");
 }
 
-TEST_F(OptionText, TheSentenceKnowsAChargeByItsWholePartNumber) {
-  // "MATERIALS" is not within the list of charges; "ALL" is, within INSTALL, but names no charge.
-  for (const char* part : {"materials", "ALL"}) {
-    const Row charge = with(desk.addAccessory(quote, part, 40), {{ftaxable, 0}});
-    EXPECT_EQ(sentence(charge), "") << part;
+TEST_F(OptionText, TheSentenceKnowsAChargeByTheStartOfItsPartNumber) {
+  // A part number is a charge's code when it equals the code as far as the code reaches; "ALL", a piece of
+  // INSTALL, begins with no code.
+  for (const auto& [part, text] : {std::pair{"materials", "Material Charge - Non-Taxable"},
+                                   {"INSTALLX", "Install Charge - Non-Taxable"},
+                                   {"ALL", ""},
+                                   {"LAB", ""}}) {
+    const Row charge = with(desk.addAccessory(quote, part, 40), {{fdescript, ""}, {ftaxable, 0}});
+    EXPECT_EQ(sentence(charge), text) << part;
   }
 }
 

@@ -71,6 +71,25 @@ TEST_F(OptionText, SentenceOfAWindow) {
             "NO WARRANTY, Kitchen, Point Of Origin Label.");
 }
 
+TEST_F(OptionText, TheSentenceTakesOnlyTheWholeNoPaintCodesAsWritten) {
+  Table& colours = desk.changeReference(rvcolors::table);
+  for (const auto& [code, name] : {std::pair{"N", "NIGHT sky"}, {"no", "nordic OAK"}, {"O", "Ochre"}}) {
+    Row paint = colours.append();
+    paint.set(rvcolors::fcolor, code);
+    paint.set(rvcolors::fdesc, name);
+    paint.set(rvcolors::fcolortype, "P");
+  }
+  const Row window = line("3010", {{faccy, "N no "}});
+  EXPECT_TRUE(contains(sentence(window), "Night Sky Exterior, Nordic Oak Interior, ")) << sentence(window);
+  EXPECT_FALSE(contains(document(window), "Night Sky")) << "the document takes a piece of NO for none";
+
+  for (const char* codes : {"--NE", "NONO", "  NE"}) {
+    const std::string text = sentence(with(window, {{faccy, codes}}));
+    EXPECT_FALSE(contains(text, "Exterior") || contains(text, "Interior")) << codes << ": " << text;
+  }
+  EXPECT_TRUE(contains(sentence(with(window, {{faccy, "O N"}})), "Ochre Exterior, Night Sky Interior"));
+}
+
 TEST_F(OptionText, ASubUnitTakesSomeItemsFromItsLine) {
   Row mull =
       line("NMULL", {{forient, "O"}, {fautocad, "IG"}, {filt, true}, {fflattrim, "2"}, {fcolor, "BW"}});
