@@ -267,7 +267,8 @@ bool hasGrids(const Description& text) {
   // pattern and the placement.
   if (text.is(Wording::Sentence)) return !isBlank(text.unit[fgrid]);
   // Mends: a unit whose grids were cleared keeps the type "N" with its pattern and placement and no bars, so
-  // naming it would print "Standard Grids  - Left Side 0 Bar Down X 0 Bar Across" on a window without grids.
+  // naming it would print "Standard Grids  - Left Side 0 Bar Down X 0 Bar Across" on a window without grids,
+  // and send the plant "SD TP GRDS 0X0" for it.
   return rvde::hasGrids(text.unit);
 }
 
