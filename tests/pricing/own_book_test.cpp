@@ -11,6 +11,7 @@
 #include "schema/price_book.h"
 #include "schema/price_tables.h"
 #include "session/current_line.h"
+#include "session/dealer_rules.h"
 #include "session/plant_switches.h"
 #include "session/program_version.h"
 
@@ -344,6 +345,17 @@ TEST(OwnBook, EveryVentStopChoiceButNoneIsCharged) {
   for (const auto& [code, price] : {std::pair{"H", 338.00}, {"S", 338.00}, {"F", 330.00}}) {
     EXPECT_EQ(desk.price(desk.line({"3221", 36, 48}, {{"fvstop", code}})), Decimal(price)) << code;
   }
+}
+
+TEST(OwnBook, ADealerAdjustmentShowsItsPercentageOnlyWhenAPercentageRuleDecidesIt) {
+  // Both rules of the tempering apply and the last one wins: 4.00 as an amount, with no percentage to show.
+  OwnBookDesk desk;
+  desk.order.header().set(fnopresv, true);
+  desk.order.group<DealerRules>().gpricingadjustments = {{"fgltmprd1", 10, "P"}, {"fgltmprd1", 4, "N"}};
+  const Row line =
+      desk.line({"3221", 36, 48}, {{"fgltmprd1", true}, {"fgltmprd2", true}, {"fsashtmprd", "LS"}});
+  EXPECT_EQ(desk.price(line), 404.00);
+  EXPECT_THAT(OwnBookDesk::rows(line), Contains("Dealer Adjustment = 4.00"));
 }
 
 TEST(OwnBook, TheEarlierEditionShowsItsOwnFactorsAndNoBreatherRow) {
