@@ -347,15 +347,16 @@ TEST(OwnBook, EveryVentStopChoiceButNoneIsCharged) {
   }
 }
 
-TEST(OwnBook, ADealerAdjustmentShowsItsPercentageOnlyWhenAPercentageRuleDecidesIt) {
-  // Both rules of the tempering apply and the last one wins: 4.00 as an amount, with no percentage to show.
+TEST(OwnBook, ADealerAdjustmentWonByAnAmountRuleKeepsThePercentageOfAnEarlierRule) {
+  // Both rules of the tempering apply and the last one wins: 4.00 as an amount, under the percentage note
+  // that the first one wrote.
   OwnBookDesk desk;
   desk.order.header().set(fnopresv, true);
   desk.order.group<DealerRules>().gpricingadjustments = {{"fgltmprd1", 10, "P"}, {"fgltmprd1", 4, "N"}};
   const Row line =
       desk.line({"3221", 36, 48}, {{"fgltmprd1", true}, {"fgltmprd2", true}, {"fsashtmprd", "LS"}});
   EXPECT_EQ(desk.price(line), 404.00);
-  EXPECT_THAT(OwnBookDesk::rows(line), Contains("Dealer Adjustment = 4.00"));
+  EXPECT_THAT(OwnBookDesk::rows(line), Contains("Dealer Adjustment ( 70.00 x 10.00 ) = 4.00"));
 }
 
 TEST(OwnBook, TheEarlierEditionShowsItsOwnFactorsAndNoBreatherRow) {
