@@ -382,6 +382,20 @@ TEST(OwnBook, ATbarLineOfAListedModelAddsItsBarsByTheHalfFoot) {
                           "T-Bar Add On ( 42.00 Bars ) = 42.00"));
 }
 
+TEST(OwnBook, ATbarLineWithoutAUnitCountSharesItsTemperingAmongItsPanels) {
+  OwnBookDesk desk;
+  desk.order.header().set(fnopresv, true);
+  Row line = desk.line({"1020", 60, 40}, {{"ftbar", true}});
+  for (int unit = 1; unit <= 2; ++unit) {
+    Row panel = desk.addUnit(desk.order, line, {"1010", 30, 40});
+    setFields(panel, {{"fgltmprd1", true}, {"fglass", 2}});
+  }
+  line.set(fnumunits, 0);
+  desk.price(line);
+  // Half of each panel is tempered, shared between its two panels.
+  EXPECT_THAT(OwnBookDesk::rows(line), Contains("Tempered Glass ( 70.00 x 0.50 ) = 35.00"));
+}
+
 TEST(OwnBook, ASingleUnitOfAListedModelShowsItsTbarRowAtNoCharge) {
   OwnBookDesk desk;
   desk.order.header().set(fnopresv, true);
