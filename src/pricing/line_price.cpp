@@ -136,8 +136,9 @@ Decimal storePrice(PricingRun& run) {
   return run.options.paintOnly ? run.paintAddOn : run.price;
 }
 
-// No other dealer's own book is built while pricing and no promotional discount is taken: those two hooks of
-// the line pricing read and change nothing, so they have no code here.
+// Two routines of the line pricing do nothing, so neither has a call here: the second dealer's own book is
+// taken only under a switch that nothing sets and answers at once, and the promotional discount returns at
+// once; neither reads or changes anything.
 Decimal priceLine(PricingRun& run) {
   if (hasOwnPriceBook(run)) {
     if (const Decimal price = priceFromDealerBook(run); price > 0) return price;

@@ -60,6 +60,7 @@ bool MarkupFormula::isOnList() const {
 std::vector<MarkupFormula> parseMarkupFormulas(std::string_view memo) {
   std::vector<MarkupFormula> formulas;
   for (const std::string& line : formulaLines(memo)) formulas.push_back(parseFormula(line));
+  if (formulas.empty()) formulas.emplace_back();
   return formulas;
 }
 

@@ -34,15 +34,16 @@ struct MarkupFormula {
   friend bool operator==(const MarkupFormula&, const MarkupFormula&) = default;
 };
 
-/// The formulas of a memo, one to a line. A line with a ";" anywhere in it is a comment.
+/// The formulas of a memo, one to a line. A line with a ";" anywhere in it is a comment. A memo without
+/// any formula gives one empty formula.
 std::vector<MarkupFormula> parseMarkupFormulas(std::string_view memo);
 
 /// The markups in force for an order: `order.group<Markups>()`. No screen edits the second set.
 struct Markups {
-  // No formula at all is an empty list rather than one empty formula: readers ask for a first formula with
-  // an application either way, and an empty one adds nothing.
-  std::vector<MarkupFormula> glinemu;
-  std::vector<MarkupFormula> glinemu2;
+  /// Never empty: without line formulas each holds one empty formula, which adds nothing. A first formula
+  /// with an application or a formula is the sign that there are line formulas.
+  std::vector<MarkupFormula> glinemu{MarkupFormula{}};
+  std::vector<MarkupFormula> glinemu2{MarkupFormula{}};
 
   /// The whole-order formula, such as "+ 75.00", and the words that a quote prints beside its amount.
   std::string gwomu;

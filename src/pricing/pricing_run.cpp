@@ -27,6 +27,8 @@ bool PricingRun::isTbarLine() const {
 }
 
 int PricingRun::unitCount() const {
+  // Mends: a T-bar line that holds no unit count would divide its panels' grid and tempering shares by zero
+  // and stop its pricing; the panels it has are counted instead.
   if (line[fnumunits] > 0) return line[fnumunits];
   return subUnits.empty() ? 1 : static_cast<int>(subUnits.size());
 }

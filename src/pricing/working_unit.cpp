@@ -40,6 +40,9 @@ void WorkingUnit::addOption(std::string_view option, Decimal price) {
   run.price += price + priceadjustment(option, price);
 }
 
+// Settles: the line pricing's own rule for a dealer adjustment governs every book that asks for one: each
+// rule whose option begins with the option priced is taken, the last that applies wins, and an amount rule
+// after a percentage rule keeps the percentage's note.
 Decimal WorkingUnit::priceadjustment(std::string_view option, Decimal price) {
   const std::string family = copy[fline];
   Decimal adjustment;

@@ -19,6 +19,8 @@ TEST(MarkupFormulas, AreCutAtTheFirstFourCommas) {
       ElementsAre(MarkupFormula{"qmt", "net", "*2.75"}, MarkupFormula{"", "list", "$*1.25", "", "4821, 4842"},
                   MarkupFormula{"qmt"}, MarkupFormula{"qmt", "net", "", "40*"}, MarkupFormula{},
                   MarkupFormula{"qmt", "net", "+1", "4*", "40*, 41*"}));
+  EXPECT_THAT(parseMarkupFormulas("; a remark\r\n  \r"), ElementsAre(MarkupFormula{}));
+  EXPECT_THAT(Markups{}.glinemu, ElementsAre(MarkupFormula{}));
   EXPECT_EQ(markedUpTotal(1000, "* 1.1 + 75.00"), 1175);
   EXPECT_EQ(markedUpTotal(1000, "^2"), std::nullopt);
 }

@@ -11,6 +11,7 @@
 #include "schema/price_book.h"
 #include "schema/price_tables.h"
 #include "session/current_line.h"
+#include "session/dealer_rules.h"
 #include "session/plant_switches.h"
 #include "session/program_version.h"
 
@@ -346,6 +347,18 @@ TEST(OwnBook, EveryVentStopChoiceButNoneIsCharged) {
   }
 }
 
+TEST(OwnBook, ADealerAdjustmentWonByAnAmountRuleKeepsThePercentageOfAnEarlierRule) {
+  // Both rules of the tempering apply and the last one wins: 4.00 as an amount, under the percentage note
+  // that the first one wrote.
+  OwnBookDesk desk;
+  desk.order.header().set(fnopresv, true);
+  desk.order.group<DealerRules>().gpricingadjustments = {{"fgltmprd1", 10, "P"}, {"fgltmprd1", 4, "N"}};
+  const Row line =
+      desk.line({"3221", 36, 48}, {{"fgltmprd1", true}, {"fgltmprd2", true}, {"fsashtmprd", "LS"}});
+  EXPECT_EQ(desk.price(line), 404.00);
+  EXPECT_THAT(OwnBookDesk::rows(line), Contains("Dealer Adjustment ( 70.00 x 10.00 ) = 4.00"));
+}
+
 TEST(OwnBook, TheEarlierEditionShowsItsOwnFactorsAndNoBreatherRow) {
   OwnBookDesk desk;
   desk.useEarlierBook();
@@ -367,6 +380,20 @@ TEST(OwnBook, ATbarLineOfAListedModelAddsItsBarsByTheHalfFoot) {
   EXPECT_THAT(OwnBookDesk::rows(line),
               ElementsAre("Book List Price ( Used Width then Height ) ( 48.0000 by 60.0000 ) = 270.00",
                           "T-Bar Add On ( 42.00 Bars ) = 42.00"));
+}
+
+TEST(OwnBook, ATbarLineWithoutAUnitCountSharesItsTemperingAmongItsPanels) {
+  OwnBookDesk desk;
+  desk.order.header().set(fnopresv, true);
+  Row line = desk.line({"1020", 60, 40}, {{"ftbar", true}});
+  for (int unit = 1; unit <= 2; ++unit) {
+    Row panel = desk.addUnit(desk.order, line, {"1010", 30, 40});
+    setFields(panel, {{"fgltmprd1", true}, {"fglass", 2}});
+  }
+  line.set(fnumunits, 0);
+  desk.price(line);
+  // Half of each panel is tempered, shared between its two panels.
+  EXPECT_THAT(OwnBookDesk::rows(line), Contains("Tempered Glass ( 70.00 x 0.50 ) = 35.00"));
 }
 
 TEST(OwnBook, ASingleUnitOfAListedModelShowsItsTbarRowAtNoCharge) {

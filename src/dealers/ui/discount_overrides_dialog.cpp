@@ -122,7 +122,12 @@ void discmod(Session& session, std::string_view accountNumber) {
   if (isBlank(accountNumber)) return;
   SettingsTables* held = settingsTables(session);
   std::optional<Table> own;
-  Table& settings = held ? held->rvdeini : own.emplace(session.open(rvdeini::table, {.buffered = true}));
+  discmod(session, held ? held->rvdeini : own.emplace(session.open(rvdeini::table, {.buffered = true})),
+          accountNumber);
+}
+
+void discmod(Session& session, Table& settings, std::string_view accountNumber) {
+  if (isBlank(accountNumber)) return;
   DiscountOverridesDialog(session, settings, settings.find(rvdeini::FDEALERNO, std::string(accountNumber)),
                           accountNumber)
       .run();

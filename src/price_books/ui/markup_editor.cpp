@@ -25,14 +25,15 @@ constexpr std::string_view kHelpText =
     "1. Formula strings are stored for each account. Every line of a quote is tested against them, and a "
     "formula string that matches a line marks up the price of that line.\r\r"
     "2. A formula string has five parts, separated by commas:\r\r"
-    "   A. The product line, by its short code or its product-line code:\r"
-    "        6000 Series Windows          QZ6 or QARN6\r"
-    "        5000 Series Windows          QZ5 or QARN5\r"
-    "        4000 Series Windows          QMT or TEVR4\r"
-    "        3000 Series Windows          QAR or QARN3\r"
-    "        2000 Series Windows          MRD or TEVR2\r"
-    "        1000 Series Windows          QZ1 or QARN1\r"
-    "        Insulated Glass Units        IGU or GLASS\r"
+    "   A. The product line, by its series number or its short code. The product-line code names the "
+    "series but does not select it:\r"
+    "        6000 Series Windows          6000 or QZ6      (not QARN6)\r"
+    "        5000 Series Windows          5000 or QZ5      (not QARN5)\r"
+    "        4000 Series Windows          4000 or QMT      (not TEVR4)\r"
+    "        3000 Series Windows          3000 or QAR      (not QARN3)\r"
+    "        2000 Series Windows          2000 or MRD      (not TEVR2)\r"
+    "        1000 Series Windows          1000 or QZ1      (not QARN1)\r"
+    "        Insulated Glass Units        IGU              (not GLASS)\r"
     "      A blank product line takes every line.\r"
     "   B. The application: LIST or BOOK applies the formula to the list price, NET or SELL to the net "
     "price. A blank or unknown application means NET.\r"
@@ -42,8 +43,9 @@ constexpr std::string_view kHelpText =
     "formula gives, less the price, is the markup, which is added before the final price is shown or "
     "printed. A blank formula changes nothing.\r"
     "   D. The inclusions: the models that the string applies to, separated by at least one blank. One \"*\" "
-    "stands for any characters, so \"40*\" takes every model beginning with 40. Blank inclusions take "
-    "every model of the product line.\r"
+    "in a model is a wildcard. At the end it stands for any characters, so \"40*\" takes every model "
+    "beginning with 40; anywhere else it stands for exactly one character, so \"4*21\" takes 4821 but not "
+    "4842. Blank inclusions take every model of the product line.\r"
     "   E. The exclusions, written as the inclusions. An exclusion overrides an inclusion.\r\r"
     "3. General rules:\r"
     "   A. Write all five parts, each with its comma, even when it is blank: \"QMT,NET,*2.75,,\" or "
@@ -187,12 +189,11 @@ class MarkupEditor : public Form {
     refresh();
   }
 
-  /// The override dialog commits the settings, or leaves them pending when it is cancelled: the edits made
-  /// here go with it either way.
+  /// The override dialog commits every pending change of the settings on its Accept and reverts them on its
+  /// Cancel: the edits made here are saved or dropped with it.
   void overrideDiscounts() {
     if (!current_) return;
-    discmod(session_, trim((*current_)[rvdeini::fdealerno]));
-    if (settings_.hasPendingChanges()) settings_.revert();
+    discmod(session_, settings_, trim((*current_)[rvdeini::fdealerno]));
     refresh();
   }
 
