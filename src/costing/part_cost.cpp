@@ -14,7 +14,7 @@ namespace {
 /// Vent glass is costed for each operating sash, but for these models it is one lite.
 bool sharesVentGlass(std::string_view part, const Row& unit) {
   const std::string model = trim(unit[fmodelno]);
-  const std::string series = model.size() > 1 ? model.substr(1, 3) : std::string();
+  const std::string series = charsAt(unit.padded(fmodelno), 2, 3);
   return sameText(part, "GLASS2") && unit[foperate] > 1 && !occursInAnyCase(model, "4622,4722") &&
          !occursInAnyCase(series, "842,132");
 }

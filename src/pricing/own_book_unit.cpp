@@ -157,8 +157,8 @@ std::optional<Row> OwnBook::findRow(WorkingUnit& unit, std::string_view pricingM
     if (!exact && unit[fscreen] != "N") unitFlag_ = true;
   }
 
-  // The grid is sought from its first row whether or not the model asks for the search: standing anywhere
-  // else would price the unit from another model's row.
+  // A model that does not ask for the search leaves open where the book stands; the grid is sought from its
+  // first row for it too, since standing anywhere else would price the unit from another model's row.
   const BookPlace first = grid.first();
   if (!grid.holds(first)) return {};
   if (!model[kxwin::fwh_break]) return first;

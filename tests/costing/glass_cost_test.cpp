@@ -144,6 +144,30 @@ TEST_P(GlassCost, ATripleLiteTakesTheInLiteUpchargeToo) {
   EXPECT_EQ(sheet.perUnit.back()[1].text(), "ILT-Fixed IGU-Triple Glaze-22mm-366N");
 }
 
+// The models whose sashes share one lite are found by the second to fourth characters of the model number as
+// the field holds it, so a model of three characters ends that piece in a blank.
+TEST_P(GlassCost, AShortModelsSashGlassIsSharedAmongItsOperatingSashes) {
+  for (const std::string_view model : {"X13", "X55"}) {
+    Row bill = desk.changeReference(kxbom::table).append();
+    bill.set(kxbom::fmodelno, model);
+    bill.set(kxbom::fcolor, "WH");
+    bill.set(kxbom::fbillofmat, fmt::format("{:<15}{:<10}{:<3}1\r", "GLASS2", "SF", ""));
+  }
+  line.set(fglassty2, "CL");
+  line.set(flowe2, "366N");
+  line.set(fglstr2, "22");
+  line.set(fhorgl2, 25);
+  line.set(fvergl2, 40);
+  line.set(fglsqinch2, 1000);
+  line.set(fglass, 2);
+  line.set(foperate, 2);
+  // Each sash's 29.75 of the lite above, over two operating sashes.
+  for (const std::string_view model : {"X55", "X13"}) {
+    line.set(fmodelno, model);
+    EXPECT_EQ(comgetcostforonepart(order, line, "GLASS2", 1), Decimal(14.875)) << model;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(AtDealersAndPlants, GlassCost,
                          testing::Values(sample::Kind::Dealer, sample::Kind::Plant));
 

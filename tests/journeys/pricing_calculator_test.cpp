@@ -189,6 +189,15 @@ TEST_F(CalculatorJourney, TheNetAddOnHeadingAsksOutsideEditModeTooAndGoesBackToT
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(CalculatorJourney, TheGridScrollsUpAndDownOnly) {
+  desk.window();
+  start();
+  EXPECT_EQ(user.the<forms::DataGrid>(kGrid).scrollBars(), forms::ScrollBars::DownOnly);
+  user.press(Key::F12);
+  user.answer("Exit", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(CalculatorJourney, OutsideEditModeExitClosesWithoutAQuestion) {
   desk.order.state().geditmode = false;
   desk.window();

@@ -130,7 +130,7 @@ class PricingCalculatorForm : public Form {
       if (column.field && column.field->type == FieldType::Number)
         column.decimals = column.field->decimals > 0 ? 2 : 0;
     }
-    grid_.named("grdCalculator").columns(std::move(columns));
+    grid_.named("grdCalculator").scrollBars(ScrollBars::DownOnly).columns(std::move(columns));
     grid_.onCellChange([this] {
       if (const std::optional<Row> row = grid_.currentRow()) {
         calculator_.gActiveNetPrice = (*row)[c::fnetprice];
