@@ -153,6 +153,12 @@ TEST_F(LogJourney, TheUnacknowledgedListHidesAllButNewOrdersWhenAsked) {
   user.press(Key::Escape);
 }
 
+TEST_F(LogJourney, TheLogScrollsUpAndDownOnly) {
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_EQ(user.the<forms::DataGrid>("grdConfirmLog").scrollBars(), forms::ScrollBars::DownOnly);
+  user.press(Key::Escape);
+}
+
 TEST_F(LogJourney, TheViewerStaysOnTopOfTheOtherWindows) {
   user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_TRUE(user.form().isOnTop());
