@@ -159,6 +159,21 @@ TEST_F(LogJourney, TheLogScrollsUpAndDownOnly) {
   user.press(Key::Escape);
 }
 
+TEST_F(LogJourney, OnlyTheDeliveryMethodOpensItsWholeTextOnADoubleClick) {
+  updateconfirmationlog(
+      desk.session, {.dealer = "D1", .order = "200100", .type = "A", .action = "Auto-Email to a@x.example"});
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  for (const char* column : {"Dealer #", "W/O #", "Delivery Date-Time", "Delivered By"}) {
+    user.clickCell("grdConfirmLog", 0, column, forms::Click::Double);
+    EXPECT_FALSE(user.has("Delivery Method Text")) << column;
+    if (user.has("Delivery Method Text")) user.click("Close");
+  }
+  user.clickCell("grdConfirmLog", 0, "Delivery Method", forms::Click::Double);
+  EXPECT_EQ(user.text("Delivery Method Text"), "Auto-Email to a@x.example");
+  user.click("Close");
+  user.press(Key::Escape);
+}
+
 TEST_F(LogJourney, TheViewerStaysOnTopOfTheOtherWindows) {
   user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_TRUE(user.form().isOnTop());
