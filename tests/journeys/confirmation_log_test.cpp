@@ -174,6 +174,18 @@ TEST_F(LogJourney, OnlyTheDeliveryMethodOpensItsWholeTextOnADoubleClick) {
   user.press(Key::Escape);
 }
 
+TEST_F(LogJourney, WithoutAReportFolderTheExportIsNotCreated) {
+  updateconfirmationlog(
+      desk.session, {.dealer = "D1", .order = "200100", .type = "A", .action = "Auto-Email to a@x.example"});
+  std::filesystem::remove_all(desk.session.installation().greportdir);
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  user.click("Send to Excel");
+  EXPECT_EQ(user.answer("Acknowledged-Confirmed Log Report"),
+            "Could not create the Acknowledged-Confirmed Log Report.");
+  EXPECT_FALSE(fileExists(desk.session.installation().greportdir));
+  user.press(Key::Escape);
+}
+
 TEST_F(LogJourney, TheViewerStaysOnTopOfTheOtherWindows) {
   user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_TRUE(user.form().isOnTop());
