@@ -20,7 +20,10 @@ using testing::HasSubstr;
 using testing::Not;
 
 struct LogJourney : testing::Test {
-  LogJourney() { desk.prompts.screen = &user.prompts(); }
+  LogJourney() {
+    desk.prompts.screen = &user.prompts();
+    makeFolder(desk.session.installation().greportdir);
+  }
 
   std::string reportOf(std::string_view answer) const {
     const std::string path = textAfter(answer, " has been sent to ");
