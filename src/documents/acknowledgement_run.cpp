@@ -149,8 +149,8 @@ std::optional<fs::path> AcknowledgementRun::processconfirmation(const Row& row) 
   const std::optional<Row> dealer = order.dealer();
   order.output().gdocallout = dealer && (*dealer)[kxdlr::fdocallout];
   try {
-    // Blanks become "_" as before; a separator or ".." in a dealer number must not lead out of the run
-    // folder.
+    // Mends: a dealer number holding a separator or ".." would put its folder outside the run folder, so it
+    // is made safe as a file name (blanks become "_").
     const fs::path dealerFolder =
         makeFolder(folder_ / pathOfText(comvalidatename(trim(row[pending::fdealerno]))));
     order.output().gorderfilename = acknowledgementFileStem(order);

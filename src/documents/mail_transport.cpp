@@ -257,7 +257,8 @@ void openthunder(const Session& session, std::string_view subject, const fs::pat
   }
   const std::string client = trim(session.login().mail.gclientdir);
   if (problem.empty()) {
-    // The HTML body goes in a file (message=): one argument cannot carry its line breaks and quotes.
+    // Mends: unquoted, a comma in the subject or the body would cut the value short there; so the values are
+    // quoted and the HTML body goes in a file (message=).
     const std::string compose =
         fmt::format("subject={},format=1,attachment={},message={}", composeValue(subject),
                     composeValue(textOfPath(attachment)), composeValue(textOfPath(bodyFile)));

@@ -51,7 +51,7 @@ void openoutlook(const Session& session, std::string_view subject, const std::fi
 void openthunder(const Session& session, std::string_view subject, const std::filesystem::path& attachment);
 
 /// The user's default message body: the login name in lower case with ".htm", in the installation folder.
-/// Characters that a file name cannot hold are dropped, and blanks become "_".
+/// Blanks and points are kept; each slash, forward or back, becomes "-".
 std::filesystem::path defaultBodyFile(const Session& session);
 
 /// Sends an order's acknowledgement in every way that its dealer has asked for.

@@ -74,6 +74,8 @@ class DealerConfirmation {
   DateTime sendTime_;
 
   /// The same on every channel.
+  // Mends: kept here, not in the user's mail body `gemailbody`, or the next order document sent by Web Mail
+  // would go out with the last dealer's confirmation text as its body.
   std::string body_;
   std::string subject_;
   std::string used_ = "000";

@@ -13,12 +13,12 @@
 namespace rvde {
 
 std::filesystem::path exportReport(Session& session, const Sheet& sheet, std::string_view stem,
-                                   std::string_view name) {
+                                   std::string_view name, MissingFolder missing) {
   const std::filesystem::path file =
       session.installation().greportdir /
       pathOfText(std::string(stem) + "_" + session.clock().now().digits() + ".csv");
   try {
-    makeFolder(file.parent_path());
+    if (missing == MissingFolder::Made) makeFolder(file.parent_path());
     writeSheet(sheet, SheetFormat::CommaDelimited, file);
   } catch (const FileError& error) {
     session.prompts().log(error.what());

@@ -65,6 +65,8 @@ std::string ratingModel(const Session& session, const std::string& number) {
   std::string model = number;
   if (const std::optional<Row> found = session.reference(kxwin::table).find(kxwin::FMODELNO, number)) {
     const std::string bare = trim(number);
+    // Settles: the class is compared as every "=" of the program compares texts, only as far as "SPECIAL"
+    // reaches, so "SPECIALRT" is special too; only the model numbers are matched whole.
     if (beginsWith((*found)[kxwin::fclass], "SPECIAL") || sameAsOneOf(bare, {"2121E", "3310T"})) {
       model = left(bare, 4);
     } else if (bare == "3410FS") {

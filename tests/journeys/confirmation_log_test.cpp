@@ -20,7 +20,10 @@ using testing::HasSubstr;
 using testing::Not;
 
 struct LogJourney : testing::Test {
-  LogJourney() { desk.prompts.screen = &user.prompts(); }
+  LogJourney() {
+    desk.prompts.screen = &user.prompts();
+    makeFolder(desk.session.installation().greportdir);
+  }
 
   std::string reportOf(std::string_view answer) const {
     const std::string path = textAfter(answer, " has been sent to ");
@@ -150,6 +153,39 @@ TEST_F(LogJourney, TheUnacknowledgedListHidesAllButNewOrdersWhenAsked) {
   EXPECT_THAT(report, HasSubstr("\"" + numbers[0] + "\""));
   EXPECT_THAT(report, Not(HasSubstr(numbers[1])));
   EXPECT_THAT(report, Not(HasSubstr(numbers[2])));
+  user.press(Key::Escape);
+}
+
+TEST_F(LogJourney, TheLogScrollsUpAndDownOnly) {
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  EXPECT_EQ(user.the<forms::DataGrid>("grdConfirmLog").scrollBars(), forms::ScrollBars::DownOnly);
+  user.press(Key::Escape);
+}
+
+TEST_F(LogJourney, OnlyTheDeliveryMethodOpensItsWholeTextOnADoubleClick) {
+  updateconfirmationlog(
+      desk.session, {.dealer = "D1", .order = "200100", .type = "A", .action = "Auto-Email to a@x.example"});
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  for (const char* column : {"Dealer #", "W/O #", "Delivery Date-Time", "Delivered By"}) {
+    user.clickCell("grdConfirmLog", 0, column, forms::Click::Double);
+    EXPECT_FALSE(user.has("Delivery Method Text")) << column;
+    if (user.has("Delivery Method Text")) user.click("Close");
+  }
+  user.clickCell("grdConfirmLog", 0, "Delivery Method", forms::Click::Double);
+  EXPECT_EQ(user.text("Delivery Method Text"), "Auto-Email to a@x.example");
+  user.click("Close");
+  user.press(Key::Escape);
+}
+
+TEST_F(LogJourney, WithoutAReportFolderTheExportIsNotCreated) {
+  updateconfirmationlog(
+      desk.session, {.dealer = "D1", .order = "200100", .type = "A", .action = "Auto-Email to a@x.example"});
+  std::filesystem::remove_all(desk.session.installation().greportdir);
+  user.start([&] { showconfirmlog(desk.tables(OrderKind::WorkOrder)); });
+  user.click("Send to Excel");
+  EXPECT_EQ(user.answer("Acknowledged-Confirmed Log Report"),
+            "Could not create the Acknowledged-Confirmed Log Report.");
+  EXPECT_FALSE(fileExists(desk.session.installation().greportdir));
   user.press(Key::Escape);
 }
 

@@ -108,6 +108,28 @@ TEST(MailSettingsJourney, TheDefaultBodyIsWrittenOnAcceptAndOpensAgain) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+// The advice is for the kind that the settings store for Thunderbird, and for no other.
+TEST(MailSettingsJourney, OnlyTheThunderKindIsAdvisedOnAPicture) {
+  Workstation desk;
+  User user;
+  desk.prompts.screen = &user.prompts();
+  const std::filesystem::path logo = desk.files().dataDirectory() / "logo.png";
+  writeFile(logo, "picture");
+  desk.prompts.chosenPath = logo;
+  desk.prompts.typedText = "Logo";
+  MailSettings mail{.gemclient = "THUNDERBIRD"};
+
+  user.start([&] { comsetupemail(desk.session, mail); });
+  user.click("Default Email Body");
+  user.click("Edit the Default Email Body");
+  user.click("Picture");
+  EXPECT_FALSE(user.message()) << "no advice before the picture is chosen";
+  if (user.message()) user.answer("Thunderbird Advisory");
+  user.click("Cancel");
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST(MailSettingsJourney, TheSettingsAndTheBodyEditorStayOnTop) {
   Workstation desk;
   User user;

@@ -47,15 +47,18 @@ class ConfirmationLogForm : public Form {
     layOut(Column{Across{dealer_, order_, pono_, job_, time_, day_, normalTime_}, Across{kinds_}, Grow{grid_},
                   actionWindow_, Buttons{refresh_, notSent_, showFailed_, clearFailed_, export_, exit_}});
     grid_.named("grdConfirmLog")
+        .scrollBars(ScrollBars::DownOnly)
         .columns({{.heading = "Dealer #", .field = fdealerno},
                   {.heading = "W/O #", .field = fwkorderno},
                   {.heading = "Type", .field = ftype},
                   {.heading = "PO #", .field = fpono},
                   {.heading = "Job Name", .field = fjobname},
                   {.heading = "Delivery Date-Time", .field = fdatetime},
-                  {.heading = "Delivery Method", .field = faction, .width = 50},
+                  {.heading = "Delivery Method",
+                   .field = faction,
+                   .width = 50,
+                   .onDoubleClick = [this](Row& row) { showAction(row); }},
                   {.heading = "Delivered By", .field = fmachuser, .width = 24}});
-    grid_.onActivate([this] { showAction(); });
     searchBox(dealer_, "Dealer #", FDEALERNO);
     searchBox(order_, "W/O #", FWKORDERNO);
     searchBox(pono_, "PO #", FPONO);
@@ -69,11 +72,10 @@ class ConfirmationLogForm : public Form {
     actionText_.named("Delivery Method Text").readOnly().lines(kActionLines);
     actionWindow_.visible(false);
     closeAction_.onRun([this] { closeActionWindow(); });
-    // The log is written unbuffered, so Refresh has nothing pending to store: it shows the rows again.
-    refresh_.accessKey('R').onRun([this] { showRows(); });
+    refresh_.accessKey('R').onRun([this] { refresh(); });
     notSent_.onRun([this] {
       showunconfirmedorders(tables_);
-      showRows();
+      refresh();
     });
     showFailed_.accessKey('S').onRun([this] { setFailedOnly(true); });
     clearFailed_.onRun([this] { setFailedOnly(false); });
@@ -105,6 +107,12 @@ class ConfirmationLogForm : public Form {
   }
 
   void showRows() { grid_.setRows(shownRows(log_, tag_, failedOnly_)); }
+
+  /// Stores whatever of the log is pending, and shows its rows again; what could not be stored stays pending.
+  void refresh() {
+    static_cast<void>(log_.commit());
+    showRows();
+  }
 
   void search(LineBox& box, const Tag& tag) {
     enter(box, tag);
@@ -162,10 +170,8 @@ class ConfirmationLogForm : public Form {
     grid_.focus();
   }
 
-  void showAction() {
-    const std::optional<Row> row = grid_.currentRow();
-    if (!row) return;
-    actionText_.setText((*row)[faction]);
+  void showAction(const Row& row) {
+    actionText_.setText(row[faction]);
     actionWindow_.setVisible(true);
     closeAction_.focus();
   }
@@ -189,7 +195,8 @@ class ConfirmationLogForm : public Form {
       sheet.rows.push_back({row[fdealerno], row[fwkorderno], row[ftype], row[fpono], row[fjobname],
                             row[fdatetime], row[fmachuser], row[fktruser]});
     }
-    exportReport(session_, sheet, "ackconlogreport", "Acknowledged-Confirmed Log Report");
+    exportReport(session_, sheet, "ackconlogreport", "Acknowledged-Confirmed Log Report",
+                 MissingFolder::Left);
   }
 
   const OrderTables& tables_;

@@ -129,7 +129,7 @@ class BodyEditor : public Form {
   }
 
   void addPicture() {
-    if (beginsWith(trim(inForce_.gemclient), "THUNDER")) {
+    if (trim(inForce_.gemclient) == "THUNDER") {
       session_.prompts().tell("Thunderbird Advisory",
                               "When selecting your image or picture:\r\r"
                               "   1) You must enter something in the \"Alternate Text\" field\r\r"

@@ -94,7 +94,7 @@ class UnacknowledgedOrders : public Form {
                             row[fjobname], row[forddate], row[fordtime], row[facktime], row[fcontime],
                             missingMessages(row)});
     }
-    exportReport(session_, sheet, "unackconreport", "Unacknowledged-Confirmed Report");
+    exportReport(session_, sheet, "unackconreport", "Unacknowledged-Confirmed Report", MissingFolder::Made);
   }
 
   const OrderTables& tables_;
