@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "dealers/settings_tables.h"
 #include "dealers/ui/dealer_search.h"
 #include "invoicing/ui/invoice_search.h"
@@ -243,15 +245,19 @@ TEST_F(InvoiceScreens, TheDisplayShowsEachInvoiceWithItsOwnLines) {
   user.check("Display Invoice Data to Screen Only");
   user.press(Key::F2);
   ASSERT_EQ(user.frontForm(), desk.session.caption("Display Invoice Data"));
-  EXPECT_EQ(user.rows("invoices").size(), 2u);
-  EXPECT_EQ(user.text("Invoice #"), "501");
-  EXPECT_EQ(user.text("Credit Memo #"), "");
-  EXPECT_EQ(user.cell("lines", 0, "Shp"), "1");
+  ASSERT_EQ(user.rows("invoices").size(), 2u);
   user.shot("invoice_display");
-  user.pickRow("invoices", 1);
-  EXPECT_EQ(user.text("Invoice #"), "502");
-  ASSERT_EQ(user.rows("lines").size(), 1u);
-  EXPECT_EQ(user.cell("lines", 0, "Shp"), "2");
+  // Both invoices carry the same work order; each row shows its invoice with that invoice's own lines.
+  std::set<std::string> shown;
+  for (const int row : {0, 1}) {
+    user.pickRow("invoices", row);
+    const std::string number = user.text("Invoice #");
+    shown.insert(number);
+    EXPECT_EQ(user.text("Credit Memo #"), "");
+    ASSERT_EQ(user.rows("lines").size(), 1u);
+    EXPECT_EQ(user.cell("lines", 0, "Shp"), number == "501" ? "1" : "2");
+  }
+  EXPECT_EQ(shown, (std::set<std::string>{"501", "502"}));
   user.press(Key::Escape);
   EXPECT_EQ(user.frontForm(), desk.session.caption("Print Invoices"));
   user.press(Key::F12);
