@@ -65,8 +65,9 @@ std::string ratingModel(const Session& session, const std::string& number) {
   std::string model = number;
   if (const std::optional<Row> found = session.reference(kxwin::table).find(kxwin::FMODELNO, number)) {
     const std::string bare = trim(number);
-    // Settles: the class is compared as every "=" of the program compares texts, only as far as "SPECIAL"
-    // reaches, so "SPECIALRT" is special too; only the model numbers are matched whole.
+    // Settles: the lookup's rule says the class "is" SPECIAL but the model numbers "exactly" 2121E and 3310T,
+    // and the documents' start-up setting governs a text test that is not exact: it compares only as far as
+    // "SPECIAL" reaches, so "SPECIALRT" is special too.
     if (beginsWith((*found)[kxwin::fclass], "SPECIAL") || sameAsOneOf(bare, {"2121E", "3310T"})) {
       model = left(bare, 4);
     } else if (bare == "3410FS") {
