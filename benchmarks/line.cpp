@@ -141,10 +141,10 @@ const bench::Figure kGlobalUpdate("packages.global_ms", 150, [] {
 });
 
 double overPage(const std::string& figure) {
-  return bench::measured(figure) / bench::measured("forms.page_ms");
+  return bench::ratioInTurns(figure, "forms.page_ms");
 }
 
-// Each over the time in which the same run builds a page of forty prompts.
+// Each over the time in which the same stretch of the run builds a page of forty prompts.
 const bench::Figure kChangeRatio("line.change_ratio", 2.0, [] { return overPage("line.change_ms"); });
 const bench::Figure kSizeRatio("line.size_ratio", 2.0, [] { return overPage("line.size_ms"); });
 const bench::Figure kSwitchRatio("line.switch_ratio", 2.0, [] { return overPage("line.switch_ms"); });

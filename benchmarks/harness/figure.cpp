@@ -105,6 +105,23 @@ double measured(const std::string& name) {
   return measure(name, found->second);
 }
 
+double measuredAgain(const std::string& name) {
+  const auto found = figures().find(name);
+  if (found == figures().end()) throw std::logic_error("No figure is named " + name + ".");
+  return found->second.measure();
+}
+
+double ratioInTurns(const std::string& over, const std::string& under) {
+  std::vector<double> ratios;
+  for (int turn = 0; turn < runs(5); ++turn) {
+    const double before = measuredAgain(under);
+    const double measuredOver = measuredAgain(over);
+    const double after = measuredAgain(under);
+    ratios.push_back(measuredOver / ((before + after) / 2));
+  }
+  return Timings(ratios).median();
+}
+
 Timings::Timings(std::vector<double> milliseconds) : sorted_(std::move(milliseconds)) {
   std::sort(sorted_.begin(), sorted_.end());
 }

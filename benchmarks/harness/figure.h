@@ -40,6 +40,14 @@ int fixtureOf(int count);
 /// others judges a slower machine by what it does with its own speed.
 double measured(const std::string& name);
 
+/// What another figure measures, measured again now, whether or not it was before in this run.
+double measuredAgain(const std::string& name);
+
+/// The figure `over` divided by the figure `under`, both measured again in turns, `under` on either side of
+/// `over`, so that whatever else the machine does in the meantime weighs on both alike: the middle of
+/// several such ratios, or of one in a quick run.
+double ratioInTurns(const std::string& over, const std::string& under);
+
 /// The times of several runs, in milliseconds. There must be at least one.
 class Timings {
  public:
