@@ -110,5 +110,16 @@ TEST_F(CostViewer, TheCostsGoToAWorkbookInTheReportsFolder) {
   user.press(Key::F2);
 }
 
+TEST_F(CostViewer, AnOrderNumberThatCannotNameAFileAsItStandsIsMadeSafe) {
+  order.header().set(fwkorderno, "../1000");
+  const std::filesystem::path reports = desk.session.installation().gkesdir / "Reports";
+  user.start([&] { comshowcosts(order, line, CostSource::Actual); });
+  user.press(forms::alt('S'));
+  EXPECT_THAT(user.answer("Excel File", Answer::No),
+              HasSubstr("Costs_-1000_" + std::to_string(line[fitemno])));
+  EXPECT_TRUE(fileExists(reports / ("Costs_-1000_" + std::to_string(line[fitemno]) + ".xls")));
+  user.press(Key::F2);
+}
+
 }  // namespace
 }  // namespace rvde
