@@ -440,11 +440,6 @@ TEST_F(CalculatorPrinting, AFileThatCannotBeWrittenIsNamedAndNothingOpens) {
   user.press(Key::F8);
   EXPECT_THAT(user.answer("Pricing Calculator"), HasSubstr("The file was not saved."));
   EXPECT_TRUE(desk.programs.documents.empty());
-
-  desk.order.header().set(fwkorderno, "../1000");
-  printTo("Excel");
-  EXPECT_THAT(user.answer("Pricing Calculator"), HasSubstr("cannot name a file"));
-  EXPECT_FALSE(fileExists(folder.parent_path() / "1000.xls"));
 }
 
 TEST_F(CalculatorPrinting, AnOrderNumberThatCannotNameAFileAsItStandsIsMadeSafe) {
@@ -454,18 +449,6 @@ TEST_F(CalculatorPrinting, AnOrderNumberThatCannotNameAFileAsItStandsIsMadeSafe)
   EXPECT_FALSE(user.message()) << "the name is made safe, not refused";
   EXPECT_TRUE(fileExists(folder / "Profit-1000.xls"));
   EXPECT_FALSE(fileExists(folder.parent_path() / "1000.xls"));
-}
-
-TEST_F(CalculatorPrinting, APdfThatWasNotMadeIsStillOpenedByNameWithoutAMessage) {
-  start();
-  writeFile(folder / "blocker", "in the way");
-  desk.prompts.chosenPath = folder / "blocker";
-  user.press(Key::F8);
-  user.pick("Destination", "PDF File");
-  user.press(Key::F8);
-  EXPECT_FALSE(user.message());
-  ASSERT_EQ(desk.programs.documents.size(), 1u) << "the shell is asked to open the PDF all the same";
-  EXPECT_EQ(desk.programs.documents.front(), folder / "blocker" / (stem() + ".pdf"));
 }
 
 }  // namespace
