@@ -59,10 +59,12 @@ struct CostViewer : BreakdownViewers {
     line = desk.addLine(order, {"3121", 47.5, 35.5, 2});
     CostSheet& sheet = costSheetOf(order);
     sheet.clear();
-    sheet.total.push_back({"TESTPART", "A part of the test", Decimal(4), "EA", Decimal(41.2)});
-    sheet.perUnit.push_back({"TESTPART", "A part of the test", Decimal(2), "EA", Decimal(20.6)});
+    sheet.total.front() = CostSheet::Entry{"TESTPART", "A part of the test", Decimal(4), "EA", Decimal(41.2)};
+    sheet.perUnit.front() =
+        CostSheet::Entry{"TESTPART", "A part of the test", Decimal(2), "EA", Decimal(20.6)};
     order.currentLine().gextendedprice = 500;
     order.currentLine().gpriceperwindow = 250;
+    makeFolder(desk.session.installation().gkesdir / "Reports");
   }
 
   OpenOrder& order;
@@ -118,6 +120,15 @@ TEST_F(CostViewer, AnOrderNumberThatCannotNameAFileAsItStandsIsMadeSafe) {
   EXPECT_THAT(user.answer("Excel File", Answer::No),
               HasSubstr("Costs_-1000_" + std::to_string(line[fitemno])));
   EXPECT_TRUE(fileExists(reports / ("Costs_-1000_" + std::to_string(line[fitemno]) + ".xls")));
+  user.press(Key::F2);
+}
+
+TEST_F(CostViewer, AWorkbookThatCannotBeWrittenIsToldAndNotOffered) {
+  std::filesystem::remove_all(desk.session.installation().gkesdir / "Reports");
+  user.start([&] { comshowcosts(order, line, CostSource::Actual); });
+  user.press(forms::alt('S'));
+  EXPECT_THAT(user.answer("Excel File"), HasSubstr("The costs were not saved."));
+  EXPECT_FALSE(folderExists(desk.session.installation().gkesdir / "Reports")) << "the folder is not made";
   user.press(Key::F2);
 }
 
