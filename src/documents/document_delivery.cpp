@@ -27,8 +27,8 @@ fs::path pdfIn(const fs::path& folder, const std::string& stem) {
 
 /// The name the user typed, trimmed.
 // Mends: a typed name with a slash or ".." would put the PDF in another folder than the one chosen, and an
-// empty one would name a file ".pdf" with no name of its own; such a name is made safe, an empty one takes the
-// order's usual name.
+// empty one would name a file ".pdf" with no name of its own; such a name is made safe, an empty one takes
+// the order's usual name.
 std::string chosenStem(const OpenOrder& order) {
   const std::string typed = trim(order.output().gorderfilename);
   const std::string stem = isPlainFileName(typed) ? typed : comvalidatename(typed, BlanksBecome::Hyphens);
