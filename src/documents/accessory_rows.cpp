@@ -32,9 +32,10 @@ Row addAccessoryRow(DocumentRun& run, const Row& accessory) {
   printed.setPrice(storedPrice(accessory));
   Row row = printed.fields;
   for (const FieldName field :
-       std::initializer_list<FieldName>{fpartno, fserialno, fqty, fdescript, ftaxable, ffromkxitm}) {
+       std::initializer_list<FieldName>{fpartno, fserialno, fqty, fdescript, ftaxable}) {
     row.copyField(field, accessory);
   }
+  row.set(prtorder::ffromtlitm, accessory[ffromkxitm]);
   row.set(fmodelno, accessory[fpartno]);
   run.litemnocounter = accessory[fitemno];
   return row;

@@ -25,8 +25,10 @@ fs::path pdfIn(const fs::path& folder, const std::string& stem) {
   return folder / pathOfText(stem + ".pdf");
 }
 
-/// The name is the user's to edit, but it may not lead out of the folder; an empty one would name the file
-/// ".pdf" alone, so it takes the order's usual name.
+/// The name the user typed, trimmed.
+// Mends: a typed name with a slash or ".." would put the PDF in another folder than the one chosen, and an
+// empty one would name a file ".pdf" with no name of its own; such a name is made safe, an empty one takes
+// the order's usual name.
 std::string chosenStem(const OpenOrder& order) {
   const std::string typed = trim(order.output().gorderfilename);
   const std::string stem = isPlainFileName(typed) ? typed : comvalidatename(typed, BlanksBecome::Hyphens);
@@ -46,7 +48,7 @@ std::optional<DocumentResult> save(const OpenOrder& order, const reports::Report
     reports::savePdf(report, *file);
     return DocumentResult{*file, marker};
   } catch (const FileError& error) {
-    // A document that was not written is said so, not passed over as if the user had cancelled.
+    // Mends: a document that was not written would be opened, mailed or sent as if it had been.
     prompts.tell("PDF File", fmt::format("The PDF file was not saved.\r\r{}", error.what()), Icon::Stop);
     return std::nullopt;
   }
@@ -59,13 +61,7 @@ std::optional<DocumentResult> saveInTemp(const OpenOrder& order, const reports::
 }
 
 void openPdf(const Session& session, const fs::path& pdf) {
-  const StartResult opened = session.programs().openDocument(pdf);
-  if (opened) return;
-  // Said, so that the user knows the PDF is there all the same.
-  session.prompts().tell(
-      "PDF File",
-      fmt::format("{} was saved, but could not be opened.\r\r{}", textOfPath(pdf), opened.problem),
-      Icon::Warning);
+  static_cast<void>(session.programs().openDocument(pdf));
 }
 
 std::string mailOutcome(const OpenOrder& order, bool sent) {

@@ -58,11 +58,11 @@ void takeDeferredScreenCharge(DocumentRun& run) {
 
 void writeItems(DocumentRun& run) {
   Prompts& prompts = run.order.session().prompts();
-  // Cleared before the whole-order markup, so that a formula that fails is told with no progress behind it.
   const OnLeaving clear([&prompts] { prompts.clearNotice(); });
   prompts.notice(progressNotice(0));
   for (const Row& line : run.order.lines().toVector()) writeLine(run, line);
   for (const Row& accessory : run.order.accessories()) writeAccessory(run, accessory);
+  writeWholeOrderMarkup(run);
 }
 
 }  // namespace
@@ -104,7 +104,6 @@ void DocumentRun::takeAnswers(const PrintAnswers& given) {
 
 void DocumentRun::writeRows() {
   writeItems(*this);
-  writeWholeOrderMarkup(*this);
   writeCharges(*this);
   rows.sort();
 

@@ -140,7 +140,7 @@ void showSendByHand(const Session& session, const fs::path& attachment) {
       "Subject:  Enter the Job Name and/or PO Number\r\r"
       "Attachment:  Press \"Ctrl-V\" or enter the following:\r\r{}\r\rChoose to send your Email.\r\r"
       "(Using Outloook can automate this process.\r"
-      "Contact The Quellmont Window Company for more information.)",
+      "Contact The Quellmont Window Company for more information.)\r",
       session.settings()[kOrderMailbox], file.empty() ? "" : "  " + file);
   // Done, its access key D and Esc close it; it has no close box.
   session.prompts().show(

@@ -116,14 +116,15 @@ fs::path exportOrder(const DocumentRun& run, ExportKind kind) {
   const std::optional<SheetFormat> format = formatOf(kind);
   if (!format) return {};
   const Session& session = run.order.session();
-  // Without a chosen folder the bare name lands in the installation folder, where the program always works.
+  // Settles: without a chosen folder the bare name lands in the program's current folder, which the document
+  // run keeps at the installation folder.
   const fs::path folder = getdirectorystring(run.order).value_or(session.installation().gkesdir);
   const fs::path file = folder / pathOfText(exportFileStem(run.order) + extensionOf(*format));
   try {
     writeSheet(exportSheet(run), *format, file);
     return file;
   } catch (const FileError& error) {
-    // An export that was not written is said so, rather than left for the dealer to find missing.
+    // Mends: an export that was not written would pass for one that was, and the dealer find it missing.
     session.prompts().tell("Export", fmt::format("The export file was not written.\r\r{}", error.what()),
                            Icon::Stop);
   } catch (const std::length_error& error) {

@@ -123,11 +123,8 @@ std::vector<CostListRow> costListRows(const Row& line, const CostSheet& sheet, b
                                              line[fhormfsize].text(4), line[fvermfsize].text(4))});
   rows.emplace_back();
   for (const CostSheet::Entry& entry : wholeQuantity ? sheet.total : sheet.perUnit) {
-    CostListRow row{textOf(entry[0]), textOf(entry[1]), numberOf(entry[2]), textOf(entry[3]),
-                    numberOf(entry[4])};
-    // The sheet begins with an empty row of its own.
-    if (row.partNumber.empty() && row.description.empty() && row.cost == 0) continue;
-    rows.push_back(std::move(row));
+    rows.push_back(
+        {textOf(entry[0]), textOf(entry[1]), numberOf(entry[2]), textOf(entry[3]), numberOf(entry[4])});
   }
   return rows;
 }

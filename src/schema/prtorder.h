@@ -68,7 +68,9 @@ inline constexpr IntegerField funitno{"funitno", 1};
 inline constexpr IntegerField fpanelno{"fpanelno", 1};
 inline constexpr TextField fmodelno{"fmodelno", 15};
 inline constexpr TextField fpartno{"fpartno", 20};
-inline constexpr LogicalField ffromkxitm{"ffromkxitm"};  // named as the accessory flag it is copied from
+// Settles: the printed order's own layout names the accessory's item-master flag ffromtlitm; it is copied
+// from the accessory line's ffromkxitm, the name that the accessory line's layout gives it.
+inline constexpr LogicalField ffromtlitm{"ffromtlitm"};
 inline constexpr TextField fdescript{"fdescript", 254};
 inline constexpr MemoField foptions{"foptions"};
 inline constexpr TextField flocation{"flocation", 25};
@@ -88,8 +90,9 @@ inline constexpr LogicalField fbaybow{"fbaybow"};
 inline constexpr Field fcaddraw{"fcaddraw", FieldType::General, 4};
 inline constexpr MemoField fcaddraw2{"fcaddraw2"};  // path of the drawing's image
 
-// The price of one unit, markups included. Nine places, not seven, so that a marked-up price above 9999.99
-// still fits.
+// The price of one unit, markups included.
+// Mends: in seven places a line's list price above 9999.99, which the order line holds, or a markup that
+// takes the upcharge or net add-on past it, would not fit the row, and no document could be made.
 inline constexpr NumberField fretail{"fretail", 9, 2};
 inline constexpr NumberField fdiscount{"fdiscount", 6, 2};
 inline constexpr NumberField fupchgamt{"fupchgamt", 9, 2};

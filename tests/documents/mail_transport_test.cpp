@@ -254,6 +254,8 @@ TEST(MailClients, AMailProgramThatDoesNotStartLeavesThePathOnTheClipboard) {
   ASSERT_EQ(desk.prompts.messages.size(), 1u);
   EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("Send to:  orders@quellmont.example\r\r"));
   EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("\r\r  /tmp/W1000.pdf\r\rChoose to send your Email."));
+  EXPECT_THAT(desk.prompts.messages[0].text,
+              testing::EndsWith("process.\rContact The Quellmont Window Company for more information.)\r"));
 
   openthunder(desk.session, "Quote 1000", "/tmp/W1000.pdf");
   EXPECT_EQ(desk.prompts.messages.back().title, "Thunderbird");

@@ -305,6 +305,7 @@ TEST_F(Document, RowsCarryTheDealersCallOutsModelsAndPaint) {
   Row sill = desk.addAccessory(order, "SILLPAN-EXT-BRONZE72", 12);
   sill.set(faccy, "BRNE");
   sill.set(fcomment, "Left side");
+  sill.set(ffromkxitm, true);
 
   const DocumentRun run = written();
   const std::vector<PrintRow>& rows = run.rows.all();
@@ -318,6 +319,7 @@ TEST_F(Document, RowsCarryTheDealersCallOutsModelsAndPaint) {
   EXPECT_EQ(rows[2].fields[fmodelno], "SILLPAN-EXT-BRO");
   EXPECT_EQ(rows[2].fields[fpartno], "SILLPAN-EXT-BRONZE72");
   EXPECT_EQ(rows[2].fields[prtorder::foptions], "Left side | EXTERIOR PAINT = BR");
+  EXPECT_TRUE(rows[2].fields[prtorder::ffromtlitm]) << "the part came from the item master";
 }
 
 TEST_F(PlantDocument, AnAccountTypedWithLeadingBlanksIsStillKnownByItsRows) {

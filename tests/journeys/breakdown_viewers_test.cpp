@@ -59,10 +59,12 @@ struct CostViewer : BreakdownViewers {
     line = desk.addLine(order, {"3121", 47.5, 35.5, 2});
     CostSheet& sheet = costSheetOf(order);
     sheet.clear();
-    sheet.total.push_back({"TESTPART", "A part of the test", Decimal(4), "EA", Decimal(41.2)});
-    sheet.perUnit.push_back({"TESTPART", "A part of the test", Decimal(2), "EA", Decimal(20.6)});
+    sheet.total.front() = CostSheet::Entry{"TESTPART", "A part of the test", Decimal(4), "EA", Decimal(41.2)};
+    sheet.perUnit.front() =
+        CostSheet::Entry{"TESTPART", "A part of the test", Decimal(2), "EA", Decimal(20.6)};
     order.currentLine().gextendedprice = 500;
     order.currentLine().gpriceperwindow = 250;
+    makeFolder(desk.session.installation().gkesdir / "Reports");
   }
 
   OpenOrder& order;
@@ -107,6 +109,26 @@ TEST_F(CostViewer, TheCostsGoToAWorkbookInTheReportsFolder) {
   EXPECT_THAT(readFile(out),
               testing::StartsWith("partno|descr|useage|ui|cost\n|3121 - WH - 47.5000 x 35.5000|"));
   EXPECT_THAT(readFile(out), HasSubstr("TESTPART|A part of the test|4|EA|41.2\n"));
+  user.press(Key::F2);
+}
+
+TEST_F(CostViewer, AnOrderNumberThatCannotNameAFileAsItStandsIsMadeSafe) {
+  order.header().set(fwkorderno, "../1000");
+  const std::filesystem::path reports = desk.session.installation().gkesdir / "Reports";
+  user.start([&] { comshowcosts(order, line, CostSource::Actual); });
+  user.press(forms::alt('S'));
+  EXPECT_THAT(user.answer("Excel File", Answer::No),
+              HasSubstr("Costs_-1000_" + std::to_string(line[fitemno])));
+  EXPECT_TRUE(fileExists(reports / ("Costs_-1000_" + std::to_string(line[fitemno]) + ".xls")));
+  user.press(Key::F2);
+}
+
+TEST_F(CostViewer, AWorkbookThatCannotBeWrittenIsToldAndNotOffered) {
+  std::filesystem::remove_all(desk.session.installation().gkesdir / "Reports");
+  user.start([&] { comshowcosts(order, line, CostSource::Actual); });
+  user.press(forms::alt('S'));
+  EXPECT_THAT(user.answer("Excel File"), HasSubstr("The costs were not saved."));
+  EXPECT_FALSE(folderExists(desk.session.installation().gkesdir / "Reports")) << "the folder is not made";
   user.press(Key::F2);
 }
 

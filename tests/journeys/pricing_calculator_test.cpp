@@ -440,10 +440,14 @@ TEST_F(CalculatorPrinting, AFileThatCannotBeWrittenIsNamedAndNothingOpens) {
   user.press(Key::F8);
   EXPECT_THAT(user.answer("Pricing Calculator"), HasSubstr("The file was not saved."));
   EXPECT_TRUE(desk.programs.documents.empty());
+}
 
+TEST_F(CalculatorPrinting, AnOrderNumberThatCannotNameAFileAsItStandsIsMadeSafe) {
+  start();
   desk.order.header().set(fwkorderno, "../1000");
   printTo("Excel");
-  EXPECT_THAT(user.answer("Pricing Calculator"), HasSubstr("cannot name a file"));
+  EXPECT_FALSE(user.message()) << "the name is made safe, not refused";
+  EXPECT_TRUE(fileExists(folder / "Profit-1000.xls"));
   EXPECT_FALSE(fileExists(folder.parent_path() / "1000.xls"));
 }
 

@@ -98,8 +98,8 @@ TEST(CostList, TakesTheSheetForTheQuantityChosenAndTotalsItsCosts) {
   line.set(fcolor, "WH");
   CostSheet sheet;
   sheet.clear();
-  sheet.total.push_back({"GLASS", "Insulated glass", "2.0000", "EA", "     41.2000"});
-  sheet.perUnit.push_back({"GLASS", "Insulated glass", Decimal(1), "EA", Decimal(20.6)});
+  sheet.total.front() = CostSheet::Entry{"GLASS", "Insulated glass", "2.0000", "EA", "     41.2000"};
+  sheet.perUnit.front() = CostSheet::Entry{"GLASS", "Insulated glass", Decimal(1), "EA", Decimal(20.6)};
   const std::vector<CostListRow> total = costListRows(line, sheet, true);
   ASSERT_EQ(total.size(), 3u);
   EXPECT_EQ(total[0].description, "3121 - WH - 35.5000 x 47.2500");

@@ -15,6 +15,7 @@
 #include "price_books/desktop_calculator.h"
 #include "schema/order_fields.h"
 #include "session/current_line.h"
+#include "session/file_utilities.h"
 #include "session/installation.h"
 #include "session/open_order.h"
 
@@ -153,7 +154,8 @@ class CostsForm : public Form {
     view_.ignoreWaste = ignoreWaste_.isChecked();
     const std::optional<Row> line = order_.line(serial_);
     if (!line) return;
-    // The run adds each part to the line's material cost, so it starts from nothing, as the panel's runs do.
+    // Mends: the bill of materials run adds each part to the line's material cost; each box ticked would add
+    // the line's costs once more to the figure that the pricing panel shows.
     order_.currentLine().gmat_cost = 0;
     CostRun run(order_, {.ignoreWasteAdd = ignoreWaste_.isChecked(),
                          .ignoreStockGlass = ignoreStockGlass_.isChecked(),
@@ -241,21 +243,16 @@ class CostsForm : public Form {
   void sendToExcel() {
     const Session& session = order_.session();
     Prompts& prompts = session.prompts();
-    const std::string order = replaceAll(order_.number(), " ", "");
-    const std::string item = std::to_string(line_[fitemno]);
-    // The numbers name the file, so one that could lead the file into another folder is refused.
-    if (!isPlainFileName(order) || !isPlainFileName(item)) {
-      return prompts.tell("Excel File", fmt::format("The order number {} cannot name a file.", order),
-                          Icon::Stop);
-    }
+    const std::string order = comvalidatename(replaceAll(order_.number(), " ", ""));
+    const std::string item = comvalidatename(std::to_string(line_[fitemno]));
     rebuild();
-    // A missing Reports folder is made, and costs that could not be written are told rather than offered.
-    fs::path file;
+    const fs::path file =
+        session.installation().gkesdir / "Reports" / pathOfText("Costs_" + order + "_" + item + ".xls");
     try {
-      file = makeFolder(session.installation().gkesdir / "Reports") /
-             pathOfText("Costs_" + order + "_" + item + ".xls");
       writeSheet(costSheet(), SheetFormat::Excel5, file);
     } catch (const std::exception& fault) {
+      // Mends: a workbook that could not be written, as where the Reports folder is missing, would be offered
+      // to the user as saved.
       return prompts.tell("Excel File", fmt::format("The costs were not saved.\r\r{}", fault.what()),
                           Icon::Stop);
     }
@@ -264,13 +261,7 @@ class CostsForm : public Form {
                       "Costs for this line item have been saved to the following Excel file/location:\r\r" +
                           textOfPath(file) + "\r\rDo you want to view this file in Excel now?",
                       Icon::Information, Choices::YesNo, Answer::Yes}) == Answer::Yes;
-    if (!view) return;
-    // A spreadsheet that no program opens is told, so that the user does not wait for it.
-    if (const StartResult opened = session.programs().openDocument(file); !opened) {
-      prompts.tell("Excel File",
-                   fmt::format("{} could not be opened.\r\r{}", textOfPath(file), opened.problem),
-                   Icon::Warning);
-    }
+    if (view) static_cast<void>(session.programs().openDocument(file));
   }
 
   const OpenOrder& order_;

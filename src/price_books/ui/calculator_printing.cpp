@@ -14,6 +14,7 @@
 #include "platform/os/programs.h"
 #include "price_books/pricing_calculator.h"
 #include "schema/order_fields.h"
+#include "session/file_utilities.h"
 #include "session/installation.h"
 #include "session/open_order.h"
 #include "session/preferences.h"
@@ -111,7 +112,7 @@ bool netAddOnInMarkup(const PricingCalculator& calculator) {
 }
 
 std::string fileStem(const PricingCalculator& calculator) {
-  return "Profit" + replaceAll(calculator.order().header()[fwkorderno], " ", "");
+  return comvalidatename("Profit" + replaceAll(calculator.order().header()[fwkorderno], " ", ""));
 }
 
 std::optional<fs::path> chooseFolder(const Session& session) {
@@ -123,8 +124,9 @@ std::optional<fs::path> chooseFolder(const Session& session) {
   return pathOfText(trim(textOfPath(*folder)));
 }
 
-/// Writes one file, telling the user of a failure, so that no file that is not there is taken as made;
-/// answers whether it was written.
+/// Writes one file under the notice, and clears it; answers whether it was written.
+// Mends: a file that could not be written would pass for one that was made, and a PDF that is not there
+// would be opened by name without a word; the user is told that it was not saved, and nothing is opened.
 bool writeOut(const Session& session, std::string_view notice, const std::function<void()>& write) {
   Prompts& prompts = session.prompts();
   const OnLeaving clear([&prompts] { prompts.clearNotice(); });
@@ -144,18 +146,12 @@ void savePdf(const PricingCalculator& calculator, const std::string& stem) {
   const std::optional<fs::path> folder = chooseFolder(session);
   if (!folder) return;
   const fs::path pdf = freePdfIn(*folder, stem);
-  // Written straight from the pages, at most 600 of them, so that no page image is left to convert or delete.
   const bool written = writeOut(session, "Creating Report File...", [&] {
+    const reports::Report pages = pdfPagesOf(calculatorReport(calculator));
     session.prompts().notice("Converting Report Data to \"PDF\" format...");
-    reports::savePdf(pdfPagesOf(calculatorReport(calculator)), pdf);
+    reports::savePdf(pages, pdf);
   });
-  if (!written) return;
-  if (const StartResult opened = session.programs().openDocument(pdf); !opened) {
-    session.prompts().tell(
-        "PDF File",
-        fmt::format("{} was saved, but could not be opened.\r\r{}", textOfPath(pdf), opened.problem),
-        Icon::Warning);
-  }
+  if (written) static_cast<void>(session.programs().openDocument(pdf));
 }
 
 void saveFile(const PricingCalculator& calculator, const std::string& stem, std::string_view notice,
@@ -296,11 +292,6 @@ void printcalculator(const PricingCalculator& calculator, std::string_view desti
   const std::string stem = fileStem(calculator);
   if (destination == "PRINTER") printOnPaper(session.prompts(), calculatorReport(calculator));
   if (destination == "SCREEN") previewReport(session, calculatorReport(calculator));
-  const bool toFile = destination == "PDF" || destination == "EXCEL" || destination == "TEXT";
-  if (toFile && !isPlainFileName(stem)) {
-    return session.prompts().tell("Pricing Calculator",
-                                  fmt::format("The order number cannot name a file: {}", stem), Icon::Stop);
-  }
   if (destination == "PDF") savePdf(calculator, stem);
   if (destination == "EXCEL") {
     saveFile(calculator, stem, "Creating Excel File...", ".xls", [&](const fs::path& file) {
