@@ -178,6 +178,21 @@ TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnoth
   user.press(Key::Escape);
 }
 
+TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderOpensWithNothingChosenSoPostingClearsNoOrder) {
+  const std::string first = addOrder(true);
+  addOrder(true);
+  // Left chosen by an earlier opening that was closed without a run.
+  for (Row row : pending().rows().toVector()) row.set(pendconf::fselect, true);
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder), "DEMO", first); });
+  user.click("Post without Processiong");
+  user.answer("Pending Acknowledgements", Answer::Yes);
+  user.answer("Pending Acknowledgements");
+  EXPECT_EQ(pending().rows().count(), 2) << "no order was chosen in this opening";
+  EXPECT_FALSE(desk.tables(OrderKind::WorkOrder).header(first).value()[fprinted]);
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(AcknowledgementRunJourney, TheRunStaysOnTopOfTheOtherWindows) {
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_TRUE(user.form().isOnTop());
