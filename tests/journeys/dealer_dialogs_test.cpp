@@ -79,6 +79,29 @@ TEST_F(DealerDialogs, AnOverrideNotBelowTheDiscountIsResetAndAcceptWritesEveryRu
             "[PRICINGDISCOUNTS]\rqarn6=12.50~41*{4121}(0.00)\rqarn3=12.00~32*{}(5.00)\r[END]\r");
 }
 
+TEST_F(DealerDialogs, TheOverridesGridTakesOnlyTheOverrideAndEndsItsResetMessageWithALineEnd) {
+  Table& accounts = desk.session.table(rvdeini::table);
+  Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
+  custom.set(rvdeini::finidata, "[PRICINGDISCOUNTS]\rqarn6=12.50~41*{4121}(10.00)\rqarn3=12~32*{}\r[END]");
+  user.start([&] { discmod(desk.session, "CUSTOM"); });
+  EXPECT_TRUE(user.has("grdModelDiscounts"));
+  const std::string name = user.has("grdModelDiscounts") ? "grdModelDiscounts" : "overrides";
+  auto& grid = user.the<forms::DataGrid>(name);
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_FALSE(grid.column(column).editable) << column;
+    EXPECT_FALSE(grid.column(column).tabStop) << column;
+  }
+  EXPECT_TRUE(grid.column(4).editable);
+  user.clickCell(name, 0, "Discount Override");
+  user.type("12.5");
+  user.press(Key::Down);
+  // Not below the row's discount of 12.50.
+  EXPECT_EQ(user.answer("Discount Override"),
+            "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "
+            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.\r");
+  user.press(Key::F12);
+}
+
 TEST_F(DealerDialogs, TheRawSettingsEditorRestoresAndCancels) {
   Table& accounts = desk.session.table(rvdeini::table);
   Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
