@@ -197,6 +197,29 @@ TEST_F(RunDesk, GroupsJoinOnDealerRecipientsAndChannel) {
   EXPECT_EQ(groups[2].to, "a@x.example\rb@x.example");
 }
 
+TEST_F(RunDesk, AnEmailGroupJoinsOnItsDealerRecipientsSubjectAndBodyWrittenAsOneText) {
+  Table& pending = acknowledgementTable(desk.session, pendconf::table);
+  const auto row = [&](std::string_view order, std::string_view to, std::string_view cc) {
+    Row made = pending.append();
+    made.set(pendconf::fdealerno, "DEMO");
+    made.set(pendconf::fwkorderno, order);
+    made.set(pendconf::fconaction, 1);
+    made.set(pendconf::fto, to);
+    made.set(pendconf::fcc, cc);
+    made.set(pendconf::fattach, std::string(order) + ".pdf");
+    return made;
+  };
+  AcknowledgementRun acknowledgements = run();
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("201", "buyer@demo.example", "")), 1);
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("202", "", "buyer@demo.example")), 1);
+
+  // Dealer, To, Cc, Bcc, subject, body and "1" run together the same for both orders.
+  const std::vector<MessageGroup>& groups = acknowledgements.groups();
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0].to, "buyer@demo.example");
+  EXPECT_EQ(groups[0].attachments, (std::vector<std::filesystem::path>{"201.pdf", "202.pdf"}));
+}
+
 TEST_F(RunDesk, AFaxGroupWithoutANumberHasFailed) {
   start();
   Row dealerTemplate = acknowledgementTable(desk.session, contemp::table).append();
