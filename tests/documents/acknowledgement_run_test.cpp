@@ -197,7 +197,7 @@ TEST_F(RunDesk, GroupsJoinOnDealerRecipientsAndChannel) {
   EXPECT_EQ(groups[2].to, "a@x.example\rb@x.example");
 }
 
-TEST_F(RunDesk, AnEmailGroupJoinsOnItsDealerRecipientsSubjectAndBodyWrittenAsOneText) {
+TEST_F(RunDesk, AnEmailGroupJoinsOnTrimmedRecipientsAndKeepsEachListApart) {
   Table& pending = acknowledgementTable(desk.session, pendconf::table);
   const auto row = [&](std::string_view order, std::string_view to, std::string_view cc) {
     Row made = pending.append();
@@ -211,13 +211,17 @@ TEST_F(RunDesk, AnEmailGroupJoinsOnItsDealerRecipientsSubjectAndBodyWrittenAsOne
   };
   AcknowledgementRun acknowledgements = run();
   EXPECT_EQ(acknowledgements.posttoemailtemp(row("201", "buyer@demo.example", "")), 1);
-  EXPECT_EQ(acknowledgements.posttoemailtemp(row("202", "", "buyer@demo.example")), 1);
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("202", "  buyer@demo.example  ", "")), 1);
+  // Run together, these two would read the same as the first.
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("203", "", "buyer@demo.example")), 1);
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("204", "buyer@demo", ".example")), 1);
 
-  // Dealer, To, Cc, Bcc, subject, body and "1" run together the same for both orders.
   const std::vector<MessageGroup>& groups = acknowledgements.groups();
-  ASSERT_EQ(groups.size(), 1u);
+  ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[0].to, "buyer@demo.example");
   EXPECT_EQ(groups[0].attachments, (std::vector<std::filesystem::path>{"201.pdf", "202.pdf"}));
+  EXPECT_EQ(groups[1].cc, "buyer@demo.example");
+  EXPECT_EQ(groups[2].to, "buyer@demo");
 }
 
 TEST_F(RunDesk, AFaxGroupWithoutANumberHasFailed) {
