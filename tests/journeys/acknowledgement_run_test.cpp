@@ -66,6 +66,8 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   EXPECT_THAT(user.answer("Pending Acknowledgements"), HasSubstr("is already in the Pending"));
   user.fill("Add W/O #", "NOSUCH");
   EXPECT_EQ(user.answer("Pending Acknowledgements"), "Could not locate Work Order NOSUCH.");
+  user.fill("Add W/O #", "nosuch");
+  EXPECT_EQ(user.answer("Pending Acknowledgements"), "Could not locate Work Order nosuch.") << "as typed";
 
   // A double click on the "Sel" heading chooses all, and a second clears them again.
   user.clickHeading("grdPendingConfirmations", "Sel", forms::Click::Double);
@@ -189,6 +191,17 @@ TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderOpensWithNothingChosenSoPost
   user.answer("Pending Acknowledgements");
   EXPECT_EQ(pending().rows().count(), 2) << "no order was chosen in this opening";
   EXPECT_FALSE(desk.tables(OrderKind::WorkOrder).header(first).value()[fprinted]);
+  EXPECT_EQ(user.cell("grdPendingConfirmations", 0, "Sel"), "N");
+
+  // What this opening chooses is posted; the other row keeps the tick stored for it.
+  user.clickCell("grdPendingConfirmations", 0, "Sel");
+  EXPECT_EQ(user.cell("grdPendingConfirmations", 0, "Sel"), "Y");
+  user.click("Post without Processiong");
+  user.answer("Pending Acknowledgements", Answer::Yes);
+  user.answer("Pending Acknowledgements");
+  EXPECT_TRUE(desk.tables(OrderKind::WorkOrder).header(first).value()[fprinted]);
+  ASSERT_EQ(pending().rows().count(), 1);
+  EXPECT_TRUE(pending().rows().first().value()[pendconf::fselect]);
   user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
 }
