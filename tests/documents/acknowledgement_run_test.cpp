@@ -224,6 +224,26 @@ TEST_F(RunDesk, AnEmailGroupJoinsOnTrimmedRecipientsAndKeepsEachListApart) {
   EXPECT_EQ(groups[2].to, "buyer@demo");
 }
 
+TEST_F(RunDesk, EveryRunOfOneOpeningUsesItsFolderAndCountsOnlyItsOwnFailures) {
+  listOrders(1, "DEMO", 1);
+  int made = 0;
+  AcknowledgementRun acknowledgements(desk.tables(OrderKind::WorkOrder), [&](const OpenOrder& order) {
+    // The first document cannot be made; the second time it can.
+    if (made++ == 0) return std::optional<std::filesystem::path>();
+    const std::filesystem::path pdf = folder / (order.output().gorderfilename + ".pdf");
+    writeFile(pdf, "%PDF");
+    return std::optional(pdf);
+  });
+  start();
+  EXPECT_EQ(acknowledgements.process(chooseAll()), 1);
+  EXPECT_EQ(acknowledgementTable(desk.session, pendconf::table).rows().count(), 1);
+  EXPECT_EQ(acknowledgements.process(chooseAll()), 0);
+  EXPECT_EQ(acknowledgementTable(desk.session, pendconf::table).rows().count(), 0);
+  EXPECT_EQ(messages(), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(acknowledgements.folder() / "DEMO"))
+      << "the second run used the opening's folder";
+}
+
 TEST_F(RunDesk, AFaxGroupWithoutANumberHasFailed) {
   start();
   Row dealerTemplate = acknowledgementTable(desk.session, contemp::table).append();
