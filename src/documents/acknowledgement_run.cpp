@@ -199,6 +199,9 @@ int AcknowledgementRun::posttoemailtemp(const Row& row) {
   const std::string body = trim(row[pending::fbody]);
   const std::string faxes = trim(row[pending::ffaxnumber]);
   const std::string texts = trim(row[pending::ftxtnumber]);
+  // Mends: dealer, recipients, subject and body run together as one text would take "ab@x" with "a" and
+  // "b@x" for the same recipients, or an address moved from To to Cc, and mail the order to the wrong people;
+  // each is compared on its own.
   post(
       channel::kEmail,
       [&](const MessageGroup& g) {
@@ -229,6 +232,8 @@ void AcknowledgementRun::processsendemails(MessageGroup& group) {
     subject = fmt::format("Work Order Acknowledgements for {} Acknowledgement Date {}", group.dealer,
                           longDate(session_.clock().today()));
   }
+  // Mends: the body goes with the message and is not left in the mail body `gemailbody`, or the next order
+  // document sent by Web Mail would go out with the acknowledgement text as its body.
   const bool usualBody = trim(group.body).empty();
   const std::string body = usualBody ? defaultBody(session_) : trim(group.body);
   // A dealer missing from the dealer table gives a gateway address without names.
@@ -260,6 +265,8 @@ void AcknowledgementRun::processsendemails(MessageGroup& group) {
                           true);
     } else {
       std::string message = body;
+      // Mends: a cover listing the orders whose numbers occur in the batch's files would name order 100 in
+      // the fax that carries order 1000; it lists the batch's own orders by their place.
       if (group.channel == channel::kFax && usualBody) {
         std::vector<std::string> numbers;
         for (std::size_t i = start; i < end; ++i) numbers.push_back(fieldsOf(group.orders[i])[0]);
@@ -294,6 +301,8 @@ void AcknowledgementRun::processsendemails(MessageGroup& group) {
 
 int AcknowledgementRun::process(const std::vector<Row>& shown) {
   Prompts& prompts = session_.prompts();
+  groups_.clear();
+  failedDocuments_ = 0;
   prompts.notice("Creating all Acknowledgments...");
   for (Row row : shown) {
     if (!row[pending::fselect] || row[pending::fconaction] <= 0) continue;

@@ -37,7 +37,10 @@ struct MessageGroup {
   bool sent = false;
 };
 
-/// One opening of the run. The groups live here, so that runs on two desks never share them.
+/// One opening of the run: its folder, and the groups of each run begun in it.
+/// Mends: a group table shared by the database is emptied by every opening of the run on any desk, and one
+/// opened during another desk's sending would drop that run's groups and leave their orders unsent; the
+/// groups live here, with their run.
 class AcknowledgementRun {
  public:
   /// Makes the order's acknowledgement as a PDF and answers where it is; nothing when it could not.

@@ -185,7 +185,8 @@ void comsendconfirmationsfor(const OrderTables& tables, std::string_view dealer,
 }
 
 void sendTypedConfirmations(const OrderTables& tables, std::string_view typed, DateTime sendTime) {
-  const std::vector<std::string> entries = words(typed, " \t\r\n");
+  // Blanks and line breaks part the numbers.
+  const std::vector<std::string> entries = words(typed, " \r\n");
   std::vector<std::string> dealers;
   for (const std::string& entry : entries) {
     const std::optional<Row> header = tables.header(entry);

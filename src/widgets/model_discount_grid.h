@@ -11,13 +11,13 @@ namespace rvde {
 class Prompts;
 
 /// The rows that the discount override form fills.
-namespace discmod {
+namespace discmodrows {
 inline constexpr TextField line{"line", 20};
 inline constexpr NumberField discount{"discount", 6, 2};
 inline constexpr MemoField include{"include"};
 inline constexpr MemoField exclude{"exclude"};
 inline constexpr NumberField discoverd{"discoverd", 6, 2};
-}  // namespace discmod
+}  // namespace discmodrows
 
 /// An override must stay below the work orders' discount; one that does not is said so and becomes 0.00.
 class ModelDiscountOverrideGrid : public forms::DataGrid {

@@ -197,6 +197,53 @@ TEST_F(RunDesk, GroupsJoinOnDealerRecipientsAndChannel) {
   EXPECT_EQ(groups[2].to, "a@x.example\rb@x.example");
 }
 
+TEST_F(RunDesk, AnEmailGroupJoinsOnTrimmedRecipientsAndKeepsEachListApart) {
+  Table& pending = acknowledgementTable(desk.session, pendconf::table);
+  const auto row = [&](std::string_view order, std::string_view to, std::string_view cc) {
+    Row made = pending.append();
+    made.set(pendconf::fdealerno, "DEMO");
+    made.set(pendconf::fwkorderno, order);
+    made.set(pendconf::fconaction, 1);
+    made.set(pendconf::fto, to);
+    made.set(pendconf::fcc, cc);
+    made.set(pendconf::fattach, std::string(order) + ".pdf");
+    return made;
+  };
+  AcknowledgementRun acknowledgements = run();
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("201", "buyer@demo.example", "")), 1);
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("202", "  buyer@demo.example  ", "")), 1);
+  // Run together, these two would read the same as the first.
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("203", "", "buyer@demo.example")), 1);
+  EXPECT_EQ(acknowledgements.posttoemailtemp(row("204", "buyer@demo", ".example")), 1);
+
+  const std::vector<MessageGroup>& groups = acknowledgements.groups();
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].to, "buyer@demo.example");
+  EXPECT_EQ(groups[0].attachments, (std::vector<std::filesystem::path>{"201.pdf", "202.pdf"}));
+  EXPECT_EQ(groups[1].cc, "buyer@demo.example");
+  EXPECT_EQ(groups[2].to, "buyer@demo");
+}
+
+TEST_F(RunDesk, EveryRunOfOneOpeningUsesItsFolderAndCountsOnlyItsOwnFailures) {
+  listOrders(1, "DEMO", 1);
+  int made = 0;
+  AcknowledgementRun acknowledgements(desk.tables(OrderKind::WorkOrder), [&](const OpenOrder& order) {
+    // The first document cannot be made; the second time it can.
+    if (made++ == 0) return std::optional<std::filesystem::path>();
+    const std::filesystem::path pdf = folder / (order.output().gorderfilename + ".pdf");
+    writeFile(pdf, "%PDF");
+    return std::optional(pdf);
+  });
+  start();
+  EXPECT_EQ(acknowledgements.process(chooseAll()), 1);
+  EXPECT_EQ(acknowledgementTable(desk.session, pendconf::table).rows().count(), 1);
+  EXPECT_EQ(acknowledgements.process(chooseAll()), 0);
+  EXPECT_EQ(acknowledgementTable(desk.session, pendconf::table).rows().count(), 0);
+  EXPECT_EQ(messages(), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(acknowledgements.folder() / "DEMO"))
+      << "the second run used the opening's folder";
+}
+
 TEST_F(RunDesk, AFaxGroupWithoutANumberHasFailed) {
   start();
   Row dealerTemplate = acknowledgementTable(desk.session, contemp::table).append();

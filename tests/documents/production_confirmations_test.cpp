@@ -90,6 +90,17 @@ TEST_F(ConfirmationDesk, EachDealerGetsOneMessageListingItsOrdersInTypedOrder) {
                                              b1 + " C Auto-Email to demo2@dealer.example"));
 }
 
+TEST_F(ConfirmationDesk, ATabDoesNotPartTwoNumbers) {
+  giveTemplate("DEMO", 1, "demo@dealer.example");
+  const std::string a1 = addOrder("DEMO", "PO-A1");
+  const std::string a2 = addOrder("DEMO", "PO-A2");
+
+  sendTypedConfirmations(desk.tables(OrderKind::WorkOrder), a1 + "\t" + a2, desk.clock.now());
+
+  EXPECT_FALSE(fileExists(folder / "1.eml")) << "one entry that names no order";
+  EXPECT_EQ(acknowledgementTable(desk.session, confirmlog::table).rows().count(), 0);
+}
+
 TEST_F(ConfirmationDesk, AFailedFaxIsLoggedAndMarkedBeforeTheEmail) {
   desk.session.settings().set(kFaxGatewayDomain.key, "fax.example");
   giveTemplate("DEMO", 11, "demo@dealer.example");

@@ -66,6 +66,8 @@ TEST_F(AcknowledgementRunJourney, AnOrderIsAddedByNumberAndClearedWithoutSending
   EXPECT_THAT(user.answer("Pending Acknowledgements"), HasSubstr("is already in the Pending"));
   user.fill("Add W/O #", "NOSUCH");
   EXPECT_EQ(user.answer("Pending Acknowledgements"), "Could not locate Work Order NOSUCH.");
+  user.fill("Add W/O #", "nosuch");
+  EXPECT_EQ(user.answer("Pending Acknowledgements"), "Could not locate Work Order nosuch.") << "as typed";
 
   // A double click on the "Sel" heading chooses all, and a second clears them again.
   user.clickHeading("grdPendingConfirmations", "Sel", forms::Click::Double);
@@ -176,6 +178,32 @@ TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderCannotBeginARunNorClearAnoth
   user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder)); });
   EXPECT_FALSE(pending().rows().first().value()[pendconf::fselect]);
   user.press(Key::Escape);
+}
+
+TEST_F(AcknowledgementRunJourney, TheViewFromAnOrderOpensWithNothingChosenSoPostingClearsNoOrder) {
+  const std::string first = addOrder(true);
+  addOrder(true);
+  // Left chosen by an earlier opening that was closed without a run.
+  for (Row row : pending().rows().toVector()) row.set(pendconf::fselect, true);
+  user.start([&] { processpendingconfirmations(desk.tables(OrderKind::WorkOrder), "DEMO", first); });
+  user.click("Post without Processiong");
+  user.answer("Pending Acknowledgements", Answer::Yes);
+  user.answer("Pending Acknowledgements");
+  EXPECT_EQ(pending().rows().count(), 2) << "no order was chosen in this opening";
+  EXPECT_FALSE(desk.tables(OrderKind::WorkOrder).header(first).value()[fprinted]);
+  EXPECT_EQ(user.cell("grdPendingConfirmations", 0, "Sel"), "N");
+
+  // What this opening chooses is posted; the other row keeps the tick stored for it.
+  user.clickCell("grdPendingConfirmations", 0, "Sel");
+  EXPECT_EQ(user.cell("grdPendingConfirmations", 0, "Sel"), "Y");
+  user.click("Post without Processiong");
+  user.answer("Pending Acknowledgements", Answer::Yes);
+  user.answer("Pending Acknowledgements");
+  EXPECT_TRUE(desk.tables(OrderKind::WorkOrder).header(first).value()[fprinted]);
+  ASSERT_EQ(pending().rows().count(), 1);
+  EXPECT_TRUE(pending().rows().first().value()[pendconf::fselect]);
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 TEST_F(AcknowledgementRunJourney, TheRunStaysOnTopOfTheOtherWindows) {

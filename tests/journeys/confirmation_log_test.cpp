@@ -119,6 +119,12 @@ TEST_F(LogJourney, ADateFindsTheDaysFirstAttemptAndADoubleClickShowsTheWholeText
   EXPECT_EQ(user.text("grdConfirmLog"), "D10");
   EXPECT_EQ(user.focused(), "grdConfirmLog");
 
+  // Every row shows the text on several lines.
+  auto& grid = user.the<forms::DataGrid>("grdConfirmLog");
+  EXPECT_GT(grid.textLines(), 1);
+  EXPECT_TRUE(grid.headings().at(6).wraps);
+  EXPECT_EQ(grid.headings().at(6).text, "Delivery Method");
+
   EXPECT_FALSE(user.has("Delivery Method Text"));
   user.clickCell("grdConfirmLog", 1, "Delivery Method", forms::Click::Double);
   EXPECT_EQ(user.text("Delivery Method Text"), "Auto-Fax to 1555@fax.example\r1556@fax.example");

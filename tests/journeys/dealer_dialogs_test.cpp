@@ -59,16 +59,16 @@ TEST_F(DealerDialogs, AnOverrideNotBelowTheDiscountIsResetAndAcceptWritesEveryRu
   Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
   custom.set(rvdeini::finidata, "[PRICINGDISCOUNTS]\rqarn6=12.50~41*{4121}(10.00)\rqarn3=12~32*{}\r[END]");
   user.start([&] { discmod(desk.session, "CUSTOM"); });
-  EXPECT_EQ(user.cell("overrides", 0, "Line"), "6000");
-  EXPECT_EQ(user.cell("overrides", 0, "Include"), "Include All Model Numbers beginning with \"41\"");
-  EXPECT_EQ(user.cell("overrides", 0, "Exclude"), "Exclude Model Numbers 4121");
+  EXPECT_EQ(user.cell("grdModelDiscounts", 0, "Line"), "6000");
+  EXPECT_EQ(user.cell("grdModelDiscounts", 0, "Include"), "Include All Model Numbers beginning with \"41\"");
+  EXPECT_EQ(user.cell("grdModelDiscounts", 0, "Exclude"), "Exclude Model Numbers 4121");
   user.shot("discount_overrides");
-  user.clickCell("overrides", 0, "Discount Override");
+  user.clickCell("grdModelDiscounts", 0, "Discount Override");
   user.type("15");
   user.press(Key::Down);
   EXPECT_EQ(user.answer("Discount Override"),
             "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "
-            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.");
+            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.\r");
   user.type("5");
   user.press(Key::Enter);
   user.press(Key::F5);
@@ -77,6 +77,29 @@ TEST_F(DealerDialogs, AnOverrideNotBelowTheDiscountIsResetAndAcceptWritesEveryRu
                 .find(rvdeini::FDEALERNO, "CUSTOM")
                 .value()[rvdeini::finidata],
             "[PRICINGDISCOUNTS]\rqarn6=12.50~41*{4121}(0.00)\rqarn3=12.00~32*{}(5.00)\r[END]\r");
+}
+
+TEST_F(DealerDialogs, TheOverridesGridTakesOnlyTheOverrideAndEndsItsResetMessageWithALineEnd) {
+  Table& accounts = desk.session.table(rvdeini::table);
+  Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();
+  custom.set(rvdeini::finidata, "[PRICINGDISCOUNTS]\rqarn6=12.50~41*{4121}(10.00)\rqarn3=12~32*{}\r[END]");
+  user.start([&] { discmod(desk.session, "CUSTOM"); });
+  const std::string name = "grdModelDiscounts";
+  auto& grid = user.the<forms::DataGrid>(name);
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_FALSE(grid.column(column).editable) << column;
+    EXPECT_FALSE(grid.column(column).tabStop) << column;
+  }
+  EXPECT_TRUE(grid.column(4).editable);
+  EXPECT_EQ(grid.scrollBars(), forms::ScrollBars::DownOnly);
+  user.clickCell(name, 0, "Discount Override");
+  user.type("12.5");
+  user.press(Key::Down);
+  // Not below the row's discount of 12.50.
+  EXPECT_EQ(user.answer("Discount Override"),
+            "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "
+            "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.\r");
+  user.press(Key::F12);
 }
 
 TEST_F(DealerDialogs, TheRawSettingsEditorRestoresAndCancels) {
@@ -245,7 +268,7 @@ TEST_F(PlantDealerDialogs, TheOverridesOfARuleOfNothingAreToldAndCaptionedByTheP
   EXPECT_EQ(user.frontForm(), desk.session.caption("Override Model Level Discounts - Dealer # CUSTOM"));
   EXPECT_NE(user.frontForm(), "Override Model Level Discounts - Dealer # CUSTOM")
       << "the plant city comes first";
-  user.clickCell("overrides", 0, "Discount Override");
+  user.clickCell("grdModelDiscounts", 0, "Discount Override");
   user.type("0");
   user.press(Key::Down);
   EXPECT_THAT(user.answer("Discount Override"), HasSubstr("will be reset to zero."));

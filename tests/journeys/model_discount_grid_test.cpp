@@ -25,27 +25,27 @@ class DiscountForm : public forms::Form {
 
 TEST(ModelDiscountGridJourney, AnOverrideAtOrAboveTheDiscountBecomesZero) {
   User user;
-  Table rows = Table::inMemory(
-      Layout{discmod::line, discmod::discount, discmod::include, discmod::exclude, discmod::discoverd});
+  Table rows = Table::inMemory(Layout{discmodrows::line, discmodrows::discount, discmodrows::include,
+                                      discmodrows::exclude, discmodrows::discoverd});
   Row row = rows.append();
-  row.set(discmod::line, "Vinyl");
-  row.set(discmod::discount, Decimal(5));
+  row.set(discmodrows::line, "Vinyl");
+  row.set(discmodrows::discount, Decimal(5));
   // Enter goes on to this row's override, which stays below its discount.
   Row below = rows.append();
-  below.set(discmod::line, "Wood");
-  below.set(discmod::discount, Decimal(5));
-  below.set(discmod::discoverd, Decimal(1));
+  below.set(discmodrows::line, "Wood");
+  below.set(discmodrows::discount, Decimal(5));
+  below.set(discmodrows::discoverd, Decimal(1));
   Row undiscounted = rows.append();
-  undiscounted.set(discmod::line, "Alum");
-  undiscounted.set(discmod::discount, Decimal(0));
-  undiscounted.set(discmod::discoverd, Decimal(1));
+  undiscounted.set(discmodrows::line, "Alum");
+  undiscounted.set(discmodrows::discount, Decimal(0));
+  undiscounted.set(discmodrows::discoverd, Decimal(1));
   user.start([&] { DiscountForm(user.prompts(), rows).run(); });
   for (const auto& [typed, kept] : {std::pair{"4.99", Decimal(4.99)}, {"5", Decimal(0)}, {"6", Decimal(0)}}) {
     user.clickCell("grdModelDiscounts", 0, "Discount Override");
     user.type(typed);
     user.press(forms::Key::Enter);
     if (kept == Decimal(0)) user.answer("Discount Override");
-    EXPECT_EQ(row[discmod::discoverd], kept) << typed;
+    EXPECT_EQ(row[discmodrows::discoverd], kept) << typed;
   }
   // Without a discount, an override of 0 is not below it either. Enter on the last cell stays in it, and the
   // check waits until the user leaves.
@@ -54,45 +54,45 @@ TEST(ModelDiscountGridJourney, AnOverrideAtOrAboveTheDiscountBecomesZero) {
   user.press(forms::Key::Enter);
   user.press(forms::Key::Up);
   user.answer("Discount Override");
-  EXPECT_EQ(undiscounted[discmod::discoverd], Decimal(0));
+  EXPECT_EQ(undiscounted[discmodrows::discoverd], Decimal(0));
 }
 
 TEST(ModelDiscountGridJourney, LeavingAnUnchangedOverrideAtOrAboveTheDiscountResetsItToo) {
   User user;
-  Table rows = Table::inMemory(
-      Layout{discmod::line, discmod::discount, discmod::include, discmod::exclude, discmod::discoverd});
+  Table rows = Table::inMemory(Layout{discmodrows::line, discmodrows::discount, discmodrows::include,
+                                      discmodrows::exclude, discmodrows::discoverd});
   Row row = rows.append();
-  row.set(discmod::line, "Vinyl");
-  row.set(discmod::discount, Decimal(5));
-  row.set(discmod::discoverd, Decimal(6));
+  row.set(discmodrows::line, "Vinyl");
+  row.set(discmodrows::discount, Decimal(5));
+  row.set(discmodrows::discoverd, Decimal(6));
   Row next = rows.append();
-  next.set(discmod::line, "Alum");
-  next.set(discmod::discount, Decimal(5));
-  next.set(discmod::discoverd, Decimal(1));
+  next.set(discmodrows::line, "Alum");
+  next.set(discmodrows::discount, Decimal(5));
+  next.set(discmodrows::discoverd, Decimal(1));
   user.start([&] { DiscountForm(user.prompts(), rows).run(); });
   user.clickCell("grdModelDiscounts", 0, "Discount Override");
   user.press(forms::Key::Down);
   EXPECT_EQ(user.answer("Discount Override"),
             "The Quote Model Level Discount Override must be less than the assigned Work Order Model Level "
             "Discount.\r\rThe Quote Model Level Discount Override value will be reset to zero.\r");
-  EXPECT_EQ(row[discmod::discoverd], Decimal(0));
+  EXPECT_EQ(row[discmodrows::discoverd], Decimal(0));
   user.stop();
 }
 
 TEST(ModelDiscountGridJourney, TabAndEnterGoFromOneOverrideToTheNext) {
   User user;
-  Table rows = Table::inMemory(
-      Layout{discmod::line, discmod::discount, discmod::include, discmod::exclude, discmod::discoverd});
+  Table rows = Table::inMemory(Layout{discmodrows::line, discmodrows::discount, discmodrows::include,
+                                      discmodrows::exclude, discmodrows::discoverd});
   for (const char* line : {"Vinyl", "Alum", "Wood"}) {
     Row row = rows.append();
-    row.set(discmod::line, line);
-    row.set(discmod::discount, Decimal(5));
+    row.set(discmodrows::line, line);
+    row.set(discmodrows::discount, Decimal(5));
   }
   user.start([&] { DiscountForm(user.prompts(), rows).run(); });
   const forms::DataGrid& grid = user.the<forms::DataGrid>("grdModelDiscounts");
   user.clickCell("grdModelDiscounts", 0, "Discount Override");
   const auto at = [&grid] {
-    return std::pair{trim(grid.currentRow().value()[discmod::line]), grid.currentColumn()};
+    return std::pair{trim(grid.currentRow().value()[discmodrows::line]), grid.currentColumn()};
   };
   user.press(forms::Key::Tab);
   EXPECT_EQ(at(), std::pair(std::string("Alum"), 4));

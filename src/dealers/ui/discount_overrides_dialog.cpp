@@ -7,22 +7,16 @@
 #include "schema/accounts.h"
 #include "session/commit.h"
 #include "session/session.h"
+#include "widgets/model_discount_grid.h"
 
 namespace rvde {
 namespace {
 
 using namespace forms;
 
-namespace shown {
-inline constexpr TextField line{"line", 10};
-inline constexpr NumberField discount{"discount", 6, 2};
-inline constexpr TextField include{"include", 250};
-inline constexpr TextField exclude{"exclude", 250};
-inline constexpr NumberField discoverd{"discoverd", 6, 2};
-}  // namespace shown
-
 const Layout& shownLayout() {
-  static const Layout layout{shown::line, shown::discount, shown::include, shown::exclude, shown::discoverd};
+  static const Layout layout{discmodrows::line, discmodrows::discount, discmodrows::include,
+                             discmodrows::exclude, discmodrows::discoverd};
   return layout;
 }
 
@@ -42,7 +36,8 @@ class DiscountOverridesDialog : public Form {
         account_(std::move(account)),
         rules_(account_ ? discountOverrides((*account_)[rvdeini::finidata])
                         : std::vector<DiscountOverride>()),
-        shown_(Table::inMemory(shownLayout())) {
+        shown_(Table::inMemory(shownLayout())),
+        grid_(session.prompts()) {
     setSize(1100, 500);
     staysOnTop();
     layOut(Column{Hint{std::string(kExplanation)}, Element("[F3]"), grid_, Buttons{accept_, cancel_}});
@@ -59,35 +54,14 @@ class DiscountOverridesDialog : public Form {
   void fillGrid() {
     for (const DiscountOverride& rule : rules_) {
       Row row = shown_.append();
-      row.set(shown::line, shownProductLine(rule.line));
-      row.set(shown::discount, rule.discount);
-      row.set(shown::include, shownInclusion(rule.include));
-      row.set(shown::exclude, shownExclusion(rule.exclude));
-      row.set(shown::discoverd, rule.quoteOverride);
+      row.set(discmodrows::line, shownProductLine(rule.line));
+      row.set(discmodrows::discount, rule.discount);
+      row.set(discmodrows::include, shownInclusion(rule.include));
+      row.set(discmodrows::exclude, shownExclusion(rule.exclude));
+      row.set(discmodrows::discoverd, rule.quoteOverride);
     }
-    grid_.named("overrides")
-        .columns({{.heading = "Line", .field = shown::line, .width = 8},
-                  {.heading = "Discount", .field = shown::discount, .width = 10},
-                  {.heading = "Include", .field = shown::include, .width = 40},
-                  {.heading = "Exclude", .field = shown::exclude, .width = 40},
-                  {.heading = "Discount Override",
-                   .field = shown::discoverd,
-                   .width = 18,
-                   .editable = true,
-                   .onLeave = [this](Row& row) { checkOverride(row); }}});
     grid_.setRows(shown_, shown_.rows());
     grid_.setCurrentColumn(4);
-  }
-
-  void checkOverride(Row& row) {
-    if (row[shown::discoverd] < row[shown::discount]) return;
-    session_.prompts().tell(
-        "Discount Override",
-        "The Quote Model Level Discount Override must be less than the assigned Work Order "
-        "Model Level Discount.\r\rThe Quote Model Level Discount Override value will be "
-        "reset to zero.");
-    row.set(shown::discoverd, 0);
-    grid_.refresh();
   }
 
   /// The whole settings table goes back to what is stored, as the calling screen holds it.
@@ -100,7 +74,7 @@ class DiscountOverridesDialog : public Form {
     if (!account_) return close();
     const std::vector<Row> rows = shown_.rows().toVector();
     for (size_t index = 0; index < rules_.size() && index < rows.size(); ++index) {
-      rules_[index].quoteOverride = rows[index][shown::discoverd];
+      rules_[index].quoteOverride = rows[index][discmodrows::discoverd];
     }
     account_->set(rvdeini::finidata, withDiscountOverrides((*account_)[rvdeini::finidata], rules_));
     if (postbuffereddata(session_, settings_)) close();
@@ -111,7 +85,7 @@ class DiscountOverridesDialog : public Form {
   std::optional<Row> account_;
   std::vector<DiscountOverride> rules_;
   Table shown_;
-  DataGrid grid_;
+  ModelDiscountOverrideGrid grid_;
   Button accept_{"[F5]  Accept"};
   Button cancel_{"[F12]  Cancel"};
 };

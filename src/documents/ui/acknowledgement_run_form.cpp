@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "documents/acknowledgement_run.h"
 #include "documents/acknowledgement_settings.h"
 #include "documents/ui/confirmation_runs.h"
@@ -12,6 +14,7 @@
 #include "orders/pending_acknowledgement.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
+#include "platform/forms/conversions.h"
 #include "platform/forms/forms.h"
 #include "platform/tables/table_error.h"
 #include "schema/acknowledgement_tables.h"
@@ -61,12 +64,14 @@ class AcknowledgementRunForm : public Form {
       : Form(tables.session().caption("Process Pending Acknowledgements")),
         tables_(tables),
         session_(tables.session()),
-        rows_(acknowledgementTable(session_, pendconf::table)) {
+        rows_(acknowledgementTable(session_, pendconf::table)),
+        viewing_(!isBlank(dealer) && !isBlank(order)) {
     staysOnTop();
     updatewomdata();
-    const bool viewing = !isBlank(dealer) && !isBlank(order);
-    // A run starts with nothing chosen; a look from an order leaves another desk's choice alone.
-    if (!viewing) clearChoices();
+    // Mends: clearing the stored ticks for a look from an order would drop the choice that another desk is
+    // making for its run, and showing them would have the post without processing clear orders that this user
+    // never chose; such a look opens with nothing chosen and keeps its own choice on this screen.
+    if (!viewing_) clearChoices();
     layOut(Column{Across{mode_, Fields{{"From", from_}, {"Thru", thru_}}},
                   Across{Fields{{"Add W/O #", addOrder_}}, failedOnly_}, sortCaption_, Grow{grid_},
                   Buttons{begin_, postWithout_, cancel_}});
@@ -78,7 +83,7 @@ class AcknowledgementRunForm : public Form {
     from_.onEntered([this] { leaveDate(); });
     thru_.onEntered([this] { leaveDate(); });
     failedOnly_.onChange([this] { showFailedOnly(); });
-    addOrder_.upperCase().onEntered([this] { addByNumber(); });
+    addOrder_.onEntered([this] { addByNumber(); });
     begin_.key(Key::F6).primary().onRun([this] { beginProcessing(); });
     postWithout_.onRun([this] { postWithoutProcessing(); });
     cancel_.key(Key::F12).cancels().onRun([this] { close(); });
@@ -88,7 +93,7 @@ class AcknowledgementRunForm : public Form {
       if (session_.work().gviewedt) close();
     });
     showRows();
-    if (viewing) {
+    if (viewing_) {
       begin_.enabled(false);
       if (auto row = rows_.find(pending::DEALERWKO,
                                 pending::fdealerno.padded(dealer) + pending::fwkorderno.padded(order)))
@@ -110,6 +115,26 @@ class AcknowledgementRunForm : public Form {
       row.set(pending::fpono, (*header)[fpono]);
       row.set(pending::fjobname, (*header)[fjobname]);
     }
+  }
+
+  /// A look from an order chooses on this screen alone.
+  bool isChosen(const Row& row) const {
+    if (!viewing_) return row[pending::fselect];
+    return viewChoice_.contains(keyOf(row));
+  }
+
+  void choose(Row& row, bool chosen) {
+    if (!viewing_) {
+      row.set(pending::fselect, chosen);
+    } else if (chosen) {
+      viewChoice_.insert(keyOf(row));
+    } else {
+      viewChoice_.erase(keyOf(row));
+    }
+  }
+
+  static std::string keyOf(const Row& row) {
+    return row.padded(pending::fdealerno) + row.padded(pending::fwkorderno);
   }
 
   void clearChoices() {
@@ -149,7 +174,11 @@ class AcknowledgementRunForm : public Form {
     const auto editsDelivery = [this](Row&) { editDelivery(); };
     grid_.named("grdPendingConfirmations")
         .columns({
-            {.heading = "Sel", .field = pending::fselect, .editable = true},
+            {.heading = "Sel",
+             .value = [this](const Row& row) { return Value(isChosen(row)); },
+             .kind = CellKind::Check,
+             .editable = true,
+             .store = [this](Row& row, const Value& ticked) { choose(row, asLogical(ticked)); }},
             {.heading = "EDT", .field = pending::fedt},
             {.heading = "Pri", .value = status(pending::fpriority), .width = 3},
             {.heading = "Dealer #",
@@ -271,14 +300,14 @@ class AcknowledgementRunForm : public Form {
     const bool byDates = mode_.choice() == 2;
     std::vector<Row> shown = shownRows();
     const auto chooseAll = [&](bool datesOnly) {
-      for (Row& row : shown) row.set(pending::fselect, !datesOnly || inDates(row));
+      for (Row& row : shown) choose(row, !datesOnly || inDates(row));
     };
     if (byDates && !toggle_) {
       toggle_ = true;
       chooseAll(true);
     } else if (flag == "F" || (flag == "2" && toggle_)) {
       toggle_ = false;
-      for (Row& row : shown) row.set(pending::fselect, false);
+      for (Row& row : shown) choose(row, false);
     } else if (!byDates) {
       toggle_ = true;
       chooseAll(false);
@@ -368,10 +397,10 @@ class AcknowledgementRunForm : public Form {
     if (!prompts.confirm(std::string(kRunTitle), question, Answer::No, Icon::None)) return;
     if (!prompts.confirm(std::string(kRunTitle), "Are you sure?", Answer::No, Icon::None)) return;
     emailserversetup(session_);
-    // The run goes by dealer and order, and the caption over the grid says so once it is shown that way.
+    // Mends: the run shows the list by dealer and order, and a caption left as it was would name another
+    // order than the one on screen; the caption follows.
     sortBy({&pending::DEALERWKO, "Sorted by Dealer # then Work Order #"});
-    AcknowledgementRun run(tables_, printAcknowledgement);
-    const int errors = run.process(shownRows());
+    const int errors = run_.process(shownRows());
     showRows();
     advise(errors);
     prompts.notice("Pending Acknowledgements Delivery session has completed...");
@@ -403,7 +432,7 @@ class AcknowledgementRunForm : public Form {
         "cleared from the Pending Acknowledgements Table.\rIs this what you want to do?\r";
     if (!prompts.confirm("Pending Acknowledgements", question, Answer::Yes, Icon::None)) return;
     for (Row row : shownRows()) {
-      if (!row[pending::fselect]) continue;
+      if (!isChosen(row)) continue;
       if (std::optional<Row> header = tables_.header(trim(row[pending::fwkorderno]))) {
         header->set(fprinted, true);
         header->set(ffaxdoc, false);
@@ -425,6 +454,9 @@ class AcknowledgementRunForm : public Form {
   const OrderTables& tables_;
   Session& session_;
   Table& rows_;
+  const bool viewing_;
+  AcknowledgementRun run_{tables_, printAcknowledgement};
+  std::set<std::string> viewChoice_;
   SortOrder sort_{&pending::DEALERWKO, "Sorted by Dealer # then Work Order #"};
   bool toggle_ = false;
   bool dated_ = false;
@@ -457,6 +489,8 @@ void processpendingconfirmations(const OrderTables& tables, std::string_view dea
 }
 
 std::optional<std::filesystem::path> printAcknowledgement(const OpenOrder& order) {
+  // Mends: the dealer checks the acknowledgement's pictures for accuracy, and a custom grid drawn without its
+  // own bar positions would show evenly spaced bars that were never ordered; the images keep them.
   const WindowImages images(order, order.session().installation().gkesdir);
   const std::optional<DocumentResult> made = comprintorder(order, PrintAction::Acknowledgement);
   if (!made) return std::nullopt;

@@ -48,6 +48,7 @@ class ConfirmationLogForm : public Form {
                   actionWindow_, Buttons{refresh_, notSent_, showFailed_, clearFailed_, export_, exit_}});
     grid_.named("grdConfirmLog")
         .scrollBars(ScrollBars::DownOnly)
+        .textLines(2)
         .columns({{.heading = "Dealer #", .field = fdealerno},
                   {.heading = "W/O #", .field = fwkorderno},
                   {.heading = "Type", .field = ftype},
@@ -57,6 +58,7 @@ class ConfirmationLogForm : public Form {
                   {.heading = "Delivery Method",
                    .field = faction,
                    .width = 50,
+                   .wraps = true,
                    .onDoubleClick = [this](Row& row) { showAction(row); }},
                   {.heading = "Delivered By", .field = fmachuser, .width = 24}});
     searchBox(dealer_, "Dealer #", FDEALERNO);

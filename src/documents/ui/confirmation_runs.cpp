@@ -24,7 +24,7 @@ class ConfirmationsForm : public Form {
                   "( Enter Work Order numbers separated by a space )", Grow{orders_},
                   Buttons{send_, showLog_, exit_}});
     sendAll_.enabled(false);
-    orders_.lines(6).upperCase();
+    orders_.lines(6);
     send_.accessKey('A').primary().onRun([this] { sendShown(); });
     showLog_.onRun([this] { showconfirmlog(tables_); });
     exit_.accessKey('E').cancels().onRun([this] { close(); });

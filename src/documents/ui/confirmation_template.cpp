@@ -102,6 +102,8 @@ class TemplateForm : public Form {
   }
 
   std::optional<std::string_view> refusal() const {
+    // Mends: a list of nothing but line ends or tabs holds no address or number, and saved as one it would
+    // send every message of that channel to nobody; it counts as empty.
     const bool noTo = isBlank(channels_.to.text());
     const bool noFax = isBlank(channels_.faxes.text());
     const bool noText = isBlank(channels_.texts.text());

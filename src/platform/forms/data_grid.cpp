@@ -179,7 +179,7 @@ std::vector<RowBrowser::Heading> DataGrid::headings() const {
   for (const DataColumn& column : columns_) {
     const int sorted = std::ssize(headings) != sortedColumn_ ? 0 : sorted_ == Sorted::Ascending ? 1 : -1;
     headings.push_back({column.heading, widthOf(column), alignOf(column), column.tooltip, column.visible,
-                        sorted, column.headingPicture});
+                        sorted, column.headingPicture, 0, column.wraps});
   }
   return headings;
 }

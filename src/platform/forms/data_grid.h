@@ -37,6 +37,9 @@ struct DataColumn {
   std::function<bool(const Row&)> editableIf;
   bool upperCase = false;
 
+  /// Shows its text on as many lines as the rows are high, broken at line ends and between words.
+  bool wraps = false;
+
   /// Tab and Enter pass over the cell when false; a click and the arrow keys still reach it.
   bool tabStop = true;
 
@@ -100,6 +103,10 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
 
   /// So many rows high. Without this it takes the room it is given.
   DataGrid& lines(int count) { return show(lines_, count); }
+
+  /// Every row so many lines of text high, for a column that wraps.
+  DataGrid& textLines(int count) { return show(textLines_, std::max(1, count)); }
+  using RowBrowser::textLines;
 
   DataGrid& scrollBars(ScrollBars bars) { return show(scrollBars_, bars); }
   using RowBrowser::scrollBars;

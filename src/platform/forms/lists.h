@@ -57,6 +57,10 @@ class RowBrowser : public Control {
     /// Exactly so many pixels, in place of `width`, whatever the room and the heading's words.
     int pixels = 0;
 
+    /// Its cells break their text into lines: at its line ends, and between words where it runs past the
+    /// cell.
+    bool wraps = false;
+
     /// Takes a share of what room is left.
     bool isOpen() const { return width == 0 && pixels == 0; }
   };
@@ -94,6 +98,9 @@ class RowBrowser : public Control {
   virtual bool hasMovableRows() const { return false; }
   int lineCount() const { return lines_; }
 
+  /// How many lines of text each row is high.
+  int textLines() const { return textLines_; }
+
   /// The height of its row of headings in pixels; 0 for as high as their lines need.
   int headingPixels() const { return headingPixels_; }
   virtual bool userClickedCell(int row, int column, Click click) = 0;
@@ -116,6 +123,7 @@ class RowBrowser : public Control {
   bool marksRowWithoutFocus_ = true;
   std::optional<RowMarks> rowMarks_;
   int lines_ = 0;
+  int textLines_ = 1;
   int headingPixels_ = 0;
   ScrollBars scrollBars_ = ScrollBars::AsNeeded;
   Action onActivate_;

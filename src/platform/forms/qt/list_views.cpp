@@ -22,6 +22,9 @@ constexpr int kHeadingLine = 16;
 constexpr int kCellPadding = 6;
 constexpr int kGripWidth = 16;
 constexpr int kFrame = 2;
+// A row of several lines: the height each line past the first adds, and the room above the first.
+constexpr int kTextLineHeight = 16;
+constexpr int kTextLinePadding = 4;
 
 /// Paints the rows that are in view, and asks its control for no others.
 class RowsWidget : public QAbstractScrollArea {
@@ -49,18 +52,21 @@ class RowsWidget : public QAbstractScrollArea {
     fit();
   }
 
-  int rowsInView() const { return std::max(1, (viewport()->height() - headingHeight()) / kRowHeight); }
+  /// A row of several lines grows by a line of text for each line past the first.
+  int rowHeight() const { return kRowHeight + (rows_.textLines() - 1) * kTextLineHeight; }
+
+  int rowsInView() const { return std::max(1, (viewport()->height() - headingHeight()) / rowHeight()); }
 
   /// In the viewport. Row `kNoRow` is the headings.
   QRect cellArea(int row, int column) const {
-    const int top = row == kNoRow ? 0 : headingHeight() + (row - verticalScrollBar()->value()) * kRowHeight;
+    const int top = row == kNoRow ? 0 : headingHeight() + (row - verticalScrollBar()->value()) * rowHeight();
     const int scrolled = column < frozen() ? 0 : horizontalScrollBar()->value();
     return {edges_.at(column) - scrolled, top, edges_.at(column + 1) - edges_.at(column),
-            row == kNoRow ? headingHeight() : kRowHeight};
+            row == kNoRow ? headingHeight() : rowHeight()};
   }
 
   int rowAt(int y) const {
-    return y < headingHeight() ? kNoRow : verticalScrollBar()->value() + (y - headingHeight()) / kRowHeight;
+    return y < headingHeight() ? kNoRow : verticalScrollBar()->value() + (y - headingHeight()) / rowHeight();
   }
 
   int columnAt(int x) const {
@@ -159,7 +165,7 @@ class RowsWidget : public QAbstractScrollArea {
     if (horizontalScrollBar()->value() > 0) painter.fillRect(frozenEdge() - 1, top, 1, height, kBorder);
   }
   int gripWidth() const { return rows_.hasMovableRows() ? kGripWidth : 0; }
-  int heightOf(int lines) const { return headingHeight() + lines * kRowHeight + 2 * kFrame; }
+  int heightOf(int lines) const { return headingHeight() + lines * rowHeight() + 2 * kFrame; }
 
   static int leastWidth(const Heading& heading) {
     if (heading.pixels > 0) return heading.visible ? heading.pixels : 0;
@@ -281,19 +287,19 @@ class RowsWidget : public QAbstractScrollArea {
   }
 
   void paintRow(QPainter& painter, int row) const {
-    const QRect band(0, cellArea(row, 0).top(), width(), kRowHeight);
+    const QRect band(0, cellArea(row, 0).top(), width(), rowHeight());
     const bool active = rows_.hasFocus() || !rows_.form();
     const bool current = row == rows_.index() && (active || rows_.marksRowWithoutFocus());
     const QColor rowBackground = !current ? kCard : markOf(active);
     if (current) painter.fillRect(band, rowBackground);
     const std::vector<RowBrowser::Cell> cells = cellsOf(row);
     for (const int column : paintingOrder()) {
-      if (column == 0) coverUnderFrozen(painter, band.top(), kRowHeight, rowBackground);
+      if (column == 0) coverUnderFrozen(painter, band.top(), rowHeight(), rowBackground);
       if (column >= std::ssize(cells) || !headings_[column].visible) continue;
       const QRect area = cellArea(row, column);
       const auto& background = cells[column].colours.background;
       if (background && !current) painter.fillRect(area, qt(*background));
-      paintCell(painter, area, cells[column], headings_[column].align);
+      paintCell(painter, area, cells[column], headings_[column]);
       if (current && active && column == rows_.currentColumn())
         drawPanel(painter, area, Qt::transparent, kAccent, 2);
     }
@@ -302,7 +308,9 @@ class RowsWidget : public QAbstractScrollArea {
       painter.fillRect(5, band.top() + 8 + 3 * line, 7, 1, kFaint);
   }
 
-  void paintCell(QPainter& painter, const QRect& area, const RowBrowser::Cell& cell, Align align) const {
+  void paintCell(QPainter& painter, const QRect& area, const RowBrowser::Cell& cell,
+                 const RowBrowser::Heading& heading) const {
+    const Align align = heading.align;
     if (cell.kind == CellKind::Check) return drawCheckBox(painter, area, cell.checked, isEnabled());
     QRect room = area.adjusted(kCellPadding, 0, -kCellPadding, 0);
     if (cell.kind == CellKind::Button) drawPanel(painter, area.adjusted(3, 2, -3, -2), kCard, kBorder);
@@ -314,6 +322,16 @@ class RowsWidget : public QAbstractScrollArea {
     font.setItalic(cell.colours.italic);
     painter.setFont(font);
     painter.setPen(colourOr(cell.colours.text, isEnabled() ? colourOr(rows_.look().text, kText) : kCaption));
+    if (heading.wraps) {
+      QString lines = qt(cell.text);
+      lines.replace("\r\n", "\n").replace('\r', '\n');
+      painter.save();
+      painter.setClipRect(room);
+      painter.drawText(room.adjusted(0, kTextLinePadding, 0, 0),
+                       (qt(align) & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, lines);
+      painter.restore();
+      return;
+    }
     const QString text =
         painter.fontMetrics().elidedText(qt(cell.text).replace('\n', ' '), Qt::ElideRight, room.width() + 4);
     painter.drawText(room, qt(align) | Qt::TextSingleLine | Qt::TextDontClip, text);
