@@ -265,6 +265,18 @@ TEST_F(ReceivedOrderTest, APostedOrderHasNewNumbersThePlantsTermsAndNoLongerWait
   EXPECT_LT(deleting, confirming);
 }
 
+// The success message gives the hold number, the dealer's number and the new number each at the ten
+// characters of its field, as the order header holds them.
+TEST_F(ReceivedOrderTest, ThePostingsMessageGivesEachNumberAtItsFullWidth) {
+  const std::string holdNumber = receive();
+  ASSERT_TRUE(post(holdNumber));
+  const Row header = *posted().first();
+  EXPECT_EQ(plant.prompts.messages.back().text,
+            "EDT Transfered Work Order " + padRight(trim(holdNumber), 10) + "/" + padRight(dealerOrder, 10) +
+                " has successfully\rposted to KTR Database.\r\rThe new KTR Work Order Number is:   " +
+                padRight(trim(header[fwkorderno]), 10) + "\r\r");
+}
+
 TEST_F(ReceivedOrderTest, ThePostedOrderIsThePlantsToMake) {
   ASSERT_TRUE(post(receive()));
   const OrderTables plantOrders = OrderTables::open(plant.session, OrderKind::WorkOrder);
