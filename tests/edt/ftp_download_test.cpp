@@ -89,6 +89,15 @@ TEST_F(FtpDownloadTest, AFailedStepEndsTheRunWithoutAMessage) {
   EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
+TEST_F(FtpDownloadTest, ANameWithTwoPointsInARowIsFetchedLikeAnyOther) {
+  writeFile(root / "routes..txt", "r");
+  writeFile(root / "plain.txt", "p");
+  ASSERT_TRUE(comftpdownload(desk.session, download("*.txt")));
+  ASSERT_TRUE(fileExists(local / "routes..txt")) << "the name stays inside the local folder";
+  EXPECT_EQ(readFile(local / "routes..txt"), "r");
+  EXPECT_EQ(readFile(local / "plain.txt"), "p");
+}
+
 /// A server whose first fetch fails.
 struct FtpDownloadOfAFlakyServer : FtpDownloadTest {
   FtpDownloadOfAFlakyServer() : FtpDownloadTest({"--refuse-first-fetch"}) {}
