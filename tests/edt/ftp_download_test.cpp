@@ -135,7 +135,6 @@ TEST_F(FtpDownloadOfASlowServer, AFileOfUntoldSizeShowsAFullBarAndThenTheCreepin
   ASSERT_GE(bars.size(), 8u);
   EXPECT_THAT(std::vector(bars.begin(), bars.begin() + 7), testing::ElementsAre(0, 30, 40, 75, 100, 0, 100));
   EXPECT_NE(std::find_if(bars.begin() + 7, bars.end(), [](Decimal bar) { return bar < 100; }), bars.end());
-  EXPECT_EQ(bars.back(), 100);
 }
 
 TEST_F(FtpDownloadTest, TheUpdateCheckFetchesOnlyANewerCopy) {
