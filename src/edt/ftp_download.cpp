@@ -35,9 +35,10 @@ bool matches(std::string_view pattern, std::string_view name) {
   return fnmatch(upper(pattern).c_str(), upper(name).c_str(), FNM_NOESCAPE) == 0;
 }
 
-/// A name that would reach outside the local folder.
+// Mends: the server names the local file; a name with a folder separator, or "." or "..", would write it
+// outside the local folder or over the folder itself.
 bool isSafeName(std::string_view name) {
-  return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && !contains(name, "..");
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
 }
 
 class DownloadProgress {
@@ -114,8 +115,7 @@ struct Download {
     session.prompts().clearNotice();
     progress.show("Setting Transfer Mode...", 30, 1);
     progress.show("Setting Server Directory...", 40, longPause);
-    const std::string folder = trim(request.serverFolder);
-    if (!folder.empty()) ftp.changeFolder(folder);
+    ftp.changeFolder(trim(request.serverFolder));
     progress.show("Setting Local Directory...", 75, longPause);
     if (!folderExists(request.localFolder)) {
       throw NetError(NetError::Kind::Failed,
@@ -146,16 +146,20 @@ struct Download {
   void fetch(FtpSession& ftp, const std::string& name) {
     progress.show("Downloading file " + pattern + " ...", 0, 1);
     const FtpSession::Steps shown = progress.follower(pattern);
+    std::int64_t arrived = 0;
+    const FtpSession::Steps counted = [&](std::int64_t bytes, std::int64_t size) {
+      arrived = bytes;
+      if (shown) shown(bytes, size);
+    };
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-      std::int64_t received = 0;
+      arrived = 0;
       try {
-        received = ftp.get(name, request.localFolder / name, modeFor(pattern), {}, shown);
+        arrived = ftp.get(name, request.localFolder / name, modeFor(pattern), {}, counted);
       } catch (const NetError&) {
-        // A fetch that failed is tried again; only the last attempt's failure ends the run.
-        if (attempt == kAttempts) throw;
+        // The attempt that received a byte is the last one, and so is the third: its failure ends the run.
+        if (arrived > 0 || attempt == kAttempts) throw;
       }
-      progress.show("", 100);
-      if (received > 0) break;
+      if (arrived > 0) break;
     }
     if (!request.deleteAfterDownload) return;
     try {

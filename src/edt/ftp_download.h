@@ -22,7 +22,7 @@ struct FtpDownload {
   std::filesystem::path localFolder;
   std::string serverFolder;
 
-  /// Passive mode always takes, so this is never used.
+  /// Set only when the engine refuses passive mode, which this engine never does.
   std::string port;
 
   bool deleteAfterDownload = false;

@@ -155,9 +155,7 @@ struct Upload {
     session.prompts().clearNotice();
     progress.step("Setting Transfer Mode...", 30, 1);
     progress.step("Setting Server Directory...", 40, longPause);
-    const std::string folder = trim(request.serverFolder);
-    // No server folder is the login folder: there is nothing to change to.
-    if (!folder.empty() && !runFtpStep(session, [&] { ftp->changeFolder(folder); })) return false;
+    if (!runFtpStep(session, [&] { ftp->changeFolder(trim(request.serverFolder)); })) return false;
     progress.step("Setting Local Directory...", 75, longPause);
     if (!runFtpStep(session, [&] { checkFolder(request.localFolder); })) return false;
     progress.step("Setting Local Directory...", 100, longPause);

@@ -49,8 +49,10 @@ std::vector<Row>& rowsFor(ImportedRows& rows, EdtTarget target) {
 
 /// A record as the writer makes it: the tag, then name, one type letter and value for each field, each
 /// closed by "|".
-// Mends: a file with any other record is read not at all: one cut off in transit would otherwise be taken
-// for whole orders missing part of their fields.
+// Mends: a record cut off in transit, or whose fields slipped out of step (a type of more than one letter),
+// would be taken for a whole order missing part of its fields or with values in the wrong fields. The whole
+// file is left unread, not only the order that holds such a record: the dealer is asked to send the file
+// again, and the orders of it that had been read would then come in a second time.
 bool isWhole(std::string_view line) {
   const std::vector<std::string> parts = split(withoutChars(line, "\r\n"), '|');
   if (parts.size() < 2 || !parts.back().empty() || (parts.size() - 2) % 3 != 0) return false;

@@ -156,8 +156,9 @@ class Posting {
  private:
   void say(std::string_view step) const { session_.prompts().notice(step); }
 
-  /// Another workstation may be posting the same held order: it is posted under the lock of its header, and
-  /// only while it is still held. A lock that the review screen holds already stays its own.
+  // Mends: two workstations posting the same held order would each make a plant work order of it, and it
+  // would be built twice. It is posted under the lock of its header, and only while it is still held; a lock
+  // that the review screen holds already stays its own.
   bool takeHeldOrder() {
     Table& headers = held_.tables().headers();
     lockedHere_ = !headers.holdsLock(held_.header());
@@ -173,8 +174,8 @@ class Posting {
     }
     const std::optional<Row> stored = headers.stored(held_.header());
     if (stored && !stored->isDeleted()) {
-      // The posting reads what is stored: what another workstation saved while this one waited for the
-      // lock is part of the order, and the rows below the header are found afresh by the copy.
+      // What another workstation saved while this one waited for the lock is part of the order, and the
+      // rows below the header are found afresh by the copy.
       sent_ = *stored;
       dealerOrder_ = dealerOrderNumber(sent_);
       return true;
@@ -249,8 +250,6 @@ class Posting {
   // Mends: every header with the dealer's order number is looked at, not only the first: dealers' numbers
   // repeat, and another dealer's order under the same number, standing first, would let a repeated posting
   // of this dealer's order through to be made twice.
-  // Mends: the numbers are taken when equal, not when the stored one begins with the received one: order
-  // 51 would otherwise be stopped as a duplicate of an earlier order 512 of the same PO and job.
   bool isDuplicate(const Terms& terms) const {
     const Rows earlier = target_.headers().rowsWith(kxwom::FDLORDERNO, dealerOrder_);
     const Rows alike = earlier.where([this](const Row& header) {
@@ -421,7 +420,8 @@ class Posting {
 
   /// The posted order, with its web changes and price changes, is stored whole or not at all.
   // Mends: a web change stored as soon as it is made would give the portal a new number for a refused
-  // duplicate or an unstored posting, a number that no work order carries.
+  // duplicate or an unstored posting, a number that no work order carries; a price difference stored so
+  // would record a posting that never was.
   bool store(OrderCopy& copy) {
     return committransaction(session_, [&](Transaction& transaction) {
       const auto stage = [&](Table& table) { return stagebuffereddata(session_, transaction, table); };
@@ -469,8 +469,8 @@ class Posting {
       line.remove();
     }
     for (Row& accessory : hold.accessoriesOf(header)) accessory.remove();
-    // The audit's save gave the held order screen rows; a later order held under this number would
-    // otherwise take them for its own.
+    // Mends: the audit's save gave the held order screen rows; a later order held under this number would
+    // take them for its own.
     for (Row& screen : hold.screens().rowsWith(kxwds::FWKORDERNO, held_.number())) screen.remove();
     header.remove();
     const bool released = committransaction(session_, [&](Transaction& transaction) {
@@ -484,13 +484,14 @@ class Posting {
     return released;
   }
 
-  /// The dealer's order number stands at its full width of 10.
+  /// Each number stands at its full width of 10, as the order header holds it.
   void tellPosted(bool released) const {
     session_.prompts().tell(std::string(kTitle),
                             fmt::format("EDT Transfered Work Order {}/{} has successfully\r"
                                         "posted to KTR Database.\r\r"
                                         "The new KTR Work Order Number is:   {}\r\r",
-                                        holdNumber_, dealerOrder_, number_),
+                                        padRight(holdNumber_, fwkorderno.width), dealerOrder_,
+                                        padRight(number_, fwkorderno.width)),
                             Icon::Warning);
     if (released) return;
     session_.prompts().tell(std::string(kTitle),

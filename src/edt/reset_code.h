@@ -16,7 +16,9 @@ namespace rvde {
 class Session;
 
 /// 36 whole numbers of 1 to 999, separated by blanks or commas: the weights of "A" to "Z", then "0" to "9".
-/// A setting, not a table in the program: whoever holds the weights can make any dealer's reset code.
+// Mends: weights built into the program would let whoever holds a copy of it make any dealer's reset code
+// and so send any sent order again; the weights are the installation's own setting, given alike to the
+// plant and its dealers, and until it is filled no code is made or taken.
 inline constexpr TextSetting gedtresetweights{"gedtresetweights", ""};
 
 using ResetWeights = std::array<int, 36>;

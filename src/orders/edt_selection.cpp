@@ -14,8 +14,6 @@ Table openedOrMade(const Session& session, const TableDefinition& copies) {
 }
 
 /// The copy tables are small, and have no tags.
-// Mends: a number that only begins with the order's would purge another order's copies: removing those of
-// order 1000 would take order 10001 out of the waiting orders, and it would never be sent. Whole numbers.
 Rows rowsWhere(const Table& table, const TextField& key, std::string_view value) {
   return table.rows().where(
       [key, value = std::string(value)](const Row& row) { return sameText(row[key], value); });

@@ -16,7 +16,9 @@ namespace {
 void correctSettings(Row& settings, DateTime programDate) {
   if (!between(settings[kes::fuser], 1, 2)) settings.set(kes::fuser, 2);
   const Decimal wait = val(settings[kes::fvl_space]);
-  if (wait <= 0 || wait > 3) settings.set(kes::fvl_space, "1");
+  // Settles: the EDT sending settings keep the FTP wait within 1 to 3 seconds; a wait outside them, a part
+  // of a second among them, is stored back as "1" as the sending settings have it.
+  if (wait < 1 || wait > 3) settings.set(kes::fvl_space, "1");
   if (!between(val(settings[kes::frv_space]), 50, 100)) settings.set(kes::frv_space, "50");
   if (!occursInAnyCase(trim(settings[kes::fcompmeth]), "text,email,manual"))
     settings.set(kes::fcompmeth, "text");

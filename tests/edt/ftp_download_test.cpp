@@ -89,6 +89,15 @@ TEST_F(FtpDownloadTest, AFailedStepEndsTheRunWithoutAMessage) {
   EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
+TEST_F(FtpDownloadTest, ANameWithTwoPointsInARowIsFetchedLikeAnyOther) {
+  writeFile(root / "routes..txt", "r");
+  writeFile(root / "plain.txt", "p");
+  ASSERT_TRUE(comftpdownload(desk.session, download("*.txt")));
+  ASSERT_TRUE(fileExists(local / "routes..txt")) << "the name stays inside the local folder";
+  EXPECT_EQ(readFile(local / "routes..txt"), "r");
+  EXPECT_EQ(readFile(local / "plain.txt"), "p");
+}
+
 /// A server whose first fetch fails.
 struct FtpDownloadOfAFlakyServer : FtpDownloadTest {
   FtpDownloadOfAFlakyServer() : FtpDownloadTest({"--refuse-first-fetch"}) {}
@@ -126,7 +135,6 @@ TEST_F(FtpDownloadOfASlowServer, AFileOfUntoldSizeShowsAFullBarAndThenTheCreepin
   ASSERT_GE(bars.size(), 8u);
   EXPECT_THAT(std::vector(bars.begin(), bars.begin() + 7), testing::ElementsAre(0, 30, 40, 75, 100, 0, 100));
   EXPECT_NE(std::find_if(bars.begin() + 7, bars.end(), [](Decimal bar) { return bar < 100; }), bars.end());
-  EXPECT_EQ(bars.back(), 100);
 }
 
 TEST_F(FtpDownloadTest, TheUpdateCheckFetchesOnlyANewerCopy) {

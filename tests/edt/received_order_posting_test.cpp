@@ -252,17 +252,28 @@ TEST_F(ReceivedOrderTest, APostedOrderHasNewNumbersThePlantsTermsAndNoLongerWait
   EXPECT_EQ(change[diffretail::frecdiscnt], 42);
   EXPECT_EQ(change[diffretail::frecretail], lines[0][fretail]);
 
-  // The dealer's order number stands padded to 10.
-  const std::string paddedDealerOrder = dealerOrder + std::string(10 - dealerOrder.size(), ' ');
+  // Each number stands padded to 10.
   EXPECT_EQ(plant.prompts.messages.back().text,
-            "EDT Transfered Work Order " + holdNumber + "/" + paddedDealerOrder +
+            "EDT Transfered Work Order " + padRight(holdNumber, 10) + "/" + padRight(dealerOrder, 10) +
                 " has successfully\rposted to KTR Database.\r\rThe new KTR Work Order Number is:   " +
-                number + "\r\r");
+                padRight(number, 10) + "\r\r");
   const std::vector<std::string>& steps = plant.prompts.notices;
   const auto deleting = std::ranges::find(steps, "Deleting Dealer Work Order from Reject Database . . .");
   const auto confirming = std::ranges::find(steps, "Confirming Updates . . .");
   ASSERT_NE(confirming, steps.end());
   EXPECT_LT(deleting, confirming);
+}
+
+// The success message gives the hold number, the dealer's number and the new number each at the ten
+// characters of its field, as the order header holds them.
+TEST_F(ReceivedOrderTest, ThePostingsMessageGivesEachNumberAtItsFullWidth) {
+  const std::string holdNumber = receive();
+  ASSERT_TRUE(post(holdNumber));
+  const Row header = *posted().first();
+  EXPECT_EQ(plant.prompts.messages.back().text,
+            "EDT Transfered Work Order " + padRight(trim(holdNumber), 10) + "/" + padRight(dealerOrder, 10) +
+                " has successfully\rposted to KTR Database.\r\rThe new KTR Work Order Number is:   " +
+                padRight(trim(header[fwkorderno]), 10) + "\r\r");
 }
 
 TEST_F(ReceivedOrderTest, ThePostedOrderIsThePlantsToMake) {

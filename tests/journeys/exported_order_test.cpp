@@ -98,8 +98,8 @@ TEST_F(ExportedOrder, AnOrderExportedAtTheDealerAndReceivedAtThePlantIsReviewedA
   user.press(Key::F5);
   user.press(Key::F7);
   EXPECT_THAT(user.answer("Electronic Data Transfer"),
-              HasSubstr("EDT Transfered Work Order " + held[0] + "/" + number +
-                        std::string(10 - number.size(), ' ') + " has successfully"));
+              HasSubstr("EDT Transfered Work Order " + padRight(held[0], 10) + "/" + padRight(number, 10) +
+                        " has successfully"));
   user.press(Key::F12);
   quit();
 

@@ -54,7 +54,7 @@ TEST(SystemSettings, WhatIsOutOfRangeIsCorrectedAndStored) {
                         {0, "0", "49", "fax", 2, 1, 50000, "text"},
                         {3, "4", "101", "mail", 2, 1, 50000, "mail"},
                         {2, "", "", "", 2, 1, 50000, "text"},
-                        {2, "0.5", "50", "text", 2, 0.5, 50000, "text"}};
+                        {2, "0.5", "50", "text", 2, 1, 50000, "text"}};
   Workstation desk;
   for (const Case& c : cases) {
     {

@@ -257,7 +257,8 @@ class AccountEditor : public Form {
   void setUpButtons() {
     save_.key(Key::F5).primary().onRun([this] { save(); });
     cancel_.key(Key::F12).onRun([this] { cancel(); });
-    resetCode_.key(Key::F10).onRun([this] { comgetedtresetcode(session_, dealer_[fdealerno]); });
+    resetCode_.key(Key::F10).accessKey('G').onRun(
+        [this] { comgetedtresetcode(session_, dealer_[fdealerno]); });
     items_.onRun([this] { editItems(); });
     delivery_.onRun([this] { editdeliverycharges(session_, working()); });
     emails_.onRun([this] { editContacts("femailcon"); });

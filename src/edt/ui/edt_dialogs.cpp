@@ -180,7 +180,8 @@ void comgetedtresetcode(const Session& session, std::string_view dealerNumber) {
   });
   generate.accessKey('G').onRun([&] {
     const std::optional<ResetWeights> weights = resetWeights(session);
-    // Without the weights that the dealers share no code made here could match theirs.
+    // Mends: without the weights that the dealers share, a code made here could match none of theirs; the
+    // user is told so rather than given a code that fails at the dealer.
     if (!weights) {
       return session.prompts().tell(
           "EDT Reset Code",

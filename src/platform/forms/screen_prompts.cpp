@@ -68,6 +68,7 @@ class ProgressWindow final : public Progress {
     form_.setSize(512);
     form_.layOut(Column(parts));
     form_.staysOnTop();
+    form_.centredOnScreen();
     form_.show();
     desktop_.repaint();
   }

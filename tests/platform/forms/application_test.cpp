@@ -216,7 +216,8 @@ TEST_F(Program, ProgressWindowHasTwoBarsOrNone) {
   EXPECT_EQ(user.frontForm(), "Home");
 }
 
-// The user cannot close it, and no other window comes in front of it while the work goes on.
+// The user cannot close it, and no other window comes in front of it while the work goes on; it stands in
+// the middle of the screen.
 TEST_F(Program, ProgressWindowStaysOnTopWithoutAControlBox) {
   std::unique_ptr<Progress> progress;
   run([&] {
@@ -225,6 +226,7 @@ TEST_F(Program, ProgressWindowStaysOnTopWithoutAControlBox) {
   });
   ASSERT_EQ(user.frontForm(), "Remote File Download");
   EXPECT_TRUE(user.form().isOnTop());
+  EXPECT_TRUE(user.form().isCentredOnScreen());
   EXPECT_FALSE(user.titleBar().controlBox);
   EXPECT_FALSE(user.titleBar().closeBox);
   progress.reset();
