@@ -165,5 +165,24 @@ TEST_F(PlantAssignmentTest, ChangingEveryListedOrderPassesOverThoseAlreadyTransf
   }
 }
 
+// Every listed order is changed, also one that the interplant transfer has already copied: only the order
+// on display refuses the change when it was transferred.
+TEST_F(PlantAssignmentTest, ChangingEveryListedOrderRewritesTheRowsOfEachOrderInTheList) {
+  const OpenOrder& sent = this->order();
+  const OpenOrder& open = this->order();
+  sent.header().set(fplantrans, DateTime(Date(2026, 3, 9), 8, 0));
+  desk.save(sent);
+  const OrderTables& tables = open.tables();
+  std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, sent.number());
+  for (PlantAssignmentRow& row : assignmentRowsOf(tables, open.number())) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 6u);
+  assignPlant(tables, rows, open.number(), true, "CRV");
+  for (const PlantAssignmentRow& row : rows) {
+    EXPECT_EQ(row.fmfgplant, "CRV") << row.fwkorderno << " " << row.fserialno;
+    EXPECT_EQ(row.finvplant, "CRV") << row.fwkorderno << " " << row.fserialno;
+    EXPECT_EQ(row.fpriplant, here());
+  }
+}
+
 }  // namespace
 }  // namespace rvde
