@@ -195,5 +195,15 @@ TEST_F(PlantAssignmentScreen, AListIsWalkedOrderByOrderAndLocksTheNumberBox) {
   EXPECT_TRUE(user.canUse("Work Order #"));
 }
 
+// A typed order is the whole list, and the screen stands before it until a button moves on to it.
+TEST_F(PlantAssignmentScreen, NextAfterATypedOrderShowsThatOrderWithoutAMessage) {
+  start();
+  user.fill("Work Order #", first);
+  user.click(">");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(user.text("Work Order #"), first);
+  EXPECT_EQ(user.rows("Lines").size(), 3u);
+}
+
 }  // namespace
 }  // namespace rvde
