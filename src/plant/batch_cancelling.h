@@ -2,7 +2,7 @@
 
 // Cancelling batched items of a work order that are no longer wanted: a unit is marked cancelled, and so is
 // the first batch row of its line. Invoiced units are never cancelled, nor is their invoice taken back.
-// Changes wait in this object's buffers until `done`.
+// Changes wait in the buffers of the tables it works on until `done`.
 
 #include <optional>
 #include <string>

@@ -205,5 +205,16 @@ TEST_F(PlantAssignmentScreen, NextAfterATypedOrderShowsThatOrderWithoutAMessage)
   EXPECT_EQ(user.rows("Lines").size(), 3u);
 }
 
+// Before any button the position stands ahead of the typed order: "<" says it is the first and stays.
+TEST_F(PlantAssignmentScreen, PreviousAfterATypedOrderSaysItIsTheFirst) {
+  start();
+  user.fill("Work Order #", first);
+  user.click("<");
+  EXPECT_EQ(user.answer("frist Work Order"), "You have reached the frist Work Order in the list.");
+  user.click(">");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(user.text("Work Order #"), first);
+}
+
 }  // namespace
 }  // namespace rvde
