@@ -1,11 +1,16 @@
 #include "plant/batch_cancelling.h"
 
+#include <algorithm>
+
 #include "plant/production_records.h"
 #include "plant/route_removal.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
+#include "schema/kxwds.h"
+#include "schema/order_layouts.h"
 #include "schema/production.h"
 #include "session/commit.h"
+#include "session/order_tables.h"
 #include "session/session.h"
 
 namespace rvde {
@@ -20,12 +25,32 @@ bool hasCanxMark(const Row& unit) {
 
 }  // namespace
 
-BatchCancelling::BatchCancelling(const Session& session, std::string_view orderNumber)
+BatchCancelling::BatchCancelling(const Session& session, std::string_view orderNumber,
+                                 const OrderTables* caller)
     : session_(session),
+      caller_(caller),
       shownOrder_(trim(orderNumber)),
       orderNumber_(shownOrder_),
-      batches_(session.open(kxbat::table, {.buffered = true})),
-      units_(session.open(kxwowd::table, {.buffered = true})) {}
+      batches_(openUnlessOpen(kxbat::table, ownBatches_)),
+      units_(openUnlessOpen(kxwowd::table, ownUnits_)),
+      lines_(caller ? caller->lines() : ownLines_.emplace(session.open(kxwot::table, {.buffered = true}))) {}
+
+Table& BatchCancelling::openUnlessOpen(const TableDefinition& definition, std::optional<Table>& own) {
+  if (caller_ && caller_->isOpen(definition)) return caller_->companion(definition);
+  return own.emplace(session_.open(definition, {.buffered = true}));
+}
+
+std::vector<Table*> BatchCancelling::tablesToCommit(bool orderShown) const {
+  std::vector<Table*> tables;
+  const auto add = [&](Table& table, const std::optional<Table>& own) {
+    if (orderShown || own) tables.push_back(&table);
+  };
+  add(batches_, ownBatches_);
+  add(units_, ownUnits_);
+  if (orderShown && caller_ && caller_->isOpen(kxwds::table)) tables.push_back(&caller_->screens());
+  add(lines_, ownLines_);
+  return tables;
+}
 
 void BatchCancelling::setOrderNumber(std::string_view number) {
   orderNumber_ = trim(number);
@@ -100,13 +125,15 @@ void BatchCancelling::uncancelAll() {
 }
 
 bool BatchCancelling::done() {
-  // Ticks made before the box named another order are stored all the same.
   // Mends: taken off its routes before the cancellations are stored, an order whose commit is given up on
   // would be gone from every route list with its units still scheduled for production.
   const Rows ofOrder = unitsOfOrder();
+  const std::vector<Table*> tables = tablesToCommit(ofOrder.count() > 0);
+  // Mends: committed one by one, a failure after the first table would leave a unit cancelled without its
+  // batch row, or the other way round.
   const bool stored = committransaction(session_, [&](Transaction& transaction) {
-    return stagebuffereddata(session_, transaction, batches_) &&
-           stagebuffereddata(session_, transaction, units_);
+    return std::ranges::all_of(
+        tables, [&](Table* table) { return stagebuffereddata(session_, transaction, *table); });
   });
   if (!stored) return false;
   if (ofOrder.count() == 0) return true;

@@ -2,20 +2,25 @@
 
 // Cancelling batched items of a work order that are no longer wanted: a unit is marked cancelled, and so is
 // the first batch row of its line. Invoiced units are never cancelled, nor is their invoice taken back.
-// Changes wait in this object's buffers until `done`.
+// Changes wait in the buffers of the tables it works on until `done`.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/tables/table.h"
 
 namespace rvde {
 
+class OrderTables;
 class Session;
 
 class BatchCancelling {
  public:
-  BatchCancelling(const Session& session, std::string_view orderNumber);
+  /// Works on the batch and production tables of `caller` where it has them open, and on its line and
+  /// screen-piece tables; opens the others itself. Without a caller it opens all three of its own.
+  BatchCancelling(const Session& session, std::string_view orderNumber, const OrderTables* caller = nullptr);
 
   /// The order that the whole-order commands act on. It starts as the order shown, and the screen's box
   /// may name another; the units shown stay those of the order it was opened with.
@@ -40,21 +45,34 @@ class BatchCancelling {
   void cancelAll();
   void uncancelAll();
 
-  /// Commits both tables together; then, when the order has units shown and every one is cancelled, takes
-  /// the order off all its route lists. False when the commit failed, which leaves the lists alone.
+  /// When the order has units shown: commits the batch, production, screen-piece (when the caller has it
+  /// open) and line tables together, then, when every unit shown is cancelled, takes the order off all its
+  /// route lists. Otherwise it commits only the tables that it opened itself. False when the commit failed,
+  /// which leaves the lists alone.
   [[nodiscard]] bool done();
 
  private:
   std::optional<Row> firstBatchRowOf(const Row& unit) const;
 
+  /// The caller's opening of the table when it has one, else one of this object's own.
+  Table& openUnlessOpen(const TableDefinition& definition, std::optional<Table>& own);
+
+  /// What "Done" stores: every table for an order with units shown, else only those opened here.
+  std::vector<Table*> tablesToCommit(bool orderShown) const;
+
   /// The units shown that belong to the order of the whole-order commands.
   Rows unitsOfOrder() const;
 
   const Session& session_;
+  const OrderTables* const caller_;
   const std::string shownOrder_;
   std::string orderNumber_;
-  Table batches_;
-  Table units_;
+  std::optional<Table> ownBatches_;
+  std::optional<Table> ownUnits_;
+  std::optional<Table> ownLines_;
+  Table& batches_;
+  Table& units_;
+  Table& lines_;
 };
 
 }  // namespace rvde

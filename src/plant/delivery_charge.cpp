@@ -176,6 +176,15 @@ Rows exemptAddressesOf(const OpenOrder& order) {
       });
 }
 
+Rows pickableExemptAddressesOf(const OpenOrder& order) {
+  return order.session()
+      .table(nodelivfee::table)
+      .rows(nodelivfee::FINDADDR)
+      .where([dealer = upper(trim(order.dealerNumber()))](const Row& address) {
+        return trim(address[nodelivfee::fdealerno]) == dealer;
+      });
+}
+
 void validateexemptdeliverychargeaddress(const OpenOrder& order) {
   Row& header = order.header();
   bool& exempt = order.state().gqualifiedexemptaddress;

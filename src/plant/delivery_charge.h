@@ -39,6 +39,10 @@ bool isNewShipToLine(std::string_view before, std::string_view now, std::string_
 /// The dealer's addresses that are delivered to free of charge.
 Rows exemptAddressesOf(const OpenOrder& order);
 
+/// Those that the exempt-address picker offers: the rows whose trimmed dealer number is the order's, trimmed
+/// and in capitals, letter for letter.
+Rows pickableExemptAddressesOf(const OpenOrder& order);
+
 /// Sets `gqualifiedexemptaddress` by the ship-to lines, and clears the charge of an exempt address. The flag
 /// keeps its value for a dealer without any.
 void validateexemptdeliverychargeaddress(const OpenOrder& order);

@@ -1,7 +1,6 @@
 #include "plant/plant_assignment.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
 
 #include "plant/batched_order.h"
@@ -74,7 +73,9 @@ std::optional<std::string> storePlants(const OrderTables& tables, const PlantAss
   return std::nullopt;
 }
 
-/// All three, in one transaction of their folder, so that a failure leaves no order half reassigned.
+/// Headers, lines and accessory lines, in that order.
+// Mends: committed one by one, a failure of the second or third table would leave an order half reassigned,
+// its header stored with the new plant and its lines still made at the old one.
 bool commitOrderTables(const OrderTables& tables) {
   const Session& session = tables.session();
   Transaction transaction;
@@ -117,22 +118,10 @@ bool isTransferred(const Row& header) {
   return !header[fplantrans].isBlank();
 }
 
-void assignPlant(const OrderTables& tables, std::vector<PlantAssignmentRow>& rows, std::string_view number,
-                 bool everyOrder, std::string_view plant) {
-  std::map<std::string, bool> transferred;
-  const auto passesOver = [&](const std::string& order) {
-    const std::string key = trim(order);
-    if (!transferred.contains(key)) {
-      const std::optional<Row> header = tables.header(key);
-      transferred[key] = header && isTransferred(*header);
-    }
-    return transferred[key];
-  };
-  // Settles: the change reaches every row of the list, but an order copied to the other plant keeps its
-  // assignment here while its transfer time is set; so a listed order that was transferred keeps its rows.
+void assignPlant(std::vector<PlantAssignmentRow>& rows, std::string_view number, bool everyOrder,
+                 std::string_view plant) {
   for (PlantAssignmentRow& row : rows) {
-    const bool chosen = everyOrder ? !passesOver(row.fwkorderno) : trim(row.fwkorderno) == trim(number);
-    if (!chosen) continue;
+    if (!everyOrder && trim(row.fwkorderno) != trim(number)) continue;
     row.fmfgplant = std::string(plant);
     row.finvplant = std::string(plant);
   }
@@ -165,8 +154,8 @@ bool savePlantAssignment(const OrderTables& tables, std::vector<PlantAssignmentR
   // Mends: taken off its routes before the commit, an order whose new plants could not be stored would be
   // gone from this plant's route lists while every line of it is still made here.
   if (!commitOrderTables(tables)) {
-    // The rows keep the plants for the next Save; left pending, the lines' share would go in with whatever
-    // order is saved next from these tables, without its header and its routes.
+    // Mends: left pending after the failure, the lines' new plants would go in with whatever order is saved
+    // next from these tables, without its header and its routes; the rows keep them for the next Save.
     tables.lines().revert();
     tables.accessories().revert();
     session.prompts().tell(

@@ -42,10 +42,10 @@ void sortForDisplay(std::vector<PlantAssignmentRow>& rows);
 /// Once the interplant transfer has copied it, an order's plants stay as they are.
 bool isTransferred(const Row& header);
 
-/// The rows of order `number`, or with `everyOrder` those of every order not yet transferred, are to be made
-/// and invoiced at `plant`. The primary plant never changes, and nothing is stored yet.
-void assignPlant(const OrderTables& tables, std::vector<PlantAssignmentRow>& rows, std::string_view number,
-                 bool everyOrder, std::string_view plant);
+/// The rows of order `number`, or with `everyOrder` every row, are to be made and invoiced at `plant`. The
+/// primary plant never changes, and nothing is stored yet.
+void assignPlant(std::vector<PlantAssignmentRow>& rows, std::string_view number, bool everyOrder,
+                 std::string_view plant);
 
 /// Writes the rows' plant codes to the lines and accessory lines (a batched line keeps its own), makes this
 /// plant the manufacturing plant of an order of which it makes anything, and commits headers, lines and

@@ -8,6 +8,7 @@
 #include "orders/order_opening.h"
 #include "orders/ui/order_lookup.h"
 #include "platform/base/text.h"
+#include "schema/dealer_lists.h"
 #include "schema/header_lookups.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
@@ -997,6 +998,26 @@ TEST_F(PlantHeaderJourney, AnExemptAddressLiftsTheCharge) {
   EXPECT_EQ(user.text("Delivery Amount"), "0.00");
   EXPECT_THAT(order->header()[ftranlog], Not(HasSubstr("Modified")));
   user.shot("header_plant_quote");
+}
+
+// An address filed under the account in other letters is not the dealer's.
+TEST_F(PlantHeaderJourney, ThePickerOffersOnlyAddressesFiledUnderTheAccountInCapitals) {
+  Table& addresses = desk.session.table(nodelivfee::table);
+  const auto filedUnder = [&](std::string_view dealer) {
+    return addresses.rows()
+        .where([&](const Row& row) { return trim(row[nodelivfee::fdealerno]) == dealer; })
+        .count();
+  };
+  const long own = filedUnder("DEMO");
+  Row other = addresses.append();
+  other.set(nodelivfee::fdealerno, "demo");
+  other.set(nodelivfee::faddr1, "1 LOWER STREET");
+  ASSERT_TRUE(addresses.commit());
+  openNew(OrderKind::Quote);
+  user.fill("Dealer", "DEMO");
+  user.answer("Sales Tax Rate");
+  user.click("Exempt Addresses");
+  EXPECT_EQ(static_cast<long>(user.rows("").size()), own);
 }
 
 TEST_F(PlantHeaderJourney, TheExemptAddressesAreReachedFromTheKeys) {

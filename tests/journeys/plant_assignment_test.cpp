@@ -195,5 +195,26 @@ TEST_F(PlantAssignmentScreen, AListIsWalkedOrderByOrderAndLocksTheNumberBox) {
   EXPECT_TRUE(user.canUse("Work Order #"));
 }
 
+// A typed order is the whole list, and the screen stands before it until a button moves on to it.
+TEST_F(PlantAssignmentScreen, NextAfterATypedOrderShowsThatOrderWithoutAMessage) {
+  start();
+  user.fill("Work Order #", first);
+  user.click(">");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(user.text("Work Order #"), first);
+  EXPECT_EQ(user.rows("Lines").size(), 3u);
+}
+
+// Before any button the position stands ahead of the typed order: "<" says it is the first and stays.
+TEST_F(PlantAssignmentScreen, PreviousAfterATypedOrderSaysItIsTheFirst) {
+  start();
+  user.fill("Work Order #", first);
+  user.click("<");
+  EXPECT_EQ(user.answer("frist Work Order"), "You have reached the frist Work Order in the list.");
+  user.click(">");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(user.text("Work Order #"), first);
+}
+
 }  // namespace
 }  // namespace rvde

@@ -5,10 +5,13 @@
 
 #include "plant/production_records.h"
 #include "plant/ship_files.h"
+#include "platform/base/text.h"
 #include "schema/order_fields.h"
+#include "schema/order_layouts.h"
 #include "schema/production.h"
 #include "schema/ship_lists.h"
 #include "session/installation.h"
+#include "session/order_tables.h"
 #include "support/shop_floor.h"
 #include "support/workstation.h"
 
@@ -119,6 +122,26 @@ TEST_F(BatchCancellingTest, TakingBackPutsTheScheduleBackAndRefusesAnInvoicedTic
   EXPECT_EQ(unit[kxwowd::finvno], "INV502");
   EXPECT_EQ(desk.prompts.messages.back().text,
             "This item has already been invoiced and cannot be un-cancelled");
+}
+
+// Opened over the plant screen's order tables, "Done" stores their line table with the cancellations; when
+// the box names an order without units shown, it leaves the caller's tables to the caller.
+TEST_F(BatchCancellingTest, DoneStoresTheCallersLinesWithTheUnitsOfTheOrderShown) {
+  const auto storedComment = [&] {
+    Workstation other = desk.another();
+    const OpenOrder& stored = other.openOrder(OrderKind::WorkOrder, order.number());
+    return trim(stored.tables().lines().find(kxwot::FSERIALNO, line[fserialno]).value()[fcomment]);
+  };
+  for (const bool orderShown : {false, true}) {
+    SCOPED_TRACE(orderShown);
+    const std::string comment = orderShown ? "second" : "first";
+    line.set(fcomment, comment);
+    BatchCancelling cancelling(desk.session, order.number(), &order.tables());
+    if (!orderShown) cancelling.setOrderNumber("99999");
+    cancelling.cancelAll();
+    ASSERT_TRUE(cancelling.done());
+    EXPECT_EQ(storedComment(), orderShown ? "second" : "");
+  }
 }
 
 }  // namespace

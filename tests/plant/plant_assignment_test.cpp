@@ -90,7 +90,7 @@ TEST_F(PlantAssignmentTest, LinesAndAccessoriesMovedToTheOtherPlantKeepTheirPrim
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(checkmanufacturingassignment(order), 3);
   route(order);
-  assignPlant(tables, rows, order.number(), false, "CRV");
+  assignPlant(rows, order.number(), false, "CRV");
   EXPECT_TRUE(savePlantAssignment(tables, rows));
   const std::string moved = here() + "/CRV/CRV";
   EXPECT_EQ(storedPlants(order.number()), (std::vector<std::string>{moved, moved, moved}));
@@ -115,7 +115,7 @@ TEST_F(PlantAssignmentTest, AFailedCommitStoresNothingAndLeavesTheRoutesAlone) {
   const OrderTables& tables = order.tables();
   std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, order.number());
   route(order);
-  assignPlant(tables, rows, order.number(), false, "CRV");
+  assignPlant(rows, order.number(), false, "CRV");
   desk.prompts.answers.assign(10, Answer::No);
   {
     const FailingWrites failing({.file = "kxwot"});
@@ -141,7 +141,7 @@ TEST_F(PlantAssignmentTest, AnOrderStillMadeHereTakesThisPlantAndABatchedLineKee
   desk.save(order);
   route(order);
   std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, order.number());
-  assignPlant(tables, rows, order.number(), false, "CRV");
+  assignPlant(rows, order.number(), false, "CRV");
   EXPECT_TRUE(savePlantAssignment(tables, rows));
   const std::string moved = here() + "/CRV/CRV";
   const std::string kept = here() + "/" + here() + "/" + here();
@@ -150,7 +150,25 @@ TEST_F(PlantAssignmentTest, AnOrderStillMadeHereTakesThisPlantAndABatchedLineKee
   EXPECT_EQ(listed(), 1);
 }
 
-TEST_F(PlantAssignmentTest, ChangingEveryListedOrderPassesOverThoseAlreadyTransferred) {
+// Without show-all only the order on display changes; the other listed order keeps its rows' plants.
+TEST_F(PlantAssignmentTest, ChangingTheOrderOnDisplayLeavesTheOtherListedOrdersRowsAlone) {
+  const OpenOrder& other = this->order();
+  const OpenOrder& open = this->order();
+  const OrderTables& tables = open.tables();
+  std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, other.number());
+  for (PlantAssignmentRow& row : assignmentRowsOf(tables, open.number())) rows.push_back(row);
+  assignPlant(rows, open.number(), false, "CRV");
+  for (const PlantAssignmentRow& row : rows) {
+    const std::string expected = row.fwkorderno == other.header()[fwkorderno] ? here() : "CRV";
+    EXPECT_EQ(row.fmfgplant, expected) << row.fserialno;
+    EXPECT_EQ(row.finvplant, expected) << row.fserialno;
+    EXPECT_EQ(row.fpriplant, here());
+  }
+}
+
+// Every listed order is changed, also one that the interplant transfer has already copied: only the order
+// on display refuses the change when it was transferred.
+TEST_F(PlantAssignmentTest, ChangingEveryListedOrderRewritesTheRowsOfEachOrderInTheList) {
   const OpenOrder& sent = this->order();
   const OpenOrder& open = this->order();
   sent.header().set(fplantrans, DateTime(Date(2026, 3, 9), 8, 0));
@@ -158,9 +176,11 @@ TEST_F(PlantAssignmentTest, ChangingEveryListedOrderPassesOverThoseAlreadyTransf
   const OrderTables& tables = open.tables();
   std::vector<PlantAssignmentRow> rows = assignmentRowsOf(tables, sent.number());
   for (PlantAssignmentRow& row : assignmentRowsOf(tables, open.number())) rows.push_back(row);
-  assignPlant(tables, rows, open.number(), true, "CRV");
+  ASSERT_EQ(rows.size(), 6u);
+  assignPlant(rows, open.number(), true, "CRV");
   for (const PlantAssignmentRow& row : rows) {
-    EXPECT_EQ(row.fmfgplant, row.fwkorderno == sent.header()[fwkorderno] ? here() : "CRV") << row.fserialno;
+    EXPECT_EQ(row.fmfgplant, "CRV") << row.fwkorderno << " " << row.fserialno;
+    EXPECT_EQ(row.finvplant, "CRV") << row.fwkorderno << " " << row.fserialno;
     EXPECT_EQ(row.fpriplant, here());
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
 #include "schema/production.h"
+#include "session/order_tables.h"
 #include "session/session.h"
 
 namespace rvde {
@@ -18,8 +19,8 @@ constexpr Colour kInvoicedRow{164, 255, 209};
 
 class BatchCancellingForm : public Form {
  public:
-  BatchCancellingForm(const Session& session, std::string_view orderNumber)
-      : Form(session.caption("Edit Batches")), session_(session), cancelling_(session, orderNumber) {
+  BatchCancellingForm(const Session& session, std::string_view orderNumber, const OrderTables* caller)
+      : Form(session.caption("Edit Batches")), session_(session), cancelling_(session, orderNumber, caller) {
     number_.maxLength(10).named("Work Order Number").setText(cancelling_.orderNumber());
     // Leaving the box looks the order up, typed again or not; the grid stands next in line for the focus.
     number_.onValidate([this] { return lookUp(); });
@@ -121,7 +122,11 @@ class BatchCancellingForm : public Form {
 }  // namespace
 
 void comeditbatch(const Session& session, std::string_view orderNumber) {
-  BatchCancellingForm(session, orderNumber).run();
+  BatchCancellingForm(session, orderNumber, nullptr).run();
+}
+
+void comeditbatch(const OrderTables& caller, std::string_view orderNumber) {
+  BatchCancellingForm(caller.session(), orderNumber, &caller).run();
 }
 
 }  // namespace rvde

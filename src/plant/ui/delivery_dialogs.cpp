@@ -36,7 +36,6 @@ class DeliveryAdvisory : public Form {
     ok_.byDefault().onRun([this] { accept(); });
 
     layOut(Column{Width{680, text_}, markupPanel_, Buttons{ok_}});
-    closeOnEscape();
   }
 
  private:
@@ -65,7 +64,7 @@ class ExemptAddressPicker : public Form {
         column("State", nodelivfee::fstate, 6),
         column("Zip", nodelivfee::fzip, 10),
     });
-    addresses_.setRows(exemptAddressesOf(order).toVector());
+    addresses_.setRows(pickableExemptAddressesOf(order).toVector());
     // Only a double-click picks; Enter moves in the grid as it does anywhere else.
     addresses_.onDoubleClick([this] { accept(); });
     layOut(Column{Hint{"Highlight and Double-Click on a line to select the Delivery Charge Exempt Address"},

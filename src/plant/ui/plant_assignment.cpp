@@ -129,10 +129,10 @@ class PlantAssignmentForm : public Form {
   }
 
   void setUpGrid() {
-    grid_.named("Lines").readOnly();
+    grid_.named("Lines").readOnly().scrollBars(ScrollBars::DownOnly);
     mfggrid(grid_, session_.prompts(),
             {.currentHeader = [this] { return header_; },
-             .editBatches = [this](const std::string& order) { comeditbatch(session_, order); }},
+             .editBatches = [this](const std::string& order) { comeditbatch(tables_, order); }},
             false);
   }
 
@@ -168,9 +168,7 @@ class PlantAssignmentForm : public Form {
     gAssignWkorderno_.clear();
     rows_.clear();
     list_ = {};
-    // The position starts on the one empty element, so that "<" and ">" on an empty list say so and never
-    // step outside it.
-    woStrLine_ = 1;
+    woStrLine_ = 0;
     header_.reset();
     dealer_.reset();
     gridOrder_.reset();
@@ -190,7 +188,6 @@ class PlantAssignmentForm : public Form {
     header_ = tables_.header(typed);
     if (header_ && isBatched(*header_)) warnOfBatchedItems(typed);
     list_.wkoArray = {typed};
-    woStrLine_ = 1;
     rows_ = assignmentRowsOf(tables_, typed);
     dealer_ = header_ ? dealerOf(*header_) : std::nullopt;
     gridOrder_.reset();
@@ -309,6 +306,8 @@ class PlantAssignmentForm : public Form {
 
   void moveInList(Step step) {
     const int last = static_cast<int>(list_.wkoArray.size());
+    // Mends: before the first press the position stands ahead of the list, where one step back would name an
+    // element that the list does not have.
     if (step == Step::Previous && woStrLine_ <= 1) {
       return session_.prompts().tell("", "You have reached the frist Work Order in the list.", Icon::None);
     }
@@ -403,7 +402,7 @@ class PlantAssignmentForm : public Form {
     }
     markChanged();
     for (const TextField& plant : {fmfgplant, finvplant, fplantcode}) header_->set(plant, chosen);
-    assignPlant(tables_, rows_, gAssignWkorderno_, gShowAll_, chosen);
+    assignPlant(rows_, gAssignWkorderno_, gShowAll_, chosen);
     showRows();
   }
 
@@ -441,9 +440,8 @@ class PlantAssignmentForm : public Form {
 
   // Saving, posting and leaving.
 
-  /// A failed commit leaves the changed flag set, where the rule would clear it: Post would then send the
-  /// other plant orders whose new plant codes are only in this screen's buffers, and this plant's stored
-  /// lines would not say that they went.
+  // Mends: a failed commit that cleared the changed flag would let Post send the other plant orders whose
+  // new plant codes were never stored here, so that this plant's stored lines would not say that they went.
   void save() {
     if (!savePlantAssignment(tables_, rows_)) return;
     gIsDirty_ = false;
@@ -498,7 +496,7 @@ class PlantAssignmentForm : public Form {
   bool gShowAll_ = false;
   std::string gAssignWkorderno_;
   WorkOrderList list_;
-  int woStrLine_ = 1;
+  int woStrLine_ = 0;
   std::vector<PlantAssignmentRow> rows_;
 
   /// The order whose rows the grid shows; none while it shows every row.

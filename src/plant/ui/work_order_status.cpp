@@ -108,14 +108,13 @@ class WorkOrderStatusView : public Form {
                    Column{"Windows", windows_, "Miscellaneous Items", pricedItems_,
                           Fields{{"Total Price for Order (Not including freight, boxing or tax)", total_}}});
     pages_.addPage("Shipping Data", Column{"Windows", units_, "Miscellaneous Items", shippedItems_});
-    close_.key(Key::F12).cancels().onRun([this] { close(); });
+    key(Key::F12, [this] { close(); });
     layOut(Column{
         Across{Fields{{"Dealer:", dealer_}, {"Job Name:", jobName_}},
                Fields{{"Required:", required_}, {"Dist:", distributor_}},
                Fields{{"Route:", route_}, {shipLabel_, shipDate_}}},
         pages_,
         windowName_,
-        Buttons{close_},
     });
     closeOnEscape();
     staysOnTop();
@@ -209,6 +208,8 @@ class WorkOrderStatusView : public Form {
         {.heading = "Shipped", .field = kxwowd::fshipdate},
     });
     units_.setRows(production_, production_.rows());
+    units_.onCellChange([this] { showModelTip(); });
+    showModelTip();
     shippedItems_.named("Shipped Items")
         .lines(4)
         .columns({
@@ -219,6 +220,13 @@ class WorkOrderStatusView : public Form {
             {.heading = "Shipped", .field = fshipdate},
         });
     shippedItems_.setRows(accessories);
+  }
+
+  /// The "Model #" cell names the current unit's model in full.
+  void showModelTip() {
+    const std::optional<Row> unit = units_.currentRow();
+    units_.column(0).tooltip = unit ? trim((*unit)[kxwowd::fmodelno]) : "";
+    units_.refresh();
   }
 
   /// The account is not looked up; the whole header row is stored at once, with whatever else the calling
@@ -255,7 +263,6 @@ class WorkOrderStatusView : public Form {
   DataGrid units_;
   DataGrid shippedItems_;
   Label windowName_{"comwindetstat"};
-  Button close_{"[F12]   Close"};
 };
 
 }  // namespace
