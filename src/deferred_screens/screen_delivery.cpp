@@ -67,7 +67,7 @@ void updatedeferredscreendeliverycharges(Session& session) {
   const std::string fixed = trim(session.settings()[kNoScreenDeliveryAccount]);
   if (!occursInAnyCase(account, fixed)) return;
   Table& dealers = session.table(kxdlr::table);
-  std::optional<Row> dealer = dealers.find(kxdlr::FDEALERNO, upper(account));
+  std::optional<Row> dealer = dealers.find(kxdlr::FDEALERNO, account);
   if (!dealer) return;
   dealer->set(kxdlr::fdefscramt, 0);
   dealer->set(kxdlr::fdsdcnotax, false);

@@ -72,6 +72,10 @@ TEST(DeferredScreenDeliveryCharge, IsClearedOnlyForAnAccountWithinTheCode) {
 
   desk.session.login().gaccountname = "Demo2 ";
   updatedeferredscreendeliverycharges(desk.session);
+  EXPECT_EQ(charge("DEMO2"), 25) << "the dealer row is looked up by the account as it stands";
+
+  desk.session.login().gaccountname = "DEMO2 ";
+  updatedeferredscreendeliverycharges(desk.session);
   EXPECT_EQ(charge("DEMO2"), 0);
   EXPECT_FALSE(dealers.find(kxdlr::FDEALERNO, "DEMO2").value()[kxdlr::fdsdcnotax]);
 
