@@ -97,6 +97,18 @@ TEST_F(ScreenTracking, ShowsTheOrdersPiecesAndSavesTheirDocument) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(ScreenTracking, TheScreensDocumentSavedAgainGoesToTheSameFileInTheFolder) {
+  const ScratchFolder folder;
+  desk.prompts.chosenPath = folder.path();
+  startTracking();
+  saveAsPdf();
+  saveAsPdf();
+  const std::filesystem::path file = folder / ("D10_WO-DS-_" + order.number() + "_P-7_NEW-HOUSE.pdf");
+  EXPECT_THAT(desk.programs.documents, testing::ElementsAre(file, file))
+      << "the document is named by the order, whatever the folder already holds";
+  user.press(Key::Escape);
+}
+
 TEST_F(ScreenTracking, TheCreateLabelMakesTheScreenOrderOnce) {
   startTracking();
   user.clickLabel("Create Deferred Screen Order...");
