@@ -208,6 +208,53 @@ TEST_F(ScreenTracking, FromTheLinesTheScreenOrderIsOfferedOnlyOnceDeferralIsChos
     EXPECT_EQ(piece[kxwds::fspecscrn], "D");
 }
 
+TEST_F(ScreenTracking, AHandlingChosenBeforeAnyOrderIsLoadedOnlyChangesTheList) {
+  user.start([this] { processdeferredscreens(order.tables(), {}); });
+  EXPECT_TRUE(user.canUse("Screen Handling Selection")) << "only a failed entry leaves the number alone";
+  user.pick("Screen Handling Selection", "Box/Ship");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(user.text("Screen Handling Selection"), "Box/Ship");
+  EXPECT_EQ(trim(order.header()[fspecscrn]), "D");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, ABoxedOrderThatHasItsScreenOrderOpensWithItsRouteClosed) {
+  order.header().set(fspecscrn, "B");
+  order.header().set(fdsorderno, "77001");
+  desk.save(order);
+  startTracking();
+  EXPECT_EQ(user.text("Status"), "BOXED");
+  EXPECT_FALSE(user.canUse("Distrib:")) << "a handling other than deferred opens with the route closed";
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, LeavingTheRequestedDateSettlesTheDatesEvenWhenItIsNotChanged) {
+  user.start([this] { processdeferredscreens(order.tables(), {"", "RVDLRPROF", "OE-SCRN"}); });
+  user.fill("Work Order #", order.number());
+  ASSERT_TRUE(user.canUse("Distrib:"));
+  user.click("Requested");
+  user.press(Key::Tab);
+  EXPECT_FALSE(user.canUse("Distrib:")) << "settling the dates closes the route";
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, SettlingTheDatesAfterTheScreenOrderIsMadeLeavesTheHandlingAndStatusAsTheyWere) {
+  user.start([this] { processdeferredscreens(order.tables(), {order.number(), "RVDLRPROF", "OE-SCRN"}); });
+  user.clickLabel("Create Deferred Screen Order...");
+  user.answer("Sreens Processing");
+  ASSERT_FALSE(trim(order.header()[fdsorderno]).empty());
+  user.pickDate("Requested", Date(2026, 4, 1));
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("Status"), "DEFERRED");
+  EXPECT_TRUE(user.canUse("Screen Handling Selection"));
+  EXPECT_TRUE(user.canUse("Delivery Address"));
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(ScreenTracking, TheTickHeadingMarksEveryPieceAndARightClickOnTheEdiColumnsClearsThem) {
   ASSERT_TRUE(validatekxwds(order.tables(), {order.number()}));
   for (Row piece : screenRowsOf(order.tables(), order.number())) {
