@@ -255,6 +255,16 @@ TEST_F(ScreenTracking, SettlingTheDatesAfterTheScreenOrderIsMadeLeavesTheHandlin
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(ScreenTracking, TheOrdersDealerPoAndJobAreShownButNotTabbedInto) {
+  startTracking();
+  for (int step = 0; step < 40; ++step) {
+    user.press(Key::Tab);
+    for (const char* shown : {"Dealer #", "P.O. #", "Job Name"}) ASSERT_NE(user.focused(), shown) << step;
+  }
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(ScreenTracking, TheTickHeadingMarksEveryPieceAndARightClickOnTheEdiColumnsClearsThem) {
   ASSERT_TRUE(validatekxwds(order.tables(), {order.number()}));
   for (Row piece : screenRowsOf(order.tables(), order.number())) {
