@@ -97,15 +97,15 @@ TEST_F(ScreenTracking, ShowsTheOrdersPiecesAndSavesTheirDocument) {
   EXPECT_TRUE(user.hasEnded());
 }
 
-TEST_F(ScreenTracking, TheScreensDocumentSavedAgainGoesToTheSameFileInTheFolder) {
+TEST_F(ScreenTracking, TheScreensDocumentTakesTheFirstFreeNameInTheFolder) {
   const ScratchFolder folder;
   desk.prompts.chosenPath = folder.path();
+  const std::string stem = "D10_WO-DS-_" + order.number() + "_P-7_NEW-HOUSE";
+  for (const std::string& held : {stem + ".pdf", stem + "(1).pdf"}) writeFile(folder / held, "held");
   startTracking();
   saveAsPdf();
-  saveAsPdf();
-  const std::filesystem::path file = folder / ("D10_WO-DS-_" + order.number() + "_P-7_NEW-HOUSE.pdf");
-  EXPECT_THAT(desk.programs.documents, testing::ElementsAre(file, file))
-      << "the document is named by the order, whatever the folder already holds";
+  EXPECT_THAT(desk.programs.documents, testing::ElementsAre(folder / (stem + "(2).pdf")))
+      << "the files already there stay";
   user.press(Key::Escape);
 }
 
@@ -127,12 +127,13 @@ TEST_F(ScreenTracking, TheCreateLabelMakesTheScreenOrderOnce) {
 TEST_F(ScreenTracking, AnOrderNumberThatIsNotThereLeavesOnlyTheNumberToEnter) {
   user.start([this] { processdeferredscreens(order.tables(), {}); });
   EXPECT_EQ(user.focused(), "Work Order #");
-  EXPECT_FALSE(user.canUse("Screen Handling Selection"));
+  EXPECT_TRUE(user.canUse("Screen Handling Selection")) << "opening with no order closes nothing";
   user.press(Key::Tab);
   EXPECT_FALSE(user.message()) << "leaving the empty box enters no number";
   user.fill("Work Order #", "404");
   EXPECT_EQ(user.answer("Work Order Search"), "Cannot locate Work Order 404");
   EXPECT_EQ(user.focused(), "Work Order #");
+  EXPECT_FALSE(user.canUse("Screen Handling Selection")) << "a number not found leaves only the number";
   user.fill("Work Order #", order.number());
   user.press(Key::Tab);
   EXPECT_EQ(user.text("Status"), "DEFERRED");
@@ -279,9 +280,9 @@ TEST_F(ScreenTracking, TheTickHeadingMarksEveryPieceAndARightClickOnTheEdiColumn
     for (int row = 0; row < grid.rowCount(); ++row) count += grid.cellsOf(row)[0].checked ? 1 : 0;
     return count;
   };
-  user.clickHeading("Screens", "Sel");
+  user.clickHeading("Screens", "");
   EXPECT_EQ(ticked(), 3);
-  user.clickHeading("Screens", "Sel");
+  user.clickHeading("Screens", "");
   EXPECT_EQ(ticked(), 0);
 
   user.clickCell("Screens", 2, "Description", forms::Click::Right);
