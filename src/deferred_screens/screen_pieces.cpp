@@ -232,7 +232,8 @@ std::string pieceKey(std::string_view orderNumber, Decimal itemNumber, std::stri
                      PieceMode mode) {
   const int width = mode == PieceMode::Create ? 6 : 3;
   const int decimals = mode == PieceMode::Create ? 2 : 1;
-  // An item too long for its places is written whole, never as asterisks.
+  // Mends: written as asterisks, every item too long for its places would carry the same key, so the pieces
+  // of different lines of the order would show and route as one item.
   const std::string item = fittedNumber(itemNumber, width, decimals).value_or(trimmedStr(itemNumber, 10, 0));
   const std::string code = trim(handling);
   const std::string suffix = code == "B" ? "-BX" : code == "D" ? "-DS" : "-NO";

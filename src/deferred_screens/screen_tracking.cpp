@@ -64,7 +64,7 @@ void checkOrder(const OrderTables& tables, const Row& header) {
   const Session& session = tables.session();
   Table& screens = tables.screens();
   const std::string dealerZip = dealerZipOf(session, header);
-  for (const Row& line : tables.linesOf(header)) {
+  for (const Row& line : tables.linesAsStoredOf(header)) {
     if (line[fnumunits] <= 0) {
       checkUnit(screens, {session, header, line, line, false, dealerZip});
       continue;
@@ -100,8 +100,9 @@ void checkScreenPieces(const OrderTables& tables, const std::vector<std::string>
 }
 
 bool validatekxwds(const OrderTables& tables, const std::vector<std::string>& orderNumbers) {
+  if (!tables.session().database().gplantdatabase || tables.isQuotes() || listsNoOrder(orderNumbers))
+    return true;
   checkScreenPieces(tables, orderNumbers);
-  if (!tables.session().database().gplantdatabase || tables.isQuotes()) return true;
   return postbuffereddata(tables.session(), tables.screens());
 }
 

@@ -138,8 +138,6 @@ bool TrackedScreens::load(std::string_view orderNumber, LoadCause cause) {
   if (cause == LoadCause::Opening) repairPieces();
   createtempcursor();
   setcontrolview(trim((*header_)[fspecscrn]), ViewCause::Opening);
-  // The dates are settled after the view only as the form opens; an order entered later gets the view alone.
-  datesRefreshed_ = cause == LoadCause::Opening && trim((*header_)[fspecscrn]) == "D";
   return true;
 }
 
@@ -191,13 +189,12 @@ TrackingView TrackedScreens::view() const {
   if (code == "D") {
     view.status = linked ? trim((*header_)[fdsorderno]) : "DEFERRED";
     view.handlingEnabled = !linked;
-    // The view opens every date; settling the dates then closes all but the requested one on a linked order.
     view.datesShown = !datesHidden;
     view.requestedEnabled = true;
-    view.datesEnabled = !datesRefreshed_ || !linked;
+    view.datesEnabled = true;
     view.paintShown = !datesHidden;
-    view.paintEnabled = view.datesEnabled;
-    view.routeEnabled = !linked && !datesRefreshed_;
+    view.paintEnabled = true;
+    view.routeEnabled = !linked;
     view.addressShown = true;
     view.addressEnabled = !linked;
     view.createShown = true;
@@ -210,6 +207,11 @@ TrackingView TrackedScreens::view() const {
   view.gridShown = boxedOrNone;
   if (linked) view.routeEnabled.reset();
   return view;
+}
+
+RefreshedDates TrackedScreens::refreshdeferredscreencontrols() const {
+  const bool hidden = start_.displayMode == "OE-EDIT";
+  return {.shown = !hidden, .enabled = !hidden && !isLinked()};
 }
 
 bool TrackedScreens::changeHandling(std::string_view code) {
@@ -234,7 +236,6 @@ bool TrackedScreens::changeHandling(std::string_view code) {
                                                 stored, code)});
   }
   setcontrolview(code, ViewCause::Change);
-  datesRefreshed_ = false;
   for (Row piece : shownPieces()) {
     piece.set(w::fspecscrn, code);
     const std::string key = trim(piece[w::fwkoitm]);

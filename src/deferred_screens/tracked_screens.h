@@ -42,6 +42,12 @@ struct TrackingView {
   bool createShown = false;
 };
 
+/// The paint, required and delivery dates with their captions, as the requested date leaves them.
+struct RefreshedDates {
+  bool shown = false;
+  bool enabled = false;
+};
+
 /// Whether a view is applied to an order just opened, or because the user chose another handling.
 enum class ViewCause { Opening, Change };
 
@@ -81,7 +87,8 @@ class TrackedScreens {
   TrackingView view() const;
 
   /// Leaving the requested date settles the dates and leaves the route to the plant's scheduling.
-  void refreshdeferredscreencontrols() { datesRefreshed_ = true; }
+  /// The paint, required and delivery dates once the requested date is left.
+  RefreshedDates refreshdeferredscreencontrols() const;
 
   /// The user chose another handling. False when the user kept "Deferred".
   bool changeHandling(std::string_view code);
@@ -116,7 +123,6 @@ class TrackedScreens {
   std::optional<Table> copy_;
   std::string lastLoaded_;
   bool allTicked_ = false;
-  bool datesRefreshed_ = false;
 };
 
 }  // namespace rvde

@@ -230,6 +230,16 @@ TEST_F(ScreenPieces, NothingIsFollowedAwayFromAPlantOrForNoOrder) {
   EXPECT_TRUE(pieces().empty());
 }
 
+TEST_F(ScreenPieces, AListOfNoOrderLeavesPendingPiecesUnstored) {
+  order.header().set(fspecscrn, "D");
+  screenedLine("4620", 1, 1);
+  validate();
+  pieces()[0].set(w::fnotes, "held back");
+  ASSERT_TRUE(validatekxwds(order.tables(), {""}));
+  EXPECT_TRUE(pieces()[0].isPending()) << "with no order to check nothing is stored";
+  EXPECT_TRUE(order.tables().screens().hasPendingChanges());
+}
+
 struct ClassCase {
   std::string model;
   std::string screen;

@@ -129,27 +129,29 @@ TEST_F(TrackedScreensTest, OnlyTheOpeningSpreadsTheRequiredDate) {
   EXPECT_EQ(stored()[1][w::fsccompl], Date(2026, 4, 1));
 }
 
-TEST_F(TrackedScreensTest, TheDeferredViewOpensEveryDateUntilTheDatesAreSettled) {
+TEST_F(TrackedScreensTest, TheDeferredViewOpensEveryDateAndLeavingTheRequestedDateClosesThemOnALinkedOrder) {
   struct Case {
     bool linked;
-    bool settled;
-    bool dates;
+    std::string displayMode;
     bool route;
+    RefreshedDates refreshed;
   };
-  // Settling closes the route, and on a linked order every date but the requested one.
-  for (const Case& c : {Case{false, false, true, true}, Case{false, true, true, false},
-                        Case{true, false, true, false}, Case{true, true, false, false}}) {
+  for (const Case& c :
+       {Case{false, "OE-SCRN", true, {true, true}}, Case{true, "OE-SCRN", false, {true, false}},
+        Case{false, "OE-EDIT", true, {false, false}}}) {
     window.header().set(fspecscrn, "B");
     window.header().set(fdsorderno, c.linked ? "W900001" : "");
-    TrackedScreens tracked = open();
+    TrackedScreens tracked(window.tables(), {window.number(), "RVDLRPROF", c.displayMode});
     ASSERT_TRUE(tracked.load(window.number()));
     ASSERT_TRUE(tracked.changeHandling("D"));
-    if (c.settled) tracked.refreshdeferredscreencontrols();
     const TrackingView view = tracked.view();
-    EXPECT_TRUE(view.requestedEnabled) << c.linked << c.settled;
-    EXPECT_EQ(view.datesEnabled, c.dates) << c.linked << c.settled;
-    EXPECT_EQ(view.paintEnabled, c.dates) << c.linked << c.settled;
-    EXPECT_EQ(view.routeEnabled, c.route) << c.linked << c.settled;
+    EXPECT_TRUE(view.requestedEnabled) << c.linked << c.displayMode;
+    EXPECT_TRUE(view.datesEnabled) << c.linked << c.displayMode;
+    EXPECT_TRUE(view.paintEnabled) << c.linked << c.displayMode;
+    EXPECT_EQ(view.routeEnabled, c.route) << c.linked << c.displayMode;
+    const RefreshedDates refreshed = tracked.refreshdeferredscreencontrols();
+    EXPECT_EQ(refreshed.shown, c.refreshed.shown) << c.linked << c.displayMode;
+    EXPECT_EQ(refreshed.enabled, c.refreshed.enabled) << c.linked << c.displayMode;
   }
 }
 

@@ -63,7 +63,11 @@ TEST_F(ScreenDialogs, ThePickerDecodesAListsNameAndKeepsTheCallersDateForScreens
 }
 
 TEST_F(ScreenDialogs, WithoutRouteListsThePickerAnswersBlankAndKeepsTheCallersDealer) {
-  ShipListPick pick{.chosen = {.gdealerno = "DEMO", .gcompldate = Date(2026, 12, 24)}};
+  ShipListPick pick{.chosen = {.gshipfile = "XYZ0103S-004",
+                               .gshipdate = Date(2026, 1, 3),
+                               .gshipstr = "last chosen",
+                               .gdealerno = "DEMO",
+                               .gcompldate = Date(2026, 12, 24)}};
   std::string result = "unset";
   user.start([&] { result = rvship2b(desk.session, 4, pick); });
   EXPECT_EQ(user.rows("Route Number").size(), 1U);
@@ -73,6 +77,9 @@ TEST_F(ScreenDialogs, WithoutRouteListsThePickerAnswersBlankAndKeepsTheCallersDe
   EXPECT_EQ(result, "");
   EXPECT_EQ(pick.chosen.gdealerno, "DEMO");
   EXPECT_EQ(pick.chosen.gcompldate, Date(2026, 12, 24));
+  EXPECT_EQ(pick.chosen.gshipfile, "XYZ0103S-004") << "no list chosen keeps what the last one set";
+  EXPECT_EQ(pick.chosen.gshipdate, Date(2026, 1, 3));
+  EXPECT_EQ(pick.chosen.gshipstr, "last chosen");
 }
 
 TEST_F(ScreenDialogs, ManifestsAreListedAndExplainedWhenChosen) {
@@ -81,14 +88,17 @@ TEST_F(ScreenDialogs, ManifestsAreListedAndExplainedWhenChosen) {
   ShipListPick pick;
   std::string result;
   user.start([&] { result = rvship2b(desk.session, 3, pick); });
-  EXPECT_EQ(user.control("List Kind").look().tooltip, "Display only Shipping List's.");
+  const auto& kind = user.the<forms::RadioGroup>("List Kind");
+  EXPECT_EQ(kind.options()[0].tooltip, "Display only Shipping List's.");
+  EXPECT_EQ(kind.options()[1].tooltip, "Display only Manifest's.");
   user.click("Manifest");
   EXPECT_EQ(user.titleBar().caption, " Open Manifest ");
-  EXPECT_EQ(user.control("List Kind").look().tooltip, "Display only Manifest's.");
   EXPECT_TRUE(user.sees("Manifest Number:"));
   ASSERT_EQ(user.rows("Route Number").size(), 1U);
   EXPECT_EQ(user.text("Delivery  #: "), "") << "nothing is chosen yet";
   user.pick("Route Number", "XYZ1220M-001");
+  EXPECT_EQ(user.text("Delivery  #: "), "") << "a name is read as the list is left";
+  user.press(Key::Tab);
   EXPECT_EQ(user.text("Delivery  #: "), "001");
   user.click("Open");
   EXPECT_EQ(result, "XYZ1220M-001");

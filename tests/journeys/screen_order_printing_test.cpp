@@ -7,6 +7,7 @@
 #include "schema/order_fields.h"
 #include "session/database.h"
 #include "session/open_order.h"
+#include "session/work_in_hand.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -45,6 +46,12 @@ TEST_F(ScreenOrderPrinting, ActionsThreeAndFourMakeNoDocumentAndOthersDoNothing)
   }
   EXPECT_TRUE(desk.prompts.titles().empty()) << "no dialog, no message";
   EXPECT_TRUE(desk.programs.documents.empty());
+}
+
+TEST_F(ScreenOrderPrinting, APlantsWorkOrderPrintsAsAnAcknowledgement) {
+  desk.session.work().gacknowledgement = false;
+  EXPECT_FALSE(print(3).has_value());
+  EXPECT_TRUE(desk.session.work().gacknowledgement);
 }
 
 TEST_F(ScreenOrderPrinting, ActionTwoGoesToTheDefaultPrinterWithoutTheDialog) {

@@ -97,6 +97,18 @@ TEST_F(ScreenTracking, ShowsTheOrdersPiecesAndSavesTheirDocument) {
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(ScreenTracking, TheScreensDocumentTakesTheFirstFreeNameInTheFolder) {
+  const ScratchFolder folder;
+  desk.prompts.chosenPath = folder.path();
+  const std::string stem = "D10_WO-DS-_" + order.number() + "_P-7_NEW-HOUSE";
+  for (const std::string& held : {stem + ".pdf", stem + "(1).pdf"}) writeFile(folder / held, "held");
+  startTracking();
+  saveAsPdf();
+  EXPECT_THAT(desk.programs.documents, testing::ElementsAre(folder / (stem + "(2).pdf")))
+      << "the files already there stay";
+  user.press(Key::Escape);
+}
+
 TEST_F(ScreenTracking, TheCreateLabelMakesTheScreenOrderOnce) {
   startTracking();
   user.clickLabel("Create Deferred Screen Order...");
@@ -115,12 +127,13 @@ TEST_F(ScreenTracking, TheCreateLabelMakesTheScreenOrderOnce) {
 TEST_F(ScreenTracking, AnOrderNumberThatIsNotThereLeavesOnlyTheNumberToEnter) {
   user.start([this] { processdeferredscreens(order.tables(), {}); });
   EXPECT_EQ(user.focused(), "Work Order #");
-  EXPECT_FALSE(user.canUse("Screen Handling Selection"));
+  EXPECT_TRUE(user.canUse("Screen Handling Selection")) << "opening with no order closes nothing";
   user.press(Key::Tab);
   EXPECT_FALSE(user.message()) << "leaving the empty box enters no number";
   user.fill("Work Order #", "404");
   EXPECT_EQ(user.answer("Work Order Search"), "Cannot locate Work Order 404");
   EXPECT_EQ(user.focused(), "Work Order #");
+  EXPECT_FALSE(user.canUse("Screen Handling Selection")) << "a number not found leaves only the number";
   user.fill("Work Order #", order.number());
   user.press(Key::Tab);
   EXPECT_EQ(user.text("Status"), "DEFERRED");
@@ -196,6 +209,63 @@ TEST_F(ScreenTracking, FromTheLinesTheScreenOrderIsOfferedOnlyOnceDeferralIsChos
     EXPECT_EQ(piece[kxwds::fspecscrn], "D");
 }
 
+TEST_F(ScreenTracking, AHandlingChosenBeforeAnyOrderIsLoadedOnlyChangesTheList) {
+  user.start([this] { processdeferredscreens(order.tables(), {}); });
+  EXPECT_TRUE(user.canUse("Screen Handling Selection")) << "only a failed entry leaves the number alone";
+  user.pick("Screen Handling Selection", "Box/Ship");
+  EXPECT_FALSE(user.message());
+  EXPECT_EQ(user.text("Screen Handling Selection"), "Box/Ship");
+  EXPECT_EQ(trim(order.header()[fspecscrn]), "D");
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, ABoxedOrderThatHasItsScreenOrderOpensWithItsRouteClosed) {
+  order.header().set(fspecscrn, "B");
+  order.header().set(fdsorderno, "77001");
+  desk.save(order);
+  startTracking();
+  EXPECT_EQ(user.text("Status"), "BOXED");
+  EXPECT_FALSE(user.canUse("Distrib:")) << "a handling other than deferred opens with the route closed";
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, LeavingTheRequestedDateSettlesTheDatesEvenWhenItIsNotChanged) {
+  user.start([this] { processdeferredscreens(order.tables(), {"", "RVDLRPROF", "OE-SCRN"}); });
+  user.fill("Work Order #", order.number());
+  ASSERT_TRUE(user.canUse("Distrib:"));
+  user.click("Requested");
+  user.press(Key::Tab);
+  EXPECT_FALSE(user.canUse("Distrib:")) << "settling the dates closes the route";
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, SettlingTheDatesAfterTheScreenOrderIsMadeLeavesTheHandlingAndStatusAsTheyWere) {
+  user.start([this] { processdeferredscreens(order.tables(), {order.number(), "RVDLRPROF", "OE-SCRN"}); });
+  user.clickLabel("Create Deferred Screen Order...");
+  user.answer("Sreens Processing");
+  ASSERT_FALSE(trim(order.header()[fdsorderno]).empty());
+  user.pickDate("Requested", Date(2026, 4, 1));
+  user.press(Key::Tab);
+  EXPECT_EQ(user.text("Status"), "DEFERRED");
+  EXPECT_TRUE(user.canUse("Screen Handling Selection"));
+  EXPECT_TRUE(user.canUse("Delivery Address"));
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(ScreenTracking, TheOrdersDealerPoAndJobAreShownButNotTabbedInto) {
+  startTracking();
+  for (int step = 0; step < 40; ++step) {
+    user.press(Key::Tab);
+    for (const char* shown : {"Dealer #", "P.O. #", "Job Name"}) ASSERT_NE(user.focused(), shown) << step;
+  }
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(ScreenTracking, TheTickHeadingMarksEveryPieceAndARightClickOnTheEdiColumnsClearsThem) {
   ASSERT_TRUE(validatekxwds(order.tables(), {order.number()}));
   for (Row piece : screenRowsOf(order.tables(), order.number())) {
@@ -210,9 +280,9 @@ TEST_F(ScreenTracking, TheTickHeadingMarksEveryPieceAndARightClickOnTheEdiColumn
     for (int row = 0; row < grid.rowCount(); ++row) count += grid.cellsOf(row)[0].checked ? 1 : 0;
     return count;
   };
-  user.clickHeading("Screens", "Sel");
+  user.clickHeading("Screens", "");
   EXPECT_EQ(ticked(), 3);
-  user.clickHeading("Screens", "Sel");
+  user.clickHeading("Screens", "");
   EXPECT_EQ(ticked(), 0);
 
   user.clickCell("Screens", 2, "Description", forms::Click::Right);

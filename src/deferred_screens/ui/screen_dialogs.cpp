@@ -36,13 +36,14 @@ class ShipListPicker : public Form {
     });
     kind_.across().named("List Kind");
     kind_.setChoice(static_cast<int>(pick_.kind));
-    explainKind();
+    kind_.choiceTooltip(1, "Display only Shipping List's.").choiceTooltip(2, "Display only Manifest's.");
     kind_.enableChoice(2, mode_ == 3);
     kind_.onChange([this] { changeKind(); });
     // Picking the kind already chosen is a pick too: in mode 1 it is what opens the dealer and date.
     kind_.onClick([this] { changeKind(); });
     files_.named("Route Number").tooltip("Select the Shipping List or Manifiest you want to open.");
-    files_.onChange([this] { decode(); });
+    files_.onFocusLost([this] { decode(); });
+    onActivated([this] { decode(); });
     for (TextBox* shown : {&route_, &date_, &number_}) shown->readOnly(true);
     dealers_.named("Dealer Number").setRows(dealerRows());
     through_.named("Thru Reqrd Date");
@@ -90,12 +91,16 @@ class ShipListPicker : public Form {
     decode();
   }
 
+  /// No list chosen blanks only what the dialog shows: the file, day and text of the last one chosen stay.
   void decode() {
-    const bool keepDate = mode_ == 4;
-    const std::string dealer = pick_.chosen.gdealerno;
-    pick_.chosen = decodeShipList(session_, files_.text(), keepDate, pick_.chosen.gcompldate);
-    // No list chosen reads no file, so the dealer stays as it was.
-    if (pick_.chosen.gshipname.empty()) pick_.chosen.gdealerno = dealer;
+    if (isBlank(files_.text())) {
+      pick_.chosen.gshipname.clear();
+      pick_.chosen.gdeliverystr1.clear();
+      pick_.chosen.gdeliverystr2.clear();
+      pick_.chosen.gdeliverystr3.clear();
+    } else {
+      pick_.chosen = decodeShipList(session_, files_.text(), mode_ == 4, pick_.chosen.gcompldate);
+    }
     route_.setText(pick_.chosen.gdeliverystr1);
     date_.setText(pick_.chosen.gdeliverystr2);
     number_.setText(pick_.chosen.gdeliverystr3);
@@ -103,15 +108,8 @@ class ShipListPicker : public Form {
     through_.setDate(pick_.chosen.gcompldate);
   }
 
-  /// The tip tells what the chosen kind shows.
-  void explainKind() {
-    kind_.tooltip(pick_.kind == ShipListKind::Manifest ? "Display only Manifest's."
-                                                       : "Display only Shipping List's.");
-  }
-
   void changeKind() {
     pick_.kind = kind_.choice() == 2 ? ShipListKind::Manifest : ShipListKind::RouteList;
-    explainKind();
     const bool manifest = pick_.kind == ShipListKind::Manifest;
     routeListPicked_ = !manifest;
     setCaption(manifest ? " Open Manifest " : " Open Route List ");

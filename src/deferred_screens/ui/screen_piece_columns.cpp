@@ -10,8 +10,7 @@ std::vector<forms::DataColumn> gridkxwds(const std::filesystem::path& tickHeadin
   using forms::Click;
   namespace w = kxwds;
   return {
-      // The picture alone shows; the word names the column, and stands in for a picture that cannot be read.
-      {.heading = "Sel",
+      {.heading = "",
        .field = w::fcheckbox,
        .align = Align::Centre,
        .editable = true,

@@ -42,7 +42,6 @@ class ScreenTrackingForm : public Form {
                Fields{{"State", state_}, {"Zip", zip_}}},
         Grow{pieces_},
         Across{print_, create_, createSelected_},
-        Buttons{close_},
     });
     setUpControls();
     setUpActions();
@@ -62,7 +61,9 @@ class ScreenTrackingForm : public Form {
         return;
       }
       number_.readOnly(true);
+      if (trim((*tracked_.header())[fspecscrn]) != "D") closeDeliveryChoices();
       showOrder();
+      if (trim((*tracked_.header())[fspecscrn]) == "D") refreshDates();
       pieces_.focus();
       pieces_.setCurrentColumn(1);
     } else {
@@ -79,17 +80,12 @@ class ScreenTrackingForm : public Form {
   void setUpControls() {
     number_.maxLength(10).named("Work Order #").onValidate([this] { return enterNumber(); });
     for (TextBox* shown : {&dealer_, &po_, &job_, &status_}) shown->readOnly(true);
+    for (TextBox* shown : {&dealer_, &po_, &job_}) shown->tabStop(false);
     status_.named("Status");
     handling_.setRows(kHandlings).boundColumn(1).named("Screen Handling Selection");
     handling_.onChange([this] { changeHandling(); });
     const CurrentRow header = [this] { return tracked_.header(); };
-    requested_.named("Requested").bind(header, fsccustreq).onEntered([this] {
-      // Settling the dates applies no view: the screen order's action stays as it was.
-      const bool createShown = create_.isVisible();
-      tracked_.refreshdeferredscreencontrols();
-      showView();
-      create_.visible(createShown);
-    });
+    requested_.named("Requested").bind(header, fsccustreq).onFocusLost([this] { refreshDates(); });
     paint_.bind(header, fscpaint);
     required_.bind(header, fsccompl);
     estimated_.bind(header, fsceshp);
@@ -123,7 +119,6 @@ class ScreenTrackingForm : public Form {
     setUpAction(print_, [this] { printScreens(); });
     setUpAction(create_, [this] { tracked_.createDeferredOrder(); });
     setUpAction(createSelected_, [this] { tracked_.createSelectedOrder(); });
-    close_.key(Key::F12).cancels().onRun([this] { close(); });
   }
 
   /// An action is a label that grows a point while the mouse button is down on it and runs once it comes up.
@@ -140,11 +135,13 @@ class ScreenTrackingForm : public Form {
     if (typed == tracked_.orderNumber()) return true;
     tracked_.setOrderNumber(typed);
     if (!typed.empty() && tracked_.load(typed, LoadCause::Entry)) {
+      for (Control* control : allControls()) control->setEnabled(true);
       showOrder();
       return true;
     }
     tracked_.unload();
     showNoOrder();
+    for (Control* control : allControls()) control->setEnabled(false);
     session_.prompts().tell("Work Order Search", "Cannot locate Work Order " + typed);
     return false;
   }
@@ -175,7 +172,6 @@ class ScreenTrackingForm : public Form {
     po_.setText(trim(header[fpono]));
     job_.setText(trim(header[fjobname]));
     handling_.setText(trim(header[fspecscrn]));
-    for (Control* control : allControls()) control->setEnabled(true);
     pieces_.setRows(tracked_.workingCopy(), tracked_.shownPieces());
     pieces_.visible(true);
     showView();
@@ -187,8 +183,6 @@ class ScreenTrackingForm : public Form {
     for (TextBox* blank : {&dealer_, &po_, &job_, &status_}) blank->setText("");
     pieces_.setRows({});
     pieces_.visible(false);
-    for (Control* control : allControls()) control->setEnabled(false);
-    number_.enabled(true);
     number_.readOnly(false);
     refresh();
   }
@@ -216,6 +210,26 @@ class ScreenTrackingForm : public Form {
     }
     pieces_.visible(view.gridShown);
     create_.visible(view.createShown);
+  }
+
+  /// A handling other than deferred opens with the route and every delivery date closed, until a view opens
+  /// them.
+  void closeDeliveryChoices() {
+    for (Control* control :
+         std::initializer_list<Control*>{&route_, &requested_, &paint_, &required_, &estimated_})
+      control->setEnabled(false);
+  }
+
+  /// The paint, required and delivery dates by the order's link; the route is no longer chosen here.
+  void refreshDates() {
+    const RefreshedDates dates = tracked_.refreshdeferredscreencontrols();
+    for (Control* date : std::initializer_list<Control*>{
+             &paint_, &paintCaption_, &required_, &requiredCaption_, &estimated_, &estimatedCaption_}) {
+      date->setVisible(dates.shown);
+      date->setEnabled(dates.enabled);
+    }
+    route_.visible(true);
+    route_.enabled(false);
   }
 
   std::vector<Control*> allControls() {
@@ -248,7 +262,6 @@ class ScreenTrackingForm : public Form {
   Label print_{"Print Screens from Work Order - No Screen Order will be created..."};
   Label create_{"Create Deferred Screen Order..."};
   Label createSelected_{"Create Selected Screen Order..."};
-  Button close_{"Close"};
 };
 
 }  // namespace

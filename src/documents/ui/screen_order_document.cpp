@@ -9,9 +9,11 @@
 #include "platform/reports/report.h"
 #include "schema/kxdlr.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/open_order.h"
 #include "session/order_output.h"
 #include "session/session.h"
+#include "session/work_in_hand.h"
 
 namespace rvde {
 namespace {
@@ -49,6 +51,11 @@ std::optional<PrintChoice> chooseOutput(const OpenOrder& order, int printAction)
     default:
       return std::nullopt;
   }
+}
+
+/// The layout reads a plant's work order as an acknowledgement.
+void markAcknowledgement(const OpenOrder& order) {
+  order.session().work().gacknowledgement = order.session().database().gplantdatabase && order.isWorkOrder();
 }
 
 void printOnDefaultPrinter(Prompts& prompts, const reports::Report& report) {
@@ -90,6 +97,7 @@ std::optional<DocumentResult> comprintdsorder_rewrite(const OrderTables& tables,
   const std::optional<PrintChoice> choice = chooseOutput(order, printAction);
   if (!choice) return std::nullopt;
   const Table rows = screenOrderRows(tables, header);
+  markAcknowledgement(order);
   if (rows.rows().empty()) return std::nullopt;
   return produce(order, printAction, *choice, screenOrderReport(rows, screenOrderBanner(tables, header)));
 }

@@ -84,6 +84,10 @@ RadioGroup& RadioGroup::picture(int choice, std::filesystem::path file) {
   return show(options_.at(choice - 1).picture, std::move(file));
 }
 
+RadioGroup& RadioGroup::choiceTooltip(int choice, std::string text) {
+  return show(options_.at(choice - 1).tooltip, std::move(text));
+}
+
 void RadioGroup::userChose(int choice) {
   if (isReadOnly() || choice == choice_ || !options_.at(choice - 1).enabled) return;
   choice_ = choice;

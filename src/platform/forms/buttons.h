@@ -115,11 +115,15 @@ class RadioGroup : public ChainedInput<RadioGroup> {
   /// that cannot be read.
   RadioGroup& picture(int choice, std::filesystem::path file);
 
+  /// The tip of one choice, shown over it in place of the group's own.
+  RadioGroup& choiceTooltip(int choice, std::string text);
+
   /// What its view shows and reports.
   struct Option {
     std::string caption;
     bool enabled = true;
     std::filesystem::path picture;
+    std::string tooltip;
   };
   const std::vector<Option>& options() const { return options_; }
   bool isAcross() const { return across_; }

@@ -219,6 +219,12 @@ class RadioGroupView : public PaintedView<RadioGroup> {
 
   QRect placeOf(int row, int) override { return places().at(row); }
 
+  std::string tipAt(const QPoint& at) const override {
+    const std::vector<QRect> all = places();
+    const auto hit = std::ranges::find_if(all, [&](const QRect& place) { return place.contains(at); });
+    return hit == all.end() ? std::string() : shown_.options()[hit - all.begin()].tooltip;
+  }
+
   bool pressed(const QPoint& at, Click click) override {
     const std::vector<QRect> all = places();
     const auto hit = std::ranges::find_if(all, [&](const QRect& place) { return place.contains(at); });

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QWidget>
 
 #include "platform/forms/qt/theme.h"
@@ -19,6 +23,9 @@ class PaintedView : public View {
   virtual void paint(QPainter& painter, const QRect& area) = 0;
   virtual QSize usualSize() const = 0;
   virtual QSize leastSize() const { return usualSize(); }
+
+  /// The tip of the part under the mouse, in place of the control's own; empty where that part has none.
+  virtual std::string tipAt(const QPoint&) const { return {}; }
 
   void update() override {
     const QSize size = usualSize();
@@ -39,6 +46,18 @@ class PaintedView : public View {
     }
 
    protected:
+    bool event(QEvent* event) override {
+      if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const std::string tip = view_.tipAt(help->pos());
+        if (!tip.empty()) {
+          QToolTip::showText(help->globalPos(), theme::qt(tip), this);
+          return true;
+        }
+      }
+      return QWidget::event(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
       QPainter painter(this);
       view_.paint(painter, rect());
