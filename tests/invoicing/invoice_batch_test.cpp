@@ -466,6 +466,44 @@ TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
   EXPECT_EQ(desk.clock.now(), start + 2);
 }
 
+TEST_F(InvoiceBatch, APdfViewerSettingOtherThanOneLeavesThePdfsUnopened) {
+  Table settings = desk.session.open(configpro::table);
+  Row setting = settings.append();
+  setting.set(configpro::keyword, "gPrintPdfInvoices");
+  setting.set(configpro::setting, "10");
+  EXPECT_FALSE(invoiceSettingsOf(desk.session).printPdfInvoices);
+  const std::string order = storeOrder([](Row&) {});
+  invoice("821", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  EXPECT_TRUE(desk.programs.documents.empty());
+}
+
+TEST_F(InvoiceBatch, PrintFlagsAreSetOnlyOnceTheWholeBatchHasRun) {
+  Table settings = desk.session.open(configpro::table);
+  Row setting = settings.append();
+  setting.set(configpro::keyword, "gPrintPdfInvoices");
+  setting.set(configpro::setting, "1");
+  const std::string order = storeOrder([](Row&) {});
+  invoice("831", order, 1);
+  invoice("832", order, 1);
+  std::vector<bool> flaggedWhileRunning;
+  desk.programs.onDocument = [&](const std::filesystem::path&) {
+    flaggedWhileRunning.push_back(storedInvoice("831")[kxinv::fprinted]);
+  };
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  // An interrupted batch leaves its invoices unflagged, with their amounts written, for the next batch.
+  EXPECT_THAT(flaggedWhileRunning, ElementsAre(false, false));
+  EXPECT_NE(storedInvoice("831")[kxinv::finvamt], 0);
+  EXPECT_TRUE(storedInvoice("831")[kxinv::fprinted]);
+  EXPECT_TRUE(storedInvoice("832")[kxinv::fprinted]);
+}
+
 TEST_F(InvoiceBatch, AnInvoiceThatAnotherStationAddsDuringTheBatchStaysUnprinted) {
   Table settings = desk.session.open(configpro::table);
   Row setting = settings.append();
