@@ -659,6 +659,48 @@ TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
   second.close();
 }
 
+TEST_F(InvoiceBatch, AnInvoiceWhosePrintFlagWasClearedIsRecordedAgainByTheNextBatch) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("301", order, 1);
+  InvoiceRun first(desk.session);
+  ASSERT_TRUE(first.createImportFile());
+  first.batch();
+  ASSERT_EQ(first.importFile()->records(), 1);
+  first.close();
+  Table invoices = desk.session.open(kxinv::table);
+  Row printed = invoices.find(kxinv::FINVNO, "301").value();
+  invoices.update(printed, [](Row& row) { row.set(kxinv::fprinted, false); });
+
+  InvoiceRun second(desk.session);
+  ASSERT_TRUE(second.createImportFile());
+  second.batch();
+  EXPECT_EQ(second.importFile()->records(), 1);
+  EXPECT_TRUE(storedInvoice("301")[kxinv::fprinted]);
+  second.close();
+}
+
+TEST_F(InvoiceBatch, TheDeliveryTaxOfAnUntaxedOrderIsNotTakenOffTheBalance) {
+  // No rate of the order falls on the invoice, so the delivery's own tax is found only with the taxable
+  // amount, after the balance has been lowered by the invoice total.
+  const std::string order = storeOrder([](Row& header) {
+    header.set(fdelchg, true);
+    header.set(fdelchgamt, 100);
+    header.set(fdelchgtax, true);
+    header.set(fdeltaxamt, Decimal(8.25));
+    header.set(fdelchginv, "302");
+  });
+  invoice("302", order, 2, [](Row& row) { row.set(kxinv::fdelchgamt, 100); });
+  const Decimal before = balance();
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  const Row stored = storedInvoice("302");
+  EXPECT_EQ(stored[kxinv::ftaxamt1], Decimal(8.25));
+  EXPECT_EQ(stored[kxinv::finvamttx], 100);
+  EXPECT_EQ(before - balance(), Decimal(734.00));
+}
+
 TEST_F(InvoiceBatch, AnUntaxedInstallIsBilledBesideTheTotalAndListedOnThePage) {
   std::string order;
   order = storeOrder([](Row& header) { header.set(ftaxrate1, Decimal(7.5)); });
