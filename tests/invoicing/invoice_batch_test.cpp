@@ -569,6 +569,17 @@ TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(InvoiceBatch, OpeningAndClosingWithoutABatchLeavesTheInvoicesFolderEmpty) {
+  const std::filesystem::path folder = invoicesFolder(desk.session);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.close();
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    left.push_back(entry.path().filename());
+  EXPECT_THAT(left, ::testing::IsEmpty());
+}
+
 TEST_F(InvoiceBatch, AFolderWhereNoImportFileCanBeMadeIsToldAndTheProgramGoesOn) {
   // The import file is made whole in a folder of its own within the invoices folder; a file standing in that
   // folder's way keeps any import file from being made.
