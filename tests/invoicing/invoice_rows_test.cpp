@@ -8,6 +8,8 @@
 #include "schema/invoice_records.h"
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
+#include "schema/kxitm.h"
+#include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "support/rating_rows.h"
 #include "support/workstation.h"
@@ -190,6 +192,26 @@ TEST_F(InvoiceRowsTest, ADoorBillsAScreenForEachOperatingPanel) {
     }
     door.remove();
   }
+}
+
+TEST_F(InvoiceRowsTest, ADoorsStockScreenIsFoundByItsKeyWhateverItsCountOfWindows) {
+  Row door = desk.addLine(order, {"4821", 71.5, 79.75, 1});
+  door.set(fwindows, 2);
+  door.set(fcolor, "WH");
+  Row stock = desk.changeReference(ztstkpds::table).append();
+  stock.set(ztstkpds::fvendor, "ALUMINITE");
+  stock.set(ztstkpds::fmodelno, "4821");
+  stock.set(ztstkpds::fhormfsize, door[fhormfsize]);
+  stock.set(ztstkpds::fvermfsize, door[fvermfsize]);
+  stock.set(ztstkpds::fscreen, door[fscreen]);
+  stock.set(ztstkpds::fcolor, "WH");
+  stock.set(ztstkpds::faltcode, "PDS7180");
+  Row part = desk.changeReference(kxitm::table).append();
+  part.set(kxitm::fpartno, "PDS7180");
+  part.set(kxitm::fdesc, "Patio screen 71 x 80 white");
+  const DoorScreenText screen = doorScreenText(desk.session, door);
+  EXPECT_EQ(screen.partNumber, "PDS7180");
+  EXPECT_EQ(screen.text, "Stock Patio Door Screen\rPatio screen 71 x 80 white\rPDS7180");
 }
 
 TEST_F(InvoiceRowsTest, UntaxedInstallsAreListedBesideTheTotalAndTheirRowsStayEmpty) {
