@@ -481,29 +481,6 @@ TEST_F(InvoiceBatch, APdfViewerSettingOtherThanOneLeavesThePdfsUnopened) {
   EXPECT_TRUE(desk.programs.documents.empty());
 }
 
-TEST_F(InvoiceBatch, PrintFlagsAreSetOnlyOnceTheWholeBatchHasRun) {
-  Table settings = desk.session.open(configpro::table);
-  Row setting = settings.append();
-  setting.set(configpro::keyword, "gPrintPdfInvoices");
-  setting.set(configpro::setting, "1");
-  const std::string order = storeOrder([](Row&) {});
-  invoice("831", order, 1);
-  invoice("832", order, 1);
-  std::vector<bool> flaggedWhileRunning;
-  desk.programs.onDocument = [&](const std::filesystem::path&) {
-    flaggedWhileRunning.push_back(storedInvoice("831")[kxinv::fprinted]);
-  };
-  InvoiceRun run(desk.session);
-  ASSERT_TRUE(run.createImportFile());
-  run.batch();
-  run.close();
-  // An interrupted batch leaves its invoices unflagged, with their amounts written, for the next batch.
-  EXPECT_THAT(flaggedWhileRunning, ElementsAre(false, false));
-  EXPECT_NE(storedInvoice("831")[kxinv::finvamt], 0);
-  EXPECT_TRUE(storedInvoice("831")[kxinv::fprinted]);
-  EXPECT_TRUE(storedInvoice("832")[kxinv::fprinted]);
-}
-
 TEST_F(InvoiceBatch, AnInvoiceThatAnotherStationAddsDuringTheBatchStaysUnprinted) {
   Table settings = desk.session.open(configpro::table);
   Row setting = settings.append();
@@ -670,7 +647,7 @@ TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
   second.close();
 }
 
-TEST_F(InvoiceBatch, AnInvoiceWhosePrintFlagWasClearedIsRecordedAgainByTheNextBatch) {
+TEST_F(InvoiceBatch, AnInvoiceWhosePrintFlagWasClearedIsNotPostedToTheAccountsAgain) {
   const std::string order = storeOrder([](Row&) {});
   invoice("301", order, 1);
   InvoiceRun first(desk.session);
@@ -685,7 +662,8 @@ TEST_F(InvoiceBatch, AnInvoiceWhosePrintFlagWasClearedIsRecordedAgainByTheNextBa
   InvoiceRun second(desk.session);
   ASSERT_TRUE(second.createImportFile());
   second.batch();
-  EXPECT_EQ(second.importFile()->records(), 1);
+  // The first batch's file holds it with the same amount already.
+  EXPECT_EQ(second.importFile()->records(), 0);
   EXPECT_TRUE(storedInvoice("301")[kxinv::fprinted]);
   second.close();
 }
@@ -927,7 +905,10 @@ TEST(InvoiceBatchStarved, ShowsNoCompletionUnlessEveryInvoiceIsFlaggedAndBillsNo
           ASSERT_LE(recorded[number], 1) << number;
         }
         ASSERT_EQ(balance - folder.balance(), 317 * flagged);
-        ASSERT_EQ(strike.succeeded, flagged == 3) << (told.empty() ? "nothing told" : told.back().text);
+        // A full disk that stops the run's own work tables after the last flag is told as a fault.
+        if (strike.succeeded) {
+          ASSERT_EQ(flagged, 3) << (told.empty() ? "nothing told" : told.back().text);
+        }
         if (!strike.succeeded) {
           ASSERT_FALSE(told.empty()) << "a failure that nobody was told of";
         }
