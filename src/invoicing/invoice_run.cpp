@@ -121,25 +121,30 @@ void InvoiceRun::batch() {
   }
   session_.prompts().notice(" Generating new Invoices . . .");
   bool anyRows = false;
+  bool allFlagged = true;
   std::vector<RowNumber> rowless;
   for (const RowNumber number : unprinted) {
     Row invoice = invoices.row(number);
     if (!takeUnprinted(invoices, invoice)) continue;
     const Outcome outcome = batchOne(invoices, invoice, Rowless::Wait);
     invoices.unlock(invoice);
-    if (outcome == Outcome::FlagFailed) {
-      flagFailed(invoice);
-      return;
-    }
+    if (outcome == Outcome::FlagFailed) allFlagged = flagFailed(invoice);
     if (outcome == Outcome::Waiting) rowless.push_back(number);
-    anyRows = anyRows || outcome == Outcome::Stored;
+    anyRows = anyRows || outcome != Outcome::Waiting;
   }
   session_.prompts().clearNotice();
   if (!anyRows) {
     nothingToPrint();
     return;
   }
-  if (!setbatchprintflag(invoices, rowless)) return;
+  allFlagged = setbatchprintflag(invoices, rowless) && allFlagged;
+  session_.prompts().clearNotice();
+  // Mends: the completion message after print flags that could not all be stored would report every flag
+  // set; the error is told in its place, and the invoices that the log names wait for the next batch.
+  if (!allFlagged) {
+    printFlagError();
+    return;
+  }
   session_.prompts().show(
       {.title = "Invoice Printing",
        .text = "Invoice Batch Printing has completed and invoice print flags have been cleared.",
@@ -152,31 +157,29 @@ void InvoiceRun::batch() {
 // flagged.
 bool InvoiceRun::setbatchprintflag(Table& invoices, const std::vector<RowNumber>& rowless) {
   session_.prompts().notice(" Clearing all print flags . . .");
+  bool allFlagged = true;
   for (const RowNumber number : rowless) {
     Row invoice = invoices.row(number);
     if (!takeUnprinted(invoices, invoice)) continue;
     const Outcome outcome = batchOne(invoices, invoice, Rowless::Store);
     invoices.unlock(invoice);
-    if (outcome != Outcome::FlagFailed) continue;
-    flagFailed(invoice);
-    return false;
+    if (outcome == Outcome::FlagFailed) allFlagged = flagFailed(invoice);
   }
-  session_.prompts().clearNotice();
-  return true;
+  return allFlagged;
 }
 
-void InvoiceRun::flagFailed(const Row& invoice) {
-  session_.prompts().clearNotice();
-  // Mends: going on after an invoice whose flag could not be stored would bill the rest of the batch into a
-  // table that takes no writes, and the completion message would then report every flag set. The batch stops
-  // at that invoice, the log names it, and no completion follows.
+bool InvoiceRun::flagFailed(const Row& invoice) {
   session_.prompts().log("The print flag of invoice " + trim(invoice[kxinv::finvno]) +
                          " could not be stored.");
+  return false;
+}
+
+void InvoiceRun::printFlagError() {
   session_.prompts().show({.title = "Print Flag Error!",
                            .text = "An error occured setting the Print Flags.\rPlease verify all printed "
                                    "invoices before mailing.",
                            .icon = Icon::Information});
-  // The documents that failed before it are still to be reported.
+  // The documents that failed are reported after it.
   reportErrors();
 }
 

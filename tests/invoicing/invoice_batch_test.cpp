@@ -344,7 +344,7 @@ TEST_F(InvoiceBatch, AReprintThatAPrinterRefusedIsLoggedAndCounted) {
   EXPECT_THAT(desk.prompts.messages.back().text, testing::StartsWith("1 errors occured"));
 }
 
-TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
+TEST_F(InvoiceBatch, AFailedCommitIsToldAndLeavesTheInvoicesForTheNext) {
   const std::string order = storeOrder([](Row&) {});
   invoice("701", order, 1);
   invoice("702", order, 1);
@@ -395,6 +395,8 @@ TEST_F(InvoiceBatch, AnImportRecordThatCouldNotBeWrittenIsNotWrittenLater) {
 TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
   const std::string order = storeOrder([](Row&) {});
   invoice("711", order, 1);
+  // The batch goes on past it: an invoice of a dealer unknown here moves no balance and needs no lock.
+  invoice("712", storeOrder([](Row& header) { header.set(fdealerno, "UNKNOWN"); }), 1);
   const Decimal before = balance();
   Table elsewhere = desk.files().open(kxdlr::table);
   Row held = elsewhere.find(kxdlr::FDEALERNO, "DEMO").value();
@@ -406,18 +408,19 @@ TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
   EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
   EXPECT_THAT(join(desk.prompts.logLines, "\n"), HasSubstr("711")) << "the log names the invoice";
   EXPECT_FALSE(storedInvoice("711")[kxinv::fprinted]);
+  EXPECT_TRUE(storedInvoice("712")[kxinv::fprinted]);
   EXPECT_EQ(balance(), before);
-  EXPECT_EQ(run.importFile()->records(), 0);
+  EXPECT_EQ(run.importFile()->records(), 1);
 
   elsewhere.unlockAll();
   run.batch();
   EXPECT_TRUE(storedInvoice("711")[kxinv::fprinted]);
   EXPECT_EQ(before - balance(), 317);
-  EXPECT_EQ(run.importFile()->records(), 1);
+  EXPECT_EQ(run.importFile()->records(), 2);
   run.close();
 }
 
-TEST_F(InvoiceBatch, ABatchEndedByAFlagErrorStillReportsTheDocumentsThatFailedBeforeIt) {
+TEST_F(InvoiceBatch, ABatchWithAFlagErrorStillReportsTheDocumentsThatFailed) {
   // The first credit memo moves no balance; the second owes its delivery's tax, and waits for the dealer.
   invoice("C721", storeOrder([](Row&) {}), 0, [](Row& row) { row.set(kxinv::finvamt, -150); });
   const std::string delivered = storeOrder([](Row& header) {

@@ -52,6 +52,8 @@ class PrintInvoicesForm : public Form {
       static_cast<void>(run_.createImportFile());
       choiceChanged();
       ok_.focus();
+    } else {
+      holdBoundInvoice();
     }
   }
 
@@ -59,6 +61,16 @@ class PrintInvoicesForm : public Form {
     run_.close();
     session_.login().gdealeraccessrestrictions = restrictionsBefore_;
     session_.preferences().gincludenetaddoninmarkup = netAddOnInMarkupBefore_;
+  }
+
+  /// Bound to an invoice, the form offers that one invoice alone, and nothing to change.
+  void holdBoundInvoice() {
+    choice_.setChoice(kOneInvoice);
+    for (const int other : {kBatch, kWorkOrder, kInvoiceDate}) choice_.enableChoice(other, false);
+    entry_.setText(bound_);
+    entry_.enabled(false);
+    copies_.enabled(false);
+    cancel_.enabled(false);
   }
 
   /// Bound to an invoice: prints it without asking, and is done.
