@@ -61,6 +61,12 @@ std::filesystem::path makingFolder(const std::filesystem::path& folder) {
   return folder / ".making";
 }
 
+/// Once empty, the folder goes; one that another station is making a file in stays for it.
+void leaveNoMakingFolder(const std::filesystem::path& folder) {
+  std::error_code kept;
+  std::filesystem::remove(makingFolder(folder), kept);
+}
+
 std::string uniqueName(const std::filesystem::path& file) {
   std::random_device random;
   return file.stem().string() + "-" + std::to_string(random()) + file.extension().string();
@@ -83,6 +89,8 @@ std::error_code reserveWithoutLinks(const std::filesystem::path& made, const std
 /// name.
 bool reserve(const std::filesystem::path& file) {
   const std::filesystem::path made = makingFolder(file.parent_path()) / uniqueName(file);
+  // Another station may have taken the folder away once it was done with it.
+  std::filesystem::create_directories(made.parent_path());
   Table::inMemory(importLayout()).copyTo(made);
   std::error_code taken;
   std::filesystem::create_hard_link(made, file, taken);
@@ -122,7 +130,8 @@ std::filesystem::path invoicesFolder(const Session& session) {
 std::optional<ImportFile> ImportFile::create(const Session& session) {
   const std::filesystem::path folder = invoicesFolder(session);
   std::filesystem::create_directories(folder);
-  // A folder where nothing can be made takes no name at all: the user hears so, as when every name is taken.
+  // Mends: a folder where no file can be made would stop the opening form with a fault; it takes no name at
+  // all, and the user hears so as when every name is taken.
   std::error_code unmade;
   std::filesystem::create_directories(makingFolder(folder), unmade);
   if (unmade) session.prompts().log(makingFolder(folder).string() + ": " + unmade.message());
@@ -132,8 +141,10 @@ std::optional<ImportFile> ImportFile::create(const Session& session) {
     if (std::filesystem::exists(file)) continue;
     std::set<std::pair<std::string, std::string>> earlier = recordsIn(folder);
     if (!reserve(file)) continue;
+    leaveNoMakingFolder(folder);
     return ImportFile(file, Table::open(file, {.buffered = true}), std::move(earlier));
   }
+  if (!unmade) leaveNoMakingFolder(folder);
   session.prompts().show(
       {.text = "Was not able to create the LQ Invoice File. Tried 9,999 times. Please report this error for "
                "resolution."});
@@ -160,8 +171,9 @@ bool ImportFile::append(const ImportRecord& record) {
   row.set(TaxId3, record.taxId3);
   row.set(TaxRate3, round(record.taxRate3, 2));
   row.set(TaxAmt3, record.taxAmount3);
-  // A commit is on the disk when it returns. One that failed takes its record back, so that the next
-  // commit does not write it beside the invoice's next attempt.
+  // Mends: an append that told success while its record never reached the disk would let the invoice stand
+  // printed without reaching the accounts; a failed commit is told, and takes its record back so that the
+  // next commit does not write it beside the invoice's next attempt.
   if (!table_.commit()) {
     table_.revert(row);
     return false;

@@ -88,7 +88,7 @@ class AmountsRun {
   }
 
   static bool hasSpecialScreen(const Row& unit) {
-    return unit[foperate] > 0 && occursIn(trimmedView(unit[fscreen]), kSpecialScreens);
+    return unit[foperate] > 0 && occursTrimmed(unit[fscreen], kSpecialScreens);
   }
 
   bool qualifies(const Row& line) const {
@@ -226,9 +226,9 @@ class AmountsRun {
                        accessory};
     if (labour && !taxable)
       billed.kind = accessory[ftaxable] == 0 ? Billed::UntaxedLabour : Billed::OtherLabour;
+    if (billed.kind == Billed::UntaxedLabour) return billUntaxedLabour(accessory, billed);
     if (quantity <= 0 || price + addOn == 0 || billed.kind == Billed::OtherLabour)
       return amounts_.lines.push_back(billed);
-    if (billed.kind == Billed::UntaxedLabour) return billUntaxedLabour(accessory, billed);
     const Decimal discount = accessory[fdiscadj] != 0 ? accessory[fdiscadj] : accessory[fdiscount];
     billed.unit = UnitPrice{accessory[fprice], accessory[fupchgamt], discount, addOn}.net();
     billed.extended = billed.unit * quantity;
@@ -299,9 +299,10 @@ class AmountsRun {
            sameText(trim(header()[fdelchginv]), number());
   }
 
-  /// Its delivery is taxed only on the invoice that bills it, not on one whose own delivery amount is nil.
+  /// Told by the order alone: the invoice it names for its delivery, a credit memo too, is taxed for it.
   bool carriesTaxableDelivery() const {
-    return carriesDelivery() && header()[fdelchgtax] && header()[fdelchgamt] > 0;
+    return source_.order && sameText(trim(header()[fdelchginv]), number()) && header()[fdelchg] &&
+           header()[fdelchgamt] > 0 && header()[fdelchgtax];
   }
 
   void billDelivery() {
@@ -338,8 +339,12 @@ class AmountsRun {
     amounts_.tax1 = totals.stateTax + totals.deliveryTax;
     amounts_.tax2 = totals.cityTax;
     amounts_.tax3 = totals.otherTax;
-    // With every tax, the delivery's included, so that a credit memo carrying the delivery takes off its tax.
-    amounts_.balanceDrop = basis.subtotal - basis.edtDiscount + amounts_.taxTotal();
+    // The delivery's own tax, where no other rule takes it at once, waits for the taxable amount and is not
+    // in the tax total that the balance falls by.
+    const bool deliveryTaxWaits = !exempt && !amounts_.netEdtDiscountInForce;
+    // Settles: a credit memo lowers the balance by its tax, which is the delivery's tax when it carries it.
+    const Decimal waitingTax = deliveryTaxWaits && !amounts_.creditMemo ? totals.deliveryTax : Decimal();
+    amounts_.balanceDrop = basis.subtotal - basis.edtDiscount + amounts_.taxTotal() - waitingTax;
     onlyDeliveryTaxed_ = totals.deliveryTax != 0;
   }
 

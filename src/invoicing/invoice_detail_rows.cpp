@@ -257,8 +257,9 @@ DoorScreenText doorScreenText(const Session& session, const Row& door) {
   const std::string model = door.padded(fmodelno);
   const std::string colour = door.padded(fcolor);
   const std::string code = door.padded(fscreen);
+  // The door's screen is looked up by its key alone; its count of windows has no say.
   const std::string part =
-      screenisstock(session, {model, door[fhormfsize], door[fvermfsize], colour, door[fwindows], code});
+      screenisstock(session, {model, door[fhormfsize], door[fvermfsize], colour, 0, code});
   if (!part.empty()) {
     if (const std::optional<Row> item = session.reference(kxitm::table).find(kxitm::FPARTNO, part)) {
       const std::string number = trim((*item)[kxitm::fpartno]);

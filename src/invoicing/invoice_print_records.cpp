@@ -5,7 +5,9 @@
 #include "schema/kxinv.h"
 #include "schema/order_fields.h"
 #include "session/file_utilities.h"
+#include "session/installation.h"
 #include "session/open_order.h"
+#include "session/session.h"
 
 namespace rvde {
 namespace {
@@ -56,12 +58,18 @@ void ratesOf(Row& row, Decimal rate1, Decimal rate2, Decimal rate3) {
   row.set(print::ftaxrate, rate1 + rate2 + rate3);
 }
 
+/// A table of the temporary folder under a name of its own, for this run alone.
+Table workTable(const Session& session, const TableDefinition& definition) {
+  return Table::create(session.installation().gtempdir / uniqueName(session), definition.layout(),
+                       definition.tags, {.exclusive = true});
+}
+
 }  // namespace
 
 InvoicePrintRecords::InvoicePrintRecords(const Session& session)
     : session_(session),
-      headers_(Table::inMemory(print::headers)),
-      details_(Table::inMemory(print::details)) {}
+      headers_(workTable(session, print::headers)),
+      details_(workTable(session, print::details)) {}
 
 void InvoicePrintRecords::startInvoice(bool orderFound) {
   rowCount_ = 0;

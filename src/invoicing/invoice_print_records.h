@@ -1,8 +1,8 @@
 #pragma once
 
 // The work tables of one run of the invoice form (`opentempfile`): the rows that each invoice prints, and in
-// the display a row for each invoice, joined by the invoice's run key. Both live in memory, for the run
-// alone.
+// the display a row for each invoice, joined by the invoice's run key. Both are tables of the temporary
+// folder, kept by the run alone.
 
 #include <optional>
 #include <string>

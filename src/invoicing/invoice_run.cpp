@@ -46,8 +46,8 @@ constexpr std::string_view kReprintQuestion =
 bool isOn(const Session& session, std::string_view keyword) {
   if (!session.hasTable(configpro::table)) return false;
   const Table table = session.open(configpro::table);
-  const std::optional<Row> row = table.findBeginning(configpro::KEYWORD, keyword);
-  return row && trim((*row)[configpro::setting]).starts_with('1');
+  const std::optional<Row> row = table.find(configpro::KEYWORD, keyword);
+  return row && trim((*row)[configpro::setting]) == "1";
 }
 
 void writeBack(Row& invoice, const InvoiceAmounts& amounts) {
@@ -57,7 +57,9 @@ void writeBack(Row& invoice, const InvoiceAmounts& amounts) {
   invoice.set(kxinv::ftaxamt1, amounts.tax1);
   invoice.set(kxinv::ftaxamt2, amounts.tax2);
   invoice.set(kxinv::ftaxamt3, amounts.tax3);
-  // Flagged with its amounts, invoice by invoice, so that a struck batch bills none twice.
+  // Mends: flagged only once the whole batch has run, an invoice of a batch struck midway would stay
+  // unprinted with its dealer's balance lowered and its import record written, and the next batch would lower
+  // the balance and post it to the accounts a second time.
   invoice.set(kxinv::fprinted, true);
 }
 
@@ -119,25 +121,30 @@ void InvoiceRun::batch() {
   }
   session_.prompts().notice(" Generating new Invoices . . .");
   bool anyRows = false;
+  bool allFlagged = true;
   std::vector<RowNumber> rowless;
   for (const RowNumber number : unprinted) {
     Row invoice = invoices.row(number);
     if (!takeUnprinted(invoices, invoice)) continue;
     const Outcome outcome = batchOne(invoices, invoice, Rowless::Wait);
     invoices.unlock(invoice);
-    if (outcome == Outcome::FlagFailed) {
-      flagFailed(invoice);
-      return;
-    }
+    if (outcome == Outcome::FlagFailed) allFlagged = flagFailed(invoice);
     if (outcome == Outcome::Waiting) rowless.push_back(number);
-    anyRows = anyRows || outcome == Outcome::Stored;
+    anyRows = anyRows || outcome != Outcome::Waiting;
   }
   session_.prompts().clearNotice();
   if (!anyRows) {
     nothingToPrint();
     return;
   }
-  if (!setbatchprintflag(invoices, rowless)) return;
+  allFlagged = setbatchprintflag(invoices, rowless) && allFlagged;
+  session_.prompts().clearNotice();
+  // Mends: the completion message after print flags that could not all be stored would report every flag
+  // set; the error is told in its place, and the invoices that the log names wait for the next batch.
+  if (!allFlagged) {
+    printFlagError();
+    return;
+  }
   session_.prompts().show(
       {.title = "Invoice Printing",
        .text = "Invoice Batch Printing has completed and invoice print flags have been cleared.",
@@ -145,37 +152,40 @@ void InvoiceRun::batch() {
   reportErrors();
 }
 
+// Mends: flagging every row that is unprinted at the end would flag an invoice that another station added
+// during the batch as printed, though it was never printed nor recorded; only those the batch took are
+// flagged.
 bool InvoiceRun::setbatchprintflag(Table& invoices, const std::vector<RowNumber>& rowless) {
   session_.prompts().notice(" Clearing all print flags . . .");
+  bool allFlagged = true;
   for (const RowNumber number : rowless) {
     Row invoice = invoices.row(number);
     if (!takeUnprinted(invoices, invoice)) continue;
     const Outcome outcome = batchOne(invoices, invoice, Rowless::Store);
     invoices.unlock(invoice);
-    if (outcome != Outcome::FlagFailed) continue;
-    flagFailed(invoice);
-    return false;
+    if (outcome == Outcome::FlagFailed) allFlagged = flagFailed(invoice);
   }
-  session_.prompts().clearNotice();
-  return true;
+  return allFlagged;
 }
 
-void InvoiceRun::flagFailed(const Row& invoice) {
-  session_.prompts().clearNotice();
-  // The batch stops at the invoice that could not be flagged, and no completion follows; the log names it.
+bool InvoiceRun::flagFailed(const Row& invoice) {
   session_.prompts().log("The print flag of invoice " + trim(invoice[kxinv::finvno]) +
                          " could not be stored.");
+  return false;
+}
+
+void InvoiceRun::printFlagError() {
   session_.prompts().show({.title = "Print Flag Error!",
                            .text = "An error occured setting the Print Flags.\rPlease verify all printed "
                                    "invoices before mailing.",
                            .icon = Icon::Information});
-  // The documents that failed before it are still to be reported.
+  // The documents that failed are reported after it.
   reportErrors();
 }
 
 bool InvoiceRun::takeUnprinted(Table& invoices, Row& invoice) {
-  // Another station's batch may be printing it, or have printed it since the search: it is taken under its
-  // lock and as it is stored now, so that no invoice reaches two import files.
+  // Mends: two stations' batches would both take an invoice unprinted at their start, lower its dealer's
+  // balance twice and put it into two import files; it is taken under its lock and as it is stored now.
   if (invoice[kxinv::fprinted] || !invoices.lock(invoice)) return false;
   if (!invoice[kxinv::fprinted]) return true;
   invoices.unlock(invoice);
@@ -219,9 +229,9 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, Rowless 
   OrderTables orders = OrderTables::open(session_, OrderKind::WorkOrder);
   Laid laid;
   layOut(invoice, orders, laid);
-  // An invoice without rows keeps its amounts and its dealer's balance until the flags are set: a batch in
-  // which no invoice had rows flags none, and one that stored them then would lower the balance again at the
-  // next batch.
+  // Mends: an invoice without rows that lowered its dealer's balance at once would stay unflagged when no
+  // invoice of the batch has rows, and the next batch would lower the balance again; it keeps its amounts and
+  // its balance until the flags are set.
   if (!laid.hasRows && rowless == Rowless::Wait) {
     records_.clearDetails();
     return Outcome::Waiting;
@@ -232,18 +242,24 @@ InvoiceRun::Outcome InvoiceRun::batchOne(Table& invoices, Row& invoice, Rowless 
   const bool rows = laid.hasRows;
   std::optional<ImportRecord> record;
   if (rows) record = importRecordOf(invoice, amounts, order ? &*order : nullptr, dealer);
-  // An invoice that a struck batch recorded and could not flag is flagged now, and not recorded twice.
+  // Mends: an invoice whose number and amount an earlier import file holds already (a struck batch recorded
+  // it and could not flag it, or its print flag was cleared) would be posted twice in the accounts.
   const bool appends = record && !importFile_->recordedEarlier(*record);
+  // Mends: recorded after its amounts and flag were stored, an invoice whose record could not be written
+  // would stand printed and never reach the accounts; the record goes first and is taken back when the store
+  // fails.
   if (appends && !importFile_->append(*record)) {
     records_.clearDetails();
     return Outcome::FlagFailed;
   }
   writeBack(invoice, amounts);
-  // The balance falls in the same commit as the flag, so that a kill leaves both or neither.
+  // Mends: a batch struck between the balance and the flag would leave an unflagged invoice whose balance the
+  // next batch lowers again; both go in one commit.
   Table dealers = session_.open(kxdlr::table, {.buffered = true});
   std::optional<Row> account;
   if (order && amounts.balanceDrop != 0) account = dealers.find(kxdlr::FDEALERNO, order->dealerNumber());
-  // A dealer whose lock the user gave up on keeps the invoice unflagged, so that no balance move is lost.
+  // Mends: a balance written over without its lock would lose what another station moved it by meanwhile; a
+  // dealer whose lock the user gave up on keeps the invoice unflagged for the next batch.
   const bool locked = !account || lockDealerPatiently(session_, dealers, *account);
   if (account && locked)
     account->set(kxdlr::fcurorder, (*account)[kxdlr::fcurorder] - roundToCents(amounts.balanceDrop));
@@ -305,7 +321,12 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
   const std::filesystem::path file = invoicePdfOf(session_, invoice);
   reports::Report report = reportOf(invoice, amounts);
   if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
-  // The PDF is written straight from the pages; no page image goes between.
+  // The report writer renders the PDF from its pages itself, so the file is whole once it returns.
+  if (report.pages.empty()) {
+    const std::filesystem::path pageImage = session_.installation().gtempdir / file.stem();
+    logFailure(invoice, pageImage.string() + ".tif", kNotCreated);
+    return;
+  }
   session_.prompts().notice("Creating Report File...");
   try {
     reports::savePdf(report, file);
@@ -329,7 +350,6 @@ void InvoiceRun::logFailure(const Row& invoice, const std::string& what, std::st
     Table log = session_.open(invlog::table);
     Row entry = log.append();
     entry.set(invlog::ferrdate, session_.clock().now());
-    entry.set(invlog::finvno, invoice[kxinv::finvno]);
     entry.set(invlog::ferrstr, left(what, 254));
     entry.set(invlog::fcomment, comment);
   } catch (const TableError& fault) {
@@ -391,7 +411,8 @@ bool InvoiceRun::reprintOne(const Row& invoice, int copies) {
   for (int copy = 0; copy < std::max(copies, 1); ++copy) {
     // A cancelled choice skips that copy only.
     const std::optional<std::string> printer = session_.prompts().choosePrinter();
-    // A printer that refused the copy is counted and logged like a PDF that failed, not passed over.
+    // Mends: a copy that the printer refused would go untold, and the invoice would pass for printed; it is
+    // counted and logged like a PDF that failed.
     if (printer && !reports::print(report, *printer)) logFailure(invoice, *printer, kNotPrinted);
   }
   return true;

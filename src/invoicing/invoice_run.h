@@ -90,7 +90,9 @@ class InvoiceRun {
   Outcome batchOne(Table& invoices, Row& invoice, Rowless rowless);
   /// Stores and flags the invoices of the batch that had no rows, once another one had.
   bool setbatchprintflag(Table& invoices, const std::vector<RowNumber>& rowless);
-  void flagFailed(const Row& invoice);
+  /// Logs the invoice left unflagged; false, for the batch's tally.
+  bool flagFailed(const Row& invoice);
+  void printFlagError();
   InvoiceAmounts amountsOf(const Row& invoice, std::optional<OpenOrder>& order, OrderTables& orders,
                            std::optional<Row>& dealer);
   bool reprintOne(const Row& invoice, int copies);

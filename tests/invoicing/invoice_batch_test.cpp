@@ -344,7 +344,7 @@ TEST_F(InvoiceBatch, AReprintThatAPrinterRefusedIsLoggedAndCounted) {
   EXPECT_THAT(desk.prompts.messages.back().text, testing::StartsWith("1 errors occured"));
 }
 
-TEST_F(InvoiceBatch, AFailedCommitEndsTheBatchAndLeavesTheInvoiceForTheNext) {
+TEST_F(InvoiceBatch, AFailedCommitIsToldAndLeavesTheInvoicesForTheNext) {
   const std::string order = storeOrder([](Row&) {});
   invoice("701", order, 1);
   invoice("702", order, 1);
@@ -395,6 +395,8 @@ TEST_F(InvoiceBatch, AnImportRecordThatCouldNotBeWrittenIsNotWrittenLater) {
 TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
   const std::string order = storeOrder([](Row&) {});
   invoice("711", order, 1);
+  // The batch goes on past it: an invoice of a dealer unknown here moves no balance and needs no lock.
+  invoice("712", storeOrder([](Row& header) { header.set(fdealerno, "UNKNOWN"); }), 1);
   const Decimal before = balance();
   Table elsewhere = desk.files().open(kxdlr::table);
   Row held = elsewhere.find(kxdlr::FDEALERNO, "DEMO").value();
@@ -406,18 +408,19 @@ TEST_F(InvoiceBatch, ADealerLockedElsewhereLeavesTheInvoiceForTheNextBatch) {
   EXPECT_EQ(desk.prompts.messages.back().title, "Print Flag Error!");
   EXPECT_THAT(join(desk.prompts.logLines, "\n"), HasSubstr("711")) << "the log names the invoice";
   EXPECT_FALSE(storedInvoice("711")[kxinv::fprinted]);
+  EXPECT_TRUE(storedInvoice("712")[kxinv::fprinted]);
   EXPECT_EQ(balance(), before);
-  EXPECT_EQ(run.importFile()->records(), 0);
+  EXPECT_EQ(run.importFile()->records(), 1);
 
   elsewhere.unlockAll();
   run.batch();
   EXPECT_TRUE(storedInvoice("711")[kxinv::fprinted]);
   EXPECT_EQ(before - balance(), 317);
-  EXPECT_EQ(run.importFile()->records(), 1);
+  EXPECT_EQ(run.importFile()->records(), 2);
   run.close();
 }
 
-TEST_F(InvoiceBatch, ABatchEndedByAFlagErrorStillReportsTheDocumentsThatFailedBeforeIt) {
+TEST_F(InvoiceBatch, ABatchWithAFlagErrorStillReportsTheDocumentsThatFailed) {
   // The first credit memo moves no balance; the second owes its delivery's tax, and waits for the dealer.
   invoice("C721", storeOrder([](Row&) {}), 0, [](Row& row) { row.set(kxinv::finvamt, -150); });
   const std::string delivered = storeOrder([](Row& header) {
@@ -464,6 +467,21 @@ TEST_F(InvoiceBatch, TheViewerShowsEachPdfWhenTheSettingSaysSo) {
   ASSERT_EQ(desk.programs.documents.size(), 1u);
   EXPECT_EQ(desk.programs.documents[0], invoicePdfOf(desk.session, storedInvoice("801")));
   EXPECT_EQ(desk.clock.now(), start + 2);
+}
+
+TEST_F(InvoiceBatch, APdfViewerSettingOtherThanOneLeavesThePdfsUnopened) {
+  Table settings = desk.session.open(configpro::table);
+  Row setting = settings.append();
+  setting.set(configpro::keyword, "gPrintPdfInvoices");
+  setting.set(configpro::setting, "10");
+  EXPECT_FALSE(invoiceSettingsOf(desk.session).printPdfInvoices);
+  const std::string order = storeOrder([](Row&) {});
+  invoice("821", order, 1);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  EXPECT_TRUE(desk.programs.documents.empty());
 }
 
 TEST_F(InvoiceBatch, AnInvoiceThatAnotherStationAddsDuringTheBatchStaysUnprinted) {
@@ -529,6 +547,17 @@ TEST_F(InvoiceBatch, AnEmptyBatchSaysSoAndLeavesNoFile) {
   EXPECT_EQ(desk.prompts.messages.back().icon, Icon::Information);
   run.close();
   EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(InvoiceBatch, OpeningAndClosingWithoutABatchLeavesTheInvoicesFolderEmpty) {
+  const std::filesystem::path folder = invoicesFolder(desk.session);
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.close();
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    left.push_back(entry.path().filename());
+  EXPECT_THAT(left, ::testing::IsEmpty());
 }
 
 TEST_F(InvoiceBatch, AFolderWhereNoImportFileCanBeMadeIsToldAndTheProgramGoesOn) {
@@ -619,6 +648,49 @@ TEST_F(InvoiceBatch, ASecondBatchTakesOnlyWhatTheFirstLeft) {
   EXPECT_EQ(afterFirst - balance(), Decimal(317.00));
   first.close();
   second.close();
+}
+
+TEST_F(InvoiceBatch, AnInvoiceWhosePrintFlagWasClearedIsNotPostedToTheAccountsAgain) {
+  const std::string order = storeOrder([](Row&) {});
+  invoice("301", order, 1);
+  InvoiceRun first(desk.session);
+  ASSERT_TRUE(first.createImportFile());
+  first.batch();
+  ASSERT_EQ(first.importFile()->records(), 1);
+  first.close();
+  Table invoices = desk.session.open(kxinv::table);
+  Row printed = invoices.find(kxinv::FINVNO, "301").value();
+  invoices.update(printed, [](Row& row) { row.set(kxinv::fprinted, false); });
+
+  InvoiceRun second(desk.session);
+  ASSERT_TRUE(second.createImportFile());
+  second.batch();
+  // The first batch's file holds it with the same amount already.
+  EXPECT_EQ(second.importFile()->records(), 0);
+  EXPECT_TRUE(storedInvoice("301")[kxinv::fprinted]);
+  second.close();
+}
+
+TEST_F(InvoiceBatch, TheDeliveryTaxOfAnUntaxedOrderIsNotTakenOffTheBalance) {
+  // No rate of the order falls on the invoice, so the delivery's own tax is found only with the taxable
+  // amount, after the balance has been lowered by the invoice total.
+  const std::string order = storeOrder([](Row& header) {
+    header.set(fdelchg, true);
+    header.set(fdelchgamt, 100);
+    header.set(fdelchgtax, true);
+    header.set(fdeltaxamt, Decimal(8.25));
+    header.set(fdelchginv, "302");
+  });
+  invoice("302", order, 2, [](Row& row) { row.set(kxinv::fdelchgamt, 100); });
+  const Decimal before = balance();
+  InvoiceRun run(desk.session);
+  ASSERT_TRUE(run.createImportFile());
+  run.batch();
+  run.close();
+  const Row stored = storedInvoice("302");
+  EXPECT_EQ(stored[kxinv::ftaxamt1], Decimal(8.25));
+  EXPECT_EQ(stored[kxinv::finvamttx], 100);
+  EXPECT_EQ(before - balance(), Decimal(734.00));
 }
 
 TEST_F(InvoiceBatch, AnUntaxedInstallIsBilledBesideTheTotalAndListedOnThePage) {
@@ -836,7 +908,10 @@ TEST(InvoiceBatchStarved, ShowsNoCompletionUnlessEveryInvoiceIsFlaggedAndBillsNo
           ASSERT_LE(recorded[number], 1) << number;
         }
         ASSERT_EQ(balance - folder.balance(), 317 * flagged);
-        ASSERT_EQ(strike.succeeded, flagged == 3) << (told.empty() ? "nothing told" : told.back().text);
+        // A full disk that stops the run's own work tables after the last flag is told as a fault.
+        if (strike.succeeded) {
+          ASSERT_EQ(flagged, 3) << (told.empty() ? "nothing told" : told.back().text);
+        }
         if (!strike.succeeded) {
           ASSERT_FALSE(told.empty()) << "a failure that nobody was told of";
         }

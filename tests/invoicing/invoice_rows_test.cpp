@@ -8,6 +8,8 @@
 #include "schema/invoice_records.h"
 #include "schema/kxdlr.h"
 #include "schema/kxinv.h"
+#include "schema/kxitm.h"
+#include "schema/materials.h"
 #include "schema/order_fields.h"
 #include "support/rating_rows.h"
 #include "support/workstation.h"
@@ -42,6 +44,17 @@ class InvoiceRowsTest : public testing::Test {
     writeInvoiceRows(desk.session, records, {invoice, &order, dealer}, amounts);
     return records.rowsOfInvoice();
   }
+
+  InvoiceAmounts amounts() {
+    const std::optional<Row> dealer = desk.session.open(kxdlr::table).find(kxdlr::FDEALERNO, "DEMO");
+    return invoiceAmountsOf({.invoice = invoice,
+                             .order = &order,
+                             .dealer = dealer,
+                             .shippedLines = &shipped,
+                             .shippedAccessories = &shippedAccessories});
+  }
+
+  Row& header() { return const_cast<Row&>(order.header()); }
 
   static Row invoiceRow(std::string_view number) {
     Row row(kxinv::table.layout());
@@ -181,6 +194,26 @@ TEST_F(InvoiceRowsTest, ADoorBillsAScreenForEachOperatingPanel) {
   }
 }
 
+TEST_F(InvoiceRowsTest, ADoorsStockScreenIsFoundByItsKeyWhateverItsCountOfWindows) {
+  Row door = desk.addLine(order, {"4821", 71.5, 79.75, 1});
+  door.set(fwindows, 2);
+  door.set(fcolor, "WH");
+  Row stock = desk.changeReference(ztstkpds::table).append();
+  stock.set(ztstkpds::fvendor, "ALUMINITE");
+  stock.set(ztstkpds::fmodelno, "4821");
+  stock.set(ztstkpds::fhormfsize, door[fhormfsize]);
+  stock.set(ztstkpds::fvermfsize, door[fvermfsize]);
+  stock.set(ztstkpds::fscreen, door[fscreen]);
+  stock.set(ztstkpds::fcolor, "WH");
+  stock.set(ztstkpds::faltcode, "PDS7180");
+  Row part = desk.changeReference(kxitm::table).append();
+  part.set(kxitm::fpartno, "PDS7180");
+  part.set(kxitm::fdesc, "Patio screen 71 x 80 white");
+  const DoorScreenText screen = doorScreenText(desk.session, door);
+  EXPECT_EQ(screen.partNumber, "PDS7180");
+  EXPECT_EQ(screen.text, "Stock Patio Door Screen\rPatio screen 71 x 80 white\rPDS7180");
+}
+
 TEST_F(InvoiceRowsTest, UntaxedInstallsAreListedBesideTheTotalAndTheirRowsStayEmpty) {
   for (const Decimal price : {Decimal(100), Decimal(40)}) {
     Row install = desk.addAccessory(order, "INSTALL", price, 2);
@@ -215,6 +248,52 @@ TEST_F(InvoiceRowsTest, ATaxedDeliveryIsTheLastRowOfTheInvoiceThatCarriesIt) {
   EXPECT_EQ(rows[1][print::fmodelno], "DELCHG");
   EXPECT_EQ(rows[1][print::fextended], 100);
   EXPECT_EQ(rows[1][print::fwinopts], "Taxable");
+}
+
+TEST_F(InvoiceRowsTest, AnUntaxedInstallOnTheInvoiceIsListedAtItsOrderedQuantityEvenWhenNoneOfItShipped) {
+  Row install = desk.addAccessory(order, "INSTALL", 75, 1);
+  install.set(ftaxable, 0);
+  Row record = shippedAccessories.append();
+  record.set(kxiac::finvno, "104");
+  record.set(kxiac::fserialno, install[fserialno]);
+  record.set(kxiac::finvqty, 0);
+  const InvoiceAmounts billed = amounts();
+  ASSERT_EQ(billed.nonTaxable.size(), 1u);
+  EXPECT_EQ(billed.nonTaxable[0].extended, 75);
+  EXPECT_EQ(billed.nonTaxableAmount, 75);
+  EXPECT_EQ(billed.totalInvoiceAmount(), 75);
+}
+
+TEST_F(InvoiceRowsTest, ASpecialScreenCodeInSmallLettersStillDefersTheOrdersScreens) {
+  Row line = ship(desk.addLine(order), 1);
+  line.set(foperate, 1);
+  line.set(fscreen, "r");
+  header().set(fspecscrn, "D");
+  header().set(fdefscramt, 30);
+  header().set(fdsdcnotax, false);
+  const InvoiceAmounts billed = amounts();
+  Decimal deferred;
+  for (const InvoiceLine& entry : billed.lines) {
+    if (entry.kind == Billed::DeferredScreens) deferred += entry.extended;
+  }
+  EXPECT_EQ(deferred, 30);
+}
+
+TEST_F(InvoiceRowsTest, ACreditMemoNamedForATaxedDeliveryIsTaxedForItWithoutADeliveryAmountOfItsOwn) {
+  invoice = invoiceRow("C104");
+  invoice.set(kxinv::fwkorderno, order.header()[fwkorderno]);
+  header().set(fdelchg, true);
+  header().set(fdelchgamt, 100);
+  header().set(fdelchgtax, true);
+  header().set(fdeltaxamt, 8.25);
+  header().set(fdelchginv, "C104");
+  for (const NumberField rate : {ftaxrate1, ftaxrate2, ftaxrate3}) header().set(rate, 0);
+  invoice.set(kxinv::finvamt, -50);
+  invoice.set(kxinv::fdelchgamt, 0);
+  const InvoiceAmounts billed = amounts();
+  EXPECT_EQ(billed.tax1, Decimal(8.25));
+  EXPECT_EQ(billed.taxableAmount, 100);
+  EXPECT_EQ(billed.invoiceAmount, -50);
 }
 
 TEST(InvoiceFileName, LeavesOutWhatAFileNameRefusesAndKeepsInnerBlanks) {

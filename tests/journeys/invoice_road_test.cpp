@@ -308,10 +308,10 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
     user.pickRow("choice", 1);
     EXPECT_TRUE(user.control("entry label").isEnabled());
     user.pickRow("choice", 0);
-    user.press(Key::F2);  // a batch of every unprinted invoice
+    user.click("Ok");  // a batch of every unprinted invoice
     EXPECT_EQ(user.answer("Invoice Printing"),
               "Invoice Batch Printing has completed and invoice print flags have been cleared.");
-    user.press(Key::F12);
+    user.press(Key::Escape);
     EXPECT_TRUE(user.hasEnded());
     const Row invoice = desk.session.open(kxinv::table).find(kxinv::FINVNO, "7001").value();
     EXPECT_TRUE(invoice[kxinv::fprinted]);

@@ -220,7 +220,7 @@ TEST_F(InvoiceScreens, BrowseIsALinkThatOpensOnlyWhereAnEntryIsAsked) {
   EXPECT_EQ(user.text("Ok"), "Ok");
   EXPECT_EQ(user.text("Cancel"), "Cancel");
   EXPECT_FALSE(user.canUse("Browse...")) << "a batch needs no entry";
-  user.press(Key::F3);
+  user.press(Key::F3);  // no key of its own opens the search
   EXPECT_EQ(user.frontForm(), desk.session.caption("Print Invoices"));
   user.pick("choice", "Print all Invoices for a single Work Order");
   user.shot("print_invoices");
@@ -228,11 +228,11 @@ TEST_F(InvoiceScreens, BrowseIsALinkThatOpensOnlyWhereAnEntryIsAsked) {
   ASSERT_THAT(user.frontForm(), HasSubstr("Invoice"));
   user.closeWindow();
   EXPECT_EQ(user.text("entry"), order);
-  user.press(Key::F3);
-  ASSERT_NE(user.frontForm(), desk.session.caption("Print Invoices")) << "F3 opens the search as well";
+  user.click("Browse...");
+  ASSERT_NE(user.frontForm(), desk.session.caption("Print Invoices")) << "the search opens again";
   user.press(Key::Escape);
   EXPECT_EQ(user.text("entry"), "") << "Esc in the search leaves the entry empty";
-  user.press(Key::F12);
+  user.click("Cancel");
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(desk.session.work().gdoctype, OrderKind::WorkOrder) << "closing leaves it";
 }
@@ -243,7 +243,7 @@ TEST_F(InvoiceScreens, TheDisplayShowsEachInvoiceWithItsOwnLines) {
   user.pick("choice", "Print all Invoices for a single Work Order");
   user.type("entry", order);
   user.check("Display Invoice Data to Screen Only");
-  user.press(Key::F2);
+  user.click("Ok");
   ASSERT_EQ(user.frontForm(), desk.session.caption("Display Invoice Data"));
   ASSERT_EQ(user.rows("invoices").size(), 2u);
   user.shot("invoice_display");
@@ -260,7 +260,7 @@ TEST_F(InvoiceScreens, TheDisplayShowsEachInvoiceWithItsOwnLines) {
   EXPECT_EQ(shown, (std::set<std::string>{"501", "502"}));
   user.press(Key::Escape);
   EXPECT_EQ(user.frontForm(), desk.session.caption("Print Invoices"));
-  user.press(Key::F12);
+  user.press(Key::Escape);
   EXPECT_TRUE(user.hasEnded());
   // Nothing was stored or printed.
   EXPECT_EQ(desk.session.open(kxinv::table).find(kxinv::FINVNO, "501").value()[kxinv::finvamt],

@@ -658,11 +658,11 @@ TEST(PlantInvoices, AReprintAsksFirstAndSaysWhenNothingIsFound) {
   User user;
   desk.prompts.screen = &user.prompts();
   user.start([&] { comprintinvoice(desk.session); });
-  user.press(Key::F2);
+  user.click("Ok");
   user.answer("Could not locate any valid Invoice data to print.");
   user.pick("choice", "Print all Invoices for a single Work Order");
   user.type("entry", "1234");
-  user.press(Key::F2);
+  user.click("Ok");
   user.answer("This option will only print invoices that have already been printed", Answer::Ok);
   user.answer("Could not locate any valid Invoice data to print.");
   user.press(Key::Escape);

@@ -101,8 +101,9 @@ class InvoiceTemplateForm : public Form {
     help_.onRun([this] { explainTextNumbers(); });
     reset_.onRun([this] { resetToMaster(); });
     save_.accessKey('S').primary().onRun([this] { saveAndExit(); });
-    cancel_.accessKey('C').cancels().onRun([this] { cancelAndExit(); });
-    // Esc and the close box leave as Cancel does, so that nothing stays pending in the caller's table.
+    cancel_.cancels().onRun([this] { cancelAndExit(); });
+    // Mends: closed by its close box, the dialog would leave its unchecked values pending in the caller's
+    // table for the caller's next commit; it leaves as Cancel does, as Esc does.
     key(
         Key::Escape, [this] { cancelAndExit(); }, HalfTyped::Ignore);
     onCloseRequest([this] { cancelAndExit(); });
@@ -188,7 +189,7 @@ class InvoiceTemplateForm : public Form {
     return true;
   }
 
-  /// A template that did not go in is told, rather than closing as if it were saved.
+  // Mends: a template whose commit failed would close as if it were stored; it is told, and the dialog stays.
   bool notStored() {
     session_.prompts().tell(std::string(kTitle), "The template was not stored.", Icon::Stop);
     return false;
@@ -223,7 +224,7 @@ class InvoiceTemplateForm : public Form {
     const std::string page = session_.settings()[kCarrierLookupPage];
     const std::string text = fmt::format(
         "The text number is actually a Cellular Provide Gateway and must be in the following format:\r\r"
-        "CellPhoneNumber@CellularProviderGateway\r\rExample:   {}\r\r"
+        "CellPhoneNumber@CellularProviderGateway\r\r{}\r\r"
         "The total length of the text can only be 160 characters, so it is recommended that you use the "
         "default text subject line and body.\r\rTo determine the Cellular Provider Gateway, go to the "
         "website "

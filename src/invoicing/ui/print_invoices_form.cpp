@@ -5,6 +5,8 @@
 #include "invoicing/ui/invoice_search.h"
 #include "platform/base/text.h"
 #include "platform/forms/forms.h"
+#include "session/login.h"
+#include "session/preferences.h"
 #include "session/session.h"
 #include "session/work_in_hand.h"
 
@@ -21,9 +23,15 @@ class PrintInvoicesForm : public Form {
       : Form(session.caption("Print Invoices")),
         session_(session),
         run_(session),
-        bound_(trim(invoiceNumber)) {
+        bound_(trim(invoiceNumber)),
+        restrictionsBefore_(session.login().gdealeraccessrestrictions),
+        netAddOnInMarkupBefore_(session.preferences().gincludenetaddoninmarkup) {
     // The shared pricing takes the work-order rules from here on; closing the form leaves it so.
     session.work().gdoctype = OrderKind::WorkOrder;
+    // For the run, the pricing works without a dealer's restrictions and with the net add-on beside the
+    // markup.
+    session.login().gdealeraccessrestrictions.clear();
+    session.preferences().gincludenetaddoninmarkup = false;
     staysOnTop();
     layOut(Column{
         choice_,
@@ -38,23 +46,32 @@ class PrintInvoicesForm : public Form {
     copies_.named("copies").range(1, 99).width(4).setNumber(1);
     choice_.named("choice").onEntered([this] { choiceChanged(); });
     browse_.link().named("Browse...").onClick([this] { browse(); });
-    // The link is reached from the keyboard by F3.
-    key(
-        Key::F3,
-        [this] {
-          if (browse_.isEnabled()) browse();
-        },
-        HalfTyped::Ignore);
-    ok_.key(Key::F2).accessKey('O').primary().onRun([this] { runChoice(); });
-    cancel_.key(Key::F12).accessKey('C').cancels().onRun([this] { close(); });
+    ok_.accessKey('O').primary().onRun([this] { runChoice(); });
+    cancel_.accessKey('C').cancels().onRun([this] { close(); });
     if (bound_.empty()) {
       static_cast<void>(run_.createImportFile());
       choiceChanged();
       ok_.focus();
+    } else {
+      holdBoundInvoice();
     }
   }
 
-  ~PrintInvoicesForm() override { run_.close(); }
+  ~PrintInvoicesForm() override {
+    run_.close();
+    session_.login().gdealeraccessrestrictions = restrictionsBefore_;
+    session_.preferences().gincludenetaddoninmarkup = netAddOnInMarkupBefore_;
+  }
+
+  /// Bound to an invoice, the form offers that one invoice alone, and nothing to change.
+  void holdBoundInvoice() {
+    choice_.setChoice(kOneInvoice);
+    for (const int other : {kBatch, kWorkOrder, kInvoiceDate}) choice_.enableChoice(other, false);
+    entry_.setText(bound_);
+    entry_.enabled(false);
+    copies_.enabled(false);
+    cancel_.enabled(false);
+  }
 
   /// Bound to an invoice: prints it without asking, and is done.
   void printBound() { static_cast<void>(run_.reprint(InvoiceRun::ReprintBy::Invoice, bound_, 1, false)); }
@@ -119,6 +136,8 @@ class PrintInvoicesForm : public Form {
   Session& session_;
   InvoiceRun run_;
   std::string bound_;
+  std::string restrictionsBefore_;
+  bool netAddOnInMarkupBefore_;
   RadioGroup choice_{"Batch Print all unprinted Invoices", "Print an Individual Invoice",
                      "Print all Invoices for a single Work Order",
                      "Print all Invoices for a single Invoice Date."};
