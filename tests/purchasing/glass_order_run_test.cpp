@@ -141,6 +141,25 @@ TEST_F(GlassOrderRunTest, LinesWithBlindsOrOfTheOtherPlantAreLeftUnmarked) {
   EXPECT_EQ(runWorkOrder().count, 8) << "an empty plant is this plant";
 }
 
+TEST_F(GlassOrderRunTest, ALineThatNamesNoMakingPlantGetsNoGlassInEitherRun) {
+  // Only a line made at this plant, by its own code, has its glass bought here.
+  line.set(fmfgplant, "");
+  desk.save(order);
+  ShopFloor(desk.session).batch(line[fserialno], {Date(2027, 3, 2), 7, 4});
+
+  const PurchaseRun byBatch = runFor(PurchaseSource::of("BATCH", "20270302  7"));
+  EXPECT_EQ(byBatch.count, 0);
+  EXPECT_EQ(readSupplierCsv(byBatch.files.at(0).path).size(), 1u) << "the header alone";
+  EXPECT_THAT(storedMarks(), ElementsAre(serial() + "="));
+
+  OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
+  (void)resetWorkOrderMarks(set.lines(), set.units(), PurchaseKind::Glass, order.number());
+  const PurchaseRun byOrder = runWorkOrder();
+  EXPECT_EQ(byOrder.count, 0);
+  EXPECT_EQ(readSupplierCsv(byOrder.files.at(0).path).size(), 1u) << "the header alone";
+  EXPECT_THAT(storedMarks(), ElementsAre(serial() + "="));
+}
+
 TEST_F(GlassOrderRunTest, PreserveGoesOnUnlessTheOrderRefusesIt) {
   order.header().set(fnopresv, true);
   line.set(fpreserve, false);
