@@ -188,6 +188,22 @@ TEST_F(GlassOrderRunTest, AnOrderWhoseLogTurnedPreserveOffKeepsItsLinesAsTheyAre
             std::vector<std::string>{serial() + "=False"});
 }
 
+TEST_F(GlassOrderRunTest, LinesWhoseHeaderIsGoneStillGetPreserveBeforeTheirGlassIsOrdered) {
+  line.set(fpreserve, false);
+  desk.save(order);
+  {
+    OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
+    Row header = *set.header(order.number());
+    header.remove();
+    ASSERT_TRUE(set.headers().commit());
+  }
+  const PurchaseRun run = runWorkOrder();
+  EXPECT_EQ(run.count, 8);
+  EXPECT_EQ(storedColumn(desk.session.gdatadir() / "kxwot.dbf", "FSERIALNO", "FPRESERVE"),
+            std::vector<std::string>{serial() + "=True"})
+      << "no log turned it off";
+}
+
 TEST_F(GlassOrderRunTest, ANonIguModelHasItsNotchMemoRebuiltOneLineARow) {
   line.set(fgnotch, "old notes");
   desk.save(order);
