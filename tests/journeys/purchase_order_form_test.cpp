@@ -112,6 +112,32 @@ TEST_F(PurchaseOrderFormTest, AWorkOrderOfScreensServesThatOrderAloneAndBrowses)
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(PurchaseOrderFormTest, AChosenModeNamesItselfOnTheProcessButton) {
+  user.start([this] { answered = comglasspo(desk.session, "IGU"); });
+  EXPECT_EQ(user.text("process"), "Process Batch");
+  user.pick("mode", "By Work Order");
+  EXPECT_EQ(user.text("process"), "Process Work Order");
+  user.pick("mode", "By Batching");
+  EXPECT_EQ(user.text("process"), "Process Batch");
+  user.click("Quit");
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PurchaseOrderFormTest, AWorkOrderResetStaysTickedAcrossALookAtBatching) {
+  user.start([this] { answered = comglasspo(desk.session, "IGU"); });
+  user.pick("mode", "By Work Order");
+  user.fill("Enter Work Order #", order.number());
+  user.check("reset work order");
+  user.pick("mode", "By Batching");
+  user.pick("mode", "By Work Order");
+  EXPECT_EQ(user.text("reset work order"), "Y");
+  EXPECT_EQ(user.text("process"), "Reset Work Order " + order.number());
+  user.click("process");
+  EXPECT_EQ(user.answer("Reset Result"), "IGU PO Flag successfully reset!");
+  user.click("Quit");
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(PurchaseOrderFormTest, AGridCodeEditIsStoredAtOnce) {
   user.start([this] { showcardinalgridcodes(desk.session); });
   EXPECT_EQ(user.cell("codes", 0, "Description"), "11/16\" Contour Adobe") << "in the order of descriptions";
