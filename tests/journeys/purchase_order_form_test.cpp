@@ -42,7 +42,8 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   user.start([this] { answered = comglasspo(desk.session, "IGU"); });
   EXPECT_EQ(user.focused(), "Batch Date");
   EXPECT_FALSE(user.canUse("Enter Work Order #"));
-  EXPECT_FALSE(user.has("file")) << "no file is chosen, so its button has no caption to show";
+  EXPECT_TRUE(user.has("file"));
+  EXPECT_EQ(user.text("file"), "") << "no file is chosen yet";
   user.press(Key::F5);  // nothing to do with this form
   user.fill("Batch Date", "0302");
   EXPECT_EQ(user.focused(), "Batch Date") << "a date without its year";
@@ -92,7 +93,7 @@ TEST_F(PurchaseOrderFormTest, AWorkOrderOfScreensServesThatOrderAloneAndBrowses)
   EXPECT_EQ(user.focused(), "Enter Work Order #");
   EXPECT_FALSE(user.canUse("Batch Date"));
   EXPECT_FALSE(user.has("GC") && user.canUse("GC"));
-  EXPECT_EQ(user.text("process"), "Process Work Order \n" + order.number());
+  EXPECT_EQ(user.text("process"), "Process Work Order " + order.number());
   user.fill("Enter Work Order #", "");
   user.click("process");
   EXPECT_EQ(user.answer(" Sorry"), "The Work Order Number\rmust be completed.");
