@@ -7,6 +7,7 @@
 #include "purchasing/ui/purchase_order_menu.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
 #include "support/shop_floor.h"
@@ -18,13 +19,15 @@ namespace {
 
 using forms::Key;
 
-/// A plant's work order of four sliders in batch 7 of 2 March 2027, on Friday 12 March 2027.
+/// A plant's work order of four sliders made at this plant, in batch 7 of 2 March 2027, on Friday 12 March
+/// 2027.
 class PurchaseOrderFormTest : public testing::Test {
  protected:
   PurchaseOrderFormTest() {
     desk.prompts.screen = &user.prompts();
     desk.clock.set(DateTime(Date(2027, 3, 12), 10, 0));
     line.set(fqty, 4);
+    line.set(fmfgplant, desk.session.database().gplantcode);
     desk.save(order);
     ShopFloor(desk.session).batch(line[fserialno], {Date(2027, 3, 2), 7, 4});
   }
