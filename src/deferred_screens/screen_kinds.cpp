@@ -163,4 +163,12 @@ std::string pieceColourCode(const Row& piece) {
   return firstChars(piece.padded(kxwds::fscreenclr), 2);
 }
 
+std::string screenColourCode(const Row& piece) {
+  const std::string stored = trim(piece[kxwds::fscreenclr]);
+  if (sameText(stored, "ADOBE")) return "AD";
+  if (sameText(stored, "BRONZE")) return "ZS";
+  if (sameText(stored, "WHITE")) return "WH";
+  return trim(pieceColourCode(piece));
+}
+
 }  // namespace rvde

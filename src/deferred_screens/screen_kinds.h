@@ -41,4 +41,8 @@ std::string comdeterminescreencolor(const Row& unit);
 /// which may be a name ("ADOBE"); those who read codes take its first two letters.
 std::string pieceColourCode(const Row& piece);
 
+/// The code of a piece's colour ("WH", "ZS", "AD", "KS", "BC" ...). A casement colour kept by name, "ADOBE",
+/// "BRONZE" or "WHITE", stands for the code of that colour; any other colour is its first two letters.
+std::string screenColourCode(const Row& piece);
+
 }  // namespace rvde

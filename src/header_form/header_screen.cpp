@@ -1,6 +1,7 @@
 #include "header_form/header_screen.h"
 
 #include "header_form/commands.h"
+#include "plant/reporting_mirror.h"
 #include "platform/base/text.h"
 #include "ratings/weighted_ratings.h"
 #include "schema/order_fields.h"
@@ -29,6 +30,7 @@ HeaderScreen::HeaderScreen(OpenOrder& order, OpenedFrom origin)
         connectOrderTools, connectDiscounts, connectAdditionalPage}) {
     connect(*this);
   }
+  ReportingMirror(order).connect();
   fitToOrder(*this);
   onOpened([this] { greet(*this); });
   onCloseRequest([this] { exitOrder(*this); });

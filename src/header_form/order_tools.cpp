@@ -122,6 +122,8 @@ void recalculate(HeaderScreen& screen) {
   const OpenOrder& order = screen.order;
   if (!screen.isEditing() || isPlantScreenOrder(order)) return;
   const Recalculated result = validatecalcs(order, {.caller = "RVDLRPROF.LBLFTERMS.DBLCLICK"});
+  // Settles: the header form's own recalculation posts the recalculated order into the mirror's open
+  // transaction, which the next save commits and leaving without saving rolls back.
   ReportingMirror(order).postWorkOrder();
   screen.prompts().notice(result.note.empty() ? "Recalc Completed" : "Recalc Completed - " + result.note);
 }

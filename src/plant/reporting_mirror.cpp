@@ -64,39 +64,23 @@ constexpr std::string_view kDeleteUnitStatement =
     "DELETE FROM ReportPrimary WHERE fwkorderno = ? AND fserialno = ? AND fserialno2 = ?";
 constexpr std::string_view kDeleteOrderStatement = "DELETE FROM ReportPrimary WHERE fwkorderno = ?";
 
-/// The driver's text, without the detail lines in which a server may repeat the values.
-std::string withoutDetail(std::string_view text) {
-  const std::size_t detail = text.find("DETAIL");
-  return std::string(trim(text.substr(0, detail)));
-}
-
-// Mends: a reporting database that refuses every statement would leave the mirror silently behind the
-// orders, with nothing to say why the reports are short.
-void logRefusal(const Session& session, std::string_view kind, const OdbcError& error) {
-  session.prompts().log(fmt::format("The reporting database refused {} ({}): {}", kind, error.state(),
-                                    withoutDetail(error.what())));
-}
-
-/// Runs one query of the transaction. A refusal is logged and answers nullopt.
-std::optional<QueryRows> ask(const Session& session, OdbcConnection& sql, std::string_view kind,
-                             std::string_view statement, std::span<const Value> values) {
+/// Runs one query of the transaction. A refusal answers nullopt, and no one is told.
+std::optional<QueryRows> ask(OdbcConnection& sql, std::string_view statement, std::span<const Value> values) {
   try {
     if (!sql.inTransaction()) sql.begin();
     return sql.query(statement, values);
-  } catch (const OdbcError& error) {
-    logRefusal(session, kind, error);
+  } catch (const OdbcError&) {
     return std::nullopt;
   }
 }
 
-/// Runs one change of the transaction. A refusal is logged, and the server keeps the rest of it.
-void run(const Session& session, OdbcConnection& sql, std::string_view kind, std::string_view statement,
-         std::span<const Value> values) {
+/// Runs one change of the transaction. A refusal leaves the server's table as it was and keeps the rest of
+/// the transaction; the next posting writes the row again.
+void run(OdbcConnection& sql, std::string_view statement, std::span<const Value> values) {
   try {
     if (!sql.inTransaction()) sql.begin();
     sql.execute(statement, values);
-  } catch (const OdbcError& error) {
-    logRefusal(session, kind, error);
+  } catch (const OdbcError&) {
   }
 }
 
@@ -109,15 +93,12 @@ std::optional<Row> productionRow(const OpenOrder& order, const std::string& seri
   return production.find(kxwowd::WOSERSER2, Value(key));
 }
 
-/// Count, then update or insert.
-// Mends: a failed count taken as 0 would insert a row that may stand there already, and the reports would
-// count that unit twice. The row is skipped instead; the next posting writes it.
-void writeRow(const Session& session, OdbcConnection& sql, const std::vector<Value>& row) {
+/// Count, then update or insert. A count that fails counts 0, so the insert is tried.
+void writeRow(OdbcConnection& sql, const std::vector<Value>& row) {
   std::vector<Value> key;
   for (const std::size_t column : kReportKeyColumns) key.push_back(row[column]);
-  const std::optional<QueryRows> counted = ask(session, sql, "SELECT_COUNT_RECORDS", kCountStatement, key);
-  if (!counted) return;
-  const bool exists = !counted->rows.empty() && !counted->rows[0].empty() &&
+  const std::optional<QueryRows> counted = ask(sql, kCountStatement, key);
+  const bool exists = counted && !counted->rows.empty() && !counted->rows[0].empty() &&
                       counted->rows[0][0].type() == Value::Type::Number && counted->rows[0][0].number() > 0;
   if (exists) {
     std::vector<Value> values;
@@ -126,10 +107,10 @@ void writeRow(const Session& session, OdbcConnection& sql, const std::vector<Val
     }
     values.insert(values.end(), key.begin(), key.end());
     static const std::string statement = updateStatement();
-    run(session, sql, "UPDATE_EXISTING_RECORD", statement, values);
+    run(sql, statement, values);
   } else {
     static const std::string statement = insertStatement();
-    run(session, sql, "INSERT_NEW_RECORD", statement, row);
+    run(sql, statement, row);
   }
 }
 
@@ -171,31 +152,25 @@ std::string configproConnectionString(Session& session) {
   if (!session.hasTable(configpro::table)) return {};
   const Table table = session.open(configpro::table);
   const auto row = table.findBeginning(configpro::KEYWORD, "gSqlServerString");
-  return row ? trim(withoutChars((*row)[configpro::setting2], "\r\n")) : std::string();
+  return row ? trim((*row)[configpro::setting2]) : std::string();
 }
 
-/// Logs why there is none.
+/// Nullopt when none is named or the server cannot be reached; no one is told.
 std::optional<OdbcConnection> connectReporting(Session& session) {
   const std::optional<OdbcServer> server = reportingServer(session);
-  if (!server) {
-    session.prompts().log("No reporting database is named (gsqlserverstring); orders are not mirrored.");
-    return std::nullopt;
-  }
+  if (!server) return std::nullopt;
   try {
     return OdbcConnection(*server);
-  } catch (const OdbcError& error) {
-    session.prompts().log(
-        fmt::format("The reporting database could not be reached ({}): {}", error.state(), error.what()));
+  } catch (const OdbcError&) {
     return std::nullopt;
   }
 }
 
-void commitOrLog(const Session& session, OdbcConnection& sql) {
+void commitQuietly(OdbcConnection& sql) {
   if (!sql.inTransaction()) return;
   try {
     sql.commit();
-  } catch (const OdbcError& error) {
-    logRefusal(session, "the commit", error);
+  } catch (const OdbcError&) {
   }
 }
 
@@ -230,6 +205,9 @@ OdbcServer odbcServerOf(std::string_view connectionString, std::string_view pass
   return server;
 }
 
+// Mends: a connection string kept in the open `configpro` table holds the reporting database's password in
+// the clear; a named server is read from the settings, its password apart in the protected
+// `gsqlserverpassword`, and `configpro` is read only where the settings name none.
 std::optional<OdbcServer> reportingServer(Session& session) {
   const Settings& settings = session.settings();
   std::string text = settings[gsqlserverstring];
@@ -262,40 +240,41 @@ OdbcConnection* ReportingMirror::connectionMade() const {
   return mirror.sql ? &*mirror.sql : nullptr;
 }
 
+void ReportingMirror::connect() const {
+  static_cast<void>(connection());
+}
+
 void ReportingMirror::postWorkOrder() const {
   OdbcConnection* const sql = connection();
   if (!sql) return;
-  const Session& session = order_.session();
   const Row& header = order_.header();
   for (const Row& line : order_.lines()) {
-    writeRow(session, *sql,
-             lineReportRow(header, line, productionRow(order_, line[fserialno], line[fserialno])));
+    writeRow(*sql, lineReportRow(header, line, productionRow(order_, line[fserialno], line[fserialno])));
     if (line[fnumunits] <= 0) continue;
     for (const Row& unit : order_.unitsOf(line)) {
-      writeRow(session, *sql,
+      writeRow(*sql,
                unitReportRow(header, line, unit, productionRow(order_, unit[fserialno], unit[fserialno2])));
     }
   }
-  for (const Row& accessory : order_.accessories())
-    writeRow(session, *sql, accessoryReportRow(header, accessory));
+  for (const Row& accessory : order_.accessories()) writeRow(*sql, accessoryReportRow(header, accessory));
 }
 
 void ReportingMirror::deleteWorkOrder() const {
   OdbcConnection* const sql = connection();
   if (!sql) return;
   const std::vector<Value> key{Value(order_.number())};
-  run(order_.session(), *sql, "DELETE_SQL_RECORD_WORK-ORDER", kDeleteOrderStatement, key);
+  run(*sql, kDeleteOrderStatement, key);
 }
 
 void ReportingMirror::deleteRecord(std::string_view lineSerial) const {
   OdbcConnection* const sql = connection();
   if (!sql) return;
   const std::vector<Value> key{Value(order_.number()), Value(trim(lineSerial))};
-  run(order_.session(), *sql, "DELETE_SQL_RECORD_LINE-ITEM", kDeleteLineStatement, key);
+  run(*sql, kDeleteLineStatement, key);
 }
 
 void ReportingMirror::commit() const {
-  if (OdbcConnection* const sql = connectionMade()) commitOrLog(order_.session(), *sql);
+  if (OdbcConnection* const sql = connectionMade()) commitQuietly(*sql);
 }
 
 void ReportingMirror::rollBack() const {
@@ -303,8 +282,7 @@ void ReportingMirror::rollBack() const {
   if (!sql || !sql->inTransaction()) return;
   try {
     sql->rollback();
-  } catch (const OdbcError& error) {
-    logRefusal(order_.session(), "the rollback", error);
+  } catch (const OdbcError&) {
   }
 }
 
@@ -319,7 +297,7 @@ void mirrorOrdersFrom(Session& session, int firstNumber) {
     session.prompts().notice("Proccessing Order " + order.number() + "...");
     if (sql) {
       ReportingMirror(order, *sql).postWorkOrder();
-      commitOrLog(session, *sql);
+      commitQuietly(*sql);
     }
     session.prompts().clearNotice();
   }
@@ -329,7 +307,7 @@ void removeMirrorOrphans(Session& session) {
   std::optional<OdbcConnection> sql = connectReporting(session);
   if (!sql) return;
   static const std::string everyRow = fmt::format("SELECT {} FROM ReportPrimary", joinedColumns(0));
-  const std::optional<QueryRows> found = ask(session, *sql, "SELECT_ALL_RECORDS", everyRow, {});
+  const std::optional<QueryRows> found = ask(*sql, everyRow, {});
   if (!found) {
     session.prompts().clearNotice();
     return;
@@ -346,13 +324,13 @@ void removeMirrorOrphans(Session& session) {
         continue;
       }
       const std::vector<Value> key{Value(order), Value(serial)};
-      run(session, *sql, "DELETE_SQL_RECORD_LINE-ITEM", kDeleteLineStatement, key);
+      run(*sql, kDeleteLineStatement, key);
     } else {
       if (hasRow(tables.units(), kxwow::FSERIALNO, serial)) continue;
       const std::vector<Value> key{Value(order), Value(serial), Value(parent)};
-      run(session, *sql, "DELETE_SQL_RECORD_UNIT", kDeleteUnitStatement, key);
+      run(*sql, kDeleteUnitStatement, key);
     }
-    commitOrLog(session, *sql);
+    commitQuietly(*sql);
   }
   session.prompts().clearNotice();
 }

@@ -19,7 +19,7 @@ std::optional<OdbcServer> reportingServer(Session& session);
 /// case; a value may stand in braces. `password`, when not empty, stands in for PWD.
 OdbcServer odbcServerOf(std::string_view connectionString, std::string_view password);
 
-/// The connection of an open order's mirror, made at its first use and kept while the order is open.
+/// The connection of an open order's mirror, made as its header form opens and kept while the order is open.
 struct ReportingConnection {
   bool tried = false;
   std::optional<OdbcConnection> sql;
@@ -27,13 +27,18 @@ struct ReportingConnection {
 
 /// A plant's work order in the reporting database. Changes gather in one transaction until `commit`.
 /// For any other order, and while `gusesqlktr` is off, every operation does nothing. Without a connection
-/// they do nothing either: the order is saved all the same and the log says why.
+/// they do nothing either: the order is saved all the same. No refusal of the server is shown or logged; the
+/// order's next posting writes its rows again.
 class ReportingMirror {
  public:
   explicit ReportingMirror(const OpenOrder& order) : order_(order) {}
 
   /// On a connection of the caller's, which the caller commits.
   ReportingMirror(const OpenOrder& order, OdbcConnection& sql) : order_(order), given_(&sql) {}
+
+  /// Connects to the reporting database, as the order's header form opens. A step that finds no connection
+  /// made yet makes it then.
+  void connect() const;
 
   /// Writes every line, unit and accessory line of the order: an update of a row that exists, else an insert.
   void postWorkOrder() const;

@@ -47,9 +47,9 @@ bool matches(const Row& piece, const ScheduledScreenChoice& choice) {
   const bool pullRail = code == "S" || code == "L";
   if ((choice.pullRail == "Pull Rail" && !pullRail) || (choice.pullRail == "No Pull Rail" && pullRail))
     return false;
-  // Mends: a piece keeps a colour worked out by name ("ADOBE"), and compared whole it would leave an adobe
-  // casement's screen out of the adobe screens' order; the code is its first two letters, as the file has it.
-  if (!choice.colour.empty() && trim(pieceColourCode(piece)) != colourCodeOf(choice.colour)) return false;
+  // Mends: a casement's piece keeps its colour worked out by name ("ADOBE", "BRONZE", "WHITE"), and compared
+  // whole it would leave that casement's screen out of its colour's order; the name stands for its code.
+  if (!choice.colour.empty() && screenColourCode(piece) != colourCodeOf(choice.colour)) return false;
   const std::string mesh = upper(trim(piece[kxwds::fmeshtype]));
   if (choice.mesh.empty()) return true;
   if (choice.mesh == "CHARCOAL FIBER") return beginsWith(mesh, "REG MESH");
@@ -133,8 +133,8 @@ class AluminiumRun {
     order.shownName = number == "0" ? base : base + "-" + number;
     order.run.count = static_cast<int>(pieces_.size());
     markAndName(stored);
-    // Stored here: no order form stands behind this one to commit the marks, and unstored they would be
-    // lost and the same screens ordered again.
+    // Mends: no order form stands behind this one to commit the marks, and unstored they would be lost with
+    // the form's own tables and the same screens ordered again; so they are stored here.
     storeMarks(order.run, {&set_.lines(), &set_.units(), &set_.screens()});
     return order;
   }

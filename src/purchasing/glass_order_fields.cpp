@@ -46,10 +46,13 @@ std::string glassOrderHeader() {
   return header;
 }
 
+constexpr int kMostGlassOrdersADay = 999;
+
 SupplierFileName glassOrderName(std::string_view plantCode, Date today, int attempt) {
   const std::string base = std::string(plantCode) + today.digits();
-  // The suffix is not held to three digits: no plant writes a thousand glass orders in a day.
   if (attempt == 0) return {base + ".csv", base + "-1"};
+  // The suffix has room for three digits: a day's 999th order is its last.
+  if (attempt + 1 > kMostGlassOrdersADay) return {};
   const std::string number = base + "-" + std::to_string(attempt + 1);
   return {number + ".csv", number};
 }

@@ -18,7 +18,7 @@ namespace rvde {
 std::string glassOrderHeader();
 
 /// The plant code and the day: "VLM20270312.csv" carries the order "VLM20270312-1"; the next file of the day
-/// is "VLM20270312-2.csv" with the order of that name.
+/// is "VLM20270312-2.csv" with the order of that name, and so on up to "-999"; there is no name after that.
 SupplierFileName glassOrderName(std::string_view plantCode, Date today, int attempt);
 
 /// "CustNum", "PO#", "PODate" and "DateNeeded", the same on every row of a file.
@@ -73,7 +73,8 @@ std::string temperedDiagonal(bool tempered, Decimal width, Decimal height);
 /// rows gives its last; one with none gives empty strings.
 GridNotches notchesOfRow(const std::vector<GridNotches>& table, int position, int k);
 
-/// A row's field as the vendor reads it: commas and line breaks would shift the columns.
+// Mends: the file quotes nothing, so a comma or a line break in a value would shift the vendor's columns and
+// order the wrong glass on every field after it; each becomes a blank.
 inline std::string glassField(std::string_view value) {
   return plainField(value);
 }

@@ -49,6 +49,13 @@ struct LookUps {
   Table digicodes;
 };
 
+/// Glass is bought only for a line made here by this plant's code: one that names another plant, or none,
+/// is passed over.
+bool madeAtAnotherPlant(const Session& session, const Row& line) {
+  const std::string plant = trim(line[fmfgplant]);
+  return plant.empty() || !sameTextAnyCase(plant, trim(session.database().gplantcode));
+}
+
 bool hasBlindsBetweenGlass(const Row& line) {
   const std::string blind = trim(line[fblind]);
   return blind == "W" || blind == "A" || blind == "B" || blind == "E";
@@ -61,8 +68,8 @@ std::vector<GridNotches> typedNotches(const Row& unit) {
     line = trim(line);
     if (line.size() <= 2) continue;
     if (line.ends_with(';')) line.pop_back();
-    if (line.starts_with("V")) first.vertical = line;
-    if (line.starts_with("H")) first.horizontal = line;
+    if (line.starts_with("V=")) first.vertical = line;
+    if (line.starts_with("H=")) first.horizontal = line;
   }
   return {first, GridNotches{2}};
 }
@@ -91,12 +98,24 @@ class GlassRun {
   void preserve(const std::set<std::string>& orders) {
     for (const std::string& number : orders) {
       const std::optional<Row> header = set_.header(number);
-      // The rule works on the opened order; one whose header is gone was deleted with its lines.
-      if (!header) continue;
+      if (!header) {
+        preserveLinesOf(number);
+        continue;
+      }
       OpenOrder order(set_, *header);
       // The rule of the order's opening, which leaves an order marked for no preserve alone.
       validatepreserve(order);
     }
+  }
+
+  /// Lines whose header is gone have no log to turn Preserve off: all their glass gets it.
+  void preserveLinesOf(const std::string& number) {
+    for (Row line : set_.lines().rowsWith(kxwot::FWKORDERNO, number)) {
+      line.set(fpreserve, true);
+      for (Row& unit : set_.unitsOf(line)) unit.set(fpreserve, true);
+    }
+    static_cast<void>(set_.units().commit());
+    static_cast<void>(set_.lines().commit());
   }
 
   // The work-order run.
@@ -110,7 +129,7 @@ class GlassRun {
   }
 
   void orderWorkOrderLine(Row& line) {
-    if (hasBlindsBetweenGlass(line) || madeElsewhere(session_, line)) return;
+    if (hasBlindsBetweenGlass(line) || madeAtAnotherPlant(session_, line)) return;
     if (!contains(line[fmodelno], "IGU")) line.set(fgnotch, "");
     const Rows units = set_.unitsOf(line);
     const bool mulled = !units.empty();
@@ -176,7 +195,7 @@ class GlassRun {
   void orderBatchRow(const Row& batchRow) {
     if (isCancelledBatch(batchRow)) return;
     std::optional<Row> line = set_.line(trim(batchRow[kxbat::fserialno2]));
-    if (!line || madeElsewhere(session_, *line) || hasBlindsBetweenGlass(*line)) return;
+    if (!line || madeAtAnotherPlant(session_, *line) || hasBlindsBetweenGlass(*line)) return;
     context_.batchDate = batchRow[kxbat::fbatchdate];
     context_.batch = batchRow[kxbat::fbatchno];
     // A run for one bin labels its glass with that bin, the one the shop floor asked for.

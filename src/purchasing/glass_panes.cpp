@@ -39,7 +39,8 @@ std::string typeOf(const PaneQuestion& pane, const std::string& strength, std::s
 }
 
 std::string vendorCodeOf(const PaneQuestion& pane, const std::string& type, const Table& glassTypes) {
-  // A pane with no type code names no glass, rather than the first type the table lists.
+  // Mends: an empty type code would begin every glass type, and the vendor would be sent the first type the
+  // table lists, a glass no one chose; such a pane names no glass.
   if (occursInAnyCase(type, "CR") || type.empty()) return std::string(kUnknownGlass);
   const std::optional<Row> glass = glassTypes.findBeginning(kxgla::FGLASSTYPE, type);
   if (!glass) return std::string(kUnknownGlass);

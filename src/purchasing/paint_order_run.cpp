@@ -55,13 +55,15 @@ bool writePaintOrderOf(Session& session, std::string_view workOrder, bool quietl
 void sweepPaintOrders(Session& session) {
   const OrderTables set = OrderTables::open(session, OrderKind::WorkOrder);
   Table& headers = set.headers();
-  // An emptied list keeps the order of the last file written: by item text only until then.
+  // The file step puts the list in item-number order, written or not, and an emptied list keeps it: so only
+  // the first order that reaches that step reads its screens by item text.
   bool byItemText = true;
   for (Row header : headers.rowsFrom(kxwom::FWKORDERNO, std::string(kFirstSweptOrder))) {
     session.prompts().notice("Evaluating Order " + trim(header[fwkorderno]));
     if (trim(header[fbolevel]) == "PP" || !isInProduction(set, header)) continue;
-    if (!writeOrderPaint(session, set, header, true, byItemText)) continue;
+    const bool written = writeOrderPaint(session, set, header, true, byItemText);
     byItemText = false;
+    if (!written) continue;
     header.set(fbolevel, "PP");
     // Mends: a mark left pending in the sweep's own tables would go with them, and an interrupted or a later
     // sweep would send the painter the same order again. Each mark is stored at once.

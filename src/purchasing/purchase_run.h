@@ -41,8 +41,8 @@ struct PurchaseSource {
   std::string refusal() const;
 };
 
-/// Whether the line is made at the other plant: its plant, trimmed and in any case, is set and not this one.
-/// A line that names no plant is made here, for its glass as for its screens.
+/// Whether the line's screens are made at the other plant: its plant, trimmed and in any case, is set and not
+/// this one. A line that names no plant has its screens made here.
 bool madeElsewhere(const Session& session, const Row& line);
 
 /// A batch row that production cancelled.

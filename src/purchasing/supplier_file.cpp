@@ -23,6 +23,7 @@ SupplierFile writeSupplierFile(const fs::path& folder, const SupplierNaming& nam
                                const SupplierFileContents& contents) {
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
     const SupplierFileName candidate = naming(attempt);
+    if (candidate.name.empty() && candidate.number.empty()) break;
     checkName(folder, candidate.name);
     const fs::path file = folder / candidate.name;
     if (fileExists(file)) continue;
@@ -63,6 +64,8 @@ std::string screenSizeText(Decimal inches) {
   return sizeWithDecimals(inches, 4);
 }
 
+// Mends: the purchase-order files quote nothing, so a comma or a line break in a value would shift the
+// vendor's columns after it, or start a line of its own; each becomes a blank.
 std::string plainField(std::string_view value) {
   std::string field(value);
   for (char& c : field) {

@@ -23,7 +23,8 @@ struct SupplierFileName {
   std::string number;
 };
 
-/// The `attempt`th name to try (0 first) of one kind of file.
+/// The `attempt`th name to try (0 first) of one kind of file; an empty name and number when its kind has no
+/// more names.
 using SupplierNaming = std::function<SupplierFileName(int attempt)>;
 
 /// The file in place, and the order number its rows carry.

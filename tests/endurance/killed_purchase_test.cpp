@@ -10,6 +10,7 @@
 #include "purchasing/supplier_csv.h"
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
+#include "session/database.h"
 #include "session/installation.h"
 #include "support/struck_runs.h"
 #include "support/workstation.h"
@@ -31,6 +32,7 @@ struct UnorderedGlass {
     OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
     Row line = desk.addLine(order, {"3121", 48, 36});
     line.set(fqty, 4);
+    line.set(fmfgplant, desk.session.database().gplantcode);
     desk.save(order);
     number = order.number();
     serial = trim(line[fserialno]);

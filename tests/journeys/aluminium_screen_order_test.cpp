@@ -120,5 +120,15 @@ TEST(ScheduleOrderGrid, ADoubleClickOpensTheDeferredScreensAndTheHeadingAsksTheH
   user.stop();
 }
 
+TEST(ScreenScheduleGrids, BothGridsScrollUpAndDownOnly) {
+  Workstation desk(sample::Kind::Plant);
+  forms::DataGrid pieces;
+  showScreenPieces(pieces, "ok.png");
+  EXPECT_EQ(pieces.scrollBars(), forms::ScrollBars::DownOnly);
+  forms::DataGrid orders;
+  showScheduleOrders(orders, desk.session, ScheduleGridHost{});
+  EXPECT_EQ(orders.scrollBars(), forms::ScrollBars::DownOnly);
+}
+
 }  // namespace
 }  // namespace rvde

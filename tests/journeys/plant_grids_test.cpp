@@ -162,6 +162,35 @@ TEST_F(TestHost, PaintGridsShowTheirFieldsInTheirOwnOrderAndUsageIsHeadedByDay) 
   EXPECT_EQ(headings.back(), "01/16");
 }
 
+// A grid that names no field of its own takes the cursor's fields by their place: a host whose cursor lists
+// them in another order sees them under the other headers.
+TEST_F(TestHost, GridsOfFieldPositionsShowTheCursorsFieldsByTheirPlace) {
+  const TextField dealer{"fdealerno", 12};
+  Table lines =
+      Table::inMemory({fwkorderno, dealer, fitemno, TextField{"fmodelno", 15}, fqty, fpono, fjobname});
+  Row line = lines.append();
+  line.set(fwkorderno, "200114");
+  line.set(dealer, "D1077");
+  drilldowngrid1(grid, {});
+  grid.setRows(lines, lines.rows());
+  const IntegerField items{"fwincount", 5};
+  Table painted =
+      Table::inMemory({items, fwkorderno, IntegerField{"flincount", 5}, NumberField{"ftotalp", 12, 4},
+                       TextField{"flincolor", 10}, DateField{"fpaintdate"}, DateField{"fbatchdate"},
+                       TextField{"fschdnotes", 60}, DateField{"feshpdate"}, TextField{"fshipfname", 13},
+                       DateField{"fcompldate"}});
+  Row order = painted.append();
+  order.set(items, 4);
+  order.set(fwkorderno, "200114");
+  show();
+  EXPECT_EQ(user.cell("", 0, "Dealer #"), "200114");
+  EXPECT_EQ(user.cell("", 0, "W/O #"), "D1077");
+  pnttrcklinesum(grid, {});
+  grid.setRows(painted, painted.rows());
+  EXPECT_EQ(user.cell("", 0, "W/O #"), "4");
+  EXPECT_EQ(user.cell("", 0, "Total Items"), "200114");
+}
+
 // The paint-tracking grids, like the keyword picker and the screen-piece list, leave every cell open to an
 // entry: they set no cell read-only.
 TEST_F(TestHost, PaintGridsLeaveEveryCellOpenToAnEntry) {

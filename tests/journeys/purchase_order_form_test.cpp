@@ -7,6 +7,7 @@
 #include "purchasing/ui/purchase_order_menu.h"
 #include "schema/option_tables.h"
 #include "schema/order_fields.h"
+#include "session/database.h"
 #include "session/installation.h"
 #include "session/login.h"
 #include "support/shop_floor.h"
@@ -18,13 +19,15 @@ namespace {
 
 using forms::Key;
 
-/// A plant's work order of four sliders in batch 7 of 2 March 2027, on Friday 12 March 2027.
+/// A plant's work order of four sliders made at this plant, in batch 7 of 2 March 2027, on Friday 12 March
+/// 2027.
 class PurchaseOrderFormTest : public testing::Test {
  protected:
   PurchaseOrderFormTest() {
     desk.prompts.screen = &user.prompts();
     desk.clock.set(DateTime(Date(2027, 3, 12), 10, 0));
     line.set(fqty, 4);
+    line.set(fmfgplant, desk.session.database().gplantcode);
     desk.save(order);
     ShopFloor(desk.session).batch(line[fserialno], {Date(2027, 3, 2), 7, 4});
   }
@@ -42,7 +45,8 @@ TEST_F(PurchaseOrderFormTest, ABatchIsOrderedAndItsFileChosenAndReturned) {
   user.start([this] { answered = comglasspo(desk.session, "IGU"); });
   EXPECT_EQ(user.focused(), "Batch Date");
   EXPECT_FALSE(user.canUse("Enter Work Order #"));
-  EXPECT_FALSE(user.has("file")) << "no file is chosen, so its button has no caption to show";
+  EXPECT_TRUE(user.has("file"));
+  EXPECT_EQ(user.text("file"), "") << "no file is chosen yet";
   user.press(Key::F5);  // nothing to do with this form
   user.fill("Batch Date", "0302");
   EXPECT_EQ(user.focused(), "Batch Date") << "a date without its year";
@@ -92,7 +96,7 @@ TEST_F(PurchaseOrderFormTest, AWorkOrderOfScreensServesThatOrderAloneAndBrowses)
   EXPECT_EQ(user.focused(), "Enter Work Order #");
   EXPECT_FALSE(user.canUse("Batch Date"));
   EXPECT_FALSE(user.has("GC") && user.canUse("GC"));
-  EXPECT_EQ(user.text("process"), "Process Work Order \n" + order.number());
+  EXPECT_EQ(user.text("process"), "Process Work Order " + order.number());
   user.fill("Enter Work Order #", "");
   user.click("process");
   EXPECT_EQ(user.answer(" Sorry"), "The Work Order Number\rmust be completed.");
@@ -108,6 +112,32 @@ TEST_F(PurchaseOrderFormTest, AWorkOrderOfScreensServesThatOrderAloneAndBrowses)
   ASSERT_FALSE(desk.programs.documents.empty());
   EXPECT_EQ(desk.programs.documents.back(), chosen);
   user.shot("purchase_order_form_screens");
+  user.click("Quit");
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PurchaseOrderFormTest, AChosenModeNamesItselfOnTheProcessButton) {
+  user.start([this] { answered = comglasspo(desk.session, "IGU"); });
+  EXPECT_EQ(user.text("process"), "Process Batch");
+  user.pick("mode", "By Work Order");
+  EXPECT_EQ(user.text("process"), "Process Work Order");
+  user.pick("mode", "By Batching");
+  EXPECT_EQ(user.text("process"), "Process Batch");
+  user.click("Quit");
+  EXPECT_TRUE(user.hasEnded());
+}
+
+TEST_F(PurchaseOrderFormTest, AWorkOrderResetStaysTickedAcrossALookAtBatching) {
+  user.start([this] { answered = comglasspo(desk.session, "IGU"); });
+  user.pick("mode", "By Work Order");
+  user.fill("Enter Work Order #", order.number());
+  user.check("reset work order");
+  user.pick("mode", "By Batching");
+  user.pick("mode", "By Work Order");
+  EXPECT_EQ(user.text("reset work order"), "Y");
+  EXPECT_EQ(user.text("process"), "Reset Work Order " + order.number());
+  user.click("process");
+  EXPECT_EQ(user.answer("Reset Result"), "IGU PO Flag successfully reset!");
   user.click("Quit");
   EXPECT_TRUE(user.hasEnded());
 }

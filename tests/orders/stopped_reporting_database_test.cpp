@@ -30,6 +30,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr std::string_view kPassword = "Sill-Secret-62";
 constexpr std::string_view kDriver = "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so";
@@ -87,7 +88,7 @@ TEST(StoppedReportingDatabase, IsGoneWithAllItsProcessesOnceTheTestLetsItGo) {
   busy.join();
 }
 
-TEST(StoppedReportingDatabase, TheSaveStoresTheOrderAndTheLogSaysTheMirrorFailed) {
+TEST(StoppedReportingDatabase, TheSaveStoresTheOrderAndTellsNoOneOfTheMirror) {
   ScratchFolder folder;
   std::optional<PeerProcess> server;
   server.emplace("postgres_server.py",
@@ -121,7 +122,7 @@ TEST(StoppedReportingDatabase, TheSaveStoresTheOrderAndTheLogSaysTheMirrorFailed
 
   const Row stored = desk.session.open(kxwom::table).find(kxwom::FWKORDERNO, order.number()).value();
   EXPECT_EQ(stored[fjobname], "AFTER THE STOP");
-  EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr("The reporting database")));
+  EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("The reporting database"))));
   EXPECT_TRUE(desk.prompts.messages.empty());
   EXPECT_THAT(placesHolding(kPassword, desk.prompts, desk.files().root()), IsEmpty());
 }

@@ -23,7 +23,6 @@
 namespace rvde {
 namespace {
 
-using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -181,15 +180,34 @@ TEST_F(ReportingMirrorTest, LeavingWithoutSavingKeepsNothing) {
   EXPECT_EQ(count(), 0u);
 }
 
-TEST_F(ReportingMirrorTest, ARefusedRowKeepsTheRestAndIsLoggedWithoutItsValues) {
+TEST_F(ReportingMirrorTest, ARefusedRowKeepsTheRestAndTellsNoOne) {
   reader.execute("ALTER TABLE ReportPrimary ADD CONSTRAINT NoScreens CHECK (fmodelno <> 'SCREEN')");
   OpenOrder& order = this->order();
   const ReportingMirror mirror(order);
   mirror.postWorkOrder();
   mirror.commit();
   EXPECT_EQ(count(), 6u);
-  EXPECT_THAT(desk.prompts.logLines, Contains(AllOf(HasSubstr("INSERT_NEW_RECORD"), HasSubstr("noscreens"),
-                                                    Not(HasSubstr("O'Hara")), Not(HasSubstr(kPassword)))));
+  EXPECT_TRUE(desk.prompts.messages.empty());
+  EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("noscreens"))));
+  EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("reporting database"))));
+}
+
+// A poster that may insert but not read: every count fails, and each row is inserted all the same. The
+// table's key then refuses the second posting's inserts, and the rows stay as they were.
+TEST_F(ReportingMirrorTest, ARowWhoseCountFailsIsInsertedAndTheTablesKeyRefusesItTwice) {
+  reader.execute(fmt::format("CREATE ROLE poster LOGIN PASSWORD '{}'", kPassword));
+  reader.execute("GRANT INSERT, UPDATE ON ReportPrimary TO poster");
+  Settings& settings = desk.session.settings();
+  settings.set("gsqlserverstring", replaceAll(connectionString(0), "UID=mirror", "UID=poster"));
+  OpenOrder& order = this->order();
+  const ReportingMirror mirror(order);
+  mirror.postWorkOrder();
+  mirror.commit();
+  EXPECT_EQ(count(), 7u);
+  mirror.postWorkOrder();
+  mirror.commit();
+  EXPECT_EQ(count(), 7u);
+  EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("reporting database"))));
 }
 
 TEST_F(ReportingMirrorTest, DeletesALineWithItsUnitsAndThenTheWholeOrder) {
@@ -217,7 +235,7 @@ TEST_F(ReportingMirrorTest, AWrongPasswordOrAStoppedServerLeavesTheOrderAloneAnd
     mirror.commit();
     EXPECT_EQ(count(), 0u);
     EXPECT_TRUE(desk.prompts.messages.empty());
-    EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr("The reporting database could not be reached")));
+    EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("reporting database"))));
     EXPECT_THAT(desk.prompts.logLines,
                 Not(Contains(HasSubstr(port == 0 ? "wrong" : std::string(kPassword)))));
     desk.prompts.logLines.clear();
@@ -262,8 +280,7 @@ TEST_F(ReportingMirrorTest, AServerThatCannotProveItselfGetsNoPassword) {
     mirror.postWorkOrder();
     mirror.commit();
     EXPECT_FALSE(std::filesystem::exists(received / "passwords.txt")) << given.impostor;
-    EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr("The reporting database could not be reached")))
-        << given.impostor;
+    EXPECT_TRUE(desk.prompts.messages.empty()) << given.impostor;
     EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr(kPassword))));
     desk.prompts.logLines.clear();
   }
@@ -289,34 +306,19 @@ TEST_F(ReportingMirrorTest, TheSslModeIsReadInAnyCaseAndOneThatIsNoneOpensNoLink
                              kDriver, port, mode, authority.certificate.string()));
     settings.set("gsqlserverpassword", passwordAsSetting(settings, kPassword));
   };
-  struct Case {
-    std::string written;
-    std::string logged;
-  };
   // A mode that the driver knows, however spelt, makes it refuse a server without TLS; one that it does not
-  // is refused before the driver is called.
-  const std::string refusedByTheDriver = "The reporting database could not be reached";
-  const std::vector<Case> cases{
-      {"VERIFY-FULL", refusedByTheDriver},
-      {"Verify-Full", refusedByTheDriver},
-      {"{verify-full }", refusedByTheDriver},
-      {"verify_full", "(HY024): The SQL server 127.0.0.1:"},
-      {"{Verify-Fully}", "its setting SSLmode \"Verify-Fully\" is none of"},
-  };
-  for (const Case& given : cases) {
+  // is refused before the driver is called. Neither is told to anyone.
+  for (const std::string written :
+       {"VERIFY-FULL", "Verify-Full", "{verify-full }", "verify_full", "{Verify-Fully}"}) {
     ScratchFolder received;
     PeerProcess impostor("fake_postgres_server.py", {received.path().string(), "60"});
-    useMode(given.written, impostor.port());
+    useMode(written, impostor.port());
     const ReportingMirror mirror(order());
     mirror.postWorkOrder();
     mirror.commit();
-    EXPECT_FALSE(std::filesystem::exists(received / "passwords.txt")) << given.written;
-    EXPECT_THAT(desk.prompts.logLines, Contains(HasSubstr(given.logged))) << given.written;
-    if (given.logged == refusedByTheDriver) {
-      EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr("SSLmode")))) << given.written;
-    }
+    EXPECT_FALSE(std::filesystem::exists(received / "passwords.txt")) << written;
+    EXPECT_TRUE(desk.prompts.messages.empty()) << written;
     EXPECT_THAT(desk.prompts.logLines, Not(Contains(HasSubstr(kPassword))));
-    desk.prompts.logLines.clear();
   }
 
   // The real server, which proves itself, is reached however the mode is spelt.

@@ -137,6 +137,10 @@ TEST_F(AluminiumScreenOrderTest, CreatePoWritesTheListMarksItsUnitsAndNamesThePi
 TEST_F(AluminiumScreenOrderTest, AScreenColourKeptByNameIsOrderedByItsCode) {
   OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
   Row adobe = set.screens().rowsWith(kxwds::FSERIALNO, first[fserialno]).first().value();
+  // Bronze, whose code "ZS" is not the first letters of its name, is chosen by its code all the same.
+  adobe.set(kxwds::fscreenclr, "BRONZE");
+  ASSERT_TRUE(set.screens().commit());
+  EXPECT_THAT(listedSerials({.colour = "BRONZE"}), ElementsAre(serialOf(first)));
   adobe.set(kxwds::fscreenclr, "ADOBE");
   ASSERT_TRUE(set.screens().commit());
   EXPECT_THAT(listedSerials({.colour = "ADOBE"}), ElementsAre(serialOf(first)));

@@ -21,7 +21,8 @@ TEST(GlassOrderFields, TheFirstFileOfTheDayCarriesMinusOneAndTheNextItsSuffix) {
   EXPECT_EQ(glassOrderName("VLM", friday, 0).number, "VLM20270312-1");
   EXPECT_EQ(glassOrderName("VLM", friday, 1).name, "VLM20270312-2.csv");
   EXPECT_EQ(glassOrderName("VLM", friday, 1).number, "VLM20270312-2");
-  EXPECT_EQ(glassOrderName("VLM", friday, 1000).number, "VLM20270312-1001");
+  EXPECT_EQ(glassOrderName("VLM", friday, 998).number, "VLM20270312-999");
+  EXPECT_TRUE(glassOrderName("VLM", friday, 999).name.empty()) << "the suffix has three digits at most";
   EXPECT_EQ(glassStartText("12345", "VLM20270312-1", friday), "12345,VLM20270312-1,03/12/2027,03/17/2027");
 }
 

@@ -15,6 +15,7 @@
 #include "schema/order_layouts.h"
 #include "schema/production.h"
 #include "session/business_constants.h"
+#include "session/database.h"
 #include "session/installation.h"
 #include "supplier_csv.h"
 #include "support/failing_writes.h"
@@ -35,13 +36,14 @@ constexpr size_t kMisc = 31;
 constexpr size_t kBarCode = 40;
 constexpr size_t kModel = 41;
 
-/// A plant's work order of one slider of two lites, one of them a sash, four of them; on Friday 12 March
-/// 2027.
+/// A plant's work order of one slider of two lites, one of them a sash, four of them, made at this plant; on
+/// Friday 12 March 2027.
 class GlassOrderRunTest : public testing::Test {
  protected:
   GlassOrderRunTest() {
     desk.clock.set(DateTime(Date(2027, 3, 12), 10, 0));
     line.set(fqty, 4);
+    line.set(fmfgplant, desk.session.database().gplantcode);
     desk.save(order);
   }
 
@@ -131,14 +133,34 @@ TEST_F(GlassOrderRunTest, LinesWithBlindsOrOfTheOtherPlantAreLeftUnmarked) {
     EXPECT_EQ(run.count, 0) << plant;
     EXPECT_THAT(storedMarks(), ElementsAre(serial() + "="));
   }
-  line.set(fmfgplant, "");
+  line.set(fmfgplant, desk.session.database().gplantcode);
   line.set(fblind, "B");
   desk.save(order);
   EXPECT_EQ(runWorkOrder().count, 0);
   EXPECT_THAT(storedMarks(), ElementsAre(serial() + "="));
   line.set(fblind, "");
+  line.set(fmfgplant, "");
   desk.save(order);
-  EXPECT_EQ(runWorkOrder().count, 8) << "an empty plant is this plant";
+  EXPECT_EQ(runWorkOrder().count, 0) << "a line that names no plant is not made here";
+}
+
+TEST_F(GlassOrderRunTest, ALineThatNamesNoMakingPlantGetsNoGlassInEitherRun) {
+  // Only a line made at this plant, by its own code, has its glass bought here.
+  line.set(fmfgplant, "");
+  desk.save(order);
+  ShopFloor(desk.session).batch(line[fserialno], {Date(2027, 3, 2), 7, 4});
+
+  const PurchaseRun byBatch = runFor(PurchaseSource::of("BATCH", "20270302  7"));
+  EXPECT_EQ(byBatch.count, 0);
+  EXPECT_EQ(readSupplierCsv(byBatch.files.at(0).path).size(), 1u) << "the header alone";
+  EXPECT_THAT(storedMarks(), ElementsAre(serial() + "="));
+
+  OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
+  (void)resetWorkOrderMarks(set.lines(), set.units(), PurchaseKind::Glass, order.number());
+  const PurchaseRun byOrder = runWorkOrder();
+  EXPECT_EQ(byOrder.count, 0);
+  EXPECT_EQ(readSupplierCsv(byOrder.files.at(0).path).size(), 1u) << "the header alone";
+  EXPECT_THAT(storedMarks(), ElementsAre(serial() + "=False")) << "as the reset left it";
 }
 
 TEST_F(GlassOrderRunTest, PreserveGoesOnUnlessTheOrderRefusesIt) {
@@ -169,6 +191,22 @@ TEST_F(GlassOrderRunTest, AnOrderWhoseLogTurnedPreserveOffKeepsItsLinesAsTheyAre
             std::vector<std::string>{serial() + "=False"});
 }
 
+TEST_F(GlassOrderRunTest, LinesWhoseHeaderIsGoneStillGetPreserveBeforeTheirGlassIsOrdered) {
+  line.set(fpreserve, false);
+  desk.save(order);
+  {
+    OrderTables set = OrderTables::open(desk.session, OrderKind::WorkOrder);
+    Row header = *set.header(order.number());
+    header.remove();
+    ASSERT_TRUE(set.headers().commit());
+  }
+  const PurchaseRun run = runWorkOrder();
+  EXPECT_EQ(run.count, 8);
+  EXPECT_EQ(storedColumn(desk.session.gdatadir() / "kxwot.dbf", "FSERIALNO", "FPRESERVE"),
+            std::vector<std::string>{serial() + "=True"})
+      << "no log turned it off";
+}
+
 TEST_F(GlassOrderRunTest, ANonIguModelHasItsNotchMemoRebuiltOneLineARow) {
   line.set(fgnotch, "old notes");
   desk.save(order);
@@ -182,6 +220,7 @@ TEST_F(GlassOrderRunTest, ANonIguModelHasItsNotchMemoRebuiltOneLineARow) {
 
 TEST_F(GlassOrderRunTest, TheNotchMemoKeepsTheUnitsNotchesAlsoForALiteWithoutBars) {
   Row unit = desk.addLine(order, {"IGU", 30, 40});
+  unit.set(fmfgplant, desk.session.database().gplantcode);
   unit.set(fsashgrid, "CM");
   unit.set(fgnotch, "V=5.5;\rH=7.25;\r");
   desk.save(order);
@@ -193,6 +232,7 @@ TEST_F(GlassOrderRunTest, TheNotchMemoKeepsTheUnitsNotchesAlsoForALiteWithoutBar
 
 TEST_F(GlassOrderRunTest, AMulledLineOrdersEachSubUnitAndMarksThemAlone) {
   Row mulled = desk.addLine(order, {"3020", 72, 48});
+  mulled.set(fmfgplant, desk.session.database().gplantcode);
   Row left = desk.addUnit(order, mulled, {"3010", 36, 48});
   Row right = desk.addUnit(order, mulled, {"3010", 36, 48});
   left.set(fqty, 2);
@@ -214,7 +254,8 @@ TEST_F(GlassOrderRunTest, AMulledLineOrdersEachSubUnitAndMarksThemAlone) {
 
 TEST_F(GlassOrderRunTest, AWindowWithoutASizeIsNeitherOrderedNorMarked) {
   // As a bay's units, which have no size until someone sizes them: a lite of no size cannot be made.
-  const Row unsized = desk.addLine(order, {"3121", 0, 0});
+  Row unsized = desk.addLine(order, {"3121", 0, 0});
+  unsized.set(fmfgplant, desk.session.database().gplantcode);
   desk.save(order);
 
   const PurchaseRun run = runWorkOrder();

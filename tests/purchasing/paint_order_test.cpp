@@ -145,6 +145,36 @@ TEST_F(PaintOrderTest, TheSweepOrdersProducedOrdersOnceAndMarksThem) {
   EXPECT_FALSE(std::filesystem::exists(fileNamed(stem + "(1).csv"))) << "marked PP";
 }
 
+TEST_F(PaintOrderTest, AfterAnOrderWithNothingToPaintTheSweepTotalsScreensInItemNumberOrder) {
+  // The first order swept is produced but has nothing painted, so it writes no file.
+  for (Row* line : {&hung, &combination}) line->set(fline, "QARN7");
+  desk.save(order);
+  ShopFloor floor(desk.session);
+  (void)floor.batch(hung[fserialno], {Date(2027, 3, 2), 7, 1});
+
+  // The next has ten lines, of which items 2 and 10 are painted and have screens of two colours.
+  OpenOrder& next = desk.newOrder(OrderKind::WorkOrder);
+  std::vector<Row> lines;
+  for (int item = 1; item <= 10; ++item) {
+    lines.push_back(desk.addLine(next, {"4622", 30, 50}));
+    paint(lines.back(), "QARN3", "NNNN", "");
+  }
+  paint(lines[1], "TEVR4", "BZ", "");
+  paint(lines[9], "TEVR4", "BZ", "ZS");
+  desk.save(next);
+  (void)floor.batch(lines[1][fserialno], {Date(2027, 3, 2), 7, 2});
+  ASSERT_LT(order.number(), next.number()) << "swept first";
+
+  sweepPaintOrders(desk.session);
+
+  const CsvRows rows = readSupplierCsv(fileNamed("PAINT PO " + next.number() + ".csv"));
+  std::vector<std::string> screens;
+  for (const auto& row : rows) {
+    if (row.at(2) == "WIN Screens") screens.push_back(row.at(6));
+  }
+  EXPECT_THAT(screens, ElementsAre("Unpainted Screens", "BZ - Bronze")) << "item 2 before item 10";
+}
+
 TEST_F(PaintOrderTest, TheSweepLeavesShippedOrdersAlone) {
   ShopFloor floor(desk.session);
   const std::vector<Bin> bins = floor.batch(hung[fserialno], {Date(2027, 3, 2), 7, 1});

@@ -46,8 +46,15 @@ void openToEntry(DataGrid& grid, std::vector<DataColumn> columns) {
   grid.columns(std::move(columns));
 }
 
-/// The columns in the order they are shown.
+/// Each column takes the host cursor's field at its own place, in the order the columns are listed.
+std::vector<DataColumn> byFieldPlace(std::vector<DataColumn> columns) {
+  for (std::size_t place = 0; place < columns.size(); ++place) columns[place].place = place;
+  return columns;
+}
+
+/// The columns, listed in the order of the cursor's fields, in the order they are shown.
 void showInOrder(DataGrid& grid, std::vector<Placed> placed) {
+  for (std::size_t place = 0; place < placed.size(); ++place) placed[place].column.place = place;
   std::ranges::sort(placed, {}, &Placed::shown);
   std::vector<DataColumn> columns;
   for (Placed& each : placed) columns.push_back(std::move(each.column));
@@ -161,7 +168,7 @@ void pnttrcklineusage(DataGrid& grid, Date today) {
       columns.push_back({.heading = usageDayHeading(today, week, day), .field = NumberField{name, 10, 2}});
     }
   }
-  openToEntry(grid, std::move(columns));
+  openToEntry(grid, byFieldPlace(std::move(columns)));
   grid.marksRowWithoutFocus(false);
 }
 

@@ -21,6 +21,12 @@ inline constexpr TextField fpono{"fpono", 15};
 inline constexpr TextField fjobname{"fjobname", 35};
 
 /// Format "Z": a zero shows as an empty cell.
+/// Each column takes the host's field at its own place, in the order the columns are listed.
+std::vector<DataColumn> byFieldPlace(std::vector<DataColumn> columns) {
+  for (std::size_t place = 0; place < columns.size(); ++place) columns[place].place = place;
+  return columns;
+}
+
 DataColumn blankWhenZero(std::string heading, const NumberField& field, bool editable = false) {
   return {.heading = std::move(heading),
           .field = field,
@@ -94,7 +100,7 @@ void optgrid(DataGrid& grid, Table& chosen, const OptGridHost& host) {
 
 void drilldowngrid1(DataGrid& grid, const DrillDownHost& host) {
   constexpr int kOrderColumn = 1;
-  grid.columns({
+  grid.columns(byFieldPlace({
       {.heading = "Dealer #", .field = fdealerno},
       {.heading = "W/O #", .field = fwkorderno},
       {.heading = "Line #", .field = fitemno},
@@ -102,12 +108,14 @@ void drilldowngrid1(DataGrid& grid, const DrillDownHost& host) {
       {.heading = "Qty", .field = fqty},
       {.heading = "PO #", .field = fpono},
       {.heading = "Job Name", .field = fjobname},
-  });
+  }));
   grid.onDoubleClick([&grid, host] {
     const std::optional<Row> row = grid.currentRow();
     if (!row || grid.currentColumn() != kOrderColumn) return;
     if (host.closeStatusView) host.closeStatusView();
-    const std::optional<Row> header = host.findHeader(trim((*row)[fwkorderno]));
+    const Value cell = row->value(grid.column(kOrderColumn).field.value_or(fwkorderno));
+    const std::string number = cell.type() == Value::Type::Text ? trim(cell.text()) : std::string();
+    const std::optional<Row> header = host.findHeader(number);
     if (header) host.openStatusView(*header);
   });
 }
@@ -161,7 +169,7 @@ void linealusagegrid(DataGrid& grid) {
 }
 
 void prodmanifestgrid(DataGrid& grid) {
-  grid.columns({
+  grid.columns(byFieldPlace({
       {.heading = "Batch Date", .field = DateField{"fbatchdate"}},
       {.heading = "Batch #", .field = IntegerField{"fbatchno", 3}},
       {.heading = "Bin\r#", .field = IntegerField{"fbinno", 3}},
@@ -177,7 +185,7 @@ void prodmanifestgrid(DataGrid& grid) {
       {.heading = "Ship to State", .field = TextField{"fstate", 15}},
       {.heading = "Ship to Zip", .field = TextField{"fzip", 10}},
       {.heading = "Route #", .field = TextField{"fshipfname", 13}},
-  });
+  }));
 }
 
 void balancegrid(DataGrid& grid) {

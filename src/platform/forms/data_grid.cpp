@@ -115,6 +115,8 @@ DataGrid::~DataGrid() = default;
 DataGrid& DataGrid::columns(std::vector<DataColumn> columns) {
   stopEditing();
   columns_ = std::move(columns);
+  if (table_) bindPlaces(table_->layout());
+  if (!table_ && !rows_.empty()) bindPlaces(rows_.front().layout());
   return show(column_, columnBeside(-1, 1).value_or(0));
 }
 
@@ -123,6 +125,7 @@ void DataGrid::setRows(const Table& table, const Rows& rows) {
   numbers_ = rows.numbers();
   table_ = &table;
   rows_.clear();
+  bindPlaces(table.layout());
   showFrom(std::ranges::find(numbers_, current) - numbers_.begin());
 }
 
@@ -131,7 +134,15 @@ void DataGrid::setRows(std::vector<Row> rows) {
   rows_ = std::move(rows);
   table_ = nullptr;
   numbers_.clear();
+  if (!rows_.empty()) bindPlaces(rows_.front().layout());
   showFrom(current ? std::ranges::find(rows_, *current) - rows_.begin() : 0);
+}
+
+void DataGrid::bindPlaces(const Layout& layout) {
+  const std::span<const Field> fields = layout.fields();
+  for (DataColumn& column : columns_) {
+    if (column.place && *column.place < fields.size()) column.field = fields[*column.place];
+  }
 }
 
 void DataGrid::showFrom(std::ptrdiff_t index) {

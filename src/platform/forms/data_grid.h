@@ -79,6 +79,11 @@ struct DataColumn {
   /// A picture drawn in the heading in place of its text. The text then only names the column, and shows
   /// where the picture cannot be read.
   std::filesystem::path headingPicture;
+
+  /// Binds the column to the rows' field at this place, from 0, as the rows come: a host's cursor is then
+  /// read by the place of its fields, whatever they are named. `field` stands until then, and where the rows
+  /// have no field at that place.
+  std::optional<std::size_t> place;
 };
 
 /// Rows of a table, of which it reads only those in view.
@@ -193,6 +198,7 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   bool moveAlong(int step);
   std::optional<int> columnBeside(int column, int step, bool byTab = false) const;
   void showFrom(std::ptrdiff_t index);
+  void bindPlaces(const Layout& layout);
 
   std::vector<DataColumn> columns_;
   const Table* table_ = nullptr;

@@ -42,14 +42,14 @@ class PurchaseOrderForm : public Form {
     staysOnTop();
     setUpEntries();
     setUpButtons();
-    startIn(givenWorkOrder_.empty() ? kByBatching : kByWorkOrder);
+    openIn(givenWorkOrder_.empty() ? kByBatching : kByWorkOrder);
   }
 
   const std::filesystem::path& lastNamedFile() const { return lastNamed_; }
 
  private:
   void setUpEntries() {
-    mode_.named("mode").across().onChange([this] { startIn(mode_.choice()); });
+    mode_.named("mode").across().onChange([this] { chooseMode(mode_.choice()); });
     mode_.enableChoice(kByBatching, givenWorkOrder_.empty());
     batchDate_.named("Batch Date").onChange([this] { showCaption(); });
     batchNo_.named("Batch #").digits(3).range(0, 999).blankWhenZero().onChange([this] { showCaption(); });
@@ -71,14 +71,22 @@ class PurchaseOrderForm : public Form {
     browse_.key(Key::F2).accessKey('B').onRun([this] { browseFiles(); });
     archived_.named("View Archived Files");
     fileButton_.named("file").key(Key::F4).onRun([this] { openChosenFile(); });
-    fileButton_.visible(false);
+    fileButton_.setCaption("");
     gridCodes_.named("GC").visible(kind_ == PurchaseKind::Glass).tooltip("Right-click for the grid codes");
     gridCodes_.onRightClick([this] { showcardinalgridcodes(session_); });
   }
 
   bool byWorkOrder() const { return mode_.choice() == kByWorkOrder; }
 
-  void startIn(int mode) {
+  void openIn(int mode) {
+    if (mode == kByBatching) resetWorkOrder_.setChecked(false);
+    chooseMode(mode);
+    if (mode == kByWorkOrder && !resetWorkOrder_.isChecked())
+      showProcessCaption("Process Work Order " + givenWorkOrder_);
+  }
+
+  /// A reset box ticked in the other mode stays ticked for when the user comes back to it.
+  void chooseMode(int mode) {
     mode_.setChoice(mode);
     const bool batching = mode == kByBatching;
     for (Control* control : std::initializer_list<Control*>{&batchDate_, &batchNo_, &binNo_, &resetBatch_})
@@ -86,14 +94,17 @@ class PurchaseOrderForm : public Form {
     workOrder_.enabled(!batching);
     resetWorkOrder_.enabled(!batching);
     if (batching) {
-      resetWorkOrder_.setChecked(false);
       batchDate_.focus();
     } else {
-      resetBatch_.setChecked(false);
       if (workOrder_.text().empty()) workOrder_.setText(givenWorkOrder_);
       workOrder_.focus();
     }
-    showCaption();
+    const bool reset = batching ? resetBatch_.isChecked() : resetWorkOrder_.isChecked();
+    // Mends: a button that read "Process" while the mode's reset box is ticked would clear the marks with
+    // nothing to warn of it, so a ticked reset keeps its red caption.
+    if (reset) return showCaption();
+    showProcessCaption(batching ? "Process Batch" : "Process Work Order");
+    showBoxColours();
   }
 
   int batchNumber() const { return batchNo_.number().toInt(); }
@@ -117,6 +128,17 @@ class PurchaseOrderForm : public Form {
     process_.primary(!caption.reset);
     process_.background(caption.reset ? std::optional(kAlertColour) : std::nullopt);
     process_.colour(caption.reset ? std::optional(kWhite) : std::nullopt);
+    showBoxColours();
+  }
+
+  void showProcessCaption(const std::string& text) {
+    process_.setCaption(text);
+    process_.primary(true);
+    process_.background(std::nullopt);
+    process_.colour(std::nullopt);
+  }
+
+  void showBoxColours() {
     resetBatch_.colour(resetBatch_.isChecked() ? std::optional(kAlertColour) : std::nullopt);
     resetWorkOrder_.colour(resetWorkOrder_.isChecked() ? std::optional(kAlertColour) : std::nullopt);
   }
@@ -169,7 +191,6 @@ class PurchaseOrderForm : public Form {
   void choose(const std::filesystem::path& file, std::string_view key) {
     chosen_ = file;
     fileButton_.setCaption(std::string(key) + file.stem().string());
-    fileButton_.visible(!file.empty());
   }
 
   void browseFiles() {

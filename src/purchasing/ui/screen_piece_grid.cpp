@@ -29,12 +29,10 @@ std::string screenKind(std::string_view code) {
 }  // namespace
 
 void showScreenPieces(DataGrid& grid, const std::filesystem::path& tickHeading) {
+  grid.scrollBars(ScrollBars::DownOnly);
+  // The list binds every column read-only, its check marks included.
   grid.columns({
-      {.heading = "",
-       .field = kxwds::fcheckbox,
-       .align = Align::Centre,
-       .editable = true,
-       .headingPicture = tickHeading},
+      {.heading = "", .field = kxwds::fcheckbox, .align = Align::Centre, .headingPicture = tickHeading},
       {.heading = "WO - Line #", .field = kxwds::fwkoitm, .width = 13},
       {.heading = "Screen Status", .field = kxwds::fspecscrn},
       {.heading = "Dealer Code", .field = kxwds::fdealerno, .width = 10},
@@ -51,13 +49,13 @@ void showScreenPieces(DataGrid& grid, const std::filesystem::path& tickHeading) 
   });
 }
 
-// Mends: a piece whose colour is kept by name ("ADOBE") would show "No Color Saved"; its code is its first
-// two letters.
+// Mends: a casement's piece whose colour is kept by name ("ADOBE", "BRONZE", "WHITE") would show "No Color
+// Saved"; the name stands for its code.
 std::string screenPieceDetails(const Row& piece) {
-  return "Work Order # " + trim(piece[kxwds::fwkorderno]) + "\rLine Item # " +
+  return "Work Order #" + trim(piece[kxwds::fwkorderno]) + "\rLine Item #" +
          Decimal(piece[kxwds::fitemno]).text() + "\rModel: " + trim(piece[kxwds::fmodelno]) +
          "\rScreen Size: " + (trim(piece[kxwds::fscreensiz]) == "H" ? "Half" : "Full") +
-         "\rScreen Color: " + colourName(trim(pieceColourCode(piece))) +
+         "\rScreen Color: " + colourName(screenColourCode(piece)) +
          "\rScreen Type: " + screenKind(trim(piece[kxwds::fspecscrn]));
 }
 
@@ -69,6 +67,7 @@ void showScheduleOrders(DataGrid& grid, Session& session, const ScheduleGridHost
                                       : host.createOrphanGrid;
     if (rebuild) rebuild("Fwkorderno", false);
   };
+  grid.scrollBars(ScrollBars::DownOnly);
   std::vector<DataColumn> columns{
       {.heading = "#", .field = schedule_list::fscreenchk, .align = Align::Centre, .editable = true},
       {.heading = "Work Order #",
