@@ -358,3 +358,34 @@ TEST(CycleCountJourney, ADeletedCodeShowsUntilHiddenAndStaysUntilPacked) {
 
 }  // namespace
 }  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(PartsMasterJourney, ACycleCountDayChosenByItsDescriptionStoresTheDescription) {
+  Workstation desk(sample::Kind::Plant);
+  {
+    Table codes = desk.session.open(rvcyclecount::table);
+    Row monday = codes.append();
+    monday.set(rvcyclecount::fcyclecode, "MON");
+    monday.set(rvcyclecount::fcycledesc, "Monday");
+  }
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { partsMaster(desk.session); });
+  const int camLock = [&] {
+    for (int row = 0;; ++row) {
+      if (user.cell("parts", row, "   Manufacturers     Part #   ") == "CAMLOCK-WH") return row;
+    }
+  }();
+  // The list shows each code's description first and its code second; the first is what the part keeps.
+  user.clickCell("parts", camLock, "Cycle Count Day");
+  user.type("Monday\n");
+  user.press(forms::Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+  const Table parts = desk.session.open(kxitm::table);
+  EXPECT_EQ(trim(parts.find(kxitm::FPARTNO, "CAMLOCK-WH").value()[kxitm::fccday]), "Monday");
+}
+
+}  // namespace
+}  // namespace rvde
