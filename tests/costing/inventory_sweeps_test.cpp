@@ -129,9 +129,10 @@ TEST_F(InventorySweepsTest, CommittedIsRebuiltFromWhatIsStillToBeUsed) {
   ASSERT_TRUE(sweep);
   EXPECT_TRUE(sweep->run("RESET_COMMITTED_VALUES_ONLY"));
   sweep.reset();
-  // 10 - 6 still to use on the mended one, 6 on the next; the 2 used of the third are no whole window of 3
-  // and go back to 0, so all 6 of it stay committed; the placeholder holds nothing.
-  EXPECT_EQ(part()[kxitm::fcommitted], 4 + 6 + 6);
+  // 10 - 6 still to use on the mended one and 0.5 waste for each of its 2 windows not yet made, 6 on the
+  // next; the 2 used of the third are no whole window of 3 and go back to 0, so all 6 of it stay committed;
+  // the placeholder holds nothing.
+  EXPECT_EQ(part()[kxitm::fcommitted], 5 + 6 + 6);
   // One log row for the part, the first mend.
   const Table log = desk.session.open(bfelog::table);
   ASSERT_EQ(log.rows().count(), 1);
