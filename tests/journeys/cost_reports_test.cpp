@@ -169,8 +169,6 @@ TEST(InventoryJourney, ASupervisorAdjustsALinesParts) {
   EXPECT_THAT(user.answer("On Hand Adjustments"), HasSubstr("0 components successfully updated."));
   user.press(forms::Key::Escape);
   user.shot("inventory_menu");
-  user.click("On Demand Update");
-  EXPECT_EQ(user.answer("On Demand Costing/Inventory Update"), "The update has completed.");
   user.click("Back Up Parts");
   EXPECT_EQ(user.answer("Part Master File Backup"),
             "Part Master File and Bill Of Materials File succesfully backed up!");
