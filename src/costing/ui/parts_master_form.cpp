@@ -159,8 +159,10 @@ class PartsMaster : public Form {
     };
   }
 
-  /// A double click on a cycle-count day opens the codes, and the list then offers them as they are.
+  /// A cycle-count day keeps the description of the code chosen, which it shows first. A double click on it
+  /// opens the codes, and the list then offers them as they are.
   DataColumn withCodesForm(DataColumn day) {
+    day.storesFirstChoiceColumn = true;
     day.onDoubleClick = [this](Row&) { editCodes(); };
     return day;
   }

@@ -44,6 +44,9 @@ struct DataColumn {
   /// open list shows them all.
   TextRows choices;
 
+  /// Of a list or combo cell of several columns: stores the first column of the chosen row, not the last.
+  bool storesFirstChoiceColumn = false;
+
   /// Of a button cell.
   std::string caption;
   std::string tooltip;
