@@ -18,6 +18,7 @@
 #include "session/installation.h"
 #include "session/login.h"
 #include "session/order_state.h"
+#include "session/workstation_identity.h"
 #include "support/failing_writes.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -267,10 +268,16 @@ TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
   user.shot("parts_master_scrolled");
   user.clickHeading("parts", "Description");
   EXPECT_TRUE(user.sees("Records Sorted by:  Part Description"));
-  // The sorted column's text is blue, and only its.
+  // The sorted column's text is blue, and only its; its heading alone is bold and italic, the others plain.
   const auto cells = user.the<forms::DataGrid>("parts").cellsOf(0);
   EXPECT_EQ(cells[2].colours.text, (Colour{0, 0, 255}));
   EXPECT_FALSE(cells[0].colours.text.has_value());
+  EXPECT_FALSE(cells[2].colours.background.has_value());
+  const auto headings = user.the<forms::DataGrid>("parts").headings();
+  using Lettering = forms::RowBrowser::Heading::Lettering;
+  EXPECT_EQ(headings[2].lettering, Lettering::BoldItalic);
+  EXPECT_EQ(headings[2].sorted, 0);
+  EXPECT_EQ(headings[0].lettering, Lettering::Plain);
   user.shot("parts_master");
   user.press(forms::Key::F2);
   EXPECT_TRUE(user.hasEnded());
@@ -383,6 +390,44 @@ TEST(PartsMasterJourney, ACycleCountDayChosenByItsDescriptionStoresTheDescriptio
   EXPECT_TRUE(user.hasEnded());
   const Table parts = desk.session.open(kxitm::table);
   EXPECT_EQ(trim(parts.find(kxitm::FPARTNO, "CAMLOCK-WH").value()[kxitm::fccday]), "Monday");
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// A row is stamped as the grid moves on from an edit of it, and a row only passed through keeps its stamp.
+TEST(PartsMasterJourney, ARowIsStampedWhenTheGridMovesOnFromAnEditOfIt) {
+  Workstation desk(sample::Kind::Plant);
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { partsMaster(desk.session); });
+  const auto rowOf = [&](std::string_view part) {
+    for (int row = 0;; ++row) {
+      if (user.cell("parts", row, "   Manufacturers     Part #   ") == part) return row;
+    }
+  };
+  const int camLock = rowOf("CAMLOCK-WH");
+  const int other = camLock == 0 ? 1 : 0;
+  const std::string otherPart = user.cell("parts", other, "   Manufacturers     Part #   ");
+  const auto stampOf = [&](std::string_view part) {
+    const Table parts = desk.session.open(kxitm::table);
+    const Row row = parts.find(kxitm::FPARTNO, kxitm::fpartno.padded(part)).value();
+    return row[kxitm::flastupdat].text() + "|" + trim(row[kxitm::fsysname]);
+  };
+  const std::string otherBefore = stampOf(otherPart);
+  user.clickCell("parts", camLock, "Location");
+  user.type("B7");
+  user.clickCell("parts", camLock, "Description");
+  EXPECT_FALSE(user.text("Last Update").empty());
+  user.clickCell("parts", other, "Location");
+  user.clickCell("parts", other, "Description");
+  user.press(forms::Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_THAT(stampOf("CAMLOCK-WH"), testing::EndsWith("|" + trim(workstationIdentity())));
+  EXPECT_EQ(stampOf(otherPart), otherBefore);
 }
 
 }  // namespace

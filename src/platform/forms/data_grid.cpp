@@ -184,9 +184,14 @@ void DataGrid::markSorted(int column, Sorted direction) {
 std::vector<RowBrowser::Heading> DataGrid::headings() const {
   std::vector<Heading> headings;
   for (const DataColumn& column : columns_) {
-    const int sorted = std::ssize(headings) != sortedColumn_ ? 0 : sorted_ == Sorted::Ascending ? 1 : -1;
-    headings.push_back({column.heading, widthOf(column), alignOf(column), column.tooltip, column.visible,
-                        sorted, column.headingPicture});
+    const bool isSorted = std::ssize(headings) == sortedColumn_;
+    const int sorted = !isSorted || letteringMarksSort_ ? 0 : sorted_ == Sorted::Ascending ? 1 : -1;
+    Heading heading{column.heading, widthOf(column), alignOf(column),      column.tooltip,
+                    column.visible, sorted,          column.headingPicture};
+    if (letteringMarksSort_) {
+      heading.lettering = isSorted ? Heading::Lettering::BoldItalic : Heading::Lettering::Plain;
+    }
+    headings.push_back(std::move(heading));
   }
   return headings;
 }
@@ -199,7 +204,8 @@ std::vector<RowBrowser::Cell> DataGrid::cellsOf(int index) const {
     Cell cell{column.visible ? textOf(column, row) : "", kindOf(column)};
     cell.checked = cell.kind == CellKind::Check && cell.text == "Y";
     cell.colours = column.colours ? over(column.colours(row), ofRow) : ofRow;
-    if (std::ssize(cells) == sortedColumn_) cell.colours = over(cell.colours, {.background = kSortedTint});
+    if (std::ssize(cells) == sortedColumn_ && !letteringMarksSort_)
+      cell.colours = over(cell.colours, {.background = kSortedTint});
     cells.push_back(std::move(cell));
   }
   return cells;

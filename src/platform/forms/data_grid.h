@@ -137,6 +137,9 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   enum class Sorted { Ascending, Descending };
   void markSorted(int column, Sorted direction = Sorted::Ascending);
 
+  /// The sorted column is marked only by its heading, in bold italic among plain ones: no sort mark, no tint.
+  DataGrid& marksSortedByLettering() { return show(letteringMarksSort_, true); }
+
   /// Enter or a double click on a cell that cannot be edited.
   DataGrid& onActivate(Action handler) { return assign(onActivate_, std::move(handler)); }
 
@@ -199,6 +202,7 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   int sortedColumn_ = kNoRow;
   int frozen_ = 0;
   Sorted sorted_ = Sorted::Ascending;
+  bool letteringMarksSort_ = false;
   std::unique_ptr<Input> editor_;
   std::function<CellColours(const Row&)> rowColours_;
   Action onCellChange_;

@@ -57,6 +57,10 @@ class RowBrowser : public Control {
     /// Exactly so many pixels, in place of `width`, whatever the room and the heading's words.
     int pixels = 0;
 
+    /// Bold unless said otherwise.
+    enum class Lettering { Bold, Plain, BoldItalic };
+    Lettering lettering = Lettering::Bold;
+
     /// Takes a share of what room is left.
     bool isOpen() const { return width == 0 && pixels == 0; }
   };
