@@ -94,9 +94,12 @@ std::vector<std::string> namesReadBy(std::string_view text) {
   }
 }
 
-std::optional<Decimal> returnedNumberOf(std::string_view text, const NamedValues& names) {
+/// The number that a script's returned text begins with; `more` gives the names that it reads besides
+/// `names`.
+std::optional<Decimal> returnedNumberOf(std::string_view text, const NamedValues& names,
+                                        const Script::MoreNames& more) {
   try {
-    const ScriptOutcome outcome = Script(text).run(names);
+    const ScriptOutcome outcome = Script(text).run(names, {}, more);
     if (!outcome.returned || outcome.returned->type() != Value::Type::Text) return {};
     // Read as the script's own VAL reads it: the number the text begins with, so an empty answer is no foam.
     return val(outcome.returned->text());
@@ -334,11 +337,18 @@ NamedValues CostRun::formulaNames(const Row& unit, const Row& line,
 
 Decimal CostRun::applyFormula(const Row& unit, const Row& line) {
   // Read afresh for each formula: an earlier line of the bill may have marked a lite of the unit as stock.
-  // Only the names that the formula reads are looked up.
+  // Only the names that the formula reads are looked up; a script's are looked up as it reads them.
   const auto readNames = [&] {
     NamedValues names = formulaNames(unit, line, namesReadBy(cFormula));
     names.set("lburnin", Value(cBurnIn));
     return names;
+  };
+  const auto lookUpName = [&](std::string_view name) -> std::optional<Value> {
+    const std::string wanted[] = {std::string(name)};
+    const NamedValues names = formulaNames(unit, line, wanted);
+    const Value* value = names.find(name);
+    if (!value) return std::nullopt;
+    return *value;
   };
   std::optional<Decimal> usage;
   if (isGlassLike(cPartNo)) {
@@ -352,7 +362,7 @@ Decimal CostRun::applyFormula(const Row& unit, const Row& line) {
     } else if (unit == line) {
       usage = numberOf(cFormula, readNames());
     } else if (!line[ftbar]) {
-      usage = returnedNumberOf(cFormula, readNames());
+      usage = returnedNumberOf(cFormula, NamedValues{{"lburnin", Value(cBurnIn)}}, lookUpName);
     } else {
       usage = 0;
     }

@@ -135,7 +135,9 @@ class IguCosting {
   /// Whether a stock lite stands in, which costs nothing here. Either way the unit says so: its stock flag
   /// and substitute follow this check.
   bool takesStockGlass() {
-    // Told not to put stock glass in, the run prices every lite from the vendor's grid, here as in the walk.
+    // Mends: told to ignore stock glass, a lite that matches a stock unit would still be costed at 0 here,
+    // as if the stock unit stood in, and the order's glass would go uncosted; the run prices every lite
+    // from the vendor's grid instead, here as in the walk.
     if (run_.choices_.ignoreStockGlass) return false;
     // The lite's own strength as stored: a blank one is looked up blank, the record's strength not standing
     // in.
@@ -306,7 +308,9 @@ class IguCosting {
       main += "-" + std::string(oneOf(trim(type_), {"81", "87"}) ? "i89" : trim(type_));
     }
     main += "-" + trim(isBlank(liteStrength_) ? unit_[fglstr] : liteStrength_) + "mm";
-    main += "-" + (triple_ ? trim(coating_) : coating_);
+    // A two-pane lite writes its coating as its field stores it, trailing blanks included.
+    const TextField& coatingField = isBlank(unit_[lite_.coating]) ? flowe : lite_.coating;
+    main += "-" + (triple_ ? trim(coating_) : coatingField.padded(coating_));
     return main;
   }
 

@@ -1,5 +1,7 @@
 #include "costing/inventory_sweeps.h"
 
+#include <algorithm>
+
 #include "costing/cost_run.h"
 #include "costing/cost_sheet.h"
 #include "costing/costing_log.h"
@@ -121,9 +123,9 @@ bool InventorySweep::recomputePass(bool onDemand) {
   for (const Row& header : headers_.rowsFrom(kxwom::FVALWKO, Decimal(start_))) headers.push_back(header);
   bool stored = true;
   for (const Row& header : headers) {
-    if (skips(header)) continue;
     session_.prompts().notice("Updating committed & on hand values based on Order # " +
                               trim(header[fwkorderno]) + "....");
+    if (skips(header)) continue;
     stored = recostOrder(header, onDemand) && stored;
   }
   return stored;
@@ -137,6 +139,7 @@ bool InventorySweep::recostOrder(const Row& header, bool onDemand) {
   if (order.lines().empty()) return true;
   CostRun run(order);
   run.run(order.number(), "VALIDATE");
+  validatedBy_.push_back(trim(run.sessionTag()));
   const bool posted = postCommittedQuantities(order);
   forgetStockChanges(order);
   if (posted && onDemand) {
@@ -278,6 +281,9 @@ void InventorySweep::validateUsedAndCommitted(Row& record, int completed) {
   const Decimal pieces = piecesOf(-change, record[txn::fpicktouse]);
   part->set(kxitm::fcommitted, max((*part)[kxitm::fcommitted] + pieces, 0));
   part->set(kxitm::fonhand, (*part)[kxitm::fonhand] + pieces);
+  // Mends: stored at once, on its own, the row would show its windows used while the part's committed and
+  // on-hand pieces that they move wait for the order's commit; should that fail, the part keeps the stock
+  // for good. It is stored with the order and its parts, or not at all.
 }
 
 /// The transactions from the first line serial at the start order on, in line-serial order, while the serial
@@ -301,7 +307,8 @@ bool InventorySweep::orphanPass() {
     const std::string key = record.padded(txn::fwkorderno) + record.padded(txn::fserialno2);
     if (key != removing) {
       removing.clear();
-      if (record[txn::fexpired] || record[txn::fusetot] <= record[txn::fused]) continue;
+      if (record[txn::fexpired] || isValidatedBySweep(record) || record[txn::fusetot] <= record[txn::fused])
+        continue;
       if (lines_.find(kxwot::FSERIALNO, record[txn::fserialno2])) continue;
       removing = key;
     }
@@ -310,8 +317,15 @@ bool InventorySweep::orphanPass() {
   return commitOrder();
 }
 
+bool InventorySweep::isValidatedBySweep(const Row& record) const {
+  const std::string tag = trim(record[txn::fvalidated]);
+  return !tag.empty() && std::ranges::find(validatedBy_, tag) != validatedBy_.end();
+}
+
 /// What it used stays used: only the rest goes back to the part, and never more than it held.
 void InventorySweep::removeOrphan(Row& record) {
+  // Mends: a later row of the removed line used past its total has nothing left to give back; giving back
+  // less than nothing would raise the part's committed stock for an order line that is gone.
   const Decimal unused = max(record[txn::fusetot] - record[txn::fused], 0);
   std::optional<Row> part = parts_.find(kxitm::FPARTNO, record.padded(txn::fpartno));
   if (part) {
@@ -326,9 +340,9 @@ void InventorySweep::removeOrphan(Row& record) {
 bool InventorySweep::placeholderPass() {
   session_.prompts().notice("Removing non-validated records...");
   for (Row record : transactions_.rowsFrom(txn::VALWO, Decimal(start_))) {
+    session_.prompts().notice("Scanning & Removing non-validated records - " + trim(record[txn::fwkorderno]));
     if (record[txn::fexpired] || !isBlank(record[txn::fvalidated])) continue;
     if (record[txn::fuseper] > 0 || record[txn::fusetot] > 0) continue;
-    session_.prompts().notice("Scanning & Removing non-validated records - " + trim(record[txn::fwkorderno]));
     record.remove();
   }
   return commitOrder();
@@ -340,8 +354,10 @@ bool InventorySweep::resetCommittedValues() {
   for (Row record : transactions_.rows(txn::FWKORDERNO)) {
     if (record[txn::fexpired]) continue;
     validateUsedCostValues(record);
-    // The total use already holds the waste, so what is still to be used is all that stays committed.
-    const Decimal net = piecesOf(record[txn::fusetot] - record[txn::fused], record[txn::fpicktouse]);
+    // The waste of the windows not yet made counts on top of the total use, which already holds it.
+    const Decimal stillToUse = record[txn::fusetot] - record[txn::fused] +
+                               record[txn::fwastenet] * (record[txn::fqty] - record[txn::fusedqty]);
+    const Decimal net = piecesOf(stillToUse, record[txn::fpicktouse]);
     if (net <= 0) continue;
     std::optional<Row> part = parts_.find(kxitm::FPARTNO, record.padded(txn::fpartno));
     if (part) part->set(kxitm::fcommitted, (*part)[kxitm::fcommitted] + net);

@@ -75,6 +75,7 @@ class InventorySweep {
   void cycleWowd(const Row& line, const Row* unit, bool mullMaster);
   std::vector<Row> fromStartSerial() const;
   void removeOrphan(Row& record);
+  bool isValidatedBySweep(const Row& record) const;
   bool commitOrder();
   void logRepair(const Row& record, const std::string& text);
   bool skips(const Row& header) const;
@@ -92,6 +93,8 @@ class InventorySweep {
   std::string action_;
   int start_ = 100;
   bool skipBelow200000_ = false;
+  /// The tags of the runs that costed the orders of this sweep: what they validated is no orphan.
+  std::vector<std::string> validatedBy_;
 };
 
 }  // namespace rvde

@@ -21,17 +21,14 @@ namespace {
 
 constexpr std::string_view kTitle = "Auto Adjustment to Inventory On Hand";
 
-/// The data directory as the workstation's own settings name it; the session's where they name none.
+/// The data directory as the workstation's own settings name it, whatever folder the session works in. A
+/// blank one is a backslash alone, the root of the drive, where the tables are then not found.
 std::filesystem::path adjustmentDataFolder(const Session& session) {
   const Installation& installation = session.installation();
-  if (Table::exists(installation.guserkes)) {
-    const Table settings = Table::open(installation.guserkes);
-    if (const std::optional<Row> first = settings.rows().first()) {
-      const std::string stored = trim((*first)[userkes::fdatadir]);
-      if (!stored.empty()) return installation.paths().resolve(stored);
-    }
-  }
-  return session.gdatadir();
+  const Table settings = Table::open(installation.guserkes);
+  const std::optional<Row> first = settings.rows().first();
+  const std::string stored = first ? trim((*first)[userkes::fdatadir]) : std::string();
+  return installation.paths().resolve(stored.empty() ? "\\" : stored);
 }
 
 Table openIn(const std::filesystem::path& folder, const TableDefinition& definition, bool buffered = false) {
@@ -143,8 +140,8 @@ bool OnHandAdjustment::adjustOne(AdjustmentRow& row, Direction direction, Outcom
     entry.set(rvitxn::fissuefctr, (*part)[kxitm::fissuefctr]);
     entry.set(rvitxn::fprivendor, (*part)[kxitm::fprivendor]);
     entry.set(rvitxn::findate, session_.clock().now().date());
-    // Mends: stored one after the other, a failure between them would leave the on-hand moved with no log
-    // line to say why, or a log line for a move that never happened; both go in one transaction.
+    // Mends: stored one after the other, a log line that failed to be added would leave the on-hand moved
+    // with no log line to say why; both go in one transaction.
     Transaction both;
     if (!both.add(parts_, *part) || !both.add(log_, entry) || !both.commit())
       throw std::runtime_error("not stored");

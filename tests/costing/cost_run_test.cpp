@@ -413,6 +413,21 @@ TEST_F(CostRunTest, AFoamScriptReturningAnEmptyTextUsesNoFoamAndLogsNothing) {
   EXPECT_EQ(desk.session.open(bfelog::table).rowCount(), 0) << "a returned text is no evaluation error";
 }
 
+// The foam script of a sub-unit reads the same names as a usage formula: here the sub-unit's own width.
+TEST_F(CostRunTest, AFoamScriptOfASubUnitReadsTheUnitsSizes) {
+  Row mull = desk.addLine(order, {.model = "N7MULL", .width = 70, .height = 50});
+  mull.set(favailcomp, 1);
+  mull.set(ffoam, "T");
+  Row unit = desk.addUnit(order, mull, {.model = "3121", .width = 35, .height = 50});
+  unit.set(fcolor, "WH");
+  unit.set(fqty, 1);
+  unit.set(fhormfsize, 35);
+  billOf({{"FOAM", "RETURN STR(lhormfsize / 35 * 2)"}});
+  CostRun(order).run(order.number() + "." + serial(mull), "VALIDATE");
+  EXPECT_THAT(records(), testing::ElementsAre(trim(unit[fserialno]) + "|FOAM|2"));
+  EXPECT_EQ(desk.session.open(bfelog::table).rowCount(), 0);
+}
+
 TEST_F(CostRunTest, APaintedCasementCreditsTheScreensOfAGreyPaintedScreen) {
   Row bill = desk.changeReference(kxbom::table).append();
   bill.set(kxbom::fmodelno, "3421");

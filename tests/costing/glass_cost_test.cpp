@@ -129,6 +129,22 @@ TEST_P(GlassCost, AScriptReadsTheModelsFieldsAndTheRunsStateByTheirNames) {
   EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(126));  // (4.00 + 14) x 7
 }
 
+TEST_P(GlassCost, ADualLitesDescriptionWritesItsCoatingAtTheFieldsFullWidth) {
+  Table& grid = desk.changeReference(igagrid::table);
+  std::optional<Row> price = grid.find(igagrid::COSTING, padRight("CARDINALCL270", 26));
+  if (!price) price = grid.append();
+  price->set(igagrid::fmanuf, "CARDINAL");
+  price->set(igagrid::fglassty, "CL");
+  price->set(igagrid::flowe, "270");
+  price->set(igagrid::f22, 4);
+  line.set(flowe, "270");
+  EXPECT_EQ(comgetcostforonepart(order, line, "GLASS", 1), Decimal(28));  // 4.00 x 7
+  const CostSheet& sheet = costSheetOf(order);
+  ASSERT_FALSE(sheet.perUnit.empty());
+  // The coating as the four-character field holds it, its trailing blank included.
+  EXPECT_EQ(sheet.perUnit.back()[1].text(), "Fixed IGU-Dual Glaze-CL-22mm-270 -(7.0000 sf)");
+}
+
 TEST_P(GlassCost, ATripleLiteTakesTheInLiteUpchargeToo) {
   Row price = desk.changeReference(igagrid3::table).append();
   price.set(igagrid::fmanuf, "CARDINAL");

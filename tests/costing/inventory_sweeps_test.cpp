@@ -129,9 +129,10 @@ TEST_F(InventorySweepsTest, CommittedIsRebuiltFromWhatIsStillToBeUsed) {
   ASSERT_TRUE(sweep);
   EXPECT_TRUE(sweep->run("RESET_COMMITTED_VALUES_ONLY"));
   sweep.reset();
-  // 10 - 6 still to use on the mended one, 6 on the next; the 2 used of the third are no whole window of 3
-  // and go back to 0, so all 6 of it stay committed; the placeholder holds nothing.
-  EXPECT_EQ(part()[kxitm::fcommitted], 4 + 6 + 6);
+  // 10 - 6 still to use on the mended one and 0.5 waste for each of its 2 windows not yet made, 6 on the
+  // next; the 2 used of the third are no whole window of 3 and go back to 0, so all 6 of it stay committed;
+  // the placeholder holds nothing.
+  EXPECT_EQ(part()[kxitm::fcommitted], 5 + 6 + 6);
   // One log row for the part, the first mend.
   const Table log = desk.session.open(bfelog::table);
   ASSERT_EQ(log.rows().count(), 1);
@@ -139,6 +140,28 @@ TEST_F(InventorySweepsTest, CommittedIsRebuiltFromWhatIsStillToBeUsed) {
       log.rows().first().value()[bfelog::fformula],
       testing::StartsWith("Adjusted kxwtxn.fused during a ValidateUsedCostValues call originating from "
                           "RESET_COMMITTED_VALUES_ONLY.\rPrior fused      = 7.0000"));
+}
+
+TEST_F(InventorySweepsTest, RebuiltCommittedAddsTheWasteOfTheUnitsNotYetMade) {
+  for (Table* table : {&headers, &lines, &production, &records}) *table = Table::inMemory(txn::table);
+  {
+    Table table = desk.session.open(txn::table);
+    Row waste = table.rows(txn::FWKORDERNO).toVector().front();
+    table.update(waste, [](Row& row) {
+      row.set(txn::fuseper, 2);
+      row.set(txn::fqty, 5);
+      row.set(txn::fusetot, 10);
+      row.set(txn::fused, 4);
+      row.set(txn::fusedqty, 2);
+      row.set(txn::fwastenet, 0.5);
+    });
+  }
+  std::optional<InventorySweep> sweep = InventorySweep::open(desk.session);
+  ASSERT_TRUE(sweep);
+  EXPECT_TRUE(sweep->run("RESET_COMMITTED_VALUES_ONLY"));
+  sweep.reset();
+  // 10 - 4 still to use and 0.5 waste for each of the 3 windows not yet made; the other two hold 6 each.
+  EXPECT_EQ(part()[kxitm::fcommitted], Decimal(7.5) + 6 + 6);
 }
 
 TEST_F(InventorySweepsTest, ALinesMaterialCostIsWhatItsValidTransactionsCost) {

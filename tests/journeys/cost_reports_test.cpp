@@ -18,6 +18,7 @@
 #include "session/installation.h"
 #include "session/login.h"
 #include "session/order_state.h"
+#include "session/workstation_identity.h"
 #include "support/failing_writes.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -169,8 +170,6 @@ TEST(InventoryJourney, ASupervisorAdjustsALinesParts) {
   EXPECT_THAT(user.answer("On Hand Adjustments"), HasSubstr("0 components successfully updated."));
   user.press(forms::Key::Escape);
   user.shot("inventory_menu");
-  user.click("On Demand Update");
-  EXPECT_EQ(user.answer("On Demand Costing/Inventory Update"), "The update has completed.");
   user.click("Back Up Parts");
   EXPECT_EQ(user.answer("Part Master File Backup"),
             "Part Master File and Bill Of Materials File succesfully backed up!");
@@ -269,10 +268,16 @@ TEST(PartsMasterJourney, PartNumbersStayUniqueAndTheBillsFollowARenamedPart) {
   user.shot("parts_master_scrolled");
   user.clickHeading("parts", "Description");
   EXPECT_TRUE(user.sees("Records Sorted by:  Part Description"));
-  // The sorted column's text is blue, and only its.
+  // The sorted column's text is blue, and only its; its heading alone is bold and italic, the others plain.
   const auto cells = user.the<forms::DataGrid>("parts").cellsOf(0);
   EXPECT_EQ(cells[2].colours.text, (Colour{0, 0, 255}));
   EXPECT_FALSE(cells[0].colours.text.has_value());
+  EXPECT_FALSE(cells[2].colours.background.has_value());
+  const auto headings = user.the<forms::DataGrid>("parts").headings();
+  using Lettering = forms::RowBrowser::Heading::Lettering;
+  EXPECT_EQ(headings[2].lettering, Lettering::BoldItalic);
+  EXPECT_EQ(headings[2].sorted, 0);
+  EXPECT_EQ(headings[0].lettering, Lettering::Plain);
   user.shot("parts_master");
   user.press(forms::Key::F2);
   EXPECT_TRUE(user.hasEnded());
@@ -354,6 +359,75 @@ TEST(CycleCountJourney, ADeletedCodeShowsUntilHiddenAndStaysUntilPacked) {
   EXPECT_TRUE(user.hasEnded());
   EXPECT_EQ(codes.rows().count(), 1);
   EXPECT_EQ(codes.rows().includingDeleted().count(), 2);
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+TEST(PartsMasterJourney, ACycleCountDayChosenByItsDescriptionStoresTheDescription) {
+  Workstation desk(sample::Kind::Plant);
+  {
+    Table codes = desk.session.open(rvcyclecount::table);
+    Row monday = codes.append();
+    monday.set(rvcyclecount::fcyclecode, "MON");
+    monday.set(rvcyclecount::fcycledesc, "Monday");
+  }
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { partsMaster(desk.session); });
+  const int camLock = [&] {
+    for (int row = 0;; ++row) {
+      if (user.cell("parts", row, "   Manufacturers     Part #   ") == "CAMLOCK-WH") return row;
+    }
+  }();
+  // The list shows each code's description first and its code second; the first is what the part keeps.
+  user.clickCell("parts", camLock, "Cycle Count Day");
+  user.type("Monday\n");
+  user.press(forms::Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+  const Table parts = desk.session.open(kxitm::table);
+  EXPECT_EQ(trim(parts.find(kxitm::FPARTNO, "CAMLOCK-WH").value()[kxitm::fccday]), "Monday");
+}
+
+}  // namespace
+}  // namespace rvde
+
+namespace rvde {
+namespace {
+
+// A row is stamped as the grid moves on from an edit of it, and a row only passed through keeps its stamp.
+TEST(PartsMasterJourney, ARowIsStampedWhenTheGridMovesOnFromAnEditOfIt) {
+  Workstation desk(sample::Kind::Plant);
+  User user;
+  desk.prompts.screen = &user.prompts();
+  user.start([&] { partsMaster(desk.session); });
+  const auto rowOf = [&](std::string_view part) {
+    for (int row = 0;; ++row) {
+      if (user.cell("parts", row, "   Manufacturers     Part #   ") == part) return row;
+    }
+  };
+  const int camLock = rowOf("CAMLOCK-WH");
+  const int other = camLock == 0 ? 1 : 0;
+  const std::string otherPart = user.cell("parts", other, "   Manufacturers     Part #   ");
+  const auto stampOf = [&](std::string_view part) {
+    const Table parts = desk.session.open(kxitm::table);
+    const Row row = parts.find(kxitm::FPARTNO, kxitm::fpartno.padded(part)).value();
+    return row[kxitm::flastupdat].text() + "|" + trim(row[kxitm::fsysname]);
+  };
+  const std::string otherBefore = stampOf(otherPart);
+  user.clickCell("parts", camLock, "Location");
+  user.type("B7");
+  user.clickCell("parts", camLock, "Description");
+  EXPECT_FALSE(user.text("Last Update").empty());
+  user.clickCell("parts", other, "Location");
+  user.clickCell("parts", other, "Description");
+  user.press(forms::Key::F2);
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_THAT(stampOf("CAMLOCK-WH"), testing::EndsWith("|" + trim(workstationIdentity())));
+  EXPECT_EQ(stampOf(otherPart), otherBefore);
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ class CycleCountCodes : public Form {
     setSize(700, 520);
     staysOnTop();
     centredOnScreen();
+    // The grid from the top left corner; the "^" under it points up at the deletion boxes.
     layOut(Column{
-        Across{"^", "Click small box to delete (Black inidcates line is deleted)"},
         grid_,
+        Across{"^", "Click small box to delete (Black inidcates line is deleted)"},
         hideDeleted_,
         Buttons{add_, exit_},
     });

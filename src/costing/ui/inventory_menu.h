@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace rvde {
 
 class Session;
@@ -8,7 +10,7 @@ class Session;
 void inventoryMenu(Session& session);
 
 /// Copies the parts, bills of material and material transactions into the data directory's Backup folder,
-/// and says how it went (`BackupKxitmKxwtxn`).
-void backUpParts(const Session& session);
+/// and says how it went (`BackupKxitmKxwtxn`); under the full and on-demand sweeps it says nothing.
+void backUpParts(const Session& session, std::string_view action);
 
 }  // namespace rvde

@@ -65,7 +65,7 @@ class PartsMaster : public Form {
     });
     for (TextBox* box : {&stamped_, &stampedBy_}) box->readOnly().tabStop(false).width(24);
     // The part numbers stay in view while the other columns scroll.
-    grid_.named("parts").columns(columns()).frozenColumns(2);
+    grid_.named("parts").columns(stampedOnLeaving(columns())).frozenColumns(2).marksSortedByLettering();
     grid_.onHeadingClick([this](int column) { sortBy(column); });
     grid_.onCellChange([this] { showStamp(); });
     save_.key(Key::F2).accessKey('S').primary().onRun([this] { saveAll(); });
@@ -77,7 +77,7 @@ class PartsMaster : public Form {
   std::vector<DataColumn> columns() {
     using namespace kxitm;
     const TextRows units = distinct({forderui, fissueunit, fusageai, funitname, flistui});
-    const auto edited = [this](Row& row) { stamp(row); };
+    const auto edited = [this](Row&) { rowEdited_ = true; };
     // A number that is 0 shows as nothing.
     const auto number = [&](std::string heading, const NumberField& field) {
       return DataColumn{
@@ -159,8 +159,26 @@ class PartsMaster : public Form {
     };
   }
 
-  /// A double click on a cycle-count day opens the codes, and the list then offers them as they are.
+  /// A row edited is stamped as the grid moves on to another cell, and a key typed into a cell counts as an
+  /// edit whether or not what it makes is stored.
+  std::vector<DataColumn> stampedOnLeaving(std::vector<DataColumn> columns) {
+    for (DataColumn& column : columns) {
+      column.onTyping = [this, typing = std::move(column.onTyping)](Row& row) {
+        rowEdited_ = true;
+        if (typing) typing(row);
+      };
+      column.onLeave = [this, leaving = std::move(column.onLeave)](Row& row) {
+        if (leaving) leaving(row);
+        if (rowEdited_) stamp(row);
+      };
+    }
+    return columns;
+  }
+
+  /// A cycle-count day keeps the description of the code chosen, which it shows first. A double click on it
+  /// opens the codes, and the list then offers them as they are.
   DataColumn withCodesForm(DataColumn day) {
+    day.storesFirstChoiceColumn = true;
     day.onDoubleClick = [this](Row&) { editCodes(); };
     return day;
   }
@@ -168,7 +186,7 @@ class PartsMaster : public Form {
   /// A category's choice offers that category's sub-categories.
   DataColumn withSubCategories(DataColumn category) {
     category.onEdited = [this](Row& row) {
-      stamp(row);
+      rowEdited_ = true;
       grid_.column(kSubCategoryColumn).choices = subCategoriesOf(trim(row[kxitm::fcategory]));
     };
     category.onEnter = [this](Row& row) {
@@ -243,7 +261,7 @@ class PartsMaster : public Form {
   void stamp(Row& part) {
     part.set(kxitm::flastupdat, session_.clock().now());
     part.set(kxitm::fsysname, workstationIdentity());
-    showStamp();
+    rowEdited_ = false;
   }
 
   void showStamp() {
@@ -341,6 +359,7 @@ class PartsMaster : public Form {
   Table codes_;
   std::string previousPart_;
   std::string previousOwn_;
+  bool rowEdited_ = false;
   Label sortLabel_{"", TextStyle::Heading};
   TextBox stamped_;
   TextBox stampedBy_;

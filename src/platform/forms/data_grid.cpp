@@ -51,12 +51,17 @@ Value valueOf(const DataColumn& column, const Row& row) {
   return column.field ? row.value(*column.field) : Value();
 }
 
+/// The column of a choice that the cell stores.
+const std::string& storedOf(const DataColumn& column, const std::vector<std::string>& choice) {
+  return column.storesFirstChoiceColumn ? choice.front() : choice.back();
+}
+
 std::string textOf(const DataColumn& column, const Row& row) {
   if (kindOf(column) == CellKind::Button) return column.caption;
   const Value value = valueOf(column, row);
   if (kindOf(column) == CellKind::Check) return asLogical(value) ? "Y" : "N";
   for (const std::vector<std::string>& choice : column.choices) {
-    if (sameText(choice.back(), asText(value))) return choice.front();
+    if (sameText(storedOf(column, choice), asText(value))) return choice.front();
   }
   if (value.type() != Value::Type::Number || !showsNumbers(column)) return asText(value);
   const int decimals = column.decimals ? *column.decimals : column.field->decimals;
@@ -75,7 +80,7 @@ bool dropsDown(CellKind kind) {
 /// What a combo stores for a typed text: the value of the choice shown so, or else the text itself.
 Value typedIntoCombo(const DataColumn& column, const std::string& typed) {
   for (const std::vector<std::string>& choice : column.choices) {
-    if (sameText(choice.front(), trim(typed))) return choice.back();
+    if (sameText(choice.front(), trim(typed))) return storedOf(column, choice);
   }
   return typed;
 }
@@ -97,7 +102,9 @@ std::unique_ptr<Input> editorFor(const DataColumn& column, const Row& row, bool 
   if (dropsDown(kind)) {
     auto list = std::make_unique<DropDown>();
     const int columns = column.choices.empty() ? 1 : static_cast<int>(column.choices.front().size());
-    list->setRows(column.choices).boundColumn(columns - 1).shownColumns(columns);
+    list->setRows(column.choices)
+        .boundColumn(column.storesFirstChoiceColumn ? 0 : columns - 1)
+        .shownColumns(columns);
     return fitted(std::move(list));
   }
   if (showsNumbers(column)) return fitted(std::make_unique<NumberBox>(column.decimals.value_or(0)));
@@ -188,9 +195,15 @@ void DataGrid::markSorted(int column, Sorted direction) {
 std::vector<RowBrowser::Heading> DataGrid::headings() const {
   std::vector<Heading> headings;
   for (const DataColumn& column : columns_) {
-    const int sorted = std::ssize(headings) != sortedColumn_ ? 0 : sorted_ == Sorted::Ascending ? 1 : -1;
-    headings.push_back({column.heading, widthOf(column), alignOf(column), column.tooltip, column.visible,
-                        sorted, column.headingPicture, 0, column.wraps});
+    const bool isSorted = std::ssize(headings) == sortedColumn_;
+    const int sorted = !isSorted || letteringMarksSort_ ? 0 : sorted_ == Sorted::Ascending ? 1 : -1;
+    Heading heading{column.heading, widthOf(column), alignOf(column),       column.tooltip,
+                    column.visible, sorted,          column.headingPicture, 0,
+                    column.wraps};
+    if (letteringMarksSort_) {
+      heading.lettering = isSorted ? Heading::Lettering::BoldItalic : Heading::Lettering::Plain;
+    }
+    headings.push_back(std::move(heading));
   }
   return headings;
 }
@@ -203,7 +216,8 @@ std::vector<RowBrowser::Cell> DataGrid::cellsOf(int index) const {
     Cell cell{column.visible ? textOf(column, row) : "", kindOf(column)};
     cell.checked = cell.kind == CellKind::Check && cell.text == "Y";
     cell.colours = column.colours ? over(column.colours(row), ofRow) : ofRow;
-    if (std::ssize(cells) == sortedColumn_) cell.colours = over(cell.colours, {.background = kSortedTint});
+    if (std::ssize(cells) == sortedColumn_ && !letteringMarksSort_)
+      cell.colours = over(cell.colours, {.background = kSortedTint});
     cells.push_back(std::move(cell));
   }
   return cells;

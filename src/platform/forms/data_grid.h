@@ -47,6 +47,9 @@ struct DataColumn {
   /// open list shows them all.
   TextRows choices;
 
+  /// Of a list or combo cell of several columns: stores the first column of the chosen row, not the last.
+  bool storesFirstChoiceColumn = false;
+
   /// Of a button cell.
   std::string caption;
   std::string tooltip;
@@ -146,6 +149,9 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   enum class Sorted { Ascending, Descending };
   void markSorted(int column, Sorted direction = Sorted::Ascending);
 
+  /// The sorted column is marked only by its heading, in bold italic among plain ones: no sort mark, no tint.
+  DataGrid& marksSortedByLettering() { return show(letteringMarksSort_, true); }
+
   /// Enter or a double click on a cell that cannot be edited.
   DataGrid& onActivate(Action handler) { return assign(onActivate_, std::move(handler)); }
 
@@ -209,6 +215,7 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   int sortedColumn_ = kNoRow;
   int frozen_ = 0;
   Sorted sorted_ = Sorted::Ascending;
+  bool letteringMarksSort_ = false;
   std::unique_ptr<Input> editor_;
   std::function<CellColours(const Row&)> rowColours_;
   Action onCellChange_;

@@ -61,6 +61,10 @@ class RowBrowser : public Control {
     /// cell.
     bool wraps = false;
 
+    /// Bold unless said otherwise.
+    enum class Lettering { Bold, Plain, BoldItalic };
+    Lettering lettering = Lettering::Bold;
+
     /// Takes a share of what room is left.
     bool isOpen() const { return width == 0 && pixels == 0; }
   };

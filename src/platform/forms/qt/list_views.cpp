@@ -230,11 +230,13 @@ class RowsWidget : public QAbstractScrollArea {
   void paintHeadings(QPainter& painter) const {
     const int height = headingHeight();
     painter.fillRect(0, 0, width(), height, kBand);
-    painter.setFont(theme::font(true, 12));
     for (const int column : paintingOrder()) {
       if (column == 0) coverUnderFrozen(painter, 0, height, kBand);
       const Heading& heading = headings_[column];
       if (!heading.visible) continue;
+      QFont font = theme::font(heading.lettering != Heading::Lettering::Plain, 12);
+      font.setItalic(heading.lettering == Heading::Lettering::BoldItalic);
+      painter.setFont(font);
       QRect area = cellArea(kNoRow, column).adjusted(kCellPadding, 0, -kCellPadding, 0);
       if (heading.sorted) {
         drawChevron(painter, {area.right() - 9, 0, 10, height}, heading.sorted < 0, kAccent);
