@@ -630,6 +630,23 @@ TEST_F(DealerChoice, TheCodesOpenTheirFieldsWhateverTheUsersAuthority) {
   user.press(Key::Escape);
 }
 
+TEST_F(DealerChoice, TheWholesaleDiscountsOpenOnlyForTheKeyCodeWithNothingAfterIt) {
+  openSearch();
+  user.type("dealer number search", "DEMO");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  ASSERT_EQ(user.frontForm(), "Edit Account Information");
+  for (int click = 0; click < 3; ++click) user.clickLabel("Discounts:", forms::Click::Double);
+  ASSERT_EQ(user.frontForm(), "Key Code");
+  user.type(std::string(kSampleKeyCode) + "99");
+  user.press(Key::Enter);
+  EXPECT_FALSE(user.canUse("6000 work orders"));
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerChoice, TheOptionDefaultsOfAnAccountAreSavedInTheSharedSettings) {
   std::string memo;
   user.start([&] {
