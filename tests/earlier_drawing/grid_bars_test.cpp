@@ -258,5 +258,20 @@ TEST_F(EarlierGridBars, OfAQueenAnnePairStackFromTheFaceNamedFirst) {
   EXPECT_THAT(barsIn(earlier(slider)), testing::ElementsAre(plumb(1272), plumb(1627.5)));
 }
 
+// The parts of a side-by-side unit draw their vertical bars from the frame's bottom up to its top, where a
+// picture, a sash of an over/under unit and a valance draw theirs from the top down.
+TEST_F(EarlierGridBars, OfASideBySidePartRiseFromTheFrameBottom) {
+  Row slider = window("3121");
+  setGrids(slider, "SD", {1, 0, 2, 0}, "LR");
+  EXPECT_THAT(barsIn(earlier(slider)), UnorderedElementsAreArray(EndsList{
+                                           plumb(700.25, 250, 1750),
+                                           plumb(1350.5, 250, 1750),
+                                           plumb(1549, 250, 1750),
+                                       }));
+  setGrids(slider, "QA", {2, 0, 0, 0}, "LP");
+  EXPECT_THAT(barsIn(earlier(slider)),
+              UnorderedElementsAreArray(EndsList{plumb(372.5, 250, 1750), plumb(1028, 250, 1750)}));
+}
+
 }  // namespace
 }  // namespace rvde
