@@ -96,6 +96,24 @@ TEST_F(OrderDealerForms, TheWarrantyFormStoresTheTickedItemsInEditModeOnly) {
   EXPECT_THAT(rows, testing::ElementsAre("GScratched Grids", "GFogged at the sill", "WSamll Vent"));
 }
 
+TEST_F(OrderDealerForms, TheWarrantyFormOfALineWithoutASerialNumberStaysOpenOnDone) {
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  order.header().set(fpriority, kWarrantyPriority);
+  order.state().geditmode = true;
+  Row line = desk.addLine(order, {.quantity = 1});
+  line.set(fserialno, "");
+  Table& claims = order.tables().companion(kxclm::table);
+
+  user.start([&] { comwarranty(order, line); });
+  user.check("Seal Failure");
+  user.press(Key::F8);
+  ASSERT_FALSE(user.hasEnded());
+  user.press(Key::Escape);
+  EXPECT_FALSE(user.hasEnded());
+  EXPECT_TRUE(claims.rows().empty());
+  user.stop();
+}
+
 TEST_F(OrderDealerForms, TheWarrantyButtonOfAUnitsPageClaimsForThatUnit) {
   OptionDesk options(sample::Kind::Dealer, OrderKind::WorkOrder);
   options.prompts.screen = &user.prompts();
