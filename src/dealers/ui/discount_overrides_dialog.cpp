@@ -7,6 +7,7 @@
 #include "schema/accounts.h"
 #include "session/commit.h"
 #include "session/session.h"
+#include "session/working_table.h"
 
 namespace rvde {
 namespace {
@@ -15,14 +16,18 @@ using namespace forms;
 
 namespace shown {
 inline constexpr TextField line{"line", 10};
+inline constexpr TextField a_line{"a_line", 10};
 inline constexpr NumberField discount{"discount", 6, 2};
 inline constexpr TextField include{"include", 250};
+inline constexpr TextField a_include{"a_include", 250};
 inline constexpr TextField exclude{"exclude", 250};
+inline constexpr TextField a_exclude{"a_exclude", 250};
 inline constexpr NumberField discoverd{"discoverd", 6, 2};
 }  // namespace shown
 
 const Layout& shownLayout() {
-  static const Layout layout{shown::line, shown::discount, shown::include, shown::exclude, shown::discoverd};
+  static const Layout layout{shown::line,      shown::a_line,  shown::discount,  shown::include,
+                             shown::a_include, shown::exclude, shown::a_exclude, shown::discoverd};
   return layout;
 }
 
@@ -42,7 +47,7 @@ class DiscountOverridesDialog : public Form {
         account_(std::move(account)),
         rules_(account_ ? discountOverrides((*account_)[rvdeini::finidata])
                         : std::vector<DiscountOverride>()),
-        shown_(Table::inMemory(shownLayout())) {
+        shown_(session, shownLayout()) {
     setSize(1100, 500);
     staysOnTop();
     layOut(Column{Hint{std::string(kExplanation)}, Element("[F3]"), grid_, Buttons{accept_, cancel_}});
@@ -58,11 +63,14 @@ class DiscountOverridesDialog : public Form {
  private:
   void fillGrid() {
     for (const DiscountOverride& rule : rules_) {
-      Row row = shown_.append();
+      Row row = shown_.table().append();
       row.set(shown::line, shownProductLine(rule.line));
+      row.set(shown::a_line, rule.line);
       row.set(shown::discount, rule.discount);
       row.set(shown::include, shownInclusion(rule.include));
+      row.set(shown::a_include, rule.include);
       row.set(shown::exclude, shownExclusion(rule.exclude));
+      row.set(shown::a_exclude, rule.exclude);
       row.set(shown::discoverd, rule.quoteOverride);
     }
     grid_.named("overrides")
@@ -75,7 +83,7 @@ class DiscountOverridesDialog : public Form {
                    .width = 18,
                    .editable = true,
                    .onLeave = [this](Row& row) { checkOverride(row); }}});
-    grid_.setRows(shown_, shown_.rows());
+    grid_.setRows(shown_.table(), shown_.table().rows());
     grid_.setCurrentColumn(4);
   }
 
@@ -98,11 +106,13 @@ class DiscountOverridesDialog : public Form {
 
   void acceptOverrides() {
     if (!account_) return close();
-    const std::vector<Row> rows = shown_.rows().toVector();
+    const std::vector<Row> rows = shown_.table().rows().toVector();
     for (size_t index = 0; index < rules_.size() && index < rows.size(); ++index) {
       rules_[index].quoteOverride = rows[index][shown::discoverd];
     }
     account_->set(rvdeini::finidata, withDiscountOverrides((*account_)[rvdeini::finidata], rules_));
+    // Mends: closing after a commit that failed would show the overrides as stored while no quote gets them;
+    // a failure is asked about, and one that the user gives up on keeps the dialog open with the rules.
     if (postbuffereddata(session_, settings_)) close();
   }
 
@@ -110,7 +120,7 @@ class DiscountOverridesDialog : public Form {
   Table& settings_;
   std::optional<Row> account_;
   std::vector<DiscountOverride> rules_;
-  Table shown_;
+  WorkingTable shown_;
   DataGrid grid_;
   Button accept_{"[F5]  Accept"};
   Button cancel_{"[F12]  Cancel"};
