@@ -106,7 +106,9 @@ TEST(DiscountOverrides, AHeadingThatClosesTheSectionOpensItsOwnRules) {
       "[PRICINGDISCOUNTS]\rqarn6=12.50~41*{}(10.00)\r[PRICINGDISCOUNTS]\rqarn5=8.00~5*{}(6.00)\r[END]\r";
   const std::vector<DiscountOverride> rules = discountOverrides(memo);
   EXPECT_EQ(rules.size(), 2u);
-  if (rules.size() == 2) EXPECT_EQ(shownProductLine(rules[1].line), "5000");
+  if (rules.size() == 2) {
+    EXPECT_EQ(shownProductLine(rules[1].line), "5000");
+  }
   const std::vector<PricingDiscount> priced = SettingsMemo(memo).pricingdiscounts();
   ASSERT_EQ(priced.size(), 2u);
   EXPECT_EQ(priced[0].productLine, "qarn5");
