@@ -59,6 +59,20 @@ TEST_F(OrderDealerForms, TheMarkupFormulasSwapToTheDealersAndAcceptWritesThemTri
   EXPECT_EQ(quote.header()[fwomudesc], "SETUP FEE");
 }
 
+TEST_F(OrderDealerForms, F11OpensTheOverridesOfTheDealersSettingsRecordAndNothingWithoutOne) {
+  OpenOrder& quote = desk.newOrder();
+  user.start([&] { static_cast<void>(comwoformulas(quote)); });
+  user.press(Key::F11);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Override Model Level Discounts - Dealer # DEMO"));
+  user.press(Key::F12);
+  desk.session.table(rvdeini::table).find(rvdeini::FDEALERNO, "DEMO").value().remove();
+  user.press(Key::F11);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Mark Up Formulas - DEMO"));
+  user.press(Key::F12);
+  user.answer("Cancel Changes?", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(OrderDealerForms, TheMarkupFormulasStayOnTop) {
   OpenOrder& quote = desk.newOrder();
   user.start([&] { static_cast<void>(comwoformulas(quote)); });
