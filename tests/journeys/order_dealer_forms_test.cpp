@@ -4,6 +4,7 @@
 #include "dealers/ui/warranty_claim.h"
 #include "dealers/warranty_claims.h"
 #include "orders/line_units.h"
+#include "platform/base/text.h"
 #include "schema/accounts.h"
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
@@ -126,6 +127,33 @@ TEST_F(OrderDealerForms, TheWarrantyFormOfALineWithoutASerialNumberStaysOpenOnDo
   EXPECT_FALSE(user.hasEnded());
   EXPECT_TRUE(claims.rows().empty());
   user.stop();
+}
+
+TEST_F(OrderDealerForms, TheWarrantyFormPicksTheFailedUnitFromAListOfItsOwnAndItsCloseBoxWritesNothing) {
+  OpenOrder& failed = desk.newOrder(OrderKind::WorkOrder);
+  const Row failedLine = desk.addLine(failed, {.quantity = 1});
+  desk.save(failed);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  order.header().set(fpriority, kWarrantyPriority);
+  order.state().geditmode = true;
+  Row line = desk.addLine(order, {.quantity = 1});
+  Table& claims = order.tables().companion(kxclm::table);
+
+  user.start([&] { comwarranty(order, line); });
+  EXPECT_TRUE(user.seesCloseBox());
+  EXPECT_FALSE(user.canUse("original lines"));
+  user.type("Original W/O Number", trim(failedLine[fwkorderno]));
+  user.press(Key::Tab);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Warranty Claim"));
+  EXPECT_EQ(user.focused(), "original lines");
+  user.press(Key::Enter);
+  EXPECT_FALSE(user.canUse("original lines"));
+  EXPECT_EQ(user.text("Original W/O Number"), trim(failedLine[fwkorderno]));
+  EXPECT_EQ(user.text("Serial Number"), trim(failedLine[fserialno]));
+  user.check("Seal Failure");
+  user.clickCloseBox();
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(claims.rows().empty());
 }
 
 TEST_F(OrderDealerForms, TheWarrantyButtonOfAUnitsPageClaimsForThatUnit) {
