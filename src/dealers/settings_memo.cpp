@@ -209,7 +209,8 @@ std::vector<PricingAdjustment> SettingsMemo::pricingadjustments() const {
 
 std::vector<PricingDiscount> SettingsMemo::pricingdiscounts() const {
   std::vector<std::string> rules;
-  for (const size_t number : discountRuleLineNumbers(lines_, "PRICINGDISCOUNTS")) rules.push_back(lines_[number]);
+  for (const size_t number : discountRuleLineNumbers(lines_, "PRICINGDISCOUNTS"))
+    rules.push_back(lines_[number]);
   return sortedRules(std::move(rules), readDiscount);
 }
 

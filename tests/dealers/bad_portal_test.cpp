@@ -77,15 +77,12 @@ TEST_P(BadPortal, TheLogSaysWhatFailedAndHoldsNoSecret) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DealerPush, BadPortal,
-    testing::Values(BadPortalCase{"AnUpdateAnswered500", "200", "500", true,
-                                  "", 2},
-                    BadPortalCase{"ACreationAnswered500", "404", "500", true,
-                                  "", 2},
-                    BadPortalCase{"ACertificateThatDoesNotVerify", "200", "200", false,
-                                  "could not be trusted", 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(DealerPush, BadPortal,
+                         testing::Values(BadPortalCase{"AnUpdateAnswered500", "200", "500", true, "", 2},
+                                         BadPortalCase{"ACreationAnswered500", "404", "500", true, "", 2},
+                                         BadPortalCase{"ACertificateThatDoesNotVerify", "200", "200", false,
+                                                       "could not be trusted", 0}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace rvde
