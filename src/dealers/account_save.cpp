@@ -133,9 +133,7 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
   edit.newSettings.reset();
   // The holding file lies in a folder of its own, and the account is stored by now: holds that the user
   // gives up on are listed in the error table and dropped with the file, and the editor still closes.
-  if (edit.heldOrders && !postbuffereddata(session, *edit.heldOrders, OnFailure::GoOn, 1)) {
-    session.prompts().log("The held orders of " + trim(number) + " were left as they were.");
-  }
+  if (edit.heldOrders) static_cast<void>(postbuffereddata(session, *edit.heldOrders, OnFailure::GoOn, 1));
   edit.heldOrders.reset();
   return true;
 }
@@ -143,7 +141,8 @@ bool saveAccount(Session& session, SettingsTables& tables, Row& dealer, AccountE
 void dropUnsavedAccount(SettingsTables& tables, Row& dealer, AccountEdit& edit) {
   // Mends: reverting both tables whole would silently undo every dealer the user deleted or brought back
   // in the search and confirmed there, only because a new account was left unsaved. Only the new
-  // account's own rows go.
+  // account's own rows go; the sub-accounts' discounts that a new dealer number filled in stay pending
+  // with the marks, and the search stores them when it closes.
   edit.heldOrders.reset();
   // Only a save that was not stored leaves a settings row behind.
   if (edit.newSettings && edit.newSettings->isAppended()) tables.rvdeini.revert(*edit.newSettings);

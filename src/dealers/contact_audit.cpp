@@ -8,6 +8,7 @@
 #include "platform/os/paths.h"
 #include "platform/tables/table.h"
 #include "schema/send_templates.h"
+#include "session/data_directory.h"
 #include "session/installation.h"
 #include "session/session.h"
 
@@ -81,6 +82,8 @@ bool readPlant(Session& session, const PlantSource& source, std::vector<std::str
 }  // namespace
 
 std::optional<fs::path> contempaudit(Session& session) {
+  // The audit is a run of its own: nothing of the run before it stays open while it reads both plants.
+  session.data().closeAll();
   std::vector<std::string> lines;
   for (const PlantSource& source : kSources) {
     if (!readPlant(session, source, lines)) return std::nullopt;

@@ -16,7 +16,8 @@ class Session;
 inline constexpr TextSetting gcontactreportpath{"gcontactreportpath", ""};
 
 /// Writes the report of Velmora's templates and then Corvane's, and says where it lies. Nothing, and a
-/// message that names what is missing, when a plant's templates or the report folder cannot be reached.
+/// message that names what is missing, when a plant's templates or the report folder cannot be reached. It
+/// first closes every table that the session holds open, so no one may hold one of them across it.
 std::optional<std::filesystem::path> contempaudit(Session& session);
 
 }  // namespace rvde

@@ -47,6 +47,16 @@ std::string shownModels(std::string_view stored, const ShownModels& words) {
   return std::string(words.list) + " " + models;
 }
 
+/// A line that holds a whole rule: its "=", "~", "{" and "}", in that order.
+bool holdsWholeRule(std::string_view line) {
+  size_t at = 0;
+  for (const char delimiter : {'=', '~', '{', '}'}) {
+    at = line.find(delimiter, at);
+    if (at == std::string_view::npos) return false;
+  }
+  return true;
+}
+
 std::string writtenRule(const DiscountOverride& rule) {
   return trim(rule.line) + "=" + rule.discount.text(2) + "~" + trim(rule.include) + "{" + trim(rule.exclude) +
          "}(" + rule.quoteOverride.text(2) + ")";
@@ -57,7 +67,7 @@ std::string writtenRule(const DiscountOverride& rule) {
 std::vector<DiscountOverride> discountOverrides(std::string_view memo) {
   const std::vector<std::string> lines = settingsMemoLines(memo);
   std::vector<DiscountOverride> rules;
-  for (const size_t number : sectionLineNumbers(lines, "[PRICINGDISCOUNTS]")) {
+  for (const size_t number : discountRuleLineNumbers(lines, "[PRICINGDISCOUNTS]")) {
     const std::string& entry = lines[number];
     if (isBlank(entry)) continue;
     rules.push_back({.memoLine = number,
@@ -89,9 +99,12 @@ std::string withDiscountOverrides(std::string_view memo, const std::vector<Disco
   std::vector<std::string> lines = settingsMemoLines(memo);
   // Mends: looked for by its text, a rule typed as "12" rather than "12.00" would keep its old override
   // though Accept closed as if it was stored, and of two twin rules the first would take the second's, so
-  // quotes would be priced with discounts that no one set. Each rule goes back to the line it came from.
+  // quotes would be priced with discounts that no one set. Each rule goes back to the line it came from;
+  // a line that holds no whole rule has nothing to replace and stands as it was.
   for (const DiscountOverride& rule : rules) {
-    if (rule.memoLine < lines.size()) lines[rule.memoLine] = writtenRule(rule);
+    if (rule.memoLine < lines.size() && holdsWholeRule(lines[rule.memoLine])) {
+      lines[rule.memoLine] = writtenRule(rule);
+    }
   }
   for (std::string& line : lines) line = trim(line);
   return writtenMemo(lines);

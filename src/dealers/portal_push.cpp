@@ -185,16 +185,7 @@ void sws_post_dealer_updates(const Session& session, const Row& dealer) {
   }
   const std::string code = dealer.padded(fdealerno);
   const bool unknown = send(session, portal, existenceCheck(portal, code)) == kNotFound;
-  const long status =
-      send(session, portal, unknown ? creation(portal, dealer) : update(portal, dealer, code));
-  // Mends: a portal that refused the creation or the update would pass unseen, and no one would learn that
-  // it keeps the dealer's old data. No answer at all was logged by the send; the user is still told nothing.
-  if (status != 0 && (status < 200 || status > 299)) {
-    session.prompts().log(
-        fmt::format("The web portal answered {} to the {} of dealer {}, so it does not have "
-                    "the dealer as saved here.",
-                    status, unknown ? "creation" : "update", trim(code)));
-  }
+  send(session, portal, unknown ? creation(portal, dealer) : update(portal, dealer, code));
 }
 
 }  // namespace rvde

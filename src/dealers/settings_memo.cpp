@@ -142,6 +142,22 @@ std::vector<size_t> sectionLineNumbers(const std::vector<std::string>& lines, st
   return numbers;
 }
 
+std::vector<size_t> discountRuleLineNumbers(const std::vector<std::string>& lines, std::string_view heading) {
+  std::vector<size_t> numbers;
+  bool inSection = false;
+  for (size_t number = 0; number < lines.size(); ++number) {
+    const std::string line = trim(lines[number]);
+    if (containsAnyCase(line, heading)) {
+      inSection = true;
+    } else if (line.starts_with('[')) {
+      inSection = false;
+    } else if (inSection) {
+      numbers.push_back(number);
+    }
+  }
+  return numbers;
+}
+
 std::string entryPart(std::string_view entry, char opening, char closing) {
   return partAfter(entry, opening, closing);
 }
@@ -192,7 +208,10 @@ std::vector<PricingAdjustment> SettingsMemo::pricingadjustments() const {
 }
 
 std::vector<PricingDiscount> SettingsMemo::pricingdiscounts() const {
-  return sortedRules(entries("PRICINGDISCOUNTS"), readDiscount);
+  std::vector<std::string> rules;
+  for (const size_t number : discountRuleLineNumbers(lines_, "PRICINGDISCOUNTS"))
+    rules.push_back(lines_[number]);
+  return sortedRules(std::move(rules), readDiscount);
 }
 
 std::vector<OptionPriceOverride> SettingsMemo::optionpriceoverride() const {

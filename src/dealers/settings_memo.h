@@ -27,6 +27,10 @@ std::string emptySettingsMemo();
 /// case, up to the next line that begins with "[". The numbers of those lines among `lines`.
 std::vector<size_t> sectionLineNumbers(const std::vector<std::string>& lines, std::string_view heading);
 
+/// Where the model-level discount rules lie: after each line that holds `heading`, in any letter case, up to
+/// the next line that begins with "["; a heading on the line that closes one section opens its own.
+std::vector<size_t> discountRuleLineNumbers(const std::vector<std::string>& lines, std::string_view heading);
+
 /// An entry's part between the first `opening` and the first `closing`, trimmed, as the loaders read it:
 /// without `opening` it is empty, and without `closing` it runs to the end.
 std::string entryPart(std::string_view entry, char opening, char closing);

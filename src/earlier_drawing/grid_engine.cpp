@@ -276,9 +276,14 @@ class GridEngine {
     return at;
   }
 
-  // Every vertical bar is drawn from the top down, in side-by-side parts too: a bar looks the same from
-  // either end, and nothing reads its ends back.
-  void plumb(const Area& area, double x) { bar({x, area.top.centre}, {x, area.bottom.centre}); }
+  /// The vertical bars of a side-by-side part, four-lite doors' included, rise from the frame's bottom;
+  /// those of the other units hang from their part's top.
+  void plumb(const Area& area, double x) {
+    const Point head{x, area.top.centre};
+    const Point foot{x, area.bottom.centre};
+    if (unit_[forientn] == "S") return bar(foot, head);
+    bar(head, foot);
+  }
   void level(const Area& area, double y) { bar({area.left.centre, y}, {area.right.centre, y}); }
 
   void bar(Point from, Point to) {

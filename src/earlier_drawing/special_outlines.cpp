@@ -66,10 +66,10 @@ std::optional<Shape> shapeOf(const Row& unit) {
   return std::nullopt;
 }
 
-/// Whether the trimmed model number, with one blank after it, stands in a list of codes that each end in a
-/// blank; the tail of a listed code matches as well.
+/// Whether the model number without its trailing blanks, with one blank after it, stands in a list of codes
+/// that each end in a blank; the tail of a listed code matches as well, and a leading blank stays.
 bool isListed(const Row& unit, std::string_view codes) {
-  return containsAnyCase(codes, trim(unit[fmodelno]) + ' ');
+  return containsAnyCase(codes, trimRight(unit[fmodelno]) + ' ');
 }
 
 class Outline {

@@ -2,7 +2,8 @@
 
 #include "platform/tables/layout.h"
 
-/// An account's option defaults in plain words, while they are being edited. It is never stored.
+/// An account's option defaults in plain words, while they are being edited: the editor's own working table,
+/// which goes when it closes.
 namespace rvde::default_rows {
 
 inline constexpr TextField option{"option", 25};

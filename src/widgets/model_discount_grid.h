@@ -12,10 +12,10 @@ class Prompts;
 
 /// The rows that the discount override form fills.
 namespace discmodrows {
-inline constexpr TextField line{"line", 20};
+inline constexpr TextField line{"line", 10};
 inline constexpr NumberField discount{"discount", 6, 2};
-inline constexpr MemoField include{"include"};
-inline constexpr MemoField exclude{"exclude"};
+inline constexpr TextField include{"include", 250};
+inline constexpr TextField exclude{"exclude", 250};
 inline constexpr NumberField discoverd{"discoverd", 6, 2};
 }  // namespace discmodrows
 

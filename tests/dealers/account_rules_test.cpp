@@ -4,6 +4,7 @@
 #include "dealers/dealer_number.h"
 #include "dealers/discount_overrides.h"
 #include "dealers/held_orders.h"
+#include "dealers/settings_memo.h"
 #include "dealers/simple_formula.h"
 #include "platform/base/text.h"
 #include "schema/order_fields.h"
@@ -90,6 +91,29 @@ TEST(DiscountOverrides, ShowTheRuleInWordsAndWriteEachRuleBackInItsOwnLine) {
   EXPECT_EQ(withDiscountOverrides(memo, rules),
             "[OPTIONDEFAULTS]\rflowe=270{}[]()\r[PRICINGDISCOUNTS]\rqarn6=12.50~41*{4121}(0.00)\r\r"
             "qarn3=12.00~32*{}(5.00)\rqarn3=12.00~32*{}(4.00)\r[END]\r");
+}
+
+TEST(DiscountOverrides, AcceptLeavesALineThatHoldsNoRuleAsItStood) {
+  // Neither line holds a whole rule, so Accept finds nothing in them to replace.
+  for (const char* line : {"qarn6 12.50", "qarn6=12.50"}) {
+    const std::string memo = std::string("[PRICINGDISCOUNTS]\r") + line + "\rqarn5=10.00~*{}(5.00)\r[END]\r";
+    EXPECT_EQ(withDiscountOverrides(memo, discountOverrides(memo)), memo) << line;
+  }
+}
+
+TEST(DiscountOverrides, AHeadingThatClosesTheSectionOpensItsOwnRules) {
+  const std::string memo =
+      "[PRICINGDISCOUNTS]\rqarn6=12.50~41*{}(10.00)\r[PRICINGDISCOUNTS]\rqarn5=8.00~5*{}(6.00)\r[END]\r";
+  const std::vector<DiscountOverride> rules = discountOverrides(memo);
+  EXPECT_EQ(rules.size(), 2u);
+  if (rules.size() == 2) {
+    EXPECT_EQ(shownProductLine(rules[1].line), "5000");
+  }
+  const std::vector<PricingDiscount> priced = SettingsMemo(memo).pricingdiscounts();
+  ASSERT_EQ(priced.size(), 2u);
+  EXPECT_EQ(priced[0].productLine, "qarn5");
+  EXPECT_EQ(priced[0].discount, 8);
+  EXPECT_EQ(priced[1].productLine, "qarn6");
 }
 
 TEST(SimpleFormula, BuildsTheFiveParts) {

@@ -13,6 +13,11 @@ Ends plumb(double x, double from = 1750, double to = 250) {
   return {x, from, x, to};
 }
 
+/// A vertical bar of a side-by-side part, from the frame's bottom up.
+Ends rise(double x) {
+  return plumb(x, 250, 1750);
+}
+
 Ends level(double y, double left = 250, double right = 1750) {
   return {left, y, right, y};
 }
@@ -37,10 +42,10 @@ TEST_F(EarlierGridBars, SpreadEachPatternOverItsParts) {
       {"3010", "QA", {3, 1, 0, 0}, "", {plumb(372.5), plumb(1627.5)}},
       {"3010", "", {2, 1, 0, 0}, "", {}},
       {"3221", "SD", {1, 1, 0, 0}, "", {plumb(1000, 1750, 700), level(1224.75)}},
-      {"3121", "SD", {1, 0, 2, 0}, "LR", {plumb(700.25), plumb(1350.5), plumb(1549)}},
-      {"3121", "SD", {1, 0, 2, 0}, "RP", {plumb(1350.5), plumb(1549)}},
+      {"3121", "SD", {1, 0, 2, 0}, "LR", {rise(700.25), rise(1350.5), rise(1549)}},
+      {"3121", "SD", {1, 0, 2, 0}, "RP", {rise(1350.5), rise(1549)}},
       {"3121", "SD", {1, 0, 2, 0}, "PT", {}},
-      {"3121", "SD", {1, 0, 2, 0}, "rp", {plumb(1350.5), plumb(1549)}},
+      {"3121", "SD", {1, 0, 2, 0}, "rp", {rise(1350.5), rise(1549)}},
       {"3121", "SD", {1, 0, 2, 0}, "R", {}},
       {"3121", "SD", {1, 0, 2, 0}, "S", {}},
       {"3010", "DV", {1, 0, 0, 0}, "", {level(1445), level(1595), plumb(1000, 1750, 1445)}},
@@ -255,7 +260,22 @@ TEST_F(EarlierGridBars, OfAQueenAnnePairStackFromTheFaceNamedFirst) {
   EXPECT_THAT(barsIn(earlier(hung)), testing::ElementsAre(level(822), level(1627.5)));
   Row slider = window("3121");
   setGrids(slider, "QA", {0, 0, 2, 0}, "RP");
-  EXPECT_THAT(barsIn(earlier(slider)), testing::ElementsAre(plumb(1272), plumb(1627.5)));
+  EXPECT_THAT(barsIn(earlier(slider)), testing::ElementsAre(rise(1272), rise(1627.5)));
+}
+
+// The parts of a side-by-side unit draw their vertical bars from the frame's bottom up to its top, where a
+// picture, a sash of an over/under unit and a valance draw theirs from the top down.
+TEST_F(EarlierGridBars, OfASideBySidePartRiseFromTheFrameBottom) {
+  Row slider = window("3121");
+  setGrids(slider, "SD", {1, 0, 2, 0}, "LR");
+  EXPECT_THAT(barsIn(earlier(slider)), UnorderedElementsAreArray(EndsList{
+                                           plumb(700.25, 250, 1750),
+                                           plumb(1350.5, 250, 1750),
+                                           plumb(1549, 250, 1750),
+                                       }));
+  setGrids(slider, "QA", {2, 0, 0, 0}, "LP");
+  EXPECT_THAT(barsIn(earlier(slider)),
+              UnorderedElementsAreArray(EndsList{plumb(372.5, 250, 1750), plumb(1028, 250, 1750)}));
 }
 
 }  // namespace

@@ -120,6 +120,14 @@ TEST_F(EarlierShapes, HangTheSashOfAnArchedSingleHungByItsVentWidth) {
   EXPECT_EQ(linesIn(earlier(half), kFrame).size(), 3u);
   EXPECT_TRUE(linesIn(earlier(half), {kText, 1}).empty());
 
+  // The tail of a listed code is listed too, but a leading blank stays in the model number and keeps it out.
+  for (const auto& [model, listed] : {std::pair{"221LR", true}, std::pair{" 221LR", false}}) {
+    Row tail = variantOf("3010LR", model, 40, 50);
+    tail.set(fglass, 2);
+    tail.set(forientn, "O");
+    EXPECT_EQ(linesIn(earlier(tail), kFrame).size() > 3, listed) << model;
+  }
+
   // The sash of a segmented arch keeps the frame's pen and its accent on glass.
   Row arch = variantOf("3010LR", "3221L", 40, 50);
   arch.set(fline, "IGU");

@@ -260,6 +260,24 @@ TEST_F(PlantDealerDialogs, AnExemptAddressWithoutAddressLinesIsGoneOnExit) {
       before);
 }
 
+TEST_F(PlantDealerDialogs, DeletingTheLastAddressLeavesNothingHighlightedToDelete) {
+  Row copy = working();
+  user.start([&] { editdeliverycharges(desk.session, copy); });
+  const int before = user.rows("exempt addresses").size();
+  user.click("Add New Address");
+  user.click("Delete Highlighted Address");
+  user.answer("Delivery Addresses", Answer::Yes);
+  EXPECT_EQ(user.focused(), "Delete Highlighted Address");
+  user.click("Delete Highlighted Address");
+  EXPECT_EQ(user.answer("Delivery Addresses"), "There is nothing to delete.");
+  user.click("Exit   (All changes will be saved)");
+  user.answer("Edit Delivery Charges");
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_EQ(
+      Table::open(desk.session.gdatadir() / "nodelivfee").rowsWith(nodelivfee::FDEALERNO, "DEMO").count(),
+      before);
+}
+
 TEST_F(PlantDealerDialogs, TheOverridesOfARuleOfNothingAreToldAndCaptionedByThePlant) {
   Table& accounts = desk.session.table(rvdeini::table);
   Row custom = accounts.find(rvdeini::FDEALERNO, "CUSTOM").value();

@@ -342,6 +342,27 @@ TEST_F(DealerMaintenance, LeavingATickedCashInAdvanceBoxTellsSoAndGoesToThePlant
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(DealerMaintenance, LeavingTheCashInAdvanceBoxOfADashedNumberOnlyTellsItStaysTicked) {
+  openSearch();
+  user.press(Key::F5);
+  user.type("Dealer #", "AB-C");
+  user.press(Key::Tab);
+  user.answer("Dealer Setup");
+  user.type("fterms", "NET 30");
+  user.check("Cash In Advance", false);
+  EXPECT_THAT(user.answer("Dealer Setup"), testing::HasSubstr("Please contact Accounting"));
+  user.press(Key::Tab);
+  EXPECT_EQ(user.answer("Dealer Setup"), "This account will be considered a Cash in Advance account.");
+  EXPECT_THAT(user.answer("Dealer Setup"), testing::HasSubstr("Please contact Accounting"));
+  EXPECT_EQ(user.text("Cash In Advance"), "Y");
+  EXPECT_EQ(user.text("fterms"), "NET 30");
+  EXPECT_EQ(user.focused(), "Plant");
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::F12);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerMaintenance, ClearingCashInAdvanceTakesOnlyItsWordsFromTheTerms) {
   {
     Table dealers = Table::open(desk.session.gdatadir() / "kxdlr");
@@ -610,6 +631,21 @@ TEST_F(DealerChoice, TheOwnAccountsAddressAndTheWholesaleDiscountsWaitForTheirCo
   EXPECT_TRUE(user.hasEnded());
 }
 
+TEST_F(DealerChoice, EveryAccountsBillingAddressWaitsForTheCode) {
+  openSearch();
+  user.type("dealer number search", "CASH-1");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  ASSERT_EQ(user.frontForm(), "Edit Account Information");
+  EXPECT_FALSE(user.canUse("fcompany"));
+  EXPECT_FALSE(user.canUse("fzip"));
+  EXPECT_TRUE(user.canUse("fcontact"));
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(DealerChoice, TheCodesOpenTheirFieldsWhateverTheUsersAuthority) {
   desk.session.login().gauthority = "DEALER";
   openSearch();
@@ -628,6 +664,23 @@ TEST_F(DealerChoice, TheCodesOpenTheirFieldsWhateverTheUsersAuthority) {
   user.press(Key::F12);
   user.answer("Cancel and Exit", Answer::Yes);
   user.press(Key::Escape);
+}
+
+TEST_F(DealerChoice, TheWholesaleDiscountsOpenOnlyForTheKeyCodeWithNothingAfterIt) {
+  openSearch();
+  user.type("dealer number search", "DEMO");
+  user.press(Key::Enter);
+  user.press(Key::Enter);
+  ASSERT_EQ(user.frontForm(), "Edit Account Information");
+  for (int click = 0; click < 3; ++click) user.clickLabel("Discounts:", forms::Click::Double);
+  ASSERT_EQ(user.frontForm(), "Key Code");
+  user.type(std::string(kSampleKeyCode) + "99");
+  user.press(Key::Enter);
+  EXPECT_FALSE(user.canUse("6000 work orders"));
+  user.press(Key::F12);
+  user.answer("Cancel and Exit", Answer::Yes);
+  user.press(Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
 }
 
 TEST_F(DealerChoice, TheOptionDefaultsOfAnAccountAreSavedInTheSharedSettings) {

@@ -4,6 +4,7 @@
 #include "dealers/ui/warranty_claim.h"
 #include "dealers/warranty_claims.h"
 #include "orders/line_units.h"
+#include "platform/base/text.h"
 #include "schema/accounts.h"
 #include "schema/order_extras.h"
 #include "schema/order_fields.h"
@@ -59,6 +60,20 @@ TEST_F(OrderDealerForms, TheMarkupFormulasSwapToTheDealersAndAcceptWritesThemTri
   EXPECT_EQ(quote.header()[fwomudesc], "SETUP FEE");
 }
 
+TEST_F(OrderDealerForms, F11OpensTheOverridesOfTheDealersSettingsRecordAndNothingWithoutOne) {
+  OpenOrder& quote = desk.newOrder();
+  user.start([&] { static_cast<void>(comwoformulas(quote)); });
+  user.press(Key::F11);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Override Model Level Discounts - Dealer # DEMO"));
+  user.press(Key::F12);
+  desk.session.table(rvdeini::table).find(rvdeini::FDEALERNO, "DEMO").value().remove();
+  user.press(Key::F11);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Mark Up Formulas - DEMO"));
+  user.press(Key::F12);
+  user.answer("Cancel Changes?", Answer::Yes);
+  EXPECT_TRUE(user.hasEnded());
+}
+
 TEST_F(OrderDealerForms, TheMarkupFormulasStayOnTop) {
   OpenOrder& quote = desk.newOrder();
   user.start([&] { static_cast<void>(comwoformulas(quote)); });
@@ -94,6 +109,51 @@ TEST_F(OrderDealerForms, TheWarrantyFormStoresTheTickedItemsInEditModeOnly) {
     rows.push_back(row[kxclm::fclaimty] + row[kxclm::fsubcat] + row[kxclm::forig_rmk1]);
   }
   EXPECT_THAT(rows, testing::ElementsAre("GScratched Grids", "GFogged at the sill", "WSamll Vent"));
+}
+
+TEST_F(OrderDealerForms, TheWarrantyFormOfALineWithoutASerialNumberStaysOpenOnDone) {
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  order.header().set(fpriority, kWarrantyPriority);
+  order.state().geditmode = true;
+  Row line = desk.addLine(order, {.quantity = 1});
+  line.set(fserialno, "");
+  Table& claims = order.tables().companion(kxclm::table);
+
+  user.start([&] { comwarranty(order, line); });
+  user.check("Seal Failure");
+  user.press(Key::F8);
+  ASSERT_FALSE(user.hasEnded());
+  user.press(Key::Escape);
+  EXPECT_FALSE(user.hasEnded());
+  EXPECT_TRUE(claims.rows().empty());
+  user.stop();
+}
+
+TEST_F(OrderDealerForms, TheWarrantyFormPicksTheFailedUnitFromAListOfItsOwnAndItsCloseBoxWritesNothing) {
+  OpenOrder& failed = desk.newOrder(OrderKind::WorkOrder);
+  const Row failedLine = desk.addLine(failed, {.quantity = 1});
+  desk.save(failed);
+  OpenOrder& order = desk.newOrder(OrderKind::WorkOrder);
+  order.header().set(fpriority, kWarrantyPriority);
+  order.state().geditmode = true;
+  Row line = desk.addLine(order, {.quantity = 1});
+  Table& claims = order.tables().companion(kxclm::table);
+
+  user.start([&] { comwarranty(order, line); });
+  EXPECT_TRUE(user.seesCloseBox());
+  EXPECT_FALSE(user.canUse("original lines"));
+  user.type("Original W/O Number", trim(failedLine[fwkorderno]));
+  user.press(Key::Tab);
+  EXPECT_EQ(user.frontForm(), desk.session.caption("Warranty Claim"));
+  EXPECT_EQ(user.focused(), "original lines");
+  user.press(Key::Enter);
+  EXPECT_FALSE(user.canUse("original lines"));
+  EXPECT_EQ(user.text("Original W/O Number"), trim(failedLine[fwkorderno]));
+  EXPECT_EQ(user.text("Serial Number"), trim(failedLine[fserialno]));
+  user.check("Seal Failure");
+  user.clickCloseBox();
+  EXPECT_TRUE(user.hasEnded());
+  EXPECT_TRUE(claims.rows().empty());
 }
 
 TEST_F(OrderDealerForms, TheWarrantyButtonOfAUnitsPageClaimsForThatUnit) {

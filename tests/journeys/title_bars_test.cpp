@@ -390,7 +390,7 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        escape},
       {"warranty claim",
        [this] { comwarranty(order, bay); },
-       {.caption = city + "Warranty Claim", .closeBox = false},
+       {.caption = city + "Warranty Claim", .closeBox = true},
        [this] { user.press(Key::F8); }},
       {"stock door sizes",
        [this] { static_cast<void>(comstockdoorsizes(order, door)); },

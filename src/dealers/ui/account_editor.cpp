@@ -302,10 +302,7 @@ class AccountEditor : public Form {
         !edit_.gDealerNewMode && trim(dealer_[fdealerno]) == session_.login().gaccountname;
     if (ownAccount) deferredAmount_->enabled(false);
     deferredLabel_.enabled(!ownAccount);
-    // The billing address waits for its pass code, on the login's own account only.
-    if (ownAccount) {
-      for (TextBox* box : billing_) box->enabled(false);
-    }
+    for (TextBox* box : billing_) box->enabled(false);
   }
 
   /// The plant's own controls open whoever looks; without the right to save, nothing they change is stored.
@@ -373,6 +370,11 @@ class AccountEditor : public Form {
 
   void cashChanged() {
     edit_.xWPsubacct = cash_.isChecked();
+    applyCashTick();
+  }
+
+  /// What a tick or a clear of the box does; a dealer number with a dash keeps it ticked and nothing else.
+  void applyCashTick() {
     if (isCashInAdvanceNumber(working()[fdealerno])) {
       edit_.xWPsubacct = true;
       cash_.setChecked(true);
@@ -396,8 +398,8 @@ class AccountEditor : public Form {
   void leftCash() {
     if (!edit_.xWPsubacct) return;
     session_.prompts().tell("Dealer Setup", "This account will be considered a Cash in Advance account.");
-    addCashTerms();
-    showCashInAdvance();
+    cash_.setChecked(true);
+    applyCashTick();
     plant_.focus();
   }
 
@@ -482,7 +484,8 @@ class AccountEditor : public Form {
   void billingCode() {
     const std::optional<std::int64_t> code = comeditdealeraddresscode(session_);
     if (atPlant_) {
-      // The digit table is a setting, as keys are; a damaged one is said so rather than shown as a code.
+      // Mends: the digit table is a setting, as keys are, and a missing or damaged one gives no code of the
+      // day; shown as a code, the plant would pass the dealer a number that unlocks nothing.
       session_.prompts().tell("",
                               code ? "Dealer Code for editing primary address is:  " + std::to_string(*code)
                                    : "The Dealer Code for editing primary addresses is not set.",
@@ -502,7 +505,7 @@ class AccountEditor : public Form {
     }
     if (++gDoubleClickCount_ < 3) return;
     gDoubleClickCount_ = 0;
-    if (isMaintenancePassCode(session_, fastpass(session_))) showWholesale(true);
+    if (isWholeMaintenancePassCode(session_, fastpass(session_))) showWholesale(true);
   }
 
   // The buttons.

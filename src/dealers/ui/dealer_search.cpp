@@ -486,7 +486,9 @@ class DealerSearch : public Form {
     close();
   }
 
-  /// A commit that the user gives up on keeps the search open, with its changes pending.
+  // Mends: closing quietly on a failed commit would lose the pending deletion and undeletion marks while the
+  // search looked closed and done; a commit that fails asks again, and one that the user gives up on keeps
+  // the search open with its changes pending.
   bool commitAll() {
     deletedShown_ = false;
     if (!postbuffereddata(session_, tables_->rvdeini)) return false;

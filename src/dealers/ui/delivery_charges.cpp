@@ -131,7 +131,7 @@ class DeliveryChargesForm : public Form {
     const int index = grid_.index();
     address->remove();
     list();
-    if (grid_.rowCount() > 0) grid_.setIndex(std::min(index, grid_.rowCount() - 1));
+    grid_.setIndex(index);
     delete_.focus();
   }
 

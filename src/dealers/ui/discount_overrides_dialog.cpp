@@ -7,6 +7,7 @@
 #include "schema/accounts.h"
 #include "session/commit.h"
 #include "session/session.h"
+#include "session/working_table.h"
 #include "widgets/model_discount_grid.h"
 
 namespace rvde {
@@ -14,9 +15,16 @@ namespace {
 
 using namespace forms;
 
+namespace shown {
+inline constexpr TextField a_line{"a_line", 10};
+inline constexpr TextField a_include{"a_include", 250};
+inline constexpr TextField a_exclude{"a_exclude", 250};
+}  // namespace shown
+
 const Layout& shownLayout() {
-  static const Layout layout{discmodrows::line, discmodrows::discount, discmodrows::include,
-                             discmodrows::exclude, discmodrows::discoverd};
+  static const Layout layout{discmodrows::line,    shown::a_line,         discmodrows::discount,
+                             discmodrows::include, shown::a_include,      discmodrows::exclude,
+                             shown::a_exclude,     discmodrows::discoverd};
   return layout;
 }
 
@@ -36,7 +44,7 @@ class DiscountOverridesDialog : public Form {
         account_(std::move(account)),
         rules_(account_ ? discountOverrides((*account_)[rvdeini::finidata])
                         : std::vector<DiscountOverride>()),
-        shown_(Table::inMemory(shownLayout())),
+        shown_(session, shownLayout()),
         grid_(session.prompts()) {
     setSize(1100, 500);
     staysOnTop();
@@ -53,14 +61,17 @@ class DiscountOverridesDialog : public Form {
  private:
   void fillGrid() {
     for (const DiscountOverride& rule : rules_) {
-      Row row = shown_.append();
+      Row row = shown_.table().append();
       row.set(discmodrows::line, shownProductLine(rule.line));
+      row.set(shown::a_line, rule.line);
       row.set(discmodrows::discount, rule.discount);
       row.set(discmodrows::include, shownInclusion(rule.include));
+      row.set(shown::a_include, rule.include);
       row.set(discmodrows::exclude, shownExclusion(rule.exclude));
+      row.set(shown::a_exclude, rule.exclude);
       row.set(discmodrows::discoverd, rule.quoteOverride);
     }
-    grid_.setRows(shown_, shown_.rows());
+    grid_.setRows(shown_.table(), shown_.table().rows());
     grid_.setCurrentColumn(4);
   }
 
@@ -72,11 +83,13 @@ class DiscountOverridesDialog : public Form {
 
   void acceptOverrides() {
     if (!account_) return close();
-    const std::vector<Row> rows = shown_.rows().toVector();
+    const std::vector<Row> rows = shown_.table().rows().toVector();
     for (size_t index = 0; index < rules_.size() && index < rows.size(); ++index) {
       rules_[index].quoteOverride = rows[index][discmodrows::discoverd];
     }
     account_->set(rvdeini::finidata, withDiscountOverrides((*account_)[rvdeini::finidata], rules_));
+    // Mends: closing after a commit that failed would show the overrides as stored while no quote gets them;
+    // a failure is asked about, and one that the user gives up on keeps the dialog open with the rules.
     if (postbuffereddata(session_, settings_)) close();
   }
 
@@ -84,7 +97,7 @@ class DiscountOverridesDialog : public Form {
   Table& settings_;
   std::optional<Row> account_;
   std::vector<DiscountOverride> rules_;
-  Table shown_;
+  WorkingTable shown_;
   ModelDiscountOverrideGrid grid_;
   Button accept_{"[F5]  Accept"};
   Button cancel_{"[F12]  Cancel"};

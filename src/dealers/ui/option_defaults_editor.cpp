@@ -11,6 +11,7 @@
 #include "schema/default_rows.h"
 #include "schema/kxdlr.h"
 #include "session/session.h"
+#include "session/working_table.h"
 
 namespace rvde {
 namespace {
@@ -65,6 +66,8 @@ class OptionDefaultsEditor : public Form {
   }
 
  private:
+  Table& working() { return working_->table(); }
+
   std::optional<Row> account() const {
     if (isBlank(account_.text())) return std::nullopt;
     return settings_.find(rvdeini::FDEALERNO, account_.text());
@@ -75,8 +78,11 @@ class OptionDefaultsEditor : public Form {
   void populateDefaultTable() {
     const bool dirty = grid_ && grid_->gdirtyoptions;
     gridPlace_.clear();
-    // The rows in words are this editor's alone and end with it, so they need no scratch file on disk.
-    working_.emplace(Table::inMemory(rows::table));
+    if (working_) {
+      working().zap();
+    } else {
+      working_.emplace(session_, rows::table.layout());
+    }
     loaded_.clear();
     const std::optional<Row> settings = account();
     const std::optional<Row> dealer = dealers_.find(kxdlr::FDEALERNO, account_.text());
@@ -86,7 +92,7 @@ class OptionDefaultsEditor : public Form {
     grid_->gdirtyoptions = dirty;
     if (settings) {
       for (LoadedOptionDefault& row : readOptionDefaults((*settings)[rvdeini::finidata])) {
-        Row added = working_->append();
+        Row added = working().append();
         added.set(rows::option, row.words.option);
         added.set(rows::preset, row.words.preset);
         added.set(rows::line, row.words.line);
@@ -96,13 +102,13 @@ class OptionDefaultsEditor : public Form {
         loaded_.emplace(added.number(), std::move(row));
       }
     }
-    grid_->setRows(*working_, working_->rows());
+    grid_->setRows(working(), working().rows());
     gridPlace_.layOut(Column{Grow{*grid_}});
   }
 
   void addRow() {
-    const Row row = working_->append();
-    grid_->setRows(*working_, working_->rows());
+    const Row row = working().append();
+    grid_->setRows(working(), working().rows());
     grid_->setCurrentRow(row);
     grid_->gdirtyoptions = true;
     focusOption();
@@ -113,7 +119,7 @@ class OptionDefaultsEditor : public Form {
     if (!row) return;
     const int index = grid_->index();
     row->remove();
-    grid_->setRows(*working_, working_->rows());
+    grid_->setRows(working(), working().rows());
     if (grid_->rowCount() > 0) grid_->setIndex(std::min(index, grid_->rowCount() - 1));
     grid_->gdirtyoptions = true;
     focusOption();
@@ -139,7 +145,7 @@ class OptionDefaultsEditor : public Form {
     std::optional<Row> settings = account();
     if (settings) {
       std::vector<std::string> entries;
-      for (const Row& row : working_->rows()) {
+      for (const Row& row : working().rows()) {
         const std::string entry = interpretChanges(row);
         if (!entry.empty()) entries.push_back(entry);
       }
@@ -163,7 +169,7 @@ class OptionDefaultsEditor : public Form {
   Table& settings_;
   const Table& dealers_;
   std::vector<std::string> numbers_;
-  std::optional<Table> working_;
+  std::optional<WorkingTable> working_;
   std::map<RowNumber, LoadedOptionDefault> loaded_;
   DropDown account_;
   Panel gridPlace_;

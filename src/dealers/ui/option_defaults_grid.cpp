@@ -69,10 +69,17 @@ bool OptionDefaultsGrid::store(Row& row, const TextField& field, const Value& en
   return true;
 }
 
+/// Choosing an option, the one it held too, starts its line afresh, and a LowE row its coating.
 void OptionDefaultsGrid::storeOption(Row& row, const Value& entered) {
-  if (!store(row, option, entered)) return;
-  if (isLowE(row)) row.setBlank(preset);
-  row.setBlank(line);
+  store(row, option, entered);
+  if (isLowE(row)) clear(row, preset);
+  clear(row, line);
+}
+
+void OptionDefaultsGrid::clear(Row& row, const TextField& field) {
+  if (isBlank(row[field])) return;
+  row.setBlank(field);
+  gdirtyoptions = true;
 }
 
 /// Each window line has coatings of its own.

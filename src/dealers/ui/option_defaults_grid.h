@@ -21,6 +21,7 @@ class OptionDefaultsGrid : public forms::DataGrid {
   void setlistitems(const Row& row);
   bool store(Row& row, const TextField& field, const Value& entered);
   void storeOption(Row& row, const Value& entered);
+  void clear(Row& row, const TextField& field);
   void storeLine(Row& row, const Value& entered);
 
   const Session& session_;

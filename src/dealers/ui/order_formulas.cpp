@@ -86,7 +86,7 @@ class OrderFormulasForm : public Form {
     simple_.key(Key::F2).onRun([this] { addSimpleFormula(); });
     accept_.key(Key::F5).primary().onRun([this] { acceptFormulas(); });
     swap_.key(Key::F6).onRun([this] { swapSource(); });
-    overrides_.key(Key::F11).onRun([this] { discmod(session_, order_.dealerNumber()); });
+    overrides_.key(Key::F11).onRun([this] { discmod(session_, settingsAccount()); });
     cancel_.key(Key::F12).cancels().onRun([this] { cancel(); });
     key(Key::F3, [this] { lines_.focus(); });
     show(useFormulaFromKxwom());
@@ -100,10 +100,21 @@ class OrderFormulasForm : public Form {
     return {header[flinemu], header[fwomu], header[fwomudesc]};
   }
 
-  std::optional<Formulas> useFormulaFromRvdeini() const {
+  /// The settings record that the order's dealer loaded, as the settings table holds it.
+  std::optional<Row> dealersSettings() const {
     SettingsTables* held = settingsTables(session_);
     const Table& settings = held ? held->rvdeini : session_.table(rvdeini::table);
-    const std::optional<Row> account = settings.find(rvdeini::FDEALERNO, order_.dealerNumber());
+    return settings.find(rvdeini::FDEALERNO, order_.dealerNumber());
+  }
+
+  /// The account of that record; blank when the dealer has none, and the overrides then do not open.
+  std::string settingsAccount() const {
+    const std::optional<Row> account = dealersSettings();
+    return account ? trim((*account)[rvdeini::fdealerno]) : std::string();
+  }
+
+  std::optional<Formulas> useFormulaFromRvdeini() const {
+    const std::optional<Row> account = dealersSettings();
     if (!account) return std::nullopt;
     return Formulas{(*account)[rvdeini::flinemu], (*account)[rvdeini::fwomu], (*account)[rvdeini::fwomudesc]};
   }

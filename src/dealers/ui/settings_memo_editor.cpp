@@ -37,6 +37,9 @@ class SettingsMemoEditor : public Form {
     if (!ask("Save & Exit", "This will save the current view and exit\r\rAre you sure you want to do this?"))
       return;
     account_.set(rvdeini::finidata, memo_.text());
+    // Mends: closing after a commit that failed would look as if the settings were stored while the account
+    // still works by the old ones; a failure is asked about, and one that the user gives up on keeps the
+    // editor open with its text.
     if (postbuffereddata(session_, settings_)) close();
   }
 

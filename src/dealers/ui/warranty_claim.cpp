@@ -16,31 +16,6 @@ namespace {
 
 using namespace forms;
 
-/// The stored work-order lines from a number on, through an opening of its own, to pick the failed unit.
-class OriginalLinePicker : public Form {
- public:
-  OriginalLinePicker(Session& session, std::string_view orderNumber)
-      : Form(session.caption("Original Work Order Lines")), lines_(session.open(kxwot::table)) {
-    setSize(900, 520);
-    layOut(Column{grid_, Hint{"Move to the failed unit's line, then press [Enter] or [Esc]."}});
-    grid_.named("original lines")
-        .columns({{.heading = "W/O Number", .field = fwkorderno, .width = 12},
-                  {.heading = "Serial Number", .field = fserialno, .width = 12},
-                  {.heading = "Model", .field = fmodelno, .width = 16},
-                  {.heading = "Width", .field = fhormfsize, .width = 10},
-                  {.heading = "Height", .field = fvermfsize, .width = 10}});
-    grid_.setRows(lines_, lines_.rowsFrom(kxwot::FWKOSERNO, std::string(orderNumber)));
-    grid_.onActivate([this] { close(); });
-    key(Key::Escape, [this] { close(); });
-  }
-
-  std::optional<Row> chosen() const { return grid_.currentRow(); }
-
- private:
-  Table lines_;
-  DataGrid grid_;
-};
-
 class WarrantyForm : public Form {
  public:
   WarrantyForm(const OpenOrder& order, const Row& line)
@@ -54,6 +29,7 @@ class WarrantyForm : public Form {
     for (size_t group = 0; group < claimGroups().size(); ++group) groups.push_back(groupOf(group));
     layOut(Column{
         Fields{{"Original W/O Number:", original_}, {"Serial Number:", serial_}},
+        originalLines(),
         Across(std::move(groups)),
         Buttons{done_},
     });
@@ -65,7 +41,9 @@ class WarrantyForm : public Form {
     original_.onFocusLost([this] { pickOriginalLine(); });
     done_.setCaption(editing_ ? "[F8]    Done" : "[F8]    Exit");
     done_.key(Key::F8).primary().onRun([this] { finish(); });
-    key(Key::Escape, [this] { finish(); });
+    key(Key::Escape, [this] { escape(); });
+    // The close box leaves writing nothing: the way out of a line that has no serial number to claim for.
+    onCloseRequest([this] { close(); });
     for (Control* control : inputs_) control->setReadOnly(!editing_);
     original_.readOnly(!editing_);
     serial_.readOnly(!editing_);
@@ -91,21 +69,46 @@ class WarrantyForm : public Form {
     return Group{std::string(kind.caption), Column(std::move(rows))};
   }
 
+  /// The stored work-order lines from a number on, read-only, to pick the failed unit; shown only meanwhile.
+  Element originalLines() {
+    originalLines_.named("original lines")
+        .columns({{.heading = "W/O Number", .field = fwkorderno, .width = 12},
+                  {.heading = "Serial Number", .field = fserialno, .width = 12},
+                  {.heading = "Model", .field = fmodelno, .width = 16},
+                  {.heading = "Width", .field = fhormfsize, .width = 10},
+                  {.heading = "Height", .field = fvermfsize, .width = 10}});
+    originalLines_.onActivate([this] { closeOriginalLines(); });
+    originalLines_.setVisible(false);
+    return originalLines_;
+  }
+
   void pickOriginalLine() {
     const std::string typed = trim(original_.text());
     if (typed.empty() || typed == openedWith_) return;
-    OriginalLinePicker picker(order_.session(), typed);
-    picker.run();
-    if (const std::optional<Row> chosen = picker.chosen()) {
+    if (!storedLines_) storedLines_.emplace(order_.session().open(kxwot::table));
+    originalLines_.setRows(*storedLines_, storedLines_->rowsFrom(kxwot::FWKOSERNO, typed));
+    originalLines_.setVisible(true);
+    originalLines_.focus();
+  }
+
+  /// The line in hand when the list closes is the failed unit.
+  void closeOriginalLines() {
+    if (const std::optional<Row> chosen = originalLines_.currentRow()) {
       original_.setText((*chosen)[fwkorderno]);
       serial_.setText((*chosen)[fserialno]);
     }
+    originalLines_.setVisible(false);
+    serial_.focus();
   }
 
-  // A line without a serial number can carry no claim; rather than hold the user in a form with no way
-  // out, it closes writing nothing, as it does when read-only.
+  void escape() {
+    if (originalLines_.isVisible()) return closeOriginalLines();
+    finish();
+  }
+
   void finish() {
-    if (editing_ && !isBlank(line_[fserialno])) {
+    if (isBlank(line_[fserialno])) return;
+    if (editing_) {
       claim_.originalOrder = original_.text();
       claim_.failedSerial = serial_.text();
       for (size_t group = 0; group < remarks_.size(); ++group)
@@ -125,6 +128,8 @@ class WarrantyForm : public Form {
   std::list<TextBox> remarks_;
   TextBox original_;
   TextBox serial_;
+  std::optional<Table> storedLines_;
+  DataGrid originalLines_;
   Button done_{"[F8]    Done"};
 };
 
