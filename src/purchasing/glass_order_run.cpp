@@ -359,6 +359,9 @@ class GlassRun {
   }
 
   // The end: the file first, then the marks.
+  // Mends: a file made at the start and filled as the run goes would be left with the lites read before a
+  // run that fails part way, for the vendor to make, while their units stay unmarked and the next run orders
+  // them again; the whole file is written here, once every lite is known.
 
   PurchaseRun finish() {
     PurchaseRun answer;
