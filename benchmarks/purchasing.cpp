@@ -9,6 +9,7 @@
 #include "schema/order_fields.h"
 #include "schema/order_layouts.h"
 #include "schema/production.h"
+#include "session/database.h"
 #include "support/workstation.h"
 
 namespace rvde {
@@ -63,6 +64,7 @@ void fillPlant(const Session& session) {
     line.set(fscreen, "H");
     line.set(faccy, "WHWH");
     line.set(fcolor, "WH");
+    line.set(fmfgplant, session.database().gplantcode);
   }
   store(headers, kxwom::table);
   store(lines, kxwot::table);
