@@ -74,7 +74,8 @@ TEST_F(OrderTransfer, MarkedOrdersAreExportedToOneFileAndImportedAsNewOrders) {
   ASSERT_TRUE(fileExists(file));
   EXPECT_THAT(readFile(file), HasSubstr("FREFNO|C|WORK ORDER|"));
   EXPECT_THAT(readFile(file), testing::Not(HasSubstr("FWKORDERNO|C|" + second.number() + "|")));
-  EXPECT_EQ(readFile(desk.session.installation().gkesdir / "efloc.txt"), (drive.path() / "").string() + "\r\n");
+  EXPECT_EQ(readFile(desk.session.installation().gkesdir / "efloc.txt"),
+            (drive.path() / "").string() + "\r\n");
 
   // The same order in two files is imported twice, each time with its own lines alone.
   copyFile(file, drive / "again.txt");
@@ -117,7 +118,8 @@ TEST_F(OrderTransfer, TheListShowsOneChosenFileAndASearchPastEveryOrderLeavesNoR
   EXPECT_EQ(user.answer("Import Files"), file.string() + "\r");
   user.pickRow("Mode", 0);
   user.click("Location", forms::Click::Double);
-  EXPECT_EQ(user.answer("Import Files"), file.string() + "\r") << "the chosen files stay listed in export mode";
+  EXPECT_EQ(user.answer("Import Files"), file.string() + "\r")
+      << "the chosen files stay listed in export mode";
   user.press(Key::F12);
 }
 

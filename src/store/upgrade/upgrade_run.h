@@ -20,8 +20,8 @@ namespace rvde::upgrade {
 /// on tables that are half upgraded. While it is not, a fault is reported and the run goes on.
 class UpgradeRun {
  public:
-  /// Tells the user why the program cannot go on, and ends it. `line` is the source line of the statement that
-  /// failed.
+  /// Tells the user why the program cannot go on, and ends it. `line` is the source line of the statement
+  /// that failed.
   using FailureRoutine = void (*)(const Session& session, const TableError& fault, int line);
 
   /// `fail` is the database's own routine unless another is given.
