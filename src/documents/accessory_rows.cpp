@@ -60,17 +60,12 @@ std::string chargeName(std::string_view part) {
   return beginsWith(part, "DEFSCN") ? "Defer Screen Delivery" : "Labor Charge";
 }
 
-NonTaxableCharge labourCharge(const Row& accessory) {
+void addLabourCharge(NonTaxableLabour& labour, const Row& accessory) {
   // A manual discount does not count on non-taxable labour.
   UnitPrice price = storedPrice(accessory);
   price.discount = accessory[fdiscount];
-
-  const std::string description = trim(accessory[fdescript]);
-  return {.itemNumber = accessory[fitemno],
-          .quantity = accessory[fqty],
-          .text = fmt::format("{} - {}Non-Taxable:", chargeName(trim(accessory[fpartno])),
-                              description.empty() ? "" : description + " - "),
-          .amount = price.net()};
+  labour.add(chargeName(trim(accessory[fpartno])), trim(accessory[fdescript]), accessory[fqty],
+             accessory[fitemno], price.net());
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ void writeAccessory(DocumentRun& run, const Row& accessory) {
              (occursIn(part, kChargeOrMaterialParts) && accessory[ftaxable] == kTaxable)) {
     addAccessoryRow(run, accessory).set(prtorder::foptions, withPaintNotes(accessory[fcomment], accessory));
   } else if (occursIn(part, kChargeOrMaterialParts) && accessory[ftaxable] == 0) {
-    run.glaborcostsnontaxable.push_back(labourCharge(accessory));
+    addLabourCharge(run.labour, accessory);
   }
 }
 

@@ -58,8 +58,8 @@ void writeDeliveryCharge(DocumentRun& run) {
   const Decimal amount = header[fdelchgamt] + header[fdelchgmup];
   if (!header[fdelchgtax]) {
     // Dealers know the line by this wording, misspelling included.
-    run.gdeliverychargenontaxable = {kDeliveryItem, 1,
-                                     "DELCHG - Local Delivery Charge - Non-Taxaable:", amount};
+    run.gdeliverychargenontaxable =
+        NonTaxableCharge::single(kDeliveryItem, "DELCHG - Local Delivery Charge - Non-Taxaable:", amount);
     return;
   }
   Row row = addCharge(run, "Local Delivery Charge", amount);
@@ -72,7 +72,7 @@ void writeDeliveryCharge(DocumentRun& run) {
 }
 
 bool hasNonTaxableAmount(const DocumentRun& run) {
-  return (!run.glaborcostsnontaxable.empty() && run.glaborcostsnontaxable.front().amount > 0) ||
+  return run.labour.firstAmount() > 0 ||
          (run.gdeliverychargenontaxable && run.gdeliverychargenontaxable->amount > 0);
 }
 

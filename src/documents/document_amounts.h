@@ -2,6 +2,7 @@
 
 // The arithmetic of a document, which an order and its invoice must agree on to the cent.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,18 +41,38 @@ struct EdtDiscount {
   Decimal value;
 };
 
-/// Labour or delivery that is listed after the taxes. The document gets these as values and lays them out
-/// itself, rather than as texts joined line by line.
+/// Labour or delivery that is listed after the taxes, with its count and amounts as the document prints them.
 struct NonTaxableCharge {
-  int itemNumber = 0;
-  int quantity = 1;
+  std::string itemNumber;
+  std::string quantity = "1";
   std::string text;
   Decimal amount;
+  Decimal extended;
 
-  Decimal extended() const { return roundToCents(amount * quantity); }
+  /// One of one, the amount and its extension being the same.
+  static NonTaxableCharge single(int itemNumber, std::string text, Decimal amount);
+};
 
-  /// The count as the document prints it: three digits at most, and "***" for one that has more.
-  std::string quantityText() const;
+/// The block of non-taxable labour charges that the document gets beside its rows: three texts a charge, and
+/// five texts that hold one entry a charge, joined by CR, in the order of the accessories.
+struct NonTaxableLabour {
+  std::vector<std::array<std::string, 3>> glaborcostsnontaxable{1};
+  std::string glaborcostsnontaxablestring;
+  std::string glaborcostsnontaxableqty;
+  std::string glaborcostsnontaxableitem;
+  std::string glaborcostsnontaxableamount;
+  std::string glaborcostsnontaxableextended;
+  Decimal glaborcostsnontaxabletotal;
+
+  /// Counts and item numbers of more than three digits are entered as "***".
+  void add(const std::string& chargeText, const std::string& description, Decimal quantity,
+           Decimal itemNumber, Decimal amount);
+
+  /// The unit amount of the first charge, 0 when there is none.
+  Decimal firstAmount() const;
+
+  /// The charges as the texts give them.
+  std::vector<NonTaxableCharge> charges() const;
 };
 
 /// In percent.

@@ -130,7 +130,7 @@ TotalsBasis DocumentRun::totalsBasis() const {
   const Row& header = order.header();
   TotalsBasis basis{.subtotal = gpartspiecesprice + gboxprice,
                     .edtDiscount = edtDiscount.isOnNet() ? gedtdiscountbase : 0,
-                    .nonTaxable = glaborcostsnontaxable};
+                    .nonTaxable = labour.charges()};
   if (order.isQuote() || !tdlr[kxdlr::ftaxexempt]) {
     basis.rates = {header[ftaxrate1], header[ftaxrate2], header[ftaxrate3]};
   }
@@ -138,15 +138,17 @@ TotalsBasis DocumentRun::totalsBasis() const {
 
   for (const PrintRow& row : rows.all()) {
     if (isUntaxedDelivery(row)) {
-      basis.nonTaxable.push_back(
-          {row.fields[fitemno], 1, "Local Delivery Charge - Non-Taxable:", row.amount()});
+      basis.nonTaxable.push_back(NonTaxableCharge::single(
+          row.fields[fitemno], "Local Delivery Charge - Non-Taxable:", row.amount()));
       continue;
     }
     basis.subtotal += row.amount();
     if (row.fields[fdelchg]) basis.delivery = row.amount();
   }
   if (gdeliverychargenontaxable) basis.nonTaxable.push_back(*gdeliverychargenontaxable);
-  if (defscrnot) basis.nonTaxable.push_back({999, 1, "Defer Screen Delivery - Non-Taxable:", defscramt});
+  if (defscrnot)
+    basis.nonTaxable.push_back(
+        NonTaxableCharge::single(999, "Defer Screen Delivery - Non-Taxable:", defscramt));
   return basis;
 }
 

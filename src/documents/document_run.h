@@ -98,7 +98,7 @@ struct DocumentRun {
   Decimal defscramt;
   bool defscrnot = false;
 
-  std::vector<NonTaxableCharge> glaborcostsnontaxable;
+  NonTaxableLabour labour;
   std::optional<NonTaxableCharge> gdeliverychargenontaxable;
 
   /// The EDT discount is earned only by an order that has an EDT date.

@@ -143,8 +143,11 @@ void showSendByHand(const Session& session, const fs::path& attachment) {
       "Contact The Quellmont Window Company for more information.)\r",
       session.settings()[kOrderMailbox], file.empty() ? "" : "  " + file);
   // Done, its access key D and Esc close it; it has no close box.
-  session.prompts().show(
-      {.title = "Email Instructions", .text = text, .withoutCloseBox = true, .okCaption = "Done"});
+  session.prompts().show({.title = "Email Instructions",
+                          .text = text,
+                          .withoutCloseBox = true,
+                          .okCaption = "Done",
+                          .inTextArea = true});
 }
 
 }  // namespace

@@ -130,9 +130,6 @@ std::string submitted(const OpenOrder& order, const fs::path& primaryFolder) {
   if (earlier && !submitsAgain(prompts, *earlier)) {
     postwomtranlog(
         order, "Attempt, but did not, submit to Primary Date Entry Database. It was Previously submitted.");
-    // The EDT button saved the order before it asked, so no later save would take the log line along.
-    if (!postbuffereddata(session, order.tables().headers(), order.header()))
-      prompts.log("The log line of a declined submission was not stored.");
     return {};
   }
   const DealerTerms dealer = primaryTerms(primaryFolder, order.header()[fdealerno]);

@@ -31,8 +31,7 @@ EdtSendMethod edtSendMethod(const Session& session) {
 }
 
 EdtDelays edtDelays(const Session& session) {
-  // The dialog offers whole seconds; a part of one counts in full.
-  return {ceiling(session.database().gvl_space).toInt(), session.database().grv_space / 1000};
+  return {session.database().gvl_space, session.database().grv_space / 1000};
 }
 
 bool storeEdtSendMethod(const Session& session, EdtSendMethod method, EdtDelays delays) {
@@ -42,7 +41,7 @@ bool storeEdtSendMethod(const Session& session, EdtSendMethod method, EdtDelays 
     Row settings = kesRow(table);
     settings.set(kes::fcompmeth, methodName(method));
     if (method == EdtSendMethod::Ftp) {
-      settings.set(kes::fvl_space, std::to_string(delays.seconds));
+      settings.set(kes::fvl_space, delays.seconds.text());
       settings.set(kes::frv_space, std::to_string(delays.kilobytes));
     }
   } catch (const TableError&) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/base/decimal.h"
+
 namespace rvde {
 
 class Session;
@@ -14,7 +16,7 @@ EdtSendMethod edtSendMethod(const Session& session);
 
 /// The seconds after writing the scripts, 1 to 3, and the kilobytes a second of delay, 50 to 100.
 struct EdtDelays {
-  int seconds = 1;
+  Decimal seconds = 1;
   int kilobytes = 50;
 };
 

@@ -104,7 +104,7 @@ void createMissingTables(const OrderTables& orders, const fs::path& location) {
 }
 
 /// The upgrade's failure routine: a transfer table that needs a change cannot be had alone.
-void ErrorRoutine(const Session& session, const TableError& fault, int step) {
+void ErrorRoutine(const Session& session, const TableError& fault, int line) {
   session.prompts().tell("Table Modification",
                          fmt::format("Critical changes to existing transfer tables are needed to\r"
                                      "run this version. Exclusive use of all existing transfer tables\r"
@@ -113,7 +113,7 @@ void ErrorRoutine(const Session& session, const TableError& fault, int step) {
                                      "Please ensure that there are no other User's accessing the\r"
                                      "transfer database.\r\r"
                                      "( {} {} {} )",
-                                     static_cast<int>(fault.kind()), fault.what(), step));
+                                     static_cast<int>(fault.kind()), fault.what(), line));
   session.data().closeAll();
   session.endProgram();
 }
@@ -172,7 +172,7 @@ std::optional<fs::path> comfindtrdb(const OrderTables& orders, const fs::path& p
 
 bool update_tr_tables(const Session& session, const fs::path& folder) {
   if (folder.empty()) return false;
-  // The export raises the tables before it opens them, so they are never found open here.
+  if (session.data().tableIfOpen("trwom") != nullptr) return true;
   upgrade::UpgradeRun run(session, folder, ErrorRoutine);
   for (const upgrade::Step& step : upgrade::transferSteps()) run.take(step);
   return run.isComplete();

@@ -179,7 +179,9 @@ TransferOutcome TransferRun::importMarked(const std::vector<Row>& rows) {
     }
     return true;
   });
-  // Imports that could not be stored are told, and neither counted nor left pending.
+  // Mends: the four tables stored one after another, a store that failed part way would leave an order's
+  // header without its lines or accessories, and the summary would still count it imported; the imports
+  // are stored together or told and taken back.
   if (!stored) {
     orders_.revert();
     session.prompts().tell(

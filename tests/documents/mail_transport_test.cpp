@@ -252,6 +252,7 @@ TEST(MailClients, AMailProgramThatDoesNotStartLeavesThePathOnTheClipboard) {
   // No mail program was running, so it could not be started: the instructions alone, without a word of
   // a connection.
   ASSERT_EQ(desk.prompts.messages.size(), 1u);
+  EXPECT_TRUE(desk.prompts.messages[0].inTextArea) << "the instructions stand in a read-only text area";
   EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("Send to:  orders@quellmont.example\r\r"));
   EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("\r\r  /tmp/W1000.pdf\r\rChoose to send your Email."));
   EXPECT_THAT(desk.prompts.messages[0].text,

@@ -395,7 +395,7 @@ TEST_F(Document, AnAccessoryIsARowALabourChargeOrNothing) {
       if (printed.kind == PrintRowKind::Accessory) row = printed.fields[fmodelno];
     }
     EXPECT_EQ(row, test.row);
-    EXPECT_EQ(run.glaborcostsnontaxable.empty() ? "" : run.glaborcostsnontaxable.front().text, test.charge);
+    EXPECT_EQ(run.labour.glaborcostsnontaxablestring, test.charge);
   }
 }
 
@@ -414,6 +414,26 @@ TEST_F(Document, ALabourChargeCountsInThreeDigitsAtMost) {
   // The amounts stay whole: 999.00 and 500.00, 1,499.00 in all.
   expectLines(printed(), {"Second floor - 999.00\nNon-Taxable: (Qty 999 at 1.00)",
                           "Second floor - 500.00\nNon-Taxable: (Qty *** at 0.50)", "Total $ 1,499.00"});
+}
+
+TEST_F(Document, TheLabourBlockGivesEachChargeOneEntryInEachOfItsTexts) {
+  addLabour(1, 999).set(fitemno, 3);
+  addLabour(0.5, 1000).set(fitemno, 1000);
+  DocumentRun run(order, PrintAction::Interactive);
+  run.takeAnswers({});
+  run.writeRows();
+  const NonTaxableLabour& labour = run.labour;
+  using Texts = std::array<std::string, 3>;
+  EXPECT_THAT(labour.glaborcostsnontaxable,
+              ElementsAre(Texts{"Install Charge", "Second floor", "Non-Taxable:"},
+                          Texts{"Install Charge", "Second floor", "Non-Taxable:"}));
+  EXPECT_EQ(labour.glaborcostsnontaxablestring,
+            "Install Charge - Second floor - Non-Taxable:\rInstall Charge - Second floor - Non-Taxable:");
+  EXPECT_EQ(labour.glaborcostsnontaxableqty, "999\r***");
+  EXPECT_EQ(labour.glaborcostsnontaxableitem, "3\r***");
+  EXPECT_EQ(labour.glaborcostsnontaxableamount, "1.00\r0.50");
+  EXPECT_EQ(labour.glaborcostsnontaxableextended, "999.00\r500.00");
+  EXPECT_EQ(labour.glaborcostsnontaxabletotal, 1499);
 }
 
 TEST_F(Document, EachLineAndUnitMovesTheProgressOnByFivePastOneHundred) {

@@ -25,6 +25,16 @@ TEST(EdtSendSettings, FtpStoresItsDelaysAndTheOthersKeepThem) {
   EXPECT_EQ(edtDelays(desk.session).kilobytes, 100);
 }
 
+TEST(EdtSendSettings, TheDelaysOfferTheWaitInForceAndAcceptingThemStoresItUnchanged) {
+  Workstation desk;
+  desk.session.database().gvl_space = Decimal(1.5);
+  const EdtDelays loaded = edtDelays(desk.session);
+  EXPECT_EQ(loaded.seconds, Decimal(1.5)) << "a wait of a second and a half is not offered as two";
+  ASSERT_TRUE(storeEdtSendMethod(desk.session, EdtSendMethod::Ftp, loaded));
+  EXPECT_EQ(kesRow(openKes(desk.session))[kes::fvl_space], "1.5");
+  EXPECT_EQ(desk.session.database().gvl_space, Decimal(1.5));
+}
+
 TEST(EdtSendSettings, ARecordThatCannotBeWrittenIsToldWithoutAnIcon) {
   Workstation desk;
   {

@@ -9,6 +9,7 @@
 #include "platform/os/paths.h"
 #include "schema/order_fields.h"
 #include "schema/prtorder.h"
+#include "session/data_directory.h"
 #include "session/installation.h"
 #include "support/project_folders.h"
 #include "support/workstation.h"
@@ -179,6 +180,15 @@ TEST_F(OldTransferDatabase, ARaisedDatabaseIsOnlyReadAndKeepsItsSpecialScreens) 
   EXPECT_THAT(marks, ElementsAre("D", "N"));
   EXPECT_TRUE(desk.prompts.messages.empty());
   EXPECT_FALSE(update_tr_tables(desk.session, {}));
+}
+
+TEST_F(OldTransferDatabase, AHeaderTableOpenInTheProgramLeavesTheDatabaseAsItIs) {
+  desk.session.data().substitute("trwom", open("trwom.dbf"));
+  EXPECT_TRUE(update_tr_tables(desk.session, folder));
+  desk.session.data().close("trwom");
+  EXPECT_FALSE(open("trwom.dbf").layout().has(fspecscrn));
+  EXPECT_EQ(open("trwot.dbf").layout().field(fcomment).width, 40);
+  EXPECT_TRUE(desk.prompts.messages.empty());
 }
 
 TEST_F(OldTransferDatabase, ATableInUseEndsTheProgramKeepingTheStepsBefore) {

@@ -60,7 +60,7 @@ TEST_F(OrderTransfer, MarkedOrdersAreExportedToOneFileAndImportedAsNewOrders) {
 
   desk.prompts.chosenPath = drive.path();
   user.press(Key::F2);
-  EXPECT_EQ(user.text("Location"), drive.path().string());
+  EXPECT_EQ(user.text("Location"), (drive.path() / "").string());
   user.shot("order_transfer_export");
   user.press(Key::F4);
   EXPECT_EQ(user.text("The Transfer File will be located in:"), (drive.path() / "").string());
@@ -74,7 +74,8 @@ TEST_F(OrderTransfer, MarkedOrdersAreExportedToOneFileAndImportedAsNewOrders) {
   ASSERT_TRUE(fileExists(file));
   EXPECT_THAT(readFile(file), HasSubstr("FREFNO|C|WORK ORDER|"));
   EXPECT_THAT(readFile(file), testing::Not(HasSubstr("FWKORDERNO|C|" + second.number() + "|")));
-  EXPECT_EQ(readFile(desk.session.installation().gkesdir / "efloc.txt"), drive.path().string() + "\r\n");
+  EXPECT_EQ(readFile(desk.session.installation().gkesdir / "efloc.txt"),
+            (drive.path() / "").string() + "\r\n");
 
   // The same order in two files is imported twice, each time with its own lines alone.
   copyFile(file, drive / "again.txt");
@@ -115,6 +116,10 @@ TEST_F(OrderTransfer, TheListShowsOneChosenFileAndASearchPastEveryOrderLeavesNoR
   user.press(Key::F2);
   user.click("Location", forms::Click::Double);
   EXPECT_EQ(user.answer("Import Files"), file.string() + "\r");
+  user.pickRow("Mode", 0);
+  user.click("Location", forms::Click::Double);
+  EXPECT_EQ(user.answer("Import Files"), file.string() + "\r")
+      << "the chosen files stay listed in export mode";
   user.press(Key::F12);
 }
 

@@ -268,6 +268,7 @@ TEST_F(TitleBars, EachWindowIsDrawnAsItsDescriptionSays) {
        {.closeBox = false},
        [this] {
          EXPECT_EQ(user.message()->okCaption, "Done");
+         EXPECT_TRUE(user.message()->inTextArea);
          user.pressInMessage(forms::alt('D'));
        }},
       {"confirmation log",

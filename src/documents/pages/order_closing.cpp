@@ -81,9 +81,9 @@ class TotalsColumn {
 };
 
 std::string describe(const NonTaxableCharge& charge, bool withPrice) {
-  if (charge.quantity == 1) return charge.text;
+  if (charge.quantity == "1") return charge.text;
   const std::string price = withPrice ? " at " + groupedNumber(charge.amount) : "";
-  return fmt::format("{} (Qty {}{})", charge.text, charge.quantityText(), price);
+  return fmt::format("{} (Qty {}{})", charge.text, charge.quantity, price);
 }
 
 Block totalsColumn(const DocumentRun& run) {
@@ -100,7 +100,7 @@ Block totalsColumn(const DocumentRun& run) {
   column.tax("Other Tax", basis.rates.other, totals.otherTax);
   column.tax("Delivery Tax", basis.rates.delivery, totals.deliveryTax);
   for (const NonTaxableCharge& charge : basis.nonTaxable) {
-    column.charge(describe(charge, run.showsPrices()), charge.extended());
+    column.charge(describe(charge, run.showsPrices()), charge.extended);
   }
   column.total(totals.total);
   return column.block();

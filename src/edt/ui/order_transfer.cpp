@@ -119,7 +119,7 @@ class OrderTransferForm : public Form {
     if (exporting()) {
       locate_.setCaption("[F2]  Select the Location for the Export File");
       accept_.setCaption("[F4]  EXPORT");
-      location_.setText(textOfPath(exportFolder_));
+      location_.setText(exportLocation());
       direct_.enabled(installation.gprimaryavailable && !installation.gprimarydbf);
     } else {
       locate_.setCaption("[F2]  Select the Import File Location and Name");
@@ -131,6 +131,9 @@ class OrderTransferForm : public Form {
     onlyThisKind_.visible(!exporting()).enabled(!exporting());
     showList();
   }
+
+  /// The export folder with its trailing separator, or nothing until one is chosen.
+  std::string exportLocation() const { return exportFolder_.empty() ? "" : textOfPath(exportFolder_ / ""); }
 
   void showImportLocation() {
     if (importFiles_.size() > 1) {
@@ -176,9 +179,7 @@ class OrderTransferForm : public Form {
 
   void filterChanged() { showList(); }
 
-  // Only the count of several files asks to be double-clicked; one file's path stands in the box itself.
   void showImportFiles() {
-    if (exporting() || importFiles_.empty()) return;
     std::string text;
     for (const fs::path& file : importFiles_) text += textOfPath(file) + "\r";
     session_.prompts().tell("Import Files", text);
@@ -239,8 +240,8 @@ class OrderTransferForm : public Form {
     const std::optional<fs::path> folder = session_.prompts().chooseFolder(
         {.title = "Export Directory Location", .instruction = "Directory", .start = start});
     exportFolder_ = folder ? *folder : fs::path();
-    if (!exportFolder_.empty()) run_.rememberFolder(TransferDirection::Out, exportFolder_);
-    location_.setText(textOfPath(exportFolder_));
+    if (!exportFolder_.empty()) run_.rememberFolder(TransferDirection::Out, exportFolder_ / "");
+    location_.setText(exportLocation());
     showList();
   }
 
@@ -271,7 +272,8 @@ class OrderTransferForm : public Form {
     if (exporting()) {
       const std::optional<fs::path> file = exportFile();
       if (!file) return;
-      // A file that could not be written is told, not summed up as a transfer.
+      // Mends: the summary would report the orders exported to the Transfer Database although their file was
+      // never written; a file that could not be written is told instead.
       if (!run_.exportMarked(*file, outcome)) {
         session_.prompts().tell("Transfer File",
                                 "The Transfer File could not be written:\r\r" + textOfPath(*file),
@@ -287,7 +289,7 @@ class OrderTransferForm : public Form {
 
   void offerReport(const TransferOutcome& outcome) {
     if (!session_.prompts().confirm("Transfer Status", run_.summary(outcome, direction()))) return;
-    const fs::path folder = exporting() ? exportFolder_ : importFiles_.front().parent_path();
+    const fs::path folder = exporting() ? exportFolder_ : importFiles_.back().parent_path();
     const std::optional<std::string> printer = session_.prompts().choosePrinter();
     if (!printer) return;
     const reports::Report report = ExportImportReport(outcome, folder, session_.clock().now().text());

@@ -65,7 +65,7 @@ void comsetedtdefault(Session& session) {
   accept.accessKey('A').byDefault().onRun([&] {
     static_cast<void>(isWithin(session.prompts(), seconds, 1, 3));
     static_cast<void>(isWithin(session.prompts(), kilobytes, 50, 100));
-    const EdtDelays chosen{seconds.number().toInt(), kilobytes.number().toInt()};
+    const EdtDelays chosen{seconds.number(), kilobytes.number().toInt()};
     static_cast<void>(storeEdtSendMethod(session, static_cast<EdtSendMethod>(method.choice()), chosen));
     form.close();
   });

@@ -34,6 +34,10 @@ struct Message {
 
   /// In place of "OK" on the button of a lone OK, underlined at its first letter.
   std::string okCaption;
+
+  /// The text stands in a read-only text area without scroll bars, in a window centred on the screen and on
+  /// top of all others.
+  bool inTextArea = false;
 };
 
 /// A request for a file, to open or to write.

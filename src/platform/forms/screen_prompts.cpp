@@ -145,6 +145,16 @@ Element textOfMessage(Panel& owner, std::string_view message) {
   return memo;
 }
 
+Element textArea(Panel& owner, const std::string& text) {
+  MemoBox& memo = owner.make<MemoBox>()
+                      .lines(static_cast<int>(memoLines(text).size()))
+                      .width(70)
+                      .scrollBars(false)
+                      .readOnly();
+  memo.setText(text);
+  return memo;
+}
+
 }  // namespace
 
 std::string captionOf(Answer answer) {
@@ -169,9 +179,14 @@ MessageBox::MessageBox(const Message& message) : Interruption(message.title), me
 
   std::vector<Element> content;
   if (message.icon != Icon::None) content.push_back(Column{body().make<MessageIcon>(message.icon)});
-  content.push_back(Grow(textOfMessage(body(), message.text)));
+  content.push_back(
+      Grow(message.inTextArea ? textArea(body(), message.text) : textOfMessage(body(), message.text)));
   setSize(kLeastDialogWidth);
   if (message.withoutCloseBox) withoutCloseBox();
+  if (message.inTextArea) {
+    staysOnTop();
+    centredOnScreen();
+  }
   layOut(Column{Across(content), Buttons(buttons)});
   if (presetButton) presetButton->focus();
   if (message.timeout > 0) timeout_.once(message.timeout, [this, preset] { finish(preset); });

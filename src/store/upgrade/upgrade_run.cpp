@@ -13,9 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTriesForSoleUse = 20;
-constexpr Decimal kSecondsBetweenTries = 0.05;
-
 }  // namespace
 
 void UpgradeRun::take(const Step& step) {
@@ -38,14 +35,7 @@ void UpgradeRun::attempt(const std::function<void()>& work) {
 
 Table UpgradeRun::openAlone(const fs::path& file) const {
   session_.data().close(file.stem().string());
-  for (int tries = 1;; ++tries) {
-    try {
-      return Table::open(file, {.exclusive = true, .clock = &session_.clock()});
-    } catch (const TableError& fault) {
-      if (fault.kind() != TableError::Kind::InUse || tries == kTriesForSoleUse) throw;
-    }
-    session_.clock().pause(kSecondsBetweenTries);
-  }
+  return Table::open(file, {.exclusive = true, .clock = &session_.clock()});
 }
 
 void UpgradeRun::report(const std::string& fault) {
@@ -56,17 +46,22 @@ void UpgradeRun::report(const std::string& fault) {
 }
 
 void UpgradeRun::change(const Step& step, const fs::path& file) {
-  if (step.opening == Opening::LookFirst && !anyIsDue(step.changes, Table::open(file))) return;
+  if (step.opening == Opening::LookFirst &&
+      !statement([&] { return anyIsDue(step.changes, Table::open(file)); })) {
+    return;
+  }
   if (step.arming != Arming::LeavesAsItIs) arm();
-  Table table = openAlone(file);
-  makeChanges(step.changes, table, session_.prompts());
+  Table table = statement([&] { return openAlone(file); });
+  statement([&] { makeChanges(step.changes, table, session_.prompts()); });
   if (step.arming == Arming::ArmsThenDisarms) disarm();
 }
 
-void UpgradeRun::migrate(const Step& step, const fs::path& file) const {
-  Table table = Table::open(file, {.buffered = true, .clock = &session_.clock()});
-  for (Row& row : table.rows()) step.migrate(row);
-  const CommitResult result = table.commit(OnFailure::Stop);
+void UpgradeRun::migrate(const Step& step, const fs::path& file) {
+  Table table = statement([&] { return Table::open(file, {.buffered = true, .clock = &session_.clock()}); });
+  statement([&] {
+    for (Row& row : table.rows()) step.migrate(row);
+  });
+  const CommitResult result = statement([&] { return table.commit(OnFailure::Stop); });
   if (!result) throw result.failures.front().error;
 }
 
@@ -80,7 +75,7 @@ void takeAtStart(const Session& session, const fs::path& file, const Step& step)
 void UpgradeRun::handle(const TableError& fault) {
   if (armed_) {
     session_.prompts().log(fault.what());
-    if (fail_) fail_(session_, fault, stepNumber_);
+    if (fail_) fail_(session_, fault, line_);
     failTableModification(session_, fault, stepNumber_);
   }
   if (fault.kind() != TableError::Kind::Missing || Table::exists(fault.file())) complete_ = false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <source_location>
 #include <string>
 
 #include "store/upgrade/step.h"
@@ -19,8 +20,9 @@ namespace rvde::upgrade {
 /// on tables that are half upgraded. While it is not, a fault is reported and the run goes on.
 class UpgradeRun {
  public:
-  /// Tells the user why the program cannot go on, and ends it.
-  using FailureRoutine = void (*)(const Session& session, const TableError& fault, int step);
+  /// Tells the user why the program cannot go on, and ends it. `line` is the source line of the statement
+  /// that failed.
+  using FailureRoutine = void (*)(const Session& session, const TableError& fault, int line);
 
   /// `fail` is the database's own routine unless another is given.
   UpgradeRun(const Session& session, std::filesystem::path folder, FailureRoutine fail = nullptr)
@@ -36,7 +38,7 @@ class UpgradeRun {
   void arm() { armed_ = true; }
   void disarm() { armed_ = false; }
 
-  /// Waits a moment for a workstation that is just taking a number or looking at the table.
+  /// Opens the table for exclusive use, letting go of the program's own shared opening first.
   Table openAlone(const std::filesystem::path& file) const;
 
   /// Logs a fault and shows it, once however many steps meet it.
@@ -51,7 +53,14 @@ class UpgradeRun {
 
  private:
   void change(const Step& step, const std::filesystem::path& file);
-  void migrate(const Step& step, const std::filesystem::path& file) const;
+  void migrate(const Step& step, const std::filesystem::path& file);
+
+  /// Runs one statement of a step, keeping its source line for the failure routine.
+  template <typename Work>
+  auto statement(const Work& work, std::source_location where = std::source_location::current()) {
+    line_ = static_cast<int>(where.line());
+    return work();
+  }
   void handle(const TableError& fault);
 
   const Session& session_;
@@ -61,6 +70,7 @@ class UpgradeRun {
   bool complete_ = true;
   bool triesAgain_ = true;
   int stepNumber_ = 0;
+  int line_ = 0;
   std::set<std::string> reported_;
 };
 
