@@ -523,6 +523,15 @@ TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {
   EXPECT_EQ(saveDocument(order, report).value().image.parent_path(), folder.path());
   EXPECT_TRUE(desk.prompts.messages.empty());
 
+  // Page images that no PDF could be made of stay, and are not opened by name.
+  writeFile(folder / "broken.tif", "II*");
+  EXPECT_FALSE(makeDocumentPdf(order.session(), {folder / "broken.tif", DocumentResult::Marker::PrintPdf}));
+  EXPECT_TRUE(fileExists(folder / "broken.tif"));
+  EXPECT_FALSE(fileExists(folder / "broken.pdf"));
+  ASSERT_EQ(desk.prompts.messages.size(), 1u);
+  EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("The PDF file was not saved."));
+  desk.prompts.messages.clear();
+
   desk.prompts.chosenPath = folder / "Lake House.pdf";
   EXPECT_FALSE(saveDocument(order, report));
   EXPECT_THAT(desk.prompts.messages.at(0).text, HasSubstr("outside.tif"));

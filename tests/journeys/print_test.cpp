@@ -239,7 +239,7 @@ TEST_F(PrintJourney, AQuoteSentToThePrinterComesOutOfARealPrintQueue) {
                        << readFile(spool / "logs" / "error_log");
   // The printer's PostScript step keeps how the type looks, not which letters it shows, so the printed
   // pages are held against the exported ones, whose text is read.
-  EXPECT_THAT(pdfText(exported), HasSubstr("Lake House"));
+  EXPECT_THAT(pdfPictureText(exported), HasSubstr("Lake House"));
   const std::vector<std::pair<int, int>> compared = comparePages(exported, *printed);
   ASSERT_EQ(compared.size(), 2u) << readFile(spool / "logs" / "error_log");
   for (const auto& [inked, differing] : compared) {
