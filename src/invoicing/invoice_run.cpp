@@ -320,6 +320,8 @@ void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
 
 void InvoiceRun::writePageImages(reports::Report report, const std::filesystem::path& images) const {
   if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
+  // Those of an earlier invoice of the same name must not pass for this one's.
+  deletefile(images);
   try {
     reports::savePageImages(report, images);
   } catch (const FileError&) {
