@@ -92,14 +92,26 @@ PageImageWriter::PageImageWriter(fs::path file) : file_(std::move(file)) {
   put32(bytes_, 0);
 }
 
-void PageImageWriter::add(const PageImage& page) {
+PageImageWriter::Strip PageImageWriter::packed(const PageImage& page) {
   const std::size_t rowLength = static_cast<std::size_t>(page.width) * 3;
-  if (page.width <= 0 || page.height <= 0 || page.rgb.size() != rowLength * page.height) {
+  Strip strip{.width = page.width, .height = page.height, .dotsPerInch = page.dotsPerInch};
+  if (page.width <= 0 || page.height <= 0 || page.rgb.size() != rowLength * page.height) return strip;
+  for (int row = 0; row < page.height; ++row) packRow(strip.bytes, &page.rgb[row * rowLength], rowLength);
+  return strip;
+}
+
+void PageImageWriter::add(const PageImage& page) {
+  add(packed(page));
+}
+
+void PageImageWriter::add(const Strip& strip) {
+  const PageImage page{.width = strip.width, .height = strip.height, .dotsPerInch = strip.dotsPerInch};
+  if (page.width <= 0 || page.height <= 0 || strip.bytes.empty()) {
     throw FileError(file_, "was given a page without a picture");
   }
   const std::size_t stripAt = bytes_.size();
-  for (int row = 0; row < page.height; ++row) packRow(bytes_, &page.rgb[row * rowLength], rowLength);
-  const std::size_t stripLength = bytes_.size() - stripAt;
+  bytes_ += strip.bytes;
+  const std::size_t stripLength = strip.bytes.size();
   if (bytes_.size() % 2 != 0) bytes_ += '\0';
 
   // The values that do not fit in a field of their own lie after the directory.

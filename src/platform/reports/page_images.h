@@ -43,6 +43,16 @@ class PageImageWriter {
   /// Throws FileError.
   void add(const PageImage& page);
 
+  /// A page's picture as the one strip that `add` stores, which may be made on any thread.
+  struct Strip {
+    int width = 0;
+    int height = 0;
+    int dotsPerInch = kPageImageDotsPerInch;
+    std::string bytes;
+  };
+  static Strip packed(const PageImage& page);
+  void add(const Strip& strip);
+
   /// Throws FileError where the file could not be finished.
   void finish();
 

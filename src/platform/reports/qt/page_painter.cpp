@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <future>
 #include <span>
+#include <thread>
+#include <vector>
 
 #include <QBuffer>
 #include <QFile>
@@ -175,7 +178,17 @@ void savePageImages(const Report& report, const std::filesystem::path& file, int
   const FontLoan fonts;
   PageImageWriter writer(file);
   const size_t count = std::min<size_t>(report.pages.size(), std::max(mostPages, 0));
-  for (size_t page = 0; page < count; ++page) writer.add(pictureOf(report.pages[page]));
+  // The pages are drawn a few at a time, each on a thread of its own, and stored in their order.
+  const size_t together = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+  for (size_t first = 0; first < count; first += together) {
+    std::vector<std::future<PageImageWriter::Strip>> strips;
+    for (size_t page = first; page < std::min(count, first + together); ++page) {
+      strips.push_back(std::async(std::launch::async, [&report, page] {
+        return PageImageWriter::packed(pictureOf(report.pages[page]));
+      }));
+    }
+    for (auto& strip : strips) writer.add(strip.get());
+  }
   writer.finish();
 }
 
