@@ -20,7 +20,8 @@ const bench::Figure kPdf("document.pdf_ms", 1000, [] {
 
   const auto makePdf = [&] {
     const WindowImages images(quote);
-    if (!comprintorder(quote, PrintAction::Acknowledgement)) throw std::runtime_error("No PDF was made.");
+    const std::optional<DocumentResult> made = comprintorder(quote, PrintAction::Acknowledgement);
+    if (!made || !makeDocumentPdf(quote.session(), *made)) throw std::runtime_error("No PDF was made.");
   };
   return bench::timeRuns(5, makePdf).median();
 });

@@ -8,6 +8,7 @@
 #include "platform/base/prompts.h"
 #include "platform/os/files.h"
 #include "platform/os/programs.h"
+#include "platform/reports/page_images.h"
 #include "session/database.h"
 #include "session/file_utilities.h"
 #include "session/installation.h"
@@ -35,21 +36,32 @@ std::string chosenStem(const OpenOrder& order) {
   return stem.empty() ? orderFileStem(order) : stem;
 }
 
-/// `chooseFile` may answer nothing, and may itself fail to make its folder.
+fs::path imageIn(const fs::path& folder, const std::string& stem) {
+  return folder / pathOfText(stem + ".tif");
+}
+
+/// Tells that the PDF is not there, and answers nothing.
+// Mends: a document that was not written would be opened, mailed or sent as if it had been.
+std::optional<fs::path> notSaved(Prompts& prompts, const FileError& error) {
+  prompts.tell("PDF File", fmt::format("The PDF file was not saved.\r\r{}", error.what()), Icon::Stop);
+  return std::nullopt;
+}
+
+/// `chooseImage` may answer nothing, and may itself fail to make its folder. The notice stays up for the
+/// conversion that follows.
 std::optional<DocumentResult> save(const OpenOrder& order, const reports::Report& report, Marker marker,
-                                   const std::function<std::optional<fs::path>()>& chooseFile) {
+                                   const std::function<std::optional<fs::path>()>& chooseImage) {
   Prompts& prompts = order.session().prompts();
   try {
-    const std::optional<fs::path> file = chooseFile();
-    if (!file) return std::nullopt;
-    const OnLeaving clear([&prompts] { prompts.clearNotice(); });
+    const std::optional<fs::path> image = chooseImage();
+    if (!image) return std::nullopt;
     if (marker == Marker::PrintPdf) prompts.notice("Creating Report File...");
+    reports::savePageImages(report, *image);
     prompts.notice("Converting Report Data to \"PDF\" format...");
-    reports::savePdf(report, *file);
-    return DocumentResult{*file, marker};
+    return DocumentResult{*image, marker};
   } catch (const FileError& error) {
-    // Mends: a document that was not written would be opened, mailed or sent as if it had been.
-    prompts.tell("PDF File", fmt::format("The PDF file was not saved.\r\r{}", error.what()), Icon::Stop);
+    prompts.clearNotice();
+    notSaved(prompts, error);
     return std::nullopt;
   }
 }
@@ -57,7 +69,7 @@ std::optional<DocumentResult> save(const OpenOrder& order, const reports::Report
 std::optional<DocumentResult> saveInTemp(const OpenOrder& order, const reports::Report& report, Marker marker,
                                          const std::string& stem) {
   return save(order, report, marker,
-              [&] { return pdfIn(makeFolder(order.session().installation().gtempdir), stem); });
+              [&] { return imageIn(makeFolder(order.session().installation().gtempdir), stem); });
 }
 
 void openPdf(const Session& session, const fs::path& pdf) {
@@ -138,7 +150,7 @@ std::optional<DocumentResult> saveDocument(const OpenOrder& order, const reports
   return save(order, report, Marker::PrintPdf, [&order]() -> std::optional<fs::path> {
     const std::optional<fs::path> folder = getdirectorystring(order);
     if (!folder) return std::nullopt;
-    return freePdfIn(*folder, chosenStem(order));
+    return imageIn(*folder, chosenStem(order));
   });
 }
 
@@ -146,14 +158,14 @@ std::optional<DocumentResult> saveInChosenFolder(const OpenOrder& order, const r
   return save(order, report, Marker::PrintPdf, [&order]() -> std::optional<fs::path> {
     const std::optional<fs::path> folder = chooseFileLocation(order.session());
     if (!folder) return std::nullopt;
-    return freePdfIn(*folder, chosenStem(order));
+    return imageIn(*folder, chosenStem(order));
   });
 }
 
 /// A PDF of that name left in the temporary folder stays; the new one takes the first free "(n)" name.
 std::optional<DocumentResult> saveAcknowledgement(const OpenOrder& order, const reports::Report& report) {
   return save(order, report, Marker::PrintPdf, [&] {
-    return freePdfIn(makeFolder(order.session().installation().gtempdir), chosenStem(order));
+    return imageIn(makeFolder(order.session().installation().gtempdir), chosenStem(order));
   });
 }
 
@@ -163,16 +175,34 @@ std::optional<DocumentResult> saveAttachment(const OpenOrder& order, const repor
                     comvalidatename(order.output().gfilelongname, BlanksBecome::Hyphens));
 }
 
+std::optional<fs::path> makeDocumentPdf(const Session& session, const DocumentResult& result) {
+  Prompts& prompts = session.prompts();
+  const OnLeaving clear([&prompts] { prompts.clearNotice(); });
+  const fs::path folder = result.image.parent_path();
+  const std::string stem = textOfPath(result.image.stem());
+  const fs::path pdf = result.marker == Marker::PrintPdf ? freePdfIn(folder, stem) : pdfIn(folder, stem);
+  try {
+    if (!convertPageImages(session, result.image, pdf)) throw FileError(pdf, "did not appear");
+    return pdf;
+  } catch (const FileError& error) {
+    return notSaved(prompts, error);
+  }
+}
+
 void deliverDocument(const OpenOrder& order, const DocumentResult& result) {
+  // Without a To address nothing is made, sent or said.
+  if (result.marker == Marker::EmailPdf && isBlank(order.output().gsessionemailaddress)) return;
+  const std::optional<fs::path> pdf = makeDocumentPdf(order.session(), result);
+  if (!pdf) return;
   switch (result.marker) {
     case Marker::PrintPdf:
-      return openPdf(order.session(), result.pdf);
+      return openPdf(order.session(), *pdf);
     case Marker::EmailPdf:
-      return mailPdf(order, result.pdf);
+      return mailPdf(order, *pdf);
     case Marker::ClientPdf:
-      return handToMailClient(order, result.pdf);
+      return handToMailClient(order, *pdf);
     case Marker::AckPdf:
-      return acknowledgementsinglesend(order, result.pdf);
+      return acknowledgementsinglesend(order, *pdf);
   }
 }
 

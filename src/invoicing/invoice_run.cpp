@@ -9,8 +9,10 @@
 #include "platform/base/number_text.h"
 #include "platform/base/prompts.h"
 #include "platform/base/text.h"
+#include "platform/os/files.h"
+#include "platform/os/paths.h"
 #include "platform/os/programs.h"
-#include "platform/reports/report.h"
+#include "platform/reports/page_images.h"
 #include "platform/tables/table_error.h"
 #include "platform/tables/transaction.h"
 #include "schema/header_lookups.h"
@@ -319,26 +321,44 @@ reports::Report InvoiceRun::reportOf(const Row& invoice, const InvoiceAmounts& a
 
 void InvoiceRun::writePdf(const Row& invoice, const InvoiceAmounts& amounts) {
   const std::filesystem::path file = invoicePdfOf(session_, invoice);
-  reports::Report report = reportOf(invoice, amounts);
-  if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
-  // The report writer renders the PDF from its pages itself, so the file is whole once it returns.
-  if (report.pages.empty()) {
-    const std::filesystem::path pageImage = session_.installation().gtempdir / file.stem();
-    logFailure(invoice, pageImage.string() + ".tif", kNotCreated);
-    return;
-  }
+  const std::filesystem::path images =
+      session_.installation().gtempdir / pathOfText(textOfPath(file.stem()) + ".tif");
   session_.prompts().notice("Creating Report File...");
-  try {
-    reports::savePdf(report, file);
-  } catch (const std::exception&) {
-    session_.prompts().clearNotice();
-    logFailure(invoice, file.string(), kNotCreated);
-    return;
+  writePageImages(reportOf(invoice, amounts), images);
+  if (fileExists(images)) {
+    convertToPdf(invoice, images, file);
+  } else {
+    logFailure(invoice, images.string(), kNotCreated);
   }
   session_.prompts().clearNotice();
-  if (!settings_.printPdfInvoices) return;
+  if (settings_.printPdfInvoices && fileExists(file)) openPdf(file);
+}
+
+void InvoiceRun::writePageImages(reports::Report report, const std::filesystem::path& images) const {
+  if (report.pages.size() > kMostPdfPages) report.pages.resize(kMostPdfPages);
+  // Those of an earlier invoice of the same name must not pass for this one's.
+  deletefile(images);
+  try {
+    reports::savePageImages(report, images);
+  } catch (const FileError&) {
+    // A document of no page, or a folder that cannot be written, leaves no page images to convert.
+  }
+}
+
+void InvoiceRun::convertToPdf(const Row& invoice, const std::filesystem::path& images,
+                              const std::filesystem::path& pdf) {
+  try {
+    reports::convertPageImagesToPdf(images, pdf);
+  } catch (const FileError&) {
+    logFailure(invoice, pdf.string(), kNotCreated);
+  }
+  static_cast<void>(waitForFile(session_, pdf, kPdfWaitSeconds));
+  deletefile(images);
+}
+
+void InvoiceRun::openPdf(const std::filesystem::path& pdf) const {
   // The viewer is given time to take the file before the next one is written.
-  const bool opened = static_cast<bool>(session_.programs().openDocument(file));
+  const bool opened = static_cast<bool>(session_.programs().openDocument(pdf));
   session_.clock().pause(opened ? 2 : 5);
 }
 

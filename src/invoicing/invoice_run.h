@@ -102,6 +102,10 @@ class InvoiceRun {
   ImportRecord importRecordOf(const Row& invoice, const InvoiceAmounts& amounts, const OpenOrder* order,
                               const std::optional<Row>& dealer) const;
   void writePdf(const Row& invoice, const InvoiceAmounts& amounts);
+  void writePageImages(reports::Report report, const std::filesystem::path& images) const;
+  void convertToPdf(const Row& invoice, const std::filesystem::path& images,
+                    const std::filesystem::path& pdf);
+  void openPdf(const std::filesystem::path& pdf) const;
   reports::Report reportOf(const Row& invoice, const InvoiceAmounts& amounts) const;
   void logFailure(const Row& invoice, const std::string& what, std::string_view comment);
 

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include "platform/base/clock.h"
 #include "platform/base/control_bytes.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "platform/reports/page_images.h"
 #include "schema/kxitm.h"
 #include "schema/materials.h"
 #include "session/installation.h"
@@ -52,6 +54,23 @@ bool deletefile(const fs::path& file) {
   std::error_code refused;
   const fs::path spelled = inAnyCase(file);
   return !fs::is_directory(spelled, refused) && fs::remove(spelled, refused);
+}
+
+bool waitForFile(const Session& session, const fs::path& file, int seconds) {
+  constexpr int kLooksASecond = 10;
+  const Decimal between = Decimal::parse("0.1").value();
+  for (int look = 0; look < seconds * kLooksASecond; ++look) {
+    if (fileExists(file)) return true;
+    session.clock().pause(between);
+  }
+  return fileExists(file);
+}
+
+bool convertPageImages(const Session& session, const fs::path& images, const fs::path& pdf) {
+  reports::convertPageImagesToPdf(images, pdf);
+  if (!waitForFile(session, pdf, kPdfWaitSeconds)) return false;
+  deletefile(images);
+  return true;
 }
 
 std::string comvalidatename(std::string_view name, BlanksBecome blanks) {

@@ -31,3 +31,18 @@ std::string uniqueName(const Session& session);
                                         const Table* transactions = nullptr);
 
 }  // namespace rvde
+
+namespace rvde {
+
+/// Whether the file is there, looking again each tenth of a second until `seconds` have passed.
+[[nodiscard]] bool waitForFile(const Session& session, const std::filesystem::path& file, int seconds);
+
+/// How long a PDF made of page images is waited for.
+inline constexpr int kPdfWaitSeconds = 5;
+
+/// Makes the PDF of a page-image file, waits for it, and deletes the page images once it is there; where it
+/// did not appear they stay. Whether the PDF is there. Throws FileError where the conversion failed.
+[[nodiscard]] bool convertPageImages(const Session& session, const std::filesystem::path& images,
+                                     const std::filesystem::path& pdf);
+
+}  // namespace rvde

@@ -9,6 +9,7 @@
 #include "drawing/window_images.h"
 #include "platform/base/text.h"
 #include "platform/os/files.h"
+#include "platform/reports/page_images.h"
 #include "pricing/markup_formulas.h"
 #include "schema/kxdlr.h"
 #include "schema/materials.h"
@@ -465,14 +466,19 @@ TEST_F(Document, APrinterThatCannotBeOpenedIsToldWithoutAnIcon) {
   EXPECT_EQ(desk.prompts.messages[0].icon, Icon::None);
 }
 
+/// The page images of a one-page document, as a print leaves them for its PDF.
+DocumentResult pageImagesIn(const std::filesystem::path& folder, DocumentResult::Marker marker) {
+  reports::savePageImages(reports::Report{.pages = {reports::Block()}}, folder / "quote.tif");
+  return {folder / "quote.tif", marker};
+}
+
 TEST_F(Document, AMailThatDidNotGoNamesTheCopiesApartFromTheAdvice) {
   const ScratchFolder folder;
   const std::filesystem::path pdf = folder / "quote.pdf";
-  writeFile(pdf, "%PDF");
   order.output().gsessionemailaddress = "buyer@lake.example";
   order.output().gsessioncc = "office@harbor.example";
   order.output().gsessionbc = "files@harbor.example";
-  deliverDocument(order, {pdf, DocumentResult::Marker::EmailPdf});
+  deliverDocument(order, pageImagesIn(folder.path(), DocumentResult::Marker::EmailPdf));
 
   const Message& results = desk.prompts.messages.back();
   EXPECT_EQ(results.title, "Email Results");
@@ -487,13 +493,13 @@ TEST_F(Document, AMailThatDidNotGoNamesTheCopiesApartFromTheAdvice) {
 TEST_F(Document, AMailWithoutAToAddressSendsAndSaysNothingAndLeavesTheDocument) {
   const ScratchFolder folder;
   const std::filesystem::path pdf = folder / "quote.pdf";
-  writeFile(pdf, "%PDF");
   order.output().gsessionemailaddress = "  ";
   order.output().gsessioncc = "office@harbor.example";
   const size_t told = desk.prompts.messages.size();
-  deliverDocument(order, {pdf, DocumentResult::Marker::EmailPdf});
+  deliverDocument(order, pageImagesIn(folder.path(), DocumentResult::Marker::EmailPdf));
   EXPECT_EQ(desk.prompts.messages.size(), told);
-  EXPECT_TRUE(fileExists(pdf));
+  EXPECT_FALSE(fileExists(pdf));
+  EXPECT_TRUE(fileExists(folder / "quote.tif")) << "nothing is made of the page images";
 }
 
 // The line form and the order form hand a document to the client whose kind the login holds, "OUTLOOK" or
@@ -501,19 +507,20 @@ TEST_F(Document, AMailWithoutAToAddressSendsAndSaysNothingAndLeavesTheDocument) 
 TEST_F(Document, OnlyTheKindsOutlookAndThunderGetTheDocument) {
   const ScratchFolder folder;
   const std::filesystem::path pdf = folder / "quote.pdf";
-  writeFile(pdf, "%PDF");
   for (const char* kind : {"OUTLOOK 2016", "OUTLOOKX", "THUNDERBIRD", "outlook", "NONE", ""}) {
     SCOPED_TRACE(kind);
     desk.session.login().mail.gemclient = kind;
-    deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
+    deliverDocument(order, pageImagesIn(folder.path(), DocumentResult::Marker::ClientPdf));
     EXPECT_TRUE(desk.programs.calls.empty());
+    EXPECT_TRUE(fileExists(pdf)) << "the PDF is made all the same";
     desk.programs.calls.clear();
   }
   desk.session.login().mail.gemclient = "OUTLOOK";
-  deliverDocument(order, {pdf, DocumentResult::Marker::ClientPdf});
+  deliverDocument(order, pageImagesIn(folder.path(), DocumentResult::Marker::ClientPdf));
   ASSERT_EQ(desk.programs.calls.size(), 1u);
   EXPECT_EQ(desk.programs.calls[0].program, "xdg-email");
   EXPECT_TRUE(fileExists(pdf));
+  EXPECT_FALSE(fileExists(folder / "quote.tif"));
 }
 
 TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {
@@ -527,15 +534,27 @@ TEST_F(Document, AFileIsNeverReplacedAndAFailureIsTold) {
   desk.prompts.chosenPath = folder.path();
   order.output().gorderfilename = "Lake House";
   for (const char* name : {"Lake House.pdf", "Lake House(1).pdf", "Lake House(2).pdf"}) {
-    EXPECT_EQ(saveDocument(order, report).value().pdf, folder / name);
+    const DocumentResult made = saveDocument(order, report).value();
+    EXPECT_EQ(made.image, folder / "Lake House.tif");
+    EXPECT_EQ(makeDocumentPdf(order.session(), made), folder / name);
+    EXPECT_FALSE(fileExists(made.image)) << "the page images go once their PDF is there";
   }
   order.output().gorderfilename = "../outside";
-  EXPECT_EQ(saveDocument(order, report).value().pdf.parent_path(), folder.path());
+  EXPECT_EQ(saveDocument(order, report).value().image.parent_path(), folder.path());
   EXPECT_TRUE(desk.prompts.messages.empty());
+
+  // Page images that no PDF could be made of stay, and are not opened by name.
+  writeFile(folder / "broken.tif", "II*");
+  EXPECT_FALSE(makeDocumentPdf(order.session(), {folder / "broken.tif", DocumentResult::Marker::PrintPdf}));
+  EXPECT_TRUE(fileExists(folder / "broken.tif"));
+  EXPECT_FALSE(fileExists(folder / "broken.pdf"));
+  ASSERT_EQ(desk.prompts.messages.size(), 1u);
+  EXPECT_THAT(desk.prompts.messages[0].text, HasSubstr("The PDF file was not saved."));
+  desk.prompts.messages.clear();
 
   desk.prompts.chosenPath = folder / "Lake House.pdf";
   EXPECT_FALSE(saveDocument(order, report));
-  EXPECT_THAT(desk.prompts.messages.at(0).text, HasSubstr("outside.pdf"));
+  EXPECT_THAT(desk.prompts.messages.at(0).text, HasSubstr("outside.tif"));
 }
 
 TEST_F(PlantDocument, ASuperUserSavesIntoTheDealersFolder) {

@@ -146,7 +146,7 @@ TEST_F(InvoiceBatch, TaxesTheDeliveryOnceAndStoresEachInvoiceWhole) {
   const std::filesystem::path pdf = invoicePdfOf(desk.session, stored);
   std::filesystem::copy_file(pdf, makeFolder(programFolder().parent_path() / "shots") / "invoice.pdf",
                              std::filesystem::copy_options::overwrite_existing);
-  const std::string text = pdfText(pdf);
+  const std::string text = pdfPictureText(pdf);
   EXPECT_THAT(text, HasSubstr("634.00"));
   EXPECT_THAT(text, HasSubstr("-31.70"));
   EXPECT_THAT(text, HasSubstr("52.67"));
@@ -230,7 +230,7 @@ TEST_F(InvoiceBatch, TheImportFileIsATableThatOtherProgramsRead) {
                                                            ""}));
   EXPECT_TRUE(std::filesystem::exists(invoicePdfOf(desk.session, storedInvoice("C101"))));
   EXPECT_EQ(invoicePdfOf(desk.session, storedInvoice("C101")).filename(), "C101_SMITH-JONES.pdf");
-  EXPECT_THAT(pdfText(invoicePdfOf(desk.session, storedInvoice("C101"))), HasSubstr("-150.00"));
+  EXPECT_THAT(pdfPictureText(invoicePdfOf(desk.session, storedInvoice("C101"))), HasSubstr("-150.00"));
   std::filesystem::copy_file(invoicePdfOf(desk.session, storedInvoice("C101")),
                              makeFolder(programFolder().parent_path() / "shots") / "credit_memo.pdf",
                              std::filesystem::copy_options::overwrite_existing);
@@ -263,7 +263,7 @@ TEST_F(InvoiceBatch, OnlyTheInvoiceThatCarriesTheDeliveryIsTaxedForIt) {
   EXPECT_EQ(second[kxinv::ftaxamt1], 0);
   EXPECT_EQ(second[kxinv::finvamttx], 0);
   EXPECT_EQ(second[kxinv::finvamt], 317);
-  EXPECT_THAT(pdfText(invoicePdfOf(desk.session, second)), Not(HasSubstr("Local Delivery")));
+  EXPECT_THAT(pdfPictureText(invoicePdfOf(desk.session, second)), Not(HasSubstr("Local Delivery")));
 
   // A taxed order with a delivery rate and no delivery: the invoice is taxable whole, 317.00 at 7.5 percent.
   const std::string undelivered = storeOrder([](Row& header) {
@@ -721,7 +721,7 @@ TEST_F(InvoiceBatch, AnUntaxedInstallIsBilledBesideTheTotalAndListedOnThePage) {
   const std::filesystem::path pdf = invoicePdfOf(desk.session, stored);
   std::filesystem::copy_file(pdf, makeFolder(programFolder().parent_path() / "shots") / "invoice_install.pdf",
                              std::filesystem::copy_options::overwrite_existing);
-  const std::string text = pdfText(pdf);
+  const std::string text = pdfPictureText(pdf);
   EXPECT_THAT(text, HasSubstr("Install Charge - Installation - Non-Taxable:"));
   EXPECT_THAT(text, HasSubstr("540.78"));
 }
@@ -999,7 +999,7 @@ TEST_F(InvoiceBatch, EdtTermsComeOffTheListTheLinesOrTheTotal) {
     EXPECT_EQ(stored[kxinv::finvamt], terms.amount);
     EXPECT_EQ(stored[kxinv::ftaxamt1], terms.tax);
     EXPECT_EQ(before - balance(), terms.amount + terms.tax);
-    const std::string text = pdfText(invoicePdfOf(desk.session, stored));
+    const std::string text = pdfPictureText(invoicePdfOf(desk.session, stored));
     EXPECT_THAT(text, HasSubstr(terms.shown));
     if (!terms.notShown.empty()) {
       EXPECT_THAT(text, Not(HasSubstr(terms.notShown)));

@@ -322,7 +322,7 @@ class InvoiceRoad : public testing::Test, public ShellJourney {
   }
 
   void expectInvoice(const std::filesystem::path& pdf) const {
-    const std::string invoice = replaceAll(pdfText(pdf), ",", "");
+    const std::string invoice = replaceAll(pdfPictureText(pdf), ",", "");
     // Each window one at the dealer's 50 off, as the plant's work order of the dealer's road prices them:
     // the slider 575.20 lists, 287.60 net; the mull 812.44, 406.22; the bay 2809.92, 1404.96; the door
     // 1756.04, 878.02. The hall window 3010 36 x 48, 12 sq ft, lists 120 + 12 x 12 = 264, preserve

@@ -371,7 +371,7 @@ class DealerToPlant : public testing::Test {
       if (entry.path().filename() == "DEMO_WO_200000__WEIR-ROAD.pdf") {
         copyFile(entry.path(),
                  makeFolder(sourceFolder() / "build" / "shots") / "plant_road_acknowledgement.pdf");
-        return replaceAll(pdfText(entry.path()), ",", "");
+        return replaceAll(pdfPictureText(entry.path()), ",", "");
       }
     }
     return {};

@@ -388,7 +388,7 @@ TEST_F(CalculatorPrinting, APdfBesideAnotherIsNumberedAndOpened) {
   ASSERT_EQ(desk.programs.documents.size(), 2u);
   EXPECT_EQ(desk.programs.documents.back(), folder / (stem() + "(2).pdf"));
   copyFile(folder / (stem() + "(1).pdf"), makeFolder(programFolder().parent_path() / "shots") / "profit.pdf");
-  const std::string text = pdfText(folder / (stem() + "(1).pdf"));
+  const std::string text = pdfPictureText(folder / (stem() + "(1).pdf"));
   EXPECT_THAT(text, HasSubstr("Pricing Calculator - Quote " + desk.order.number()));
   EXPECT_THAT(text, HasSubstr("SCREWS"));
   EXPECT_THAT(text, HasSubstr("Gross Profit $"));

@@ -117,7 +117,7 @@ TEST_F(PrintJourney, TheSubUnitBoxStartsFromTheUsersSettingAndThePdfFollowsIt) {
     user.check(kHardCopy, false);
     user.press(Key::F8);
     ASSERT_TRUE(user.hasEnded());
-    const std::string printed = pdfText(desk.programs.documents.back());
+    const std::string printed = pdfPictureText(desk.programs.documents.back());
     EXPECT_EQ(printed.find("Unit 2: 3010") != std::string::npos, !c.ticked) << c.memo << printed;
     EXPECT_EQ(printed.find("UNIT #2:") != std::string::npos, c.ticked) << c.memo << printed;
   }
@@ -141,8 +141,8 @@ TEST_F(PrintJourney, APdfIsSavedAndOpenedEvenWhenThePaperCopyFails) {
 
   ASSERT_THAT(desk.programs.documents, testing::ElementsAre(folder / "DEMO_QT_1000_7741_Lake-House.pdf",
                                                             folder / "DEMO_QT_1000_7741_Lake-House(1).pdf"));
-  EXPECT_EQ(occurrencesOf("U-Value 0.", pdfText(desk.programs.documents[0])), 7);
-  EXPECT_EQ(occurrencesOf("U-Value 0.", pdfText(desk.programs.documents[1])), 1);
+  EXPECT_EQ(occurrencesOf("U-Value 0.", pdfPictureText(desk.programs.documents[0])), 7);
+  EXPECT_EQ(occurrencesOf("U-Value 0.", pdfPictureText(desk.programs.documents[1])), 1);
   EXPECT_FALSE(desk.session.preferences().gprintavenfrc);
   copyFile(desk.programs.documents[0], makeFolder(programFolder().parent_path() / "shots") / "quote.pdf");
 }
@@ -239,7 +239,7 @@ TEST_F(PrintJourney, AQuoteSentToThePrinterComesOutOfARealPrintQueue) {
                        << readFile(spool / "logs" / "error_log");
   // The printer's PostScript step keeps how the type looks, not which letters it shows, so the printed
   // pages are held against the exported ones, whose text is read.
-  EXPECT_THAT(pdfText(exported), HasSubstr("Lake House"));
+  EXPECT_THAT(pdfPictureText(exported), HasSubstr("Lake House"));
   const std::vector<std::pair<int, int>> compared = comparePages(exported, *printed);
   ASSERT_EQ(compared.size(), 2u) << readFile(spool / "logs" / "error_log");
   for (const auto& [inked, differing] : compared) {
@@ -371,13 +371,16 @@ TEST_F(PlantPrintJourney, AnAcknowledgementIsMadeUnaskedAndWithoutTheScreenCharg
   order.header().set(fspecscrn, "D");
   order.header().set(fdefscramt, 25);
   order.lines().first()->set(fscreen, "S");
-  const std::filesystem::path first = comprintorder(order, PrintAction::Acknowledgement).value().pdf;
-  const std::string text = pdfText(first);
+  const auto pdfOf = [this](const std::optional<DocumentResult>& made) {
+    return makeDocumentPdf(order.session(), made.value()).value();
+  };
+  const std::filesystem::path first = pdfOf(comprintorder(order, PrintAction::Acknowledgement));
+  const std::string text = pdfPictureText(first);
   EXPECT_THAT(text, HasSubstr("within this Order Acknowledgement"));
   EXPECT_THAT(text, testing::Not(HasSubstr("Defer Screen")));
 
   // One left behind by an earlier run keeps its name; the new one takes the first free one.
-  const std::filesystem::path second = comprintorder(order, PrintAction::Acknowledgement).value().pdf;
+  const std::filesystem::path second = pdfOf(comprintorder(order, PrintAction::Acknowledgement));
   EXPECT_TRUE(std::filesystem::exists(first));
   EXPECT_EQ(second.parent_path(), first.parent_path());
   EXPECT_EQ(second.stem().string(), first.stem().string() + "(1)");

@@ -87,9 +87,9 @@ TEST_F(ScreenTracking, ShowsTheOrdersPiecesAndSavesTheirDocument) {
   const std::string stem = "D10_WO-DS-_" + order.number() + "_P-7_NEW-HOUSE";
   ASSERT_THAT(desk.programs.documents,
               testing::ElementsAre(folder / (stem + ".pdf"), folder / (stem + "(1).pdf")));
-  const std::string text = pdfText(desk.programs.documents[0]);
+  const std::string text = pdfPictureText(desk.programs.documents[0]);
   EXPECT_THAT(text, testing::HasSubstr("Unit # 2 of a T-Bar"));
-  EXPECT_LT(text.find("( 3121 / Slider )"), text.find("Unit # 1")) << "item 2 comes before item 10";
+  EXPECT_LT(text.find("3121 / Slider"), text.find("Unit # 1")) << "item 2 comes before item 10";
   copyFile(desk.programs.documents[0],
            makeFolder(programFolder().parent_path() / "shots") / "screen_order.pdf");
 

@@ -169,7 +169,7 @@ class WholeRoad : public testing::Test, public ShellJourney {
     user.press(Key::F8);
     if (programs.documents.empty()) user.choosePath(folder.path());
     copyFile(programs.documents.at(0), makeFolder(sourceFolder() / "build" / "shots") / "road.pdf");
-    return replaceAll(pdfText(programs.documents.at(0)), ",", "");
+    return replaceAll(pdfPictureText(programs.documents.at(0)), ",", "");
   }
 
   void quit() {

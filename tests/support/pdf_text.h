@@ -9,4 +9,8 @@ namespace rvde {
 /// page.
 std::string pdfText(const std::filesystem::path& pdf);
 
+/// What the optical text reader reads on the pictures of a PDF's pages, in the same form. A PDF made of page
+/// images holds no text of its own.
+std::string pdfPictureText(const std::filesystem::path& pdf);
+
 }  // namespace rvde

@@ -494,7 +494,7 @@ std::optional<std::filesystem::path> printAcknowledgement(const OpenOrder& order
   const WindowImages images(order, order.session().installation().gkesdir);
   const std::optional<DocumentResult> made = comprintorder(order, PrintAction::Acknowledgement);
   if (!made) return std::nullopt;
-  return made->pdf;
+  return makeDocumentPdf(order.session(), *made);
 }
 
 }  // namespace rvde

@@ -23,9 +23,8 @@ std::optional<DocumentResult> output(const DocumentRun& run, const PrintChoice& 
     return std::nullopt;
   }
 
-  // The PDF is written here straight from the pages, at most 600 of them, so no page image is left to
-  // convert. A paper copy that is cancelled or fails does not hold up the rest; one ticked with the preview
-  // is printed.
+  // A paper copy that is cancelled or fails does not hold up the rest; one ticked with the preview is
+  // printed. A file destination leaves its page images, at most 600 pages, for the caller's PDF.
   const reports::Report report = rvlongorder(run);
   const bool onPaper =
       destination == Printer || (choice.locprintbeforeemail && destination != SendAcknowledgement);

@@ -14,7 +14,8 @@ namespace rvde {
 void printOrder(const OpenOrder& order);
 
 /// Makes the document of an order whose window images are there. It prints, previews and exports by itself; a
-/// PDF is answered, for `deliverDocument`. An order with nothing on it gives no document.
+/// file destination answers its page images, for `deliverDocument` to make the PDF of. An order with nothing
+/// on it gives no document.
 std::optional<DocumentResult> comprintorder(const OpenOrder& order, PrintAction action);
 
 enum class DetailOutput { Printer, PreviewOnly };

@@ -79,8 +79,8 @@ std::optional<DocumentResult> produce(const OpenOrder& order, int printAction, c
       return std::nullopt;
     case PrintDestination::PdfFile:
       if (choice.locprintbeforeemail) printOnPaper(prompts, report);
-      // The PDF is written straight from the pages, every page of it, with no page image to convert.
-      // A file that could not be written has been named to the user, and nothing is answered.
+      // Page images of at most 600 pages, for the caller to make its PDF of. A file that could not be
+      // written has been named to the user, and nothing is answered.
       return saveInChosenFolder(order, report);
     default:
       return std::nullopt;

@@ -12,6 +12,7 @@
 #include "platform/os/files.h"
 #include "platform/os/paths.h"
 #include "platform/os/programs.h"
+#include "platform/reports/page_images.h"
 #include "price_books/pricing_calculator.h"
 #include "schema/order_fields.h"
 #include "session/file_utilities.h"
@@ -145,11 +146,13 @@ void savePdf(const PricingCalculator& calculator, const std::string& stem) {
   const Session& session = calculator.order().session();
   const std::optional<fs::path> folder = chooseFolder(session);
   if (!folder) return;
-  const fs::path pdf = freePdfIn(*folder, stem);
+  fs::path pdf;
   const bool written = writeOut(session, "Creating Report File...", [&] {
-    const reports::Report pages = pdfPagesOf(calculatorReport(calculator));
+    const fs::path images = *folder / pathOfText(stem + ".tif");
+    reports::savePageImages(pdfPagesOf(calculatorReport(calculator)), images);
     session.prompts().notice("Converting Report Data to \"PDF\" format...");
-    reports::savePdf(pages, pdf);
+    pdf = freePdfIn(*folder, stem);
+    if (!convertPageImages(session, images, pdf)) throw FileError(pdf, "did not appear");
   });
   if (written) static_cast<void>(session.programs().openDocument(pdf));
 }

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <future>
 #include <span>
+#include <thread>
+#include <vector>
 
 #include <QBuffer>
 #include <QFile>
@@ -13,6 +16,7 @@
 
 #include "platform/base/encoding.h"
 #include "platform/os/files.h"
+#include "platform/reports/page_images.h"
 #include "platform/reports/qt/font_loan.h"
 #include "platform/reports/report.h"
 
@@ -145,6 +149,74 @@ bool print(const Report& report, const std::string& printer) {
 
 std::string defaultPrinter() {
   return fromUtf16(QPrinterInfo::defaultPrinterName().toStdU16String());
+}
+
+namespace {
+
+PageImage pictureOf(const Block& page) {
+  const double dotsInAPoint = kPageImageDotsPerInch / 72.0;
+  QImage painted(qRound(kPaperWidth * dotsInAPoint), qRound(kPaperHeight * dotsInAPoint),
+                 QImage::Format_RGB32);
+  painted.fill(Qt::white);
+  QPainter painter(&painted);
+  paintPage(painter, page, dotsInAPoint);
+  painter.end();
+  const QImage image = painted.convertToFormat(QImage::Format_RGB888);
+
+  PageImage picture{.width = image.width(), .height = image.height()};
+  const auto rowLength = static_cast<std::size_t>(image.width()) * 3;
+  picture.rgb.resize(rowLength * image.height());
+  for (int row = 0; row < image.height(); ++row) {
+    std::copy_n(image.constScanLine(row), rowLength, picture.rgb.begin() + row * rowLength);
+  }
+  return picture;
+}
+
+}  // namespace
+
+void savePageImages(const Report& report, const std::filesystem::path& file, int mostPages) {
+  const FontLoan fonts;
+  PageImageWriter writer(file);
+  const size_t count = std::min<size_t>(report.pages.size(), std::max(mostPages, 0));
+  // The pages are drawn a few at a time, each on a thread of its own, and stored in their order.
+  const size_t together = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+  for (size_t first = 0; first < count; first += together) {
+    std::vector<std::future<PageImageWriter::Strip>> strips;
+    for (size_t page = first; page < std::min(count, first + together); ++page) {
+      strips.push_back(std::async(std::launch::async, [&report, page] {
+        return PageImageWriter::packed(pictureOf(report.pages[page]));
+      }));
+    }
+    for (auto& strip : strips) writer.add(strip.get());
+  }
+  writer.finish();
+}
+
+void convertPageImagesToPdf(const std::filesystem::path& images, const std::filesystem::path& pdf) {
+  const FontLoan fonts;
+  const PageImageReader reader(images);
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&bytes);
+  writer.setResolution(kPageImageDotsPerInch);
+  QPainter painter;
+  for (int index = 0; index < reader.pageCount(); ++index) {
+    const PageImage page = reader.page(index);
+    const double inches = 1.0 / page.dotsPerInch;
+    writer.setPageMargins(QMarginsF());
+    if (!writer.setPageSize(QPageSize(QSizeF(page.width * inches, page.height * inches), QPageSize::Inch,
+                                      QString(), QPageSize::ExactMatch))) {
+      throw FileError(pdf, "could not be made");
+    }
+    if (index == 0 ? !painter.begin(&writer) : !writer.newPage()) throw FileError(pdf, "could not be made");
+    const QImage image(page.rgb.data(), page.width, page.height, page.width * 3, QImage::Format_RGB888);
+    // Each page is stored as a JPEG of high quality, which keeps small text sharp and takes a tenth of the
+    // time of a lossless one.
+    const QRectF sheet(QPointF(), QSizeF(page.width * inches, page.height * inches) * writer.resolution());
+    painter.drawImage(sheet, image);
+  }
+  if (!painter.end()) throw FileError(pdf, "could not be made");
+  writeFile(pdf, bytes.data().toStdString());
 }
 
 void savePageImage(const Block& page, int width, const std::filesystem::path& file) {
