@@ -131,12 +131,20 @@ bool InventorySweep::recomputePass(bool onDemand) {
   return stored;
 }
 
-/// Each order is costed from its bills of material again, and under the on-demand sweep each of its lines
-/// then takes what the shop floor has made of it and gives back what its bill no longer holds. The order is
-/// stored whole with its parts' pieces, or not at all, so that the next order's commit does not carry it.
+/// Each order that has lines is costed from its bills of material again, and under the on-demand sweep each
+/// of its lines then takes what the shop floor has made of it and gives back what its bill no longer holds.
+/// Every order, with lines or without, ends in a commit. The order is stored whole with its parts' pieces, or
+/// not at all, so that the next order's commit does not carry it.
 bool InventorySweep::recostOrder(const Row& header, bool onDemand) {
   const OpenOrder order(orders_, header);
-  if (order.lines().empty()) return true;
+  const bool posted = order.lines().empty() || walkOrder(order, onDemand);
+  const bool stored = posted && commitOrder();
+  if (!stored) orders_.revert();
+  return stored;
+}
+
+/// False when the parts' pieces that the costing moved could not be posted.
+bool InventorySweep::walkOrder(const OpenOrder& order, bool onDemand) {
   CostRun run(order);
   run.run(order.number(), "VALIDATE");
   validatedBy_.push_back(trim(run.sessionTag()));
@@ -149,9 +157,7 @@ bool InventorySweep::recostOrder(const Row& header, bool onDemand) {
       expireNonValidatedRecords(order, line, run.sessionTag());
     }
   }
-  const bool stored = posted && commitOrder();
-  if (!stored) orders_.revert();
-  return stored;
+  return posted;
 }
 
 /// What the shop floor has made of the line: each sub-unit's, then the mull's own bill; or the single unit's.

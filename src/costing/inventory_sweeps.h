@@ -69,6 +69,7 @@ class InventorySweep {
   explicit InventorySweep(Session& session);
 
   bool recostOrder(const Row& header, bool onDemand);
+  bool walkOrder(const OpenOrder& order, bool onDemand);
   void cycleLine(const Row& line);
   static bool wasWalked(const Row& line);
   void expireNonValidatedRecords(const OpenOrder& order, const Row& line, const std::string& runTag);

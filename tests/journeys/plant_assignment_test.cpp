@@ -122,6 +122,20 @@ TEST_F(PlantAssignmentScreen, AnAddMullOffItsFullQuantityIsTakenForBatchedLikeAn
   EXPECT_THAT(user.answer("Work Order List"), testing::HasSubstr(", are batched at "));
 }
 
+TEST_F(PlantAssignmentScreen, AClickInTheNumberBoxSelectsTheWholeNumberAndTheLinesAreEvenRows) {
+  start();
+  user.type("Work Order #", first);
+  // The box has the focus already, and the click puts the cursor in the number: what is typed next replaces
+  // the whole number rather than going in beside it.
+  user.click("Work Order #");
+  user.type("9");
+  EXPECT_EQ(user.text("Work Order #"), "9");
+  user.type("Work Order #", first);
+  user.press(Key::Tab);
+  ASSERT_EQ(user.rows("Lines").size(), 3u);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(user.rowHeight("Lines", row), 24) << row;
+}
+
 TEST_F(PlantAssignmentScreen, AFailedSaveKeepsPostRefusing) {
   start();
   user.fill("Work Order #", first);

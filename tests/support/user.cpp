@@ -510,6 +510,11 @@ std::pair<int, int> User::cellEdges(std::string_view grid, int row, std::string_
   return {place.left(), place.right()};
 }
 
+int User::rowHeight(std::string_view grid, int row) const {
+  RowBrowser& browser = state_->browser(grid);
+  return browser.view().placeOf(row, 0).height();
+}
+
 std::vector<int> User::openColumnWidths(std::string_view name) const {
   ListBox& list = the<DropDown>(name).list();
   if (!the<DropDown>(name).isOpen()) state_->fail("\"" + std::string(name) + "\" is not open.");

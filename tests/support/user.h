@@ -159,6 +159,9 @@ class User {
   /// Where a cell's left and right edges lie in its grid, once it is scrolled into view.
   std::pair<int, int> cellEdges(std::string_view grid, int row, std::string_view column) const;
 
+  /// How many pixels high a row of a grid is drawn.
+  int rowHeight(std::string_view grid, int row) const;
+
   /// How wide each column of a drop-down's open list is drawn.
   std::vector<int> openColumnWidths(std::string_view dropDown) const;
 

@@ -96,7 +96,7 @@ class PlantAssignmentForm : public Form {
   }
 
   void setUpOrderFields() {
-    number_.maxLength(fwkorderno.width).width(12);
+    number_.maxLength(fwkorderno.width).width(12).selectsOnClick();
     number_.onFocusLost([this] { leaveNumber(); });
     dealerNumber_.readOnly().tabStop(false).width(12);
     count_.readOnly().tabStop(false).width(6);
@@ -129,7 +129,7 @@ class PlantAssignmentForm : public Form {
   }
 
   void setUpGrid() {
-    grid_.named("Lines").readOnly().scrollBars(ScrollBars::DownOnly);
+    grid_.named("Lines").readOnly().rowPixels(24).scrollBars(ScrollBars::DownOnly);
     mfggrid(grid_, session_.prompts(),
             {.currentHeader = [this] { return header_; },
              .editBatches = [this](const std::string& order) { comeditbatch(tables_, order); }},

@@ -123,6 +123,10 @@ class DataGrid : public Chained<DataGrid, RowBrowser> {
   DataGrid& headingPixels(int pixels) { return show(headingPixels_, pixels); }
   using RowBrowser::headingPixels;
 
+  /// Every row exactly so many pixels high, whatever its lines of text.
+  DataGrid& rowPixels(int pixels) { return show(rowPixels_, pixels); }
+  using RowBrowser::rowPixels;
+
   /// Shows these rows of a table that outlives their showing. The current row stays current if it is among
   /// them; otherwise the first is. Call it again after rows were added, deleted or re-keyed.
   void setRows(const Table& table, const Rows& rows);

@@ -107,6 +107,9 @@ class RowBrowser : public Control {
 
   /// The height of its row of headings in pixels; 0 for as high as their lines need.
   int headingPixels() const { return headingPixels_; }
+
+  /// The height of each row in pixels; 0 for the theme's row and the lines of text it holds.
+  int rowPixels() const { return rowPixels_; }
   virtual bool userClickedCell(int row, int column, Click click) = 0;
   virtual void userClickedHeading(int column, Click click) = 0;
   virtual void userMovedRow(int /*from*/, int /*to*/) {}
@@ -129,6 +132,7 @@ class RowBrowser : public Control {
   int lines_ = 0;
   int textLines_ = 1;
   int headingPixels_ = 0;
+  int rowPixels_ = 0;
   ScrollBars scrollBars_ = ScrollBars::AsNeeded;
   Action onActivate_;
   std::string sought_;

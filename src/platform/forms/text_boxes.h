@@ -21,6 +21,7 @@ class LineBox : public Input {
     bool password = false;
     std::string placeholder;
     Attachment attachment = Attachment::None;
+    bool selectsOnClick = false;
   };
   const Style& style() const { return style_; }
   void userTyped(const std::string& text);
@@ -61,6 +62,9 @@ class TextBox : public ChainedInput<TextBox, LineBox> {
   TextBox& digitsOnly() { return only("0123456789"); }
   TextBox& password() { return show(style_.password, true); }
   TextBox& placeholder(std::string hint) { return show(style_.placeholder, std::move(hint)); }
+
+  /// A click that leaves nothing selected selects the whole text, also in a box that has the focus already.
+  TextBox& selectsOnClick() { return show(style_.selectsOnClick, true); }
 
  protected:
   void load(const Value& value) override;

@@ -53,7 +53,10 @@ class RowsWidget : public QAbstractScrollArea {
   }
 
   /// A row of several lines grows by a line of text for each line past the first.
-  int rowHeight() const { return kRowHeight + (rows_.textLines() - 1) * kTextLineHeight; }
+  int rowHeight() const {
+    if (rows_.rowPixels() > 0) return rows_.rowPixels();
+    return kRowHeight + (rows_.textLines() - 1) * kTextLineHeight;
+  }
 
   int rowsInView() const { return std::max(1, (viewport()->height() - headingHeight()) / rowHeight()); }
 

@@ -123,6 +123,12 @@ class LineBoxView : public View {
     return false;
   }
 
+  // Qt has placed the cursor by then, or selected what the mouse was dragged over.
+  void released(const QPoint& at) override {
+    const bool selects = box_.style().selectsOnClick && box_.hasFocus() && editor().rect().contains(at);
+    if (selects && !editor().hasSelectedText()) editor().selectAll();
+  }
+
  private:
   LineEditor& editor() const { return static_cast<LineEditor&>(widget()); }
   int attachmentWidth() const override { return editor().attachmentWidth(); }
