@@ -170,10 +170,12 @@ TEST(InventoryJourney, ASupervisorAdjustsALinesParts) {
   EXPECT_THAT(user.answer("On Hand Adjustments"), HasSubstr("0 components successfully updated."));
   user.press(forms::Key::Escape);
   user.shot("inventory_menu");
-  user.click("Back Up Parts");
+  user.press(forms::Key::Escape);
+  EXPECT_TRUE(user.hasEnded());
+
+  user.start([&] { backUpParts(desk.session, "BACKUPKXITMKXWTXN"); });
   EXPECT_EQ(user.answer("Part Master File Backup"),
             "Part Master File and Bill Of Materials File succesfully backed up!");
-  user.press(forms::Key::Escape);
   EXPECT_TRUE(user.hasEnded());
 }
 

@@ -61,14 +61,10 @@ void inventoryMenu(Session& session) {
   Form menu(session.caption("Inventory"));
   Button master{"Parts Master"};
   Button adjust{"On Hand Adjustment"};
-  Button backUp{"Back Up Parts"};
   Button leave{"[F12]   Exit"};
-  menu.layOut(Column{Group{"Parts", Column{master, adjust, backUp}}, Buttons{leave}});
+  menu.layOut(Column{Group{"Parts", Column{master, adjust}}, Buttons{leave}});
   master.accessKey('P').onRun([&] { partsMaster(session); });
   adjust.accessKey('O').onRun([&] { adjustOnHand(session); });
-  // Settles: no run of this program backs up the parts. This menu belongs to the plant's inventory program,
-  // and no screen here opens it, so the supervisors' backup on demand is taken there alone.
-  backUp.accessKey('B').onRun([&] { backUpParts(session, "BACKUPKXITMKXWTXN"); });
   leave.key(Key::F12).cancels().onRun([&] { menu.close(); });
   menu.closeOnEscape();
   menu.run();
