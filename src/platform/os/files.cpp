@@ -125,18 +125,27 @@ class Replacement {
   OwnedDescriptor target_;
 };
 
+/// Whether the entry is of `type`, by what the folder listing already says where it can.
+bool isOfType(const fs::directory_entry& entry, fs::file_type type, std::error_code& error) {
+  return type == fs::file_type::regular     ? entry.is_regular_file(error)
+         : type == fs::file_type::directory ? entry.is_directory(error)
+                                            : entry.status(error).type() == type;
+}
+
 std::vector<fs::path> entriesIn(const fs::path& folder, std::string_view pattern, fs::file_type type) {
-  const auto nameOf = [](const fs::path& path) { return upper(textOfPath(path.filename())); };
   const std::string wanted = replaceAll(upper(pattern), "[", "[[]");
-  std::vector<fs::path> entries;
+  std::vector<std::pair<std::string, fs::path>> entries;
   std::error_code error;
   for (fs::directory_iterator entry(inAnyCase(folder), error), end; entry != end; entry.increment(error)) {
-    const bool matches = fnmatch(wanted.c_str(), nameOf(*entry).c_str(), FNM_NOESCAPE) == 0;
-    if (matches && entry->status(error).type() == type) entries.push_back(*entry);
+    std::string name = upper(textOfPath(entry->path().filename()));
+    const bool matches = fnmatch(wanted.c_str(), name.c_str(), FNM_NOESCAPE) == 0;
+    if (matches && isOfType(*entry, type, error)) entries.emplace_back(std::move(name), entry->path());
   }
-  std::sort(entries.begin(), entries.end(),
-            [&](const auto& a, const auto& b) { return nameOf(a) < nameOf(b); });
-  return entries;
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<fs::path> paths;
+  paths.reserve(entries.size());
+  for (auto& [name, path] : entries) paths.push_back(std::move(path));
+  return paths;
 }
 
 }  // namespace

@@ -15,10 +15,25 @@ bool isThere(const fs::path& path) {
   return fs::exists(path, unreadable);
 }
 
+bool isAscii(std::string_view name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool sameAsciiLetters(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 /// Characters that Windows-1252 lacks all read as question marks, so they must agree as they stand.
 bool sameName(const fs::path& a, const fs::path& b) {
+  if (a.native().size() != b.native().size()) return false;
+  // Most names are plain letters and digits, whose letter case a folder of hundreds is compared in cheaply.
+  if (isAscii(a.native()) && isAscii(b.native())) {
+    return sameAsciiLetters(a.native(), b.native()) && (!contains(a.native(), "?") || a == b);
+  }
   const std::string first = textOfPath(a);
-  if (a.native().size() != b.native().size() || upper(first) != upper(textOfPath(b))) return false;
+  if (upper(first) != upper(textOfPath(b))) return false;
   return !contains(first, "?") || a == b;
 }
 
