@@ -99,13 +99,12 @@ void fillPlant(const Session& session) {
   store(pieces, kxwds::table);
 }
 
+/// Made once for the figures that share it, and removed with its folder when the run ends.
 Workstation& plant() {
-  static Workstation* desk = [] {
-    auto* made = new Workstation(sample::Kind::Plant);
-    fillPlant(made->session);
-    return made;
-  }();
-  return *desk;
+  static Workstation desk(sample::Kind::Plant);
+  static const bool filled = (fillPlant(desk.session), true);
+  static_cast<void>(filled);
+  return desk;
 }
 
 double millisecondsOfBatchRun(PurchaseKind kind) {
